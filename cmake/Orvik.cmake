@@ -1,0 +1,19 @@
+# Private database cluster of the test run, outside the source tree so that the
+# server user can reach it whoever owns the checkout.
+string(MD5 _orvik_build_hash "${CMAKE_BINARY_DIR}")
+string(SUBSTRING "${_orvik_build_hash}" 0 10 _orvik_build_hash)
+set(ORVIK_TEST_PGDIR "/tmp/orvik-test-${_orvik_build_hash}" CACHE PATH "Test database cluster folder")
+
+# orvik_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>])
+# One test executable per folder; CTest runs the executables in parallel, each
+# test of a database fixture on its own database cloned from the template.
+function(orvik_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE orvik_testing ${T_LIBS})
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set_tests_properties(${T_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVIK_TEST_PGDIR=${ORVIK_TEST_PGDIR};LC_ALL=C.UTF-8"
+    FIXTURES_REQUIRED orvik_db
+    TIMEOUT 900)
+endfunction()

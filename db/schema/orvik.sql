@@ -1,0 +1,65 @@
+-- Schema ORVIK: system tables shared by every library.
+CREATE SCHEMA IF NOT EXISTS orvik;
+CREATE SCHEMA IF NOT EXISTS orvik_fin;
+CREATE SCHEMA IF NOT EXISTS orvik_fis;
+CREATE SCHEMA IF NOT EXISTS orvik_mat;
+CREATE SCHEMA IF NOT EXISTS orvik_pec;
+CREATE SCHEMA IF NOT EXISTS orvik_ven;
+CREATE SCHEMA IF NOT EXISTS orvik_rh;
+CREATE SCHEMA IF NOT EXISTS orvik_pcp;
+CREATE SCHEMA IF NOT EXISTS orvik_ger;
+CREATE SCHEMA IF NOT EXISTS orvik_nfe;
+CREATE SCHEMA IF NOT EXISTS pkg_orvik;
+
+-- Grants every object of the application schemas to the application role.
+-- Run at the end of each load, after all files.
+CREATE OR REPLACE FUNCTION public.orvik_grant_all() RETURNS void LANGUAGE plpgsql AS $$
+DECLARE s text;
+BEGIN
+  FOR s IN SELECT nspname FROM pg_namespace
+           WHERE nspname LIKE 'orvik%' OR nspname LIKE 'pkg\_%' LOOP
+    EXECUTE format('GRANT USAGE ON SCHEMA %I TO orvik_user', s);
+    EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %I TO orvik_user', s);
+    EXECUTE format('GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA %I TO orvik_user', s);
+    EXECUTE format('GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA %I TO orvik_user', s);
+  END LOOP;
+END $$;
+
+-- Hand-over rows written by the host for the library it loads.
+CREATE TABLE orvik.orvik_session (
+  name     varchar(100) NOT NULL,
+  c_value  varchar(4000),
+  n_value  numeric
+);
+
+-- The configuration: one row, one column per key.
+CREATE TABLE orvik.config_orvik (
+  ativa_log_auditoria numeric(1) DEFAULT 1
+);
+
+-- Scratch lists of keys handed to SQL. Each connection sees only its own rows:
+-- the table keeps the backend that wrote them and the view filters on it.
+CREATE TABLE orvik.clausula_in_dados (
+  sessao    integer NOT NULL DEFAULT pg_backend_pid(),
+  chave     integer NOT NULL,
+  numero    numeric,
+  data      timestamp(0),
+  caracter  varchar(4000)
+);
+CREATE INDEX clausula_in_dados_sessao ON orvik.clausula_in_dados (sessao, chave);
+CREATE VIEW orvik.clausula_in AS
+  SELECT chave, numero, data, caracter FROM orvik.clausula_in_dados
+  WHERE sessao = pg_backend_pid();
+
+-- Table of the host's parameter names.
+CREATE TABLE orvik.parameters (
+  name varchar(100) NOT NULL
+);
+
+-- Rights of a database user in the list and record forms.
+CREATE TABLE orvik.usuario_direito (
+  usuario    varchar(63) PRIMARY KEY,
+  no_insert  numeric(1) DEFAULT 0,
+  no_update  numeric(1) DEFAULT 0,
+  no_delete  numeric(1) DEFAULT 0
+);

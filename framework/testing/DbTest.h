@@ -1,0 +1,34 @@
+#pragma once
+// A test fixture that gives each test its own database, cloned from the
+// template that the test run built once (schema and packages, no demo data).
+#include <gtest/gtest.h>
+#include <QString>
+
+typedef struct pg_conn PGconn;
+
+namespace orvik::testing {
+
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // libpq connection string of this test's database, as the superuser.
+    QString connInfo() const { return m_connInfo; }
+    // Same database as another login role (for rights and re-login tests).
+    QString connInfoAs(const QString &user, const QString &password = {}) const;
+    // Runs SQL on a private admin connection (autocommit); fails the test on error.
+    void exec(const QString &sql);
+    // First column of the first row, as text ("" for none or null).
+    QString scalar(const QString &sql);
+    // Name of this test's database.
+    QString databaseName() const { return m_dbName; }
+
+private:
+    QString m_dbName;
+    QString m_connInfo;
+    QString m_socketDir;
+    PGconn *m_admin = nullptr;
+};
+
+} // namespace orvik::testing
