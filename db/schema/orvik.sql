@@ -10,6 +10,9 @@ CREATE SCHEMA IF NOT EXISTS orvik_pcp;
 CREATE SCHEMA IF NOT EXISTS orvik_ger;
 CREATE SCHEMA IF NOT EXISTS orvik_nfe;
 CREATE SCHEMA IF NOT EXISTS pkg_orvik;
+CREATE SCHEMA IF NOT EXISTS pkg_titulo_pagar;
+CREATE SCHEMA IF NOT EXISTS pkg_conta_contabil;
+CREATE SCHEMA IF NOT EXISTS pkg_grupo_icms_beneficiofiscal;
 
 -- Grants every object of the application schemas to the application role.
 -- Run at the end of each load, after all files.
@@ -34,7 +37,16 @@ CREATE TABLE orvik.orvik_session (
 
 -- The configuration: one row, one column per key.
 CREATE TABLE orvik.config_orvik (
-  ativa_log_auditoria numeric(1) DEFAULT 1
+  ativa_log_auditoria numeric(1) DEFAULT 1,
+  -- 1: commitments are ledger accounts of the unified chart of accounts
+  plano_contas_unificado        numeric(1) DEFAULT 0,
+  utiliza_ordem_recebimento     numeric(1) DEFAULT 0,
+  lotes_abate_manual_reservados numeric(1) DEFAULT 0,
+  utiliza_credito_presumido     numeric(1) DEFAULT 0,
+  utiliza_icms_st_antecipado    numeric(1) DEFAULT 0,
+  utiliza_fundersul             numeric(1) DEFAULT 0,
+  -- 55 Brazil; 5860 switches wording and masks to Spanish
+  codigo_pais_empresa           numeric(4) DEFAULT 55
 );
 
 -- Scratch lists of keys handed to SQL. Each connection sees only its own rows:
@@ -63,3 +75,13 @@ CREATE TABLE orvik.usuario_direito (
   no_update  numeric(1) DEFAULT 0,
   no_delete  numeric(1) DEFAULT 0
 );
+
+-- Companies each database user may work with. The view answers for the
+-- connected user (session_user: the application role is enabled by SET ROLE).
+CREATE TABLE orvik.usuario_empresa (
+  usuario         varchar(63) NOT NULL,
+  codigo_empresa  numeric(4)  NOT NULL,
+  PRIMARY KEY (usuario, codigo_empresa)
+);
+CREATE VIEW orvik.empresas_permitidas AS
+  SELECT codigo_empresa FROM orvik.usuario_empresa WHERE usuario = session_user;

@@ -1,4 +1,10 @@
 -- Schema ORVIK_FIS: companies and fiscal data.
+CREATE TABLE orvik_fis.pais (
+  id_pais      numeric(6) PRIMARY KEY,
+  codigo_pais  numeric(4) NOT NULL,
+  nome         varchar(60) NOT NULL
+);
+
 CREATE TABLE orvik_fis.empresa (
   codigo_empresa   numeric(4) PRIMARY KEY,
   razao_social     varchar(100) NOT NULL,
@@ -11,5 +17,116 @@ CREATE TABLE orvik_fis.empresa (
   fax              varchar(20),
   codigo_pais      numeric(4) DEFAULT 55,
   ramo_atividade   varchar(60),
-  logotipo         bytea
+  logotipo         bytea,
+  id_pais          numeric(6) REFERENCES orvik_fis.pais,
+  -- PIS/COFINS base defaults copied into an ICMS group item's exception
+  deduz_icms_pis          numeric(1) DEFAULT 0,
+  deduz_icms_cofins       numeric(1) DEFAULT 0,
+  deduz_fecp_base_pis     numeric(1) DEFAULT 0,
+  deduz_fecp_base_cofins  numeric(1) DEFAULT 0
+);
+
+-- A branch (codigo_empresa_filial) and the head company it belongs to.
+CREATE TABLE orvik_fis.filial (
+  codigo_empresa         numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  codigo_empresa_filial  numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  PRIMARY KEY (codigo_empresa, codigo_empresa_filial)
+);
+CREATE INDEX filial_filial ON orvik_fis.filial (codigo_empresa_filial);
+
+-- Tax types; codes 1 to 4 are reserved for the note's own taxes.
+CREATE TABLE orvik_fis.tipo_imposto (
+  codigo_tipo_imposto  numeric(6) PRIMARY KEY,
+  descricao            varchar(60) NOT NULL,
+  entrada              numeric(1) DEFAULT 0,
+  saida                numeric(1) DEFAULT 0
+);
+
+-- Tax types a country allows.
+CREATE TABLE orvik_fis.pais_tipo_imposto (
+  id_pais              numeric(6) NOT NULL REFERENCES orvik_fis.pais,
+  codigo_tipo_imposto  numeric(6) NOT NULL REFERENCES orvik_fis.tipo_imposto,
+  PRIMARY KEY (id_pais, codigo_tipo_imposto)
+);
+
+-- ICMS tax situations: origin digit and two-digit CST ("060").
+CREATE TABLE orvik_fis.situacao_tributaria (
+  codigo_situacao_tributaria  varchar(3) PRIMARY KEY,
+  descricao                   varchar(120) NOT NULL,
+  codigo_tipo_reducao         numeric(1) DEFAULT 0,
+  substituicao_tributaria     numeric(1) DEFAULT 0,
+  -- 2: the situation carries no ICMS rate
+  codigo_tipo_tributacao      numeric(2),
+  diferimento                 numeric(1) DEFAULT 0,
+  tributacao_monofasica       numeric(1) DEFAULT 0
+);
+
+-- Destination regions of ICMS group items ("DE": no DIFAL applies).
+CREATE TABLE orvik_fis.regiao_uf (
+  codigo_regiao_uf  varchar(3) PRIMARY KEY,
+  descricao         varchar(60) NOT NULL
+);
+
+-- Chart of accounts; an account with children takes no entries.
+CREATE TABLE orvik_fis.conta_contabil (
+  codigo_conta_contabil  numeric(10) PRIMARY KEY,
+  codigo_empresa         numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  conta                  numeric(12) NOT NULL,
+  descricao              varchar(100) NOT NULL,
+  codigo_conta_superior  numeric(10) REFERENCES orvik_fis.conta_contabil,
+  ativa                  numeric(1) DEFAULT 1,
+  visivel_financeiro     numeric(1) DEFAULT 1,
+  possui_centro_custo    numeric(1) DEFAULT 0
+);
+CREATE INDEX conta_contabil_conta ON orvik_fis.conta_contabil (conta, codigo_empresa);
+CREATE INDEX conta_contabil_superior ON orvik_fis.conta_contabil (codigo_conta_superior);
+
+-- Cost objects an account may be apportioned to (ORVIK_GER.OBJETO_CUSTO codes).
+CREATE TABLE orvik_fis.conta_contabil_objeto_custo (
+  codigo_conta_contabil  numeric(10) NOT NULL REFERENCES orvik_fis.conta_contabil ON DELETE CASCADE,
+  codigo_objeto_custo    numeric(10) NOT NULL,
+  PRIMARY KEY (codigo_conta_contabil, codigo_objeto_custo)
+);
+
+-- Accounting histories of payables.
+CREATE SEQUENCE orvik_fis.sq_historico;
+CREATE TABLE orvik_fis.historico (
+  id_historico      numeric(10) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_historico'),
+  codigo_historico  numeric(6) NOT NULL,
+  descricao         varchar(100) NOT NULL
+);
+CREATE UNIQUE INDEX historico_codigo ON orvik_fis.historico (codigo_historico);
+
+-- ICMS assessment histories of fiscal benefits. TIPO: E deduction, D debit, else credit.
+CREATE TABLE orvik_fis.historico_icms (
+  id_historico_icms    numeric(10) PRIMARY KEY,
+  descricao            varchar(200) NOT NULL,
+  tipo                 varchar(1),
+  estorno              numeric(1) DEFAULT 0,
+  codigo_subitem       varchar(10),
+  fundamentacao_legal  varchar(400)
+);
+
+-- Accounting switches by name.
+CREATE TABLE orvik_fis.parametro_contabil (
+  nome     varchar(60) PRIMARY KEY,
+  valor_n  numeric,
+  valor_c  varchar(400)
+);
+
+-- DIEF annex II operations of outgoing ICMS ST (1: ST shown on the note).
+CREATE VIEW orvik_fis.v_op_st_dief_saida (codigo, descricao) AS
+  VALUES (CAST(1 AS numeric(2)), CAST('Saída com ICMS ST destacado na nota fiscal' AS varchar(100))),
+         (2, 'Saída de mercadoria com ICMS ST retido anteriormente'),
+         (3, 'Saída de mercadoria com ICMS ST recolhido antecipadamente'),
+         (4, 'Saída interna sem destaque de ICMS ST');
+
+-- Ad rem ICMS of single-phase fuels and their validity.
+CREATE TABLE orvik_fis.combustiveis_trib_monofasic (
+  id_combustivel      numeric(10) PRIMARY KEY,
+  descricao           varchar(100),
+  adrem_icms          numeric(15,4) NOT NULL,
+  unidade_tributavel  varchar(6),
+  inicio_vigencia     timestamp(0),
+  fim_vigencia        timestamp(0)
 );

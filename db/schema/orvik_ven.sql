@@ -10,3 +10,248 @@ CREATE TABLE orvik_ven.categoria_pedido (
   descricao   varchar(60),
   ativa       numeric(1) DEFAULT 1
 );
+
+CREATE VIEW orvik_ven.v_entidade AS
+  SELECT id_entidade, nome, ativa FROM orvik_ven.entidade;
+
+-- Export layouts (labels and files) of a company.
+CREATE TABLE orvik_ven.layout_exp (
+  id_layout_exp   numeric(10) PRIMARY KEY,
+  descricao       varchar(100) NOT NULL,
+  ativo           numeric(1) DEFAULT 1,
+  codigo_empresa  numeric(4) REFERENCES orvik_fis.empresa
+);
+
+-- ICMS groups: a tax profile that products and operations point to.
+CREATE SEQUENCE orvik_ven.sq_grupo_icms;
+CREATE TABLE orvik_ven.grupo_icms (
+  sequencial_grupo_icms  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_grupo_icms'),
+  codigo_grupo_icms      numeric(6) NOT NULL,
+  descricao              varchar(30)
+);
+-- The code is what users see and type: one group per code, on rename too.
+CREATE UNIQUE INDEX grupo_icms_codigo ON orvik_ven.grupo_icms (codigo_grupo_icms);
+
+CREATE VIEW orvik_ven.v_grupo_icms AS
+  SELECT sequencial_grupo_icms, codigo_grupo_icms, descricao FROM orvik_ven.grupo_icms;
+
+-- Products. PRODUTO_CUPIM: hump removed from the carcass, with its species of origin.
+CREATE SEQUENCE orvik_ven.sq_produto;
+CREATE TABLE orvik_ven.produto (
+  sequencial_produto     numeric(10) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_produto'),
+  codigo_produto         numeric(10) NOT NULL,
+  descricao              varchar(100) NOT NULL,
+  sequencial_grupo_icms  numeric(10) REFERENCES orvik_ven.grupo_icms,
+  produto_cupim          numeric(1) DEFAULT 0,
+  id_especie_gado_cupim  numeric(10) REFERENCES orvik_pec.especie_gado
+);
+CREATE UNIQUE INDEX produto_codigo ON orvik_ven.produto (codigo_produto);
+CREATE INDEX produto_grupo_icms ON orvik_ven.produto (sequencial_grupo_icms);
+
+-- Items of an ICMS group, one per destination, order category, nature of
+-- operation and tax situation. Rates in percent; flags 0/1. The defaults are
+-- those of a new item, so a copied item that names only a few columns gets them too.
+CREATE SEQUENCE orvik_ven.sq_item_grupo_icms;
+CREATE TABLE orvik_ven.item_grupo_icms (
+  sequencial_item_grupo_icms      numeric(10) PRIMARY KEY,
+  sequencial_grupo_icms           numeric(10) NOT NULL REFERENCES orvik_ven.grupo_icms,
+  destino                         varchar(3),
+  sequencial_categoria_pedido     numeric(10),
+  codigo_natureza_operacao        numeric(5,3),
+  codigo_situacao_tributaria      varchar(3),
+  -- for the single-phase situations 002, 015 and 053: the ad rem value per litre
+  aliquota                        numeric,
+  reducao                         numeric DEFAULT 0,
+  observacao                      varchar(4000),
+  gera_comissao                   numeric(1) DEFAULT 0,
+  gera_contas_receber             numeric(1) DEFAULT 0,
+  gera_saida_estoque              numeric(1) DEFAULT 0,
+  regime_ricms_decreto_49113      numeric(1) DEFAULT 0,
+  desconto_suframa                numeric DEFAULT 0,
+  margem_lucro                    numeric DEFAULT 0,
+  reducao_substituicao            numeric DEFAULT 0,
+  anulacao_proporcional           numeric DEFAULT 0,
+  icms_interno                    numeric DEFAULT 0,
+  calcula_icmsst_retido_ant       numeric(1) DEFAULT 0,
+  icms_diferido                   numeric DEFAULT 0,
+  aliquota_fundeinfra             numeric DEFAULT 0,
+  agregar_ipi_icms                numeric(1) DEFAULT 0,
+  desconta_icms_isento            numeric(1) DEFAULT 0,
+  aliquota_desconto_icms_isento   numeric DEFAULT 0,
+  possui_excecao_base_pis_cofins  numeric(1) DEFAULT 0,
+  deduz_icms_base_pis             numeric(1) DEFAULT 0,
+  deduz_icms_base_cofins          numeric(1) DEFAULT 0,
+  deduz_fecp_base_pis             numeric(1) DEFAULT 0,
+  deduz_fecp_base_cofins          numeric(1) DEFAULT 0,
+  -- 1 passenger transport, 9 other
+  motredadrem                     numeric(1) DEFAULT 9,
+  adremicmsret                    numeric DEFAULT 0,
+  adremicmsreten                  numeric,
+  aliquota_destino                numeric DEFAULT 0,
+  nao_utilizar_pauta_icms         numeric(1) DEFAULT 0,
+  nao_utilizar_pauta_icms_st      numeric(1) DEFAULT 0,
+  iva_inciso                      varchar(60),
+  aliquota_retencao               numeric DEFAULT 0,
+  aliquota_credito_presumido      numeric,
+  gerar_titulo_pagar_retencao     numeric(1) DEFAULT 0,
+  empresa_local_retencao          numeric(4),
+  especie_retencao                numeric(10),
+  fornecedor_retencao             numeric(10),
+  conta_contabil_retencao         numeric(10),
+  objeto_custo_retencao           numeric(10),
+  aliquota_credito_presumido_mt   numeric DEFAULT 0,
+  iva                             numeric DEFAULT 0,
+  icms_interno_destino            numeric DEFAULT 0,
+  icms_operacao                   numeric DEFAULT 0,
+  reducao_st_antecipado           numeric DEFAULT 0,
+  gerar_titulo_pagar_icmsst_ant   numeric(1) DEFAULT 0,
+  -- 'G' GNRE, 'D' DAE (then CODIGO_DAE is required)
+  tipo_documento_icmsst_antec     varchar(1) DEFAULT 'G',
+  codigo_dae                      varchar(20),
+  aliquota_interna_dest_difal     numeric DEFAULT 0,
+  aliq_int_reducao_dest_difal     numeric DEFAULT 0,
+  aliquota_fundo_pobreza_difal    numeric DEFAULT 0,
+  -- 'G' one rate, 'P' per NCM
+  tipo_fundo_pobreza_difal        varchar(1) DEFAULT 'G',
+  -- 'N' none, 'U' single base, 'D' double base
+  forma_difal_consumidor_final    varchar(1) DEFAULT 'N',
+  forma_difal_nao_contribuinte    varchar(1) DEFAULT 'U',
+  possui_excec_simples_nacional   numeric(1) DEFAULT 0,
+  cst_simples_nacional            varchar(3),
+  aliquota_simples_nacional       numeric,
+  reducao_simples_nacional        numeric,
+  observacao_simples_nacional     varchar(350),
+  retencao_simples_nacional       numeric DEFAULT 0,
+  presumido_simples_nacional      numeric DEFAULT 0,
+  icms_diferido_simples_nacional  numeric DEFAULT 0,
+  margem_lucro_ssn                numeric DEFAULT 0,
+  reducao_substituicao_ssn        numeric DEFAULT 0,
+  anulacao_proporcional_ssn       numeric DEFAULT 0,
+  icms_interno_ssn                numeric DEFAULT 0,
+  calcula_icmsst_retido_ssn       numeric(1) DEFAULT 0,
+  cst_consumidor_final            varchar(3),
+  aliquota_consumidor_final       numeric,
+  reducao_consumidor_final        numeric,
+  observacao_consumidor_final     varchar(350),
+  icms_diferido_consumidor_final  numeric DEFAULT 0,
+  margem_lucro_ssc                numeric DEFAULT 0,
+  reducao_substituicao_ssc        numeric DEFAULT 0,
+  anulacao_proporcional_ssc       numeric DEFAULT 0,
+  icms_interno_ssc                numeric DEFAULT 0,
+  calcula_icmsst_retido_ssc       numeric(1) DEFAULT 0,
+  aliquota_desoneracao_beneficio  numeric DEFAULT 0,
+  aliquota_fundersul              numeric DEFAULT 0,
+  gerar_titulo_pagar_fundersul    numeric(1) DEFAULT 0,
+  empresa_local_fundersul         numeric(4),
+  especie_fundersul               numeric(10),
+  fornecedor_fundersul            numeric(10),
+  -- account number (CONTA), not the account key
+  conta_contabil_fundersul        numeric(12),
+  objeto_custo_fundersul          numeric(10),
+  operacao_st_dief                numeric(2),
+  operacao_st_dief_sem            numeric(2)
+);
+CREATE INDEX item_grupo_icms_grupo ON orvik_ven.item_grupo_icms
+  (sequencial_grupo_icms, destino, sequencial_categoria_pedido);
+
+CREATE VIEW orvik_ven.v_item_grupo_icms AS
+  SELECT i.*,
+         n.nome,
+         r.descricao  AS descricao_destino,
+         c.descricao  AS descricao_categoria,
+         st.descricao AS descricao_situacao_tributaria,
+         st.codigo_tipo_tributacao,
+         e.razao_social AS nome_empresa,
+         et.codigo_especie,
+         et.descricao AS nome_especie,
+         f.razao_social AS nome_fornecedor,
+         cc.conta,
+         cc.descricao AS nome_conta_contabil,
+         oc.descricao AS nome_obj_custo,
+         sn.descricao AS descricao_cst_simples_nacional,
+         cf.descricao AS descricao_cst_consumidor_final
+  FROM orvik_ven.item_grupo_icms i
+  LEFT JOIN orvik_mat.natureza_operacao n ON n.codigo_natureza_operacao = i.codigo_natureza_operacao
+  LEFT JOIN orvik_fis.regiao_uf r ON UPPER(TRIM(r.codigo_regiao_uf)) = UPPER(TRIM(i.destino))
+  LEFT JOIN orvik_ven.categoria_pedido c ON c.sequencial_categoria_pedido = i.sequencial_categoria_pedido
+  LEFT JOIN orvik_fis.situacao_tributaria st ON st.codigo_situacao_tributaria = i.codigo_situacao_tributaria
+  LEFT JOIN orvik_fis.empresa e ON e.codigo_empresa = i.empresa_local_retencao
+  LEFT JOIN orvik_fin.especie_titulo et ON et.sequencial_especie_titulo = i.especie_retencao
+  LEFT JOIN orvik_mat.fornecedor f ON f.codigo_fornecedor = i.fornecedor_retencao
+  LEFT JOIN orvik_fis.conta_contabil cc ON cc.codigo_conta_contabil = i.conta_contabil_retencao
+  LEFT JOIN orvik_ger.objeto_custo oc ON oc.codigo_objeto_custo = i.objeto_custo_retencao
+  LEFT JOIN orvik_fis.situacao_tributaria sn ON sn.codigo_situacao_tributaria = i.cst_simples_nacional
+  LEFT JOIN orvik_fis.situacao_tributaria cf ON cf.codigo_situacao_tributaria = i.cst_consumidor_final;
+
+-- Further taxes charged with an item's operation, applied in ORDEM.
+CREATE SEQUENCE orvik_ven.sq_item_grupo_icms_imposto;
+CREATE TABLE orvik_ven.item_grupo_icms_imposto (
+  id_item_grupo_icms_imposto  numeric(10) PRIMARY KEY,
+  sequencial_item_grupo_icms  numeric(10) NOT NULL
+    REFERENCES orvik_ven.item_grupo_icms ON DELETE CASCADE,
+  codigo_tipo_imposto         numeric(6) REFERENCES orvik_fis.tipo_imposto,
+  aliquota                    numeric DEFAULT 0,
+  ordem                       numeric(4),
+  formula                     varchar(4000),
+  formula_devolucao           varchar(4000)
+);
+CREATE INDEX item_grupo_icms_imposto_item ON orvik_ven.item_grupo_icms_imposto (sequencial_item_grupo_icms, ordem);
+
+-- Products of the item's group whose ICMS base does not come from the price list.
+CREATE SEQUENCE orvik_ven.sq_item_grupo_icms_prod_pauta;
+CREATE TABLE orvik_ven.item_grupo_icms_produto_pauta (
+  id_item_grupo_icms_prod_pauta  numeric(10) PRIMARY KEY,
+  sequencial_item_grupo_icms     numeric(10) NOT NULL
+    REFERENCES orvik_ven.item_grupo_icms ON DELETE CASCADE,
+  sequencial_produto             numeric(10) NOT NULL REFERENCES orvik_ven.produto
+);
+CREATE INDEX item_grupo_icms_prod_pauta_item ON orvik_ven.item_grupo_icms_produto_pauta (sequencial_item_grupo_icms);
+
+-- Kinds of fiscal benefit ("CP" presumed credit, "ID" ICMS relief, ...).
+CREATE TABLE orvik_ven.beneficio_fiscal (
+  codigo_beneficio_fiscal  varchar(4) PRIMARY KEY,
+  descricao                varchar(100) NOT NULL
+);
+CREATE VIEW orvik_ven.v_beneficio_fiscal AS
+  SELECT codigo_beneficio_fiscal, descricao AS descricao_beneficio_fiscal
+  FROM orvik_ven.beneficio_fiscal;
+
+-- Calculation formula of a benefit in a state (UF empty: any state).
+CREATE SEQUENCE orvik_ven.sq_formula_beneficio_fiscal;
+CREATE TABLE orvik_ven.formula_beneficio_fiscal (
+  id_formula_beneficio_fiscal  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_formula_beneficio_fiscal'),
+  beneficio_fiscal             varchar(4) NOT NULL REFERENCES orvik_ven.beneficio_fiscal,
+  uf                           varchar(2),
+  formula                      varchar(4000) NOT NULL
+);
+CREATE UNIQUE INDEX formula_beneficio_fiscal_uf
+  ON orvik_ven.formula_beneficio_fiscal (beneficio_fiscal, COALESCE(uf, ''));
+
+-- Fiscal benefits of an ICMS group item.
+CREATE SEQUENCE orvik_ven.sq_grupo_icms_beneficio_fiscal;
+CREATE TABLE orvik_ven.grupo_icms_beneficio_fiscal (
+  id_grupo_icms_beneficio_fiscal  numeric(10) PRIMARY KEY,
+  sequencial_item_grupo_icms      numeric(10) NOT NULL
+    REFERENCES orvik_ven.item_grupo_icms ON DELETE CASCADE,
+  beneficio_fiscal                varchar(4) NOT NULL DEFAULT 'CP',
+  codigo_empresa                  numeric(4),
+  uf                              varchar(2),
+  aliquota_credito_presumido      numeric DEFAULT 0,
+  aliquota_retencao               numeric DEFAULT 0,
+  decreto                         varchar(200),
+  aliquota_custo_icms             numeric DEFAULT 0,
+  codigo_ajuste                   varchar(20),
+  codigo_ajuste_apuracao          varchar(20),
+  id_historico_icms               numeric(10),
+  observacao                      varchar(4000),
+  gerar_titulo_pagar_retencao     numeric(1) DEFAULT 0,
+  empresa_local_retencao          numeric(4),
+  especie_retencao                numeric(10),
+  fornecedor_retencao             numeric(10),
+  conta_contabil_retencao         numeric(10),
+  objeto_custo_retencao           numeric(10),
+  aliquota_beneficio_fiscal       numeric,
+  reducao_beneficio_fiscal        numeric,
+  possui_resolucao_sefaz_33       numeric(1) DEFAULT 0
+);
+CREATE INDEX grupo_icms_beneficio_fiscal_item ON orvik_ven.grupo_icms_beneficio_fiscal (sequencial_item_grupo_icms);

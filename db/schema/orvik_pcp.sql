@@ -1,0 +1,10 @@
+-- Schema ORVIK_PCP: production planning.
+CREATE TABLE orvik_pcp.linha_producao (
+  id_linha_producao         numeric(10) PRIMARY KEY,
+  codigo_empresa            numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  descricao                 varchar(60) NOT NULL,
+  ativa                     numeric(1) DEFAULT 1,
+  -- the line weighs the animals it receives
+  pesagem_item_recebimento  numeric(1) DEFAULT 0
+);
+CREATE INDEX linha_producao_empresa ON orvik_pcp.linha_producao (codigo_empresa);

@@ -1,0 +1,455 @@
+-- Schema ORVIK_PEC: cattle purchase, slaughter and settlement.
+
+-- Settlement occurrences. TIPO 'D' debit, 'C' credit.
+CREATE TABLE orvik_pec.ocorrencia (
+  codigo_ocorrencia  numeric(6) PRIMARY KEY,
+  descricao          varchar(100) NOT NULL,
+  tipo               varchar(1) NOT NULL,
+  deduzir_acerto     numeric(1) DEFAULT 0
+);
+
+CREATE TABLE orvik_pec.grupo_especie (
+  id_grupo_especie  numeric(10) PRIMARY KEY,
+  descricao         varchar(60) NOT NULL
+);
+
+CREATE TABLE orvik_pec.especie_gado (
+  id_especie_gado   numeric(10) PRIMARY KEY,
+  descricao         varchar(60) NOT NULL,
+  id_grupo_especie  numeric(10) REFERENCES orvik_pec.grupo_especie,
+  ativo             numeric(1) DEFAULT 1
+);
+
+CREATE TABLE orvik_pec.propriedade_rural (
+  id_propriedade_rural  numeric(10) PRIMARY KEY,
+  descricao             varchar(100) NOT NULL,
+  id_entidade           numeric(10)
+);
+
+-- Carcass destinations; GRAXARIA 1 marks rendering.
+CREATE TABLE orvik_pec.tipificacao_gado (
+  id_tipificacao_gado  numeric(10) PRIMARY KEY,
+  descricao            varchar(60) NOT NULL,
+  graxaria             numeric(1) DEFAULT 0
+);
+
+CREATE TABLE orvik_pec.qualidade_carcaca (
+  id_qualidade_carcaca  numeric(10) PRIMARY KEY,
+  descricao             varchar(60) NOT NULL
+);
+
+CREATE TABLE orvik_pec.motivo_desclassificacao (
+  sigla      varchar(10) PRIMARY KEY,
+  descricao  varchar(100) NOT NULL,
+  ativo      numeric(1) DEFAULT 1
+);
+
+CREATE TABLE orvik_pec.categoria_pesagem (
+  id_categoria_pesagem  numeric(10) PRIMARY KEY,
+  descricao             varchar(60) NOT NULL
+);
+
+-- Control points of the traceability where an age disqualification may be made.
+CREATE VIEW orvik_pec.v_descricao_ponto_controle (codigo, descricao, ordem) AS
+  VALUES (CAST('CAL' AS varchar(3)), CAST('Ponto Controle #1' AS varchar(60)), 1),
+         ('CRO', 'Cronologia', 2),
+         ('FIN', 'Classificação Final', 3);
+
+-- Cattle purchase parameters, one row per company. Flags are 1/0; percents
+-- hold 2.3 for 2.3 %. Codes of other tables carry no foreign key: a code typed
+-- in the editor is kept as typed and the save checks decide.
+CREATE TABLE orvik_pec.parametros (
+  codigo_empresa                 numeric(4) PRIMARY KEY REFERENCES orvik_fis.empresa,
+  -- Geral
+  empenho_transferencia          numeric(12),
+  especie_transferencia          numeric(10),
+  natureza_transf_fora_uf        numeric(5,3),
+  pecuarista_ordem_recebimento   numeric(10),
+  propriedade_ordem_recebimento  numeric(10),
+  itens_compra_automatico        numeric(1) DEFAULT 0,
+  pesagem_recebimento            numeric(1) DEFAULT 0,
+  obrigatorio_fechar_rec_gado    numeric(1) DEFAULT 0,
+  valida_oc_mesmo_curral         numeric(1) DEFAULT 0,
+  imprime_imposto_livros         numeric(1) DEFAULT 1,
+  aprovacao_ordem_compra         numeric(1) DEFAULT 0,
+  dias_limite_abate              numeric(4) DEFAULT 30,
+  funcao                         varchar(60),
+  ativa_alcada_compra            numeric(1) DEFAULT 0,
+  impr_frete_comiss_despesa_gta  numeric(1) DEFAULT 0,
+  layout_acerto                  varchar(1) DEFAULT 'A',
+  modelo_npr                     numeric(1),
+  observacao_npr                 text,
+  tipo_formulario_relatorio_sif  varchar(1) DEFAULT 'P',
+  obrigatorio_entrada_veiculo    numeric(1) DEFAULT 0,
+  -- Faturamento
+  objeto_custo_faturamento       numeric(10),
+  sequencial_grupo_icms          numeric(10),
+  unidade_medida_nota_entrada    varchar(6) DEFAULT 'CB',
+  serie                          varchar(3),
+  imprime_pauta_nota             numeric(1) DEFAULT 0,
+  imprime_data_entrada_nota      numeric(1) DEFAULT 1,
+  itens_recebido_automatico      numeric(1) DEFAULT 0,
+  data_entrada_inferior_saida    numeric(1) DEFAULT 0,
+  utiliza_motivo_reclassificacao numeric(1) DEFAULT 1,
+  obrigatorio_desc_adiantamento  numeric(1) DEFAULT 0,
+  imprime_inss                   numeric(1) DEFAULT 1,
+  gera_icms_nfp                  numeric(1) DEFAULT 0,
+  utiliza_desconto_default_preco numeric(1) DEFAULT 0,
+  perc_desconto_acerto_preco     numeric(9,4),
+  utiliza_validade_oc            numeric(1) DEFAULT 0,
+  dias_validade_oc               numeric(4),
+  bloq_negociacao_oc_aprovada    numeric(1) DEFAULT 0,
+  imprime_valor_funrural_nota    numeric(1) DEFAULT 1,
+  imprime_adiantamento_grupo_fat numeric(1) DEFAULT 0,
+  agrupar_itens_valor_unitario   numeric(1) DEFAULT 0,
+  -- Funrural
+  destaca_funrural_nota          numeric(1) DEFAULT 1,
+  digita_funrural_ordem_compra   numeric(1) DEFAULT 0,
+  descricao_funrural             varchar(30) DEFAULT 'Desconto',
+  funrural_pessoa_fisica         numeric(9,4) DEFAULT 2.3,
+  funrural_pessoa_juridica       numeric(9,4) DEFAULT 0,
+  utiliza_aliquota_desconto      numeric(1) DEFAULT 0,
+  tipo_imposto_funrural          numeric(6),
+  empenho_funrural               numeric(12),
+  modo_nota_produtor_obs         varchar(1) DEFAULT 'R',
+  observacao_funrural_folha      varchar(4000),
+  observacao_funrural_receita    varchar(4000),
+  funrural_pf_contribuicao       numeric(9,4) DEFAULT 0,
+  funrural_pf_gilral             numeric(9,4) DEFAULT 0,
+  funrural_pf_senar              numeric(9,4) DEFAULT 0,
+  funrural_pj_contribuicao       numeric(9,4) DEFAULT 0,
+  funrural_pj_gilral             numeric(9,4) DEFAULT 0,
+  funrural_pj_senar              numeric(9,4) DEFAULT 0,
+  tipo_imposto_contribuicao_prev numeric(6),
+  tipo_imposto_gilrat            numeric(6),
+  tipo_imposto_senar             numeric(6),
+  -- Fundepec and Fundeinfra (never both on)
+  descontar_fundepec             numeric(1) DEFAULT 0,
+  descricao_campo_fundepec       varchar(30),
+  aliquota_fundepec              numeric(9,4),
+  tipo_imposto_fundepec          numeric(6),
+  descontar_fundeinfra           numeric(1) DEFAULT 0,
+  descricao_campo_fundeinfra     varchar(30),
+  aliquota_fundeinfra            numeric(9,4),
+  tipo_imposto_fundeinfra        numeric(6),
+  -- Título a Pagar
+  forma_calculo_vencimento       varchar(1) DEFAULT 'F',
+  soma_devolucao_nota_entrada    numeric(1) DEFAULT 0,
+  codigo_ocorrencia_dev_pfisica  numeric(6),
+  obs_ocorrencia_dev_pfisica     varchar(200),
+  empresa_cobranca               numeric(4),
+  agrupar_tit_pessoa_juridica    numeric(1),
+  -- Natureza da Operação / Categoria
+  categoria_a_prazo              numeric(10),
+  categoria_a_vista              numeric(10),
+  natureza_dentro_estado         numeric(5,3),
+  natureza_fora_estado           numeric(5,3),
+  categoria_complemento          numeric(10),
+  finalidade_emissao             numeric(1) DEFAULT 1,
+  item_padrao_nfe_complemento    numeric(1),
+  codigo_item_nfe_complemento    varchar(60),
+  descricao_item_nfe_complemento varchar(120),
+  natureza_dev_dentro_estado     numeric(5,3),
+  natureza_dev_fora_estado       numeric(5,3),
+  categoria_devolucao_entrada    numeric(10),
+  categoria_devolucao_saida      numeric(10),
+  destinatario_nf_devolucao_pj   varchar(1) DEFAULT 'R',
+  finalidade_emissao_dev_valor   numeric(1),
+  -- TFSA, accessory expenses, dead animals, bonus, FUNDESA
+  tfsa_utiliza                   numeric(1) DEFAULT 0,
+  tfsa_codigo_ocorrencia         numeric(6),
+  tfsa_codigo_indice             numeric(6),
+  imprime_despesas_acessorias    numeric(1) DEFAULT 0,
+  ratear_icms_itens              numeric(1) DEFAULT 0,
+  imprime_despesas_acessorias_oc numeric(1) DEFAULT 0,
+  informar_animais_mortos        numeric(1) DEFAULT 0,
+  tipificacao_mortos             numeric(10),
+  qualidade_mortos               numeric(10),
+  tipificacao_sequestro          numeric(10),
+  qualidade_sequestro            numeric(10),
+  utiliza_bonificacao_rcm        numeric(1) DEFAULT 0,
+  rcm_minimo                     numeric(9,4),
+  rcm_maximo                     numeric(9,4),
+  indice_bonificacao_min         numeric(9,4),
+  indice_bonificacao_max         numeric(9,4),
+  fundesa_calcular               numeric(1) DEFAULT 0,
+  fundesa_codigo_tipo_imposto    numeric(6),
+  fundesa_codigo_indice          numeric(6),
+  -- Abate / Geral
+  exibir_resumo_abate_destino    numeric(1) DEFAULT 1,
+  exibir_resumo_abate_sexo       numeric(1) DEFAULT 0,
+  exibir_resumo_abate_peso       numeric(1) DEFAULT 1,
+  exibir_resumo_abate_especie    numeric(1) DEFAULT 0,
+  exibir_resumo_abate_classif    numeric(1) DEFAULT 1,
+  balanca                        varchar(30),
+  exibir_media_pesagem_carcaca   numeric(1) DEFAULT 0,
+  grava_dados_porta              numeric(1) DEFAULT 1,
+  imprime_romaneio_final         numeric(1) DEFAULT 0,
+  aguarda_estabilizacao          numeric(1) DEFAULT 1,
+  portaria_boletim_abate         numeric(1),
+  etq_abate_sem_rastreabilidade  numeric(1) DEFAULT 0,
+  quando_imp_etq_carcaca_abate   varchar(1) DEFAULT 'S',
+  porta_impressao_etq_abate      varchar(5),
+  id_layout_etq_abate            numeric(10),
+  porta_impressao_romaneio_abate varchar(5),
+  utiliza_pistola_classificadora numeric(1),
+  leitura_etiqueta_pesagem_abate numeric(1) DEFAULT 0,
+  validar_especie_negociada_oc   numeric(1) DEFAULT 0,
+  abate_genero_nao_negociado     numeric(1) DEFAULT 1,
+  tara_pesagem_carcaca           numeric(9,3),
+  tara_pesagem_feto              numeric(9,3),
+  remocao_cupim                  varchar(1) DEFAULT 'P',
+  -- Abate / Escala
+  fechamento_escala_abate        numeric(1) DEFAULT 1,
+  quantidade_cabeca_abate_hora   numeric(5),
+  hora_inicio_abate              time(0),
+  limite_horas_inicio_abate      time(0),
+  incluir_rastreado_mesmo_lote   numeric(1) DEFAULT 0,
+  imprime_somente_lote_integral  numeric(1) DEFAULT 0,
+  imprime_procedencia            numeric(1) DEFAULT 0,
+  -- empty: the company name is printed; a text: that text ("Outra")
+  identificacao_empresa_escala   varchar(100) DEFAULT '0',
+  tipo_lote_abate                varchar(1) DEFAULT 'A',
+  forma_escala_abate             varchar(1) DEFAULT 'E',
+  lote_abate_reserva_pecuarista  numeric(1) DEFAULT 0,
+  local_recebimento_animais      varchar(100) DEFAULT 'Local',
+  -- Abate / Rastreabilidade
+  pesagem_rastreabilidade        numeric(1) DEFAULT 0,
+  permite_alterar_dia            numeric(1) DEFAULT 1,
+  observacao_checagem_ph         varchar(4000),
+  data_emissao_relatorio         numeric(1) DEFAULT 1,
+  classifica_carcaca_ph          numeric(1) DEFAULT 0,
+  obrigatorio_data_abate_tendal  numeric(1) DEFAULT 0,
+  rebaixamento_procedencia       numeric(1) DEFAULT 0,
+  percent_rebaixamento_lote      numeric(5,2) DEFAULT 50,
+  utiliza_desclassificacao_banda numeric(1) DEFAULT 0,
+  cadastrar_gta_lote_abate       numeric(1) DEFAULT 0,
+  digita_ph_coletor              numeric(1) DEFAULT 0,
+  metodo_identifica_animal_abate varchar(1) DEFAULT 'C',
+  tamanho_cracha_identificacao   numeric(3),
+  id_layout_etq_identifica_abate numeric(10),
+  motivo_desclassifica_canaleta  varchar(10),
+  utiliza_seq_escala_abate       numeric(1) DEFAULT 0,
+  utiliza_classificacao_canaleta numeric(1) DEFAULT 0,
+  modo_desclassificacao_rastreab numeric(1) DEFAULT 1,
+  utiliza_tolerancia_descl_idade numeric(1) DEFAULT 0,
+  tolerancia_mes                 numeric(3),
+  informa_genero_primeiro_ponto  numeric(1) DEFAULT 0,
+  limpa_brinco_primeiro_ponto    numeric(1) DEFAULT 0,
+  obriga_raca_primeiro_ponto     numeric(1) DEFAULT 0,
+  exibir_quadro_ponto1           numeric(1) DEFAULT 0,
+  informar_veiculo_ponto1        numeric(1) DEFAULT 0,
+  ponto_desclass_cronologia      varchar(3) DEFAULT 'CAL',
+  confirmar_genero_clas_final    numeric(1) DEFAULT 0,
+  ponto_leitura_cracha_rastreab  numeric(1) DEFAULT 1,
+  layout_etiqueta_classificacao  numeric(10),
+  modo_classificacao_final       numeric(1) DEFAULT 1,
+  solicita_senha_class_final     numeric(1) DEFAULT 1,
+  manter_foco_class_final        numeric(1),
+  informar_idade_classif_final   numeric(1) DEFAULT 0,
+  utiliza_end_class_final        numeric(1) DEFAULT 0,
+  utiliza_etiquetas_simultaneas  numeric(1) DEFAULT 0,
+  imprimir_p1_traseiro           numeric(1) DEFAULT 0,
+  imprimir_p1_dianteiro          numeric(1) DEFAULT 0,
+  imprimir_p1_ponta_agulha       numeric(1) DEFAULT 0,
+  imprimir_p2_traseiro           numeric(1) DEFAULT 0,
+  imprimir_p2_dianteiro          numeric(1) DEFAULT 0,
+  imprimir_p2_ponta_agulha       numeric(1) DEFAULT 0,
+  utiliza_apontamento_ocorrencia numeric(1) DEFAULT 0,
+  valida_destino_camara          numeric(1) DEFAULT 0,
+  utiliza_liberacao_camara       numeric(1) DEFAULT 0,
+  exibir_carcaca_fora_sequencia  numeric(1) DEFAULT 0,
+  valida_classif_final_banda     numeric(1) DEFAULT 0,
+  local_imp_etq_rastreabilidade  numeric(1) DEFAULT 0,
+  utiliza_class_auto_carcaca     numeric(1) DEFAULT 0,
+  id_api_class_auto_carcaca      numeric(10),
+  id_qualidade_carcaca_ia        numeric(10),
+  nao_altera_classif_ponto_ant   numeric(1) DEFAULT 0,
+  habilitado_ue                  numeric(1) DEFAULT 0,
+  -- Abate / Estoque
+  codigo_tipo_movimentacao       numeric(6),
+  tipo_movimentacao_saida        numeric(6),
+  tipo_mov_devolucao             numeric(6),
+  tipo_movimentacao_entrada      numeric(6),
+  tipo_movimentacao_class_ent    numeric(6),
+  tipo_movimentacao_class_sai    numeric(6),
+  rendimento_padrao_carcaca      numeric(9,4) DEFAULT 0,
+  -- Adiantamento
+  empenho_adiantamento           numeric(12),
+  objeto_custo_adiantamento      numeric(10),
+  empenho_adiantamento_icms      numeric(12),
+  id_historico                   numeric(10),
+  -- Observações Nota Entrada
+  observacao_adicional           varchar(4000),
+  imprime_tot_tributo_inf_nota   numeric(1) DEFAULT 1,
+  descricao_valor_pagar_nfe      varchar(100),
+  imprime_valor_nfp_nfe          numeric(1),
+  -- settings without a control in the editor
+  especie_nao_contabilizar       numeric(10),
+  quantidade_etiquetas           numeric(3),
+  forma_impressao_etiqueta       varchar(2) DEFAULT 'UN',
+  permite_alterar_seq_abate      numeric(1) DEFAULT 0,
+  cota_abate_data_digitacao      numeric(1) DEFAULT 0,
+  id_ocorrencia_pagar            numeric(10),
+  utiliza_workflow_preco_acerto  numeric(1) DEFAULT 0,
+  forma_controle_workflow_acerto varchar(10),
+  validar_cota_oc                numeric(1) DEFAULT 0,
+  validar_cota_metodo            varchar(1) DEFAULT 'G',
+  utiliza_seq_automatica_ponto1  numeric(1) DEFAULT 0,
+  permite_alterar_seq_lote       numeric(1) DEFAULT 1,
+  tipo_sequencia_abate           varchar(1) DEFAULT 'U',
+  utiliza_ordem_recebimento_gado numeric(1),
+  -- read by the editor, kept by other areas
+  codigo_tipo_tributacao         numeric(4),
+  filtra_ordem_fechada           numeric(1),
+  categoria_pesagem              numeric(10),
+  observacao_corpo_nota          varchar(4000),
+  codigo_almoxarifado_padrao     numeric(6),
+  pesagem_item_recebimento       numeric(1),
+  utiliza_novilho_precoce        numeric(1),
+  id_especie_gado_novilho        numeric(10),
+  sequencial_grupo_icms_novilho  numeric(10),
+  codigo_item_nfe_novilho        varchar(60),
+  descricao_item_nfe_novilho     varchar(120)
+);
+
+-- Lists kept beside a company's parameters. They go with the parameters row:
+-- deleting it deletes them (foreign keys below, and a trigger for the one
+-- list that may be filled before the row is first saved).
+CREATE SEQUENCE orvik_pec.sq_parametros_nat_operacao;
+CREATE TABLE orvik_pec.parametros_natureza_operacao (
+  id_parametros_nat_operacao    numeric(10) PRIMARY KEY,
+  codigo_empresa                numeric(4) NOT NULL
+    REFERENCES orvik_pec.parametros ON DELETE CASCADE ON UPDATE CASCADE,
+  sequencial_categoria_entrada  numeric(10) NOT NULL,
+  natureza_dentro_estado        numeric(5,3) NOT NULL,
+  natureza_fora_estado          numeric(5,3) NOT NULL,
+  gera_financeiro               numeric(1) DEFAULT 0
+);
+CREATE INDEX parametros_nat_operacao_empresa
+  ON orvik_pec.parametros_natureza_operacao (codigo_empresa, sequencial_categoria_entrada);
+
+CREATE SEQUENCE orvik_pec.sq_parametros_fundesa;
+CREATE TABLE orvik_pec.parametros_fundesa (
+  id_parametros_fundesa  numeric(10) PRIMARY KEY,
+  codigo_empresa         numeric(4) NOT NULL
+    REFERENCES orvik_pec.parametros ON DELETE CASCADE ON UPDATE CASCADE,
+  id_grupo_especie       numeric(10) NOT NULL REFERENCES orvik_pec.grupo_especie,
+  valor_indice           numeric(15,4)
+);
+CREATE UNIQUE INDEX parametros_fundesa_grupo ON orvik_pec.parametros_fundesa (codigo_empresa, id_grupo_especie);
+
+-- Fundeinfra exemptions: each row holds a category or a supplier.
+CREATE SEQUENCE orvik_pec.sq_parametros_fundeinfra;
+CREATE TABLE orvik_pec.parametros_fundeinfra (
+  id_parametros_fundeinfra  numeric(10) PRIMARY KEY,
+  codigo_empresa            numeric(4) NOT NULL
+    REFERENCES orvik_pec.parametros ON DELETE CASCADE ON UPDATE CASCADE,
+  categoria_entrada_isenta  numeric(10) REFERENCES orvik_mat.categoria_nota_entrada,
+  codigo_fornecedor_isento  numeric(10) REFERENCES orvik_mat.fornecedor
+);
+CREATE INDEX parametros_fundeinfra_empresa ON orvik_pec.parametros_fundeinfra (codigo_empresa);
+
+-- TFSA rate by cattle species; TIPO 'A' per head, 'V' on the animal's value.
+CREATE SEQUENCE orvik_pec.sq_parametros_tfsa;
+CREATE TABLE orvik_pec.parametros_tfsa (
+  id_parametros_tfsa  numeric(10) PRIMARY KEY,
+  codigo_empresa      numeric(4) NOT NULL
+    REFERENCES orvik_pec.parametros ON DELETE CASCADE ON UPDATE CASCADE,
+  id_especie_gado     numeric(10) REFERENCES orvik_pec.especie_gado,
+  aliquota            numeric(15,6),
+  tipo                varchar(1) DEFAULT 'A'
+);
+CREATE UNIQUE INDEX parametros_tfsa_especie ON orvik_pec.parametros_tfsa (codigo_empresa, id_especie_gado);
+
+-- Users allowed to change slaughter weighings. Filled without a saved
+-- parameters row, so no foreign key: the trigger below removes them.
+CREATE SEQUENCE orvik_pec.sq_param_permite_alt_pesagem;
+CREATE TABLE orvik_pec.parametros_permite_alt_pesagem (
+  id_param_permite_alt_pesagem  numeric(10) PRIMARY KEY,
+  codigo_empresa                numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  usuario                       varchar(63) NOT NULL
+);
+CREATE INDEX param_permite_alt_pesagem_usuario ON orvik_pec.parametros_permite_alt_pesagem (usuario);
+
+CREATE SEQUENCE orvik_pec.sq_tara_grupo_especie;
+CREATE TABLE orvik_pec.tara_grupo_especie (
+  id_tara_grupo_especie  numeric(10) PRIMARY KEY,
+  id_grupo_especie       numeric(10) REFERENCES orvik_pec.grupo_especie,
+  tara                   numeric(9,3) DEFAULT 0,
+  codigo_empresa         numeric(4) NOT NULL
+    REFERENCES orvik_pec.parametros ON DELETE CASCADE ON UPDATE CASCADE
+);
+CREATE INDEX tara_grupo_especie_empresa ON orvik_pec.tara_grupo_especie (codigo_empresa);
+
+CREATE FUNCTION orvik_pec.parametros_apaga_listas() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM orvik_pec.parametros_permite_alt_pesagem WHERE codigo_empresa = OLD.codigo_empresa;
+  RETURN OLD;
+END $$;
+CREATE TRIGGER parametros_apaga_listas AFTER DELETE ON orvik_pec.parametros
+  FOR EACH ROW EXECUTE FUNCTION orvik_pec.parametros_apaga_listas();
+
+-- Daily cattle purchase limit of a company: CAIXA_DISPONIVEL =
+-- CAIXA_PREVISTO - (VALOR_COMPRADO + VALOR_FATURADO).
+CREATE SEQUENCE orvik_pec.sq_alcada_compra_diaria;
+CREATE TABLE orvik_pec.alcada_compra_diaria (
+  id_alcada_compra_diaria  numeric(10) PRIMARY KEY,
+  codigo_empresa           numeric(4) NOT NULL,
+  data                     date NOT NULL,
+  caixa_previsto           numeric(15,2),
+  valor_comprado           numeric(15,2),
+  valor_faturado           numeric(15,2),
+  caixa_disponivel         numeric(15,2)
+);
+CREATE UNIQUE INDEX alcada_compra_diaria_dia ON orvik_pec.alcada_compra_diaria (codigo_empresa, data);
+
+-- Cattle purchase orders. SITUACAO 'PE' pending and 'CA' cancelled carry no cash.
+CREATE SEQUENCE orvik_pec.sq_ordem_compra_gado;
+CREATE TABLE orvik_pec.ordem_compra_gado (
+  id_ordem_compra_gado      numeric(10) PRIMARY KEY,
+  codigo_empresa            numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  situacao                  varchar(2) NOT NULL,
+  data_abate                date,
+  id_entidade_proprietario  numeric(10)
+);
+CREATE INDEX ordem_compra_gado_empresa ON orvik_pec.ordem_compra_gado (codigo_empresa, situacao);
+
+-- Payment instalments of a purchase order.
+CREATE SEQUENCE orvik_pec.sq_forma_pagamento_ordem_compra;
+CREATE TABLE orvik_pec.forma_pagamento_ordem_compra (
+  id_forma_pagamento_ordem_compra  numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado             numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado ON DELETE CASCADE,
+  forma_pagamento                  numeric(6),
+  porcentagem                      numeric(9,4),
+  data                             date NOT NULL,
+  valor_parcela                    numeric(15,2),
+  caixa_disponivel                 numeric(15,2)
+);
+CREATE INDEX forma_pagamento_oc_ordem ON orvik_pec.forma_pagamento_ordem_compra (id_ordem_compra_gado, data);
+
+-- Settlements of an order; ENCERRADO 1 closed. SITUACAO_ACERTO 'C' ordinary, 'R' real.
+CREATE SEQUENCE orvik_pec.sq_acerto;
+CREATE TABLE orvik_pec.acerto (
+  id_acerto             numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado  numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
+  data_acerto           date,
+  encerrado             numeric(1) DEFAULT 0,
+  situacao_acerto       varchar(1) DEFAULT 'C'
+);
+CREATE INDEX acerto_ordem ON orvik_pec.acerto (id_ordem_compra_gado);
+
+-- Payment lines of a settlement; SITUACAO_PAGAMENTO 'C' settlement line, 'R' paid outside the note.
+CREATE SEQUENCE orvik_pec.sq_acerto_forma_pagamento;
+CREATE TABLE orvik_pec.acerto_forma_pagamento (
+  id_acerto_forma_pagamento  numeric(10) PRIMARY KEY,
+  id_acerto                  numeric(10) NOT NULL REFERENCES orvik_pec.acerto,
+  sequencial_especie_titulo  numeric(10) REFERENCES orvik_fin.especie_titulo,
+  data                       date NOT NULL,
+  percentagem                numeric(9,4),
+  valor                      numeric(15,2),
+  situacao_pagamento         varchar(1) DEFAULT 'C',
+  sequencial_titulo_pagar    numeric(12) REFERENCES orvik_fin.titulo_pagar
+);
+CREATE INDEX acerto_forma_pagamento_acerto ON orvik_pec.acerto_forma_pagamento (id_acerto);
+CREATE INDEX acerto_forma_pagamento_titulo ON orvik_pec.acerto_forma_pagamento (sequencial_titulo_pagar);

@@ -1,0 +1,15 @@
+-- Schema ORVIK_RH: employees. SITUACAO 'A' active.
+CREATE TABLE orvik_rh.funcionario (
+  id_funcionario                 numeric(10) PRIMARY KEY,
+  id_entidade                    numeric(10),
+  nome                           varchar(100) NOT NULL,
+  username                       varchar(63),
+  situacao                       varchar(1) DEFAULT 'A',
+  -- may type an additional value when closing a freight
+  permite_valor_adicional_frete  numeric(1) DEFAULT 0
+);
+CREATE UNIQUE INDEX funcionario_username ON orvik_rh.funcionario (username);
+
+CREATE VIEW orvik_rh.v_funcionario_ativo AS
+  SELECT id_funcionario, id_entidade, nome, username, situacao, permite_valor_adicional_frete
+  FROM orvik_rh.funcionario WHERE situacao = 'A';
