@@ -19,7 +19,7 @@ CREATE TABLE orvik_fin.indice (
 CREATE TABLE orvik_fin.cotacao_indice (
   codigo_indice  numeric(6) NOT NULL REFERENCES orvik_fin.indice ON DELETE CASCADE,
   data           date NOT NULL,
-  valor          numeric(18,8) NOT NULL,
+  valor          numeric NOT NULL,
   PRIMARY KEY (codigo_indice, data)
 );
 
