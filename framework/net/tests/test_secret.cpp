@@ -1,0 +1,113 @@
+#include "framework/net/Secret.h"
+
+#include "framework/db/Errors.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Each test gets its own key file folder and no key in the environment.
+class Secret : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_key = qgetenv("ORVIK_SECRET_KEY");
+        m_file = qgetenv("ORVIK_SECRET_KEY_FILE");
+        qunsetenv("ORVIK_SECRET_KEY");
+        qputenv("ORVIK_SECRET_KEY_FILE", keyFile().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        restore("ORVIK_SECRET_KEY", m_key);
+        restore("ORVIK_SECRET_KEY_FILE", m_file);
+    }
+    static void restore(const char *name, const QByteArray &value)
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QString keyFile() const { return m_dir.filePath("conf/orvik/secret.key"); }
+
+    QTemporaryDir m_dir;
+    QByteArray m_key, m_file;
+};
+
+TEST_F(Secret, RoundTripWithARandomNonce)
+{
+    for (const QString &plain : {QString("senha"), QString("çãõ €uro 😀"), QString(200, u'x'), QString(" ")}) {
+        const QString stored = orvik::Encrypt(plain);
+        EXPECT_TRUE(stored.startsWith("sb1:"));
+        EXPECT_FALSE(stored.contains(plain));
+        EXPECT_EQ(orvik::Decrypt(stored), plain);
+        EXPECT_NE(orvik::Encrypt(plain), stored) << "the same password must not give the same stored text";
+    }
+    EXPECT_EQ(orvik::Encrypt(""), "");
+    EXPECT_EQ(orvik::Decrypt(""), "");
+    // A short password stays within the 255 characters of the stored field.
+    EXPECT_LE(orvik::Encrypt(QString(100, u'p')).size(), 255);
+}
+
+TEST_F(Secret, KeyFileIsCreatedPrivateAndReused)
+{
+    EXPECT_EQ(orvik::SecretKeyFile(), keyFile());
+    ASSERT_FALSE(QFileInfo::exists(keyFile()));
+    const QString stored = orvik::Encrypt("senha");
+    ASSERT_TRUE(QFileInfo::exists(keyFile()));
+    struct stat st{};
+    ASSERT_EQ(::stat(QFile::encodeName(keyFile()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(keyFile()).absolutePath()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0077, 0u);
+
+    QFile f(keyFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray key = f.readAll();
+    f.close();
+    EXPECT_EQ(orvik::Decrypt(stored), "senha");
+    orvik::Encrypt("outra");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), key) << "an existing key file is never replaced";
+}
+
+TEST_F(Secret, EnvironmentKeyTakesPrecedence)
+{
+    const QByteArray hexKey = QByteArray(32, '\x11').toHex();
+    const QByteArray b64Key = QByteArray(32, '\x11').toBase64();
+    qputenv("ORVIK_SECRET_KEY", hexKey);
+    const QString stored = orvik::Encrypt("senha");
+    EXPECT_FALSE(QFileInfo::exists(keyFile()));
+    qputenv("ORVIK_SECRET_KEY", b64Key); // the same key written in base64
+    EXPECT_EQ(orvik::Decrypt(stored), "senha");
+
+    qputenv("ORVIK_SECRET_KEY", QByteArray(32, '\x22').toBase64());
+    EXPECT_THROW(orvik::Decrypt(stored), orvik::Error);
+
+    for (const QByteArray bad : {QByteArray("short"), QByteArray(31, 'a').toBase64(), QByteArray(64, 'z')}) {
+        qputenv("ORVIK_SECRET_KEY", bad);
+        EXPECT_THROW(orvik::Encrypt("x"), orvik::Error) << bad.constData();
+    }
+}
+
+TEST_F(Secret, DecryptRefusesWhatItDidNotSeal)
+{
+    const QString stored = orvik::Encrypt("senha");
+    QByteArray raw = QByteArray::fromBase64(stored.mid(4).toLatin1());
+    raw[raw.size() - 1] = char(raw.at(raw.size() - 1) ^ 1);
+    const QString tampered = "sb1:" + QString::fromLatin1(raw.toBase64());
+    for (const QString &text : {tampered, QString("senha"), QString("sb1:"), QString("sb1:!!!"), QString("sb1:AAAA")}) {
+        try {
+            orvik::Decrypt(text);
+            ADD_FAILURE() << "accepted " << text.toStdString();
+        } catch (const orvik::Error &e) {
+            EXPECT_FALSE(e.Message().isEmpty());
+        }
+    }
+}
+
+} // namespace
