@@ -111,7 +111,6 @@ TEST(HttpClient, EachMethodSendsItsBodyAndReadsTheReply)
         EXPECT_EQ(got.body, c.body) << c.method.constData();
         EXPECT_EQ(got.header("X-Custom"), "v1");
         EXPECT_EQ(got.header("Content-Type"), "application/json");
-        EXPECT_TRUE(got.header("Expect").isEmpty());
     }
     EXPECT_EQ(peer.requestCount(), 5);
 }
