@@ -19,5 +19,7 @@ BEGIN
   IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'gerente') THEN
     CREATE ROLE gerente LOGIN PASSWORD 'gerente123' IN ROLE orvik_user;
   END IF;
-  GRANT orvik_admin TO orvik, gerente;
+  IF NOT pg_has_role('gerente', 'orvik_admin', 'MEMBER') THEN
+    GRANT orvik_admin TO orvik, gerente;
+  END IF;
 END $$;
