@@ -71,7 +71,11 @@ public:
     std::function<void(Field &, const QString &text)> OnSetText;
 
 private:
+    friend class Query;
     Query *m_dataSet;
+    int m_col = -1;        // column of the result; -1 for a calculated field
+    int m_calc = -1;       // slot among the calculated fields
+    unsigned m_oid = 0;    // server type of the column
 };
 
 } // namespace orvik

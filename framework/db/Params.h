@@ -3,6 +3,7 @@
 #include "framework/db/Field.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -59,6 +60,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Param>> m_items;
+    std::vector<std::unique_ptr<Param>> m_retired;   // left the text; kept for holders and for their return
 };
 
 } // namespace orvik

@@ -35,7 +35,7 @@ public:
 
     // Connection: by name ("Data_Base", matched without regard to case) or directly.
     QString DatabaseName = QStringLiteral("Data_Base");
-    void SetDatabase(Database *db) { m_database = db; }
+    void SetDatabase(Database *db);
     Database *GetDatabase() const;   // the named or given database; throws when none
 
     // Statement
@@ -115,6 +115,8 @@ public:
     bool Filtered = false;
     void SetFiltered(bool f);
     QString Filter;                    // simple expression: FIELD op value [AND|OR ...]
+    void SetFilter(const QString &filter);   // sets Filter and filters again when Filtered
+    void Refilter();                   // applies Filter/OnFilterRecord again (after the handler's inputs changed)
     std::function<void(Query &, bool &accept)> OnFilterRecord;
 
     // Controls
@@ -132,6 +134,12 @@ public:
     Event BeforeCancel, AfterCancel;
     Event BeforeDelete, AfterDelete;
     Event OnCalcFields;
+
+    // Reading another row without scrolling (grids painting their rows): values,
+    // texts and calculated fields of visible row recNo (1-based); no events.
+    QVariant ValueAt(int recNo, const Field &field) const;
+    QString DisplayTextAt(int recNo, const Field &field) const;
+    UpdateStatus UpdateStatusAt(int recNo) const;
 
     // Data sources that watch this dataset (registered by DataSource).
     void attachDataSource(DataSource *ds);

@@ -1,5 +1,7 @@
 #include "framework/testing/DbTest.h"
 
+#include "framework/db/Database.h"
+
 #include <QCoreApplication>
 #include <QProcessEnvironment>
 #include <atomic>
@@ -66,8 +68,20 @@ void DbTest::SetUp()
     ASSERT_NE(m_admin, nullptr);
 }
 
+orvik::Database &DbTest::database()
+{
+    if (!m_database) {
+        m_database = new orvik::Database(nullptr, QStringLiteral("Data_Base"));
+        m_database->Params = QStringList{QStringLiteral("SERVER NAME=") + m_connInfo};
+        m_database->Open();
+    }
+    return *m_database;
+}
+
 void DbTest::TearDown()
 {
+    delete m_database;
+    m_database = nullptr;
     if (m_admin)
         PQfinish(m_admin);
     m_admin = nullptr;

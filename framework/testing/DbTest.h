@@ -6,6 +6,10 @@
 
 typedef struct pg_conn PGconn;
 
+namespace orvik {
+class Database;
+}
+
 namespace orvik::testing {
 
 class DbTest : public ::testing::Test {
@@ -23,12 +27,16 @@ protected:
     QString scalar(const QString &sql);
     // Name of this test's database.
     QString databaseName() const { return m_dbName; }
+    // The library's connection "Data_Base", opened on this test's database on
+    // first use and closed at the end of the test.
+    orvik::Database &database();
 
 private:
     QString m_dbName;
     QString m_connInfo;
     QString m_socketDir;
     PGconn *m_admin = nullptr;
+    orvik::Database *m_database = nullptr;
 };
 
 } // namespace orvik::testing

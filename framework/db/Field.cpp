@@ -1,0 +1,402 @@
+#include "framework/db/Field.h"
+
+#include "framework/db/DataSource.h"
+#include "framework/db/Errors.h"
+#include "framework/db/Format.h"
+#include "framework/db/QueryImpl.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace orvik {
+
+namespace {
+
+const QDate kDelphiEpoch(1899, 12, 30);
+
+bool isNumeric(FieldType t)
+{
+    return t == FieldType::Integer || t == FieldType::LargeInt || t == FieldType::Float || t == FieldType::Numeric;
+}
+
+bool isIntegral(FieldType t) { return t == FieldType::Integer || t == FieldType::LargeInt; }
+
+double serialOf(const QDateTime &dt)
+{
+    const QTime t = dt.time();
+    return double(kDelphiEpoch.daysTo(dt.date())) + t.msecsSinceStartOfDay() / 86400000.0;
+}
+
+QDateTime fromSerial(double v)
+{
+    const double days = std::floor(v);
+    const qint64 ms = qint64(std::llround((v - days) * 86400000.0));
+    return QDateTime(kDelphiEpoch.addDays(qint64(days)), QTime(0, 0)).addMSecs(ms);
+}
+
+bool textToBool(const QString &s)
+{
+    const QString t = s.trimmed().toLower();
+    return t == QLatin1String("true") || t == QLatin1String("t") || t == QLatin1String("1") || t == QLatin1String("s")
+           || t == QLatin1String("sim") || t == QLatin1String("y") || t == QLatin1String("yes");
+}
+
+// Brings a value to the storage form of the field's type.
+QVariant coerce(const QVariant &v, FieldType type, const QString &fieldName)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    const bool text = v.typeId() == QMetaType::QString;
+    if (text && v.toString().isEmpty())
+        return {};
+    switch (type) {
+    case FieldType::String:
+    case FieldType::Memo:
+    case FieldType::Unknown:
+        switch (v.typeId()) {
+        case QMetaType::Double: return FloatToStr(v.toDouble());
+        case QMetaType::QDate: return DateToStr(v.toDate());
+        case QMetaType::QDateTime: return DateTimeToStr(v.toDateTime());
+        default: return v.toString();
+        }
+    case FieldType::Integer:
+    case FieldType::LargeInt: {
+        qint64 i = 0;
+        if (text) {
+            double d = 0;
+            if (!TryStrToFloat(v.toString(), d) || d != std::floor(d))
+                throw Error(QStringLiteral("'%1' is not a valid integer value").arg(v.toString()));
+            i = qint64(d);
+        } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+            i = qint64(std::nearbyint(v.toDouble()));
+        } else {
+            i = v.toLongLong();
+        }
+        if (type == FieldType::Integer && i >= INT32_MIN && i <= INT32_MAX)
+            return int(i);
+        return QVariant(i);
+    }
+    case FieldType::Float:
+    case FieldType::Numeric:
+        if (text)
+            return StrToFloat(v.toString());
+        if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
+            return serialOf(v.toDateTime());
+        return v.toDouble();
+    case FieldType::Boolean: return text ? textToBool(v.toString()) : v.toBool();
+    case FieldType::Date:
+        if (text)
+            return StrToDate(v.toString());
+        if (v.typeId() == QMetaType::Double)
+            return fromSerial(v.toDouble()).date();
+        return v.toDate().isValid() ? QVariant(v.toDate()) : QVariant(v.toDateTime().date());
+    case FieldType::DateTime:
+        if (text)
+            return StrToDateTime(v.toString());
+        if (v.typeId() == QMetaType::QDate)
+            return QDateTime(v.toDate(), QTime(0, 0));
+        if (v.typeId() == QMetaType::Double)
+            return fromSerial(v.toDouble());
+        return v.toDateTime();
+    case FieldType::Time:
+        if (text) {
+            const QString s = v.toString().trimmed();
+            for (const char *f : {"HH:mm:ss.zzz", "HH:mm:ss", "HH:mm", "H:mm"}) {
+                const QTime t = QTime::fromString(s, QLatin1String(f));
+                if (t.isValid())
+                    return t;
+            }
+            throw Error(QStringLiteral("'%1' is not a valid time").arg(s));
+        }
+        if (v.typeId() == QMetaType::QDateTime)
+            return v.toDateTime().time();
+        return v.toTime();
+    case FieldType::Blob: return text ? v.toString().toUtf8() : v.toByteArray();
+    }
+    Q_UNUSED(fieldName);
+    return v;
+}
+
+} // namespace
+
+Field::Field(Query *dataSet, const QString &name, FieldType type, int size)
+    : FieldName(name), DisplayLabel(name), DataType(type), Size(size), m_dataSet(dataSet)
+{
+}
+
+QVariant Field::Value() const
+{
+    if (!m_dataSet || !m_dataSet->Active())
+        return {};
+    Query::Impl &d = *m_dataSet->d;
+    return d.value(d.context(), *this);
+}
+
+QVariant Field::OldValue() const
+{
+    if (!m_dataSet || !m_dataSet->Active())
+        return {};
+    Query::Impl &d = *m_dataSet->d;
+    return d.oldValue(d.context(), *this);
+}
+
+bool Field::IsNull() const
+{
+    if (m_dataSet && m_dataSet->Active()) {
+        Query::Impl &d = *m_dataSet->d;
+        const char *t;
+        int len;
+        bool null;
+        if (d.rawCell(d.context(), m_col, &t, &len, &null))
+            return null;
+    }
+    const QVariant v = Value();
+    return v.isNull() || !v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+void Field::SetValue(const QVariant &v)
+{
+    if (!m_dataSet)
+        return;
+    Query &q = *m_dataSet;
+    Query::Impl &d = *q.d;
+    if (Calculated) {
+        if (d.calcWork) {
+            (*d.calcWork)[size_t(m_calc)] = coerce(v, DataType, FieldName);
+            return;
+        }
+        if (d.editing && !d.editCalc.empty()) {
+            d.editCalc[size_t(m_calc)] = coerce(v, DataType, FieldName);
+            d.notifyData(this);
+            return;
+        }
+        throw Error(QStringLiteral("Field '%1' cannot be modified").arg(FieldName));
+    }
+    if (!q.Active())
+        throw Error(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    if (!d.editing) {
+        if (q.State() == DataSetState::Browse && q.CanModify())
+            q.Edit();
+        else
+            throw Error(QStringLiteral("Dataset not in edit or insert mode"));
+    }
+    const QVariant nv = coerce(v, DataType, FieldName);
+    QVariant &slot = d.editBuf[size_t(m_col)];
+    QVariant previous = slot;
+    slot = nv;
+    if (OnValidate) {
+        try {
+            OnValidate(*this);
+        } catch (...) {
+            d.editBuf[size_t(m_col)] = previous;
+            throw;
+        }
+    }
+    d.modified = true;
+    d.recalcEdit();
+    d.notifyData(this);
+    if (OnChange)
+        OnChange(*this);
+}
+
+void Field::Clear() { SetValue(QVariant()); }
+
+QString Field::AsString() const
+{
+    if (m_dataSet && m_dataSet->Active()) {
+        Query::Impl &d = *m_dataSet->d;
+        const char *t;
+        int len;
+        bool null;
+        if (d.rawCell(d.context(), m_col, &t, &len, &null)) {
+            if (null)
+                return {};
+            if (DataType == FieldType::String || DataType == FieldType::Memo)
+                return QString::fromUtf8(t, len);
+            if (isIntegral(DataType))
+                return QString::fromLatin1(t, len);
+        }
+    }
+    const QVariant v = Value();
+    if (v.isNull() || !v.isValid())
+        return {};
+    switch (DataType) {
+    case FieldType::Float:
+    case FieldType::Numeric: return FloatToStr(v.toDouble());
+    case FieldType::Date: return DateToStr(v.toDate());
+    case FieldType::DateTime: return DateTimeToStr(v.toDateTime());
+    case FieldType::Time: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case FieldType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::Blob: return QString::fromUtf8(v.toByteArray());
+    default: return v.toString();
+    }
+}
+
+void Field::SetAsString(const QString &s) { SetValue(s.isEmpty() ? QVariant() : QVariant(s)); }
+
+qint64 Field::AsInteger() const
+{
+    if (m_dataSet && m_dataSet->Active() && isIntegral(DataType)) {
+        Query::Impl &d = *m_dataSet->d;
+        const char *t;
+        int len;
+        bool null;
+        if (d.rawCell(d.context(), m_col, &t, &len, &null)) {
+            qint64 v = 0;
+            if (!null)
+                std::from_chars(t, t + len, v);
+            return v;
+        }
+    }
+    const QVariant v = Value();
+    if (v.isNull() || !v.isValid())
+        return 0;
+    switch (v.typeId()) {
+    case QMetaType::Double: return qint64(std::nearbyint(v.toDouble()));
+    case QMetaType::QString: {
+        const QString s = v.toString().trimmed();
+        double dv = 0;
+        if (!TryStrToFloat(s, dv) || dv != std::floor(dv))
+            throw Error(QStringLiteral("'%1' is not a valid integer value").arg(s));
+        return qint64(dv);
+    }
+    case QMetaType::Bool: return v.toBool() ? 1 : 0;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime: return qint64(std::floor(serialOf(v.toDateTime())));
+    default: return v.toLongLong();
+    }
+}
+
+void Field::SetAsInteger(qint64 v) { SetValue(QVariant(v)); }
+
+double Field::AsFloat() const
+{
+    if (m_dataSet && m_dataSet->Active() && isNumeric(DataType)) {
+        Query::Impl &d = *m_dataSet->d;
+        const char *t;
+        int len;
+        bool null;
+        if (d.rawCell(d.context(), m_col, &t, &len, &null)) {
+            double v = 0;
+            if (!null && std::from_chars(t, t + len, v).ec != std::errc())
+                v = std::strtod(t, nullptr);
+            return v;
+        }
+    }
+    const QVariant v = Value();
+    if (v.isNull() || !v.isValid())
+        return 0;
+    switch (v.typeId()) {
+    case QMetaType::QString: return StrToFloat(v.toString());
+    case QMetaType::QDate: return serialOf(v.toDate().startOfDay());
+    case QMetaType::QDateTime: return serialOf(v.toDateTime());
+    case QMetaType::Bool: return v.toBool() ? 1 : 0;
+    default: return v.toDouble();
+    }
+}
+
+void Field::SetAsFloat(double v) { SetValue(v); }
+
+bool Field::AsBoolean() const
+{
+    const QVariant v = Value();
+    if (v.isNull() || !v.isValid())
+        return false;
+    if (v.typeId() == QMetaType::QString)
+        return textToBool(v.toString());
+    return v.toBool();
+}
+
+void Field::SetAsBoolean(bool v) { SetValue(v); }
+
+QDateTime Field::AsDateTime() const
+{
+    const QVariant v = Value();
+    if (v.isNull() || !v.isValid())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::QDate: return QDateTime(v.toDate(), QTime(0, 0));
+    case QMetaType::QString: return StrToDateTime(v.toString());
+    case QMetaType::Double: return fromSerial(v.toDouble());
+    case QMetaType::QTime: return QDateTime(kDelphiEpoch, v.toTime());
+    default: return v.toDateTime();
+    }
+}
+
+void Field::SetAsDateTime(const QDateTime &v) { SetValue(v.isValid() ? QVariant(v) : QVariant()); }
+
+QDate Field::AsDate() const { return AsDateTime().date(); }
+
+void Field::SetAsDate(const QDate &v) { SetValue(v.isValid() ? QVariant(v) : QVariant()); }
+
+QByteArray Field::AsBytes() const
+{
+    const QVariant v = Value();
+    if (v.typeId() == QMetaType::QString)
+        return v.toString().toUtf8();
+    return v.toByteArray();
+}
+
+void Field::SetAsBytes(const QByteArray &v) { SetValue(v.isNull() ? QVariant() : QVariant(v)); }
+
+namespace {
+
+QString formatted(const Field &f, const QString &pattern)
+{
+    if (f.IsNull())
+        return {};
+    switch (f.DataType) {
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+        return pattern.isEmpty() ? QString::number(f.AsInteger()) : FormatFloat(pattern, double(f.AsInteger()));
+    case FieldType::Float:
+    case FieldType::Numeric: return pattern.isEmpty() ? FloatToStr(f.AsFloat()) : FormatFloat(pattern, f.AsFloat());
+    case FieldType::Date:
+        return pattern.isEmpty() ? DateToStr(f.AsDate()) : FormatDateTime(pattern, f.AsDateTime());
+    case FieldType::DateTime:
+        return pattern.isEmpty() ? DateTimeToStr(f.AsDateTime()) : FormatDateTime(pattern, f.AsDateTime());
+    case FieldType::Time:
+        return FormatDateTime(pattern.isEmpty() ? QStringLiteral("hh:nn:ss") : pattern, f.AsDateTime());
+    default: return f.AsString();
+    }
+}
+
+} // namespace
+
+QString Field::DisplayText() const
+{
+    QString text = formatted(*this, DisplayFormat);
+    if ((DataType == FieldType::String || DataType == FieldType::Memo) && !EditMask.isEmpty() && !text.isEmpty())
+        text = FormatMaskText(EditMask, text);
+    if (OnGetText)
+        OnGetText(const_cast<Field &>(*this), text, true);
+    return text;
+}
+
+QString Field::Text() const
+{
+    QString text = formatted(*this, EditFormat.isEmpty() ? DisplayFormat : EditFormat);
+    if (OnGetText)
+        OnGetText(const_cast<Field &>(*this), text, false);
+    return text;
+}
+
+void Field::SetText(const QString &text)
+{
+    if (OnSetText) {
+        OnSetText(*this, text);
+        return;
+    }
+    if (DataType == FieldType::String || DataType == FieldType::Memo || DataType == FieldType::Unknown) {
+        SetAsString(text);
+        return;
+    }
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        Clear();
+        return;
+    }
+    SetValue(t);
+}
+
+} // namespace orvik

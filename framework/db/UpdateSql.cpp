@@ -1,0 +1,7 @@
+#include "framework/db/UpdateSql.h"
+
+namespace orvik {
+
+UpdateSql::UpdateSql(QObject *owner) : QObject(owner) {}
+
+} // namespace orvik
