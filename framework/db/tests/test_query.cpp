@@ -3,6 +3,7 @@
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
 #include "framework/testing/DbTest.h"
+#include "QtPrint.h"
 
 using namespace orvik;
 
