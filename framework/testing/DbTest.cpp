@@ -20,9 +20,12 @@ QString quoteConnValue(const QString &v)
     return "'" + out + "'";
 }
 
+void quietNotices(void *, const char *) {}
+
 PGconn *connectOrFail(const QString &info)
 {
     PGconn *c = PQconnectdb(info.toUtf8().constData());
+    PQsetNoticeProcessor(c, quietNotices, nullptr);
     if (PQstatus(c) != CONNECTION_OK) {
         ADD_FAILURE() << "cannot connect (" << info.toStdString() << "): " << PQerrorMessage(c);
         PQfinish(c);
