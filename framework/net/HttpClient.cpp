@@ -130,6 +130,8 @@ HttpResponse HttpClient::send(const HttpRequest &request) const
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    // The integration peers speak HTTP/1.1; no HTTP/2 negotiation over TLS.
+    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeoutMs));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(request.timeoutMs));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -244,7 +244,10 @@ bool ValidaLinhaDigitavel(const QString &Linha)
 
 QString DigitoModulo11Peso7(const QString &Numero)
 {
-    const QString n = ZerosEsquerda(Numero, 7);
+    QString n = ZerosEsquerda(Numero, 7);
+    // Surrounding spaces count in ZerosEsquerda's width; make up the missing zeros.
+    if (n.size() < 7)
+        n = ReplicaCaractere(u'0', 7 - int(n.size())) + n;
     if (n.size() > 7)
         throw orvik::Error(QCoreApplication::translate("Rotinas", "Número com mais de 7 dígitos: %1").arg(Numero));
     static const int weights[] = {2, 7, 6, 5, 4, 3, 2};

@@ -236,6 +236,7 @@ TEST(Rotinas, Modulo11Digits)
         {"remainder 1 gives 0", DigitoModulo11("6", 9, false), "0"},
         {"empty", DigitoModulo11("", 9, false), "0"},
     });
+    EXPECT_EQ(DigitoModulo11Peso7(" 12 "), DigitoModulo11Peso7("12"));
     EXPECT_THROW(DigitoModulo11Peso7("12345678"), orvik::Error);
     EXPECT_THROW(DigitoModulo11Peso7("12a"), orvik::Error);
     EXPECT_THROW(DigitoModulo11("12.3", 9, false), orvik::Error);
