@@ -288,8 +288,6 @@ QString formatSection(const QString &sec, double v)
             out += c;
         }
     }
-    if (!pointDone && l.intPlaceholders == 0 && l.anyPlaceholder == false && !ip.isEmpty())
-        return out;   // no placeholders at all: the literal text
     return out;
 }
 
@@ -302,9 +300,10 @@ QString FormatFloat(const QString &format, double value)
     const QStringList sections = splitSections(format);
     const QString &positive = sections[0];
     // Zero is decided after rounding to the positive section's decimals.
+    const Layout layout = scan(positive);
     QString ip, fp;
-    roundDigits(value, scan(positive).decMax, ip, fp);
-    const bool zero = allZero(ip, fp);
+    roundDigits(value, layout.decMax, ip, fp);
+    const bool zero = layout.scientific ? value == 0 : allZero(ip, fp);
     // An empty negative or zero section falls back to the positive one.
     if (zero) {
         if (sections.size() >= 3 && !sections[2].isEmpty())

@@ -9,13 +9,15 @@ namespace orvik {
 constexpr QChar DecimalSeparator = u',';
 constexpr QChar ThousandSeparator = u'.';
 
-// FormatFloat patterns: "0", "#", ".", ",", "%", quoted literals, E+ notation,
-// and up to three sections "positive;negative;zero" (an empty zero section shows "").
+// FormatFloat patterns: "0", "#", ".", ",", quoted literals, E+ notation; any other
+// character ("%" too) is literal. Up to three sections "positive;negative;zero":
+// zero is decided after rounding; an empty negative or zero section falls back to
+// the positive one (with a leading "-" for negatives); write '' for an empty text.
 QString FormatFloat(const QString &format, double value);
 // FormatDateTime patterns: dd/mm/yyyy hh:nn:ss, d, m, yy, mmm, mmmm, ddd, dddd, am/pm, quoted literals.
 QString FormatDateTime(const QString &format, const QDateTime &value);
 QString DateToStr(const QDate &d);           // dd/mm/yyyy
-QString DateTimeToStr(const QDateTime &dt);  // dd/mm/yyyy hh:nn:ss
+QString DateTimeToStr(const QDateTime &dt);  // dd/mm/yyyy hh:nn:ss; the time is left out at exactly midnight
 QString FloatToStr(double v);                // shortest form with decimal comma
 
 // Parsing of typed text; throw Error with the original messages on bad input.
