@@ -299,6 +299,14 @@ void Field::SetAsFloat(double v) { SetValue(v); }
 
 bool Field::AsBoolean() const
 {
+    if (m_dataSet && m_dataSet->Active() && DataType == FieldType::Boolean) {
+        Query::Impl &d = *m_dataSet->d;
+        const char *t;
+        int len;
+        bool null;
+        if (d.rawCell(d.context(), m_col, &t, &len, &null))
+            return !null && len > 0 && t[0] == 't';
+    }
     const QVariant v = Value();
     if (v.isNull() || !v.isValid())
         return false;
@@ -325,7 +333,13 @@ QDateTime Field::AsDateTime() const
 
 void Field::SetAsDateTime(const QDateTime &v) { SetValue(v.isValid() ? QVariant(v) : QVariant()); }
 
-QDate Field::AsDate() const { return AsDateTime().date(); }
+QDate Field::AsDate() const
+{
+    const QVariant v = Value();
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    return AsDateTime().date();
+}
 
 void Field::SetAsDate(const QDate &v) { SetValue(v.isValid() ? QVariant(v) : QVariant()); }
 
