@@ -174,6 +174,8 @@ void Field::SetValue(const QVariant &v)
     }
     if (!q.Active())
         throw Error(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    if (m_col < 0)
+        throw Error(QStringLiteral("Field '%1' not found").arg(FieldName));
     if (!d.editing) {
         if (q.State() == DataSetState::Browse && q.CanModify())
             q.Edit();

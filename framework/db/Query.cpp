@@ -366,8 +366,8 @@ void Query::Impl::internalClose()
 Query::Query(QObject *owner) : QObject(owner), d(std::make_unique<Impl>(this))
 {
     SQL = SqlText([this] {
-        Close();
         d->parsedValid = false;
+        Close();
         d->parse();
     });
 }
@@ -452,8 +452,10 @@ void Query::Open()
             m_fields.push_back(std::move(f));
         }
     for (auto &f : old)
-        if (f)
+        if (f) {
+            f->m_col = -1;   // no longer a column of this result
             d->retired.push_back(std::move(f));
+        }
     for (size_t i = 0; i < m_fields.size(); ++i)
         m_fields[i]->Index = int(i);
 

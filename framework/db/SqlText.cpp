@@ -1,5 +1,7 @@
 #include "framework/db/SqlText.h"
 
+#include "framework/db/Errors.h"
+
 namespace orvik {
 
 namespace {
@@ -58,14 +60,22 @@ void SqlText::Insert(int index, const QString &line)
     changed();
 }
 
+static void checkIndex(int index, qsizetype count)
+{
+    if (index < 0 || index >= count)
+        throw Error(QStringLiteral("List index out of bounds (%1)").arg(index));
+}
+
 void SqlText::Set(int index, const QString &line)
 {
+    checkIndex(index, m_lines.size());
     m_lines[index] = line;
     changed();
 }
 
 void SqlText::Delete(int index)
 {
+    checkIndex(index, m_lines.size());
     m_lines.removeAt(index);
     changed();
 }

@@ -12,7 +12,7 @@ public:
     explicit SqlText(std::function<void()> onChange = {}) : m_onChange(std::move(onChange)) {}
 
     int Count() const { return int(m_lines.size()); }
-    QString operator[](int i) const { return m_lines.at(i); }
+    QString operator[](int i) const { return i >= 0 && i < m_lines.size() ? m_lines.at(i) : QString(); }
     QString Text() const { return m_lines.join('\n'); }
     QStringList Lines() const { return m_lines; }
     int IndexOf(const QString &line) const { return int(m_lines.indexOf(line)); }
@@ -21,7 +21,7 @@ public:
     void Clear();
     void Add(const QString &line);              // a line may itself hold line breaks
     void Insert(int index, const QString &line);
-    void Set(int index, const QString &line);
+    void Set(int index, const QString &line);   // Set and Delete throw Error for a line that does not exist
     void Delete(int index);
     void Assign(const QStringList &lines);
 

@@ -294,6 +294,37 @@ TEST_F(QueryTest, FieldDefinitionsSurviveReopen)
     EXPECT_EQ(f->DisplayText(), "2,50");
     EXPECT_EQ(f->DisplayLabel, "Valor");
     EXPECT_EQ(f->Index, 0);
+
+    // A field whose column left the statement can no longer reach any row.
+    Field *outro = &q->FieldByName("outro");
+    q->SQL.SetText("select 3.5 as valor");
+    q->Open();
+    EXPECT_EQ(q->FindField("outro"), nullptr);
+    EXPECT_TRUE(outro->Value().isNull());
+    EXPECT_THROW(outro->SetAsInteger(1), Error);
+    EXPECT_THROW(q->SQL.Set(5, "x"), Error);
+}
+
+TEST_F(QueryTest, RefreshRereadsAndKeepsThePosition)
+{
+    exec("CREATE TABLE r (id int)");
+    exec("INSERT INTO r VALUES (1), (2), (3)");
+    auto q = query("select id from r order by id");
+    q->CachedUpdates = true;
+    q->Open();
+    q->SetRecNo(2);
+    exec("INSERT INTO r VALUES (0)");
+    q->Refresh();
+    EXPECT_EQ(q->RecordCount(), 4);
+    EXPECT_EQ(q->RecNo(), 2);
+    EXPECT_EQ(q->FieldByName("id").AsInteger(), 1);
+
+    // Re-reading would drop changes not yet saved.
+    q->Edit();
+    q->FieldByName("id").SetAsInteger(10);
+    q->Post();
+    EXPECT_THROW(q->Refresh(), Error);
+    EXPECT_EQ(q->FieldByName("id").AsInteger(), 10);
 }
 
 TEST_F(QueryTest, ExecSqlAndErrors)
