@@ -1,0 +1,233 @@
+#include "framework/plugin/Library.h"
+
+#include "framework/db/Database.h"
+#include "framework/db/Errors.h"
+#include "framework/db/Query.h"
+#include "framework/lang/LangDispatcher.h"
+#include "framework/plugin/SharedDialogs.h"
+#include "framework/plugin/U_Datamodule_Library.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/ui/Guard.h"
+#include "framework/ui/Messages.h"
+#include "framework/ui/Modal.h"
+
+#include <QApplication>
+#include <QList>
+#include <cstdlib>
+
+typedef struct pg_conn PGconn;
+
+namespace orvik::plugin {
+
+namespace {
+
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(Library)
+};
+
+struct Created {
+    QPointer<QObject> object;
+    const SharedDialog *entry;
+};
+
+LibraryOptions g_options;
+bool g_started = false;
+std::vector<Created> g_shared;
+QList<QPointer<QObject>> g_owned;
+std::function<QDateTime()> g_clock;
+
+constexpr qint64 kMaxClockDifferenceMs = 3LL * 60 * 60 * 1000;   // 0.125 day
+
+bool hasApplication() { return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr; }
+
+void freeObject(QPointer<QObject> &object)
+{
+    QObject *o = object.data();
+    object.clear();
+    delete o;
+}
+
+// The hand-over rows as parameter lines. One statement reads and deletes them,
+// so exactly the rows read are removed.
+QStringList readSessionLines()
+{
+    Query q;
+    q.SQL.Add(QStringLiteral("WITH handed AS (DELETE FROM orvik.orvik_session WHERE name LIKE '*BDE*%'"));
+    q.SQL.Add(QStringLiteral("                RETURNING name, c_value, n_value)"));
+    q.SQL.Add(QStringLiteral("SELECT name, c_value FROM handed ORDER BY n_value"));
+    q.Open();
+    QStringList lines;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QString name = q.FieldByName(QStringLiteral("name")).AsString();
+        name.remove(QStringLiteral("*BDE*"), Qt::CaseSensitive);
+        lines << name + '=' + q.FieldByName(QStringLiteral("c_value")).AsString();
+    }
+    q.Close();
+    return lines;
+}
+
+bool clockTooFar(const QDateTime &server, const QDateTime &local)
+{
+    if (!server.isValid() || !local.isValid())
+        return true;
+    // Both are wall-clock readings; compare them as such.
+    const QDateTime s(server.date(), server.time(), Qt::UTC);
+    const QDateTime l(local.date(), local.time(), Qt::UTC);
+    return std::llabs(s.msecsTo(l)) > kMaxClockDifferenceMs;
+}
+
+} // namespace
+
+void IniciaBiblioteca(const LibraryOptions &options)
+{
+    g_options = options;
+    if (g_started || !hasApplication())
+        return;
+    try {
+        // Grid pack: the grids are Qt's own and need no loader.
+        for (const SharedDialog &entry : SharedDialogs()) {
+            if (entry.multiSelectOnly && !options.multiSelectLookup)
+                continue;
+            QObject *object = entry.create();
+            g_shared.push_back({object, &entry});
+            if (!entry.freedByLibExit)
+                OwnedByApplication(object);
+        }
+        DataModule_Library = new TDataModule_Library();
+    } catch (...) {
+        // A later start begins from nothing.
+        for (Created &c : g_shared) {
+            if (c.entry->clear)
+                c.entry->clear();
+            freeObject(c.object);
+        }
+        g_shared.clear();
+        throw;
+    }
+    // Short dates are always dd/mm/yyyy in the framework's formatting routines.
+    g_started = true;
+}
+
+bool BibliotecaIniciada() { return g_started; }
+
+QString LeParametrosSessaoBDE() { return readSessionLines().join('\n'); }
+
+void DBSync(void *, void *Handle, void *)
+{
+    if (!hasApplication())
+        throw Error(QStringLiteral("DBSync: the host has no QApplication"));
+    if (!g_started)
+        IniciaBiblioteca(g_options);
+
+    SetApplicationExceptionHandler(LibraryExceptionHandler());
+
+    Database &db = *DataModule_Library->Database1;
+    db.CloseDataSets();
+    db.Close();
+    auto *conn = static_cast<PGconn *>(Handle);
+    if (conn)
+        db.AdoptHandle(conn);
+    else
+        db.Open();   // with the parameters it holds; its connect steps run
+
+    const QStringList lines = readSessionLines();
+
+    if (conn)
+        db.ReleaseHandle();   // the host's handle is never closed
+    else
+        db.Close();
+    db.Params = lines;
+    if (conn)
+        db.AdoptHandle(conn);
+
+    bool ok = false;
+    int language = db.ParamValue(QStringLiteral("LANGUAGE")).toInt(&ok);
+    if (!ok)
+        language = TsiLangDispatcher::Portuguese;
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(language);
+}
+
+QString MensagemDataHoraServidor()
+{
+    return Texts::tr("Data/hora do servidor é muito diferente do computador local.");
+}
+
+void SetLocalClock(std::function<QDateTime()> clock) { g_clock = std::move(clock); }
+
+QDateTime LocalDateTime() { return g_clock ? g_clock() : QDateTime::currentDateTime(); }
+
+void ExibeFormulario(QDialog *Form, bool Modal, const std::function<void()> &clearReference)
+{
+    if (!Form)
+        return;
+    if (!Modal) {
+        OwnedByApplication(Form);
+        if (clearReference)
+            QObject::connect(Form, &QObject::destroyed, [clearReference] { clearReference(); });
+        Form->show();
+        return;
+    }
+
+    // Whatever happens, a modal main window is freed and its reference cleared.
+    struct Release {
+        QPointer<QDialog> form;
+        const std::function<void()> &clear;
+        ~Release()
+        {
+            if (clear)
+                clear();
+            delete form.data();
+        }
+    } release{Form, clearReference};
+
+    const QDateTime server = RetornaDataHoraServidor();
+    if (clockTooFar(server, LocalDateTime())) {
+        MessageDlg(MensagemDataHoraServidor(), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    ShowModal(Form);
+}
+
+void LibExit()
+{
+    SetApplicationExceptionHandler({});
+    for (Created &c : g_shared) {
+        if (!c.entry->freedByLibExit)
+            continue;
+        if (c.entry->clear)
+            c.entry->clear();
+        freeObject(c.object);
+    }
+    if (TDataModule_Library *dm = DataModule_Library) {
+        DataModule_Library = nullptr;
+        delete dm;
+    }
+    g_started = false;
+}
+
+void OwnedByApplication(QObject *object)
+{
+    if (object && !g_owned.contains(object))
+        g_owned.append(object);
+}
+
+void FinalizaBiblioteca()
+{
+    // Without an application the process is ending and Qt is gone: leave it.
+    if (!QCoreApplication::instance())
+        return;
+    if (DataModule_Library)
+        LibExit();
+    for (Created &c : g_shared) {
+        if (c.object && c.entry->clear)
+            c.entry->clear();
+        freeObject(c.object);
+    }
+    g_shared.clear();
+    const auto owned = g_owned;
+    g_owned.clear();
+    for (QPointer<QObject> o : owned)
+        freeObject(o);
+}
+
+} // namespace orvik::plugin

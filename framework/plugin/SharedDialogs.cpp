@@ -1,0 +1,24 @@
+#include "framework/plugin/SharedDialogs.h"
+
+namespace orvik::plugin {
+
+std::vector<SharedDialog> &SharedDialogs()
+{
+    // Entries in creation order: TF_PesquisaGlobal, TF_PesquisaGlobal2,
+    // TF_PesquisaGlobal5, TF_PesquisaGlobal5Report (multiSelectOnly, not freed by
+    // LibExit), then TF_Erro. Add each one here when its class exists, e.g.
+    //   {"F_PesquisaGlobal", false, true,
+    //    [] { return F_PesquisaGlobal = new TF_PesquisaGlobal(); },
+    //    [] { F_PesquisaGlobal = nullptr; }},
+    static std::vector<SharedDialog> entries;
+    return entries;
+}
+
+ExceptionHandler LibraryExceptionHandler()
+{
+    // Until the error form exists the raw message is shown; TF_Erro replaces
+    // this with its Translate.
+    return [](QObject *, const std::exception &e) { ShowException(e); };
+}
+
+} // namespace orvik::plugin

@@ -1,0 +1,72 @@
+// The host program against a test database: load, hand over, LibExit, unload.
+#include "framework/testing/DbTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+class HostTest : public orvik::testing::DbTest {
+protected:
+    struct Run {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    Run host(const QStringList &args, const QString &conn)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ORVIK_DB", conn);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(env);
+        p.start(ORVIK_HOST_EXE, args);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+};
+
+} // namespace
+
+TEST_F(HostTest, CheckLoadsEachLibraryHandsOverAndUnloadsCleanly)
+{
+    // A login with a password: the hand-over carries it, and it must vanish.
+    const QString conn = connInfoAs("comprador", "compra123");
+    for (const char *plugin : {"paramplug", "saldoplug", "compraplug"}) {
+        const Run r = host({"--plugin", plugin, "--check", "--language", "2"}, conn);
+        EXPECT_EQ(r.exitCode, 0) << plugin << "\n" << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(QString("lib%1.so").arg(plugin))) << r.out.toStdString();
+        EXPECT_FALSE((r.out + r.err).contains("compra123"));
+        EXPECT_EQ(scalar("SELECT count(*) FROM orvik.orvik_session"), "0") << plugin;
+    }
+}
+
+TEST_F(HostTest, UnknownLibraryOrWindowFailsWithoutLeavingRows)
+{
+    const Run missing = host({"--plugin", "nopeplug", "--check"}, connInfo());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains("nopeplug")) << missing.err.toStdString();
+
+    const Run window = host({"--plugin", "paramplug", "--open", "Ex_F_Inexistente"}, connInfo());
+    EXPECT_EQ(window.exitCode, 1);
+    EXPECT_TRUE(window.err.contains("Ex_F_Inexistente")) << window.err.toStdString();
+    EXPECT_EQ(scalar("SELECT count(*) FROM orvik.orvik_session"), "0");
+}
+
+TEST_F(HostTest, ScreenshotSavesTheFirstWindowOrFailsWhenThereIsNone)
+{
+    // Until paramplug exports its window there is nothing to picture.
+    const QString file = QDir::temp().filePath(databaseName() + ".png");
+    const Run r = host({"--plugin", "paramplug", "--screenshot", file}, connInfo());
+    if (r.out.contains("Ex_F_ParametrosCompraGado")) {
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(QFile::exists(file));
+        QFile::remove(file);
+    } else {
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains("no window")) << r.err.toStdString();
+    }
+}
