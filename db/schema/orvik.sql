@@ -85,3 +85,25 @@ CREATE TABLE orvik.usuario_empresa (
 );
 CREATE VIEW orvik.empresas_permitidas AS
   SELECT codigo_empresa FROM orvik.usuario_empresa WHERE usuario = session_user;
+
+-- Audit log: what a user changed in a form, written by GravaLogAuditoria.
+CREATE TABLE orvik.log_orvik (
+  id_log_orvik  bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+  usuario       varchar(63),
+  data          timestamp(0),
+  form          varchar(100),
+  action        varchar(100),
+  observacao    text
+);
+CREATE INDEX log_orvik_form_data ON orvik.log_orvik (form, data);
+
+-- Writes one audit row. Runs inside the caller's transaction without ending
+-- it; an error of the insert is swallowed (the block is its own savepoint).
+CREATE OR REPLACE FUNCTION orvik.grava_log_orvik(p_form text, p_action text, p_log text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO orvik.log_orvik (usuario, data, form, action, observacao)
+  VALUES (session_user, LOCALTIMESTAMP(0), p_form, p_action, p_log);
+EXCEPTION WHEN OTHERS THEN
+  NULL;
+END $$;
