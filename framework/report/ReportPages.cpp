@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryFile>
+#include <cmath>
 
 namespace orvik::report {
 
@@ -182,14 +183,26 @@ void ReportPages::Paint(int index, QPainter &p, double dpiX, double dpiY) const
 
 QImage ReportPages::RenderPage(int index, double dpi) const
 {
+    // Fonts come in whole pixel sizes: at screen resolutions a text can be a few
+    // percent wider than laid out. Painting finer and scaling down keeps it true.
+    const double factor = dpi < 200 ? std::ceil(200 / dpi) : 1.0;
+    const double fine = dpi * factor;
     const QSizeF mm = PageSize(index);
-    QImage img(qRound(MmToDots(mm.width(), dpi)), qRound(MmToDots(mm.height(), dpi)), QImage::Format_RGB32);
-    img.setDotsPerMeterX(qRound(dpi / 0.0254));
-    img.setDotsPerMeterY(qRound(dpi / 0.0254));
+    QImage img(qRound(MmToDots(mm.width(), fine)), qRound(MmToDots(mm.height(), fine)), QImage::Format_RGB32);
+    img.setDotsPerMeterX(qRound(fine / 0.0254));
+    img.setDotsPerMeterY(qRound(fine / 0.0254));
     img.fill(Qt::white);
-    QPainter p(&img);
-    Paint(index, p, dpi, dpi);
-    return img;
+    {
+        QPainter p(&img);
+        Paint(index, p, fine, fine);
+    }
+    if (factor == 1.0)
+        return img;
+    QImage out = img.scaled(qRound(MmToDots(mm.width(), dpi)), qRound(MmToDots(mm.height(), dpi)), Qt::IgnoreAspectRatio,
+                            Qt::SmoothTransformation);
+    out.setDotsPerMeterX(qRound(dpi / 0.0254));
+    out.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return out;
 }
 
 QStringList ReportPages::PageTexts(int index) const

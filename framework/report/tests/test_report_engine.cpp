@@ -8,6 +8,7 @@
 #include "framework/report/Report.h"
 #include "framework/report/ReportPages.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ TEST(ReportEngine, TwoLevelGroupsPrintTheirHeadersFootersAndSumsOnEveryPage)
     Report r(QStringLiteral("Romaneio"));
     r.SetDataSet(&data);
     r.PageHeader(12).Label(0, 0, QStringLiteral("Romaneio de Abate")).Bold().FontSize(14);
+    r.ColumnHeader(6).Label(40, 0, 30, QStringLiteral("Peso")).Bold().AlignRight();
     Group &species = r.AddGroup(QStringLiteral("ESPECIE"));
     Group &cls = r.AddGroup(QStringLiteral("CLASSE"));
     species.Header(7).Text(0, 1, 60, QStringLiteral("ESPECIE")).Bold().OnGetText = [](QString &t) { t = "Espécie " + t; };
@@ -75,6 +77,7 @@ TEST(ReportEngine, TwoLevelGroupsPrintTheirHeadersFootersAndSumsOnEveryPage)
         const QStringList texts = pages->PageTexts(p);
         EXPECT_TRUE(texts.contains(QStringLiteral("Página %1 de %2").arg(p + 1).arg(pages->PageCount()))) << p;
         EXPECT_EQ(texts.count(QStringLiteral("Romaneio de Abate")), 1) << p;
+        EXPECT_EQ(texts.indexOf(QStringLiteral("Peso")), 1) << p;   // column titles under the page header
         flow << texts;
     }
     // In reading order: each class total follows its rows and carries its own sum.
@@ -494,4 +497,61 @@ TEST(ReportEngine, PdfCarriesPaperSizeAndOrientation)
     EXPECT_TRUE(PdfInfo(dir.filePath("a4.pdf")).contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")));
 
     EXPECT_THROW(r.ExportPdf(dir.filePath("missing/folder/x.pdf")), orvik::Error);
+}
+
+TEST(ReportEngine, KeptTogetherSubReportMovesWholeToTheNextPage)
+{
+    MemoryData rows = Carcasses(1, 1, 48);
+    MemoryData block({{"LINHA"}});
+    for (int i = 0; i < 8; ++i)
+        block.Append({QStringLiteral("Resumo %1").arg(i)});
+    Report r;
+    r.SetDataSet(&rows);
+    r.Detail(5).Text(0, 0, 30, QStringLiteral("SEQ"));
+    Report &summary = r.Summary(0).SubReport(0, 0, &block);
+    summary.KeepTogether = true;
+    summary.Title(6).Label(0, 0, QStringLiteral("Total Geral")).Bold();
+    summary.Detail(5).Text(0, 0, 60, QStringLiteral("LINHA"));
+    const auto pages = r.Prepare();
+    // 48 rows of 5 mm leave 37 mm on the first page: too little for the 46 mm block.
+    ASSERT_EQ(pages->PageCount(), 2);
+    EXPECT_EQ(PageOf(*pages, QStringLiteral("47")), 0);
+    EXPECT_EQ(PageOf(*pages, QStringLiteral("Total Geral")), 1);
+    EXPECT_EQ(PageOf(*pages, QStringLiteral("Resumo 7")), 1);
+
+    summary.KeepTogether = false;
+    const auto loose = r.Prepare();
+    EXPECT_EQ(PageOf(*loose, QStringLiteral("Total Geral")), 0);
+    EXPECT_EQ(PageOf(*loose, QStringLiteral("Resumo 7")), 1);
+}
+
+TEST(ReportEngine, ImagesFromABlobAreDecodedAndKeptOnce)
+{
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "PNG");
+    }
+    MemoryData data({{"N"}, {"LOGO", FieldType::Blob}});
+    for (int i = 0; i < 3; ++i)
+        data.Append({QString::number(i), png});
+    data.Append({"3", QByteArray()});
+    Report r;
+    r.SetDataSet(&data);
+    r.Detail(12).Image(0, 0, 20, 10).Fitting(ImageFit::KeepAspect).DataField = QStringLiteral("LOGO");
+    const auto pages = r.Prepare();
+    std::vector<PageItem> images;
+    for (const PageItem &i : pages->ReadPage(0).items)
+        if (i.kind == PageItem::Image)
+            images.push_back(i);
+    ASSERT_EQ(images.size(), 3u);   // the empty blob prints nothing
+    for (const PageItem &i : images) {
+        EXPECT_EQ(i.image, images.front().image);
+        EXPECT_NEAR(i.rect.width(), 20, 1e-6);
+        EXPECT_NEAR(i.rect.height(), 10, 1e-6);
+    }
+    EXPECT_EQ(pages->Picture(images.front().image).pixel(5, 5), logo.pixel(5, 5));
 }
