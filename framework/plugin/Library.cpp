@@ -30,11 +30,18 @@ struct Created {
     const SharedDialog *entry;
 };
 
-LibraryOptions g_options;
-bool g_started = false;
-std::vector<Created> g_shared;
-QList<QPointer<QObject>> g_owned;
-std::function<QDateTime()> g_clock;
+struct State {
+    LibraryOptions options;
+    bool started = false;
+    std::vector<Created> shared;
+    QList<QPointer<QObject>> owned;
+    std::function<QDateTime()> clock;
+};
+State &state()
+{
+    static State s;
+    return s;
+}
 
 constexpr qint64 kMaxClockDifferenceMs = 3LL * 60 * 60 * 1000;   // 0.125 day
 
@@ -80,8 +87,13 @@ bool clockTooFar(const QDateTime &server, const QDateTime &local)
 
 void IniciaBiblioteca(const LibraryOptions &options)
 {
-    g_options = options;
-    if (g_started || !hasApplication())
+    // The function statics that the unload still uses are built here, within
+    // the entry block's constructor, so they are destroyed after the block.
+    state().options = options;
+    SharedDialogs();
+    ApplicationExceptionHandler();
+    Database::Find(QString());
+    if (state().started || !hasApplication())
         return;
     try {
         // Grid pack: the grids are Qt's own and need no loader.
@@ -89,26 +101,26 @@ void IniciaBiblioteca(const LibraryOptions &options)
             if (entry.multiSelectOnly && !options.multiSelectLookup)
                 continue;
             QObject *object = entry.create();
-            g_shared.push_back({object, &entry});
+            state().shared.push_back({object, &entry});
             if (!entry.freedByLibExit)
                 OwnedByApplication(object);
         }
         DataModule_Library = new TDataModule_Library();
     } catch (...) {
         // A later start begins from nothing.
-        for (Created &c : g_shared) {
+        for (Created &c : state().shared) {
             if (c.entry->clear)
                 c.entry->clear();
             freeObject(c.object);
         }
-        g_shared.clear();
+        state().shared.clear();
         throw;
     }
     // Short dates are always dd/mm/yyyy in the framework's formatting routines.
-    g_started = true;
+    state().started = true;
 }
 
-bool BibliotecaIniciada() { return g_started; }
+bool BibliotecaIniciada() { return state().started; }
 
 QString LeParametrosSessaoBDE() { return readSessionLines().join('\n'); }
 
@@ -116,8 +128,8 @@ void DBSync(void *, void *Handle, void *)
 {
     if (!hasApplication())
         throw Error(QStringLiteral("DBSync: the host has no QApplication"));
-    if (!g_started)
-        IniciaBiblioteca(g_options);
+    if (!state().started)
+        IniciaBiblioteca(state().options);
 
     SetApplicationExceptionHandler(LibraryExceptionHandler());
 
@@ -152,9 +164,9 @@ QString MensagemDataHoraServidor()
     return Texts::tr("Data/hora do servidor é muito diferente do computador local.");
 }
 
-void SetLocalClock(std::function<QDateTime()> clock) { g_clock = std::move(clock); }
+void SetLocalClock(std::function<QDateTime()> clock) { state().clock = std::move(clock); }
 
-QDateTime LocalDateTime() { return g_clock ? g_clock() : QDateTime::currentDateTime(); }
+QDateTime LocalDateTime() { return state().clock ? state().clock() : QDateTime::currentDateTime(); }
 
 void ExibeFormulario(QDialog *Form, bool Modal, const std::function<void()> &clearReference)
 {
@@ -191,7 +203,7 @@ void ExibeFormulario(QDialog *Form, bool Modal, const std::function<void()> &cle
 void LibExit()
 {
     SetApplicationExceptionHandler({});
-    for (Created &c : g_shared) {
+    for (Created &c : state().shared) {
         if (!c.entry->freedByLibExit)
             continue;
         if (c.entry->clear)
@@ -202,13 +214,13 @@ void LibExit()
         DataModule_Library = nullptr;
         delete dm;
     }
-    g_started = false;
+    state().started = false;
 }
 
 void OwnedByApplication(QObject *object)
 {
-    if (object && !g_owned.contains(object))
-        g_owned.append(object);
+    if (object && !state().owned.contains(object))
+        state().owned.append(object);
 }
 
 void FinalizaBiblioteca()
@@ -218,14 +230,14 @@ void FinalizaBiblioteca()
         return;
     if (DataModule_Library)
         LibExit();
-    for (Created &c : g_shared) {
+    for (Created &c : state().shared) {
         if (c.object && c.entry->clear)
             c.entry->clear();
         freeObject(c.object);
     }
-    g_shared.clear();
-    const auto owned = g_owned;
-    g_owned.clear();
+    state().shared.clear();
+    const auto owned = state().owned;
+    state().owned.clear();
     for (QPointer<QObject> o : owned)
         freeObject(o);
 }

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -56,17 +57,13 @@ TEST_F(HostTest, UnknownLibraryOrWindowFailsWithoutLeavingRows)
     EXPECT_EQ(scalar("SELECT count(*) FROM orvik.orvik_session"), "0");
 }
 
-TEST_F(HostTest, ScreenshotSavesTheFirstWindowOrFailsWhenThereIsNone)
+TEST_F(HostTest, ScreenshotPicturesAModelessWindowThatTheUnloadFrees)
 {
-    // Until paramplug exports its window there is nothing to picture.
     const QString file = QDir::temp().filePath(databaseName() + ".png");
-    const Run r = host({"--plugin", "paramplug", "--screenshot", file}, connInfo());
-    if (r.out.contains("Ex_F_ParametrosCompraGado")) {
-        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-        EXPECT_TRUE(QFile::exists(file));
-        QFile::remove(file);
-    } else {
-        EXPECT_EQ(r.exitCode, 1);
-        EXPECT_TRUE(r.err.contains("no window")) << r.err.toStdString();
-    }
+    const Run r = host({"--plugin", ORVIK_FIXTURE_PLUGIN, "--screenshot", file, "--language", "3"}, connInfo());
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("Ex_F_OrdemCompra")) << r.out.toStdString();
+    const QImage shot(file);
+    EXPECT_EQ(shot.size(), QSize(320, 140));
+    QFile::remove(file);
 }
