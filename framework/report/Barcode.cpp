@@ -1,4 +1,6 @@
 #include "framework/db/Errors.h"
+
+#include <QCoreApplication>
 #include "framework/report/ReportEngine_p.h"
 
 #include <zint.h>
@@ -12,7 +14,7 @@ BarcodeShape EncodeBarcode(Symbology type, const QString &data)
     };
     std::unique_ptr<zint_symbol, Deleter> s(ZBarcode_Create());
     if (!s)
-        throw Error(ReportTr("Memória insuficiente para o código de barras"));
+        throw Error(QCoreApplication::translate("Report", "Memória insuficiente para o código de barras"));
     switch (type) {
     case Symbology::Interleaved2of5: s->symbology = BARCODE_C25INTER; break;
     case Symbology::Code128: s->symbology = BARCODE_CODE128; break;
@@ -21,10 +23,11 @@ BarcodeShape EncodeBarcode(Symbology type, const QString &data)
     s->input_mode = UNICODE_MODE;
     s->show_hrt = 0;
     const QByteArray bytes = data.toUtf8();
-    const int rc = ZBarcode_Encode_and_Buffer_Vector(s.get(), reinterpret_cast<const unsigned char *>(bytes.constData()),
-                                                     int(bytes.size()), 0);
+    const int rc = ZBarcode_Encode_and_Buffer_Vector(
+        s.get(), reinterpret_cast<const unsigned char *>(bytes.constData()), int(bytes.size()), 0);
     if (rc >= ZINT_ERROR)
-        throw Error(ReportTr("Código de barras inválido (%1): %2").arg(data, QString::fromUtf8(s->errtxt)));
+        throw Error(QCoreApplication::translate("Report", "Código de barras inválido (%1): %2")
+                        .arg(data, QString::fromUtf8(s->errtxt)));
     BarcodeShape shape;
     if (!s->vector)
         return shape;

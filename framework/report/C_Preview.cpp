@@ -71,9 +71,9 @@ TCF_Preview::TCF_Preview(QWidget *owner) : QDialog(owner)
 
     Label2 = Named(new QLabel(tr("Zoom"), toolbar), "Label2");
     AdrockComboBox1 = Named(new QComboBox(toolbar), "AdrockComboBox1");
-    AdrockComboBox1->addItems({tr("Largura da Página"), tr("Página Inteira"), tr("Tamanho Normal"), QStringLiteral("10%"),
-                               QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"),
-                               QStringLiteral("100%"), QStringLiteral("150%")});
+    AdrockComboBox1->addItems({tr("Largura da Página"), tr("Página Inteira"), tr("Tamanho Normal"),
+                               QStringLiteral("10%"), QStringLiteral("25%"), QStringLiteral("50%"),
+                               QStringLiteral("75%"), QStringLiteral("100%"), QStringLiteral("150%")});
     Label2->setBuddy(AdrockComboBox1);
 
     for (QWidget *w : {static_cast<QWidget *>(B_Sair), static_cast<QWidget *>(B_Imprime),

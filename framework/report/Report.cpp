@@ -9,8 +9,6 @@
 
 namespace orvik::report {
 
-QString ReportTr(const char *text) { return QCoreApplication::translate("Report", text); }
-
 QFont DefaultReportFont()
 {
     QFont f(QStringLiteral("Arial"));

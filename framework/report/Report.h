@@ -89,7 +89,14 @@ protected:
     }
 };
 
-enum FrameSide : unsigned { FrameNone = 0, FrameLeft = 1, FrameTop = 2, FrameRight = 4, FrameBottom = 8, FrameAll = 15 };
+enum FrameSide : unsigned {
+    FrameNone = 0,
+    FrameLeft = 1,
+    FrameTop = 2,
+    FrameRight = 4,
+    FrameBottom = 8,
+    FrameAll = 15
+};
 
 class TextItem : public Item {
 public:
@@ -125,7 +132,11 @@ public:
     Self &AlignLeft() { return Horizontal(Qt::AlignLeft); }
     Self &AlignRight() { return Horizontal(Qt::AlignRight); }
     Self &AlignCenter() { return Horizontal(Qt::AlignHCenter); }
-    Self &VCenter() { this->Alignment = (this->Alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter; return this->self(); }
+    Self &VCenter()
+    {
+        this->Alignment = (this->Alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+        return this->self();
+    }
     Self &Wrap(bool on = true) { this->WordWrap = on; return this->self(); }
     Self &Framed(unsigned sides = FrameAll) { this->Frame = sides; return this->self(); }
 

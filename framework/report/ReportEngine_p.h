@@ -47,6 +47,4 @@ struct BarcodeShape {
 // Throws orvik::Error with the library's reason when the data cannot be encoded.
 BarcodeShape EncodeBarcode(Symbology type, const QString &data);
 
-QString ReportTr(const char *text);
-
 } // namespace orvik::report

@@ -1,5 +1,7 @@
 // How each item turns into drawing items for the current row.
 #include "framework/db/Errors.h"
+
+#include <QCoreApplication>
 #include "framework/db/Format.h"
 #include "framework/report/ReportEngine_p.h"
 
@@ -83,7 +85,8 @@ ReportData &DataOf(const Report &report, ReportData *own, const QString &field)
 {
     ReportData *d = own ? own : report.DataSet();
     if (!d)
-        throw Error(ReportTr("O campo %1 não tem conjunto de dados no relatório").arg(field));
+        throw Error(
+            QCoreApplication::translate("Report", "O campo %1 não tem conjunto de dados no relatório").arg(field));
     return *d;
 }
 
@@ -189,7 +192,8 @@ void TextItem::Lay(LayoutContext &ctx, LaidOut &out)
         const quint32 flags = quint32(Alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | extra;
         for (int i = 0; i < lines.size(); ++i)
             if (!lines[i].isEmpty())
-                out.items.push_back(TextPiece(QRectF(textLeft, Top + i * lineH, textWidth, lineH), lines[i], font, flags, Color));
+                out.items.push_back(
+                    TextPiece(QRectF(textLeft, Top + i * lineH, textWidth, lineH), lines[i], font, flags, Color));
     }
     if (Frame & FrameTop)
         out.items.push_back(LinePiece(box.topLeft(), box.topRight(), FrameWidth, Color));
@@ -225,7 +229,8 @@ void CalcItem::Accumulate(const ReportData *data)
         v = Expression();
     } else if (!DataField.isEmpty()) {
         if (!data)
-            throw Error(ReportTr("O campo %1 não tem conjunto de dados no relatório").arg(DataField));
+            throw Error(QCoreApplication::translate("Report", "O campo %1 não tem conjunto de dados no relatório")
+                            .arg(DataField));
         const QVariant value = data->Value(ResolveIndex(*data, DataField, m_index, m_indexOf));
         if (!value.isValid() || value.isNull())
             return;   // a null neither adds nor counts
@@ -271,14 +276,15 @@ QString SysDataItem::Text(LayoutContext &ctx) const
     case SysDataKind::DateTime: return FormatDateTime(fmt(QStringLiteral("dd/mm/yyyy hh:nn")), ctx.printTime);
     case SysDataKind::PageNumber: return fmt(QStringLiteral("%1"));
     case SysDataKind::PageCount: return fmt(QStringLiteral("%2"));
-    case SysDataKind::PageNofM: return fmt(ReportTr("Página %1 de %2"));
+    case SysDataKind::PageNofM: return fmt(QCoreApplication::translate("Report", "Página %1 de %2"));
     }
     return {};
 }
 
 quint32 SysDataItem::ExtraFlags() const
 {
-    const bool page = Kind == SysDataKind::PageNumber || Kind == SysDataKind::PageCount || Kind == SysDataKind::PageNofM;
+    const bool page =
+        Kind == SysDataKind::PageNumber || Kind == SysDataKind::PageCount || Kind == SysDataKind::PageNofM;
     return page ? PageItem::PageVars : 0u;
 }
 
@@ -304,7 +310,8 @@ void ImageItem::Lay(LayoutContext &ctx, LaidOut &out)
     if (Fit == ImageFit::KeepAspect) {
         QSizeF s = image.size();
         s.scale(r.size(), Qt::KeepAspectRatio);
-        r = QRectF(r.left() + (r.width() - s.width()) / 2, r.top() + (r.height() - s.height()) / 2, s.width(), s.height());
+        r = QRectF(r.left() + (r.width() - s.width()) / 2, r.top() + (r.height() - s.height()) / 2, s.width(),
+                   s.height());
     } else if (Fit == ImageFit::Natural) {
         const double dpmX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() : 96 / 0.0254;
         const double dpmY = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() : 96 / 0.0254;

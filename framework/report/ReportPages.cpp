@@ -16,8 +16,6 @@ namespace orvik::report {
 
 namespace {
 
-QString trr(const char *text) { return QCoreApplication::translate("Report", text); }
-
 QDataStream &operator<<(QDataStream &s, const PageItem &i)
 {
     s << quint8(i.kind) << i.rect << i.text << i.font << i.image << i.flags << i.color << i.fill << i.penWidth
@@ -45,8 +43,9 @@ QPageLayout LayoutFor(const QSizeF &mm)
 {
     const bool landscape = mm.width() > mm.height();
     const QSizeF portrait = landscape ? mm.transposed() : mm;
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
 }
 
 } // namespace
@@ -61,7 +60,8 @@ ReportPages::~ReportPages() = default;
 void ReportPages::AddPage(const Page &page)
 {
     if (!m_store->file.isOpen() && !m_store->file.open())
-        throw Error(trr("Não foi possível criar o arquivo temporário das páginas: %1").arg(m_store->file.errorString()));
+        throw Error(QCoreApplication::translate("Report", "Não foi possível criar o arquivo temporário das páginas: %1")
+                        .arg(m_store->file.errorString()));
     QByteArray bytes;
     {
         QDataStream s(&bytes, QIODevice::WriteOnly);
@@ -72,7 +72,8 @@ void ReportPages::AddPage(const Page &page)
     }
     const qint64 offset = m_store->file.size();
     if (!m_store->file.seek(offset) || m_store->file.write(bytes) != bytes.size())
-        throw Error(trr("Não foi possível gravar as páginas do relatório: %1").arg(m_store->file.errorString()));
+        throw Error(QCoreApplication::translate("Report", "Não foi possível gravar as páginas do relatório: %1")
+                        .arg(m_store->file.errorString()));
     m_index.emplace_back(offset, qint32(bytes.size()));
     m_sizes.push_back(page.size);
 }
@@ -85,10 +86,12 @@ Page ReportPages::ReadPage(int index) const
     auto page = std::make_shared<Page>();
     page->size = m_sizes.at(size_t(index));
     if (!m_store->file.seek(offset))
-        throw Error(trr("Não foi possível ler as páginas do relatório: %1").arg(m_store->file.errorString()));
+        throw Error(QCoreApplication::translate("Report", "Não foi possível ler as páginas do relatório: %1")
+                        .arg(m_store->file.errorString()));
     const QByteArray bytes = m_store->file.read(length);
     if (bytes.size() != length)
-        throw Error(trr("Não foi possível ler as páginas do relatório: %1").arg(m_store->file.errorString()));
+        throw Error(QCoreApplication::translate("Report", "Não foi possível ler as páginas do relatório: %1")
+                        .arg(m_store->file.errorString()));
     QDataStream s(bytes);
     s.setVersion(QDataStream::Qt_6_4);
     quint32 n = 0;
@@ -198,8 +201,8 @@ QImage ReportPages::RenderPage(int index, double dpi) const
     }
     if (factor == 1.0)
         return img;
-    QImage out = img.scaled(qRound(MmToDots(mm.width(), dpi)), qRound(MmToDots(mm.height(), dpi)), Qt::IgnoreAspectRatio,
-                            Qt::SmoothTransformation);
+    QImage out = img.scaled(qRound(MmToDots(mm.width(), dpi)), qRound(MmToDots(mm.height(), dpi)),
+                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     out.setDotsPerMeterX(qRound(dpi / 0.0254));
     out.setDotsPerMeterY(qRound(dpi / 0.0254));
     return out;
@@ -225,7 +228,8 @@ void ReportPages::WritePdf(const QString &fileName) const
         writer.setPageLayout(LayoutFor(PageSize(0)));
     QPainter p;
     if (!p.begin(&writer))
-        throw Error(trr("Não foi possível gravar o arquivo %1").arg(QFileInfo(fileName).absoluteFilePath()));
+        throw Error(QCoreApplication::translate("Report", "Não foi possível gravar o arquivo %1")
+                        .arg(QFileInfo(fileName).absoluteFilePath()));
     for (int i = 0; i < PageCount(); ++i) {
         if (i > 0) {
             writer.setPageLayout(LayoutFor(PageSize(i)));
@@ -234,7 +238,8 @@ void ReportPages::WritePdf(const QString &fileName) const
         Paint(i, p, writer.resolution(), writer.resolution());
     }
     if (!p.end())
-        throw Error(trr("Não foi possível gravar o arquivo %1").arg(QFileInfo(fileName).absoluteFilePath()));
+        throw Error(QCoreApplication::translate("Report", "Não foi possível gravar o arquivo %1")
+                        .arg(QFileInfo(fileName).absoluteFilePath()));
 }
 
 void ReportPages::Print(QPrinter &printer, int fromPage, int toPage) const
@@ -248,7 +253,7 @@ void ReportPages::Print(QPrinter &printer, int fromPage, int toPage) const
     printer.setPageLayout(LayoutFor(PageSize(first - 1)));
     QPainter p;
     if (!p.begin(&printer))
-        throw Error(trr("Não foi possível iniciar a impressão"));
+        throw Error(QCoreApplication::translate("Report", "Não foi possível iniciar a impressão"));
     for (int i = first - 1; i < last; ++i) {
         if (i > first - 1) {
             printer.setPageLayout(LayoutFor(PageSize(i)));

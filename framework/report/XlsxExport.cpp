@@ -11,8 +11,6 @@ namespace orvik::report {
 
 namespace {
 
-QString trx(const char *text) { return QCoreApplication::translate("Report", text); }
-
 constexpr double DefaultWidth = 8.43;   // the spreadsheet's own column width
 constexpr int MaxCellText = 32767;
 
@@ -39,7 +37,8 @@ bool ReadsAsDate(const QString &text, QDateTime &out)
     if (m.captured(3).size() == 2)
         year += year < 50 ? 2000 : 1900;
     const QDate d(year, m.captured(2).toInt(), m.captured(1).toInt());
-    const QTime t(m.captured(4).isEmpty() ? 0 : m.captured(4).toInt(), m.captured(5).isEmpty() ? 0 : m.captured(5).toInt(),
+    const QTime t(m.captured(4).isEmpty() ? 0 : m.captured(4).toInt(),
+                  m.captured(5).isEmpty() ? 0 : m.captured(5).toInt(),
                   m.captured(6).isEmpty() ? 0 : m.captured(6).toInt());
     if (!d.isValid() || !t.isValid())
         return false;
@@ -89,7 +88,8 @@ public:
     {
         m_book = workbook_new(QFile::encodeName(fileName).constData());
         if (!m_book)
-            throw Error(trx("Não foi possível gravar o arquivo %1").arg(QFileInfo(fileName).absoluteFilePath()));
+            throw Error(QCoreApplication::translate("Report", "Não foi possível gravar o arquivo %1")
+                            .arg(QFileInfo(fileName).absoluteFilePath()));
     }
     ~Workbook()
     {
@@ -102,7 +102,7 @@ public:
         const lxw_error rc = workbook_close(m_book);
         m_book = nullptr;
         if (rc != LXW_NO_ERROR)
-            throw Error(trx("Não foi possível gravar o arquivo %1: %2")
+            throw Error(QCoreApplication::translate("Report", "Não foi possível gravar o arquivo %1: %2")
                             .arg(QFileInfo(m_name).absoluteFilePath(), QString::fromUtf8(lxw_strerror(rc))));
     }
 
@@ -118,9 +118,10 @@ void WriteXlsx(ReportData &data, const std::vector<ReportColumn> &columns, const
 {
     Workbook book(fileName);
     const QByteArray sheetName = options.SheetName.toUtf8();
-    lxw_worksheet *sheet = workbook_add_worksheet(book.get(), options.SheetName.isEmpty() ? nullptr : sheetName.constData());
+    lxw_worksheet *sheet =
+        workbook_add_worksheet(book.get(), options.SheetName.isEmpty() ? nullptr : sheetName.constData());
     if (!sheet)
-        throw Error(trx("Nome de planilha inválido: %1").arg(options.SheetName));
+        throw Error(QCoreApplication::translate("Report", "Nome de planilha inválido: %1").arg(options.SheetName));
 
     lxw_format *dateFormat = workbook_add_format(book.get());
     format_set_num_format(dateFormat, "dd/mm/yyyy");
@@ -143,7 +144,8 @@ void WriteXlsx(ReportData &data, const std::vector<ReportColumn> &columns, const
 
     const auto writeTitles = [&] {
         for (size_t c = 0; c < columns.size(); ++c) {
-            worksheet_write_string(sheet, 0, lxw_col_t(c), columns[c].Title.left(MaxCellText).toUtf8().constData(), nullptr);
+            worksheet_write_string(sheet, 0, lxw_col_t(c), columns[c].Title.left(MaxCellText).toUtf8().constData(),
+                                   nullptr);
             widen(c, columns[c].Title.size() + 3);
         }
     };

@@ -50,10 +50,13 @@ QString SharedString(const QString &xlsx, const QString &cell)
 
 MemoryData Lots()
 {
-    return MemoryData({{"CODIGO"}, {"PESO", FieldType::Float}, {"ABATE", FieldType::Date}, {"CABECAS", FieldType::Integer},
-                       {"TEXTO"}},
-                      {{"00123", 450.5, QDate(2024, 3, 9), 7, "12,5"},
-                       {"A-7", QVariant(), QDate(2024, 3, 10), 8, "09/03/2024"}});
+    return MemoryData(
+        {{"CODIGO"},
+         {"PESO", FieldType::Float},
+         {"ABATE", FieldType::Date},
+         {"CABECAS", FieldType::Integer},
+         {"TEXTO"}},
+        {{"00123", 450.5, QDate(2024, 3, 9), 7, "12,5"}, {"A-7", QVariant(), QDate(2024, 3, 10), 8, "09/03/2024"}});
 }
 
 } // namespace

@@ -121,7 +121,8 @@ TEST(Preview, NavigatesPagesThroughButtonsTheEditAndItsKeys)
         EXPECT_TRUE(v.AtBottom());
         QTest::keyClick(p.NumEdit1, Qt::Key_PageUp);
         EXPECT_EQ(v.PageNo(), 1);
-        EXPECT_EQ(v.verticalScrollBar()->value(), v.verticalScrollBar()->maximum() - 10 * v.verticalScrollBar()->singleStep());
+        EXPECT_EQ(v.verticalScrollBar()->value(),
+                  v.verticalScrollBar()->maximum() - 10 * v.verticalScrollBar()->singleStep());
         QTest::keyClick(p.NumEdit1, Qt::Key_End, Qt::ControlModifier);
         EXPECT_EQ(v.PageNo(), 3);
 

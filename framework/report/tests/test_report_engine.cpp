@@ -46,7 +46,9 @@ TEST(ReportEngine, TwoLevelGroupsPrintTheirHeadersFootersAndSumsOnEveryPage)
     r.ColumnHeader(6).Label(40, 0, 30, QStringLiteral("Peso")).Bold().AlignRight();
     Group &species = r.AddGroup(QStringLiteral("ESPECIE"));
     Group &cls = r.AddGroup(QStringLiteral("CLASSE"));
-    species.Header(7).Text(0, 1, 60, QStringLiteral("ESPECIE")).Bold().OnGetText = [](QString &t) { t = "Espécie " + t; };
+    species.Header(7).Text(0, 1, 60, QStringLiteral("ESPECIE")).Bold().OnGetText = [](QString &t) {
+        t = "Espécie " + t;
+    };
     cls.Header(6).Text(5, 0, 60, QStringLiteral("CLASSE")).OnGetText = [](QString &t) { t = "Classe " + t; };
     r.Detail(5).Text(10, 0, 20, QStringLiteral("SEQ"));
     r.Detail().Text(40, 0, 30, QStringLiteral("PESO")).Format("#,##0.00").AlignRight();
@@ -129,7 +131,8 @@ TEST(ReportEngine, PageNumberSitsAtTheRightEdgeOfTheFooter)
         EXPECT_TRUE(line->trimmed().endsWith(label));
         int widest = 0;
         for (const QString &l : lines)
-            widest = std::max(widest, int(l.trimmed().isEmpty() ? 0 : QString(l).remove(QRegularExpression("\\s+$")).size()));
+            widest = std::max(widest,
+                              int(l.trimmed().isEmpty() ? 0 : QString(l).remove(QRegularExpression("\\s+$")).size()));
         EXPECT_EQ(QString(*line).remove(QRegularExpression("\\s+$")).size(), widest);
     }
 }
@@ -137,8 +140,9 @@ TEST(ReportEngine, PageNumberSitsAtTheRightEdgeOfTheFooter)
 TEST(ReportEngine, GrowingMemoPushesWhatFollowsDown)
 {
     MemoryData data({{"N"}, {"OBS"}});
-    const QString longText = QStringLiteral("Gado recebido com atraso por causa da chuva na estrada de terra; "
-                                            "conferir as notas do produtor e a guia de transito animal antes do abate.");
+    const QString longText =
+        QStringLiteral("Gado recebido com atraso por causa da chuva na estrada de terra; "
+                       "conferir as notas do produtor e a guia de transito animal antes do abate.");
     data.Append({"1", longText});
     data.Append({"2", "curta"});
     data.Append({"3", longText});
@@ -494,7 +498,8 @@ TEST(ReportEngine, PdfCarriesPaperSizeAndOrientation)
     r.Page.Size = QPageSize::A4;
     r.Page.Orientation = QPageLayout::Portrait;
     r.ExportPdf(dir.filePath("a4.pdf"));
-    EXPECT_TRUE(PdfInfo(dir.filePath("a4.pdf")).contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")));
+    EXPECT_TRUE(PdfInfo(dir.filePath("a4.pdf"))
+                    .contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")));
 
     EXPECT_THROW(r.ExportPdf(dir.filePath("missing/folder/x.pdf")), orvik::Error);
 }

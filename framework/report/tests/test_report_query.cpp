@@ -29,8 +29,9 @@ protected:
 TEST_F(ReportQueryTest, GroupsAndSumsFollowTheQueryRows)
 {
     Query q;
-    q.SQL.SetText(QStringLiteral("select (g - 1) / 40 as lote, g as carcaca, cast(g * 1.25 + 200 as numeric(12,2)) as peso "
-                                 "from generate_series(1, 130) g order by g"));
+    q.SQL.SetText(
+        QStringLiteral("select (g - 1) / 40 as lote, g as carcaca, cast(g * 1.25 + 200 as numeric(12,2)) as peso "
+                       "from generate_series(1, 130) g order by g"));
     q.Open();
     q.FieldByName("PESO").DisplayFormat = QStringLiteral("#,##0.00");
 
