@@ -1,5 +1,3 @@
-// Kept in its own unit so that code using only other data sources does not
-// pull in the dataset layer.
 #include "framework/db/Query.h"
 #include "framework/report/ReportData.h"
 

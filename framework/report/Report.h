@@ -110,10 +110,9 @@ public:
     // Last word on the printed text, after formatting.
     std::function<void(QString &text)> OnGetText;
 
+protected:
     // The text for the current row, before OnGetText.
     virtual QString Text(LayoutContext &ctx) const = 0;
-
-protected:
     void Lay(LayoutContext &ctx, LaidOut &out) override;
     virtual quint32 ExtraFlags() const { return 0; }
 };
@@ -152,6 +151,8 @@ private:
 class LabelItem : public TextItemT<LabelItem> {
 public:
     QString Caption;
+
+protected:
     QString Text(LayoutContext &) const override { return Caption; }
 };
 
@@ -165,6 +166,8 @@ public:
     DataItem &Format(const QString &f) { DisplayFormat = f; return *this; }
     DataItem &From(ReportData &data) { DataSet = &data; return *this; }
     DataItem &From(Query &query);
+
+protected:
     QString Text(LayoutContext &ctx) const override;
 
 private:
@@ -188,6 +191,8 @@ public:
     double Value() const;                      // as it stands now
     void Reset();
     void Accumulate(const ReportData *data);
+
+protected:
     QString Text(LayoutContext &ctx) const override;
 
 private:
@@ -207,9 +212,9 @@ public:
     SysDataKind Kind = SysDataKind::Date;
     QString DisplayFormat;
     SysDataItem &Format(const QString &f) { DisplayFormat = f; return *this; }
-    QString Text(LayoutContext &ctx) const override;
 
 protected:
+    QString Text(LayoutContext &ctx) const override;
     quint32 ExtraFlags() const override;
 };
 
@@ -409,7 +414,6 @@ public:
     QDateTime PrintDateTime;
 
     std::function<void(Report &)> BeforePrint;
-    std::function<void(Report &)> AfterPrint;
 
     // Data: the report walks its data set once, a detail band per row.
     void SetDataSet(ReportData *data) { m_data = data; }

@@ -100,8 +100,6 @@ private:
 
         if (keep)
             EndRegion();
-        if (r.AfterPrint)
-            r.AfterPrint(r);
     }
 
     void RunRows(Report &r, const std::vector<CalcItem *> &calcs, double left, double width)
