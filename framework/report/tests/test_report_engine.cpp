@@ -9,6 +9,7 @@
 #include "framework/report/ReportPages.h"
 
 #include <QBuffer>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -477,6 +478,26 @@ TEST(ReportEngine, BarcodesDrawTheirModules)
         qrBox |= m;
     EXPECT_NEAR(qrBox.width(), qrBox.height(), 1e-6);
 
+    // Code 128 of a field, with its text under the bars.
+    MemoryData lots({{"LOTE"}}, {{"LT-2024/15"}});
+    Report labels;
+    labels.SetDataSet(&lots);
+    labels.Detail(20).Barcode(0, 0, 60, 15, Symbology::Code128).Field(QStringLiteral("LOTE")).WithText();
+    const auto labelPages = labels.Prepare();
+    EXPECT_EQ(labelPages->PageTexts(0), QStringList{"LT-2024/15"});
+    double barsBottom = 0, textTop = 1e9;
+    int bars = 0;
+    for (const PageItem &i : labelPages->ReadPage(0).items) {
+        if (i.kind == PageItem::Rect) {
+            ++bars;
+            barsBottom = std::max(barsBottom, i.rect.bottom());
+        } else if (i.kind == PageItem::Text) {
+            textTop = i.rect.top();
+        }
+    }
+    EXPECT_GT(bars, 20);
+    EXPECT_LE(barsBottom, textTop + 1e-6);
+
     Report bad;
     bad.Detail(20).Barcode(0, 0, 50, 10, Symbology::Interleaved2of5).Value(QStringLiteral("12AB"));
     EXPECT_THROW(bad.Prepare(), orvik::Error);
@@ -502,6 +523,14 @@ TEST(ReportEngine, PdfCarriesPaperSizeAndOrientation)
                     .contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")));
 
     EXPECT_THROW(r.ExportPdf(dir.filePath("missing/folder/x.pdf")), orvik::Error);
+
+    // Printing without the dialog to a printer set up by the caller (here its PDF output).
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("printed.pdf"));
+    EXPECT_TRUE(r.Print(false, &printer));
+    EXPECT_TRUE(PdfText(dir.filePath("printed.pdf")).contains("Lote 15"));
+    EXPECT_TRUE(PdfInfo(dir.filePath("printed.pdf")).contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12]")));
 }
 
 TEST(ReportEngine, KeptTogetherSubReportMovesWholeToTheNextPage)
