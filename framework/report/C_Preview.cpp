@@ -11,8 +11,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace orvik {
-
 namespace {
 
 template <class T>
@@ -85,7 +83,7 @@ TCF_Preview::TCF_Preview(QWidget *owner) : QDialog(owner)
         tl->addWidget(w);
     tl->addStretch(1);
 
-    ppViewer1 = Named(new report::ReportViewer(this), "ppViewer1");
+    ppViewer1 = Named(new orvik::report::ReportViewer(this), "ppViewer1");
     L_Status = Named(new QLabel(this), "L_Status");
 
     auto *layout = new QVBoxLayout(this);
@@ -121,5 +119,3 @@ TCF_Preview::TCF_Preview(QWidget *owner) : QDialog(owner)
 }
 
 TCF_Preview::~TCF_Preview() = default;
-
-} // namespace orvik

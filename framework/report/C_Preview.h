@@ -12,15 +12,13 @@ class QLineEdit;
 class QMenu;
 class QToolButton;
 
-namespace orvik {
-
 class TCF_Preview : public QDialog {
     Q_OBJECT
 public:
     explicit TCF_Preview(QWidget *owner = nullptr);
     ~TCF_Preview() override;
 
-    report::ReportViewer *ppViewer1 = nullptr;
+    orvik::report::ReportViewer *ppViewer1 = nullptr;
     QLabel *L_Status = nullptr;
     QToolButton *B_Sair = nullptr;
     QToolButton *B_Imprime = nullptr;
@@ -40,5 +38,3 @@ public:
     QAction *Zoom1 = nullptr;
     QAction *Sair1 = nullptr;
 };
-
-} // namespace orvik

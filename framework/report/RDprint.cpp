@@ -7,6 +7,7 @@
 #include "framework/ui/Modal.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -69,13 +70,13 @@ RDprint::~RDprint() = default;
 void RDprint::RequireOpen() const
 {
     if (!m_open)
-        throw Error(tr("O trabalho de impressão não está aberto"));
+        throw Error(QCoreApplication::translate("Report", "O trabalho de impressão não está aberto"));
 }
 
 void RDprint::Open()
 {
     if (m_open)
-        throw Error(tr("O trabalho de impressão já está aberto"));
+        throw Error(QCoreApplication::translate("Report", "O trabalho de impressão já está aberto"));
     m_pages.assign(1, {});
     m_open = true;
     m_outputDone = false;
@@ -86,7 +87,9 @@ void RDprint::Print(int line, int column, const QString &text, Fonts fonts)
 {
     RequireOpen();
     if (line < 1 || column < 1)
-        throw Error(tr("Posição de impressão inválida: linha %1, coluna %2").arg(line).arg(column));
+        throw Error(QCoreApplication::translate("Report", "Posição de impressão inválida: linha %1, coluna %2")
+                        .arg(line)
+                        .arg(column));
     m_pages.back().push_back({line, column, TransliterateAccents ? Transliterate(text) : text, fonts});
 }
 
@@ -197,7 +200,7 @@ QByteArray RDprint::RawData() const
 std::unique_ptr<ReportPages> RDprint::Pages() const
 {
     auto pages = std::make_unique<ReportPages>();
-    pages->Title = tr("Impressão");
+    pages->Title = QCoreApplication::translate("Report", "Impressão");
     const double colMm = 25.4 / FonteTamanhoPadrao;
     const double lineMm = 25.4 / std::max(1, TamanhoQteLPP);
     const QSizeF size(2 * MarginMm + TamanhoQteColunas * colMm, 2 * MarginMm + TamanhoQteLinhas * lineMm);
@@ -262,10 +265,10 @@ void RDprint::SaveText(const QString &fileName)
     const QString name = fileName.trimmed().isEmpty() ? DefaultFileName() : fileName;
     QFile f(name);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Error(tr("Nome de Arquivo Inválido !"));
+        throw Error(QCoreApplication::translate("Report", "Nome de Arquivo Inválido !"));
     const QByteArray bytes = PageImage().toUtf8();
     if (f.write(bytes) != bytes.size())
-        throw Error(tr("Nome de Arquivo Inválido !"));
+        throw Error(QCoreApplication::translate("Report", "Nome de Arquivo Inválido !"));
 }
 
 void RDprint::Close()
@@ -275,7 +278,7 @@ void RDprint::Close()
     if (m_outputDone || m_cancelled)
         return;
     if (Preview) {
-        TF_Preview preview;
+        ::TF_Preview preview;
         preview.Execute([this] { return Pages(); });
         return;
     }
@@ -294,29 +297,32 @@ void RDprint::SendToPrinter(const QByteArray &data)
         QProcess lp;
         lp.start(QStringLiteral("lp"), args);
         if (!lp.waitForStarted(10000))
-            throw Error(tr("Não foi possível enviar a impressão ao gerenciador: %1").arg(lp.errorString()));
+            throw Error(QCoreApplication::translate("Report", "Não foi possível enviar a impressão ao gerenciador: %1")
+                            .arg(lp.errorString()));
         lp.write(data);
         lp.closeWriteChannel();
         if (!lp.waitForFinished(60000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0)
-            throw Error(tr("Não foi possível enviar a impressão ao gerenciador: %1")
+            throw Error(QCoreApplication::translate("Report", "Não foi possível enviar a impressão ao gerenciador: %1")
                             .arg(QString::fromLocal8Bit(lp.readAllStandardError()).trimmed()));
         return;
     }
     QFile port(PortPath(PortaComunicacao));
     if (!port.open(QIODevice::WriteOnly))
-        throw Error(tr("Não foi possível abrir a porta %1: %2").arg(PortaComunicacao, port.errorString()));
+        throw Error(QCoreApplication::translate("Report", "Não foi possível abrir a porta %1: %2")
+                        .arg(PortaComunicacao, port.errorString()));
     for (int i = 0; i < copies; ++i)
         if (port.write(data) != data.size())
-            throw Error(tr("Não foi possível escrever na porta %1: %2").arg(PortaComunicacao, port.errorString()));
+            throw Error(QCoreApplication::translate("Report", "Não foi possível escrever na porta %1: %2")
+                            .arg(PortaComunicacao, port.errorString()));
 }
 
 RDprintSetup::RDprintSetup(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RDprintSetup"));
-    setWindowTitle(tr("Impressão"));
-    rbImpressora = new QRadioButton(tr("Impressora"), this);
+    setWindowTitle(QCoreApplication::translate("Report", "Impressão"));
+    rbImpressora = new QRadioButton(QCoreApplication::translate("Report", "Impressora"), this);
     rbImpressora->setObjectName(QStringLiteral("rbImpressora"));
-    rbVisualizar = new QRadioButton(tr("Visualizar"), this);
+    rbVisualizar = new QRadioButton(QCoreApplication::translate("Report", "Visualizar"), this);
     rbVisualizar->setObjectName(QStringLiteral("rbVisualizar"));
     cbImpressora = new QComboBox(this);
     cbImpressora->setObjectName(QStringLiteral("cbImpressora"));
@@ -327,10 +333,10 @@ RDprintSetup::RDprintSetup(QWidget *parent) : QDialog(parent)
     seCopias = new QSpinBox(this);
     seCopias->setObjectName(QStringLiteral("seCopias"));
     seCopias->setRange(1, 99);
-    B_Ok = new QPushButton(tr("&Ok"), this);
+    B_Ok = new QPushButton(QCoreApplication::translate("Report", "&Ok"), this);
     B_Ok->setObjectName(QStringLiteral("B_Ok"));
     B_Ok->setDefault(true);
-    B_Cancelar = new QPushButton(tr("&Cancelar"), this);
+    B_Cancelar = new QPushButton(QCoreApplication::translate("Report", "&Cancelar"), this);
     B_Cancelar->setObjectName(QStringLiteral("B_Cancelar"));
     connect(B_Ok, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(B_Cancelar, &QPushButton::clicked, this, [this] { done(mrCancel); });
@@ -338,8 +344,8 @@ RDprintSetup::RDprintSetup(QWidget *parent) : QDialog(parent)
     auto *form = new QFormLayout;
     form->addRow(rbImpressora);
     form->addRow(rbVisualizar);
-    form->addRow(tr("Impressora:"), cbImpressora);
-    form->addRow(tr("Cópias:"), seCopias);
+    form->addRow(QCoreApplication::translate("Report", "Impressora:"), cbImpressora);
+    form->addRow(QCoreApplication::translate("Report", "Cópias:"), seCopias);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(B_Ok);

@@ -3,6 +3,7 @@
 #include "framework/report/ReportPages.h"
 #include "framework/ui/Messages.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
@@ -111,7 +112,9 @@ QString ReportViewer::Status() const { return m_status; }
 
 void ReportViewer::EmitStatus()
 {
-    const QString s = PageCount() == 0 ? tr("Nenhuma página") : tr("Página %1 de %2").arg(m_page).arg(PageCount());
+    const QString s = PageCount() == 0
+                          ? QCoreApplication::translate("Report", "Nenhuma página")
+                          : QCoreApplication::translate("Report", "Página %1 de %2").arg(m_page).arg(PageCount());
     if (s == m_status)
         return;
     m_status = s;

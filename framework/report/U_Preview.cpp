@@ -12,9 +12,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace orvik {
-
-using report::ReportViewer;
+using namespace orvik;
+using orvik::report::ReportViewer;
 
 TF_Preview::TF_Preview(QWidget *owner) : TCF_Preview(owner)
 {
@@ -43,7 +42,7 @@ TF_Preview::TF_Preview(QWidget *owner) : TCF_Preview(owner)
 
 TF_Preview::~TF_Preview() = default;
 
-int TF_Preview::Execute(report::Report &report)
+int TF_Preview::Execute(orvik::report::Report &report)
 {
     return Execute([&report] { return report.Prepare(); });
 }
@@ -60,7 +59,7 @@ void TF_Preview::Produce()
 {
     if (Executed || !m_producer)
         return;
-    std::shared_ptr<report::ReportPages> pages = m_producer();
+    std::shared_ptr<orvik::report::ReportPages> pages = m_producer();
     Executed = true;
     ppViewer1->SetPages(std::move(pages));
     NumEdit1->setText(QString::number(ppViewer1->PageNo()));
@@ -178,5 +177,3 @@ bool TF_Preview::eventFilter(QObject *watched, QEvent *event)
     }
     return TCF_Preview::eventFilter(watched, event);
 }
-
-} // namespace orvik

@@ -6,9 +6,7 @@
 #include <functional>
 #include <memory>
 
-namespace orvik {
-
-namespace report {
+namespace orvik::report {
 class Report;
 class ReportPages;
 }
@@ -16,14 +14,14 @@ class ReportPages;
 class TF_Preview : public TCF_Preview {
     Q_OBJECT
 public:
-    using PageProducer = std::function<std::unique_ptr<report::ReportPages>()>;
+    using PageProducer = std::function<std::unique_ptr<orvik::report::ReportPages>()>;
 
     explicit TF_Preview(QWidget *owner = nullptr);
     ~TF_Preview() override;
 
     // Lays the report out (errors propagate to the caller) and shows the
     // window modally; returns its modal result.
-    int Execute(report::Report &report);
+    int Execute(orvik::report::Report &report);
     int Execute(PageProducer producer);
 
     bool IsExecuted() const { return Executed; }
@@ -55,5 +53,3 @@ private:
     bool Executed = false;
     PageProducer m_producer;
 };
-
-} // namespace orvik
