@@ -89,4 +89,218 @@
         <translation>Ventana inexistente.</translation>
     </message>
 </context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Consult_Form5</name>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>Exibir detalhes do item selecionado</source>
+        <translation>Mostrar detalles del ítem seleccionado</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir os dados da consulta</source>
+        <translation>Imprimir los datos de la consulta</translation>
+    </message>
+    <message>
+        <source>&amp;Gráfico</source>
+        <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+        <source>Exibir o gráfico da consulta</source>
+        <translation>Mostrar el gráfico de la consulta</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid5</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Edita</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>En&amp;contra</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisa</source>
+        <translation>&amp;Busca</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Crea un nuevo registro</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Edita el registro actual</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Borra el registro actual</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Encuentra un registro</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime informe de conferencia</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Listagem </source>
+        <translation>Listado </translation>
+    </message>
+    <message>
+        <source>Filtro indisponível.</source>
+        <translation>Filtro no disponible.</translation>
+    </message>
+    <message>
+        <source>Listagem indisponível.</source>
+        <translation>Listado no disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Grava</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Gravar e inserir um registro</source>
+        <translation>Grabar e insertar un registro</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Grabar y cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Desea gravar el registro?</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para incluir registros.</source>
+        <translation>Usuario sin permiso para incluir registros.</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para alterar registros.</source>
+        <translation>Usuario sin permiso para modificar registros.</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para excluir registros.</source>
+        <translation>Usuario sin permiso para borrar registros.</translation>
+    </message>
+</context>
+<context>
+    <name>U_ORVIK_Controles</name>
+    <message>
+        <source>Exportar dados do grid</source>
+        <translation>Exportar datos de la grilla</translation>
+    </message>
+    <message>
+        <source>Arquivo já existe. Deseja substituí-lo?</source>
+        <translation>El archivo ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Extensão de arquivo não suportada!</source>
+        <translation>¡Extensión de archivo no soportada!</translation>
+    </message>
+    <message>
+        <source>Exportação do grid concluída.</source>
+        <translation>Exportación de la grilla concluida.</translation>
+    </message>
+    <message>
+        <source>Exportação de planilha indisponível.</source>
+        <translation>Exportación de planilla no disponible.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,400 @@
+#include "framework/ui/U_DetailGrid5.h"
+
+#include "framework/db/Database.h"
+#include "framework/db/Errors.h"
+#include "framework/db/Query.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/ui/DBControls.h"
+#include "framework/ui/GridModel.h"
+#include "framework/ui/Messages.h"
+
+#include <QMenu>
+#include <QStyle>
+
+using namespace orvik;
+
+namespace {
+bool editando(const Query *q)
+{
+    return q && (q->State() == DataSetState::Edit || q->State() == DataSetState::Insert);
+}
+
+// Refuses an operation the user has no right to: the message, then a silent abort.
+void recusa(const QString &mensagem)
+{
+    MessageDlg(mensagem, MsgDlgType::mtWarning, mbOK);
+    Abort();
+}
+// What the read-only mode makes read-only besides buttons and menu items:
+// every data grid and every data-aware control that takes typed values.
+bool gradeOuCampo(QWidget *w)
+{
+    return qobject_cast<DataGridBase *>(w) || (dynamic_cast<DBControl *>(w) && !qobject_cast<QLabel *>(w));
+}
+} // namespace
+
+TF_DetailGrid5::OnCommitScope::OnCommitScope(TF_DetailGrid5 &editor, std::function<void(int)> hook)
+    : m_editor(&editor)
+{
+    editor.OnCommit = std::move(hook);
+}
+
+TF_DetailGrid5::OnCommitScope::~OnCommitScope()
+{
+    if (m_editor)
+        m_editor->OnCommit = nullptr;
+}
+
+TF_DetailGrid5::TF_DetailGrid5(QWidget *owner) : TF_Global_Form5(owner)
+{
+    KeyPreview = true;
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
+
+    B_Novo = ToolBar1->AddButton("B_Novo");
+    B_Novo->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    B_Novo->OnClick = [this](QObject *s) { B_NovoClick(s); };
+    B_Grava = ToolBar1->AddButton("B_Grava");
+    B_Grava->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    B_Grava->OnClick = [this](QObject *s) { B_GravaClick(s); };
+    ToolBar1->AddSeparator("ToolButton1");
+    B_Sair = ToolBar1->AddButton("B_Sair");
+    B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    B_Sair->OnClick = [this](QObject *s) { B_SairClick(s); };
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    Novo1 = NewMenuItem(PopupMenu1, "Novo1", QKeySequence(Qt::Key_Insert));
+    Novo1->OnClick = [this](QObject *s) { Novo1Click(s); };
+    Grava1 = NewMenuItem(PopupMenu1, "Grava1", QKeySequence(Qt::CTRL | Qt::Key_S));
+    Grava1->OnClick = [this](QObject *s) { Grava1Click(s); };
+    PopupMenu1->addSeparator()->setObjectName("N1");
+    Sair1 = NewMenuItem(PopupMenu1, "Sair1", QKeySequence(Qt::Key_Escape));
+    Sair1->OnClick = [this](QObject *s) { Sair1Click(s); };
+    SetPopupMenu(this, PopupMenu1);
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName("PopupMenu2");
+    Adiciona1 = NewMenuItem(PopupMenu2, "Adiciona1", QKeySequence(Qt::Key_Insert));
+    Modifica1 = NewMenuItem(PopupMenu2, "Modifica1", QKeySequence(Qt::Key_Return));
+    Exclui1 = NewMenuItem(PopupMenu2, "Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+
+    TF_DetailGrid5::RetranslateUi();
+}
+
+void TF_DetailGrid5::RetranslateUi()
+{
+    TF_Global_Form5::RetranslateUi();
+    B_Novo->setText(tr("&Novo"));
+    B_Novo->setToolTip(tr("Gravar e inserir um registro"));
+    B_Grava->setText(tr("&Grava"));
+    B_Grava->setToolTip(tr("Gravar e fechar a tela"));
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setToolTip(tr("Fechar a janela"));
+    Novo1->setText(tr("&Novo"));
+    Grava1->setText(tr("&Grava"));
+    Sair1->setText(tr("&Sair"));
+    Adiciona1->setText(tr("&Adiciona"));
+    Modifica1->setText(tr("&Modifica"));
+    Exclui1->setText(tr("&Exclui"));
+}
+
+void TF_DetailGrid5::LeDireitos()
+{
+    const DireitosUsuario direitos = LeDireitosUsuario();
+    NO_Insert = direitos.NO_Insert;
+    NO_Update = direitos.NO_Update;
+    NO_Delete = direitos.NO_Delete;
+}
+
+void TF_DetailGrid5::DesfazSomenteLeitura()
+{
+    if (SavedObjectsCount > 0) {
+        if (!SavedObjects.empty() && SavedObjects[0].OnShow)
+            SetShowHandler(SavedObjects[0].OnShow);
+        for (int i = 1; i < SavedObjectsCount && i < int(SavedObjects.size()); ++i) {
+            const TSavedObject &s = SavedObjects[size_t(i)];
+            if (!s.SavedObject)
+                continue;
+            if (auto *item = qobject_cast<QAction *>(s.SavedObject.data()))
+                item->setEnabled(s.Enabled);
+            else if (auto *button = qobject_cast<SpeedButton *>(s.SavedObject.data()))
+                button->setEnabled(s.Enabled);
+            else if (auto *w = qobject_cast<QWidget *>(s.SavedObject.data()))
+                SetControlReadOnly(w, s.ReadOnly);
+        }
+    }
+    SavedObjects.clear();
+    SavedObjectsCount = 0;
+    SaveObjectsNow = false;
+}
+
+void TF_DetailGrid5::CancelaEdicao()
+{
+    if (editando(MainTable))
+        MainTable->Cancel();
+}
+
+void TF_DetailGrid5::NovoRegistro(Query &MTable)
+{
+    MainTable = &MTable;
+    LeDireitos();
+    if (NO_Insert)
+        recusa(tr("Usuário sem permissão para incluir registros."));
+    DesfazSomenteLeitura();
+    Novo();
+    struct After {
+        TF_DetailGrid5 *f;
+        ~After() { f->CancelaEdicao(); }
+    } after{this};
+    ShowModal();
+}
+
+void TF_DetailGrid5::AlteraRegistro(Query &MTable)
+{
+    MainTable = &MTable;
+    LeDireitos();
+    if (!ShowHandler() && !SavedObjects.empty() && SavedObjects[0].OnShow)
+        SetShowHandler(SavedObjects[0].OnShow);
+    SaveObjectsNow = NO_Update;
+    Altera();
+    struct After {
+        TF_DetailGrid5 *f;
+        ~After() { f->CancelaEdicao(); }
+    } after{this};
+    ShowModal();
+}
+
+void TF_DetailGrid5::ExcluiRegistro(Query &MTable, bool Pergunta, int Retorno)
+{
+    LeDireitos();
+    if (NO_Delete)
+        recusa(tr("Usuário sem permissão para excluir registros."));
+    if (Pergunta)
+        Retorno = MessageDlg(tr("Deseja excluir registro?"), MsgDlgType::mtConfirmation, mbYesNo);
+    if (Retorno != mrYes)
+        return;
+    MainTable = &MTable;
+    // On failure the deleted record comes back.
+    GravaEmTransacao(1, [this] { MainTable->Delete(); }, [this] { Cancela(); });
+}
+
+void TF_DetailGrid5::ConsultaRegistro(Query &MTable)
+{
+    MainTable = &MTable;
+    QObject *const controles[] = {B_Grava, B_Novo, Grava1, Novo1};
+    bool estados[4];
+    for (int i = 0; i < 4; ++i) {
+        estados[i] = controles[i]->property("enabled").toBool();
+        controles[i]->setProperty("enabled", false);
+    }
+    struct Restore {
+        QObject *const *controles;
+        bool *estados;
+        ~Restore()
+        {
+            for (int i = 0; i < 4; ++i)
+                controles[i]->setProperty("enabled", estados[i]);
+        }
+    } restore{controles, estados};
+    ShowModal();
+}
+
+void TF_DetailGrid5::Novo()
+{
+    MainTable->Insert();
+}
+
+void TF_DetailGrid5::Altera()
+{
+    MainTable->Edit();
+}
+
+void TF_DetailGrid5::Grava()
+{
+    if (MainTable->State() == DataSetState::Edit && NO_Update)
+        recusa(tr("Usuário sem permissão para alterar registros."));
+    if (MainTable->State() == DataSetState::Insert && NO_Insert)
+        recusa(tr("Usuário sem permissão para incluir registros."));
+    GravaEmTransacao(0, [this] { MainTable->Post(); }, [this] {
+        // The record stays in edit with its changes, the updates pending, so
+        // the user can correct it and save again.
+        if (MainTable->State() == DataSetState::Browse && !MainTable->IsEmpty())
+            MainTable->Edit();
+    });
+}
+
+void TF_DetailGrid5::GravaEmTransacao(int acao, const std::function<void()> &passo,
+                                      const std::function<void()> &desfaz)
+{
+    Database *db = MainTable->GetDatabase();
+    if (!db->InTransaction())
+        db->StartTransaction();
+    try {
+        passo();
+        MainTable->ApplyUpdates();
+        if (OnCommit)
+            OnCommit(acao);
+        // Also commits a transaction the caller had started.
+        if (db->InTransaction())
+            db->Commit();
+    } catch (...) {
+        if (db->InTransaction())
+            db->Rollback();
+        try {
+            desfaz();
+        } catch (...) {
+            // The original error is the one to report.
+        }
+        throw;
+    }
+    MainTable->CommitUpdates();
+}
+
+void TF_DetailGrid5::Cancela()
+{
+    MainTable->CancelUpdates();
+}
+
+void TF_DetailGrid5::ExecutaOnExit()
+{
+    QPointer<QWidget> ativo = ActiveControl();
+    ControlEvents *eventos = ativo ? ControlEvents::Of(ativo) : nullptr;
+    if (eventos && !dynamic_cast<DBControl *>(eventos))
+        eventos = nullptr;   // only data-aware edits have their exit handler run here
+    std::function<void(QObject *)> onExit;
+    QPointer<QWidget> controle = eventos ? eventos->Widget() : nullptr;
+    if (eventos) {
+        onExit = std::move(eventos->OnExit);
+        eventos->OnExit = nullptr;
+    }
+    struct Restore {
+        ControlEvents *eventos;
+        QPointer<QWidget> controle;
+        QPointer<QWidget> ativo;
+        std::function<void(QObject *)> &onExit;
+        ~Restore()
+        {
+            if (eventos && controle)
+                eventos->OnExit = onExit;
+            if (ativo && ativo->isVisible() && ativo->isEnabled() && ativo->focusPolicy() != Qt::NoFocus)
+                ativo->setFocus(Qt::OtherFocusReason);
+        }
+    } restore{eventos, controle, ativo, onExit};
+    // Writes the typed text into its field without the exit handler...
+    SetActiveControl(nullptr);
+    // ...which then runs exactly once.
+    if (onExit && controle)
+        onExit(controle);
+}
+
+void TF_DetailGrid5::FormCreate(QObject *Sender)
+{
+    TF_Global_Form5::FormCreate(Sender);
+    OnCommit = nullptr;
+    // A derived editor may have named its first field already.
+    if (!FirstTabField)
+        FirstTabField = ActiveControl();
+}
+
+void TF_DetailGrid5::FormShow(QObject *Sender)
+{
+    TF_Global_Form5::FormShow(Sender);
+    if (FirstTabField && FirstTabField->isVisible() && FirstTabField->isEnabled()
+        && FirstTabField->focusPolicy() != Qt::NoFocus)
+        FirstTabField->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_DetailGrid5::FormActivate(QObject *Sender)
+{
+    TF_Global_Form5::FormActivate(Sender);
+    if (!SaveObjectsNow)
+        return;
+    raise();
+    if (SavedObjects.empty())
+        SavedObjects.resize(1);
+    SavedObjects[0].OnShow = ShowHandler();
+    SetShowHandler(nullptr);
+    // A read-only mode still in force keeps the states it saved first: saving
+    // them again would record the disabled states and lose the real ones.
+    if (SavedObjectsCount <= 1) {
+        SavedObjects.resize(1);
+        SavedObjectsCount = 1;
+        for (QObject *c : findChildren<QObject *>()) {
+            TSavedObject s;
+            s.SavedObject = c;
+            s.SavedClass = QString::fromLatin1(c->metaObject()->className());
+            if (c->metaObject() == &SpeedButton::staticMetaObject && c != B_Sair) {
+                auto *b = static_cast<SpeedButton *>(c);
+                s.Enabled = b->isEnabled();
+                b->setEnabled(false);
+            } else if (c->metaObject() == &MenuItem::staticMetaObject && c != Sair1) {
+                auto *item = static_cast<MenuItem *>(c);
+                s.Enabled = item->isEnabled();
+                item->setEnabled(false);
+            } else if (auto *w = qobject_cast<QWidget *>(c); w && gradeOuCampo(w)) {
+                s.ReadOnly = ControlReadOnly(w);
+                SetControlReadOnly(w, true);
+            } else {
+                continue;
+            }
+            SavedObjects.push_back(std::move(s));
+            ++SavedObjectsCount;
+        }
+    }
+    SaveObjectsNow = false;
+}
+
+void TF_DetailGrid5::FormClose(QObject *Sender, TCloseAction &Action)
+{
+    TF_Global_Form5::FormClose(Sender, Action);
+    if (!MainTable || NO_Update)
+        return;
+    if (editando(MainTable))
+        ExecutaOnExit();
+    if (!MainTable->CachedUpdates || !(MainTable->UpdatesPending() || RegistroFoiAlterado(MainTable)))
+        return;
+    switch (MessageDlg(tr("Dados alterados. Deseja gravar o registro?"), MsgDlgType::mtConfirmation,
+                       mbYesNoCancel)) {
+    case mrYes:
+        Grava();
+        break;
+    case mrNo:
+        Cancela();
+        break;
+    default:
+        Action = caNone;
+        break;
+    }
+}
+
+void TF_DetailGrid5::FormKeyPress(QObject *Sender, QChar &Key)
+{
+    TF_Global_Form5::FormKeyPress(Sender, Key);
+    RegraEnter(Key, true);
+}
+
+void TF_DetailGrid5::B_NovoClick(QObject *Sender)
+{
+    ExecutaOnExit();
+    Grava();
+    Novo();
+    // The derived editor sets itself up again for the new record.
+    if (const auto onShow = ShowHandler())
+        onShow(Sender);
+}
+
+void TF_DetailGrid5::B_GravaClick(QObject *)
+{
+    ExecutaOnExit();
+    Grava();
+    Close();
+}
+
+void TF_DetailGrid5::B_SairClick(QObject *) { Close(); }
+void TF_DetailGrid5::Novo1Click(QObject *) { B_Novo->Click(); }
+void TF_DetailGrid5::Grava1Click(QObject *) { B_Grava->Click(); }
+void TF_DetailGrid5::Sair1Click(QObject *) { B_Sair->Click(); }
+void TF_DetailGrid5::CliqueTitulo(TColumn *Column)
+{
+    OrdenaPelaColuna(Column, false);
+}

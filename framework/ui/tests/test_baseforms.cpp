@@ -1,0 +1,764 @@
+// The base forms through a small list and editor over a test table, driven
+// through their widgets on the offscreen platform.
+#include "framework/db/Database.h"
+#include "framework/db/Errors.h"
+#include "framework/db/Query.h"
+#include "framework/db/UpdateSql.h"
+#include "framework/lang/LangDispatcher.h"
+#include "framework/testing/DbTest.h"
+#include "framework/ui/DBControls.h"
+#include "framework/ui/DBGrid.h"
+#include "framework/ui/Messages.h"
+#include "framework/ui/Modal.h"
+#include "framework/ui/U_Consult_Form5.h"
+#include "framework/ui/U_DetailGrid5.h"
+#include "framework/ui/U_EntryGrid5.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLayout>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace orvik;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '{' << l.join(" | ").toStdString() << '}'; }
+QT_END_NAMESPACE
+
+namespace {
+
+void ativa(QWidget *w)
+{
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+// Replaces the text of a data-aware edit as a user would.
+void digita(QWidget *edit, const QString &text)
+{
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
+void clica(QAbstractButton *b)
+{
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// The editor of a bank: its fields on the list's data source, and a child grid.
+class TF_BancoDetalhe : public TF_DetailGrid5 {
+public:
+    TF_BancoDetalhe(QWidget *owner, DataSource *ds) : TF_DetailGrid5(owner)
+    {
+        setObjectName("F_BancoDetalhe");
+        auto *panel = new QWidget(this);
+        auto *box = new QVBoxLayout(panel);
+        EditCodigo = new TDBEdit(panel);
+        EditCodigo->setObjectName("EditCodigo");
+        EditNome = new TDBEdit(panel);
+        EditNome->setObjectName("EditNome");
+        MemoObs = new TDBMemo(panel);
+        MemoObs->setObjectName("MemoObs");
+        GridFilhos = new TDBGrid(panel);
+        GridFilhos->setObjectName("GridFilhos");
+        for (TDBEdit *e : {EditCodigo, EditNome})
+            box->addWidget(e);
+        box->addWidget(MemoObs);
+        box->addWidget(GridFilhos);
+        layout()->addWidget(panel);
+        EditCodigo->SetDataSource(ds);
+        EditCodigo->SetDataField("codigo");
+        EditNome->SetDataSource(ds);
+        EditNome->SetDataField("nome");
+        MemoObs->SetDataSource(ds);
+        MemoObs->SetDataField("obs");
+        GridFilhos->SetDataSource(ds);
+        SetPopupMenu(GridFilhos, PopupMenu2);
+        FirstTabField = EditNome;
+    }
+    void FormShow(QObject *Sender) override
+    {
+        TF_DetailGrid5::FormShow(Sender);
+        ++shows;
+    }
+
+    TDBEdit *EditCodigo;
+    TDBEdit *EditNome;
+    TDBMemo *MemoObs;
+    TDBGrid *GridFilhos;
+    int shows = 0;
+};
+
+// The list of banks, captioned "Banco".
+class TF_Banco : public TF_EntryGrid5 {
+public:
+    explicit TF_Banco(QWidget *owner = nullptr) : TF_EntryGrid5(owner)
+    {
+        DBGrid1 = new TDBGrid(this);
+        DBGrid1->setObjectName("DBGrid1");
+        layout()->addWidget(DBGrid1);
+        MemoNota = new QPlainTextEdit(this);
+        layout()->addWidget(MemoNota);
+        EditBusca = new QLineEdit(this);
+        layout()->addWidget(EditBusca);
+        DBGrid1->SetDataSource(DS_MainTable);
+        DBGrid1->AddColumn("codigo", "Código", 60);
+        DBGrid1->AddColumn("nome", "Nome", 200);
+        DBGrid1->AddColumn("Data Abate", "Data Abate", 100);
+        DBGrid1->OnTitleClick = [this](TColumn &c) { CliqueTitulo(&c); };
+        Grid = DBGrid1;
+        MainTable->SQL.Assign({"SELECT * FROM (", "SELECT codigo, nome, obs, data_abate \"Data Abate\" FROM banco",
+                               ") X"});
+        UPD_MainTable->InsertSQL.SetText("INSERT INTO banco (codigo, nome, obs) VALUES (:codigo, :nome, :obs)");
+        UPD_MainTable->ModifySQL.SetText(
+            "UPDATE banco SET codigo = :codigo, nome = :nome, obs = :obs WHERE codigo = :OLD_codigo");
+        UPD_MainTable->DeleteSQL.SetText("DELETE FROM banco WHERE codigo = :OLD_codigo");
+        for (SpeedButton *b : {B_Novo, B_Altera, B_Exclui})
+            b->OnClick = [this](QObject *s) { B_NovoClick(s); };
+        RetranslateUi();
+    }
+    void RetranslateUi() override
+    {
+        TF_EntryGrid5::RetranslateUi();
+        setWindowTitle(tr("Banco"));
+    }
+    void FormCreate(QObject *Sender) override
+    {
+        TF_EntryGrid5::FormCreate(Sender);
+        Editor = CreateForm<TF_BancoDetalhe>(this, DS_MainTable);
+    }
+    void B_NovoClick(QObject *Sender)
+    {
+        if (Sender == B_Novo)
+            Editor->NovoRegistro(*MainTable);
+        else if (Sender == B_Altera)
+            Editor->AlteraRegistro(*MainTable);
+        else
+            Editor->ExcluiRegistro(*MainTable, true, 0);
+    }
+
+    TDBGrid *DBGrid1;
+    QPlainTextEdit *MemoNota;
+    QLineEdit *EditBusca;
+    TF_BancoDetalhe *Editor = nullptr;
+};
+
+class BaseFormsTest : public orvik::testing::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec("CREATE TABLE banco (codigo int PRIMARY KEY, nome varchar(40) NOT NULL, obs text, data_abate date)");
+        exec("INSERT INTO banco VALUES (1, 'Banco do Brasil', NULL, '2024-03-02'), (2, 'Bradesco', 'nota', "
+             "'2024-03-01')");
+        database();
+    }
+    void TearDown() override
+    {
+        if (list)
+            list->Free();
+        DbTest::TearDown();
+    }
+    void direitos(int noInsert, int noUpdate, int noDelete)
+    {
+        exec(QString("DELETE FROM orvik.usuario_direito; INSERT INTO orvik.usuario_direito VALUES "
+                     "('postgres', %1, %2, %3)")
+                 .arg(noInsert)
+                 .arg(noUpdate)
+                 .arg(noDelete));
+    }
+    TF_Banco *abreLista()
+    {
+        list = CreateForm<TF_Banco>();
+        list->show();
+        return list;
+    }
+    QString nomes() { return scalar("SELECT string_agg(codigo || ':' || nome, ' ' ORDER BY codigo) FROM banco"); }
+
+    TF_Banco *list = nullptr;
+};
+
+} // namespace
+
+TEST_F(BaseFormsTest, ButtonsFollowTheRightsAndWhetherTheListHasRecords)
+{
+    struct Case {
+        const char *name;
+        int noInsert, noDelete;
+        bool empty;
+        bool novo, altera, exclui, print;
+    };
+    const Case cases[] = {
+        {"all granted", 0, 0, false, true, true, true, true},
+        {"delete denied", 0, 1, false, true, true, false, true},
+        {"delete denied, empty", 0, 1, true, true, false, false, false},
+        {"empty", 0, 0, true, true, false, false, false},
+        {"insert denied", 1, 0, false, false, true, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        direitos(c.noInsert, 0, c.noDelete);
+        exec(c.empty ? "DELETE FROM banco" : "INSERT INTO banco VALUES (9, 'Nove', NULL, NULL) ON CONFLICT DO NOTHING");
+        abreLista();
+        EXPECT_EQ(list->B_Novo->isEnabled(), c.novo);
+        EXPECT_EQ(list->B_Altera->isEnabled(), c.altera);
+        EXPECT_EQ(list->B_Exclui->isEnabled(), c.exclui);
+        EXPECT_EQ(list->B_Print->isEnabled(), c.print);
+        EXPECT_EQ(list->Novo1->isEnabled(), c.novo);
+        EXPECT_EQ(list->Altera1->isEnabled(), c.altera);
+        EXPECT_EQ(list->Exclui1->isEnabled(), c.exclui);
+        EXPECT_EQ(list->Imprime1->isEnabled(), c.print);
+        EXPECT_TRUE(list->B_Sair->isEnabled());
+        list->Free();
+        list = nullptr;
+    }
+    // No rights row at all grants everything.
+    exec("DELETE FROM orvik.usuario_direito");
+    abreLista();
+    EXPECT_TRUE(list->B_Novo->isEnabled());
+    EXPECT_TRUE(list->B_Exclui->isEnabled());
+}
+
+TEST_F(BaseFormsTest, HiddenButtonsAreLeftAlone)
+{
+    abreLista();
+    list->B_Print->hide();
+    list->B_Print->setEnabled(true);
+    list->MainTable->Close();
+    list->MainTable->SQL.Add("WHERE 1 = 0");
+    list->MainTable->Open();
+    EXPECT_FALSE(list->B_Altera->isEnabled());
+    EXPECT_TRUE(list->B_Print->isEnabled());
+}
+
+TEST_F(BaseFormsTest, DeletingTheLastRecordThroughTheEditorDisablesAtOnce)
+{
+    exec("DELETE FROM banco WHERE codigo = 2");
+    abreLista();
+    ASSERT_TRUE(list->B_Exclui->isEnabled());
+    MessageScript messages;
+    messages.answer(mrYes);
+    clica(list->B_Exclui);
+    EXPECT_EQ(messages.texts(), QStringList({"Deseja excluir registro?"}));
+    EXPECT_EQ(nomes(), "");
+    EXPECT_FALSE(list->MainTable->UpdatesPending());
+    EXPECT_FALSE(list->B_Altera->isEnabled());
+    EXPECT_FALSE(list->B_Exclui->isEnabled());
+    EXPECT_FALSE(list->B_Print->isEnabled());
+    EXPECT_TRUE(list->B_Novo->isEnabled());
+}
+
+TEST_F(BaseFormsTest, AnsweringNoToTheDeleteQuestionChangesNothing)
+{
+    abreLista();
+    MessageScript messages;
+    messages.answer(mrNo);
+    clica(list->B_Exclui);
+    EXPECT_EQ(messages.texts(), QStringList({"Deseja excluir registro?"}));
+    EXPECT_EQ(list->MainTable->RecordCount(), 2);
+    EXPECT_FALSE(list->MainTable->UpdatesPending());
+    EXPECT_EQ(list->Editor->MainTable, nullptr);
+    EXPECT_EQ(nomes(), "1:Banco do Brasil 2:Bradesco");
+}
+
+TEST_F(BaseFormsTest, AFailedDeleteRollsBackAndBringsTheRecordBack)
+{
+    exec("CREATE TABLE conta (banco int REFERENCES banco (codigo))");
+    exec("INSERT INTO conta VALUES (1)");
+    abreLista();
+    int commits = 0;
+    TF_DetailGrid5::OnCommitScope hook(*list->Editor, [&](int acao) {
+        EXPECT_EQ(acao, 1);
+        ++commits;
+    });
+    EXPECT_THROW(list->Editor->ExcluiRegistro(*list->MainTable, false, mrYes), DatabaseError);
+    EXPECT_FALSE(database().InTransaction());
+    EXPECT_EQ(list->MainTable->RecordCount(), 2);
+    EXPECT_FALSE(list->MainTable->UpdatesPending());
+    EXPECT_EQ(commits, 0);
+
+    // Without asking, Retorno decides; the hook runs inside the transaction.
+    list->MainTable->Last();
+    list->Editor->ExcluiRegistro(*list->MainTable, false, mrNo);
+    EXPECT_EQ(nomes(), "1:Banco do Brasil 2:Bradesco");
+    list->Editor->ExcluiRegistro(*list->MainTable, false, mrYes);
+    EXPECT_EQ(nomes(), "1:Banco do Brasil");
+    EXPECT_EQ(commits, 1);
+}
+
+TEST_F(BaseFormsTest, ACommitHookThatFailsRollsBackAndKeepsTheRecordInEdit)
+{
+    abreLista();
+    TF_BancoDetalhe *editor = list->Editor;
+    TF_DetailGrid5::OnCommitScope hook(*editor, [](int) { throw Error("falhou no gancho"); });
+    MessageScript messages;
+    ModalScript modal;
+    modal.then([&](QDialog &) {
+        ativa(editor);
+        EXPECT_EQ(QApplication::focusWidget(), editor->EditNome);   // FirstTabField
+        digita(editor->EditNome, "Banco Central");
+        clica(editor->B_Grava);
+        EXPECT_EQ(messages.texts(), QStringList({"falhou no gancho"}));
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->MainTable->State(), DataSetState::Edit);
+        EXPECT_EQ(editor->MainTable->FieldByName("nome").AsString(), "Banco Central");
+        EXPECT_TRUE(editor->MainTable->UpdatesPending());
+        EXPECT_FALSE(database().InTransaction());
+        EXPECT_EQ(nomes(), "1:Banco do Brasil 2:Bradesco");
+        // Corrected, it saves.
+        editor->OnCommit = nullptr;
+        clica(editor->B_Grava);
+        EXPECT_FALSE(editor->isVisible());
+    });
+    clica(list->B_Altera);
+    EXPECT_EQ(modal.pendingHooks(), 0);
+    EXPECT_EQ(nomes(), "1:Banco Central 2:Bradesco");
+    EXPECT_EQ(list->MainTable->State(), DataSetState::Browse);
+    EXPECT_FALSE(list->MainTable->UpdatesPending());
+    EXPECT_EQ(editor->OnCommit, nullptr);
+}
+
+TEST_F(BaseFormsTest, SavingInsideTheCallersTransactionCommitsIt)
+{
+    exec("CREATE TABLE historico (texto varchar(40))");
+    abreLista();
+    TF_BancoDetalhe *editor = list->Editor;
+    Database &db = database();
+    db.StartTransaction();
+    db.Execute("INSERT INTO historico VALUES ('antes')");
+    int hook = -1;
+    TF_DetailGrid5::OnCommitScope scope(*editor, [&](int acao) {
+        hook = acao;
+        EXPECT_TRUE(db.InTransaction());
+        EXPECT_EQ(scalar("SELECT count(*) FROM historico"), "0");
+    });
+    ModalScript modal;
+    modal.then([&](QDialog &) {
+        ativa(editor);
+        digita(editor->EditNome, "Itau");
+        clica(editor->B_Grava);
+    });
+    editor->AlteraRegistro(*list->MainTable);
+    EXPECT_EQ(hook, 0);
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(scalar("SELECT count(*) FROM historico"), "1");
+    EXPECT_EQ(nomes(), "1:Itau 2:Bradesco");
+}
+
+TEST_F(BaseFormsTest, TheCloseQuestionAfterChanges)
+{
+    struct Case {
+        int answer;
+        const char *table;
+        bool staysOpen;
+    };
+    const Case cases[] = {
+        {mrYes, "1:Caixa 2:Bradesco", false},
+        {mrNo, "1:Banco do Brasil 2:Bradesco", false},
+        {mrCancel, "1:Banco do Brasil 2:Bradesco", true},
+    };
+    abreLista();
+    TF_BancoDetalhe *editor = list->Editor;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        MessageScript messages;
+        messages.answer(c.answer);
+        ModalScript modal;
+        modal.then([&](QDialog &) {
+            ativa(editor);
+            digita(editor->EditNome, "Caixa");
+            QTest::keyClick(editor, Qt::Key_Escape);   // Sair1 clicks B_Sair
+            EXPECT_EQ(messages.texts(), QStringList({"Dados alterados. Deseja gravar o registro?"}));
+            EXPECT_EQ(messages.last()->buttons, mbYesNoCancel);
+            EXPECT_EQ(editor->isVisible(), c.staysOpen);
+            if (c.staysOpen) {
+                EXPECT_EQ(editor->MainTable->FieldByName("nome").AsString(), "Caixa");
+                messages.answer(mrNo);
+                clica(editor->B_Sair);
+            }
+        });
+        list->MainTable->First();
+        clica(list->B_Altera);
+        EXPECT_EQ(nomes(), c.table);
+        EXPECT_FALSE(list->MainTable->UpdatesPending());
+        exec("UPDATE banco SET nome = 'Banco do Brasil' WHERE codigo = 1");
+        list->MainTable->Close();
+        list->MainTable->Open();
+    }
+}
+
+TEST_F(BaseFormsTest, ClosingAfterOnlyMovingBetweenFieldsAsksNothing)
+{
+    abreLista();
+    TF_BancoDetalhe *editor = list->Editor;
+    MessageScript messages;
+    ModalScript modal;
+    modal.then([&](QDialog &) {
+        ativa(editor);
+        editor->EditCodigo->setFocus();
+        QTest::keyClick(editor->EditCodigo, Qt::Key_Tab);
+        QTest::keyClick(editor->EditNome, Qt::Key_Return);   // Enter moves on as Tab
+        EXPECT_EQ(QApplication::focusWidget(), editor->MemoObs);
+        clica(editor->B_Sair);
+        EXPECT_FALSE(editor->isVisible());
+    });
+    clica(list->B_Altera);
+    EXPECT_EQ(modal.pendingHooks(), 0);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(BaseFormsTest, WithoutUpdateRightTheEditorIsReadOnlyUntilTheNextNew)
+{
+    abreLista();
+    TF_BancoDetalhe *editor = list->Editor;
+    editor->Adiciona1->setEnabled(false);   // a state of the derived editor's own
+    direitos(0, 1, 0);
+    auto somenteLeitura = [&] {
+        for (QObject *c : {static_cast<QObject *>(editor->B_Novo), static_cast<QObject *>(editor->B_Grava),
+                           static_cast<QObject *>(editor->Novo1), static_cast<QObject *>(editor->Grava1),
+                           static_cast<QObject *>(editor->Modifica1), static_cast<QObject *>(editor->Exclui1)})
+            EXPECT_FALSE(c->property("enabled").toBool()) << c->objectName().toStdString();
+        EXPECT_TRUE(editor->B_Sair->isEnabled());
+        EXPECT_TRUE(editor->Sair1->isEnabled());
+        EXPECT_TRUE(editor->GridFilhos->isReadOnly());
+        EXPECT_TRUE(editor->EditNome->isReadOnly());
+        EXPECT_TRUE(editor->MemoObs->isReadOnly());
+    };
+    MessageScript messages;
+    ModalScript modal;
+    modal.then([&](QDialog &) {
+        somenteLeitura();
+        ativa(editor);
+        QTest::keyClick(editor->EditNome, Qt::Key_X);
+        QTest::keyClick(editor, Qt::Key_Escape);   // leaves without asking
+    });
+    clica(list->B_Altera);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(list->MainTable->State(), DataSetState::Browse);
+    EXPECT_EQ(nomes(), "1:Banco do Brasil 2:Bradesco");
+
+    // A second read-only edit finds them still so, and saving is refused.
+    modal.then([&](QDialog &) {
+        somenteLeitura();
+        EXPECT_THROW(editor->Grava(), AbortException);
+        EXPECT_EQ(messages.texts(), QStringList({"Usuário sem permissão para alterar registros."}));
+        clica(editor->B_Sair);
+    });
+    clica(list->B_Altera);
+    EXPECT_EQ(editor->shows, 2);
+
+    // A new record by a user with insert right brings every state back.
+    modal.then([&](QDialog &) {
+        EXPECT_TRUE(editor->B_Novo->isEnabled());
+        EXPECT_TRUE(editor->B_Grava->isEnabled());
+        EXPECT_TRUE(editor->Novo1->isEnabled());
+        EXPECT_TRUE(editor->Modifica1->isEnabled());
+        EXPECT_FALSE(editor->Adiciona1->isEnabled());
+        EXPECT_FALSE(editor->GridFilhos->isReadOnly());
+        EXPECT_FALSE(editor->EditNome->isReadOnly());
+        EXPECT_FALSE(editor->MemoObs->isReadOnly());
+        clica(editor->B_Sair);
+    });
+    clica(list->B_Novo);
+    EXPECT_EQ(modal.pendingHooks(), 0);
+    EXPECT_EQ(editor->shows, 3);
+    EXPECT_EQ(list->MainTable->RecordCount(), 2);   // the empty new record was cancelled
+}
+
+TEST_F(BaseFormsTest, EntryOperationsRefuseWhatTheRightsDeny)
+{
+    abreLista();
+    direitos(1, 0, 1);
+    MessageScript messages;
+    ModalScript modal;
+    EXPECT_THROW(list->Editor->NovoRegistro(*list->MainTable), AbortException);
+    EXPECT_THROW(list->Editor->ExcluiRegistro(*list->MainTable, true, 0), AbortException);
+    EXPECT_EQ(messages.texts(), QStringList({"Usuário sem permissão para incluir registros.",
+                                             "Usuário sem permissão para excluir registros."}));
+    EXPECT_TRUE(modal.shown().empty());
+    EXPECT_EQ(list->MainTable->RecordCount(), 2);
+}
+
+TEST_F(BaseFormsTest, NovoInTheEditorSavesStartsTheNextRecordAndRunsTheShowLogicAgain)
+{
+    abreLista();
+    TF_BancoDetalhe *editor = list->Editor;
+    MessageScript messages;
+    ModalScript modal;
+    modal.then([&](QDialog &) {
+        ativa(editor);
+        EXPECT_EQ(editor->shows, 1);
+        digita(editor->EditCodigo, "3");
+        digita(editor->EditNome, "Santander");
+        QTest::keyClick(editor, Qt::Key_Insert);   // Novo1 clicks B_Novo
+        EXPECT_EQ(nomes(), "1:Banco do Brasil 2:Bradesco 3:Santander");
+        EXPECT_EQ(editor->MainTable->State(), DataSetState::Insert);
+        EXPECT_EQ(editor->shows, 2);
+        EXPECT_EQ(QApplication::focusWidget(), editor->EditNome);
+        digita(editor->EditCodigo, "4");
+        digita(editor->EditNome, "Sicredi");
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);   // Grava1
+        EXPECT_FALSE(editor->isVisible());
+    });
+    clica(list->B_Novo);
+    EXPECT_EQ(nomes(), "1:Banco do Brasil 2:Bradesco 3:Santander 4:Sicredi");
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(list->MainTable->RecordCount(), 4);
+}
+
+TEST_F(BaseFormsTest, ConsultaShowsTheRecordWithSavingDisabledAndGivesTheStatesBack)
+{
+    abreLista();
+    TF_BancoDetalhe *editor = list->Editor;
+    editor->Novo1->setEnabled(false);
+    ModalScript modal;
+    modal.then([&](QDialog &) {
+        EXPECT_FALSE(editor->B_Grava->isEnabled());
+        EXPECT_FALSE(editor->B_Novo->isEnabled());
+        EXPECT_FALSE(editor->Grava1->isEnabled());
+        EXPECT_FALSE(editor->Novo1->isEnabled());
+        EXPECT_EQ(editor->MainTable->State(), DataSetState::Browse);
+        clica(editor->B_Sair);
+    });
+    editor->ConsultaRegistro(*list->MainTable);
+    EXPECT_TRUE(editor->B_Grava->isEnabled());
+    EXPECT_TRUE(editor->B_Novo->isEnabled());
+    EXPECT_TRUE(editor->Grava1->isEnabled());
+    EXPECT_FALSE(editor->Novo1->isEnabled());
+}
+
+TEST_F(BaseFormsTest, TitleClickRewritesTheOrderPart)
+{
+    abreLista();
+    QHeaderView *header = list->DBGrid1->horizontalHeader();
+    auto clicaTitulo = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    const QStringList base = list->MainTable->SQL.Lines();
+
+    clicaTitulo(1);
+    EXPECT_EQ(list->MainTable->SQL.Lines(),
+              base + QStringList({"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"nome\""}));
+    EXPECT_TRUE(list->MainTable->Active());
+    EXPECT_EQ(list->MainTable->FieldByName("nome").AsString(), "Banco do Brasil");
+
+    clicaTitulo(2);
+    EXPECT_EQ(list->MainTable->SQL.Lines(),
+              base + QStringList({"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"Data Abate\""}));
+    EXPECT_EQ(list->MainTable->FieldByName("nome").AsString(), "Bradesco");
+}
+
+TEST_F(BaseFormsTest, TitleClickKeepsTheCriteriaPartAndTheParameters)
+{
+    // The list rule adds the criteria marker only when the text lacks it; the
+    // general rule whenever no order marker was found.
+    const QStringList filtered = {"SELECT * FROM (", "SELECT codigo, nome \"Nome do \"\"Banco\"\"\" FROM banco",
+                                  ") X", "/* Clausula WHERE */", "WHERE codigo >= :minimo"};
+    const QStringList order = {"/* Clausula ORDER BY */", "ORDER BY \"Nome do \"\"Banco\"\"\""};
+    struct Case {
+        bool lista;
+        QStringList before;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {true, filtered, filtered + order},
+        {false, filtered, filtered + QStringList({"/* Clausula WHERE */"}) + order},
+        {true, filtered + QStringList({"/* Clausula ORDER BY */", "ORDER BY \"codigo\" DESC"}), filtered + order},
+        {false, filtered + QStringList({"/* Clausula ORDER BY */", "ORDER BY \"codigo\""}), filtered + order},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lista);
+        Query q;
+        q.SQL.Assign(c.before);
+        q.ParamByName("minimo").SetAsInteger(2);
+        q.Open();
+        OrdenaConsulta(q, "Nome do \"Banco\"", {}, c.lista);
+        EXPECT_EQ(q.SQL.Lines(), c.after);
+        EXPECT_TRUE(q.Active());
+        EXPECT_EQ(q.RecordCount(), 1);   // the parameter kept its value
+    }
+}
+
+TEST_F(BaseFormsTest, EnterRuleOfTheListForm)
+{
+    abreLista();
+    ativa(list);
+    // In a grid the column moves right, wrapping to the first; the row stays.
+    list->DBGrid1->setFocus();
+    list->MainTable->Last();
+    list->DBGrid1->SetSelectedIndex(1);
+    QTest::keyClick(list->DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(list->DBGrid1->SelectedIndex(), 2);
+    QTest::keyClick(list->DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(list->DBGrid1->SelectedIndex(), 0);
+    EXPECT_EQ(list->MainTable->RecNo(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), list->DBGrid1);
+    // A memo does not keep Enter here: the focus moves on.
+    list->MemoNota->setFocus();
+    QTest::keyClick(list->MemoNota, Qt::Key_Return);
+    EXPECT_EQ(list->MemoNota->toPlainText(), "");
+    EXPECT_EQ(QApplication::focusWidget(), list->EditBusca);
+}
+
+namespace {
+class TF_Nota : public TF_Single_Form5 {
+public:
+    TF_Nota()
+    {
+        Memo = new QPlainTextEdit(this);
+        Edit = new QLineEdit(this);
+        layout()->addWidget(Memo);
+        layout()->addWidget(Edit);
+    }
+    QPlainTextEdit *Memo;
+    QLineEdit *Edit;
+};
+} // namespace
+
+TEST(SingleForm, EnterKeepsLineBreaksInAMemoAndEscClicksBSair)
+{
+    TF_Nota *form = CreateForm<TF_Nota>();
+    ativa(form);
+    form->Memo->setFocus();
+    QTest::keyClicks(form->Memo, "a");
+    QTest::keyClick(form->Memo, Qt::Key_Return);
+    QTest::keyClicks(form->Memo, "b");
+    EXPECT_EQ(form->Memo->toPlainText(), "a\nb");
+    EXPECT_EQ(QApplication::focusWidget(), form->Memo);
+    // Esc follows whatever B_Sair is bound to.
+    int clicks = 0;
+    form->B_Sair->OnClick = [&](QObject *) { ++clicks; };
+    QTest::keyClick(form->Edit, Qt::Key_Escape);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(form->isVisible());
+    form->B_Sair->OnClick = [form](QObject *s) { form->B_SairClick(s); };
+    QTest::keyClick(form->Edit, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), "<Inserir um Título>");
+    EXPECT_EQ(form->B_Sair->toolTip(), "Fechar a tela");
+    form->Free();
+}
+
+namespace {
+// A filter dialog that stands for TF_FiltroGlobal2: it shows what it was
+// given, adds a row and answers as told.
+class FiltroFalso : public FiltroDialogo {
+public:
+    explicit FiltroFalso(bool aceita) : aceita(aceita)
+    {
+        criterios.SQL.SetText(SqlCriteriosFiltro());
+        criterios.CachedUpdates = true;
+        upd.InsertSQL.SetText("/* memória */");
+        criterios.UpdateObject = &upd;
+    }
+    Query &Criterios() override { return criterios; }
+    void Filtro(Query &mainTable) override
+    {
+        recebidos = criterios.RecordCount();
+        criterios.Append();
+        criterios.FieldByName("CAMPO").SetAsString("nome");
+        criterios.FieldByName("VALOR1").SetAsString(QString("B%1").arg(recebidos));
+        criterios.Post();
+        if (aceita) {
+            QStringList lines = mainTable.SQL.Lines();
+            const int at = int(lines.indexOf("/* Clausula WHERE */"));
+            if (at >= 0)
+                lines = lines.mid(0, at);
+            mainTable.SQL.Assign(lines + QStringList({"/* Clausula WHERE */", "WHERE nome LIKE 'B%'"}));
+            mainTable.Open();
+        }
+        ok = aceita;
+    }
+    bool OK() const override { return ok; }
+
+    Query criterios;
+    UpdateSql upd;
+    bool aceita;
+    bool ok = false;
+    static inline int recebidos = -1;
+};
+} // namespace
+
+TEST_F(BaseFormsTest, TheFilterStartsFromTheLastAcceptedCriteria)
+{
+    exec("INSERT INTO banco VALUES (3, 'Caixa', NULL, NULL)");
+    abreLista();
+    ativa(list);
+    QList<bool> respostas = {true, false, true};
+    InstalaDialogoFiltro([&](QWidget *) { return std::make_unique<FiltroFalso>(respostas.takeFirst()); });
+
+    clica(list->B_Filtro);
+    EXPECT_EQ(FiltroFalso::recebidos, 0);
+    EXPECT_EQ(list->MainTable->RecordCount(), 2);
+    EXPECT_EQ(list->Q_Criterio_Filtro2->RecordCount(), 1);
+
+    QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier);   // cancelled: nothing kept
+    EXPECT_EQ(FiltroFalso::recebidos, 1);
+    EXPECT_EQ(list->Q_Criterio_Filtro2->RecordCount(), 1);
+    EXPECT_EQ(list->MainTable->RecordCount(), 2);
+
+    clica(list->B_Filtro);
+    EXPECT_EQ(FiltroFalso::recebidos, 1);
+    ASSERT_EQ(list->Q_Criterio_Filtro2->RecordCount(), 2);
+    list->Q_Criterio_Filtro2->Last();
+    EXPECT_EQ(list->Q_Criterio_Filtro2->FieldByName("VALOR1").AsString(), "B1");
+
+    // A sort after a filter keeps the filter.
+    list->CliqueTitulo(list->DBGrid1->Column(1));
+    EXPECT_EQ(list->MainTable->RecordCount(), 2);
+    EXPECT_EQ(list->MainTable->SQL.Lines().count("/* Clausula WHERE */"), 1);
+
+    list->Close();   // the remembered rows end with the window
+    EXPECT_FALSE(list->Q_Criterio_Filtro2->Active());
+    InstalaDialogoFiltro(nullptr);
+}
+
+TEST_F(BaseFormsTest, PrintListsTheFirstGridSetUnderTheListTitle)
+{
+    abreLista();
+    ativa(list);
+    QList<QPair<QObject *, QString>> listados;
+    InstalaListagemGrade([&](QObject *grade, const QString &titulo) { listados.append({grade, titulo}); });
+    clica(list->B_Print);
+    QTest::keyClick(list, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(listados.size(), 2);
+    EXPECT_EQ(listados[0].first, list->DBGrid1);
+    EXPECT_EQ(listados[0].second, "Listagem Banco");
+    list->Grid = nullptr;
+    clica(list->B_Print);   // no grid set: nothing
+    EXPECT_EQ(listados.size(), 2);
+    InstalaListagemGrade(nullptr);
+}
+
+TEST_F(BaseFormsTest, CaptionsAndMessagesFollowTheLanguage)
+{
+    abreLista();
+    TsiLangDispatcher dispatcher;
+    dispatcher.SetActiveLanguage(TsiLangDispatcher::Spanish);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->B_Novo->text(), "&Nuevo");
+    EXPECT_EQ(list->B_Localiza->text(), "En&contra");
+    EXPECT_EQ(list->Sair1->text(), "&Salir");
+    EXPECT_EQ(list->Editor->B_Grava->text(), "&Grava");
+    EXPECT_EQ(list->Editor->Adiciona1->text(), "&Añade");
+    MessageScript messages;
+    messages.answer(mrNo);
+    clica(list->B_Exclui);
+    EXPECT_EQ(messages.texts(), QStringList({"Desea borrar el registro?"}));
+    dispatcher.SetActiveLanguage(TsiLangDispatcher::English);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->B_Altera->text(), "&Edit");
+    EXPECT_EQ(list->B_Sair->text(), "E&xit");
+    EXPECT_EQ(list->Editor->Modifica1->text(), "&Modifica");
+    dispatcher.SetActiveLanguage(TsiLangDispatcher::Portuguese);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->B_Novo->text(), "&Novo");
+}
