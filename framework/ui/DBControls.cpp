@@ -394,7 +394,7 @@ void TDBEdit::showField()
     Field *f = GetField();
     const bool editText = m_focused && DataLink().CanModify();
     const QString text = !f ? QString() : editText ? f->Text() : f->DisplayText();
-    const QString mask = editText && !m_mask.isEmpty() ? EditMaskSpec::Parse(m_mask).qtMask : QString();
+    const QString mask = editText && !m_mask.isEmpty() ? EditMaskFormat::Parse(m_mask).qtMask : QString();
     m_loading = true;
     if (inputMask() != mask)
         setInputMask(mask);
@@ -408,7 +408,7 @@ void TDBEdit::writeField()
     Field *f = GetField();
     if (!f)
         return;
-    const QString value = inputMask().isEmpty() ? text() : EditMaskSpec::Parse(m_mask).Value(displayText());
+    const QString value = inputMask().isEmpty() ? text() : EditMaskFormat::Parse(m_mask).Value(displayText());
     f->SetText(value);
 }
 
@@ -1241,9 +1241,9 @@ void TDBImage::resizeEvent(QResizeEvent *e)
 
 // ---------------------------------------------------------------- edit masks
 
-EditMaskSpec EditMaskSpec::Parse(const QString &editMask)
+EditMaskFormat EditMaskFormat::Parse(const QString &editMask)
 {
-    EditMaskSpec spec;
+    EditMaskFormat format;
     QString mask = editMask;
     // "mask;save;blank": the two last sections, when present, are the flags.
     const int last = int(mask.lastIndexOf(u';'));
@@ -1251,12 +1251,12 @@ EditMaskSpec EditMaskSpec::Parse(const QString &editMask)
         const QString tail = mask.mid(last + 1);
         const int prev = int(mask.lastIndexOf(u';', last - 1));
         if (prev >= 0) {
-            spec.saveLiterals = mask.mid(prev + 1, last - prev - 1) != u"0";
+            format.saveLiterals = mask.mid(prev + 1, last - prev - 1) != u"0";
             if (!tail.isEmpty())
-                spec.blank = tail.at(0);
+                format.blank = tail.at(0);
             mask.truncate(prev);
         } else {
-            spec.saveLiterals = tail != u"0";
+            format.saveLiterals = tail != u"0";
             mask.truncate(last);
         }
     }
@@ -1281,7 +1281,7 @@ EditMaskSpec EditMaskSpec::Parse(const QString &editMask)
             if (i + 1 < mask.size()) {
                 out += u'\\';
                 out += mask.at(++i);
-                spec.literal << true;
+                format.literal << true;
             }
             continue;
         case 'L': out += u'A'; break;
@@ -1295,23 +1295,23 @@ EditMaskSpec EditMaskSpec::Parse(const QString &editMask)
         case '#': out += u'#'; break;
         case '_':
             out += u' ';
-            spec.literal << true;
+            format.literal << true;
             continue;
         default:
             if (qtSpecial.contains(c))
                 out += u'\\';
             out += c;
-            spec.literal << true;
+            format.literal << true;
             continue;
         }
-        spec.literal << false;
+        format.literal << false;
     }
     if (!out.isEmpty())
-        spec.qtMask = out + u';' + spec.blank;
-    return spec;
+        format.qtMask = out + u';' + format.blank;
+    return format;
 }
 
-QString EditMaskSpec::Value(const QString &displayText) const
+QString EditMaskFormat::Value(const QString &displayText) const
 {
     QString out;
     bool typed = false;

@@ -605,7 +605,7 @@ public:
         edit->setFrame(false);
         Field *f = c->GetField();
         if (f && !f->EditMask.isEmpty())
-            edit->setInputMask(EditMaskSpec::Parse(f->EditMask).qtMask);
+            edit->setInputMask(EditMaskFormat::Parse(f->EditMask).qtMask);
         if (f && f->DataType == FieldType::String && f->Size > 0 && f->EditMask.isEmpty())
             edit->setMaxLength(f->Size);
         edit->setAlignment(index.data(Qt::TextAlignmentRole).value<Qt::Alignment>());
@@ -651,7 +651,7 @@ public:
                 return;
         } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
             value = edit->inputMask().isEmpty() ? edit->text()
-                : EditMaskSpec::Parse(m_grid->Column(index.column())->GetField()
+                : EditMaskFormat::Parse(m_grid->Column(index.column())->GetField()
                         ? m_grid->Column(index.column())->GetField()->EditMask : QString()).Value(edit->displayText());
             if (!edit->isModified() && value.toString() == index.data(Qt::EditRole).toString())
                 return;

@@ -408,7 +408,7 @@ TEST_F(ControlsTest, MemoComboTextAndImage)
     EXPECT_EQ(obs->toPlainText(), "");
 }
 
-TEST(EditMaskSpec, ReadsTheMaskOfTheWindowDesigns)
+TEST(EditMaskFormat, ReadsTheMaskOfTheWindowDesigns)
 {
     struct Case {
         QString mask;
@@ -425,9 +425,9 @@ TEST(EditMaskSpec, ReadsTheMaskOfTheWindowDesigns)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mask.toStdString());
-        const EditMaskSpec spec = EditMaskSpec::Parse(c.mask);
-        EXPECT_EQ(spec.qtMask, c.qt);
-        EXPECT_EQ(spec.Value(c.typed), c.value);
+        const EditMaskFormat format = EditMaskFormat::Parse(c.mask);
+        EXPECT_EQ(format.qtMask, c.qt);
+        EXPECT_EQ(format.Value(c.typed), c.value);
     }
 }
 
