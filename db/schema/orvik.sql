@@ -107,3 +107,45 @@ BEGIN
 EXCEPTION WHEN OTHERS THEN
   NULL;
 END $$;
+
+-- Notification queue: rows with ENVIADO = 0 are delivered by an outside sender.
+-- PROCESSO_NOTIFICACAO is a kind of notification with its default sender;
+-- AUTO_TEXTO holds its subject and message templates ("<VAR>" variables).
+CREATE TABLE orvik.processo_notificacao (
+  id_processo_notificacao  numeric(10) PRIMARY KEY,
+  descricao                varchar(100),
+  remetente_default        varchar(200)
+);
+CREATE SEQUENCE orvik.sq_auto_texto;
+CREATE TABLE orvik.auto_texto (
+  id_auto_texto            numeric(10) PRIMARY KEY DEFAULT nextval('orvik.sq_auto_texto'),
+  id_processo_notificacao  numeric(10) REFERENCES orvik.processo_notificacao,
+  assunto                  varchar(400),
+  mensagem                 text
+);
+CREATE SEQUENCE orvik.sq_notificacao;
+CREATE TABLE orvik.notificacao (
+  id_notificacao           numeric(12) PRIMARY KEY,
+  id_processo_notificacao  numeric(10),
+  data_criacao             timestamp(0),
+  usuario_criacao          varchar(63),
+  -- 'E' e-mail
+  tipo                     varchar(1) NOT NULL,
+  remetente                varchar(200),
+  destinatario             varchar(4000),
+  assunto                  varchar(400),
+  mensagem                 text,
+  enviado                  numeric(1) DEFAULT 0,
+  tabela                   varchar(100),
+  chave                    varchar(100),
+  codigo_empresa           numeric(4)
+);
+CREATE INDEX notificacao_enviado ON orvik.notificacao (enviado);
+CREATE SEQUENCE orvik.sq_notificacao_anexo;
+CREATE TABLE orvik.notificacao_anexo (
+  id_notificacao_anexo  numeric(12) PRIMARY KEY,
+  id_notificacao        numeric(12) NOT NULL REFERENCES orvik.notificacao ON DELETE CASCADE,
+  anexo                 bytea,
+  nome_arquivo          varchar(400)
+);
+CREATE INDEX notificacao_anexo_notificacao ON orvik.notificacao_anexo (id_notificacao);

@@ -130,3 +130,11 @@ CREATE TABLE orvik_fis.combustiveis_trib_monofasic (
   inicio_vigencia     timestamp(0),
   fim_vigencia        timestamp(0)
 );
+
+-- Fiscal classifications (NCM) of products; UNIDADE_TRIBUTAVEL is the taxable unit.
+CREATE TABLE orvik_fis.classificacao_fiscal (
+  id_classificacao_fiscal  numeric(10) PRIMARY KEY,
+  codigo_classificacao     varchar(10) NOT NULL,
+  descricao                varchar(254),
+  unidade_tributavel       varchar(6)
+);

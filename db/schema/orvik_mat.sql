@@ -5,7 +5,10 @@ CREATE TABLE orvik_mat.natureza_operacao (
   nome                      varchar(120) NOT NULL,
   -- 'E' incoming, 'S' outgoing
   operacao                  varchar(1),
-  tipo_natureza             varchar(2)
+  tipo_natureza             varchar(2),
+  -- DIEF ST operation (ORVIK_FIS.V_OP_ST_DIEF_SAIDA) with and without ST amount
+  operacao_st_dief          numeric(2),
+  operacao_st_dief_sem      numeric(2)
 );
 
 -- Categories of incoming notes. VISIBILIDADE 'F': offered to the incoming invoicing.
@@ -48,12 +51,62 @@ CREATE TABLE orvik_mat.fornecedor (
 CREATE TABLE orvik_mat.estado (
   uf                varchar(2) PRIMARY KEY,
   nome              varchar(60) NOT NULL,
-  imprime_gta_nota  numeric(1) DEFAULT 0
+  imprime_gta_nota  numeric(1) DEFAULT 0,
+  -- ORVIK_FIS.REGIAO_UF code ("DE": no DIFAL)
+  codigo_regiao_uf  varchar(3)
 );
 
--- Outside services of the integration console.
+-- Outside services of the integration console. USUARIO/SENHA: Basic
+-- authentication of the service; SENHA holds the sealed form (orvik::Encrypt).
 CREATE TABLE orvik_mat.integracao_api (
   id_integracao_api  numeric(10) PRIMARY KEY,
   nome               varchar(100) NOT NULL,
-  url                varchar(400)
+  url                varchar(400),
+  usuario            varchar(100),
+  senha              varchar(400)
+);
+
+-- Resources of a service. STORED_PROCEDURE: the resource's service path (or,
+-- for the Protheus resources, the server procedure to call);
+-- PONTEIRO_INTEGRACAO and ULTIMA_MENSAGEM describe the last call.
+CREATE SEQUENCE orvik_mat.sq_integracao_recurso;
+CREATE TABLE orvik_mat.integracao_recurso (
+  id_integracao_recurso  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_integracao_recurso'),
+  id_integracao_api      numeric(10) NOT NULL REFERENCES orvik_mat.integracao_api,
+  nome_recurso           varchar(100) NOT NULL,
+  stored_procedure       varchar(200),
+  frequencia             numeric(10),
+  id_job                 numeric(10),
+  ponteiro_integracao    timestamp(0),
+  ultima_mensagem        varchar(200),
+  resolve_automatico     numeric(1) DEFAULT 0
+);
+CREATE INDEX integracao_recurso_api ON orvik_mat.integracao_recurso (id_integracao_api);
+
+-- One row per call of a resource. RESOLVE_INTEGRACAO 1: still to be resolved;
+-- ID_RESOLVE_INTEGRACAO: the later call of the same document that superseded it.
+CREATE SEQUENCE orvik_mat.sq_integracao_log;
+CREATE TABLE orvik_mat.integracao_log (
+  id_integracao_log      numeric(12) PRIMARY KEY,
+  id_integracao_recurso  numeric(10) NOT NULL REFERENCES orvik_mat.integracao_recurso,
+  timestamp_log          timestamp(0),
+  identificador          varchar(200),
+  chave                  varchar(200),
+  situacao               varchar(100),
+  json_envio             text,
+  json_retorno           text,
+  mensagem_retorno       text,
+  resolve_integracao     numeric(1) DEFAULT 0,
+  id_resolve_integracao  numeric(12)
+);
+CREATE INDEX integracao_log_pendente ON orvik_mat.integracao_log
+  (id_integracao_recurso, chave, resolve_integracao);
+
+-- Outgoing notes (only what the boleto checks read).
+CREATE SEQUENCE orvik_mat.sq_nota_saida;
+CREATE TABLE orvik_mat.nota_saida (
+  sequencial_nota_saida  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_nota_saida'),
+  codigo_empresa         numeric(4),
+  numero_nota            numeric(10),
+  serie                  varchar(3)
 );

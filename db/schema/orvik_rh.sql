@@ -6,7 +6,9 @@ CREATE TABLE orvik_rh.funcionario (
   username                       varchar(63),
   situacao                       varchar(1) DEFAULT 'A',
   -- may type an additional value when closing a freight
-  permite_valor_adicional_frete  numeric(1) DEFAULT 0
+  permite_valor_adicional_frete  numeric(1) DEFAULT 0,
+  -- may manifest CT-e (null counts as 1)
+  cte_permitir_faturar           numeric(1)
 );
 CREATE UNIQUE INDEX funcionario_username ON orvik_rh.funcionario (username);
 

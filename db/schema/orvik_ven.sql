@@ -1,9 +1,22 @@
 -- Schema ORVIK_VEN: entities and sales.
 CREATE TABLE orvik_ven.entidade (
-  id_entidade  numeric(10) PRIMARY KEY,
-  nome         varchar(100) NOT NULL,
-  ativa        numeric(1) DEFAULT 1
+  id_entidade      numeric(10) PRIMARY KEY,
+  codigo_entidade  numeric(10),
+  nome             varchar(100) NOT NULL,
+  ativa            numeric(1) DEFAULT 1
 );
+CREATE INDEX entidade_codigo ON orvik_ven.entidade (codigo_entidade);
+
+-- E-mail addresses of an entity by kind: FI Financeiro, FA Faturamento,
+-- CO Comercial, EX Exportação, PE Pessoal (also a null kind), CP Compras.
+CREATE SEQUENCE orvik_ven.sq_entidade_email;
+CREATE TABLE orvik_ven.entidade_email (
+  id_entidade_email  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_entidade_email'),
+  id_entidade        numeric(10) NOT NULL REFERENCES orvik_ven.entidade ON DELETE CASCADE,
+  tipo_mail          varchar(2),
+  email              varchar(200) NOT NULL
+);
+CREATE INDEX entidade_email_entidade ON orvik_ven.entidade_email (id_entidade);
 
 CREATE TABLE orvik_ven.categoria_pedido (
   sequencial_categoria_pedido numeric(10) PRIMARY KEY,
@@ -43,7 +56,8 @@ CREATE TABLE orvik_ven.produto (
   descricao              varchar(100) NOT NULL,
   sequencial_grupo_icms  numeric(10) REFERENCES orvik_ven.grupo_icms,
   produto_cupim          numeric(1) DEFAULT 0,
-  id_especie_gado_cupim  numeric(10) REFERENCES orvik_pec.especie_gado
+  id_especie_gado_cupim  numeric(10) REFERENCES orvik_pec.especie_gado,
+  id_classificacao_fiscal  numeric(10) REFERENCES orvik_fis.classificacao_fiscal
 );
 CREATE UNIQUE INDEX produto_codigo ON orvik_ven.produto (codigo_produto);
 CREATE INDEX produto_grupo_icms ON orvik_ven.produto (sequencial_grupo_icms);
@@ -255,3 +269,11 @@ CREATE TABLE orvik_ven.grupo_icms_beneficio_fiscal (
   possui_resolucao_sefaz_33       numeric(1) DEFAULT 0
 );
 CREATE INDEX grupo_icms_beneficio_fiscal_item ON orvik_ven.grupo_icms_beneficio_fiscal (sequencial_item_grupo_icms);
+
+-- Fuel origin of a product by kind; TRIBUTACAO_MONOFASICA 1 marks a single-phase fuel.
+CREATE TABLE orvik_ven.produto_origem_combustivel (
+  sequencial_produto     numeric(10) NOT NULL REFERENCES orvik_ven.produto ON DELETE CASCADE,
+  tipo                   varchar(10) NOT NULL,
+  tributacao_monofasica  numeric(1) DEFAULT 0,
+  PRIMARY KEY (sequencial_produto, tipo)
+);
