@@ -235,8 +235,8 @@ void FieldDataLink::SetDataSource(DataSource *source)
     m_connections.clear();
     m_source = source;
     if (source) {
-        m_connections << connect(source, &DataSource::stateChanged, this, [this] { refresh(); });
-        m_connections << connect(source, &DataSource::layoutChanged, this, [this] { refresh(); });
+        m_connections << connect(source, &DataSource::stateChanged, this, [this] { refresh(false); });
+        m_connections << connect(source, &DataSource::layoutChanged, this, [this] { refresh(true); });
         m_connections << connect(source, &DataSource::dataChanged, this, [this](Field *f) {
             if (f && f != GetField())
                 return;
@@ -247,8 +247,7 @@ void FieldDataLink::SetDataSource(DataSource *source)
         // Runs inside Post: errors go back to whoever posts.
         m_connections << connect(source, &DataSource::updateRecord, this, [this] { UpdateRecord(); });
     }
-    m_wasActive = !Active();   // report the change once
-    refresh();
+    refresh(true);
 }
 
 void FieldDataLink::SetFieldName(const QString &name)
@@ -256,8 +255,7 @@ void FieldDataLink::SetFieldName(const QString &name)
     if (name == m_fieldName)
         return;
     m_fieldName = name;
-    m_wasActive = !Active();
-    refresh();
+    refresh(true);
 }
 
 Query *FieldDataLink::DataSet() const
@@ -320,12 +318,12 @@ void FieldDataLink::Reset()
         OnDataChange();
 }
 
-void FieldDataLink::refresh()
+void FieldDataLink::refresh(bool bindingChanged)
 {
     // A state change alone keeps what is shown: reloading would move the
     // caret of a control that is just starting an edit.
     const bool active = Active();
-    if (active == m_wasActive)
+    if (!bindingChanged && active == m_wasActive)
         return;
     m_wasActive = active;
     m_modified = false;

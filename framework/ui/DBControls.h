@@ -118,7 +118,7 @@ public:
     std::function<void()> OnActiveChange;   // bound field found or lost
 
 private:
-    void refresh();
+    void refresh(bool bindingChanged);   // dataset, fields or binding changed
     QPointer<DataSource> m_source;
     QString m_fieldName;
     QList<QMetaObject::Connection> m_connections;

@@ -2,6 +2,7 @@
 
 #include "framework/ui/Guard.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -47,6 +48,15 @@ void TDBGrid::CellDoubleClicked(TColumn &)
 {
     if (OnDblClick)
         OnDblClick(this);
+}
+
+bool TDBGrid::exitCheck()
+{
+    // A cell being typed reaches its field before the grid's exit handler.
+    QWidget *editor = QApplication::focusWidget();
+    if (state() == QAbstractItemView::EditingState && editor && viewport()->isAncestorOf(editor))
+        commitData(editor);
+    return true;
 }
 
 void TDBGrid::keyPressEvent(QKeyEvent *e)

@@ -46,6 +46,7 @@ protected:
     void FocusedColumnChanged(TColumn *previous, TColumn *current) override;
     void CellDoubleClicked(TColumn &column) override;
     void keyPressEvent(QKeyEvent *e) override;
+    bool exitCheck() override;
 };
 
 } // namespace orvik

@@ -301,8 +301,10 @@ void DataSetModel::Reload()
     m_rows = DataSetActive() ? DataSet()->RecordCount() : 0;
     m_lastState = DataSetActive() ? DataSet()->State() : DataSetState::Inactive;
     buildOrder();
+    m_lastRecNo = DataSetActive() ? DataSet()->RecNo() : 0;
     endResetModel();
     Q_EMIT rowsReloaded();
+    Q_EMIT valuesChanged();
     Q_EMIT currentRecordChanged();
 }
 
@@ -322,6 +324,7 @@ void DataSetModel::datasetState()
         Reload();
         return;
     }
+    Q_EMIT valuesChanged();
     datasetChanged(nullptr);
 }
 
@@ -332,6 +335,10 @@ void DataSetModel::datasetChanged(Field *field)
         Reload();   // rows came or went: insert, delete, cancel, reopen
         return;
     }
+    const int recNo = DataSetActive() ? DataSet()->RecNo() : 0;
+    if (field || recNo == m_lastRecNo)
+        Q_EMIT valuesChanged();
+    m_lastRecNo = recNo;
     if (m_rows > 0) {
         if (field) {
             const int row = RowOfRecNo(DataSet()->RecNo());

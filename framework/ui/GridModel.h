@@ -154,6 +154,7 @@ public:
 Q_SIGNALS:
     void currentRecordChanged();   // the dataset moved, or its rows changed
     void rowsReloaded();
+    void valuesChanged();          // values may differ (not sent for a mere move)
 
 private:
     void datasetLayout();
@@ -170,6 +171,7 @@ private:
     QPointer<TColumn> m_sortColumn;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     DataSetState m_lastState{};
+    int m_lastRecNo = 0;
 };
 
 // A table over a DataSetModel whose current row is the dataset's current

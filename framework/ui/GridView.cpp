@@ -355,8 +355,7 @@ TcxGridTableView::TcxGridTableView(QWidget *parent) : QWidget(parent), m_site(ne
         m_footerValid = false;
         m_footer->update();
     };
-    connect(m_site->Model(), &QAbstractItemModel::dataChanged, this, dropFooter);
-    connect(m_site->Model(), &QAbstractItemModel::modelReset, this, dropFooter);
+    connect(m_site->Model(), &DataSetModel::valuesChanged, this, dropFooter);
     watchHeader();
     if (auto *grid = qobject_cast<TcxGrid *>(parent))
         grid->SetView(this);

@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QLineEdit>
 
 using namespace orvik;
@@ -310,6 +312,17 @@ TEST_F(ControlsTest, LookupComboShowsTheListFieldAndWritesTheKey)
     EXPECT_EQ(field("GRUPO").AsInteger(), 3);       // written at once
     EXPECT_EQ(seenInHandler.toInt(), 3);
 
+    // Chosen in the open list: the close-up handler sees the new key.
+    QVariant seenAtCloseUp;
+    grupo->OnCloseUp = [&](QObject *) { seenAtCloseUp = grupo->KeyValue(); };
+    grupo->showPopup();
+    QTest::keyClick(grupo->view(), Qt::Key_End);
+    QTest::keyClick(grupo->view(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(grupo->currentText(), "Suínos");
+    EXPECT_EQ(field("GRUPO").AsInteger(), 2);
+    EXPECT_EQ(seenAtCloseUp.toInt(), 2);
+
     // Unbound, it is a chooser holding KeyValue.
     TDBLookupComboBox chooser;
     chooser.SetListSource(&gruposSource);
@@ -342,13 +355,29 @@ TEST_F(ControlsTest, DateEditTypesPicksAndClears)
     EXPECT_EQ(field("DATA").AsDate(), QDate(2024, 12, 31));
     EXPECT_EQ(changes, 1);
 
+    // Picked from the calendar.
+    focusOn(data);
+    QAction *calendarButton = data->actions().first();
+    calendarButton->trigger();
+    auto *calendar = data->findChild<QCalendarWidget *>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2024, 12, 31));
+    Q_EMIT calendar->clicked(QDate(2025, 6, 15));
+    settle();
+    w.showActive();   // the offscreen platform does not give activation back after a popup
+    focusOn(data);
+    EXPECT_EQ(data->text(), "15/06/2025");
+    EXPECT_EQ(changes, 2);
+    tabFrom(data);
+    EXPECT_EQ(field("DATA").AsDate(), QDate(2025, 6, 15));
+
     // Not a date: the focus stays and the user is told.
     focusOn(data);
     QTest::keyClicks(data, "31022024");
     tabFrom(data);
     EXPECT_TRUE(data->hasFocus());
     EXPECT_EQ(script.texts().size(), 1);
-    EXPECT_EQ(field("DATA").AsDate(), QDate(2024, 12, 31));
+    EXPECT_EQ(field("DATA").AsDate(), QDate(2025, 6, 15));
 
     // The clear button empties it; leaving writes null.
     data->selectAll();

@@ -173,6 +173,17 @@ TEST_F(GridTest, EditsCellsUnlessReadOnly)
     EXPECT_EQ(field("NOME").AsString(), "Cupim");
     products.Post();
 
+    // A cell still being typed reaches its field before the grid's exit handler.
+    QString seenOnExit;
+    grid->OnExit = [&](QObject *) { seenOnExit = field("PRECO").AsString(); };
+    QTest::keyClick(grid, Qt::Key_Right);
+    typeInCell(grid, "77");
+    ClearActiveControl(&w);
+    EXPECT_EQ(seenOnExit, "77");
+    EXPECT_DOUBLE_EQ(field("PRECO").AsFloat(), 77);
+    grid->OnExit = nullptr;
+    products.Post();
+
     grid->setReadOnly(true);
     EXPECT_FALSE(grid->model()->index(0, 0).flags() & Qt::ItemIsEditable);
     grid->setFocus();
