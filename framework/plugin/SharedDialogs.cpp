@@ -1,5 +1,9 @@
 #include "framework/plugin/SharedDialogs.h"
 
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/dialogs/U_PesquisaGlobal2.h"
+#include "framework/dialogs/U_PesquisaGlobal5.h"
+
 namespace orvik::plugin {
 
 std::vector<SharedDialog> &SharedDialogs()
@@ -10,7 +14,17 @@ std::vector<SharedDialog> &SharedDialogs()
     //   {"F_PesquisaGlobal", false, true,
     //    [] { return F_PesquisaGlobal = new TF_PesquisaGlobal(); },
     //    [] { F_PesquisaGlobal = nullptr; }},
-    static std::vector<SharedDialog> entries;
+    static std::vector<SharedDialog> entries = {
+        {"F_PesquisaGlobal", false, true,
+         [] { return F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>(); },
+         [] { F_PesquisaGlobal = nullptr; }},
+        {"F_PesquisaGlobal2", false, true,
+         [] { return F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>(); },
+         [] { F_PesquisaGlobal2 = nullptr; }},
+        {"F_PesquisaGlobal5", false, true,
+         [] { return F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>(); },
+         [] { F_PesquisaGlobal5 = nullptr; }},
+    };
     return entries;
 }
 

@@ -1,0 +1,347 @@
+// The lookup dialogs over a real candidate table: the statement they build,
+// the search with its value bound, sorting, and what Open returns.
+#include "DialogsTestSupport.h"
+
+#include "framework/db/Errors.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/dialogs/U_PesquisaGlobal2.h"
+#include "framework/dialogs/U_PesquisaGlobal5.h"
+#include "framework/ui/DBGrid.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <memory>
+
+using namespace orvik;
+using namespace orvik::testing;
+
+namespace {
+
+void clickTitle(QTableView *t, int col)
+{
+    QHeaderView *h = t->horizontalHeader();
+    const QPoint p(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
+    settle();
+}
+
+int gridColumnOf(TDBGrid *grid, const QString &field)
+{
+    for (int i = 0; i < grid->ColumnCount(); ++i)
+        if (grid->Column(i)->FieldName().compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QStringList visibleColumns(TDBGrid *grid)
+{
+    QStringList out;
+    for (int i = 0; i < grid->ColumnCount(); ++i)
+        if (grid->Column(i)->Visible() && !grid->isColumnHidden(i))
+            out << grid->Column(i)->FieldName();
+    return out;
+}
+
+class LookupTest : public DialogsTest {
+protected:
+    void SetUp() override
+    {
+        DialogsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        f5.reset(CreateForm<TF_PesquisaGlobal5>());
+        f2.reset(CreateForm<TF_PesquisaGlobal2>());
+        f1.reset(CreateForm<TF_PesquisaGlobal>());
+    }
+    void TearDown() override
+    {
+        f5.reset();
+        f2.reset();
+        f1.reset();
+        DialogsTest::TearDown();
+    }
+    std::unique_ptr<TF_PesquisaGlobal5> f5;
+    std::unique_ptr<TF_PesquisaGlobal2> f2;
+    std::unique_ptr<TF_PesquisaGlobal> f1;
+};
+
+TEST_F(LookupTest, SingleMatchReturnsAtOnceWithTheValueBound)
+{
+    ModalScript modal;
+    bool closedBySearch = false;
+    modal.then([&](QDialog &) {
+        EXPECT_FALSE(f5->B_Localiza->isEnabled());
+        // Lower case typed; "Maiúsculas" compares both sides in upper case.
+        f5->Word_Search->setText("boi d'agua");
+        EXPECT_TRUE(f5->B_Localiza->isEnabled());
+        f5->B_Localiza->Click();
+        closedBySearch = !f5->isVisible();
+    });
+    const QVariant codigo = f5->Open(animais(), 1, 2, 3, pgWordSearch, "");
+    EXPECT_TRUE(closedBySearch);
+    EXPECT_EQ(codigo.toInt(), 4);
+    EXPECT_FALSE(f5->Query->Active());
+    EXPECT_EQ(f5->Query->SQL.Lines(),
+              (QStringList{"SELECT * FROM (", animais(), ") X", "/* Clausula WHERE */",
+                           "WHERE Upper(\"Descrição\") LIKE :VALOR_PESQUISA", "/* Clausula ORDER BY */"}));
+    EXPECT_EQ(f5->Query->ParamByName("VALOR_PESQUISA").AsString(), "%BOI D'AGUA%");
+}
+
+// Each search: column, operator (1-based, TF_PesquisaGlobal5's list), case
+// button, typed text, and the codes listed.
+struct SearchCase {
+    const char *column;
+    int op;
+    const char *radio;
+    const char *text;
+    QStringList codes;
+};
+
+TEST_F(LookupTest, SearchConditionsCompareAsTextWithBoundValues)
+{
+    const std::vector<SearchCase> cases = {
+        {"Descrição", 3, "RadioMaiuscula", "boi", {"1", "4"}},
+        {"Descrição", 1, "RadioMaiuscula", " b ", {"1", "4", "5"}},
+        {"Descrição", 2, "RadioMinuscula", "CA", {"2"}},
+        {"Descrição", 4, "RadioIdentico", "vaca", {}},
+        {"Descrição", 4, "RadioIdentico", "Vaca", {"2"}},
+        {"Descrição", 9, "RadioMaiuscula", "vaca", {"1", "3", "4", "5"}},
+        {"codigo", 8, "RadioMaiuscula", "3", {"3", "4", "5"}},
+        {"abate", 4, "RadioMaiuscula", "31/01/2024", {"2"}},
+        {"Descrição", 3, "RadioMaiuscula", "x'; DROP TABLE public.animal; --", {}},
+        {"Descrição", 4, "RadioIdentico", "' OR '1' = '1", {}},
+    };
+    for (const SearchCase &c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + std::to_string(c.op) + " " + c.text);
+        ModalScript modal;
+        QStringList listed;
+        bool stillOpen = false;
+        modal.then([&](QDialog &) {
+            f5->ComboBox1->setCurrentText(c.column);
+            f5->ComboBox2->setCurrentIndex(c.op - 1);
+            f5->findChild<QRadioButton *>(c.radio)->setChecked(true);
+            f5->Word_Search->setText(c.text);
+            f5->B_Localiza->Click();
+            stillOpen = f5->isVisible();
+            if (stillOpen)
+                listed = columnValues(*f5->Query, "codigo");
+        });
+        const QVariant result = f5->Open(animais() + " ORDER BY codigo", 1, 2, 3, pgWordSearch, "");
+        if (c.codes.size() == 1) {
+            EXPECT_FALSE(stillOpen);
+            EXPECT_EQ(result.toString(), c.codes.first());
+        } else {
+            EXPECT_TRUE(stillOpen);
+            EXPECT_EQ(listed, c.codes);
+            EXPECT_TRUE(result.isNull());
+        }
+        if (QString(c.text).contains('\''))
+            EXPECT_FALSE(f5->Query->SQL.Text().contains(QString(c.text).trimmed(), Qt::CaseInsensitive));
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM public.animal"), 5);
+}
+
+TEST_F(LookupTest, SortKeepsTheSearchAndTheSearchKeepsTheSort)
+{
+    ModalScript modal;
+    QStringList afterSearch, afterSort, afterSecondSearch;
+    QString orderLine;
+    modal.then([&](QDialog &) {
+        f5->Word_Search->setText("o");
+        f5->B_Localiza->Click();   // Boi gordo, Novilho, Boi D'Agua, Bezerro
+        afterSearch = columnValues(*f5->Query, "codigo");
+        EXPECT_EQ(f5->Query->RecNo(), 1);
+        clickTitle(f5->DBGrid1, gridColumnOf(f5->DBGrid1, "Descrição"));
+        afterSort = columnValues(*f5->Query, "codigo");
+        orderLine = f5->Query->SQL.Lines().last();
+        f5->Word_Search->setText("boi");
+        f5->B_Localiza->Click();
+        afterSecondSearch = columnValues(*f5->Query, "codigo");
+        f5->Query->Last();
+        f5->B_OK->Click();
+    });
+    // The first order comes from OrderField.
+    const QVariant result = f5->Open(animais(), 1, 2, 3, pgWordSearch, "codigo");
+    EXPECT_EQ(afterSearch, (QStringList{"1", "3", "4", "5"}));
+    EXPECT_EQ(orderLine, "ORDER BY \"Descrição\"");
+    EXPECT_EQ(afterSort, (QStringList{"5", "4", "1", "3"}));
+    EXPECT_EQ(afterSecondSearch, (QStringList{"4", "1"}));
+    EXPECT_EQ(result.toInt(), 1);
+}
+
+TEST_F(LookupTest, LeavingWithoutOkReturnsNull)
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> ways = {
+        {"Cancela", [&] { f5->B_Cancela->Click(); }},
+        {"Esc menu", [&] { f5->Cancela1->Click(); }},
+        {"window closed", [&] { f5->reject(); }},
+        {"Sair", [&] { f5->B_SairClick(nullptr); }},
+    };
+    for (const auto &[name, leave] : ways) {
+        SCOPED_TRACE(name);
+        ModalScript modal;
+        modal.then([&](QDialog &) { leave(); });
+        const QVariant r = f5->Open(animais(), 1, 2, 3, pgWordSearch, "");
+        EXPECT_FALSE(r.isValid());
+        EXPECT_FALSE(f5->Query->Active());
+    }
+}
+
+TEST_F(LookupTest, RowIdColumnIsNeitherShownNorOffered)
+{
+    ModalScript modal;
+    QStringList offered, shown;
+    QString chosen;
+    modal.then([&](QDialog &) {
+        settle();
+        for (int i = 0; i < f5->ComboBox1->count(); ++i)
+            offered << f5->ComboBox1->itemText(i);
+        chosen = f5->ComboBox1->currentText();
+        shown = visibleColumns(f5->DBGrid1);
+        f5->DBGrid1->OnDblClick(f5->DBGrid1);
+    });
+    const QVariant r = f5->Open("SELECT CAST(ctid AS varchar) ROWID, codigo, descricao FROM public.animal "
+                                "WHERE codigo = 2",
+                                2, 2, 3, pgWordSearch, "");
+    EXPECT_EQ(offered, (QStringList{"codigo", "descricao"}));
+    EXPECT_EQ(chosen, "codigo");
+    EXPECT_EQ(shown, (QStringList{"codigo", "descricao"}));
+    EXPECT_EQ(r.toInt(), 2);
+}
+
+TEST_F(LookupTest, SingleStyleHidesTheSearchAndABadStatementFailsBeforeShowing)
+{
+    ModalScript modal;
+    bool panelShown = true, searchOn = true;
+    modal.then([&](QDialog &) {
+        panelShown = f5->Panel1->isVisible();
+        searchOn = f5->Pesquisar1->isEnabled();
+        f5->B_OK->Click();
+    });
+    EXPECT_EQ(f5->Open(animais() + " WHERE codigo = 3", 2, 2, 3, pgSingle, "").toString(), "Novilho");
+    EXPECT_FALSE(panelShown);
+    EXPECT_FALSE(searchOn);
+
+    EXPECT_THROW(f5->Open("SELECT nada FROM public.animal", 1, 1, 3, pgWordSearch, ""), DatabaseError);
+    EXPECT_EQ(modal.shown().size(), 1u);
+}
+
+TEST_F(LookupTest, EnterInTheSearchEditSearches)
+{
+    ModalScript modal;
+    QStringList listed2;
+    modal.then([&](QDialog &d) {
+        QApplication::setActiveWindow(&d);
+        f5->Word_Search->setFocus();
+        QTest::keyClicks(f5->Word_Search, "novilho");
+        QTest::keyClick(f5->Word_Search, Qt::Key_Return);
+    });
+    modal.then([&](QDialog &d) {
+        QApplication::setActiveWindow(&d);
+        EXPECT_EQ(f2->focusWidget(), f2->Word_Search);
+        QTest::keyClicks(f2->Word_Search, "novilho");
+        QTest::keyClick(f2->Word_Search, Qt::Key_Return);
+        // TF_PesquisaGlobal2 lists the single match and waits for OK.
+        listed2 = columnValues(*f2->Query, "codigo");
+        EXPECT_TRUE(f2->isVisible());
+        f2->B_OK->Click();
+    });
+    EXPECT_EQ(f5->Open(animais(), 1, 2, 3, pgWordSearch, "").toInt(), 3);
+    EXPECT_EQ(f2->Open(animais(), 1, 2, 1, pgWordSearch).toInt(), 3);
+    EXPECT_EQ(listed2, QStringList{"3"});
+}
+
+TEST_F(LookupTest, SecondGenerationOffersRowIdAndUsesItsOwnOperatorOrder)
+{
+    ModalScript modal;
+    QStringList offered, shown;
+    QString op;
+    modal.then([&](QDialog &) {
+        for (int i = 0; i < f2->ComboBox1->count(); ++i)
+            offered << f2->ComboBox1->itemText(i);
+        shown = visibleColumns(f2->DBGrid1);
+        op = OperadorEscolhido(f2->ComboBox2);
+        f2->B_Cancela->Click();
+    });
+    EXPECT_FALSE(f2->Open("SELECT CAST(ctid AS varchar) ROWID, codigo FROM public.animal", 2, 2, 1, pgWordSearch)
+                     .isValid());
+    EXPECT_EQ(offered, (QStringList{"rowid", "codigo"}));
+    EXPECT_EQ(shown, (QStringList{"rowid", "codigo"}));
+    EXPECT_EQ(op, "Contendo");
+}
+
+TEST_F(LookupTest, OldestLookupFillsTheWordSearchParameterAndTheResults)
+{
+    f1->Query->SQL.SetText("SELECT codigo, descricao FROM public.animal WHERE UPPER(descricao) LIKE :WordSearch "
+                           "ORDER BY codigo");
+    f1->ResultField = 2;
+    f1->WordSearch = true;
+    ModalScript modal;
+    int atShow = 0;
+    QStringList listed;
+    modal.then([&](QDialog &) {
+        atShow = f1->Query->RecordCount();
+        f1->RadioIniciado->setChecked(true);
+        f1->Word_Search->setText("boi");
+        f1->B_Pesquisa->Click();
+        listed = columnValues(*f1->Query, "codigo");
+        f1->Query->Last();
+        f1->B_OK->Click();
+    });
+    modal.thenClose(mrCancel);
+    EXPECT_EQ(f1->Open().toString(), "Boi D'Agua");
+    EXPECT_EQ(atShow, 5);
+    EXPECT_EQ(listed, (QStringList{"1", "4"}));
+    EXPECT_EQ(f1->Query->ParamByName("WordSearch").AsString(), "BOI%");
+    EXPECT_EQ(f1->GetResults(1).toInt(), 4);
+    EXPECT_EQ(f1->GetResults(2).toString(), "Boi D'Agua");
+    EXPECT_FALSE(f1->GetResults(3).isValid());
+    // Cancel returns Null and keeps the last results.
+    EXPECT_FALSE(f1->Open().isValid());
+    EXPECT_EQ(f1->GetResults(1).toInt(), 4);
+}
+
+TEST_F(LookupTest, TitleClickOfAnyGridAlternatesTheDirectionAndKeepsParameters)
+{
+    Query q;
+    q.SQL.SetText("SELECT codigo, descricao FROM public.animal where ativo = :ATIVO order by codigo");
+    q.ParamByName("ATIVO").SetAsInteger(1);
+    q.Open();
+    DataSource ds(nullptr, &q);
+    TDBGrid grid;
+    grid.SetDataSource(&ds);
+    grid.show();
+    settle();
+    TColumn *descricao = grid.Column(gridColumnOf(&grid, "descricao"));
+
+    CliqueTituloGrid(&grid, descricao);
+    EXPECT_EQ(q.SQL.Text(), "SELECT codigo, descricao FROM public.animal  where ativo = :ATIVO "
+                            "order by \"descricao\" ASC /* ORDER ASC */");
+    EXPECT_EQ(columnValues(q, "codigo"), (QStringList{"4", "1", "2"}));
+    CliqueTituloGrid(&grid, grid.Column(gridColumnOf(&grid, "descricao")));
+    EXPECT_TRUE(q.SQL.Text().endsWith("order by \"descricao\" DESC /* ORDER DESC */"));
+    EXPECT_EQ(columnValues(q, "codigo"), (QStringList{"2", "1", "4"}));
+    EXPECT_EQ(q.ParamByName("ATIVO").AsInteger(), 1);
+}
+
+TEST_F(LookupTest, TitleClickThatBreaksTheStatementPutsItBack)
+{
+    Query q;
+    const QString sql = "SELECT codigo AS somewhere FROM public.animal ORDER BY 1";
+    q.SQL.SetText(sql);
+    q.Open();
+    DataSource ds(nullptr, &q);
+    TDBGrid grid;
+    grid.SetDataSource(&ds);
+    settle();
+    MessageScript messages;
+    EXPECT_THROW(CliqueTituloGrid(&grid, grid.Column(0)), AbortException);
+    EXPECT_EQ(messages.texts(), QStringList{"Erro no filtro!"});
+    EXPECT_EQ(q.SQL.Text(), sql);
+    EXPECT_TRUE(q.Active());
+    EXPECT_EQ(q.RecordCount(), 5);
+}
+
+} // namespace
