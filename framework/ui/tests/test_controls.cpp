@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -402,7 +404,7 @@ TEST_F(ControlsTest, DateEditTypesPicksAndClears)
     EXPECT_FALSE(plain.Date().isValid());
 }
 
-TEST_F(ControlsTest, MemoComboTextAndImage)
+TEST_F(ControlsTest, MemoComboLabelAndImage)
 {
     Window w;
     auto *obs = bound(w, new TDBMemo, "OBS");
@@ -435,6 +437,27 @@ TEST_F(ControlsTest, MemoComboTextAndImage)
     products.Next();
     EXPECT_EQ(nome->text(), "Alcatra");
     EXPECT_EQ(obs->toPlainText(), "");
+
+    // A picture kept in a binary column.
+    QImage picture(24, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    picture.save(&buffer, "PNG");
+    exec("CREATE TABLE foto (id int, imagem bytea)");
+    exec("INSERT INTO foto VALUES (1, decode('" + QString::fromLatin1(png.toBase64()) + "', 'base64')), (2, NULL)");
+    Query fotos;
+    fotos.SQL.SetText("select id, imagem from foto order by id");
+    DataSource fotosSource(nullptr, &fotos);
+    fotos.Open();
+    auto *imagem = w.add(new TDBImage);
+    imagem->SetDataSource(&fotosSource);
+    imagem->SetDataField("IMAGEM");
+    ASSERT_FALSE(imagem->pixmap().isNull());
+    EXPECT_EQ(imagem->pixmap().size(), QSize(24, 16));
+    EXPECT_EQ(imagem->pixmap().toImage().pixelColor(5, 5), QColor(Qt::darkGreen));
+    fotos.Next();
+    EXPECT_TRUE(imagem->pixmap().isNull());
 }
 
 TEST(EditMaskFormat, ReadsTheMaskOfTheWindowDesigns)
