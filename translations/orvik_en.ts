@@ -303,4 +303,186 @@
         <translation>Spreadsheet export not available.</translation>
     </message>
 </context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Memória insuficiente para o código de barras</source>
+        <translation>Not enough memory for the barcode</translation>
+    </message>
+    <message>
+        <source>Código de barras inválido (%1): %2</source>
+        <translation>Invalid barcode (%1): %2</translation>
+    </message>
+    <message>
+        <source>O trabalho de impressão não está aberto</source>
+        <translation>The print job is not open</translation>
+    </message>
+    <message>
+        <source>O trabalho de impressão já está aberto</source>
+        <translation>The print job is already open</translation>
+    </message>
+    <message>
+        <source>Posição de impressão inválida: linha %1, coluna %2</source>
+        <translation>Invalid print position: line %1, column %2</translation>
+    </message>
+    <message>
+        <source>Impressão</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>Nome de Arquivo Inválido !</source>
+        <translation>Invalid File Name!</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar a impressão ao gerenciador: %1</source>
+        <translation>Could not send the print job to the spooler: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta %1: %2</source>
+        <translation>Could not open port %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever na porta %1: %2</source>
+        <translation>Could not write to port %1: %2</translation>
+    </message>
+    <message>
+        <source>Impressora</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Impressora:</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Cópias:</source>
+        <translation>Copies:</translation>
+    </message>
+    <message>
+        <source>O campo %1 não tem conjunto de dados no relatório</source>
+        <translation>Field %1 has no data set in the report</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo temporário das páginas: %1</source>
+        <translation>Could not create the temporary page file: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar as páginas do relatório: %1</source>
+        <translation>Could not write the report pages: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler as páginas do relatório: %1</source>
+        <translation>Could not read the report pages: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1</source>
+        <translation>Could not write file %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão</source>
+        <translation>Could not start printing</translation>
+    </message>
+    <message>
+        <source>Nenhuma página</source>
+        <translation>No pages</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write file %1: %2</translation>
+    </message>
+    <message>
+        <source>Nome de planilha inválido: %1</source>
+        <translation>Invalid sheet name: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Preview</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Paginação</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Ir para a página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Page Width</translation>
+    </message>
+    <message>
+        <source>Página Inteira</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation>Normal Size</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Ir para página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+</context>
 </TS>

@@ -303,4 +303,186 @@
         <translation>Exportación de planilla no disponible.</translation>
     </message>
 </context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Memória insuficiente para o código de barras</source>
+        <translation>Memoria insuficiente para el código de barras</translation>
+    </message>
+    <message>
+        <source>Código de barras inválido (%1): %2</source>
+        <translation>Código de barras inválido (%1): %2</translation>
+    </message>
+    <message>
+        <source>O trabalho de impressão não está aberto</source>
+        <translation>El trabajo de impresión no está abierto</translation>
+    </message>
+    <message>
+        <source>O trabalho de impressão já está aberto</source>
+        <translation>El trabajo de impresión ya está abierto</translation>
+    </message>
+    <message>
+        <source>Posição de impressão inválida: linha %1, coluna %2</source>
+        <translation>Posición de impresión inválida: línea %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Impressão</source>
+        <translation>Impresión</translation>
+    </message>
+    <message>
+        <source>Nome de Arquivo Inválido !</source>
+        <translation>¡Nombre de Archivo Inválido!</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar a impressão ao gerenciador: %1</source>
+        <translation>No fue posible enviar la impresión al administrador: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta %1: %2</source>
+        <translation>No fue posible abrir el puerto %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever na porta %1: %2</source>
+        <translation>No fue posible escribir en el puerto %1: %2</translation>
+    </message>
+    <message>
+        <source>Impressora</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Impressora:</source>
+        <translation>Impresora:</translation>
+    </message>
+    <message>
+        <source>Cópias:</source>
+        <translation>Copias:</translation>
+    </message>
+    <message>
+        <source>O campo %1 não tem conjunto de dados no relatório</source>
+        <translation>El campo %1 no tiene conjunto de datos en el informe</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo temporário das páginas: %1</source>
+        <translation>No fue posible crear el archivo temporal de las páginas: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar as páginas do relatório: %1</source>
+        <translation>No fue posible grabar las páginas del informe: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler as páginas do relatório: %1</source>
+        <translation>No fue posible leer las páginas del informe: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1</source>
+        <translation>No fue posible grabar el archivo %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão</source>
+        <translation>No fue posible iniciar la impresión</translation>
+    </message>
+    <message>
+        <source>Nenhuma página</source>
+        <translation>Ninguna página</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Nome de planilha inválido: %1</source>
+        <translation>Nombre de hoja inválido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Preview</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Paginação</source>
+        <translation>Paginación</translation>
+    </message>
+    <message>
+        <source>Ir para a página ...</source>
+        <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Ancho de la Página</translation>
+    </message>
+    <message>
+        <source>Página Inteira</source>
+        <translation>Página Entera</translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation>Tamaño Normal</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Imprime</translation>
+    </message>
+    <message>
+        <source>Ir para página ...</source>
+        <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+</context>
 </TS>
