@@ -311,13 +311,6 @@ void FieldDataLink::UpdateRecord()
     m_modified = false;
 }
 
-void FieldDataLink::Reset()
-{
-    m_modified = false;
-    if (OnDataChange)
-        OnDataChange();
-}
-
 void FieldDataLink::refresh(bool bindingChanged)
 {
     // A state change alone keeps what is shown: reloading would move the

@@ -11,9 +11,10 @@
 //   ed->SetDataField("Número Ordem Compra");
 //   ed->OnExit = [this](QObject *s) { DBEdit1Exit(s); };
 //
-// Every control keeps Qt's own properties (setEnabled, setReadOnly, palette);
-// the class names are those the window designs use, so a routine that treats
-// a control by its exact class reads metaObject()->className().
+// Every control keeps Qt's own properties (setEnabled, setReadOnly, palette).
+// The class names are those the window designs use, one class per kind of
+// control (TcxDBMemo is its own class), so rules that go by the exact class
+// of a control can compare typeid.
 #include "framework/db/DataSource.h"
 
 #include <QCheckBox>
@@ -109,7 +110,6 @@ public:
     void Modified() { m_modified = true; }
     bool IsModified() const { return m_modified; }
     void UpdateRecord();               // writes the pending value; throws
-    void Reset();                      // shows the field again, dropping typed text
 
     // Set by the control.
     std::function<bool()> ControlReadOnly;
