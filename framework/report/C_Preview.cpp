@@ -3,9 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
@@ -60,9 +58,9 @@ TCF_Preview::TCF_Preview(QWidget *owner) : QDialog(owner)
     SpeedButton6->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
 
     Label1 = Named(new QLabel(tr("Paginação"), toolbar), "Label1");
-    NumEdit1 = Named(new QLineEdit(toolbar), "NumEdit1");
-    NumEdit1->setAlignment(Qt::AlignCenter);
-    NumEdit1->setValidator(new QIntValidator(0, 999999, NumEdit1));
+    NumEdit1 = Named(new orvik::TNumEdit(toolbar), "NumEdit1");
+    NumEdit1->SetDecimals(0);
+    NumEdit1->SetAlignment(Qt::AlignHCenter);
     NumEdit1->setToolTip(tr("Ir para a página ..."));
     NumEdit1->setMaximumWidth(70);
     Label1->setBuddy(NumEdit1);

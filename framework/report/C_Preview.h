@@ -2,13 +2,13 @@
 // Visual class of the report preview: the page viewer, its status line and
 // the toolbar with printing, page buttons, page number and zoom.
 #include "framework/report/ReportViewer.h"
+#include "framework/ui/NumEdit.h"
 
 #include <QDialog>
 
 class QAction;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QToolButton;
 
@@ -29,7 +29,7 @@ public:
     QToolButton *SpeedButton5 = nullptr;   // next page
     QToolButton *SpeedButton6 = nullptr;   // last page
     QLabel *Label1 = nullptr;              // "Paginação"
-    QLineEdit *NumEdit1 = nullptr;
+    orvik::TNumEdit *NumEdit1 = nullptr;   // page number: no decimals, centred
     QLabel *Label2 = nullptr;              // "Zoom"
     QComboBox *AdrockComboBox1 = nullptr;
     QMenu *PopupMenu1 = nullptr;

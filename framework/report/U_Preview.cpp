@@ -4,12 +4,11 @@
 #include "framework/report/ReportPages.h"
 #include "framework/ui/Guard.h"
 #include "framework/ui/Modal.h"
+#include "framework/ui/NumEdit.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QToolButton>
 
 using namespace orvik;
@@ -33,11 +32,19 @@ TF_Preview::TF_Preview(QWidget *owner) : TCF_Preview(owner)
     Connect(Zoom1, &QAction::triggered, this, [this] { AdrockComboBox1->setFocus(); });
     Connect(Sair1, &QAction::triggered, this, [this] { B_SairClick(); });
     Connect(AdrockComboBox1, &QComboBox::activated, this, [this] { AdrockComboBox1Change(); });
-    Connect(NumEdit1, &QLineEdit::returnPressed, this, [this] { GotoTypedPage(); });
     Connect(ppViewer1, &ReportViewer::pageChanged, this, [this](int page) { ppViewer1PageChange(page); });
     Connect(ppViewer1, &ReportViewer::statusChanged, this,
             [this](const QString &status) { ppViewer1StatusChange(status); });
-    NumEdit1->installEventFilter(this);
+    NumEdit1->OnEnter = [this](QObject *) { NumEdit1Enter(); };
+    NumEdit1->OnExit = [this](QObject *) { NumEdit1Exit(); };
+    NumEdit1->OnKeyDown = [this](QObject *, int &key, Qt::KeyboardModifiers shift) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            GotoTypedPage();
+            key = 0;
+        } else if (NumEdit1KeyDown(key, shift)) {
+            key = 0;
+        }
+    };
 }
 
 TF_Preview::~TF_Preview() = default;
@@ -62,7 +69,7 @@ void TF_Preview::Produce()
     std::shared_ptr<orvik::report::ReportPages> pages = m_producer();
     Executed = true;
     ppViewer1->SetPages(std::move(pages));
-    NumEdit1->setText(QString::number(ppViewer1->PageNo()));
+    NumEdit1->SetValue(ppViewer1->PageNo());
 }
 
 void TF_Preview::showEvent(QShowEvent *event)
@@ -94,11 +101,8 @@ void TF_Preview::NumEdit1Exit() { GotoTypedPage(); }
 
 void TF_Preview::GotoTypedPage()
 {
-    bool ok = false;
-    const int page = NumEdit1->text().toInt(&ok);
-    if (ok)
-        ppViewer1->GotoPage(page);
-    NumEdit1->setText(QString::number(ppViewer1->PageNo()));
+    ppViewer1->GotoPage(qRound(NumEdit1->Value()));
+    NumEdit1->SetValue(ppViewer1->PageNo());
 }
 
 bool TF_Preview::NumEdit1KeyDown(int key, Qt::KeyboardModifiers modifiers)
@@ -156,24 +160,6 @@ void TF_Preview::AdrockComboBox1Change()
     NumEdit1->setFocus();
 }
 
-void TF_Preview::ppViewer1PageChange(int page) { NumEdit1->setText(QString::number(page)); }
+void TF_Preview::ppViewer1PageChange(int page) { NumEdit1->SetValue(page); }
 
 void TF_Preview::ppViewer1StatusChange(const QString &status) { L_Status->setText(status); }
-
-bool TF_Preview::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == NumEdit1) {
-        if (event->type() == QEvent::FocusIn) {
-            Guard(this, [this] { NumEdit1Enter(); });
-        } else if (event->type() == QEvent::FocusOut) {
-            Guard(this, [this] { NumEdit1Exit(); });
-        } else if (event->type() == QEvent::KeyPress) {
-            auto *k = static_cast<QKeyEvent *>(event);
-            bool taken = false;
-            Guard(this, [&] { taken = NumEdit1KeyDown(k->key(), k->modifiers()); });
-            if (taken)
-                return true;
-        }
-    }
-    return TCF_Preview::eventFilter(watched, event);
-}
