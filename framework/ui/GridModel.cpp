@@ -530,13 +530,13 @@ public:
         cell.Focused = index == m_grid->currentIndex() && m_grid->hasFocus();
         cell.Text = opt.text;
         cell.Font = opt.font;
+        const QColor defaultText = opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        cell.TextColor = defaultText;
         if (c && c->Kind() == ColumnKind::Hyperlink) {
             cell.Font.setUnderline(true);
-            cell.TextColor = QColor(0, 0, 255);
-        } else {
-            cell.TextColor = opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+            if (!selected)
+                cell.TextColor = opt.palette.color(QPalette::Link);
         }
-        const QColor defaultText = cell.TextColor;
         painter->save();
         const bool ok = Guard(m_grid, [&] { m_grid->DrawCell(cell); });
         painter->restore();
@@ -544,7 +544,7 @@ public:
             return;
         opt.text = cell.Text;
         opt.font = cell.Font;
-        if (cell.TextColor != defaultText || (c && c->Kind() == ColumnKind::Hyperlink)) {
+        if (cell.TextColor != defaultText) {
             opt.palette.setColor(QPalette::Text, cell.TextColor);
             opt.palette.setColor(QPalette::HighlightedText, cell.TextColor);
         }
