@@ -3,6 +3,7 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/dialogs/U_PesquisaGlobal2.h"
 #include "framework/dialogs/U_PesquisaGlobal5.h"
+#include "framework/dialogs/U_PesquisaGlobal5Report.h"
 
 namespace orvik::plugin {
 
@@ -24,6 +25,9 @@ std::vector<SharedDialog> &SharedDialogs()
         {"F_PesquisaGlobal5", false, true,
          [] { return F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>(); },
          [] { F_PesquisaGlobal5 = nullptr; }},
+        {"F_PesquisaGlobal5Report", true, false,
+         [] { return F_PesquisaGlobal5Report = CreateForm<TF_PesquisaGlobal5Report>(); },
+         [] { F_PesquisaGlobal5Report = nullptr; }},
     };
     return entries;
 }
