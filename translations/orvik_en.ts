@@ -485,4 +485,366 @@
         <translation>Exit</translation>
     </message>
 </context>
+<context>
+    <name>TCF_AutenticaSenha</name>
+    <message>
+        <source>Autenticação da Senha de Email</source>
+        <translation>E-mail password authentication</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Confirmar a Senha</source>
+        <translation>Confirm the password</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancel</translation>
+    </message>
+    <message>
+        <source>Fechar a tela cancelando o processo</source>
+        <translation>Close the window cancelling the process</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Lembrar Senha</source>
+        <translation>Remember password</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Notify</name>
+    <message>
+        <source>Notificação</source>
+        <translation>Notification</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Enviar Notificação</source>
+        <translation>Send notification</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Destinatários</source>
+        <translation>Recipients</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>e-mail</translation>
+    </message>
+    <message>
+        <source>Adicionar um e-mail do destinatário</source>
+        <translation>Add one of the recipient&apos;s e-mails</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Unselect all</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Assunto</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Selecionar o Assunto</source>
+        <translation>Choose the subject</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Anexo</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <source>Anexar Arquivo</source>
+        <translation>Attach file</translation>
+    </message>
+    <message>
+        <source>Remover Anexo</source>
+        <translation>Remove attachment</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Size</translation>
+    </message>
+</context>
+<context>
+    <name>TConexao</name>
+    <message>
+        <source>A conexão da biblioteca (Data_Base) não existe.</source>
+        <translation>The library&apos;s connection (Data_Base) does not exist.</translation>
+    </message>
+    <message>
+        <source>URL API não informado.</source>
+        <translation>API URL not given.</translation>
+    </message>
+    <message>
+        <source>Atenção Json fora do padrão esperado pelo Kestrova ERP! Campos esperados: status e message, por favor verifique!</source>
+        <translation>Attention: JSON outside the format Kestrova ERP expects! Expected fields: status and message, please check!</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço não é um objeto JSON.</source>
+        <translation>The service&apos;s reply is not a JSON object.</translation>
+    </message>
+    <message>
+        <source>403 : Permissão negada</source>
+        <translation>403 : Permission denied</translation>
+    </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>Sequence %1 does not exist!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_AutenticaSenha</name>
+    <message>
+        <source>Informe a senha e confirme!</source>
+        <translation>Type the password and confirm!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Notify</name>
+    <message>
+        <source>Financeiro</source>
+        <translation>Finance</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Invoicing</translation>
+    </message>
+    <message>
+        <source>Comercial</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <source>Exportação</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Pessoal</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Compras</source>
+        <translation>Purchasing</translation>
+    </message>
+    <message>
+        <source>Transferencia de Arquivos</source>
+        <translation>File transfer</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Assunto</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Deseja Enviar as Notificações?</source>
+        <translation>Send the notifications?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existe(m) destinatário(s) selecionado(s). Por favor verifique.</source>
+        <translation>ATTENTION! No recipient is selected. Please check.</translation>
+    </message>
+    <message>
+        <source>Notificações Geradas com Sucesso!</source>
+        <translation>Notifications created successfully!</translation>
+    </message>
+    <message>
+        <source>Erro: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>É Necessário Informar uma Mensagem para a Entidade: </source>
+        <translation>A message is required for the entity: </translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Remetente para a Entidade: </source>
+        <translation>A sender is required for the entity: </translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Assunto para a Entidade: </source>
+        <translation>A subject is required for the entity: </translation>
+    </message>
+    <message>
+        <source>É Necessário informar o Email para a Entidade: </source>
+        <translation>An e-mail is required for the entity: </translation>
+    </message>
+    <message>
+        <source>Email Inválido para a Entidade: </source>
+        <translation>Invalid e-mail for the entity: </translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: </source>
+        <translation>Error creating the notification. Error: </translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Anexo Notificação. Erro: </source>
+        <translation>Error creating the notification&apos;s attachment. Error: </translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1.</source>
+        <translation>The file %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Arquivo </source>
+        <translation>ATTENTION: The file </translation>
+    </message>
+    <message>
+        <source> já foi anexado. Por favor verifique.</source>
+        <translation> is already attached. Please check.</translation>
+    </message>
+    <message>
+        <source>Todos os arquivos (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>U_Sistema</name>
+    <message>
+        <source>O programa regsvr32 não pôde ser executado.</source>
+        <translation>The regsvr32 program could not be run.</translation>
+    </message>
+    <message>
+        <source>DLL %1 registrada com sucesso!</source>
+        <translation>DLL %1 registered successfully!</translation>
+    </message>
+    <message>
+        <source>Atenção não foi possível registrar a DLL %1</source>
+        <translation>Attention: the DLL %1 could not be registered</translation>
+    </message>
+    <message>
+        <source>Não foi possível juntar os arquivos PDF: %1</source>
+        <translation>The PDF files could not be merged: %1</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não está homologada a impressão de boleto para a conta </source>
+        <translation>ATTENTION: Boleto printing is not approved for the account </translation>
+    </message>
+    <message>
+        <source>, espécie de cobrança </source>
+        <translation>, collection kind </translation>
+    </message>
+    <message>
+        <source>  e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!</source>
+        <translation>  and the boleto cannot be issued, please contact the system administrator!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: o boleto só poderá ser impresso após a transmissão da nota !</source>
+        <translation>ATTENTION: the boleto can only be printed after the note is transmitted!</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso deve possuir 44 dígitos</source>
+        <translation>The access key must have 44 digits</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso Inválida!</source>
+        <translation>Invalid access key!</translation>
+    </message>
+    <message>
+        <source>   Estado inválido</source>
+        <translation>   Invalid state</translation>
+    </message>
+    <message>
+        <source>   Mês Inválido</source>
+        <translation>   Invalid month</translation>
+    </message>
+    <message>
+        <source>   Ano Inválido</source>
+        <translation>   Invalid year</translation>
+    </message>
+    <message>
+        <source>   CNPJ/CPF inválido</source>
+        <translation>   Invalid CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>   Modelo inválido</source>
+        <translation>   Invalid model</translation>
+    </message>
+    <message>
+        <source>   Série inválida</source>
+        <translation>   Invalid series</translation>
+    </message>
+    <message>
+        <source>   Número inválido</source>
+        <translation>   Invalid number</translation>
+    </message>
+    <message>
+        <source>Divergencia entre Chave de Acesso e Informação Digitada na Nota: </source>
+        <translation>The access key differs from what was typed in the note: </translation>
+    </message>
+    <message>
+        <source>Por Favor Corrija a Informação e Tente Novamente!</source>
+        <translation>Please correct the information and try again!</translation>
+    </message>
+    <message>
+        <source>Recurso (</source>
+        <translation>Resource (</translation>
+    </message>
+    <message>
+        <source>) não lozalizado no Console de Integração. Por favor verifique.</source>
+        <translation>) not found in the integration console. Please check.</translation>
+    </message>
+    <message>
+        <source>Procedimento inválido no Console de Integração: %1</source>
+        <translation>Invalid procedure in the integration console: %1</translation>
+    </message>
+    <message>
+        <source>A chave de texto da instalação (ORVIK_CHAVE_TEXTO) não está configurada.</source>
+        <translation>The installation&apos;s text key (ORVIK_CHAVE_TEXTO) is not set.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor hexadecimal válido</source>
+        <translation>&apos;%1&apos; is not a valid hexadecimal value</translation>
+    </message>
+    <message>
+        <source>O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba &quot;Permissões&quot; sub-aba &quot;CTe&quot;. Por Favor Verifique!</source>
+        <translation>Your user may not manifest a CT-e (Employee record, tab &quot;Permissions&quot;, sub-tab &quot;CTe&quot;). Please check!</translation>
+    </message>
+</context>
 </TS>

@@ -485,4 +485,366 @@
         <translation>Salir</translation>
     </message>
 </context>
+<context>
+    <name>TCF_AutenticaSenha</name>
+    <message>
+        <source>Autenticação da Senha de Email</source>
+        <translation>Autenticación de la contraseña de correo</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Confirmar a Senha</source>
+        <translation>Confirmar la contraseña</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancelar</translation>
+    </message>
+    <message>
+        <source>Fechar a tela cancelando o processo</source>
+        <translation>Cerrar la ventana cancelando el proceso</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Lembrar Senha</source>
+        <translation>Recordar contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Notify</name>
+    <message>
+        <source>Notificação</source>
+        <translation>Notificación</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Enviar Notificação</source>
+        <translation>Enviar notificación</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Destinatários</source>
+        <translation>Destinatarios</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón social</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>correo</translation>
+    </message>
+    <message>
+        <source>Adicionar um e-mail do destinatário</source>
+        <translation>Agregar un correo del destinatario</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Assunto</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <source>Selecionar o Assunto</source>
+        <translation>Seleccionar el asunto</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Anexo</source>
+        <translation>Adjunto</translation>
+    </message>
+    <message>
+        <source>Anexar Arquivo</source>
+        <translation>Adjuntar archivo</translation>
+    </message>
+    <message>
+        <source>Remover Anexo</source>
+        <translation>Quitar adjunto</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>TConexao</name>
+    <message>
+        <source>A conexão da biblioteca (Data_Base) não existe.</source>
+        <translation>La conexión de la biblioteca (Data_Base) no existe.</translation>
+    </message>
+    <message>
+        <source>URL API não informado.</source>
+        <translation>URL de la API no informada.</translation>
+    </message>
+    <message>
+        <source>Atenção Json fora do padrão esperado pelo Kestrova ERP! Campos esperados: status e message, por favor verifique!</source>
+        <translation>¡Atención, JSON fuera del estándar esperado por Kestrova ERP! Campos esperados: status y message, ¡por favor verifique!</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço não é um objeto JSON.</source>
+        <translation>La respuesta del servicio no es un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>403 : Permissão negada</source>
+        <translation>403 : Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_AutenticaSenha</name>
+    <message>
+        <source>Informe a senha e confirme!</source>
+        <translation>¡Informe la contraseña y confirme!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Notify</name>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financiero</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>Comercial</source>
+        <translation>Comercial</translation>
+    </message>
+    <message>
+        <source>Exportação</source>
+        <translation>Exportación</translation>
+    </message>
+    <message>
+        <source>Pessoal</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Compras</source>
+        <translation>Compras</translation>
+    </message>
+    <message>
+        <source>Transferencia de Arquivos</source>
+        <translation>Transferencia de archivos</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Assunto</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Deseja Enviar as Notificações?</source>
+        <translation>¿Desea enviar las notificaciones?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existe(m) destinatário(s) selecionado(s). Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No hay destinatario(s) seleccionado(s). Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Notificações Geradas com Sucesso!</source>
+        <translation>¡Notificaciones generadas con éxito!</translation>
+    </message>
+    <message>
+        <source>Erro: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>É Necessário Informar uma Mensagem para a Entidade: </source>
+        <translation>Es necesario informar un mensaje para la entidad: </translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Remetente para a Entidade: </source>
+        <translation>Es necesario informar el remitente para la entidad: </translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Assunto para a Entidade: </source>
+        <translation>Es necesario informar el asunto para la entidad: </translation>
+    </message>
+    <message>
+        <source>É Necessário informar o Email para a Entidade: </source>
+        <translation>Es necesario informar el correo para la entidad: </translation>
+    </message>
+    <message>
+        <source>Email Inválido para a Entidade: </source>
+        <translation>Correo inválido para la entidad: </translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: </source>
+        <translation>Error al generar la notificación. Error: </translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Anexo Notificação. Erro: </source>
+        <translation>Error al generar el adjunto de la notificación. Error: </translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1.</source>
+        <translation>No fue posible leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Arquivo </source>
+        <translation>ATENCIÓN: El archivo </translation>
+    </message>
+    <message>
+        <source> já foi anexado. Por favor verifique.</source>
+        <translation> ya fue adjuntado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Todos os arquivos (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>U_Sistema</name>
+    <message>
+        <source>O programa regsvr32 não pôde ser executado.</source>
+        <translation>El programa regsvr32 no pudo ejecutarse.</translation>
+    </message>
+    <message>
+        <source>DLL %1 registrada com sucesso!</source>
+        <translation>¡DLL %1 registrada con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção não foi possível registrar a DLL %1</source>
+        <translation>Atención, no fue posible registrar la DLL %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível juntar os arquivos PDF: %1</source>
+        <translation>No fue posible unir los archivos PDF: %1</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não está homologada a impressão de boleto para a conta </source>
+        <translation>ATENCIÓN: No está homologada la impresión de boleto para la cuenta </translation>
+    </message>
+    <message>
+        <source>, espécie de cobrança </source>
+        <translation>, especie de cobranza </translation>
+    </message>
+    <message>
+        <source>  e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!</source>
+        <translation>  y no será posible emitir el boleto, ¡por favor, contacte al administrador del sistema!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: o boleto só poderá ser impresso após a transmissão da nota !</source>
+        <translation>ATENCIÓN: ¡el boleto solo podrá imprimirse después de la transmisión de la nota!</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso deve possuir 44 dígitos</source>
+        <translation>La clave de acceso debe tener 44 dígitos</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso Inválida!</source>
+        <translation>¡Clave de acceso inválida!</translation>
+    </message>
+    <message>
+        <source>   Estado inválido</source>
+        <translation>   Estado inválido</translation>
+    </message>
+    <message>
+        <source>   Mês Inválido</source>
+        <translation>   Mes inválido</translation>
+    </message>
+    <message>
+        <source>   Ano Inválido</source>
+        <translation>   Año inválido</translation>
+    </message>
+    <message>
+        <source>   CNPJ/CPF inválido</source>
+        <translation>   CNPJ/CPF inválido</translation>
+    </message>
+    <message>
+        <source>   Modelo inválido</source>
+        <translation>   Modelo inválido</translation>
+    </message>
+    <message>
+        <source>   Série inválida</source>
+        <translation>   Serie inválida</translation>
+    </message>
+    <message>
+        <source>   Número inválido</source>
+        <translation>   Número inválido</translation>
+    </message>
+    <message>
+        <source>Divergencia entre Chave de Acesso e Informação Digitada na Nota: </source>
+        <translation>Divergencia entre la clave de acceso y la información digitada en la nota: </translation>
+    </message>
+    <message>
+        <source>Por Favor Corrija a Informação e Tente Novamente!</source>
+        <translation>¡Por favor corrija la información e intente de nuevo!</translation>
+    </message>
+    <message>
+        <source>Recurso (</source>
+        <translation>Recurso (</translation>
+    </message>
+    <message>
+        <source>) não lozalizado no Console de Integração. Por favor verifique.</source>
+        <translation>) no localizado en la consola de integración. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Procedimento inválido no Console de Integração: %1</source>
+        <translation>Procedimiento inválido en la consola de integración: %1</translation>
+    </message>
+    <message>
+        <source>A chave de texto da instalação (ORVIK_CHAVE_TEXTO) não está configurada.</source>
+        <translation>La clave de texto de la instalación (ORVIK_CHAVE_TEXTO) no está configurada.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor hexadecimal válido</source>
+        <translation>&apos;%1&apos; no es un valor hexadecimal válido</translation>
+    </message>
+    <message>
+        <source>O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba &quot;Permissões&quot; sub-aba &quot;CTe&quot;. Por Favor Verifique!</source>
+        <translation>Su usuario no tiene permiso para manifestar un CTe (Registro de empleado, pestaña &quot;Permisos&quot;, subpestaña &quot;CTe&quot;). ¡Por favor verifique!</translation>
+    </message>
+</context>
 </TS>

@@ -14,8 +14,6 @@ using orvik::Query;
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("TConexao", text); }
-
 enum TipoOperacao { opInclusao, opAlteracao, opExclusao, opConsulta, opPatch };
 
 QString palavraLog(int operacao)
@@ -173,15 +171,17 @@ int TConexao::RetornaTipoOperacao(const QString &AOperacao) const
 
 TConexao::Situacao TConexao::SituacaoIntegracao(int StatusCode)
 {
+    // Stored texts, read by the integration console: never translated.
     if (StatusCode >= 200 && StatusCode <= 299)
-        return {tr("Integração Concluida"), tr("Integração OK"), 0};
+        return {QStringLiteral("Integração Concluida"), QStringLiteral("Integração OK"), 0};
     if (StatusCode >= 300 && StatusCode <= 414)
-        return {tr("Integração Pendente (Cliente)"), tr("Integração com pendências"), 1};
+        return {QStringLiteral("Integração Pendente (Cliente)"), QStringLiteral("Integração com pendências"), 1};
     if (StatusCode >= 500 && StatusCode <= 511)
-        return {tr("Integração Pendente (Servidor)"), tr("Integração com pendências"), 1};
+        return {QStringLiteral("Integração Pendente (Servidor)"), QStringLiteral("Integração com pendências"), 1};
     if (StatusCode == kConexaoRecusada)
-        return {tr("Conexão Recusada (Servidor não está online)"), tr("Não Houve Integração"), 1};
-    return {tr("ERRO DESCONHECIDO"), tr("Integração com pendências"), 1};
+        return {QStringLiteral("Conexão Recusada (Servidor não está online)"), QStringLiteral("Não Houve Integração"),
+                1};
+    return {QStringLiteral("ERRO DESCONHECIDO"), QStringLiteral("Integração com pendências"), 1};
 }
 
 QString TConexao::RequestJson(const QString &ANomeApi, const QString &AOperacao, const QString &AServico,

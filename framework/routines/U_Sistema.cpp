@@ -19,6 +19,8 @@
 #include <QSysInfo>
 #include <QUrl>
 
+// Only std::shared_ptr here: qpdf's legacy pointer holder stays out.
+#define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -31,7 +33,10 @@ using orvik::Query;
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("U_Sistema", text); }
+// Translation context of the routines' texts.
+struct U_Sistema {
+    Q_DECLARE_TR_FUNCTIONS(U_Sistema)
+};
 
 std::unique_ptr<Query> statement(const QStringList &lines)
 {
@@ -127,16 +132,16 @@ void RegistraDLL(const QString &Dll, bool Registrar, bool MostraMensagem)
         if (library.resolve("DllRegisterServer")) {
             const QString parametros = (Registrar ? QStringLiteral("/s ") : QStringLiteral("/u ")) + Dll;
             if (!ExecutaComoAdministrador(QStringLiteral("regsvr32"), parametros))
-                throw orvik::Error(tr("O programa regsvr32 não pôde ser executado."));
+                throw orvik::Error(U_Sistema::tr("O programa regsvr32 não pôde ser executado."));
         }
         library.unload();
         if (MostraMensagem)
-            orvik::MessageDlg(tr("DLL %1 registrada com sucesso!").arg(nome), orvik::MsgDlgType::mtInformation,
+            orvik::MessageDlg(U_Sistema::tr("DLL %1 registrada com sucesso!").arg(nome), orvik::MsgDlgType::mtInformation,
                               orvik::mbOK);
     } catch (const std::exception &e) {
         library.unload();
         const auto *error = dynamic_cast<const orvik::Error *>(&e);
-        orvik::MessageDlg(tr("Atenção não foi possível registrar a DLL %1").arg(nome) + "\r" +
+        orvik::MessageDlg(U_Sistema::tr("Atenção não foi possível registrar a DLL %1").arg(nome) + "\r" +
                               (error ? error->Message() : QString::fromUtf8(e.what())),
                           orvik::MsgDlgType::mtError, orvik::mbOK);
     }
@@ -248,7 +253,7 @@ void JuntaPDFs(const QStringList &Arquivos, const QString &Nome, QString &Result
         QPDFWriter writer(merged, QFile::encodeName(saida).constData());
         writer.write();
     } catch (const std::exception &e) {
-        throw orvik::Error(tr("Não foi possível juntar os arquivos PDF: %1").arg(QString::fromUtf8(e.what())));
+        throw orvik::Error(U_Sistema::tr("Não foi possível juntar os arquivos PDF: %1").arg(QString::fromUtf8(e.what())));
     }
     Resultado = saida;
 }
@@ -291,10 +296,10 @@ bool VerificaHomologacaoBoleto(const QString &Conta, bool MostraMensagem, double
     if (!q->IsEmpty())
         return true;
     if (MostraMensagem)
-        orvik::MessageBox(tr("ATENÇÃO: Não está homologada a impressão de boleto para a conta ") + Conta +
-                              tr(", espécie de cobrança ") +
+        orvik::MessageBox(U_Sistema::tr("ATENÇÃO: Não está homologada a impressão de boleto para a conta ") + Conta +
+                              U_Sistema::tr(", espécie de cobrança ") +
                               QStringLiteral("%1").arg(qint64(IdEspecieCobranca), 5, 10, QLatin1Char('0')) +
-                              tr("  e não será possível a emissão do boleto, por favor, contacte o administrador do "
+                              U_Sistema::tr("  e não será possível a emissão do boleto, por favor, contacte o administrador do "
                                  "sistema!"),
                           kAdvertencia, orvik::MB_OK | orvik::MB_ICONWARNING);
     return false;
@@ -334,7 +339,7 @@ bool VerificaImpressaoBoletoTitulo(double SequencialTituloReceber)
     if (nf->IsEmpty() || nf->FieldByName("SITUACAO").AsString() == QLatin1String("A") ||
         nf->FieldByName("FORMA_EMISSAO").AsInteger() != 1)
         return true;
-    orvik::MessageBox(tr("ATENÇÃO: o boleto só poderá ser impresso após a transmissão da nota !"), kAdvertencia,
+    orvik::MessageBox(U_Sistema::tr("ATENÇÃO: o boleto só poderá ser impresso após a transmissão da nota !"), kAdvertencia,
                       orvik::MB_OK | orvik::MB_ICONWARNING);
     return false;
 }
@@ -363,11 +368,11 @@ void ValidaChaveAcesso(const QString &Chave, int CodigoUF, const QString &CNPJ, 
     const QString nl = QStringLiteral("\n");
     Mensagem.clear();
     if (Chave.size() != 44) {
-        Mensagem += tr("Chave de Acesso deve possuir 44 dígitos") + nl;
+        Mensagem += U_Sistema::tr("Chave de Acesso deve possuir 44 dígitos") + nl;
         return;
     }
     if (Chave.mid(43, 1) != DigitoModulo11(Chave.left(43), 9, false)) {
-        Mensagem += tr("Chave de Acesso Inválida!") + nl;
+        Mensagem += U_Sistema::tr("Chave de Acesso Inválida!") + nl;
         return;
     }
     if (CNPJ.isEmpty())
@@ -378,25 +383,25 @@ void ValidaChaveAcesso(const QString &Chave, int CodigoUF, const QString &CNPJ, 
     auto number = [&](int from, int to) { return part(from, to).toLongLong(); };
     QString achados;
     if (number(1, 2) != CodigoUF)
-        achados += tr("   Estado inválido") + nl;
+        achados += U_Sistema::tr("   Estado inválido") + nl;
     if (part(5, 6) != DataEmissao.toString(QStringLiteral("MM")))
-        achados += tr("   Mês Inválido") + nl;
+        achados += U_Sistema::tr("   Mês Inválido") + nl;
     if (part(3, 4) != DataEmissao.toString(QStringLiteral("yy")))
-        achados += tr("   Ano Inválido") + nl;
+        achados += U_Sistema::tr("   Ano Inválido") + nl;
     const QString documento = part(7, 20);
     const qint64 serieChave = number(23, 25);
     if (documento != ZerosEsquerda(CNPJ, 14) && !CNPJAlternativo.isEmpty() && documento != CNPJAlternativo &&
         !(serieChave >= 890 && serieChave <= 899))
-        achados += tr("   CNPJ/CPF inválido") + nl;
+        achados += U_Sistema::tr("   CNPJ/CPF inválido") + nl;
     if (number(21, 22) != Modelo)
-        achados += tr("   Modelo inválido") + nl;
+        achados += U_Sistema::tr("   Modelo inválido") + nl;
     if (serieChave != Serie)
-        achados += tr("   Série inválida") + nl;
+        achados += U_Sistema::tr("   Série inválida") + nl;
     if (number(26, 34) != Numero)
-        achados += tr("   Número inválido") + nl;
+        achados += U_Sistema::tr("   Número inválido") + nl;
     if (!achados.isEmpty())
-        Mensagem = tr("Divergencia entre Chave de Acesso e Informação Digitada na Nota: ") + nl + achados +
-                   tr("Por Favor Corrija a Informação e Tente Novamente!");
+        Mensagem = U_Sistema::tr("Divergencia entre Chave de Acesso e Informação Digitada na Nota: ") + nl + achados +
+                   U_Sistema::tr("Por Favor Corrija a Informação e Tente Novamente!");
 }
 
 // Integration -----------------------------------------------------------------
@@ -448,14 +453,14 @@ bool ExecutaRecursoProtheus(TRecursoIntegracaoProtheus Recurso, const QString &C
         q->ParamByName("recurso").SetAsString(nome);
         q->Open();
         if (q->IsEmpty()) {
-            orvik::MessageDlg(tr("Recurso (") + nome +
-                                  tr(") não lozalizado no Console de Integração. Por favor verifique."),
+            orvik::MessageDlg(U_Sistema::tr("Recurso (") + nome +
+                                  U_Sistema::tr(") não lozalizado no Console de Integração. Por favor verifique."),
                               orvik::MsgDlgType::mtInformation, orvik::mbOK);
             return false;
         }
         const QString procedimento = procedimentoSeguro(q->Fields(0).AsString());
         if (procedimento.isEmpty())
-            throw orvik::Error(tr("Procedimento inválido no Console de Integração: %1").arg(q->Fields(0).AsString()));
+            throw orvik::Error(U_Sistema::tr("Procedimento inválido no Console de Integração: %1").arg(q->Fields(0).AsString()));
 
         QString letra;
         switch (Operacao) {
@@ -496,7 +501,7 @@ QString chaveTextoInstalacao()
 {
     const QString chave = qEnvironmentVariable("ORVIK_CHAVE_TEXTO");
     if (chave.isEmpty())
-        throw orvik::Error(tr("A chave de texto da instalação (ORVIK_CHAVE_TEXTO) não está configurada."));
+        throw orvik::Error(U_Sistema::tr("A chave de texto da instalação (ORVIK_CHAVE_TEXTO) não está configurada."));
     return chave;
 }
 } // namespace
@@ -525,7 +530,7 @@ QString CriptografaTexto(const QString &Modo, const QString &Texto, const QStrin
         bool ok = false;
         const int v = Texto.mid(at, 2).toInt(&ok, 16);
         if (!ok)
-            throw orvik::Error(tr("'%1' não é um valor hexadecimal válido").arg(Texto.mid(at, 2)));
+            throw orvik::Error(U_Sistema::tr("'%1' não é um valor hexadecimal válido").arg(Texto.mid(at, 2)));
         return v;
     };
     if (Texto.size() < 2)
@@ -657,7 +662,7 @@ void VerificaPermissaoCTe()
     q->Open();
     if (!q->IsEmpty() && q->Fields(0).AsInteger() != 0)
         return;
-    orvik::MessageDlg(tr("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba "
+    orvik::MessageDlg(U_Sistema::tr("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba "
                          "\"Permissões\" sub-aba \"CTe\". Por Favor Verifique!"),
                       orvik::MsgDlgType::mtWarning, orvik::mbOK);
     orvik::Abort();
