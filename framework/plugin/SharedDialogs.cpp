@@ -1,5 +1,6 @@
 #include "framework/plugin/SharedDialogs.h"
 
+#include "framework/dialogs/U_FiltroGlobal2.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/dialogs/U_PesquisaGlobal2.h"
 #include "framework/dialogs/U_PesquisaGlobal5.h"
@@ -15,20 +16,24 @@ std::vector<SharedDialog> &SharedDialogs()
     //   {"F_PesquisaGlobal", false, true,
     //    [] { return F_PesquisaGlobal = new TF_PesquisaGlobal(); },
     //    [] { F_PesquisaGlobal = nullptr; }},
-    static std::vector<SharedDialog> entries = {
-        {"F_PesquisaGlobal", false, true,
-         [] { return F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>(); },
-         [] { F_PesquisaGlobal = nullptr; }},
-        {"F_PesquisaGlobal2", false, true,
-         [] { return F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>(); },
-         [] { F_PesquisaGlobal2 = nullptr; }},
-        {"F_PesquisaGlobal5", false, true,
-         [] { return F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>(); },
-         [] { F_PesquisaGlobal5 = nullptr; }},
-        {"F_PesquisaGlobal5Report", true, false,
-         [] { return F_PesquisaGlobal5Report = CreateForm<TF_PesquisaGlobal5Report>(); },
-         [] { F_PesquisaGlobal5Report = nullptr; }},
-    };
+    static std::vector<SharedDialog> entries = [] {
+        // The list windows' filter button opens the criteria dialog.
+        InstalaDialogoFiltro(FabricaFiltroGlobal2());
+        return std::vector<SharedDialog>{
+            {"F_PesquisaGlobal", false, true,
+             [] { return F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>(); },
+             [] { F_PesquisaGlobal = nullptr; }},
+            {"F_PesquisaGlobal2", false, true,
+             [] { return F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>(); },
+             [] { F_PesquisaGlobal2 = nullptr; }},
+            {"F_PesquisaGlobal5", false, true,
+             [] { return F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>(); },
+             [] { F_PesquisaGlobal5 = nullptr; }},
+            {"F_PesquisaGlobal5Report", true, false,
+             [] { return F_PesquisaGlobal5Report = CreateForm<TF_PesquisaGlobal5Report>(); },
+             [] { F_PesquisaGlobal5Report = nullptr; }},
+        };
+    }();
     return entries;
 }
 
