@@ -110,6 +110,9 @@ void ToolBar::Arrange()
                      [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
     int left = 0;
     for (QWidget *w : m_order) {
+        // A caption wider than the button widens it.
+        if (auto *b = qobject_cast<SpeedButton *>(w))
+            b->resize(std::max(b->minimumWidth(), b->sizeHint().width()), ButtonHeight);
         // A hidden control keeps its place in the order at no width.
         w->move(left, 1);
         if (!w->isHidden())
@@ -136,7 +139,7 @@ bool ToolBar::event(QEvent *e)
     } else if (e->type() == QEvent::ChildRemoved) {
         auto *w = static_cast<QChildEvent *>(e)->child();
         m_order.removeIf([w](QWidget *o) { return o == w; });
-    } else if (e->type() == QEvent::Show) {
+    } else if (e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) {
         Arrange();
     }
     return QWidget::event(e);

@@ -197,11 +197,28 @@ void TF_Global_Form5::SetPopupMenu(QWidget *control, QMenu *menu)
     control->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(control, &QWidget::customContextMenuRequested, menu,
                      [control, menu](const QPoint &pos) { menu->popup(control->mapToGlobal(pos)); });
-    const Qt::ShortcutContext context = control == this ? Qt::WindowShortcut : Qt::WidgetWithChildrenShortcut;
-    for (QAction *item : menu->actions()) {
-        item->setShortcutContext(context);
-        control->addAction(item);
+    if (control == this) {
+        for (QAction *item : menu->actions())
+            addAction(item);
+        return;
     }
+    // A control's own menu answers its shortcuts before the window's menu
+    // and before the keys the window sees (see eventFilter).
+    m_controlMenus.append({control, menu});
+}
+
+QAction *TF_Global_Form5::ControlMenuItem(QWidget *focused, const QKeyEvent *key) const
+{
+    const QKeySequence typed(key->keyCombination());
+    for (const auto &[control, menu] : m_controlMenus) {
+        if (!control || !menu || !(focused == control || control->isAncestorOf(focused)))
+            continue;
+        for (QAction *item : menu->actions())
+            if (item->isEnabled() && !item->shortcut().isEmpty()
+                && item->shortcut().matches(typed) == QKeySequence::ExactMatch)
+                return item;
+    }
+    return nullptr;
 }
 
 void TF_Global_Form5::FormCreate(QObject *) {}
@@ -247,7 +264,7 @@ void TF_Global_Form5::showEvent(QShowEvent *e)
     if (e->spontaneous())
         return;
     RunFormCreate();
-    if (KeyPreview && !m_filterInstalled) {
+    if (!m_filterInstalled) {
         qApp->installEventFilter(this);
         m_filterInstalled = true;
     }
@@ -264,6 +281,11 @@ void TF_Global_Form5::showEvent(QShowEvent *e)
 void TF_Global_Form5::hideEvent(QHideEvent *e)
 {
     m_activatedByShow = false;
+    // The fixed size holds while shown only: code may size the window again before its next show.
+    if (!Sizeable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     QDialog::hideEvent(e);
 }
 
@@ -311,7 +333,8 @@ bool TF_Global_Form5::eventFilter(QObject *watched, QEvent *e)
 {
     // Set while a key changed by FormKeyPress is typed in its place.
     static bool retyping = false;
-    if (e->type() != QEvent::KeyPress || !KeyPreview || !isVisible() || retyping)
+    const bool press = e->type() == QEvent::KeyPress;
+    if ((!press && e->type() != QEvent::ShortcutOverride) || !isVisible() || retyping)
         return QDialog::eventFilter(watched, e);
     auto *w = qobject_cast<QWidget *>(watched);
     // Once per key: at its first receiver, the focused control of this window.
@@ -319,6 +342,15 @@ bool TF_Global_Form5::eventFilter(QObject *watched, QEvent *e)
     if (!w || w->window() != this || w != (focused ? focused : this))
         return QDialog::eventFilter(watched, e);
     auto *ke = static_cast<QKeyEvent *>(e);
+    if (QAction *item = ControlMenuItem(w, ke)) {
+        // Claim the key from the window's shortcuts, then run the item on the press.
+        e->accept();
+        if (press)
+            item->trigger();
+        return true;
+    }
+    if (!press || !KeyPreview)
+        return false;
     QString text = ke->text();
     if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
         text = QString(QChar(13));

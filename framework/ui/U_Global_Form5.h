@@ -13,9 +13,12 @@
 #include "framework/ui/ToolBar.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 
+class QAction;
 class QFrame;
+class QKeyEvent;
 class QKeySequence;
 class QMenu;
 
@@ -107,12 +110,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    QAction *ControlMenuItem(QWidget *focused, const QKeyEvent *key) const;
     template <class T, class... A>
     friend T *orvik::CreateForm(A &&...args);
     void RunFormCreate();
     void RunFormDestroy();
 
     std::function<void(QObject *)> m_onShow;
+    QList<QPair<QPointer<QWidget>, QPointer<QMenu>>> m_controlMenus;
     bool m_created = false;
     bool m_destroyed = false;
     bool m_activatedByShow = false;

@@ -1,5 +1,6 @@
 // The base forms through a small list and editor over a test table, driven
 // through their widgets on the offscreen platform.
+#include "framework/db/DataSource.h"
 #include "framework/db/Database.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
@@ -8,6 +9,7 @@
 #include "framework/testing/DbTest.h"
 #include "framework/ui/DBControls.h"
 #include "framework/ui/DBGrid.h"
+#include "framework/ui/GridView.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
 #include "framework/ui/U_Consult_Form5.h"
@@ -761,4 +763,185 @@ TEST_F(BaseFormsTest, CaptionsAndMessagesFollowTheLanguage)
     dispatcher.SetActiveLanguage(TsiLangDispatcher::Portuguese);
     QCoreApplication::processEvents();
     EXPECT_EQ(list->B_Novo->text(), "&Novo");
+}
+
+TEST_F(BaseFormsTest, TheToolbarHeaderLaysTheButtonsOutInOrder)
+{
+    abreLista();
+    list->resize(760, 360);
+    ativa(list);
+    EXPECT_EQ(list->Template_Panel1->height(), 41);
+    EXPECT_EQ(list->Panel_ToolBar->height(), 37);
+    EXPECT_EQ(list->Panel_TopToolBar->height(), 5);
+    EXPECT_EQ(list->Bevel_Panel->height(), 3);
+    EXPECT_TRUE(list->B_Pesquisa_Principal->isHidden());
+    const QList<SpeedButton *> order = {list->B_Novo, list->B_Altera,   list->B_Exclui, list->B_Localiza,
+                                        list->B_Filtro, list->B_Print, list->B_Sair};
+    int right = 0;
+    for (SpeedButton *b : order) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_GE(b->x(), right);   // left to right, no overlap, no gap for the hidden one
+        EXPECT_LT(b->x(), right + 10);
+        EXPECT_GE(b->width(), 65);
+        EXPECT_EQ(b->height(), 26);
+        right = b->x() + b->width();
+    }
+    EXPECT_LE(right, list->ToolBar1->width());
+    // Showing a hidden button puts it back in its place.
+    list->B_Pesquisa_Principal->show();
+    EXPECT_EQ(list->B_Pesquisa_Principal->x(), list->B_Localiza->x() + list->B_Localiza->width());
+    EXPECT_EQ(list->B_Filtro->x(), list->B_Pesquisa_Principal->x() + list->B_Pesquisa_Principal->width());
+    list->B_Pesquisa_Principal->hide();
+
+    const QString dir = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        list->grab().save(QDir(dir).filePath("lista_banco.png"));
+        ModalScript modal;
+        list->Editor->resize(420, 300);
+        modal.then([&](QDialog &) { list->Editor->grab().save(QDir(dir).filePath("editor_banco.png")); });
+        clica(list->B_Altera);
+    }
+}
+
+TEST_F(BaseFormsTest, TheExitLogicOfTheFieldBeingTypedRunsOnceBeforeTheSave)
+{
+    abreLista();
+    TF_BancoDetalhe *editor = list->Editor;
+    QStringList exits;
+    editor->EditNome->OnExit = [&](QObject *sender) {
+        EXPECT_EQ(sender, editor->EditNome);
+        exits << editor->MainTable->FieldByName("nome").AsString();
+    };
+    ModalScript modal;
+    modal.then([&](QDialog &) {
+        ativa(editor);
+        digita(editor->EditNome, "Safra");
+        clica(editor->B_Grava);
+        EXPECT_FALSE(editor->isVisible());
+    });
+    clica(list->B_Altera);
+    EXPECT_EQ(exits, QStringList({"Safra"}));
+    EXPECT_EQ(nomes(), "1:Safra 2:Bradesco");
+    EXPECT_TRUE(editor->EditNome->OnExit != nullptr);   // given back
+}
+
+TEST_F(BaseFormsTest, GridViewSortAlternatesAndAViewIsListed)
+{
+    abreLista();
+    auto *cxGrid1 = new TcxGrid(list);
+    auto *view = new TcxGridDBTableView(cxGrid1);
+    view->SetDataSource(list->DS_MainTable);
+    TcxGridColumn *nome = view->AddColumn("nome", "Nome");
+    list->layout()->addWidget(cxGrid1);
+    list->Grid = nullptr;
+    list->cxGridTV = view;
+
+    list->CliqueTituloCxGrid(view, nome);
+    EXPECT_EQ(list->MainTable->SQL.Lines().mid(3),
+              QStringList({"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"nome\" ASC"}));
+    nome->SetSortOrder(orvik::SortOrder::Ascending);
+    list->CliqueTituloCxGrid(view, nome);
+    EXPECT_EQ(list->MainTable->SQL.Lines().mid(3),
+              QStringList({"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"nome\" DESC"}));
+    list->MainTable->First();
+    EXPECT_EQ(list->MainTable->FieldByName("nome").AsString(), "Bradesco");
+
+    QObject *listed = nullptr;
+    InstalaListagemGrade([&](QObject *grade, const QString &) { listed = grade; });
+    clica(list->B_Print);
+    EXPECT_EQ(listed, view);
+    InstalaListagemGrade(nullptr);
+}
+
+namespace {
+// A consultation over the banks whose code parameter is typed in an edit.
+class TF_ConsultaBanco : public TF_Consult_Form5 {
+public:
+    TF_ConsultaBanco()
+    {
+        Q_Parametro = new Query(this);
+        Q_Parametro->SQL.SetText("SELECT CAST(NULL AS integer) codigo FROM DUAL WHERE 1 = 0");
+        Q_Parametro->CachedUpdates = true;
+        DS_Parametro = new DataSource(this, Q_Parametro);
+        EditCodigo = new TDBEdit(this);
+        EditCodigo->SetDataSource(DS_Parametro);
+        EditCodigo->SetDataField("codigo");
+        Q_Banco = new Query(this);
+        Q_Banco->SQL.Assign({"SELECT * FROM (", "SELECT codigo, nome FROM banco WHERE codigo >= :codigo", ") X"});
+        DS_Banco = new DataSource(this, Q_Banco);
+        DBGrid1 = new TDBGrid(this);
+        DBGrid1->SetDataSource(DS_Banco);
+        DBGrid1->OnTitleClick = [this](TColumn &c) { CliqueTitulo(&c); };
+        layout()->addWidget(EditCodigo);
+        layout()->addWidget(DBGrid1);
+        B_Localiza->OnClick = [this](QObject *s) { B_LocalizaClick(s); };
+    }
+    void FormShow(QObject *Sender) override
+    {
+        TF_Consult_Form5::FormShow(Sender);
+        Q_Parametro->Open();
+        Q_Parametro->Append();
+    }
+    void B_LocalizaClick(QObject *Sender) override
+    {
+        TF_Consult_Form5::B_LocalizaClick(Sender);
+        Q_Banco->Close();
+        Q_Banco->ParamByName("codigo").SetValue(Q_Parametro->FieldByName("codigo").Value());
+        Q_Banco->Open();
+    }
+
+    Query *Q_Parametro;
+    DataSource *DS_Parametro;
+    TDBEdit *EditCodigo;
+    Query *Q_Banco;
+    DataSource *DS_Banco;
+    TDBGrid *DBGrid1;
+};
+} // namespace
+
+TEST_F(BaseFormsTest, ConsultationSearchTakesTheValueStillBeingTyped)
+{
+    TF_ConsultaBanco *form = CreateForm<TF_ConsultaBanco>();
+    ativa(form);
+    EXPECT_TRUE(form->b_grafico->isHidden());
+    EXPECT_EQ(form->B_Sair->toolTip(), "Fechar a janela");
+    form->EditCodigo->setFocus();
+    QTest::keyClicks(form->EditCodigo, "2");
+    clica(form->B_Localiza);
+    EXPECT_EQ(form->Q_Parametro->FieldByName("codigo").AsInteger(), 2);
+    ASSERT_EQ(form->Q_Banco->RecordCount(), 1);
+    EXPECT_EQ(form->Q_Banco->FieldByName("nome").AsString(), "Bradesco");
+    // Sorting keeps the parameter.
+    form->CliqueTitulo(form->DBGrid1->Column(1));
+    EXPECT_EQ(form->Q_Banco->SQL.Lines().last(), "ORDER BY \"nome\"");
+    EXPECT_EQ(form->Q_Banco->RecordCount(), 1);
+    form->Free();
+}
+
+TEST_F(BaseFormsTest, AChildGridsMenuAnswersItsShortcutsBeforeTheWindow)
+{
+    abreLista();
+    TF_BancoDetalhe *editor = list->Editor;
+    QStringList clicked;
+    editor->Adiciona1->OnClick = [&](QObject *) { clicked << "Adiciona1"; };
+    editor->Modifica1->OnClick = [&](QObject *) { clicked << "Modifica1"; };
+    ModalScript modal;
+    modal.then([&](QDialog &) {
+        ativa(editor);
+        editor->GridFilhos->setFocus();
+        editor->GridFilhos->SetSelectedIndex(0);
+        QTest::keyClick(editor->GridFilhos, Qt::Key_Insert);
+        QTest::keyClick(editor->GridFilhos, Qt::Key_Return);
+        EXPECT_EQ(clicked, QStringList({"Adiciona1", "Modifica1"}));
+        EXPECT_EQ(editor->GridFilhos->SelectedIndex(), 0);   // the Enter rule did not run
+        EXPECT_EQ(editor->MainTable->State(), DataSetState::Edit);   // nor did Novo1
+        // Outside the grid the window's own item answers.
+        editor->MemoObs->setFocus();
+        QTest::keyClick(editor->MemoObs, Qt::Key_Insert);
+        EXPECT_EQ(clicked.size(), 2);
+        EXPECT_EQ(editor->MainTable->State(), DataSetState::Insert);   // saved, and the next record started
+        clica(editor->B_Sair);
+    });
+    clica(list->B_Altera);
+    EXPECT_EQ(modal.pendingHooks(), 0);
 }
