@@ -6,6 +6,8 @@
 #include "framework/routines/U_ORVIK.h"
 #include "framework/testing/DbTest.h"
 #include "framework/ui/DBControls.h"
+#include "framework/ui/DBGrid.h"
+#include "framework/ui/GridView.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/NumEdit.h"
 #include "framework/ui/ToolBar.h"
@@ -140,21 +142,25 @@ TEST(Controles, HabilitaControlesWalksEveryContainerAndSwitchesEachKind)
     auto *lookup = new TDBLookupComboBox(&root);
     auto *combo = new TDBComboBox(&root);     // not a kind this routine switches
     auto *label = new QLabel(&root);
+    auto *cxGrid = new TcxGrid(&root);
+    new TcxGridTableView(cxGrid);
+    auto *dbGrid = new TDBGrid(&root);         // not a kind this routine switches either
 
     HabilitaControles(&root, false);
     EXPECT_TRUE(inPanel->isReadOnly());
     EXPECT_TRUE(inPanel->isEnabled());
     EXPECT_TRUE(dbEdit->isReadOnly());
-    for (QWidget *w : std::initializer_list<QWidget *>{memo, date, button, speed, check, radio, lookup})
+    for (QWidget *w : std::initializer_list<QWidget *>{memo, date, button, speed, check, radio, lookup, cxGrid})
         EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
     EXPECT_FALSE(date->isReadOnly());
     EXPECT_TRUE(combo->isEnabled());
     EXPECT_TRUE(label->isEnabled());
+    EXPECT_TRUE(dbGrid->isEnabled());
 
     HabilitaControles(&root, true);
     EXPECT_FALSE(inPanel->isReadOnly());
     EXPECT_FALSE(dbEdit->isReadOnly());
-    for (QWidget *w : std::initializer_list<QWidget *>{memo, date, button, speed, check, radio, lookup})
+    for (QWidget *w : std::initializer_list<QWidget *>{memo, date, button, speed, check, radio, lookup, cxGrid})
         EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
 }
 
