@@ -80,6 +80,13 @@ QStringList NomesParametros(Query &consulta)
     return nomes;
 }
 
+QStringList NomesParametros(const QStringList &linhas)
+{
+    Query texto;
+    texto.SQL.Assign(linhas);
+    return NomesParametros(texto);
+}
+
 std::vector<ValorParametro> GuardaParametros(Query &consulta)
 {
     std::vector<ValorParametro> valores;

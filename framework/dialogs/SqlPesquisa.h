@@ -41,8 +41,9 @@ std::optional<QDate> LeDataDMA(const QString &texto);
 // without regard to case); `usados` receives it.
 QString NovoParametro(QStringList &usados, const QString &prefixo);
 
-// Names of the parameters of `consulta`.
+// Names of the parameters of `consulta`, or of a statement's text.
 QStringList NomesParametros(Query &consulta);
+QStringList NomesParametros(const QStringList &linhas);
 
 // A parameter of a statement as it was before a rewrite.
 struct ValorParametro {

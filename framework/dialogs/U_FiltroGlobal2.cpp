@@ -109,7 +109,7 @@ void TF_FiltroGlobal2::Filtro(orvik::Query &MTable)
         linhas = linhas.mid(0, where);
 
     std::vector<ValorCriterio> valores;
-    QStringList usados = NomesParametros(MTable);
+    QStringList usados = NomesParametros(linhas + ordem);
     bool valido = true;
     int n = 0;
     try {
