@@ -22,7 +22,8 @@ TCF_Login::TCF_Login(QWidget *owner) : TF_Global_Form5(owner)
     auto *corpo = new QWidget(this);
     corpo->setObjectName("Panel1");
     auto *grade = new QGridLayout(corpo);
-    grade->setContentsMargins(16, 10, 16, 10);
+    grade->setContentsMargins(16, 6, 16, 12);
+    grade->setVerticalSpacing(8);
     Label1 = new QLabel(corpo);
     Label1->setObjectName("Label1");
     QFont titulo = Label1->font();

@@ -7,6 +7,7 @@
 #include "framework/ui/Messages.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -68,6 +69,24 @@ TDBGrid *TCF_PesquisaBase::CriaGrade()
     grade->SetDataSource(DataSource1);
     grade->setReadOnly(true);
     grade->OnDblClick = [this](QObject *s) { DBGrid1DblClick(s); };
+    // Columns as wide as their title and the texts of the first rows.
+    connect(grade->Model(), &DataSetModel::rowsReloaded, grade, [grade] {
+        orvik::Query *q = grade->DataSet();
+        if (!q || !q->Active())
+            return;
+        const QFontMetrics medida = grade->fontMetrics();
+        const int linhas = std::min(q->RecordCount(), 200);
+        for (int c = 0; c < grade->ColumnCount(); ++c) {
+            TColumn *coluna = grade->Column(c);
+            Field *f = coluna->GetField();
+            if (!f || coluna->Width() > 0)
+                continue;
+            int largura = medida.horizontalAdvance(coluna->Caption());
+            for (int r = 1; r <= linhas; ++r)
+                largura = std::max(largura, medida.horizontalAdvance(q->DisplayTextAt(r, *f)));
+            coluna->SetWidth(std::min(largura + 16, 400));
+        }
+    });
     AdicionaGrade(grade);
     return grade;
 }
