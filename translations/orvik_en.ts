@@ -847,4 +847,467 @@
         <translation>Your user may not manifest a CT-e (Employee record, tab &quot;Permissions&quot;, sub-tab &quot;CTe&quot;). Please check!</translation>
     </message>
 </context>
+<context>
+    <name>Criterio</name>
+    <message>
+        <source>Data inválida: %1</source>
+        <translation>Invalid date: %1</translation>
+    </message>
+    <message>
+        <source>Operador inválido: %1</source>
+        <translation>Invalid operator: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Pesquisa</name>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Operador de pesquisa inválido: %1</source>
+        <translation>Invalid search operator: %1</translation>
+    </message>
+    <message>
+        <source>Coluna de resultado inválida: %1</source>
+        <translation>Invalid result column: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SqlPesquisa</name>
+    <message>
+        <source>Campo &apos;%1&apos; não encontrado.</source>
+        <translation>Field &apos;%1&apos; not found.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_FiltroGlobal</name>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criteria</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Sorting</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Available fields</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criteria</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>Igual</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>Diferente</source>
+        <translation>Different</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Less</translation>
+    </message>
+    <message>
+        <source>Maior</source>
+        <translation>Greater</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Less or Equal</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Greater or Equal</translation>
+    </message>
+    <message>
+        <source>Abre Parênteses</source>
+        <translation>Open parenthesis</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Close parenthesis</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Ending with</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Classificar por</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation>&amp;Add &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; &amp;Remove</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_FiltroGlobal2</name>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criteria</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Login</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Digite o nome e a Senha do Usuário</source>
+        <translation>Type the User&apos;s name and Password</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_PesquisaBase</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_PesquisaGlobal</name>
+    <message>
+        <source>Modo de Pesquisa:</source>
+        <translation>Search Mode:</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Searches anywhere in the field</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Searches the start of the field</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Ending with</translation>
+    </message>
+    <message>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Searches the end of the field</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_PesquisaGlobal2</name>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_PesquisaGlobal5</name>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_PesquisaGlobal5Report</name>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Tick All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Untick All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_PesquisaPalavra</name>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal</name>
+    <message>
+        <source>Valor igual a</source>
+        <translation>Value equal to</translation>
+    </message>
+    <message>
+        <source>Diferente de</source>
+        <translation>Different from</translation>
+    </message>
+    <message>
+        <source>Menor que</source>
+        <translation>Less than</translation>
+    </message>
+    <message>
+        <source>Maior que</source>
+        <translation>Greater than</translation>
+    </message>
+    <message>
+        <source>Menor ou igual a</source>
+        <translation>Less than or equal to</translation>
+    </message>
+    <message>
+        <source>Maior ou igual a</source>
+        <translation>Greater than or equal to</translation>
+    </message>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>Invalid Date!</translation>
+    </message>
+    <message>
+        <source>Estilo válido : DD/MM/AAAA</source>
+        <translation>Valid style : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>Selecione um campo disponível!</source>
+        <translation>Choose an available field!</translation>
+    </message>
+    <message>
+        <source>Nenhum campo foi selecionado !</source>
+        <translation>No field was selected !</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Initial Value</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>Final Value</translation>
+    </message>
+    <message>
+        <source>Filtro sem tabela.</source>
+        <translation>Filter without a table.</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>Error in the filter!</translation>
+    </message>
+    <message>
+        <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
+        <translation>Check that the SELECTION CRITERIA has no errors.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>Invalid Date!</translation>
+    </message>
+    <message>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Valid format : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>Error in the Selection Criteria!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LoginOrdemCompra</name>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>Password and user do not match !</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>Error in the filter!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5Report</name>
+    <message>
+        <source>Coluna de resultado inválida: %1</source>
+        <translation>Invalid result column: %1</translation>
+    </message>
+    <message>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>Choose one of the situations, &quot;Active&quot; or &quot;Inactive&quot; !</translation>
+    </message>
+</context>
 </TS>

@@ -847,4 +847,467 @@
         <translation>Su usuario no tiene permiso para manifestar un CTe (Registro de empleado, pestaña &quot;Permisos&quot;, subpestaña &quot;CTe&quot;). ¡Por favor verifique!</translation>
     </message>
 </context>
+<context>
+    <name>Criterio</name>
+    <message>
+        <source>Data inválida: %1</source>
+        <translation>Fecha inválida: %1</translation>
+    </message>
+    <message>
+        <source>Operador inválido: %1</source>
+        <translation>Operador inválido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Pesquisa</name>
+    <message>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Operador de pesquisa inválido: %1</source>
+        <translation>Operador de búsqueda inválido: %1</translation>
+    </message>
+    <message>
+        <source>Coluna de resultado inválida: %1</source>
+        <translation>Columna de resultado inválida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SqlPesquisa</name>
+    <message>
+        <source>Campo &apos;%1&apos; não encontrado.</source>
+        <translation>Campo &apos;%1&apos; no encontrado.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_FiltroGlobal</name>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Ordenación</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Campos disponibles</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterio</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpiar</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operadores</translation>
+    </message>
+    <message>
+        <source>Igual</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Diferente</source>
+        <translation>Diferente</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Maior</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Menor o Igual</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Mayor o Igual</translation>
+    </message>
+    <message>
+        <source>Abre Parênteses</source>
+        <translation>Abre paréntesis</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Cierra paréntesis</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Terminado en</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Classificar por</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation>&amp;Agregar &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; &amp;Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_FiltroGlobal2</name>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Login</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Digite o nome e a Senha do Usuário</source>
+        <translation>Digite el nombre y la Contraseña del Usuario</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_PesquisaBase</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_PesquisaGlobal</name>
+    <message>
+        <source>Modo de Pesquisa:</source>
+        <translation>Modo de Búsqueda:</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Considera el contenido del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Considera el inicio del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Terminado en</translation>
+    </message>
+    <message>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Considera el final del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_PesquisaGlobal2</name>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_PesquisaGlobal5</name>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_PesquisaGlobal5Report</name>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_PesquisaPalavra</name>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal</name>
+    <message>
+        <source>Valor igual a</source>
+        <translation>Valor igual a</translation>
+    </message>
+    <message>
+        <source>Diferente de</source>
+        <translation>Diferente de</translation>
+    </message>
+    <message>
+        <source>Menor que</source>
+        <translation>Menor que</translation>
+    </message>
+    <message>
+        <source>Maior que</source>
+        <translation>Mayor que</translation>
+    </message>
+    <message>
+        <source>Menor ou igual a</source>
+        <translation>Menor o igual a</translation>
+    </message>
+    <message>
+        <source>Maior ou igual a</source>
+        <translation>Mayor o igual a</translation>
+    </message>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>¡Fecha Inválida!</translation>
+    </message>
+    <message>
+        <source>Estilo válido : DD/MM/AAAA</source>
+        <translation>Estilo válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>Selecione um campo disponível!</source>
+        <translation>¡Seleccione un campo disponible!</translation>
+    </message>
+    <message>
+        <source>Nenhum campo foi selecionado !</source>
+        <translation>¡Ningún campo fue seleccionado !</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Valor Inicial</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>Valor Final</translation>
+    </message>
+    <message>
+        <source>Filtro sem tabela.</source>
+        <translation>Filtro sin tabla.</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+    <message>
+        <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
+        <translation>Verifique si el CRITERIO DE SELECCIÓN no tiene errores.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>¡Fecha Inválida!</translation>
+    </message>
+    <message>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Formato válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>¡Error en el Criterio de Selección!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LoginOrdemCompra</name>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>¡Contraseña y usuario no coinciden !</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5Report</name>
+    <message>
+        <source>Coluna de resultado inválida: %1</source>
+        <translation>Columna de resultado inválida: %1</translation>
+    </message>
+    <message>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot; !</translation>
+    </message>
+</context>
 </TS>

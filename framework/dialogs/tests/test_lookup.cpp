@@ -3,6 +3,7 @@
 #include "DialogsTestSupport.h"
 
 #include "framework/db/Errors.h"
+#include "framework/lang/LangDispatcher.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/dialogs/U_PesquisaGlobal2.h"
 #include "framework/dialogs/U_PesquisaGlobal5.h"
@@ -342,6 +343,28 @@ TEST_F(LookupTest, TitleClickThatBreaksTheStatementPutsItBack)
     EXPECT_EQ(q.SQL.Text(), sql);
     EXPECT_TRUE(q.Active());
     EXPECT_EQ(q.RecordCount(), 5);
+}
+
+TEST_F(LookupTest, AnotherLanguageRenamesTheOperatorsButSearchesAlike)
+{
+    TsiLangDispatcher lang;
+    lang.SetActiveLanguage(TsiLangDispatcher::Spanish);
+    QApplication::processEvents();
+    ModalScript modal;
+    QString title, shownOperator;
+    modal.then([&](QDialog &) {
+        title = f5->windowTitle();
+        shownOperator = f5->ComboBox2->currentText();
+        f5->Word_Search->setText("gordo");
+        f5->B_Localiza->Click();
+    });
+    const QVariant r = f5->Open(animais(), 1, 2, 3, pgWordSearch, "");
+    lang.SetActiveLanguage(TsiLangDispatcher::Portuguese);
+    QApplication::processEvents();
+    EXPECT_EQ(title, "Búsqueda ");
+    EXPECT_EQ(shownOperator, "Conteniendo");
+    EXPECT_EQ(r.toInt(), 1);
+    EXPECT_EQ(f5->ComboBox2->currentText(), "Contendo");
 }
 
 } // namespace
