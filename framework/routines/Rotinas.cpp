@@ -181,6 +181,11 @@ double ArredondaDecimais(quint8 Casas, double Valor)
     return std::nearbyint(Valor * p) / p;
 }
 
+double TruncaDecimais(quint8 Casas, double Valor)
+{
+    return ArredondaDecimais(Casas, Valor);
+}
+
 void DecodificaDataHora(std::array<quint16, 7> &Partes, const QDateTime &DataHora)
 {
     const QDate d = DataHora.date();

@@ -44,6 +44,9 @@ QString FormataNumero15(const QString &Texto);
 double TextoParaValor(const QString &Texto, double Padrao);
 // Valor rounded to Casas decimals, a half going to the even neighbour.
 double ArredondaDecimais(quint8 Casas, double Valor);
+// The same rounding under the name the tax and note forms call it by: despite
+// the name it rounds (a half to the even neighbour), it does not cut.
+double TruncaDecimais(quint8 Casas, double Valor);
 // Year, month, day, hour, minute, second, millisecond.
 void DecodificaDataHora(std::array<quint16, 7> &Partes, const QDateTime &DataHora);
 QVariant SeNulo(const QVariant &Valor, const QVariant &Padrao);

@@ -236,6 +236,11 @@ QString RetornaPastaDadosComuns()
 
 void JuntaPDFs(const QStringList &Arquivos, const QString &Nome, QString &Resultado)
 {
+    // Nothing to merge: no file, and the callers read the empty path as "nothing to print".
+    if (Arquivos.isEmpty()) {
+        Resultado.clear();
+        return;
+    }
     const QString saida = QDir::tempPath() + QLatin1Char('/') + Nome;
     try {
         QPDF merged;

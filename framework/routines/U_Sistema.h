@@ -60,8 +60,8 @@ QString RetornaPastaEspecial(int Pasta);
 // The first system-wide data folder ($XDG_DATA_DIRS, usually /usr/local/share).
 QString RetornaPastaDadosComuns();
 // Merges the PDF files, in list order, into Nome in the temporary folder and
-// sets Resultado to its path. Raises orvik::Error when a file cannot be read
-// or the result cannot be written.
+// sets Resultado to its path; an empty list writes nothing and sets it empty.
+// Raises orvik::Error when a file cannot be read or the result cannot be written.
 void JuntaPDFs(const QStringList &Arquivos, const QString &Nome, QString &Resultado);
 QString RetornaNomeComputador();
 QString NomeArquivoValido(const QString &Texto);

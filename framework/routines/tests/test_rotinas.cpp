@@ -136,6 +136,23 @@ TEST(Rotinas, ArredondaDecimaisGoesToEvenOnHalves)
         EXPECT_DOUBLE_EQ(ArredondaDecimais(c.places, c.value), c.want) << int(c.places) << " " << c.value;
 }
 
+TEST(Rotinas, TruncaDecimaisRoundsHalvesToEven)
+{
+    // The tax and note forms compare and store values passed through it: a
+    // third decimal above the half goes up, an exact half to the even cent.
+    const struct {
+        quint8 places;
+        double value;
+        double want;
+    } cases[] = {
+        {2, 0.129, 0.13},      {2, 0.125, 0.12},       {2, 0.135, 0.14},  {2, -1.239, -1.24},
+        {2, 12.3449, 12.34},   {2, 1999.995, 2000.0},  {0, 2.5, 2},       {0, 7.5, 8},
+        {3, 1.23456, 1.235},   {4, 0.00005, 0.0},      {2, 100.0, 100.0}, {2, 0, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(TruncaDecimais(c.places, c.value), c.want) << int(c.places) << " " << c.value;
+}
+
 TEST(Rotinas, DecodificaDataHoraAndSeNulo)
 {
     std::array<quint16, 7> parts{};

@@ -206,6 +206,12 @@ TEST(Sistema, MergedPdfHoldsEveryPageInListOrder)
                  orvik::Error);
     EXPECT_THROW(JuntaPDFs({dir.filePath("nada.pdf")}, "Merge-teste-orvik.pdf", untouched), orvik::Error);
     EXPECT_EQ(untouched, "antes");
+
+    // An empty list merges nothing: no file, an empty path.
+    QString nothing = "antes";
+    JuntaPDFs({}, "Merge-vazio-orvik.pdf", nothing);
+    EXPECT_TRUE(nothing.isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir::tempPath() + "/Merge-vazio-orvik.pdf"));
 }
 
 // ---- Access key ------------------------------------------------------------
