@@ -49,7 +49,7 @@ TCF_ParametrosCompraGadoDetalhe::TCF_ParametrosCompraGadoDetalhe(QWidget *owner,
     Panel_Empresa = new QFrame(this);
     Panel_Empresa->setObjectName("Panel_Empresa");
     {
-        Grade g{new QGridLayout(Panel_Empresa)};
+        Grade g = NovaGrade(Panel_Empresa);
         g.g->setContentsMargins(8, 6, 8, 2);
         CODIGO(g, QT_TR_NOOP("Empresa"), CODIGO_EMPRESA, RAZAO_SOCIAL);
     }
@@ -113,6 +113,17 @@ TCF_ParametrosCompraGadoDetalhe::Grade TCF_ParametrosCompraGadoDetalhe::NovaGrad
     g->setVerticalSpacing(4);
     g->setColumnStretch(3, 1);
     return Grade{g};
+}
+
+std::pair<QWidget *, QWidget *> TCF_ParametrosCompraGadoDetalhe::DuasColunas(QWidget *painel, int esquerda, int direita)
+{
+    auto *h = new QHBoxLayout(painel);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto *e = new QWidget(painel);
+    auto *d = new QWidget(painel);
+    h->addWidget(e, esquerda);
+    h->addWidget(d, direita);
+    return {e, d};
 }
 
 void TCF_ParametrosCompraGadoDetalhe::Fim(Grade &g)
@@ -238,6 +249,11 @@ TDBRadioGroup *TCF_ParametrosCompraGadoDetalhe::Radio(Grade &g, const QString &c
 {
     auto *r = new TDBRadioGroup(g.g->parentWidget());
     r->setObjectName("DBRadio_" + coluna);
+    // The items exist before the field is shown, so that its value finds its item.
+    QStringList textos;
+    for (const char *i : itens)
+        textos << tr(i);
+    r->SetItems(textos);
     r->SetValues(valores);
     r->SetColumns(colunas);
     r->SetDataSource(DS_Parametros);
@@ -611,12 +627,7 @@ void TCF_ParametrosCompraGadoDetalhe::CriaFaturamento()
     Panel_Faturamento->setObjectName("Panel_Faturamento");
     v->addWidget(Panel_Faturamento);
     {
-        auto *h = new QHBoxLayout(Panel_Faturamento);
-        h->setContentsMargins(0, 0, 0, 0);
-        auto *esquerda = new QWidget(Panel_Faturamento);
-        auto *direita = new QWidget(Panel_Faturamento);
-        h->addWidget(esquerda, 3);
-        h->addWidget(direita, 2);
+        auto [esquerda, direita] = DuasColunas(Panel_Faturamento, 3, 2);
         Grade g = NovaGrade(esquerda);
         g.g->setContentsMargins(4, 2, 4, 2);
         CODIGO(g, QT_TR_NOOP("Objeto de Custo"), OBJETO_CUSTO_FATURAMENTO, DESCRICAO_OBJETO_CUSTO);
@@ -989,7 +1000,7 @@ void TCF_ParametrosCompraGadoDetalhe::CriaAbate()
     auto *v = new QVBoxLayout(TS_Abate);
     v->setContentsMargins(4, 4, 4, 4);
     PC_Abate = Abas(TS_Abate, "PC_Abate");
-    TS_AbateGeral = Pagina(PC_Abate, "TS_AbateGeral", QT_TR_NOOP("Geral"));
+    TS_AbateGeral = Pagina(PC_Abate, "TS_AbateGeral", QT_TR_NOOP("Geral"), false);
     TS_Escala = Pagina(PC_Abate, "TS_Escala", QT_TR_NOOP("Escala"), false);
     TS_Rastreabilidade = Pagina(PC_Abate, "TS_Rastreabilidade", QT_TR_NOOP("Rastreabilidade"), false);
     TS_Estoque = Pagina(PC_Abate, "TS_Estoque", QT_TR_NOOP("Estoque"));
@@ -1000,7 +1011,8 @@ void TCF_ParametrosCompraGadoDetalhe::CriaAbate()
         Panel_AbateGeral = new QFrame(TS_AbateGeral);
         Panel_AbateGeral->setObjectName("Panel_AbateGeral");
         gv->addWidget(Panel_AbateGeral);
-        Grade g = NovaGrade(Panel_AbateGeral);
+        auto [esquerda, direita] = DuasColunas(Panel_AbateGeral, 1, 1);
+        Grade g = NovaGrade(esquerda);
         CAMPO(g, QT_TR_NOOP("Balança"), BALANCA, 200);
         LOOKUP(g, QT_TR_NOOP("Portaria Boletim Abate"), PORTARIA_BOLETIM_ABATE, DS_PortariaBoletim, "CODIGO", "DESCRICAO");
         COMBO(g, QT_TR_NOOP("Porta Impressão Romaneio"), PORTA_IMPRESSAO_ROMANEIO_ABATE, "PRN", "TSPRN", "LPT1", "LPT2",
@@ -1015,8 +1027,10 @@ void TCF_ParametrosCompraGadoDetalhe::CriaAbate()
         CHECK(g, ABATE_GENERO_NAO_NEGOCIADO,
               QT_TR_NOOP("Permitir Recebimento/Abate de \"Generos\" não negociados na Ordem de Compra"));
 
+        Fim(g);
+        Grade d = NovaGrade(direita);
         GB_EtiquetaSemRastreabilidade =
-            Grupo(g, "GB_EtiquetaSemRastreabilidade", QT_TR_NOOP("Etiqueta Carcaça sem Rastreabilidade"));
+            Grupo(d, "GB_EtiquetaSemRastreabilidade", QT_TR_NOOP("Etiqueta Carcaça sem Rastreabilidade"));
         Grade e = NovaGrade(GB_EtiquetaSemRastreabilidade);
         CHECK(e, ETQ_ABATE_SEM_RASTREABILIDADE,
               QT_TR_NOOP("Imprime Etiqueta Carcaça sem \"Controle de Rastreabilidade\""));
@@ -1025,13 +1039,14 @@ void TCF_ParametrosCompraGadoDetalhe::CriaAbate()
               "COM2", "COM3", "COM4");
         CODIGO(e, QT_TR_NOOP("Layout Etiqueta"), ID_LAYOUT_ETQ_ABATE, DESCRICAO_LAYOUT_ABATE);
 
-        GB_ResumoPesagem = Grupo(g, "GB_ResumoPesagem", QT_TR_NOOP("Modo de Exibir Resumos da Pesagem Abate"));
+        GB_ResumoPesagem = Grupo(d, "GB_ResumoPesagem", QT_TR_NOOP("Modo de Exibir Resumos da Pesagem Abate"));
         Grade r = NovaGrade(GB_ResumoPesagem);
         CHECK(r, EXIBIR_RESUMO_ABATE_DESTINO, QT_TR_NOOP("Resumo por Destino"));
         CHECK(r, EXIBIR_RESUMO_ABATE_SEXO, QT_TR_NOOP("Resumo por Sexo"));
         CHECK(r, EXIBIR_RESUMO_ABATE_PESO, QT_TR_NOOP("Resumo por Faixa de Peso"));
         CHECK(r, EXIBIR_RESUMO_ABATE_ESPECIE, QT_TR_NOOP("Resumo por Espécie"));
         CHECK(r, EXIBIR_RESUMO_ABATE_CLASSIF, QT_TR_NOOP("Resumo por Classificação"));
+        Fim(d);
 
         PC_AbateGeral = Abas(TS_AbateGeral, "PC_AbateGeral");
         PC_AbateGeral->setMinimumHeight(260);
@@ -1096,6 +1111,7 @@ void TCF_ParametrosCompraGadoDetalhe::CriaAbate()
         RG_IdentificacaoEmpresa = new TRadioGroup(TS_EscalaImpressao);
         RG_IdentificacaoEmpresa->setObjectName("RG_IdentificacaoEmpresa");
         RG_IdentificacaoEmpresa->SetColumns(2);
+        RG_IdentificacaoEmpresa->SetItems({tr("Razão Social"), tr("Outra")});
         {
             Texto t{RG_IdentificacaoEmpresa, QT_TR_NOOP("Identificação Empresa"), Texto::tTitulo};
             t.itens = {QT_TR_NOOP("Razão Social"), QT_TR_NOOP("Outra")};

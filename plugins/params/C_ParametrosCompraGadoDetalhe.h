@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -402,6 +403,7 @@ private:
     QWidget *Pagina(QTabWidget *abas, const QString &nome, const char *titulo, bool rolagem = true);
     Grade NovaGrade(QWidget *w);
     void Fim(Grade &g);
+    std::pair<QWidget *, QWidget *> DuasColunas(QWidget *painel, int esquerda, int direita);
     QGroupBox *Grupo(Grade &g, const QString &nome, const char *titulo);
     QGroupBox *Grupo(QWidget *pai, const QString &nome, const char *titulo);
     void Linha(Grade &g, QWidget *w);

@@ -84,7 +84,12 @@ void devolveFoco(QWidget *w)
     });
 }
 
-QString texto(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+// A tick the user just changed: the box no longer shows what its column holds.
+bool mudouAgora(TDBCheckBox *c)
+{
+    const Field *f = c->GetField();
+    return c->isChecked() != (f && !f->IsNull() && f->AsString() == c->ValueChecked());
+}
 
 // Column header and text of a lookup statement, quoted as a literal.
 QString literal(const QString &s)
@@ -109,6 +114,10 @@ TF_ParametrosCompraGadoDetalhe::~TF_ParametrosCompraGadoDetalhe()
         q->BeforePost = nullptr;
         q->AfterPost = nullptr;
         q->AfterDelete = nullptr;
+    }
+    for (DataSource *ds : findChildren<DataSource *>()) {
+        ds->OnStateChange = nullptr;
+        ds->OnDataChange = nullptr;
     }
     if (F_ParametrosCompraGadoDetalhe == this)
         F_ParametrosCompraGadoDetalhe = nullptr;
@@ -175,6 +184,10 @@ void TF_ParametrosCompraGadoDetalhe::AbreListas()
         q->Close();
         q->Open();
     }
+    Q_TFSA->FieldByName("ALIQUOTA").DisplayFormat = "##,###,##0.000000";
+    Q_Fundesa->FieldByName("VALOR_INDICE").DisplayFormat = "##,###,##0.0000";
+    Q_Fundesa->FieldByName("VALOR_CABECA").DisplayFormat = "##,###,##0.0000";
+    Q_TaraGrupoEspecie->FieldByName("TARA").DisplayFormat = "0.000";
     AbreFixa(Q_TipoTFSA, {"V", "A"}, {tr("Por Valor do Animal Abatido"), tr("Por Animal Abatido")});
     AbreFixa(Q_PortariaBoletim, {"0", "1"}, {tr("0 - CAT14/82"), tr("1 - CAT165/11")});
     AbreFixa(Q_QuandoImprimir, {"S", "C"}, {tr("Segunda Carcaça"), tr("Primeira Carcaça")});
@@ -193,8 +206,7 @@ void TF_ParametrosCompraGadoDetalhe::FormShow(QObject *Sender)
     const QString grade = Campo("FUNDESA_DESCRICAO_INDICE_GRID").AsString();
     TV_Fundesa->ColumnByFieldName("VALOR_INDICE")->SetCaption(grade.isEmpty() ? tr("Valor Índice") : grade);
 
-    MostraPagina(TS_Geral);
-    MostraPagina(TS_FunruralGeral);
+    MostraPagina(TS_Funrural);
     MostraPagina(TS_FaturamentoEntrada);
     MostraPagina(TS_Geral);
 
@@ -490,7 +502,7 @@ void TF_ParametrosCompraGadoDetalhe::LigaRegras()
 
     DBCheck_DESCONTAR_FUNDEPEC->OnClick = [this](QObject *) {
         // Defaults only for a box the user ticked, not for a row being shown.
-        if (!DBCheck_DESCONTAR_FUNDEPEC->isChecked() || !DBCheck_DESCONTAR_FUNDEPEC->DataLink().IsModified())
+        if (!DBCheck_DESCONTAR_FUNDEPEC->isChecked() || !mudouAgora(DBCheck_DESCONTAR_FUNDEPEC))
             return;
         if (vazio(Campo("DESCRICAO_CAMPO_FUNDEPEC").Value()))
             Campo("DESCRICAO_CAMPO_FUNDEPEC").SetAsString(tr("Desc. Fundepec"));
@@ -498,7 +510,7 @@ void TF_ParametrosCompraGadoDetalhe::LigaRegras()
             Campo("ALIQUOTA_FUNDEPEC").SetText(QStringLiteral("0,25"));
     };
     DBCheck_DESCONTAR_FUNDEINFRA->OnClick = [this](QObject *) {
-        if (!DBCheck_DESCONTAR_FUNDEINFRA->isChecked() || !DBCheck_DESCONTAR_FUNDEINFRA->DataLink().IsModified())
+        if (!DBCheck_DESCONTAR_FUNDEINFRA->isChecked() || !mudouAgora(DBCheck_DESCONTAR_FUNDEINFRA))
             return;
         if (DBCheck_DESCONTAR_FUNDEPEC->isChecked()) {
             MessageDlg(tr("Atenção! Desative a geração do Fundepec para ativar o Fundeinfra."), MsgDlgType::mtWarning, mbOK);
