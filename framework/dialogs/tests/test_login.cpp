@@ -131,6 +131,7 @@ TEST_F(LoginTest, CancelEnterAndEsc)
     modal.then([&](QDialog &) {
         type(*d, "comprador", "compra123");
         QTest::keyClick(d.get(), Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
     });
     EXPECT_EQ(d->ShowModal(), mrCancel);
     EXPECT_FALSE(d->conectou);
@@ -148,6 +149,7 @@ TEST_F(LoginTest, CancelEnterAndEsc)
     modal.then([&](QDialog &) {
         type(*f, "comprador", "compra123");
         f->Cancel1->Click();
+        EXPECT_FALSE(f->isVisible());
     });
     EXPECT_EQ(f->ShowModal(), mrCancel);
     EXPECT_FALSE(f->conectou);

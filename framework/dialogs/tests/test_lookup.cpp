@@ -179,12 +179,21 @@ TEST_F(LookupTest, LeavingWithoutOkReturnsNull)
         {"Esc menu", [&] { f5->Cancela1->Click(); }},
         {"window closed", [&] { f5->reject(); }},
         {"Sair", [&] { f5->B_SairClick(nullptr); }},
+        {"Esc key", [&] {
+             QApplication::setActiveWindow(f5.get());
+             QTest::keyClick(f5->Word_Search, Qt::Key_Escape);
+         }},
     };
     for (const auto &[name, leave] : ways) {
         SCOPED_TRACE(name);
         ModalScript modal;
-        modal.then([&](QDialog &) { leave(); });
+        bool closed = false;
+        modal.then([&](QDialog &) {
+            leave();
+            closed = !f5->isVisible();
+        });
         const QVariant r = f5->Open(animais(), 1, 2, 3, pgWordSearch, "");
+        EXPECT_TRUE(closed);
         EXPECT_FALSE(r.isValid());
         EXPECT_FALSE(f5->Query->Active());
     }
@@ -244,10 +253,11 @@ TEST_F(LookupTest, EnterInTheSearchEditSearches)
         EXPECT_EQ(f2->focusWidget(), f2->Word_Search);
         QTest::keyClicks(f2->Word_Search, "novilho");
         QTest::keyClick(f2->Word_Search, Qt::Key_Return);
-        // TF_PesquisaGlobal2 lists the single match and waits for OK.
+        // TF_PesquisaGlobal2 lists the single match and waits for OK: Enter in the grid.
         listed2 = columnValues(*f2->Query, "codigo");
         EXPECT_TRUE(f2->isVisible());
-        f2->B_OK->Click();
+        EXPECT_EQ(QApplication::focusWidget(), f2->DBGrid1);
+        QTest::keyClick(f2->DBGrid1, Qt::Key_Return);
     });
     EXPECT_EQ(f5->Open(animais(), 1, 2, 3, pgWordSearch, "").toInt(), 3);
     EXPECT_EQ(f2->Open(animais(), 1, 2, 1, pgWordSearch).toInt(), 3);
