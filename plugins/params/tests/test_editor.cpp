@@ -329,7 +329,7 @@ TEST_F(ParamsTest, NaturezaDeOperacaoPorCategoria)
             n.Cancel();
         });
     }
-    EXPECT_EQ(valor("SELECT string_agg(CAST(sequencial_categoria_entrada AS text), ',' ORDER BY 1) "
+    EXPECT_EQ(valor("SELECT string_agg(CAST(sequencial_categoria_entrada AS text), ',' ORDER BY sequencial_categoria_entrada) "
                     "FROM orvik_pec.parametros_natureza_operacao WHERE codigo_empresa = 1"),
               "5,6");
 }
