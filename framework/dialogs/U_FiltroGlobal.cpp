@@ -96,7 +96,7 @@ QString TF_FiltroGlobal::CampoSelecionado() const
     return item && item->isSelected() ? item->text() : QString();
 }
 
-bool TF_FiltroGlobal::ValorAceito(const QString &campo, const QString &valor)
+bool TF_FiltroGlobal::FormataValor(const QString &campo, const QString &valor)
 {
     const Field *f = m_tabela ? m_tabela->FindField(campo) : nullptr;
     if (f && (f->DataType == FieldType::Date || f->DataType == FieldType::DateTime) && !LeDataDMA(valor)) {
@@ -120,7 +120,7 @@ void TF_FiltroGlobal::Comparacao(const QString &operador, const QString &titulo)
         return;
     }
     QString valor;
-    if (!InputQuery(titulo, campo, valor) || valor.isEmpty() || !ValorAceito(campo, valor))
+    if (!InputQuery(titulo, campo, valor) || valor.isEmpty() || !FormataValor(campo, valor))
         return;
     Acrescenta({ItemCriterio::Condicao, campo, operador, valor, {}});
 }
@@ -144,9 +144,9 @@ void TF_FiltroGlobal::Periodo()
         return;
     }
     QString inicio, fim;
-    if (!InputQuery(tr("Valor Inicial"), campo, inicio) || !ValorAceito(campo, inicio))
+    if (!InputQuery(tr("Valor Inicial"), campo, inicio) || !FormataValor(campo, inicio))
         return;
-    if (!InputQuery(tr("Valor Final"), campo, fim) || !ValorAceito(campo, fim))
+    if (!InputQuery(tr("Valor Final"), campo, fim) || !FormataValor(campo, fim))
         return;
     Acrescenta({ItemCriterio::Condicao, campo, QStringLiteral("ENTRE"), inicio, fim});
 }

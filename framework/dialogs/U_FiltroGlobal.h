@@ -84,7 +84,7 @@ private:
     QString CampoSelecionado() const;
     // A typed value checked against the field's type; false (after the
     // message) for an unreadable date.
-    bool ValorAceito(const QString &campo, const QString &valor);
+    bool FormataValor(const QString &campo, const QString &valor);
     void Monta();
 
     orvik::Query *m_tabela = nullptr;
