@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -136,12 +137,20 @@ int showBox(const QString &caption, const QString &text, QMessageBox::Icon icon,
     return esc;
 }
 
-// Answer for a dialog: scripted, or the real one shown by `show`.
+// Answer for a dialog: scripted, the default when nobody can answer, or the
+// real one shown by `show`.
 template <typename Show>
 MessageScript::Answer answerFor(ShownMessage &m, Show &&show)
 {
     if (g_script)
         return g_script->take(m);
+    if (Unattended()) {
+        qWarning().noquote() << "unattended dialog, default taken:" << m.caption << "-" << m.text;
+        MessageScript::Answer a{m.result};
+        if (!m.value.isNull())
+            a.text = m.value;
+        return a;
+    }
     return show();
 }
 
@@ -220,6 +229,8 @@ bool printDialog(Kind kind, QPrinter *printer)
 }
 
 } // namespace
+
+bool Unattended() { return qEnvironmentVariableIntValue("ORVIK_UNATTENDED") != 0; }
 
 // ---- MessageScript ----
 

@@ -110,6 +110,11 @@ bool SelectDirectory(QString &directory, const QString &title = {});
 bool PrinterSetup(QPrinter *printer);
 bool PrintDialog(QPrinter *printer);
 
+// True when ORVIK_UNATTENDED is set (test runs): with no script, dialogs take
+// their default and windows shown by ShowModal close with mrCancel at once,
+// each noted on stderr, instead of waiting for a user who is not there.
+bool Unattended();
+
 // One entry of what was shown.
 struct ShownMessage {
     enum class Kind { MessageDlg, ShowMessage, MessageBox, InputQuery, InputBox,

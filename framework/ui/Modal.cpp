@@ -4,6 +4,7 @@
 #include "framework/ui/Messages.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDialog>
 #include <QPointer>
 #include <QSet>
@@ -39,6 +40,13 @@ int ShowModal(QDialog *dialog)
         dialog->hide();   // a modeless window shown again modally
     InsideMark mark(dialog);
     ModalScript *script = g_script;
+    if (!script && Unattended()) {
+        qWarning().noquote() << "unattended window closed:" << dialog->metaObject()->className()
+                             << dialog->windowTitle();
+        dialog->show();
+        dialog->done(mrCancel);
+        return mrCancel;
+    }
     if (!script)
         return normalized(dialog->exec());
 

@@ -142,8 +142,22 @@ TEST(Messages, InnerScriptHidesTheOuterOneUntilItEnds)
 }
 
 // The real dialog: the clicked button's result, and Esc.
+namespace {
+// Real dialogs for the tests that drive them with timers.
+struct Attended {
+    QByteArray saved = qgetenv("ORVIK_UNATTENDED");
+    Attended() { qunsetenv("ORVIK_UNATTENDED"); }
+    ~Attended()
+    {
+        if (!saved.isNull())
+            qputenv("ORVIK_UNATTENDED", saved);
+    }
+};
+} // namespace
+
 TEST(Messages, RealMessageBoxReturnsTheClickedButton)
 {
+    Attended attended;
     ASSERT_EQ(MessageScript::current(), nullptr);
     struct Case {
         MsgDlgButtons buttons;
@@ -166,6 +180,25 @@ TEST(Messages, RealMessageBoxReturnsTheClickedButton)
     }
     clickLater("&Sim");
     EXPECT_EQ(MessageBox("?", "t", MB_YESNO), IDYES);
+}
+
+// Test runs set ORVIK_UNATTENDED: a dialog nobody scripted must not wait forever.
+TEST(Messages, UnattendedDialogsTakeTheirDefaultWithoutWaiting)
+{
+    const QByteArray saved = qgetenv("ORVIK_UNATTENDED");
+    qputenv("ORVIK_UNATTENDED", "1");
+    EXPECT_EQ(MessageDlg("?", MsgDlgType::mtConfirmation, mbYesNo, 0, mbNo), mrNo);
+    EXPECT_EQ(MessageBox("?", "t", MB_OKCANCEL), IDOK);
+    QString v = "x";
+    EXPECT_EQ(InputBox("c", "p", "padrão"), "padrão");
+    EXPECT_FALSE(OpenFileName(v));
+    QDialog d;
+    EXPECT_EQ(ShowModal(&d), mrCancel);
+    EXPECT_FALSE(d.isVisible());
+    if (saved.isNull())
+        qunsetenv("ORVIK_UNATTENDED");
+    else
+        qputenv("ORVIK_UNATTENDED", saved);
 }
 
 // ---- ShowModal ----
@@ -248,6 +281,7 @@ TEST(Modal, NestedWindowsTakeTheNextHookAndExceptionsLeaveNothingOpen)
 
 TEST(Modal, WithoutScriptTheDialogRunsItsOwnLoop)
 {
+    Attended attended;
     ASSERT_EQ(ModalScript::current(), nullptr);
     Window w;
     QTimer::singleShot(0, &w, [&] { w.done(mrYes); });
