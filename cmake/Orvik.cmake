@@ -13,7 +13,7 @@ function(orvik_add_test)
   target_link_libraries(${T_NAME} PRIVATE orvik_testing ${T_LIBS})
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVIK_TEST_PGDIR=${ORVIK_TEST_PGDIR};LC_ALL=C.UTF-8"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVIK_TEST_PGDIR=${ORVIK_TEST_PGDIR};LC_ALL=C.UTF-8;ORVIK_UNATTENDED=1"
     FIXTURES_REQUIRED orvik_db
     TIMEOUT 900)
 endfunction()

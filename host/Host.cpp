@@ -1,5 +1,7 @@
 #include "host/Host.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <unistd.h>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -46,6 +49,9 @@ QString quoteConn(const QString &v)
 
 QString embeddedDataDir()
 {
+    // Under root the server runs as "postgres", which cannot enter /root.
+    if (geteuid() == 0)
+        return QStringLiteral("/var/lib/orvik/pg");
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     if (base.isEmpty())
         base = QDir::homePath() + "/.local/share";

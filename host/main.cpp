@@ -34,6 +34,10 @@ int main(int argc, char **argv)
         std::printf("%s", qPrintable(parser.helpText()));
         return 0;
     }
+    // Without a display a picture or a check still works on the offscreen platform.
+    if ((parser.isSet(shotOpt) || parser.isSet(checkOpt)) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     host::HostApplication app(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvik-host"));

@@ -88,15 +88,10 @@ void Database::Open()
     PQsetNoticeProcessor(conn, quietNotices, nullptr);
     m_conn = conn;
     m_adopted = false;
-    if (AfterConnect) {
-        try {
-            AfterConnect(*this);
-        } catch (...) {
-            PQfinish(m_conn);
-            m_conn = nullptr;
-            throw;
-        }
-    }
+    // A failing connect step reaches the caller; the connection stays open
+    // without whatever the step would have set (role, company).
+    if (AfterConnect)
+        AfterConnect(*this);
 }
 
 void Database::Close()

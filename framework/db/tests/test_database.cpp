@@ -47,13 +47,18 @@ TEST_F(DatabaseTest, OpensFromParamsWithLoginAndRunsAfterConnect)
     exec("DROP ROLE " + role);
 }
 
-TEST_F(DatabaseTest, AfterConnectFailureLeavesItClosed)
+TEST_F(DatabaseTest, AfterConnectFailureReachesTheCallerAndKeepsTheConnection)
 {
     Database db(nullptr, "DB_Hook");
     db.Params = QStringList{"SERVER NAME=" + connInfo()};
     db.AfterConnect = [](Database &) { throw Error("no role"); };
     EXPECT_THROW(db.Open(), Error);
-    EXPECT_FALSE(db.Connected());
+    EXPECT_TRUE(db.Connected());
+    Query q;
+    q.SetDatabase(&db);
+    q.SQL.SetText("select 1 as one");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("one").AsInteger(), 1);
 }
 
 TEST_F(DatabaseTest, AdoptedHandleIsNeverClosed)
