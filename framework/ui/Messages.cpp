@@ -177,7 +177,8 @@ bool fileDialog(Kind kind, QString &value, const FileDialogOptions &o)
             chosen = QFileDialog::getOpenFileName(dialogParent(), o.title, start, o.filter);
             break;
         case Kind::SaveFile:
-            chosen = QFileDialog::getSaveFileName(dialogParent(), o.title, start, o.filter);
+            chosen = QFileDialog::getSaveFileName(dialogParent(), o.title, start, o.filter, nullptr,
+                                                  QFileDialog::DontConfirmOverwrite);  // callers ask themselves
             break;
         case Kind::OpenFiles:
             chosen = QFileDialog::getOpenFileNames(dialogParent(), o.title, start, o.filter).join('\n');
