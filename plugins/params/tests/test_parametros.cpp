@@ -84,6 +84,7 @@ TEST_F(ParamsTest, ChecagensAoGravar)
         Tipo tipo = Aviso;
         bool planoContas = false;
         const char *desfaz = "";   // puts an accepted change back
+        const char *limpa = nullptr;   // the column a refusal clears
     };
     const auto campo = [](const char *coluna, const QVariant &v) {
         return [=](Query &q) { q.FieldByName(coluna).SetValue(v); };
@@ -183,10 +184,10 @@ TEST_F(ParamsTest, ChecagensAoGravar)
         {"categoria de devolução inativa", campo("CATEGORIA_DEVOLUCAO_ENTRADA", 7),
          "Categoria de Devolução de Entrada informada não está ativa! ", Erro},
         {"tipo Funrural inexistente", campo("TIPO_IMPOSTO_FUNRURAL", 99),
-         "Tipo Imposto Funrural/Descontos não cadastrado !", Erro},
+         "Tipo Imposto Funrural/Descontos não cadastrado !", Erro, false, "", "TIPO_IMPOSTO_FUNRURAL"},
         {"tipo Funrural de saída", campo("TIPO_IMPOSTO_FUNRURAL", 20),
-         "Tipo Imposto Funrural/Descontos não é do tipo entrada !", Erro},
-        {"tipo Funrural reservado", campo("TIPO_IMPOSTO_FUNRURAL", 3), "Tipo Imposto inválido !", Erro},
+         "Tipo Imposto Funrural/Descontos não é do tipo entrada !", Erro, false, "", "TIPO_IMPOSTO_FUNRURAL"},
+        {"tipo Funrural reservado", campo("TIPO_IMPOSTO_FUNRURAL", 3), "Tipo Imposto inválido !", Erro, false, "", "TIPO_IMPOSTO_FUNRURAL"},
         {"unidade inexistente", campo("UNIDADE_MEDIDA_NOTA_ENTRADA", "XX"),
          "Atenção Unidade de Medida Nota Entrada não cadastrada!"},
         {"unidade fora do faturamento", campo("UNIDADE_MEDIDA_NOTA_ENTRADA", "UN"),
@@ -231,24 +232,24 @@ TEST_F(ParamsTest, ChecagensAoGravar)
          "Atenção! O Percetual do Funrural Pessoa Jurídica esta diferente do Total de Percentual da Composição da "
          "Alíquota - Aba Faturamento - Funrural - Composição Alíquota"},
         {"previdência igual ao Funrural", campo("TIPO_IMPOSTO_CONTRIBUICAO_PREV", 10),
-         "Tipo Imposto Contribuição Previdenciária não pode ser Igual ao Tipo Imposto Funrural! Por favor Verique.", Erro},
-        {"previdência reservada", campo("TIPO_IMPOSTO_CONTRIBUICAO_PREV", 4), "Tipo Imposto inválido !", Erro},
+         "Tipo Imposto Contribuição Previdenciária não pode ser Igual ao Tipo Imposto Funrural! Por favor Verique.", Erro, false, "", "TIPO_IMPOSTO_CONTRIBUICAO_PREV"},
+        {"previdência reservada", campo("TIPO_IMPOSTO_CONTRIBUICAO_PREV", 4), "Tipo Imposto inválido !", Erro, false, "", "TIPO_IMPOSTO_CONTRIBUICAO_PREV"},
         {"GILRAT igual à previdência", campo("TIPO_IMPOSTO_GILRAT", 11),
-         "Tipo Imposto GILRAT não pode ser igual ao Tipo Imposto Contribuição Previdenciária! Por favor Verifique.", Erro},
+         "Tipo Imposto GILRAT não pode ser igual ao Tipo Imposto Contribuição Previdenciária! Por favor Verifique.", Erro, false, "", "TIPO_IMPOSTO_GILRAT"},
         {"GILRAT igual ao Funrural", campo("TIPO_IMPOSTO_GILRAT", 10),
-         "Tipo Imposto GILRAT não pode ser Igual ao Tipo Imposto Funrural! Por favor Verique.", Erro},
-        {"GILRAT de saída", campo("TIPO_IMPOSTO_GILRAT", 21), "Tipo Imposto GILRAT não é do tipo entrada !", Erro},
+         "Tipo Imposto GILRAT não pode ser Igual ao Tipo Imposto Funrural! Por favor Verique.", Erro, false, "", "TIPO_IMPOSTO_GILRAT"},
+        {"GILRAT de saída", campo("TIPO_IMPOSTO_GILRAT", 21), "Tipo Imposto GILRAT não é do tipo entrada !", Erro, false, "", "TIPO_IMPOSTO_GILRAT"},
         {"SENAR igual ao GILRAT", campo("TIPO_IMPOSTO_SENAR", 12),
-         "Tipo Imposto SENAR não pode ser igual ao Tipo Imposto GILRAT! Por favor Verifique.", Erro},
+         "Tipo Imposto SENAR não pode ser igual ao Tipo Imposto GILRAT! Por favor Verifique.", Erro, false, "", "TIPO_IMPOSTO_SENAR"},
         {"SENAR igual ao Funrural", campo("TIPO_IMPOSTO_SENAR", 10),
-         "Tipo Imposto SENAR não pode ser Igual ao Tipo Imposto Funrural! Por favor Verique.", Erro},
-        {"SENAR inexistente", campo("TIPO_IMPOSTO_SENAR", 99), "Tipo Imposto SENAR não cadastrado !", Erro},
+         "Tipo Imposto SENAR não pode ser Igual ao Tipo Imposto Funrural! Por favor Verique.", Erro, false, "", "TIPO_IMPOSTO_SENAR"},
+        {"SENAR inexistente", campo("TIPO_IMPOSTO_SENAR", 99), "Tipo Imposto SENAR não cadastrado !", Erro, false, "", "TIPO_IMPOSTO_SENAR"},
         {"SENAR igual à previdência passa", campo("TIPO_IMPOSTO_SENAR", 11), "", Aviso, false, "tipo_imposto_senar = 13"},
         {"classificação 2.0 sem integração", campos({{"UTILIZA_CLASS_AUTO_CARCACA", 2}, {"ID_API_CLASS_AUTO_CARCACA", nulo}}),
-         "Atenção! É obrigatório informar a Api de Classificação Automatizada de Carcaças. Por favor verifique!", Erro},
+         "Atenção! É obrigatório informar a Api de Classificação Automatizada de Carcaças. Por favor verifique!", Erro, false, "", "ID_API_CLASS_AUTO_CARCACA"},
         {"classificação 2.0 com integração inexistente",
          campos({{"UTILIZA_CLASS_AUTO_CARCACA", 2}, {"ID_API_CLASS_AUTO_CARCACA", 99}}),
-         "Atenção! Api de Classificação Automatizada de Carcaças não localizada. Por favor verifique!", Erro},
+         "Atenção! Api de Classificação Automatizada de Carcaças não localizada. Por favor verifique!", Erro, false, "", "DESC_API_CLASS_AUTO_CARCACA"},
     };
     // Company 1 of the demo passes every check; each case breaks one thing.
     exec("UPDATE orvik_pec.parametros SET descontar_fundepec = 0, informar_animais_mortos = 1, tipificacao_mortos = 1, "
@@ -260,13 +261,14 @@ TEST_F(ParamsTest, ChecagensAoGravar)
         abreLista();
         vaiPara(lista, 1);
         MessageScript mensagens;
-        bool gravou = false;
+        bool gravou = false, limpo = false;
         DataSetState estado{};
         noEditor(lista->B_Altera, [&](Editor &ed) {
             ed.MainTable->FieldByName("FUNCAO").SetAsString("ALTERADA");
             c.altera(*ed.MainTable);
             gravou = grava(ed);
             estado = ed.MainTable->State();
+            limpo = c.limpa && ed.MainTable->FieldByName(c.limpa).IsNull();
         });
         const QString funcao = valor("SELECT funcao FROM orvik_pec.parametros WHERE codigo_empresa = 1");
         if (c.mensagem.isEmpty()) {
@@ -279,6 +281,8 @@ TEST_F(ParamsTest, ChecagensAoGravar)
         EXPECT_FALSE(gravou);
         EXPECT_EQ(estado, DataSetState::Edit);
         EXPECT_EQ(funcao, kSemAlteracao);
+        if (c.limpa)
+            EXPECT_TRUE(limpo) << c.limpa;
         ASSERT_NE(mensagens.last(), nullptr);
         EXPECT_EQ(mensagens.last()->text, c.mensagem);
         if (c.tipo == Caixa) {
