@@ -229,6 +229,8 @@ void TF_ParametrosCompraGadoDetalhe::FormShow(QObject *Sender)
     Panel_Historico->setVisible(!historico.isNull() && historico.toInt() == 1);
 
     AplicaSomenteLeitura(novo);
+    // The weighing category is only shown: other areas keep it.
+    DBLookup_CATEGORIA_PESAGEM->setEnabled(false);
 
     // Both states.
     DBCheck_UTILIZA_ETIQUETAS_SIMULTANEAS->setEnabled(true);
