@@ -34,9 +34,9 @@ QString valorItem(const QString &c, bool insert)
     if (vazioZero.contains(c) || (insert && vazioZeroInsert.contains(c)))
         return "NVL(" + p + ", 0)";
     if (!insert && c == QLatin1String("FORMA_DIFAL_NAO_CONTRIBUINTE"))
-        return "NVL(" + p + ", 'U')";
+        return "NVL(CAST(" + p + " AS varchar), 'U')";
     if (!insert && c == QLatin1String("FORMA_DIFAL_CONSUMIDOR_FINAL"))
-        return "NVL(" + p + ", 'N')";
+        return "NVL(CAST(" + p + " AS varchar), 'N')";
     if (!insert && c == QLatin1String("MOTREDADREM"))
         return "NVL(" + p + ", 9)";
     return p;

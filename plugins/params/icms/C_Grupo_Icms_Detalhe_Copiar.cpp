@@ -94,17 +94,15 @@ TCF_Grupo_Icms_Detalhe_Copiar::TCF_Grupo_Icms_Detalhe_Copiar(QWidget *owner, Dat
         gd->addWidget(campo, row, 1);
         if (botao)
             gd->addWidget(botao, row, 2);
-        if (descricao) {
-            descricao->setWordWrap(true);
+        if (descricao)
             gd->addWidget(descricao, row, 3);
-        }
         ++row;
     }
     gd->addWidget(new QLabel("%", GB_Destino), row - 1, 2);
     gd->setColumnStretch(3, 1);
     gd->setRowStretch(row, 1);
     static_cast<QVBoxLayout *>(layout())->addWidget(corpo, 1);
-    resize(760, 280);
+    resize(900, 280);
     TCF_Grupo_Icms_Detalhe_Copiar::RetranslateUi();
 }
 

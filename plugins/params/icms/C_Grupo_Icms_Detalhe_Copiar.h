@@ -11,7 +11,10 @@ namespace orvik {
 class DataSource;
 class TDBText;
 class TNumEdit;
-using TEdit = WithEvents<QLineEdit>;
+namespace icms {
+class TEdit;
+}
+using icms::TEdit;
 }
 
 class TCF_Grupo_Icms_Detalhe_Copiar : public TF_Single_Form5 {

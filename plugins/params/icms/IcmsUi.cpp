@@ -10,6 +10,12 @@
 
 namespace orvik::icms {
 
+void TEdit::keyPressEvent(QKeyEvent *e)
+{
+    if (!keyDownEvent(e))
+        WithEvents<QLineEdit>::keyPressEvent(e);
+}
+
 SpeedButton *BotaoPesquisa(QWidget *parent, const QString &name, QWidget *field)
 {
     auto *b = new SpeedButton(parent, name);
@@ -99,6 +105,14 @@ QVariant ValorSql(const QString &sql, const QVariantMap &params)
         q.ParamByName(i.key()).SetValue(i.value());
     q.Open();
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
+QVariant AliquotaPresumida(const QVariant &aliquota, const QVariant &reducao, const QVariant &retencao)
+{
+    return ValorSql("SELECT (CAST(:aliquota_icms AS numeric)"
+                    " - round(CAST(:aliquota_icms AS numeric) * (nvl(CAST(:aliquota_reducao AS numeric),0)/100),2))"
+                    " - CAST(:aliquota_retencao AS numeric) aliquota_presumido FROM DUAL",
+                    {{"aliquota_icms", aliquota}, {"aliquota_reducao", reducao}, {"aliquota_retencao", retencao}});
 }
 
 } // namespace orvik::icms

@@ -15,6 +15,15 @@
 
 namespace orvik::icms {
 
+// A plain edit with our events; its keys reach OnKeyDown first.
+class TEdit : public WithEvents<QLineEdit> {
+public:
+    using WithEvents<QLineEdit>::WithEvents;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+};
+
 // A control of type T with its object name.
 template <class T>
 T *Cria(QWidget *parent, const QString &name)
@@ -56,5 +65,9 @@ bool Vazio(const QVariant &v);
 QVariantMap LinhaSql(const QString &sql, const QVariantMap &params);
 // The first column of that row; Null when there is none.
 QVariant ValorSql(const QString &sql, const QVariantMap &params);
+
+// The presumed-credit rate: the ICMS rate less its reduction (rounded to
+// cents) less a retention, as the database computes it.
+QVariant AliquotaPresumida(const QVariant &aliquota, const QVariant &reducao, const QVariant &retencao);
 
 } // namespace orvik::icms

@@ -6,6 +6,8 @@
 #include "framework/ui/Guard.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/NumEdit.h"
+#include "plugins/params/icms/IcmsUi.h"
+#include "plugins/params/icms/U_Grupo_Icms.h"
 #include "plugins/params/icms/U_Grupo_Icms_Detalhe.h"
 
 #include <QKeyEvent>
@@ -36,6 +38,9 @@ QVariant pesquisa(const QString &sql)
 TF_Grupo_Icms_Detalhe_Copiar::TF_Grupo_Icms_Detalhe_Copiar(TF_Grupo_Icms_Detalhe *grupo)
     : TCF_Grupo_Icms_Detalhe_Copiar(grupo, grupo->DS_Itens), Grupo(grupo)
 {
+    // The group's code, as the user knows it.
+    DBText_GRUPO->SetDataSource(grupo->Lista->DS_MainTable);
+    DBText_GRUPO->SetDataField("CODIGO_GRUPO_ICMS");
     B_Copiar->OnClick = [this](QObject *s) { B_CopiarClick(s); };
     Edit_Destino->OnExit = [this](QObject *s) { Edit_DestinoExit(s); };
     NumEdit_Categoria->OnExit = [this](QObject *s) { NumEdit_CategoriaExit(s); };
@@ -49,12 +54,13 @@ TF_Grupo_Icms_Detalhe_Copiar::TF_Grupo_Icms_Detalhe_Copiar(TF_Grupo_Icms_Detalhe
         }
     });
     // The nature is typed with a decimal comma.
-    Edit_Natureza->OnKeyDown = [this](QObject *, int &key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Period) {
-            key = 0;
-            Edit_Natureza->insert(QStringLiteral(","));
+    connect(Edit_Natureza, &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (t.contains('.')) {
+            const int pos = Edit_Natureza->cursorPosition();
+            Edit_Natureza->setText(QString(t).replace('.', ','));
+            Edit_Natureza->setCursorPosition(pos);
         }
-    };
+    });
     const auto escolhe = [this](QWidget *campo, const std::function<void(const QVariant &)> &poe, const QString &sql) {
         const QVariant v = pesquisa(sql);
         if (v.isNull())

@@ -431,7 +431,12 @@ void TF_Grupo_Icms_Item::FormShow(QObject *Sender)
     DBEdit_IVA_INCISO->setVisible(paraguai);
     DBEdit_IVA_INCISO->setEnabled(paraguai);
     AjustaRotulos();
-    resize(width(), paraguai ? m_alturaCheia - PageControl1->height() : m_alturaCheia);
+    // The window is sized again while being shown: its fixed size is lifted for it.
+    const int alturaAbas = PageControl1->height() > 0 ? PageControl1->height() : PageControl1->sizeHint().height();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(width(), paraguai ? m_alturaCheia - alturaAbas : m_alturaCheia);
+    setFixedSize(size());
 
     if (alterando && Vazio(Valor("TIPO_FUNDO_POBREZA_DIFAL")) && Valor("ALIQUOTA_FUNDO_POBREZA_DIFAL").isNull())
         Atribui("TIPO_FUNDO_POBREZA_DIFAL", "G");
@@ -862,15 +867,6 @@ void TF_Grupo_Icms_Item::DBEdit_ICMS_INTERNO_DESTINOExit(QObject *)
         Atribui("ICMS_OPERACAO", Valor("ALIQUOTA"));
 }
 
-namespace {
-// ALIQUOTA less its reduction (rounded to cents) less a retention, as the database computes it.
-QVariant presumido(const QVariant &aliquota, const QVariant &reducao, const QVariant &retencao)
-{
-    return ValorSql("SELECT (:aliquota_icms - round(:aliquota_icms * (nvl(:aliquota_reducao,0)/100),2))"
-                    " - :aliquota_retencao aliquota_presumido FROM DUAL",
-                    {{"aliquota_icms", aliquota}, {"aliquota_reducao", reducao}, {"aliquota_retencao", retencao}});
-}
-} // namespace
 
 void TF_Grupo_Icms_Item::DBEdit_ALIQUOTA_RETENCAOExit(QObject *)
 {
@@ -879,7 +875,7 @@ void TF_Grupo_Icms_Item::DBEdit_ALIQUOTA_RETENCAOExit(QObject *)
     if ((Valor("ALIQUOTA_CREDITO_PRESUMIDO").isNull() || Valor("ALIQUOTA_CREDITO_PRESUMIDO").toDouble() <= 0)
         && Valor("ALIQUOTA").toDouble() > 0)
         Atribui("ALIQUOTA_CREDITO_PRESUMIDO",
-                presumido(Valor("ALIQUOTA"), Valor("REDUCAO"), Valor("ALIQUOTA_RETENCAO").toDouble()));
+                AliquotaPresumida(Valor("ALIQUOTA"), Valor("REDUCAO"), Valor("ALIQUOTA_RETENCAO").toDouble()));
     if (Valor("ALIQUOTA_CREDITO_PRESUMIDO").toDouble() < 0)
         Atribui("ALIQUOTA_CREDITO_PRESUMIDO", 0);
 }
@@ -891,7 +887,7 @@ void TF_Grupo_Icms_Item::DBEdit_RETENCAO_SIMPLES_NACIONALExit(QObject *)
     if ((Valor("ALIQUOTA_CREDITO_PRESUMIDO").isNull() || Valor("RETENCAO_SIMPLES_NACIONAL").toDouble() <= 0)
         && Valor("ALIQUOTA").toDouble() > 0)
         Atribui("PRESUMIDO_SIMPLES_NACIONAL",
-                presumido(Valor("ALIQUOTA"), Valor("REDUCAO"), Valor("RETENCAO_SIMPLES_NACIONAL").toDouble()));
+                AliquotaPresumida(Valor("ALIQUOTA"), Valor("REDUCAO"), Valor("RETENCAO_SIMPLES_NACIONAL").toDouble()));
     if (Valor("PRESUMIDO_SIMPLES_NACIONAL").toDouble() < 0)
         Atribui("PRESUMIDO_SIMPLES_NACIONAL", 0);
 }

@@ -431,14 +431,8 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit_ALIQUOTA_RETENCAOExit(QObject *)
     const double aliquota = item.FieldByName("ALIQUOTA").AsFloat();
     if ((Valor("ALIQUOTA_CREDITO_PRESUMIDO").isNull() || Valor("ALIQUOTA_CREDITO_PRESUMIDO").toDouble() <= 0)
         && aliquota > 0) {
-        Query q;
-        q.SQL.SetText("SELECT (:aliquota_icms - round(:aliquota_icms * (nvl(:aliquota_reducao,0)/100),2))"
-                      " - :aliquota_retencao aliquota_presumido FROM DUAL");
-        q.ParamByName("aliquota_icms").SetAsFloat(aliquota);
-        q.ParamByName("aliquota_reducao").SetValue(item.FieldByName("REDUCAO").Value());
-        q.ParamByName("aliquota_retencao").SetAsFloat(Valor("ALIQUOTA_RETENCAO").toDouble());
-        q.Open();
-        Atribui("ALIQUOTA_CREDITO_PRESUMIDO", q.Fields(0).Value());
+        Atribui("ALIQUOTA_CREDITO_PRESUMIDO", AliquotaPresumida(aliquota, item.FieldByName("REDUCAO").Value(),
+                                                                Valor("ALIQUOTA_RETENCAO").toDouble()));
     }
     if (Valor("ALIQUOTA_CREDITO_PRESUMIDO").toDouble() < 0)
         Atribui("ALIQUOTA_CREDITO_PRESUMIDO", 0);
