@@ -88,6 +88,7 @@ TCF_Grupo_Icms_Detalhe::TCF_Grupo_Icms_Detalhe(TF_Grupo_Icms *lista) : TF_Detail
     Q_Itens->CachedUpdates = true;
     Q_Itens->SQL.SetText("SELECT * FROM ORVIK_VEN.V_ITEM_GRUPO_ICMS\n"
                          "WHERE SEQUENCIAL_GRUPO_ICMS = :SEQUENCIAL_GRUPO_ICMS\n"
+                         "/* Clausula ORDER BY */\n"
                          "ORDER BY DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO,\n"
                          "         CODIGO_SITUACAO_TRIBUTARIA, NOME");
     UPD_Itens = new UpdateSql(this);

@@ -185,6 +185,21 @@ TEST_F(IcmsTest, ExcluirItemApagaNaHora)
     EXPECT_EQ(scalar("SELECT count(*) FROM orvik_ven.item_grupo_icms WHERE sequencial_grupo_icms = 1"), "2");
 }
 
+// A click on a title of the items grid sorts the items by that column.
+TEST_F(IcmsTest, TituloOrdenaOsItens)
+{
+    abreLista();
+    vaiPara(10);
+    noGrupo(lista->B_Altera, [&](Grupo &g) {
+        g.CliqueTitulo(g.DBGrid_Itens->Column(5));   // Alíquota
+        QStringList aliquotas;
+        for (g.Q_Itens->First(); !g.Q_Itens->Eof(); g.Q_Itens->Next())
+            aliquotas << g.Q_Itens->FieldByName("ALIQUOTA").AsString();
+        EXPECT_EQ(aliquotas, (QStringList{"12", "17", "17"}));
+        EXPECT_EQ(g.Q_Itens->RecordCount(), 3);
+    });
+}
+
 namespace {
 // The listing's text, as pdftotext reads it back from the preview's pages.
 QString textoDaListagem(TF_Preview &preview, const QString &pdf)
