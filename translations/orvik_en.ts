@@ -3202,4 +3202,1193 @@
         <translation> Not Registered! Please Check</translation>
     </message>
 </context>
+<context>
+    <name>TCF_GrupoIcmsItemProdutoPauta</name>
+    <message>
+        <source>Detalhes Produtos que não incide sobre a Pauta</source>
+        <translation>Details of Products Outside the Price List</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Grupo_Icms</name>
+    <message>
+        <source>Grupo Icms</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Grupo_Icms_Detalhe</name>
+    <message>
+        <source>Grupo Icms</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Categoria Pedido</source>
+        <translation>Order Category</translation>
+    </message>
+    <message>
+        <source>Nat. Operação</source>
+        <translation>Op. Nature</translation>
+    </message>
+    <message>
+        <source>Situação Trib.</source>
+        <translation>Tax Sit.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reduction</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Grupo_Icms_Detalhe_Copiar</name>
+    <message>
+        <source>Copiar Item Grupo ICMS</source>
+        <translation>Copy ICMS Group Item</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Categoria Pedido</source>
+        <translation>Order Category</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Operation Nature</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Tax Situation</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Grupo_Icms_Item</name>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Categoria Pedido</source>
+        <translation>Order Category</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Operation Nature</translation>
+    </message>
+    <message>
+        <source>Inciso</source>
+        <translation>Clause</translation>
+    </message>
+    <message>
+        <source>Desconto Suframa</source>
+        <translation>Suframa Discount</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Regime RCMS - Decreto 49113</source>
+        <translation>RCMS Regime - Decree 49113</translation>
+    </message>
+    <message>
+        <source>ICMS Diferido</source>
+        <translation>Deferred ICMS</translation>
+    </message>
+    <message>
+        <source>Fundeinfra</source>
+        <translation>Fundeinfra</translation>
+    </message>
+    <message>
+        <source>Motivo Redução ad rem</source>
+        <translation>Ad rem Reduction Reason</translation>
+    </message>
+    <message>
+        <source>Transporte Coletivo de Passageiros</source>
+        <translation>Public Passenger Transport</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Alíquota ad rem ICMS Retido anteriormente</source>
+        <translation>Ad rem Rate of ICMS Previously Withheld</translation>
+    </message>
+    <message>
+        <source>Percentual Destino</source>
+        <translation>Destination Percentage</translation>
+    </message>
+    <message>
+        <source>Descontar Valor ICMS Isento </source>
+        <translation>Deduct Exempt ICMS Value </translation>
+    </message>
+    <message>
+        <source>Alíquota  de Desconto </source>
+        <translation>Discount  Rate </translation>
+    </message>
+    <message>
+        <source>Agregar IPI no ICMS Próprio</source>
+        <translation>Add IPI to Own ICMS</translation>
+    </message>
+    <message>
+        <source>Calcula ICMS ST Retido Anteriormente</source>
+        <translation>Compute ICMS ST Previously Withheld</translation>
+    </message>
+    <message>
+        <source>Parâmetros Substituição Tributária</source>
+        <translation>Tax Substitution Parameters</translation>
+    </message>
+    <message>
+        <source>Margem Lucro</source>
+        <translation>Profit Margin</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>Anulação Proporcional</source>
+        <translation>Proportional Annulment</translation>
+    </message>
+    <message>
+        <source>ICMS Interno do Destino</source>
+        <translation>Destination Internal ICMS</translation>
+    </message>
+    <message>
+        <source>Possui exceção para a Base de Cálculo PIS / COFINS</source>
+        <translation>Has its own PIS / COFINS Base Rule</translation>
+    </message>
+    <message>
+        <source>Deduz ICMS da Base do PIS</source>
+        <translation>Deduct ICMS from the PIS Base</translation>
+    </message>
+    <message>
+        <source>Deduz ICMS da Base do COFINS</source>
+        <translation>Deduct ICMS from the COFINS Base</translation>
+    </message>
+    <message>
+        <source>Deduz FECP da Base do PIS</source>
+        <translation>Deduct FECP from the PIS Base</translation>
+    </message>
+    <message>
+        <source>Deduz FECP da Base do COFINS</source>
+        <translation>Deduct FECP from the COFINS Base</translation>
+    </message>
+    <message>
+        <source>Impostos Agregados</source>
+        <translation>Aggregated Taxes</translation>
+    </message>
+    <message>
+        <source>Pauta</source>
+        <translation>Price List</translation>
+    </message>
+    <message>
+        <source>Não utilizar Pauta no cálculo do ICMS</source>
+        <translation>Do not use the Price List for ICMS</translation>
+    </message>
+    <message>
+        <source>Não utilizar Pauta no cálculo do ICMS ST</source>
+        <translation>Do not use the Price List for ICMS ST</translation>
+    </message>
+    <message>
+        <source>Crédito Presumido (MS)</source>
+        <translation>Presumed Credit (MS)</translation>
+    </message>
+    <message>
+        <source>Alíquota Retenção</source>
+        <translation>Retention Rate</translation>
+    </message>
+    <message>
+        <source>Gerar Título Pagar</source>
+        <translation>Generate Payable</translation>
+    </message>
+    <message>
+        <source>Empresa Local</source>
+        <translation>Local Company</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Title Kind</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Alíquota Crédito Presumido</source>
+        <translation>Presumed Credit Rate</translation>
+    </message>
+    <message>
+        <source>Crédito Presumido (MT)</source>
+        <translation>Presumed Credit (MT)</translation>
+    </message>
+    <message>
+        <source>* Decreto no. 231/2015  - Legislação Tributária ICMS do Estado de Mato Grosso</source>
+        <translation>* Decree no. 231/2015  - ICMS Tax Law of the State of Mato Grosso</translation>
+    </message>
+    <message>
+        <source>Benefício Fiscal</source>
+        <translation>Tax Benefit</translation>
+    </message>
+    <message>
+        <source>Substituição Tributária Antecipada </source>
+        <translation>Advance Tax Substitution </translation>
+    </message>
+    <message>
+        <source>IVA</source>
+        <translation>VAT Margin</translation>
+    </message>
+    <message>
+        <source>ICMS Sobre Operação</source>
+        <translation>ICMS on the Operation</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Document Type</translation>
+    </message>
+    <message>
+        <source>GNRE</source>
+        <translation>GNRE</translation>
+    </message>
+    <message>
+        <source>DAE</source>
+        <translation>DAE</translation>
+    </message>
+    <message>
+        <source>Código DAE</source>
+        <translation>DAE Code</translation>
+    </message>
+    <message>
+        <source>DIFAL</source>
+        <translation>DIFAL</translation>
+    </message>
+    <message>
+        <source>Alíquota Interna Destino</source>
+        <translation>Destination Internal Rate</translation>
+    </message>
+    <message>
+        <source>Alíquota Interna Redução Destino</source>
+        <translation>Destination Internal Rate Reduction</translation>
+    </message>
+    <message>
+        <source>Fundo Pobreza</source>
+        <translation>Poverty Fund</translation>
+    </message>
+    <message>
+        <source>por NCM</source>
+        <translation>per NCM</translation>
+    </message>
+    <message>
+        <source>Alíquota Fundo Pobreza</source>
+        <translation>Poverty Fund Rate</translation>
+    </message>
+    <message>
+        <source> Forma de Cálculo </source>
+        <translation> Calculation Method </translation>
+    </message>
+    <message>
+        <source>Consumidor Final Contribuinte do ICMS</source>
+        <translation>Final Consumer Paying ICMS</translation>
+    </message>
+    <message>
+        <source>Não Calcular</source>
+        <translation>Do Not Compute</translation>
+    </message>
+    <message>
+        <source>Base Única (Por Fora)</source>
+        <translation>Single Base (Outside)</translation>
+    </message>
+    <message>
+        <source>Base Dupla (Por Dentro)</source>
+        <translation>Double Base (Inside)</translation>
+    </message>
+    <message>
+        <source>Não Contribuinte do ICMS</source>
+        <translation>Not Paying ICMS</translation>
+    </message>
+    <message>
+        <source>Simples Nacional</source>
+        <translation>Simples Nacional</translation>
+    </message>
+    <message>
+        <source>Possui exceção de regra para Clientes Simples Nacional</source>
+        <translation>Has its own rule for Simples Nacional Customers</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Tax Situation</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Retenção Crédito Presumido</source>
+        <translation>Presumed Credit Retention</translation>
+    </message>
+    <message>
+        <source>Crédito Presumido</source>
+        <translation>Presumed Credit</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Consumidor Final</source>
+        <translation>Final Consumer</translation>
+    </message>
+    <message>
+        <source>Fundersul</source>
+        <translation>Fundersul</translation>
+    </message>
+    <message>
+        <source>Gerar Titulo Pagar</source>
+        <translation>Generate Payable</translation>
+    </message>
+    <message>
+        <source>Beneficio Fiscal ICMS</source>
+        <translation>ICMS Tax Benefit</translation>
+    </message>
+    <message>
+        <source>Alíquota para  Desoneração</source>
+        <translation>Relief  Rate</translation>
+    </message>
+    <message>
+        <source>DIEF</source>
+        <translation>DIEF</translation>
+    </message>
+    <message>
+        <source>Operação ICMS ST - Anexo II DIEF</source>
+        <translation>ICMS ST Operation - DIEF Annex II</translation>
+    </message>
+    <message>
+        <source>Com ICMS ST Destacado na Nota Fiscal</source>
+        <translation>With ICMS ST Shown on the Invoice</translation>
+    </message>
+    <message>
+        <source>Sem ICMS ST Destacado na Nota Fiscal</source>
+        <translation>Without ICMS ST Shown on the Invoice</translation>
+    </message>
+    <message>
+        <source>Gera Comissão</source>
+        <translation>Generates Commission</translation>
+    </message>
+    <message>
+        <source>Gera Contas a Receber</source>
+        <translation>Generates Receivables</translation>
+    </message>
+    <message>
+        <source>Gera Saida do Estoque</source>
+        <translation>Generates Stock Issue</translation>
+    </message>
+    <message>
+        <source>Item Grupo Icms </source>
+        <translation>ICMS Group Item </translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Inclui Benefício Fiscal</source>
+        <translation>Add Tax Benefit</translation>
+    </message>
+    <message>
+        <source>Altera Item</source>
+        <translation>Change Item</translation>
+    </message>
+    <message>
+        <source>Exclui Benefício Fiscal</source>
+        <translation>Delete Tax Benefit</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Benefício</source>
+        <translation>Benefit</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Alíquota Custo ICMS</source>
+        <translation>ICMS Cost Rate</translation>
+    </message>
+    <message>
+        <source>Código Ajuste Doc. Fiscal</source>
+        <translation>Tax Document Adjustment Code</translation>
+    </message>
+    <message>
+        <source>Decreto</source>
+        <translation>Decree</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto</source>
+        <translation>Tax Type</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Alíquota (%)</source>
+        <translation>Rate (%)</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Grupo_Icms_Item_BeneficioFiscal</name>
+    <message>
+        <source>Benefício Fiscal</source>
+        <translation>Tax Benefit</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Decreto</source>
+        <translation>Decree</translation>
+    </message>
+    <message>
+        <source>Alíquota Custo ICMS</source>
+        <translation>ICMS Cost Rate</translation>
+    </message>
+    <message>
+        <source>%   (Utilizado para cálculo do Valor do Custo ICMS para o DRV)</source>
+        <translation>%   (Used to compute the ICMS Cost Value for the DRV)</translation>
+    </message>
+    <message>
+        <source>Fórmula para Cálculo</source>
+        <translation>Calculation Formula</translation>
+    </message>
+    <message>
+        <source>Possui Resolução SEFAZ nº 33</source>
+        <translation>Under SEFAZ Resolution no. 33</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>Gera Título Pagar Retenção</source>
+        <translation>Generate Retention Payable</translation>
+    </message>
+    <message>
+        <source>Alíquota Retenção</source>
+        <translation>Retention Rate</translation>
+    </message>
+    <message>
+        <source>Empresa Local</source>
+        <translation>Local Company</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Title Kind</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Apuração e EFD</source>
+        <translation>Assessment and EFD</translation>
+    </message>
+    <message>
+        <source>Código Ajuste Doc. Fiscal</source>
+        <translation>Tax Document Adjustment Code</translation>
+    </message>
+    <message>
+        <source>Código Ajuste Apuração ICMS</source>
+        <translation>ICMS Assessment Adjustment Code</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Detalhes Benefício Fiscal</source>
+        <translation>Tax Benefit Details</translation>
+    </message>
+    <message>
+        <source>Campos de Substituição (F3)</source>
+        <translation>Substitution Fields (F3)</translation>
+    </message>
+    <message>
+        <source>Incluir Observações Anteriores</source>
+        <translation>Add Previous Notes</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais</name>
+    <message>
+        <source>Detalhes Benefício Fiscal Observações Anteriores</source>
+        <translation>Tax Benefit Details Previous Notes</translation>
+    </message>
+    <message>
+        <source>&amp;Retornar Observação para o Valor Selecionado</source>
+        <translation>&amp;Return Selected Note</translation>
+    </message>
+    <message>
+        <source>Observação EFD</source>
+        <translation>EFD Note</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Grupo_Icms_Item_Imposto</name>
+    <message>
+        <source>Detalhes Impostos Agregados</source>
+        <translation>Aggregated Taxes Details</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto</source>
+        <translation>Tax Type</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Fórmula Venda</source>
+        <translation>Sale Formula</translation>
+    </message>
+    <message>
+        <source>Fórmula Devolução</source>
+        <translation>Return Formula</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_RSaldoDisponivelVencimento</name>
+    <message>
+        <source>ABT050 - Relatório de Saldo Disponível por Vencimento</source>
+        <translation>ABT050 - Available Balance by Due Date Report</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>à</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Sintético</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation>Detailed</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms</name>
+    <message>
+        <source>Atenção já existe Grupo de ICMS com o código %1 ! Por favor verifique</source>
+        <translation>Attention, an ICMS Group with code %1 already exists! Please check</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Detalhe</name>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <source>Selecione um registro!!!</source>
+        <translation>Select one record!!!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Situação Tributária do ICMS</source>
+        <translation>The ICMS Tax Situation must be given</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Aliquota de Desconto do Icms Isento na Aba Geral! </source>
+        <translation>The Exempt ICMS Discount Rate must be filled in on the General Tab! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Objeto de Custo na Aba Crédito Presumido! </source>
+        <translation>The Cost Object must be filled in on the Presumed Credit Tab! </translation>
+    </message>
+    <message>
+        <source>Objeto de Custo Crédito Presumido não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>Presumed Credit Cost Object not allowed for this Ledger Account! Check the Apportionment Table! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil Crédito Presumido inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Presumed Credit Ledger Account is invalid, not of the company or not visible to the Finance Module! It must be set up in the Chart of Accounts! </translation>
+    </message>
+    <message>
+        <source>Na aba Substituição Tributária Antecipada, se o campo &quot;ICMS Interno do Destino&quot; estiver preenchido, o campo &quot;ICMS Sobre Operação&quot; também deverá conter valor ! </source>
+        <translation>On the Advance Tax Substitution tab, when &quot;Destination Internal ICMS&quot; is filled in, &quot;ICMS on the Operation&quot; must have a value too! </translation>
+    </message>
+    <message>
+        <source>Os Campos ICMS Interno do Destino e ICMS Sobre Operação da aba Substituição Tributária Antecipada , devem ser preenchidos com valor entre 1 e 100! </source>
+        <translation>Destination Internal ICMS and ICMS on the Operation on the Advance Tax Substitution tab must be between 1 and 100! </translation>
+    </message>
+    <message>
+        <source>Quando marcar o campo &quot;Gerar Título a Pagar&quot; na aba Substituição Tributária Antecipada, é necessário informar os campos: ICMS Interno do Destino e ICMS Sobre Operação! </source>
+        <translation>When &quot;Generate Payable&quot; is ticked on the Advance Tax Substitution tab, Destination Internal ICMS and ICMS on the Operation must be filled in! </translation>
+    </message>
+    <message>
+        <source>Quando marcar o campo &quot;Gerar Título a Pagar&quot; na aba Crédito Presumido, é necessário informar os campos: Alíquota Retenção, Empresa Local, Espécie, Fornecedor e Conta Contábil! </source>
+        <translation>When &quot;Generate Payable&quot; is ticked on the Presumed Credit tab, Retention Rate, Local Company, Title Kind, Supplier and Ledger Account must be filled in! </translation>
+    </message>
+    <message>
+        <source>O valor do campo alíquota interna destino deve ser entre 0 e 100!</source>
+        <translation>The destination internal rate must be between 0 and 100!</translation>
+    </message>
+    <message>
+        <source>O valor do campo alíquota interna redução destino deve ser entre 0 e 100!</source>
+        <translation>The destination internal rate reduction must be between 0 and 100!</translation>
+    </message>
+    <message>
+        <source>O valor do campo alíquota fundo pobreza deve ser entre 0 e 100!</source>
+        <translation>The poverty fund rate must be between 0 and 100!</translation>
+    </message>
+    <message>
+        <source>O valor da Alíquota Interna Destino deve ser maior que o valor da Alíquota!</source>
+        <translation>The Destination Internal Rate must be greater than the Rate!</translation>
+    </message>
+    <message>
+        <source>Informar o Alíquota referente a Aba Simples Nacional ! </source>
+        <translation>Fill in the Rate on the Simples Nacional Tab! </translation>
+    </message>
+    <message>
+        <source>Informar o Redução referente a Aba Simples Nacional ! </source>
+        <translation>Fill in the Reduction on the Simples Nacional Tab! </translation>
+    </message>
+    <message>
+        <source>Informar o Observação referente a Aba Simples Nacional ! </source>
+        <translation>Fill in the Note on the Simples Nacional Tab! </translation>
+    </message>
+    <message>
+        <source>Informar a Retenção de Crédito Presumido referente a Aba Simples Nacional ! </source>
+        <translation>Fill in the Presumed Credit Retention on the Simples Nacional Tab! </translation>
+    </message>
+    <message>
+        <source>Informar o Crédito Presumido referente a Aba Simples Nacional ! </source>
+        <translation>Fill in the Presumed Credit on the Simples Nacional Tab! </translation>
+    </message>
+    <message>
+        <source>Para o Tipo Documento DAE o Código do DAE deve ser Informado! </source>
+        <translation>For the DAE Document Type the DAE Code must be filled in! </translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;Valor ad rem ICMS&quot; deve ser informado.</source>
+        <translation>Attention! The &quot;Ad rem ICMS Value&quot; field must be filled in.</translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;Alíquota ad rem ICMS Retido anteriormente&quot; deve ser informado.</source>
+        <translation>Attention! The &quot;Ad rem Rate of ICMS Previously Withheld&quot; field must be filled in.</translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;Aliquota&quot; deve ser informado.</source>
+        <translation>Attention! The &quot;Rate&quot; field must be filled in.</translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;ICMS Interno do Destino&quot; do grupo &quot;Parâmetros Substituição Tributária&quot; da aba &quot;Geral&quot; deve ser informado.</source>
+        <translation>Attention! The &quot;Destination Internal ICMS&quot; field of the &quot;Tax Substitution Parameters&quot; group on the &quot;General&quot; tab must be filled in.</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS:</source>
+        <translation>ICMS Group:</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>S.Tribut.</source>
+        <translation>Tax Sit.</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>Comissão</source>
+        <translation>Commission</translation>
+    </message>
+    <message>
+        <source>A Receber</source>
+        <translation>Receivable</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destination:</translation>
+    </message>
+    <message>
+        <source>Impostos Agregados</source>
+        <translation>Aggregated Taxes</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto</source>
+        <translation>Tax Type</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Aliquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Detalhe_Copiar</name>
+    <message>
+        <source>Item Grupo ICMS já existe! Por favor, verifique!</source>
+        <translation>ICMS Group Item already exists! Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Item</name>
+    <message>
+        <source>Por favor informe um produto!</source>
+        <translation>Please give a product!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>O produto informado não pertence a este Grupo de Icms!</source>
+        <translation>The product given does not belong to this ICMS Group!</translation>
+    </message>
+    <message>
+        <source>Rubro</source>
+        <translation>Heading</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Tax Situation</translation>
+    </message>
+    <message>
+        <source>Valor ad rem ICMS</source>
+        <translation>Ad rem ICMS Value</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Redução ad rem ICMS</source>
+        <translation>Ad rem ICMS Reduction</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>Por Litro</source>
+        <translation>Per Litre</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Situação Tributária do ICMS</source>
+        <translation>The ICMS Tax Situation must be given</translation>
+    </message>
+    <message>
+        <source>Situação Tributária do ICMS informada não encontrada!</source>
+        <translation>The ICMS Tax Situation given was not found!</translation>
+    </message>
+    <message>
+        <source>Conta Desativada!!</source>
+        <translation>Account Deactivated!!</translation>
+    </message>
+    <message>
+        <source>Conta não permitida para Financeiro!!</source>
+        <translation>Account not allowed for Finance!!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não está Ativo!!</source>
+        <translation>Cost Object is not Active!!</translation>
+    </message>
+    <message>
+        <source>A Porcentagem da Aliquota não pode ser negativa. Verifique!</source>
+        <translation>The Rate Percentage cannot be negative. Please check!</translation>
+    </message>
+    <message>
+        <source>Empresa não encontrada. Verifique!</source>
+        <translation>Company not found. Please check!</translation>
+    </message>
+    <message>
+        <source>Espécie não encontrada, por favor, verifique!</source>
+        <translation>Title Kind not found, please check!</translation>
+    </message>
+    <message>
+        <source>Fornecedor não encontrado. por favor, verifique!</source>
+        <translation>Supplier not found. please check!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não encontrada, por favor, verifique</source>
+        <translation>Ledger Account not found, please check</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não encontrado, por favor, verifique!</source>
+        <translation>Cost Object not found, please check!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Item_BeneficioFiscal</name>
+    <message>
+        <source>Empresa Local não cadastrada.</source>
+        <translation>Local Company not registered.</translation>
+    </message>
+    <message>
+        <source>Espécie não cadastrada.</source>
+        <translation>Title Kind not registered.</translation>
+    </message>
+    <message>
+        <source>Fornecedor não cadastrado.</source>
+        <translation>Supplier not registered.</translation>
+    </message>
+    <message>
+        <source>Histórico não cadastrado.</source>
+        <translation>History not registered.</translation>
+    </message>
+    <message>
+        <source>Conta Desativada!!</source>
+        <translation>Account Deactivated!!</translation>
+    </message>
+    <message>
+        <source>Conta não permitida para Financeiro!!</source>
+        <translation>Account not allowed for Finance!!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não cadastrado!</source>
+        <translation>Cost Object not registered!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não está Ativo!</source>
+        <translation>Cost Object is not Active!</translation>
+    </message>
+    <message>
+        <source>Atenção! Para o Grupo Icms &quot;%1&quot;, já existe Benefício Fiscal do &quot;%2&quot; cadastado para Empresa &quot;%3&quot; e UF &quot;%4&quot;.</source>
+        <translation>Attention! For ICMS Group &quot;%1&quot;, a &quot;%2&quot; Tax Benefit is already registered for Company &quot;%3&quot; and State &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Atenção! Para o Grupo Icms &quot;%1&quot;, já existe Benefício Fiscal do &quot;%2&quot; cadastado.</source>
+        <translation>Attention! For ICMS Group &quot;%1&quot;, a &quot;%2&quot; Tax Benefit is already registered.</translation>
+    </message>
+    <message>
+        <source>Empresa não cadastrada.</source>
+        <translation>Company not registered.</translation>
+    </message>
+    <message>
+        <source>O campo Benefício Fiscal deve ser informado!</source>
+        <translation>The Tax Benefit field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O campo Empresa deve ser informado!</source>
+        <translation>The Company field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota deve ser maior que 0(zero)!</source>
+        <translation>The Rate must be greater than 0(zero)!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota não por ser maior que 100%!</source>
+        <translation>The Rate cannot be greater than 100%!</translation>
+    </message>
+    <message>
+        <source>O campo Decreto deve ser informado!</source>
+        <translation>The Decree field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota Custo ICMS deve ser maior que 0 (zero)!</source>
+        <translation>The ICMS Cost Rate must be greater than 0 (zero)!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota Custo ICMS não por ser maior que 100%!</source>
+        <translation>The ICMS Cost Rate cannot be greater than 100%!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota Retenção deve ser maior que zero(0)!</source>
+        <translation>The Retention Rate must be greater than zero(0)!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota Retenção não por ser maior que 100%!</source>
+        <translation>The Retention Rate cannot be greater than 100%!</translation>
+    </message>
+    <message>
+        <source>O campo Empresa Local deve ser informado!</source>
+        <translation>The Local Company field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O campo Espécie deve ser informado!</source>
+        <translation>The Title Kind field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O campo Fornecedor deve ser informado!</source>
+        <translation>The Supplier field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O campo Conta Contábil deve ser informado!</source>
+        <translation>The Ledger Account field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O campo Código Ajuste Doc. Fiscal da Apuração e EFD deve ser informado!</source>
+        <translation>The Tax Document Adjustment Code of Assessment and EFD must be filled in!</translation>
+    </message>
+    <message>
+        <source>O campo Código Ajuste Apuração ICMS da Apuração e EFD deve ser informado!</source>
+        <translation>The ICMS Assessment Adjustment Code of Assessment and EFD must be filled in!</translation>
+    </message>
+    <message>
+        <source>O campo Histórico da Apuração e EFD deve ser informado!</source>
+        <translation>The History of Assessment and EFD must be filled in!</translation>
+    </message>
+    <message>
+        <source>O campo Observação da Apuração e EFD deve ser informado!</source>
+        <translation>The Note of Assessment and EFD must be filled in!</translation>
+    </message>
+    <message>
+        <source>Benefício Fiscal não cadastrado.</source>
+        <translation>Tax Benefit not registered.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RSaldoDisponivelVencimento</name>
+    <message>
+        <source>Atenção! A Data Inicial não pode ser maior que a Data Final</source>
+        <translation>Attention! The Start Date cannot be later than the End Date</translation>
+    </message>
+    <message>
+        <source>Não há dados para a Impressão do Relatório! </source>
+        <translation>There is no data to print the report! </translation>
+    </message>
+    <message>
+        <source>Relatório de Caixa Disponível (Analitico)</source>
+        <translation>Available Cash Report (Detailed)</translation>
+    </message>
+    <message>
+        <source>Relatório de Caixa Disponível (Síntetico)</source>
+        <translation>Available Cash Report (Summary)</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source> à </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Caixa Previsto</source>
+        <translation>Forecast Cash</translation>
+    </message>
+    <message>
+        <source>Valor Comprado</source>
+        <translation>Amount Bought</translation>
+    </message>
+    <message>
+        <source>Valor Faturado</source>
+        <translation>Amount Invoiced</translation>
+    </message>
+    <message>
+        <source>Total a Pagar</source>
+        <translation>Total Payable</translation>
+    </message>
+    <message>
+        <source>Caixa Disponível</source>
+        <translation>Available Cash</translation>
+    </message>
+    <message>
+        <source>Valor a Pagar</source>
+        <translation>Amount Payable</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
 </TS>

@@ -3202,4 +3202,1193 @@
         <translation> ¡No Registrada! Por Favor Verifique</translation>
     </message>
 </context>
+<context>
+    <name>TCF_GrupoIcmsItemProdutoPauta</name>
+    <message>
+        <source>Detalhes Produtos que não incide sobre a Pauta</source>
+        <translation>Detalles Productos que no inciden sobre la Pauta</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Grupo_Icms</name>
+    <message>
+        <source>Grupo Icms</source>
+        <translation>Grupo Icms</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Grupo_Icms_Detalhe</name>
+    <message>
+        <source>Grupo Icms</source>
+        <translation>Grupo Icms</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Imprime</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Categoria Pedido</source>
+        <translation>Categoría Pedido</translation>
+    </message>
+    <message>
+        <source>Nat. Operação</source>
+        <translation>Nat. Operación</translation>
+    </message>
+    <message>
+        <source>Situação Trib.</source>
+        <translation>Situación Trib.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reducción</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Grupo_Icms_Detalhe_Copiar</name>
+    <message>
+        <source>Copiar Item Grupo ICMS</source>
+        <translation>Copiar Ítem Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Categoria Pedido</source>
+        <translation>Categoría Pedido</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Naturaleza Operación</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Situación Tributaria</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Grupo_Icms_Item</name>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Categoria Pedido</source>
+        <translation>Categoría Pedido</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Naturaleza Operación</translation>
+    </message>
+    <message>
+        <source>Inciso</source>
+        <translation>Inciso</translation>
+    </message>
+    <message>
+        <source>Desconto Suframa</source>
+        <translation>Descuento Suframa</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Regime RCMS - Decreto 49113</source>
+        <translation>Régimen RCMS - Decreto 49113</translation>
+    </message>
+    <message>
+        <source>ICMS Diferido</source>
+        <translation>ICMS Diferido</translation>
+    </message>
+    <message>
+        <source>Fundeinfra</source>
+        <translation>Fundeinfra</translation>
+    </message>
+    <message>
+        <source>Motivo Redução ad rem</source>
+        <translation>Motivo Reducción ad rem</translation>
+    </message>
+    <message>
+        <source>Transporte Coletivo de Passageiros</source>
+        <translation>Transporte Colectivo de Pasajeros</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Alíquota ad rem ICMS Retido anteriormente</source>
+        <translation>Alícuota ad rem ICMS Retenido anteriormente</translation>
+    </message>
+    <message>
+        <source>Percentual Destino</source>
+        <translation>Porcentaje Destino</translation>
+    </message>
+    <message>
+        <source>Descontar Valor ICMS Isento </source>
+        <translation>Descontar Valor ICMS Exento </translation>
+    </message>
+    <message>
+        <source>Alíquota  de Desconto </source>
+        <translation>Alícuota  de Descuento </translation>
+    </message>
+    <message>
+        <source>Agregar IPI no ICMS Próprio</source>
+        <translation>Agregar IPI al ICMS Propio</translation>
+    </message>
+    <message>
+        <source>Calcula ICMS ST Retido Anteriormente</source>
+        <translation>Calcula ICMS ST Retenido Anteriormente</translation>
+    </message>
+    <message>
+        <source>Parâmetros Substituição Tributária</source>
+        <translation>Parámetros Sustitución Tributaria</translation>
+    </message>
+    <message>
+        <source>Margem Lucro</source>
+        <translation>Margen Lucro</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reducción</translation>
+    </message>
+    <message>
+        <source>Anulação Proporcional</source>
+        <translation>Anulación Proporcional</translation>
+    </message>
+    <message>
+        <source>ICMS Interno do Destino</source>
+        <translation>ICMS Interno del Destino</translation>
+    </message>
+    <message>
+        <source>Possui exceção para a Base de Cálculo PIS / COFINS</source>
+        <translation>Posee excepción para la Base de Cálculo PIS / COFINS</translation>
+    </message>
+    <message>
+        <source>Deduz ICMS da Base do PIS</source>
+        <translation>Deduce ICMS de la Base del PIS</translation>
+    </message>
+    <message>
+        <source>Deduz ICMS da Base do COFINS</source>
+        <translation>Deduce ICMS de la Base del COFINS</translation>
+    </message>
+    <message>
+        <source>Deduz FECP da Base do PIS</source>
+        <translation>Deduce FECP de la Base del PIS</translation>
+    </message>
+    <message>
+        <source>Deduz FECP da Base do COFINS</source>
+        <translation>Deduce FECP de la Base del COFINS</translation>
+    </message>
+    <message>
+        <source>Impostos Agregados</source>
+        <translation>Impuestos Agregados</translation>
+    </message>
+    <message>
+        <source>Pauta</source>
+        <translation>Pauta</translation>
+    </message>
+    <message>
+        <source>Não utilizar Pauta no cálculo do ICMS</source>
+        <translation>No utilizar Pauta en el cálculo del ICMS</translation>
+    </message>
+    <message>
+        <source>Não utilizar Pauta no cálculo do ICMS ST</source>
+        <translation>No utilizar Pauta en el cálculo del ICMS ST</translation>
+    </message>
+    <message>
+        <source>Crédito Presumido (MS)</source>
+        <translation>Crédito Presunto (MS)</translation>
+    </message>
+    <message>
+        <source>Alíquota Retenção</source>
+        <translation>Alícuota Retención</translation>
+    </message>
+    <message>
+        <source>Gerar Título Pagar</source>
+        <translation>Generar Título a Pagar</translation>
+    </message>
+    <message>
+        <source>Empresa Local</source>
+        <translation>Empresa Local</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto Costo</translation>
+    </message>
+    <message>
+        <source>Alíquota Crédito Presumido</source>
+        <translation>Alícuota Crédito Presunto</translation>
+    </message>
+    <message>
+        <source>Crédito Presumido (MT)</source>
+        <translation>Crédito Presunto (MT)</translation>
+    </message>
+    <message>
+        <source>* Decreto no. 231/2015  - Legislação Tributária ICMS do Estado de Mato Grosso</source>
+        <translation>* Decreto n.º 231/2015  - Legislación Tributaria ICMS del Estado de Mato Grosso</translation>
+    </message>
+    <message>
+        <source>Benefício Fiscal</source>
+        <translation>Beneficio Fiscal</translation>
+    </message>
+    <message>
+        <source>Substituição Tributária Antecipada </source>
+        <translation>Sustitución Tributaria Anticipada </translation>
+    </message>
+    <message>
+        <source>IVA</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>ICMS Sobre Operação</source>
+        <translation>ICMS Sobre Operación</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Tipo Documento</translation>
+    </message>
+    <message>
+        <source>GNRE</source>
+        <translation>GNRE</translation>
+    </message>
+    <message>
+        <source>DAE</source>
+        <translation>DAE</translation>
+    </message>
+    <message>
+        <source>Código DAE</source>
+        <translation>Código DAE</translation>
+    </message>
+    <message>
+        <source>DIFAL</source>
+        <translation>DIFAL</translation>
+    </message>
+    <message>
+        <source>Alíquota Interna Destino</source>
+        <translation>Alícuota Interna Destino</translation>
+    </message>
+    <message>
+        <source>Alíquota Interna Redução Destino</source>
+        <translation>Alícuota Interna Reducción Destino</translation>
+    </message>
+    <message>
+        <source>Fundo Pobreza</source>
+        <translation>Fondo Pobreza</translation>
+    </message>
+    <message>
+        <source>por NCM</source>
+        <translation>por NCM</translation>
+    </message>
+    <message>
+        <source>Alíquota Fundo Pobreza</source>
+        <translation>Alícuota Fondo Pobreza</translation>
+    </message>
+    <message>
+        <source> Forma de Cálculo </source>
+        <translation> Forma de Cálculo </translation>
+    </message>
+    <message>
+        <source>Consumidor Final Contribuinte do ICMS</source>
+        <translation>Consumidor Final Contribuyente del ICMS</translation>
+    </message>
+    <message>
+        <source>Não Calcular</source>
+        <translation>No Calcular</translation>
+    </message>
+    <message>
+        <source>Base Única (Por Fora)</source>
+        <translation>Base Única (Por Fuera)</translation>
+    </message>
+    <message>
+        <source>Base Dupla (Por Dentro)</source>
+        <translation>Base Doble (Por Dentro)</translation>
+    </message>
+    <message>
+        <source>Não Contribuinte do ICMS</source>
+        <translation>No Contribuyente del ICMS</translation>
+    </message>
+    <message>
+        <source>Simples Nacional</source>
+        <translation>Simples Nacional</translation>
+    </message>
+    <message>
+        <source>Possui exceção de regra para Clientes Simples Nacional</source>
+        <translation>Posee excepción de regla para Clientes Simples Nacional</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Situación Tributaria</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Retenção Crédito Presumido</source>
+        <translation>Retención Crédito Presunto</translation>
+    </message>
+    <message>
+        <source>Crédito Presumido</source>
+        <translation>Crédito Presunto</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Consumidor Final</source>
+        <translation>Consumidor Final</translation>
+    </message>
+    <message>
+        <source>Fundersul</source>
+        <translation>Fundersul</translation>
+    </message>
+    <message>
+        <source>Gerar Titulo Pagar</source>
+        <translation>Generar Título a Pagar</translation>
+    </message>
+    <message>
+        <source>Beneficio Fiscal ICMS</source>
+        <translation>Beneficio Fiscal ICMS</translation>
+    </message>
+    <message>
+        <source>Alíquota para  Desoneração</source>
+        <translation>Alícuota para  Exoneración</translation>
+    </message>
+    <message>
+        <source>DIEF</source>
+        <translation>DIEF</translation>
+    </message>
+    <message>
+        <source>Operação ICMS ST - Anexo II DIEF</source>
+        <translation>Operación ICMS ST - Anexo II DIEF</translation>
+    </message>
+    <message>
+        <source>Com ICMS ST Destacado na Nota Fiscal</source>
+        <translation>Con ICMS ST Destacado en la Factura</translation>
+    </message>
+    <message>
+        <source>Sem ICMS ST Destacado na Nota Fiscal</source>
+        <translation>Sin ICMS ST Destacado en la Factura</translation>
+    </message>
+    <message>
+        <source>Gera Comissão</source>
+        <translation>Genera Comisión</translation>
+    </message>
+    <message>
+        <source>Gera Contas a Receber</source>
+        <translation>Genera Cuentas a Cobrar</translation>
+    </message>
+    <message>
+        <source>Gera Saida do Estoque</source>
+        <translation>Genera Salida del Stock</translation>
+    </message>
+    <message>
+        <source>Item Grupo Icms </source>
+        <translation>Ítem Grupo Icms </translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Inclui Benefício Fiscal</source>
+        <translation>Incluye Beneficio Fiscal</translation>
+    </message>
+    <message>
+        <source>Altera Item</source>
+        <translation>Modifica Ítem</translation>
+    </message>
+    <message>
+        <source>Exclui Benefício Fiscal</source>
+        <translation>Elimina Beneficio Fiscal</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Benefício</source>
+        <translation>Beneficio</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Alíquota Custo ICMS</source>
+        <translation>Alícuota Costo ICMS</translation>
+    </message>
+    <message>
+        <source>Código Ajuste Doc. Fiscal</source>
+        <translation>Código Ajuste Doc. Fiscal</translation>
+    </message>
+    <message>
+        <source>Decreto</source>
+        <translation>Decreto</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto</source>
+        <translation>Tipo Impuesto</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Alíquota (%)</source>
+        <translation>Alícuota (%)</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Grupo_Icms_Item_BeneficioFiscal</name>
+    <message>
+        <source>Benefício Fiscal</source>
+        <translation>Beneficio Fiscal</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Decreto</source>
+        <translation>Decreto</translation>
+    </message>
+    <message>
+        <source>Alíquota Custo ICMS</source>
+        <translation>Alícuota Costo ICMS</translation>
+    </message>
+    <message>
+        <source>%   (Utilizado para cálculo do Valor do Custo ICMS para o DRV)</source>
+        <translation>%   (Utilizado para el cálculo del Valor del Costo ICMS para el DRV)</translation>
+    </message>
+    <message>
+        <source>Fórmula para Cálculo</source>
+        <translation>Fórmula para Cálculo</translation>
+    </message>
+    <message>
+        <source>Possui Resolução SEFAZ nº 33</source>
+        <translation>Posee Resolución SEFAZ n.º 33</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reducción</translation>
+    </message>
+    <message>
+        <source>Gera Título Pagar Retenção</source>
+        <translation>Genera Título a Pagar Retención</translation>
+    </message>
+    <message>
+        <source>Alíquota Retenção</source>
+        <translation>Alícuota Retención</translation>
+    </message>
+    <message>
+        <source>Empresa Local</source>
+        <translation>Empresa Local</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto Costo</translation>
+    </message>
+    <message>
+        <source>Apuração e EFD</source>
+        <translation>Apuración y EFD</translation>
+    </message>
+    <message>
+        <source>Código Ajuste Doc. Fiscal</source>
+        <translation>Código Ajuste Doc. Fiscal</translation>
+    </message>
+    <message>
+        <source>Código Ajuste Apuração ICMS</source>
+        <translation>Código Ajuste Apuración ICMS</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Detalhes Benefício Fiscal</source>
+        <translation>Detalles Beneficio Fiscal</translation>
+    </message>
+    <message>
+        <source>Campos de Substituição (F3)</source>
+        <translation>Campos de Sustitución (F3)</translation>
+    </message>
+    <message>
+        <source>Incluir Observações Anteriores</source>
+        <translation>Incluir Observaciones Anteriores</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais</name>
+    <message>
+        <source>Detalhes Benefício Fiscal Observações Anteriores</source>
+        <translation>Detalles Beneficio Fiscal Observaciones Anteriores</translation>
+    </message>
+    <message>
+        <source>&amp;Retornar Observação para o Valor Selecionado</source>
+        <translation>&amp;Devolver Observación al Valor Seleccionado</translation>
+    </message>
+    <message>
+        <source>Observação EFD</source>
+        <translation>Observación EFD</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Grupo_Icms_Item_Imposto</name>
+    <message>
+        <source>Detalhes Impostos Agregados</source>
+        <translation>Detalles Impuestos Agregados</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto</source>
+        <translation>Tipo Impuesto</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Fórmula Venda</source>
+        <translation>Fórmula Venta</translation>
+    </message>
+    <message>
+        <source>Fórmula Devolução</source>
+        <translation>Fórmula Devolución</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_RSaldoDisponivelVencimento</name>
+    <message>
+        <source>ABT050 - Relatório de Saldo Disponível por Vencimento</source>
+        <translation>ABT050 - Informe de Saldo Disponible por Vencimiento</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>à</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Sintético</source>
+        <translation>Sintético</translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation>Analítico</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms</name>
+    <message>
+        <source>Atenção já existe Grupo de ICMS com o código %1 ! Por favor verifique</source>
+        <translation>Atención, ya existe Grupo de ICMS con el código %1 ! Por favor verifique</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Detalhe</name>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea eliminar el registro?</translation>
+    </message>
+    <message>
+        <source>Selecione um registro!!!</source>
+        <translation>¡¡¡Seleccione un registro!!!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Situação Tributária do ICMS</source>
+        <translation>Es necesario informar la Situación Tributaria del ICMS</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Aliquota de Desconto do Icms Isento na Aba Geral! </source>
+        <translation>¡Es necesario informar la Alícuota de Descuento del Icms Exento en la Pestaña General! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Objeto de Custo na Aba Crédito Presumido! </source>
+        <translation>¡Es necesario informar el Objeto de Costo en la Pestaña Crédito Presunto! </translation>
+    </message>
+    <message>
+        <source>Objeto de Custo Crédito Presumido não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>¡Objeto de Costo Crédito Presunto no permitido para esta Cuenta Contable! ¡Verificar Tabla de Prorrateo! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil Crédito Presumido inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable Crédito Presunto inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Na aba Substituição Tributária Antecipada, se o campo &quot;ICMS Interno do Destino&quot; estiver preenchido, o campo &quot;ICMS Sobre Operação&quot; também deverá conter valor ! </source>
+        <translation>En la pestaña Sustitución Tributaria Anticipada, si el campo &quot;ICMS Interno del Destino&quot; está informado, ¡el campo &quot;ICMS Sobre Operación&quot; también deberá tener valor! </translation>
+    </message>
+    <message>
+        <source>Os Campos ICMS Interno do Destino e ICMS Sobre Operação da aba Substituição Tributária Antecipada , devem ser preenchidos com valor entre 1 e 100! </source>
+        <translation>¡Los Campos ICMS Interno del Destino e ICMS Sobre Operación de la pestaña Sustitución Tributaria Anticipada deben tener valor entre 1 y 100! </translation>
+    </message>
+    <message>
+        <source>Quando marcar o campo &quot;Gerar Título a Pagar&quot; na aba Substituição Tributária Antecipada, é necessário informar os campos: ICMS Interno do Destino e ICMS Sobre Operação! </source>
+        <translation>Al marcar el campo &quot;Generar Título a Pagar&quot; en la pestaña Sustitución Tributaria Anticipada, ¡es necesario informar los campos: ICMS Interno del Destino e ICMS Sobre Operación! </translation>
+    </message>
+    <message>
+        <source>Quando marcar o campo &quot;Gerar Título a Pagar&quot; na aba Crédito Presumido, é necessário informar os campos: Alíquota Retenção, Empresa Local, Espécie, Fornecedor e Conta Contábil! </source>
+        <translation>Al marcar el campo &quot;Generar Título a Pagar&quot; en la pestaña Crédito Presunto, ¡es necesario informar los campos: Alícuota Retención, Empresa Local, Especie, Proveedor y Cuenta Contable! </translation>
+    </message>
+    <message>
+        <source>O valor do campo alíquota interna destino deve ser entre 0 e 100!</source>
+        <translation>¡El valor del campo alícuota interna destino debe estar entre 0 y 100!</translation>
+    </message>
+    <message>
+        <source>O valor do campo alíquota interna redução destino deve ser entre 0 e 100!</source>
+        <translation>¡El valor del campo alícuota interna reducción destino debe estar entre 0 y 100!</translation>
+    </message>
+    <message>
+        <source>O valor do campo alíquota fundo pobreza deve ser entre 0 e 100!</source>
+        <translation>¡El valor del campo alícuota fondo pobreza debe estar entre 0 y 100!</translation>
+    </message>
+    <message>
+        <source>O valor da Alíquota Interna Destino deve ser maior que o valor da Alíquota!</source>
+        <translation>¡El valor de la Alícuota Interna Destino debe ser mayor que el valor de la Alícuota!</translation>
+    </message>
+    <message>
+        <source>Informar o Alíquota referente a Aba Simples Nacional ! </source>
+        <translation>¡Informar la Alícuota de la Pestaña Simples Nacional! </translation>
+    </message>
+    <message>
+        <source>Informar o Redução referente a Aba Simples Nacional ! </source>
+        <translation>¡Informar la Reducción de la Pestaña Simples Nacional! </translation>
+    </message>
+    <message>
+        <source>Informar o Observação referente a Aba Simples Nacional ! </source>
+        <translation>¡Informar la Observación de la Pestaña Simples Nacional! </translation>
+    </message>
+    <message>
+        <source>Informar a Retenção de Crédito Presumido referente a Aba Simples Nacional ! </source>
+        <translation>¡Informar la Retención de Crédito Presunto de la Pestaña Simples Nacional! </translation>
+    </message>
+    <message>
+        <source>Informar o Crédito Presumido referente a Aba Simples Nacional ! </source>
+        <translation>¡Informar el Crédito Presunto de la Pestaña Simples Nacional! </translation>
+    </message>
+    <message>
+        <source>Para o Tipo Documento DAE o Código do DAE deve ser Informado! </source>
+        <translation>¡Para el Tipo Documento DAE el Código del DAE debe ser Informado! </translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;Valor ad rem ICMS&quot; deve ser informado.</source>
+        <translation>¡Atención! El campo &quot;Valor ad rem ICMS&quot; debe ser informado.</translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;Alíquota ad rem ICMS Retido anteriormente&quot; deve ser informado.</source>
+        <translation>¡Atención! El campo &quot;Alícuota ad rem ICMS Retenido anteriormente&quot; debe ser informado.</translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;Aliquota&quot; deve ser informado.</source>
+        <translation>¡Atención! El campo &quot;Alícuota&quot; debe ser informado.</translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;ICMS Interno do Destino&quot; do grupo &quot;Parâmetros Substituição Tributária&quot; da aba &quot;Geral&quot; deve ser informado.</source>
+        <translation>¡Atención! El campo &quot;ICMS Interno del Destino&quot; del grupo &quot;Parámetros Sustitución Tributaria&quot; de la pestaña &quot;General&quot; debe ser informado.</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS:</source>
+        <translation>Grupo ICMS:</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>S.Tribut.</source>
+        <translation>S.Tribut.</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reducción</translation>
+    </message>
+    <message>
+        <source>Comissão</source>
+        <translation>Comisión</translation>
+    </message>
+    <message>
+        <source>A Receber</source>
+        <translation>A Cobrar</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>Impostos Agregados</source>
+        <translation>Impuestos Agregados</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto</source>
+        <translation>Tipo Impuesto</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Aliquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Detalhe_Copiar</name>
+    <message>
+        <source>Item Grupo ICMS já existe! Por favor, verifique!</source>
+        <translation>¡Ítem Grupo ICMS ya existe! Por favor, ¡verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Item</name>
+    <message>
+        <source>Por favor informe um produto!</source>
+        <translation>¡Por favor informe un producto!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>O produto informado não pertence a este Grupo de Icms!</source>
+        <translation>¡El producto informado no pertenece a este Grupo de Icms!</translation>
+    </message>
+    <message>
+        <source>Rubro</source>
+        <translation>Rubro</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Situación Tributaria</translation>
+    </message>
+    <message>
+        <source>Valor ad rem ICMS</source>
+        <translation>Valor ad rem ICMS</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Redução ad rem ICMS</source>
+        <translation>Reducción ad rem ICMS</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reducción</translation>
+    </message>
+    <message>
+        <source>Por Litro</source>
+        <translation>Por Litro</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Situação Tributária do ICMS</source>
+        <translation>Es necesario informar la Situación Tributaria del ICMS</translation>
+    </message>
+    <message>
+        <source>Situação Tributária do ICMS informada não encontrada!</source>
+        <translation>¡Situación Tributaria del ICMS informada no encontrada!</translation>
+    </message>
+    <message>
+        <source>Conta Desativada!!</source>
+        <translation>¡¡Cuenta Desactivada!!</translation>
+    </message>
+    <message>
+        <source>Conta não permitida para Financeiro!!</source>
+        <translation>¡¡Cuenta no permitida para Finanzas!!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não está Ativo!!</source>
+        <translation>¡¡Objeto de Costo no está Activo!!</translation>
+    </message>
+    <message>
+        <source>A Porcentagem da Aliquota não pode ser negativa. Verifique!</source>
+        <translation>¡El Porcentaje de la Alícuota no puede ser negativo. Verifique!</translation>
+    </message>
+    <message>
+        <source>Empresa não encontrada. Verifique!</source>
+        <translation>Empresa no encontrada. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Espécie não encontrada, por favor, verifique!</source>
+        <translation>Especie no encontrada, por favor, ¡verifique!</translation>
+    </message>
+    <message>
+        <source>Fornecedor não encontrado. por favor, verifique!</source>
+        <translation>Proveedor no encontrado. por favor, ¡verifique!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não encontrada, por favor, verifique</source>
+        <translation>Cuenta Contable no encontrada, por favor, verifique</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não encontrado, por favor, verifique!</source>
+        <translation>Objeto Costo no encontrado, por favor, ¡verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Item_BeneficioFiscal</name>
+    <message>
+        <source>Empresa Local não cadastrada.</source>
+        <translation>Empresa Local no registrada.</translation>
+    </message>
+    <message>
+        <source>Espécie não cadastrada.</source>
+        <translation>Especie no registrada.</translation>
+    </message>
+    <message>
+        <source>Fornecedor não cadastrado.</source>
+        <translation>Proveedor no registrado.</translation>
+    </message>
+    <message>
+        <source>Histórico não cadastrado.</source>
+        <translation>Histórico no registrado.</translation>
+    </message>
+    <message>
+        <source>Conta Desativada!!</source>
+        <translation>¡¡Cuenta Desactivada!!</translation>
+    </message>
+    <message>
+        <source>Conta não permitida para Financeiro!!</source>
+        <translation>¡¡Cuenta no permitida para Finanzas!!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não cadastrado!</source>
+        <translation>¡Objeto de Costo no registrado!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não está Ativo!</source>
+        <translation>¡Objeto de Costo no está Activo!</translation>
+    </message>
+    <message>
+        <source>Atenção! Para o Grupo Icms &quot;%1&quot;, já existe Benefício Fiscal do &quot;%2&quot; cadastado para Empresa &quot;%3&quot; e UF &quot;%4&quot;.</source>
+        <translation>¡Atención! Para el Grupo Icms &quot;%1&quot;, ya existe Beneficio Fiscal de &quot;%2&quot; registrado para la Empresa &quot;%3&quot; y UF &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Atenção! Para o Grupo Icms &quot;%1&quot;, já existe Benefício Fiscal do &quot;%2&quot; cadastado.</source>
+        <translation>¡Atención! Para el Grupo Icms &quot;%1&quot;, ya existe Beneficio Fiscal de &quot;%2&quot; registrado.</translation>
+    </message>
+    <message>
+        <source>Empresa não cadastrada.</source>
+        <translation>Empresa no registrada.</translation>
+    </message>
+    <message>
+        <source>O campo Benefício Fiscal deve ser informado!</source>
+        <translation>¡El campo Beneficio Fiscal debe ser informado!</translation>
+    </message>
+    <message>
+        <source>O campo Empresa deve ser informado!</source>
+        <translation>¡El campo Empresa debe ser informado!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota deve ser maior que 0(zero)!</source>
+        <translation>¡El valor del campo Alícuota debe ser mayor que 0(cero)!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota não por ser maior que 100%!</source>
+        <translation>¡El valor del campo Alícuota no puede ser mayor que 100%!</translation>
+    </message>
+    <message>
+        <source>O campo Decreto deve ser informado!</source>
+        <translation>¡El campo Decreto debe ser informado!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota Custo ICMS deve ser maior que 0 (zero)!</source>
+        <translation>¡El valor del campo Alícuota Costo ICMS debe ser mayor que 0 (cero)!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota Custo ICMS não por ser maior que 100%!</source>
+        <translation>¡El valor del campo Alícuota Costo ICMS no puede ser mayor que 100%!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota Retenção deve ser maior que zero(0)!</source>
+        <translation>¡El valor del campo Alícuota Retención debe ser mayor que cero(0)!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota Retenção não por ser maior que 100%!</source>
+        <translation>¡El valor del campo Alícuota Retención no puede ser mayor que 100%!</translation>
+    </message>
+    <message>
+        <source>O campo Empresa Local deve ser informado!</source>
+        <translation>¡El campo Empresa Local debe ser informado!</translation>
+    </message>
+    <message>
+        <source>O campo Espécie deve ser informado!</source>
+        <translation>¡El campo Especie debe ser informado!</translation>
+    </message>
+    <message>
+        <source>O campo Fornecedor deve ser informado!</source>
+        <translation>¡El campo Proveedor debe ser informado!</translation>
+    </message>
+    <message>
+        <source>O campo Conta Contábil deve ser informado!</source>
+        <translation>¡El campo Cuenta Contable debe ser informado!</translation>
+    </message>
+    <message>
+        <source>O campo Código Ajuste Doc. Fiscal da Apuração e EFD deve ser informado!</source>
+        <translation>¡El campo Código Ajuste Doc. Fiscal de Apuración y EFD debe ser informado!</translation>
+    </message>
+    <message>
+        <source>O campo Código Ajuste Apuração ICMS da Apuração e EFD deve ser informado!</source>
+        <translation>¡El campo Código Ajuste Apuración ICMS de Apuración y EFD debe ser informado!</translation>
+    </message>
+    <message>
+        <source>O campo Histórico da Apuração e EFD deve ser informado!</source>
+        <translation>¡El campo Histórico de Apuración y EFD debe ser informado!</translation>
+    </message>
+    <message>
+        <source>O campo Observação da Apuração e EFD deve ser informado!</source>
+        <translation>¡El campo Observación de Apuración y EFD debe ser informado!</translation>
+    </message>
+    <message>
+        <source>Benefício Fiscal não cadastrado.</source>
+        <translation>Beneficio Fiscal no registrado.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RSaldoDisponivelVencimento</name>
+    <message>
+        <source>Atenção! A Data Inicial não pode ser maior que a Data Final</source>
+        <translation>¡Atención! La Fecha Inicial no puede ser mayor que la Fecha Final</translation>
+    </message>
+    <message>
+        <source>Não há dados para a Impressão do Relatório! </source>
+        <translation>¡No hay datos para la Impresión del Informe! </translation>
+    </message>
+    <message>
+        <source>Relatório de Caixa Disponível (Analitico)</source>
+        <translation>Informe de Caja Disponible (Analítico)</translation>
+    </message>
+    <message>
+        <source>Relatório de Caixa Disponível (Síntetico)</source>
+        <translation>Informe de Caja Disponible (Sintético)</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source> à </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Caixa Previsto</source>
+        <translation>Caja Prevista</translation>
+    </message>
+    <message>
+        <source>Valor Comprado</source>
+        <translation>Valor Comprado</translation>
+    </message>
+    <message>
+        <source>Valor Faturado</source>
+        <translation>Valor Facturado</translation>
+    </message>
+    <message>
+        <source>Total a Pagar</source>
+        <translation>Total a Pagar</translation>
+    </message>
+    <message>
+        <source>Caixa Disponível</source>
+        <translation>Caja Disponible</translation>
+    </message>
+    <message>
+        <source>Valor a Pagar</source>
+        <translation>Valor a Pagar</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+</context>
 </TS>
