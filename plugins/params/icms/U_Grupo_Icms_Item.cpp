@@ -391,8 +391,10 @@ void TF_Grupo_Icms_Item::FormShow(QObject *Sender)
         Habilita(DBEdit_REDUCAO, true);
     } else {
         Habilita(DBEdit_REDUCAO, false);
-        Atribui("REDUCAO", 0);
-        Atribui("REDUCAO_CONSUMIDOR_FINAL", 0);
+        // An empty reduction is none already: left as it is, an untouched item stays unchanged.
+        for (const char *c : {"REDUCAO", "REDUCAO_CONSUMIDOR_FINAL"})
+            if (!Valor(c).isNull())
+                Atribui(c, 0);
     }
 
     // Tabs by the company's country and line of business.

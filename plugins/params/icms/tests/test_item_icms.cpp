@@ -352,3 +352,19 @@ TEST_F(IcmsTest, CopiaDeItem)
                      " FROM orvik_ven.item_grupo_icms i WHERE destino = 'NE'"),
               "5.101 1 12 Operação interestadual. 1 0 0");
 }
+
+// Opening an item and leaving it untouched asks nothing and writes nothing.
+TEST_F(IcmsTest, ItemSemAlteracaoFechaSemPergunta)
+{
+    abreLista();
+    vaiPara(10);
+    MessageScript mensagens;
+    for (int item : {1, 2, 3}) {
+        SCOPED_TRACE(item);
+        noGrupo(lista->B_Altera, [&](Grupo &g) {
+            ASSERT_TRUE(g.Q_Itens->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", item));
+            noItem(g.B_Modifica, [&](ItemEditor &ed) { ed.B_Sair->Click(); });
+        });
+    }
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(" | ").toStdString();
+}
