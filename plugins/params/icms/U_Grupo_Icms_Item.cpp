@@ -219,8 +219,8 @@ void TF_Grupo_Icms_Item::ligaEventos()
     B_AdRem->OnClick = [this](QObject *) {
         const QVariant v = pesquisa("SELECT DISTINCT ADREM_ICMS AS \"Valor ad rem ICMS por litro\"\n"
                                     "FROM ORVIK_FIS.COMBUSTIVEIS_TRIB_MONOFASIC\n"
-                                    "WHERE TRUNC(SYSDATE) BETWEEN NVL(TRUNC(INICIO_VIGENCIA), TRUNC(SYSDATE))\n"
-                                    "                         AND NVL(TRUNC(FIM_VIGENCIA), TRUNC(SYSDATE))\n"
+                                    "WHERE CURRENT_DATE BETWEEN COALESCE(CAST(INICIO_VIGENCIA AS date), CURRENT_DATE)\n"
+                                    "                       AND COALESCE(CAST(FIM_VIGENCIA AS date), CURRENT_DATE)\n"
                                     "  AND UNIDADE_TRIBUTAVEL = 'L'",
                                     1);
         if (Vazio(v))
