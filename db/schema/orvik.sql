@@ -13,6 +13,8 @@ CREATE SCHEMA IF NOT EXISTS pkg_orvik;
 CREATE SCHEMA IF NOT EXISTS pkg_titulo_pagar;
 CREATE SCHEMA IF NOT EXISTS pkg_conta_contabil;
 CREATE SCHEMA IF NOT EXISTS pkg_grupo_icms_beneficiofiscal;
+CREATE SCHEMA IF NOT EXISTS pkg_erro;
+CREATE SCHEMA IF NOT EXISTS pkg_inconsistencia_contabil;
 
 -- Grants every object of the application schemas to the application role.
 -- Run at the end of each load, after all files.
@@ -149,3 +151,25 @@ CREATE TABLE orvik.notificacao_anexo (
   nome_arquivo          varchar(400)
 );
 CREATE INDEX notificacao_anexo_notificacao ON orvik.notificacao_anexo (id_notificacao);
+
+-- Known error messages and the wording the user reads instead (pkg_erro).
+-- PADRAO is a regular expression looked for in the server's message; \1 to
+-- \9 in MENSAGEM take its groups. The lowest PRIORIDADE that matches wins.
+CREATE TABLE orvik.mensagem_erro (
+  id_mensagem_erro  integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+  padrao            varchar(400) NOT NULL,
+  mensagem          varchar(4000) NOT NULL,
+  prioridade        integer NOT NULL DEFAULT 100
+);
+INSERT INTO orvik.mensagem_erro (padrao, mensagem, prioridade) VALUES
+  ('duplicate key value violates unique constraint', 'Registro já cadastrado.', 100),
+  ('^update or delete on table "([^"]+)" violates foreign key constraint',
+   'O registro não pode ser excluído ou alterado: existem registros que dependem dele.', 100),
+  ('^insert or update on table "([^"]+)" violates foreign key constraint',
+   'O registro faz referência a um cadastro que não existe.', 100),
+  ('null value in column "([^"]+)"', 'O campo \1 é obrigatório.', 100),
+  ('violates check constraint "([^"]+)"', 'Valor não permitido (\1).', 100),
+  ('value too long for type', 'Valor maior que o tamanho do campo.', 100),
+  ('numeric field overflow', 'Valor maior que o tamanho do campo.', 100),
+  ('could not obtain lock|lock not available|deadlock detected',
+   'O registro está sendo alterado por outro usuário. Tente novamente.', 100);

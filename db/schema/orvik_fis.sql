@@ -138,3 +138,34 @@ CREATE TABLE orvik_fis.classificacao_fiscal (
   descricao                varchar(254),
   unidade_tributavel       varchar(6)
 );
+
+-- Inconsistencies found by a failed online accounting ("CTB_ONLINE"), for the
+-- user to read. Each connection sees only its own rows: the table keeps the
+-- backend that wrote them and the view filters on it.
+CREATE TABLE orvik_fis.inconsistencia_contabilizacao_dados (
+  sessao          integer NOT NULL DEFAULT pg_backend_pid(),
+  codigo_empresa  numeric(4),
+  data            timestamp(0),
+  chave           varchar(100),
+  especie         varchar(10),
+  documento       varchar(60),
+  descricao_erro  varchar(4000)
+);
+CREATE INDEX inconsistencia_contabilizacao_sessao ON orvik_fis.inconsistencia_contabilizacao_dados (sessao);
+CREATE VIEW orvik_fis.inconsistencia_contabilizacao AS
+  SELECT codigo_empresa, data, chave, especie, documento, descricao_erro
+  FROM orvik_fis.inconsistencia_contabilizacao_dados
+  WHERE sessao = pg_backend_pid();
+
+-- What the accounting noted while it ran, before grava_inconsistencia stores it.
+CREATE TABLE orvik_fis.inconsistencia_contabil_pendente (
+  sessao          integer NOT NULL DEFAULT pg_backend_pid(),
+  ordem           bigint GENERATED ALWAYS AS IDENTITY,
+  codigo_empresa  numeric(4),
+  data            timestamp(0),
+  chave           varchar(100),
+  especie         varchar(10),
+  documento       varchar(60),
+  descricao_erro  varchar(4000)
+);
+CREATE INDEX inconsistencia_contabil_pendente_sessao ON orvik_fis.inconsistencia_contabil_pendente (sessao);
