@@ -51,6 +51,9 @@ void AtivaSecoesSQL(orvik::Query *Consulta, const QStringList &Secoes, bool Ativ
 QString AtivaSecoesTexto(const QString &Sql, const QStringList &Secoes, bool Ativar);
 QVariant SeVariant(const QVariant &Condicao, const QVariant &SeVerdadeiro, const QVariant &SeFalso);
 QString RetornaNomeMes(int Mes);
+// The server's wording of an error message (pkg_erro.mensagem_pkg), or the
+// message itself when the server has none.
+QString TraduzMensagemErro(const QString &Text);
 
 // ---- Audit log and control routines (U_ORVIK_Controles.cpp) ----
 #include <functional>
