@@ -5,6 +5,11 @@
 #include "framework/dialogs/U_PesquisaGlobal2.h"
 #include "framework/dialogs/U_PesquisaGlobal5.h"
 #include "framework/dialogs/U_PesquisaGlobal5Report.h"
+#include "framework/report/GridExport.h"
+#include "framework/report/U_Listagem5.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/ui/U_EntryGrid5.h"
+#include "framework/ui/U_Erro.h"
 
 namespace orvik::plugin {
 
@@ -19,6 +24,9 @@ std::vector<SharedDialog> &SharedDialogs()
     static std::vector<SharedDialog> entries = [] {
         // The list windows' filter button opens the criteria dialog.
         InstalaDialogoFiltro(FabricaFiltroGlobal2());
+        // Their listing print and their grids' spreadsheet export.
+        InstalaListagemGrade(&ListaGrade);
+        InstalaExportadorGrade(&ExportaGradeXlsx);
         return std::vector<SharedDialog>{
             {"F_PesquisaGlobal", false, true,
              [] { return F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>(); },
@@ -32,6 +40,9 @@ std::vector<SharedDialog> &SharedDialogs()
             {"F_PesquisaGlobal5Report", true, false,
              [] { return F_PesquisaGlobal5Report = CreateForm<TF_PesquisaGlobal5Report>(); },
              [] { F_PesquisaGlobal5Report = nullptr; }},
+        {"F_Erro", false, true,
+         [] { return F_Erro = new TF_Erro(); },
+         [] { F_Erro = nullptr; }},
         };
     }();
     return entries;
@@ -39,9 +50,13 @@ std::vector<SharedDialog> &SharedDialogs()
 
 ExceptionHandler LibraryExceptionHandler()
 {
-    // Until the error form exists the raw message is shown; TF_Erro replaces
-    // this with its Translate.
-    return [](QObject *, const std::exception &e) { ShowException(e); };
+    // The error form's wording; the raw message while it does not exist.
+    return [](QObject *sender, const std::exception &e) {
+        if (F_Erro)
+            F_Erro->Translate(sender, e);
+        else
+            ShowException(e);
+    };
 }
 
 } // namespace orvik::plugin

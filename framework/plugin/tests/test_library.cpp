@@ -10,9 +10,11 @@
 #include "framework/ui/Guard.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
+#include "framework/ui/U_Erro.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <libpq-fe.h>
 
 using namespace orvik;
@@ -136,9 +138,18 @@ TEST_F(LibraryTest, ExceptionHandlerIsInstalledByDBSyncAndRemovedByLibExitWithou
 {
     DBSync(nullptr, host, nullptr);
     ASSERT_TRUE(ApplicationExceptionHandler());
+    // The error form words the error; a message the server does not know reads as it came.
     MessageScript messages;
+    ModalScript modal;
+    QString shown;
+    modal.then([&](QDialog &d) {
+        ASSERT_EQ(&d, F_Erro);
+        shown = F_Erro->Memo1->toPlainText();
+        d.done(mrOk);
+    });
     Guard([] { throw DatabaseError("ORA-20001: falhou"); });
-    EXPECT_EQ(messages.texts(), QStringList{"ORA-20001: falhou"});
+    EXPECT_EQ(shown, "ORA-20001: falhou");
+    EXPECT_TRUE(messages.shown().empty());
 
     LibExit();
     EXPECT_FALSE(ApplicationExceptionHandler());
