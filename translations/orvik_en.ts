@@ -3203,6 +3203,278 @@
     </message>
 </context>
 <context>
+    <name>TCF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical information</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Erro</name>
+    <message>
+        <source>****** Mensagem Exibida ******</source>
+        <translation>****** Displayed Message ******</translation>
+    </message>
+    <message>
+        <source>****** Mensagem Técnica ******</source>
+        <translation>****** Technical Message ******</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Inconsistencies Report</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Orvik - Sistemas Corporativos - RB</source>
+        <translation>Orvik - Sistemas Corporativos - RB</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Print_Form5</name>
+    <message>
+        <source>Relatorio</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Exibir o relatório em vídeo</source>
+        <translation>Show the report on screen</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>&amp;Envia</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Enviar E-mail</source>
+        <translation>Send e-mail</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Print_Form5</name>
+    <message>
+        <source>O Arquivo informado já existe. </source>
+        <translation>The file given already exists. </translation>
+    </message>
+    <message>
+        <source>Deseja sobrescrever o arquivo existente?</source>
+        <translation>Do you want to overwrite the existing file?</translation>
+    </message>
+    <message>
+        <source>Relatório exportado com sucesso</source>
+        <translation>Report exported successfully</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Exportação concluída! </source>
+        <translation>Export finished! </translation>
+    </message>
+    <message>
+        <source>Deseja visualizar a planilha?</source>
+        <translation>Do you want to view the spreadsheet?</translation>
+    </message>
+    <message>
+        <source>.:: Processo Concluído ::.</source>
+        <translation>.:: Process Finished ::.</translation>
+    </message>
+    <message>
+        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
+        <translation>Error generating the file! Please check that Office or OpenOffice is installed.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.</source>
+        <translation>Microsoft Excel or OpenOffice could not be started.</translation>
+    </message>
+    <message>
+        <source>Verifique se algum destes softwares estão instalado!</source>
+        <translation>Check that one of these programs is installed!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_RelatorioExportar</name>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Caminho</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RelatorioExportar</name>
+    <message>
+        <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
+        <translation>No path was given to save the file. Please check!</translation>
+    </message>
+    <message>
+        <source>Não há dados para exportar.</source>
+        <translation>There is no data to export.</translation>
+    </message>
+    <message>
+        <source>Não há relatório para exportar.</source>
+        <translation>There is no report to export.</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioListagem</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Título do Relatório</source>
+        <translation>Report Title</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Relatorio_Default5</name>
+    <message>
+        <source> ORVIK - Sistemas Corporativos</source>
+        <translation> ORVIK - Sistemas Corporativos</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Relatorio_Default</name>
+    <message>
+        <source>ORVIK - Sistemas Corporativos</source>
+        <translation>ORVIK - Sistemas Corporativos</translation>
+    </message>
+</context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <source>Não há grade para exportar.</source>
+        <translation>There is no grid to export.</translation>
+    </message>
+</context>
+<context>
     <name>TCF_GrupoIcmsItemProdutoPauta</name>
     <message>
         <source>Detalhes Produtos que não incide sobre a Pauta</source>

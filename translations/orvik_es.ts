@@ -3203,6 +3203,278 @@
     </message>
 </context>
 <context>
+    <name>TCF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Erro</name>
+    <message>
+        <source>****** Mensagem Exibida ******</source>
+        <translation>****** Mensaje Mostrado ******</translation>
+    </message>
+    <message>
+        <source>****** Mensagem Técnica ******</source>
+        <translation>****** Mensaje Técnico ******</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación de Inconsistencias de Contabilización</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source>Orvik - Sistemas Corporativos - RB</source>
+        <translation>Orvik - Sistemas Corporativos - RB</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Print_Form5</name>
+    <message>
+        <source>Relatorio</source>
+        <translation>Reporte</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Exibir o relatório em vídeo</source>
+        <translation>Mostrar el informe en pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;Envia</source>
+        <translation>&amp;Envia</translation>
+    </message>
+    <message>
+        <source>Enviar E-mail</source>
+        <translation>Enviar correo electrónico</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Print_Form5</name>
+    <message>
+        <source>O Arquivo informado já existe. </source>
+        <translation>El archivo informado ya existe. </translation>
+    </message>
+    <message>
+        <source>Deseja sobrescrever o arquivo existente?</source>
+        <translation>¿Desea sobrescribir el archivo existente?</translation>
+    </message>
+    <message>
+        <source>Relatório exportado com sucesso</source>
+        <translation>Informe exportado con éxito</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Exportação concluída! </source>
+        <translation>¡Exportación concluida! </translation>
+    </message>
+    <message>
+        <source>Deseja visualizar a planilha?</source>
+        <translation>¿Desea ver la hoja de cálculo?</translation>
+    </message>
+    <message>
+        <source>.:: Processo Concluído ::.</source>
+        <translation>.:: Proceso Concluido ::.</translation>
+    </message>
+    <message>
+        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
+        <translation>¡Error al generar el archivo! Por favor verifique si está instalado el programa: Office u OpenOffice.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.</source>
+        <translation>No fue posible iniciar Microsoft Excel u OpenOffice.</translation>
+    </message>
+    <message>
+        <source>Verifique se algum destes softwares estão instalado!</source>
+        <translation>¡Verifique si alguno de estos programas está instalado!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_RelatorioExportar</name>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Caminho</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Formato</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RelatorioExportar</name>
+    <message>
+        <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
+        <translation>No se informó la ruta para guardar el archivo. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Não há dados para exportar.</source>
+        <translation>No hay datos para exportar.</translation>
+    </message>
+    <message>
+        <source>Não há relatório para exportar.</source>
+        <translation>No hay informe para exportar.</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioListagem</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>Título do Relatório</source>
+        <translation>Título del Informe</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Página:</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Relatorio_Default5</name>
+    <message>
+        <source> ORVIK - Sistemas Corporativos</source>
+        <translation> ORVIK - Sistemas Corporativos</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Relatorio_Default</name>
+    <message>
+        <source>ORVIK - Sistemas Corporativos</source>
+        <translation>ORVIK - Sistemas Corporativos</translation>
+    </message>
+</context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <source>Não há grade para exportar.</source>
+        <translation>No hay cuadrícula para exportar.</translation>
+    </message>
+</context>
+<context>
     <name>TCF_GrupoIcmsItemProdutoPauta</name>
     <message>
         <source>Detalhes Produtos que não incide sobre a Pauta</source>
