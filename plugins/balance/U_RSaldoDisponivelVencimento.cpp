@@ -2,7 +2,6 @@
 
 #include "framework/db/Query.h"
 #include "framework/report/Report.h"
-#include "framework/report/U_Preview.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/DBControls.h"
 #include "framework/ui/Messages.h"
@@ -89,8 +88,7 @@ void TF_RSaldoDisponivelVencimento::Relatorio(bool Imprimir)
         relatorio->Print(true);
         return;
     }
-    const std::unique_ptr<TF_Preview> preview(new TF_Preview(this));
-    preview->Execute(*relatorio);
+    Preview(this, *relatorio);
 }
 
 std::unique_ptr<Report> TF_RSaldoDisponivelVencimento::MontaRelatorio(bool Analitico)
