@@ -402,6 +402,14 @@
         <translation>No pages</translation>
     </message>
     <message>
+        <source>A planilha .xls comporta no máximo %1 colunas; exporte em .xlsx.</source>
+        <translation>An .xls sheet holds at most %1 columns; export to .xlsx.</translation>
+    </message>
+    <message>
+        <source>A planilha .xls comporta no máximo %1 linhas; exporte em .xlsx.</source>
+        <translation>An .xls sheet holds at most %1 rows; export to .xlsx.</translation>
+    </message>
+    <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write file %1: %2</translation>
     </message>

@@ -402,6 +402,14 @@
         <translation>Ninguna página</translation>
     </message>
     <message>
+        <source>A planilha .xls comporta no máximo %1 colunas; exporte em .xlsx.</source>
+        <translation>Una hoja .xls admite como máximo %1 columnas; exporte en .xlsx.</translation>
+    </message>
+    <message>
+        <source>A planilha .xls comporta no máximo %1 linhas; exporte em .xlsx.</source>
+        <translation>Una hoja .xls admite como máximo %1 filas; exporte en .xlsx.</translation>
+    </message>
+    <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>

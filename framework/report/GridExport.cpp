@@ -3,6 +3,7 @@
 #include "framework/db/Errors.h"
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
+#include "framework/report/XlsExport.h"
 #include "framework/report/XlsxExport.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/GridView.h"
@@ -95,7 +96,7 @@ DataGridBase *GradeDe(QObject *grade, TcxGridTableView *&view)
 
 } // namespace
 
-void ExportaGradeXlsx(QObject *grade, const QString &arquivo, bool)
+void ExportaGradeXlsx(QObject *grade, const QString &arquivo, bool legado)
 {
     TcxGridTableView *view = nullptr;
     DataGridBase *grid = GradeDe(grade, view);
@@ -120,6 +121,10 @@ void ExportaGradeXlsx(QObject *grade, const QString &arquivo, bool)
         return grid->horizontalHeader()->visualIndex(a->Index()) < grid->horizontalHeader()->visualIndex(b->Index());
     });
     GridData data(*grid, columns);
+    if (legado) {
+        report::WriteXls(data, report::ColumnsOf(data), arquivo);
+        return;
+    }
     report::XlsxOptions options;
     options.FitWidths = true;
     report::WriteXlsx(data, report::ColumnsOf(data), arquivo, options);

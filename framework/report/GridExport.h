@@ -6,9 +6,9 @@ class QString;
 
 namespace orvik {
 
-// `grade` is a TDBGrid, a TcxGrid or one of its views. The legacy .xls name
-// gets the same .xlsx workbook (no writer of the old binary format here);
-// spreadsheet programs read it by its content. Errors propagate.
+// `grade` is a TDBGrid, a TcxGrid or one of its views. `legado` writes the
+// Excel 97-2003 format (.xls), with dates as dd/mm/yyyy text; otherwise an
+// .xlsx workbook. Errors propagate.
 void ExportaGradeXlsx(QObject *grade, const QString &arquivo, bool legado);
 
 } // namespace orvik

@@ -31,4 +31,25 @@ bool IsDateTimeType(FieldType t)
     return t == FieldType::Date || t == FieldType::Time || t == FieldType::DateTime;
 }
 
+bool IsNumberVariant(const QVariant &v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsDateVariant(const QVariant &v)
+{
+    const int id = v.metaType().id();
+    return id == QMetaType::QDate || id == QMetaType::QDateTime || id == QMetaType::QTime;
+}
+
 } // namespace orvik::report

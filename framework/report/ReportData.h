@@ -67,5 +67,8 @@ private:
 
 bool IsNumericType(FieldType t);
 bool IsDateTimeType(FieldType t);
+// A value whose own type is a number, or a date, time or both (for fields of unknown type).
+bool IsNumberVariant(const QVariant &v);
+bool IsDateVariant(const QVariant &v);
 
 } // namespace orvik::report

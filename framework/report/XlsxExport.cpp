@@ -61,27 +61,6 @@ QDateTime ToDateTime(const QVariant &v)
     }
 }
 
-bool IsNumberVariant(const QVariant &v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsDateVariant(const QVariant &v)
-{
-    const int id = v.metaType().id();
-    return id == QMetaType::QDate || id == QMetaType::QDateTime || id == QMetaType::QTime;
-}
-
 class Workbook {
 public:
     explicit Workbook(const QString &fileName) : m_name(fileName)

@@ -2,6 +2,7 @@
 // to end, the page turning landscape and the columns left out, alignment by
 // grid kind, the company logo, the older listing, and the grid's spreadsheet.
 #include "ReportTestUtil.h"
+#include "XlsTestUtil.h"
 #include "XlsxTestUtil.h"
 
 #include "framework/db/Query.h"
@@ -288,20 +289,30 @@ TEST_F(ListagemTest, GridSpreadsheetHasTheVisibleColumnsAndEveryRowInTheGridsOrd
     holder.show();
     view->Column(0)->SetSortOrder(SortOrder::Descending);
 
-    for (const QString &nome : {QString("bancos.xlsx"), QString("bancos.xls")}) {
-        const QString arquivo = dir.filePath(nome);
-        ExportaGradeXlsx(&holder, arquivo, nome.endsWith(".xls"));
-        const QString sheet = XlsxSheet(arquivo);
-        ASSERT_FALSE(sheet.isEmpty()) << nome.toStdString();
-        EXPECT_EQ(XlsxText(arquivo, sheet, "A1"), "Nome");
-        EXPECT_EQ(XlsxText(arquivo, sheet, "B1"), "Saldo");
-        EXPECT_EQ(XlsxText(arquivo, sheet, "C1"), "Abertura");
-        EXPECT_TRUE(XlsxCell(sheet, "D1").isEmpty());
-        EXPECT_EQ(XlsxText(arquivo, sheet, "A2"), "Sicredi");   // by name, descending, as the grid shows them
-        EXPECT_EQ(XlsxText(arquivo, sheet, "A4"), "Banco do Brasil");
-        EXPECT_TRUE(XlsxCell(sheet, "B4").contains("<v>1520.75</v>"));
-        EXPECT_TRUE(XlsxCell(sheet, "C4").contains("<v>45353</v>"));   // 02/03/2024
-        EXPECT_TRUE(XlsxCell(sheet, "C2").isEmpty());                  // no date
-    }
+    const QString arquivo = dir.filePath("bancos.xlsx");
+    ExportaGradeXlsx(&holder, arquivo, false);
+    const QString sheet = XlsxSheet(arquivo);
+    ASSERT_FALSE(sheet.isEmpty());
+    EXPECT_EQ(XlsxText(arquivo, sheet, "A1"), "Nome");
+    EXPECT_EQ(XlsxText(arquivo, sheet, "B1"), "Saldo");
+    EXPECT_EQ(XlsxText(arquivo, sheet, "C1"), "Abertura");
+    EXPECT_TRUE(XlsxCell(sheet, "D1").isEmpty());
+    EXPECT_EQ(XlsxText(arquivo, sheet, "A2"), "Sicredi");   // by name, descending, as the grid shows them
+    EXPECT_EQ(XlsxText(arquivo, sheet, "A4"), "Banco do Brasil");
+    EXPECT_TRUE(XlsxCell(sheet, "B4").contains("<v>1520.75</v>"));
+    EXPECT_TRUE(XlsxCell(sheet, "C4").contains("<v>45353</v>"));   // 02/03/2024
+    EXPECT_TRUE(XlsxCell(sheet, "C2").isEmpty());                  // no date
+
+    // The legacy name gets the older binary format, dates as text.
+    const QString legado = dir.filePath("bancos.xls");
+    ExportaGradeXlsx(&holder, legado, true);
+    const XlsBook book = ReadXls(legado);
+    ASSERT_TRUE(book.problems.isEmpty()) << book.problems.join("; ").toStdString();
+    const std::map<std::pair<int, int>, QVariant> cells{
+        {{0, 0}, "Nome"},    {{0, 1}, "Saldo"},           {{0, 2}, "Abertura"},
+        {{1, 0}, "Sicredi"}, {{1, 1}, 0.0},               {{2, 0}, "Bradesco"},
+        {{2, 1}, -30.0},     {{2, 2}, "01/03/2024"},      {{3, 0}, "Banco do Brasil"},
+        {{3, 1}, 1520.75},   {{3, 2}, "02/03/2024"}};
+    EXPECT_EQ(book.cells, cells);
     EXPECT_EQ(query.RecNo(), 1);   // the data set did not move
 }
