@@ -44,6 +44,9 @@ public:
     // Called inside the save's transaction, after the updates are applied and
     // before the commit: 0 for a save, 1 for a delete.
     std::function<void(int)> OnCommit;
+    // The cancel hook that editors carry beside OnCommit; empty from creation,
+    // and no step of this base calls it.
+    std::function<void(int)> OnCancel = [](int) {};
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;
