@@ -4671,4 +4671,220 @@
         <translation>Page:</translation>
     </message>
 </context>
+<context>
+    <name>TF_Single_Form</name>
+    <message>
+        <source>Cerra la pantalla</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>E&amp;xit</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Consult_Form</name>
+    <message>
+        <source>&amp;Legenda</source>
+        <translation>&amp;Legend</translation>
+    </message>
+    <message>
+        <source>&amp;Gráfico</source>
+        <translation>&amp;Chart</translation>
+    </message>
+    <message>
+        <source>Exibe gráfico</source>
+        <translation>Shows the chart</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>Exibe detalhes</source>
+        <translation>Shows details</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprime os dados</source>
+        <translation>Prints the data</translation>
+    </message>
+</context>
+<context>
+    <name>TFilter</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFilter5</name>
+    <message>
+        <source>Filter5</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_DetailGrid7</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Gravar e inserir um registro</source>
+        <translation>Save and insert a record</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Grava</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Save and close the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Adds</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Print_Form</name>
+    <message>
+        <source>Exibe o relatório no vídeo</source>
+        <translation>Shows the report on screen</translation>
+    </message>
+    <message>
+        <source>Imprime o relatório</source>
+        <translation>Prints the report</translation>
+    </message>
+    <message>
+        <source>Fecha a tela</source>
+        <translation>Closes the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Saves and inserts a new record</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Saves and closes the screen</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Create a new record</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Edit the current record</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Delete the current record</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filter the data</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Print the check report</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Filtro sem tabela.</source>
+        <translation>Filter without a table.</translation>
+    </message>
+</context>
 </TS>

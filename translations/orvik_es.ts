@@ -4671,4 +4671,220 @@
         <translation>Pág.:</translation>
     </message>
 </context>
+<context>
+    <name>TF_Single_Form</name>
+    <message>
+        <source>Cerra la pantalla</source>
+        <translation>Cerra la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Consult_Form</name>
+    <message>
+        <source>&amp;Legenda</source>
+        <translation>&amp;Leyenda</translation>
+    </message>
+    <message>
+        <source>&amp;Gráfico</source>
+        <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+        <source>Exibe gráfico</source>
+        <translation>Muestra gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>Exibe detalhes</source>
+        <translation>Muestra detalles</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprime os dados</source>
+        <translation>Imprime los datos</translation>
+    </message>
+</context>
+<context>
+    <name>TFilter</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+</context>
+<context>
+    <name>TFilter5</name>
+    <message>
+        <source>Filter5</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_DetailGrid7</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Gravar e inserir um registro</source>
+        <translation>Grabar e insertar un registro</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Grava</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Grabar y cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Print_Form</name>
+    <message>
+        <source>Exibe o relatório no vídeo</source>
+        <translation>Muestra el informe en pantalla</translation>
+    </message>
+    <message>
+        <source>Imprime o relatório</source>
+        <translation>Imprime el informe</translation>
+    </message>
+    <message>
+        <source>Fecha a tela</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Graba e inserta un nuevo registro</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Graba y cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Crea un nuevo registro</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Edita</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Edita el registro actual</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Borra el registro actual</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime informe de conferencia</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>Filtro sem tabela.</source>
+        <translation>Filtro sin tabla.</translation>
+    </message>
+</context>
 </TS>

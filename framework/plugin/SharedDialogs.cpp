@@ -6,8 +6,10 @@
 #include "framework/dialogs/U_PesquisaGlobal5.h"
 #include "framework/dialogs/U_PesquisaGlobal5Report.h"
 #include "framework/report/GridExport.h"
+#include "framework/report/U_Listagem.h"
 #include "framework/report/U_Listagem5.h"
 #include "framework/routines/U_ORVIK.h"
+#include "framework/ui/U_EntryGrid2.h"
 #include "framework/ui/U_EntryGrid5.h"
 #include "framework/ui/U_Erro.h"
 
@@ -26,6 +28,7 @@ std::vector<SharedDialog> &SharedDialogs()
         InstalaDialogoFiltro(FabricaFiltroGlobal2());
         // Their listing print and their grids' spreadsheet export.
         InstalaListagemGrade(&ListaGrade);
+        InstalaListagemGradeAntiga(&ListaGradeAntiga);
         InstalaExportadorGrade(&ExportaGradeXlsx);
         return std::vector<SharedDialog>{
             {"F_PesquisaGlobal", false, true,

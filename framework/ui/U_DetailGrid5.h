@@ -93,6 +93,12 @@ public:
 
     void RetranslateUi() override;
 
+protected:
+    // Steps the older editor orders its own way.
+    void LeDireitos();
+    void DesfazSomenteLeitura();
+    void CancelaEdicao();
+
 private:
     // A control disabled or made read-only by the read-only mode.
     struct TSavedObject {
@@ -102,12 +108,9 @@ private:
         bool ReadOnly = false;
         std::function<void(QObject *)> OnShow;
     };
-    void LeDireitos();
     // `passo`, the updates and OnCommit(acao) in one transaction; on failure
     // a rollback, then `desfaz`, and the error is raised again.
     void GravaEmTransacao(int acao, const std::function<void()> &passo, const std::function<void()> &desfaz);
-    void DesfazSomenteLeitura();
-    void CancelaEdicao();
 
     std::vector<TSavedObject> SavedObjects;
     int SavedObjectsCount = 0;
