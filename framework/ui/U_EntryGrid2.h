@@ -10,8 +10,10 @@
 //   DBGrid1->OnTitleClick = [this](TColumn &c) { OnCliqueTitulo(&c); };
 //
 // The filter dialog (TF_FiltroGlobal) and AplicaFiltro build their criteria
-// from fields of the list, operators and values: field names are checked and
-// quoted, every value is a bound parameter, nothing is run as typed.
+// from fields of the list, operators and values (ItemCriterio, declared in
+// framework/dialogs/U_FiltroGlobal.h): field names are checked and quoted,
+// every value is a bound parameter, nothing is run as typed.
+//   AplicaFiltro({{ItemCriterio::Condicao, "codigo_grupo_icms", "IGUAL", codigo}});
 #include "framework/ui/U_EntryGrid5.h"
 #include "framework/ui/U_Global_Form.h"
 
