@@ -63,7 +63,9 @@ CREATE TABLE orvik_mat.integracao_api (
   nome               varchar(100) NOT NULL,
   url                varchar(400),
   usuario            varchar(100),
-  senha              varchar(400)
+  senha              varchar(400),   -- sealed (Encrypt), never in clear
+  dominio            varchar(200),
+  token              varchar(2000)   -- sealed like the password
 );
 
 -- Resources of a service. STORED_PROCEDURE: the resource's service path (or,
