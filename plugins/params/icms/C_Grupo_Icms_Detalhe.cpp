@@ -77,7 +77,7 @@ const QStringList &TCF_Grupo_Icms_Detalhe::ColunasItem()
     return colunas;
 }
 
-TCF_Grupo_Icms_Detalhe::TCF_Grupo_Icms_Detalhe(TF_Grupo_Icms *lista) : TF_DetailGrid5(lista), Lista(lista)
+TCF_Grupo_Icms_Detalhe::TCF_Grupo_Icms_Detalhe(TF_Grupo_Icms *lista) : TF_DetailGrid2(lista), Lista(lista)
 {
     setObjectName("F_Grupo_Icms_Detalhe");
     Sizeable = true;
@@ -187,7 +187,7 @@ TCF_Grupo_Icms_Detalhe::TCF_Grupo_Icms_Detalhe(TF_Grupo_Icms *lista) : TF_Detail
 
 void TCF_Grupo_Icms_Detalhe::RetranslateUi()
 {
-    TF_DetailGrid5::RetranslateUi();
+    TF_DetailGrid2::RetranslateUi();
     setWindowTitle(tr("Grupo Icms"));
     Label1->setText(tr("Grupo Icms"));
     Label2->setText(tr("Descrição"));

@@ -2,7 +2,7 @@
 // The ICMS group editor: code and description of the list's current group,
 // its items in a grid, the items query with its statements, and the queries
 // of the printed conference listing.
-#include "framework/ui/U_DetailGrid5.h"
+#include "framework/ui/U_DetailGrid2.h"
 
 class QLabel;
 class TF_Grupo_Icms;
@@ -15,7 +15,7 @@ class TDBEdit;
 class TDBGrid;
 }
 
-class TCF_Grupo_Icms_Detalhe : public TF_DetailGrid5 {
+class TCF_Grupo_Icms_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
 public:
     // `lista` is the list whose current group this editor edits.

@@ -10,7 +10,7 @@
 using namespace orvik;
 using namespace orvik::icms;
 
-TCF_Grupo_Icms_Detalhe_Copiar::TCF_Grupo_Icms_Detalhe_Copiar(QWidget *owner, DataSource *itens) : TF_Single_Form5(owner)
+TCF_Grupo_Icms_Detalhe_Copiar::TCF_Grupo_Icms_Detalhe_Copiar(QWidget *owner, DataSource *itens) : TF_Single_Form(owner)
 {
     setObjectName("F_Grupo_Icms_Detalhe_Copiar");
     B_Copiar = ToolBar1->AddButton("B_Copiar");
@@ -108,7 +108,7 @@ TCF_Grupo_Icms_Detalhe_Copiar::TCF_Grupo_Icms_Detalhe_Copiar(QWidget *owner, Dat
 
 void TCF_Grupo_Icms_Detalhe_Copiar::RetranslateUi()
 {
-    TF_Single_Form5::RetranslateUi();
+    TF_Single_Form::RetranslateUi();
     setWindowTitle(tr("Copiar Item Grupo ICMS"));
     B_Copiar->setText(tr("&Copiar"));
     GB_Origem->setTitle(tr("Origem"));

@@ -2,7 +2,7 @@
 // The copy of an ICMS group item: the source item, read-only, and the new
 // item's destination, category, nature of operation, tax situation and rate.
 #include "framework/ui/DBControls.h"
-#include "framework/ui/U_Single_Form5.h"
+#include "framework/ui/U_Single_Form.h"
 
 class QGroupBox;
 class QLabel;
@@ -17,7 +17,7 @@ class TEdit;
 using icms::TEdit;
 }
 
-class TCF_Grupo_Icms_Detalhe_Copiar : public TF_Single_Form5 {
+class TCF_Grupo_Icms_Detalhe_Copiar : public TF_Single_Form {
     Q_OBJECT
 public:
     // `itens`: the group editor's items, whose current row is copied.

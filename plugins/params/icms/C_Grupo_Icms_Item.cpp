@@ -15,7 +15,7 @@
 using namespace orvik;
 using namespace orvik::icms;
 
-TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF_DetailGrid5(owner), DS_Itens(itens)
+TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF_DetailGrid2(owner), DS_Itens(itens)
 {
     setObjectName("F_Grupo_Icms_Item");
 
@@ -649,7 +649,7 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
 
 void TCF_Grupo_Icms_Item::RetranslateUi()
 {
-    TF_DetailGrid5::RetranslateUi();
+    TF_DetailGrid2::RetranslateUi();
     setWindowTitle(tr("Item Grupo Icms "));
     AplicaTextos(m_textos, [this](const char *t) { return tr(t); });
     for (const auto &[w, texto] : m_abas)

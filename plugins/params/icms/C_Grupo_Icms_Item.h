@@ -3,7 +3,7 @@
 // rules on tabs (general, aggregated taxes, price list, presumed credit,
 // fiscal benefits, ST in advance, DIFAL, Simples Nacional, final consumer,
 // Fundersul, DIEF), with the queries of its child lists.
-#include "framework/ui/U_DetailGrid5.h"
+#include "framework/ui/U_DetailGrid2.h"
 
 #include <QStringList>
 #include <utility>
@@ -27,7 +27,7 @@ class TRadioGroup;
 class TDBText;
 }
 
-class TCF_Grupo_Icms_Item : public TF_DetailGrid5 {
+class TCF_Grupo_Icms_Item : public TF_DetailGrid2 {
     Q_OBJECT
 public:
     // `itens` is the group editor's data source over its items query.

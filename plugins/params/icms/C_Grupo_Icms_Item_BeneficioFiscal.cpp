@@ -12,7 +12,7 @@ using namespace orvik;
 using namespace orvik::icms;
 
 TCF_Grupo_Icms_Item_BeneficioFiscal::TCF_Grupo_Icms_Item_BeneficioFiscal(QWidget *owner, DataSource *beneficios)
-    : TF_DetailGrid5(owner)
+    : TF_DetailGrid2(owner)
 {
     setObjectName("F_Grupo_Icms_Item_BeneficioFiscal");
     Q_ListaBeneficio = new Query(this);
@@ -165,7 +165,7 @@ TCF_Grupo_Icms_Item_BeneficioFiscal::TCF_Grupo_Icms_Item_BeneficioFiscal(QWidget
 
 void TCF_Grupo_Icms_Item_BeneficioFiscal::RetranslateUi()
 {
-    TF_DetailGrid5::RetranslateUi();
+    TF_DetailGrid2::RetranslateUi();
     setWindowTitle(tr("Detalhes Benefício Fiscal"));
     AplicaTextos(m_textos, [this](const char *t) { return tr(t); });
     B_CamposSubstituicao->setText(tr("Campos de Substituição (F3)"));

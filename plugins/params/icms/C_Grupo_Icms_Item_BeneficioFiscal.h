@@ -2,7 +2,7 @@
 // Editor of one fiscal benefit of an ICMS group item: kind, company and
 // state, rates and decree, the retention payable, and the codes and text of
 // the ICMS assessment and of the EFD file.
-#include "framework/ui/U_DetailGrid5.h"
+#include "framework/ui/U_DetailGrid2.h"
 
 class QGroupBox;
 class QLabel;
@@ -17,7 +17,7 @@ class TDBMemo;
 class TDBText;
 }
 
-class TCF_Grupo_Icms_Item_BeneficioFiscal : public TF_DetailGrid5 {
+class TCF_Grupo_Icms_Item_BeneficioFiscal : public TF_DetailGrid2 {
     Q_OBJECT
 public:
     TCF_Grupo_Icms_Item_BeneficioFiscal(QWidget *owner, orvik::DataSource *beneficios);

@@ -7,7 +7,7 @@
 using namespace orvik;
 using namespace orvik::icms;
 
-TCF_Grupo_Icms_Item_Imposto::TCF_Grupo_Icms_Item_Imposto(QWidget *owner, DataSource *impostos) : TF_DetailGrid5(owner)
+TCF_Grupo_Icms_Item_Imposto::TCF_Grupo_Icms_Item_Imposto(QWidget *owner, DataSource *impostos) : TF_DetailGrid2(owner)
 {
     setObjectName("F_Grupo_Icms_Item_Imposto");
     auto *corpo = new QWidget(this);
@@ -53,7 +53,7 @@ TCF_Grupo_Icms_Item_Imposto::TCF_Grupo_Icms_Item_Imposto(QWidget *owner, DataSou
 
 void TCF_Grupo_Icms_Item_Imposto::RetranslateUi()
 {
-    TF_DetailGrid5::RetranslateUi();
+    TF_DetailGrid2::RetranslateUi();
     setWindowTitle(tr("Detalhes Impostos Agregados"));
     Label1->setText(tr("Ordem"));
     Label2->setText(tr("Tipo Imposto"));

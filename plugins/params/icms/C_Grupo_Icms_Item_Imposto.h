@@ -1,7 +1,7 @@
 #pragma once
 // Editor of one aggregated tax of an ICMS group item: order, tax type, rate
 // and the formulas used on sale and on return.
-#include "framework/ui/U_DetailGrid5.h"
+#include "framework/ui/U_DetailGrid2.h"
 
 class QLabel;
 
@@ -12,7 +12,7 @@ class TDBMemo;
 class TDBText;
 }
 
-class TCF_Grupo_Icms_Item_Imposto : public TF_DetailGrid5 {
+class TCF_Grupo_Icms_Item_Imposto : public TF_DetailGrid2 {
     Q_OBJECT
 public:
     TCF_Grupo_Icms_Item_Imposto(QWidget *owner, orvik::DataSource *impostos);

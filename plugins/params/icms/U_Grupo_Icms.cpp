@@ -18,7 +18,7 @@ TF_Grupo_Icms::TF_Grupo_Icms(QWidget *owner) : TCF_Grupo_Icms(owner)
         if (B_Altera->isEnabled())
             B_Altera->Click();
     };
-    DBGrid1->OnTitleClick = [this](TColumn &c) { CliqueTitulo(&c); };
+    DBGrid1->OnTitleClick = [this](TColumn &c) { OnCliqueTitulo(&c); };
 }
 
 void TF_Grupo_Icms::FormCreate(QObject *Sender)
@@ -50,7 +50,7 @@ void TF_Grupo_Icms::B_AlteraClick(QObject *Sender)
 void TF_Grupo_Icms::B_ExcluiClick(QObject *Sender)
 {
     TCF_Grupo_Icms::B_ExcluiClick(Sender);
-    F_Grupo_Icms_Detalhe->ExcluiRegistro(*MainTable, true, 0);
+    F_Grupo_Icms_Detalhe->ExcluiRegistro(*MainTable);
 }
 
 void TF_Grupo_Icms::MainTableBeforePost(Query &DataSet)

@@ -1122,7 +1122,7 @@ void TF_Grupo_Icms_Item::B_ExcluiImpostoClick(QObject *)
 {
     if (Q_Impostos->IsEmpty())
         return;
-    F_Grupo_Icms_Item_Imposto->ExcluiRegistro(*Q_Impostos, true, 0);
+    F_Grupo_Icms_Item_Imposto->ExcluiRegistro(*Q_Impostos);
 }
 
 void TF_Grupo_Icms_Item::B_AdicionaPautaClick(QObject *)
@@ -1175,5 +1175,5 @@ void TF_Grupo_Icms_Item::B_AlteraBeneficioClick(QObject *)
 void TF_Grupo_Icms_Item::B_ExcluiBeneficioClick(QObject *)
 {
     comEditorBeneficio(this,
-                       [this](TF_Grupo_Icms_Item_BeneficioFiscal &ed) { ed.ExcluiRegistro(*Q_Beneficio, true, 0); });
+                       [this](TF_Grupo_Icms_Item_BeneficioFiscal &ed) { ed.ExcluiRegistro(*Q_Beneficio); });
 }
