@@ -168,10 +168,10 @@ TCF_Grupo_Icms_Detalhe::TCF_Grupo_Icms_Detalhe(TF_Grupo_Icms *lista) : TF_Detail
     DBGrid_Itens->setReadOnly(true);
     DBGrid_Itens->SetMultiSelect(true);
     DBGrid_Itens->AddColumn("DESTINO", QString(), 55);
-    DBGrid_Itens->AddColumn("SEQUENCIAL_CATEGORIA_PEDIDO", QString(), 100);
-    DBGrid_Itens->AddColumn("CODIGO_NATUREZA_OPERACAO", QString(), 85);
-    DBGrid_Itens->AddColumn("CODIGO_SITUACAO_TRIBUTARIA", QString(), 85);
-    DBGrid_Itens->AddColumn("NOME", QString(), 220);
+    DBGrid_Itens->AddColumn("SEQUENCIAL_CATEGORIA_PEDIDO", QString(), 115);
+    DBGrid_Itens->AddColumn("CODIGO_NATUREZA_OPERACAO", QString(), 100);
+    DBGrid_Itens->AddColumn("CODIGO_SITUACAO_TRIBUTARIA", QString(), 100);
+    DBGrid_Itens->AddColumn("NOME", QString(), 200);
     DBGrid_Itens->AddColumn("ALIQUOTA", QString(), 70);
     DBGrid_Itens->AddColumn("REDUCAO", QString(), 70);
     v->addWidget(DBGrid_Itens, 1);

@@ -197,6 +197,8 @@ TEST_F(IcmsTest, TituloOrdenaOsItens)
             aliquotas << g.Q_Itens->FieldByName("ALIQUOTA").AsString();
         EXPECT_EQ(aliquotas, (QStringList{"12", "17", "17"}));
         EXPECT_EQ(g.Q_Itens->RecordCount(), 3);
+        foto(g, "grupo");
+        foto(*lista, "lista");
     });
 }
 
