@@ -11,6 +11,7 @@
 #include "framework/ui/Guard.h"
 #include "framework/ui/Messages.h"
 #include "plugins/params/U_ParametrosCompraGado.h"
+#include "plugins/params/icms/U_Grupo_Icms.h"
 #include "plugins/params/U_RotinasParametros.h"
 
 #include <QApplication>
@@ -859,8 +860,7 @@ void TF_ParametrosCompraGadoDetalhe::LigaPesquisas()
     }, true);
     f3(DBEdit_CODIGO_GRUPO_ICMS, B_CODIGO_GRUPO_ICMS, false);
     descricao(DBEdit_CODIGO_GRUPO_ICMS, "DESCRICAO_GRUPO_ICMS", "ORVIK_VEN.GRUPO_ICMS", "DESCRICAO", "CODIGO_GRUPO_ICMS");
-    // The ICMS group list is a window of its own, not part of this library yet.
-    B_GrupoIcms->hide();
+    B_GrupoIcms->OnClick = [this](QObject *) { AbreGrupoIcms(this); };
 
     // Unit of the incoming note: only a KG note may group items by unit value.
     liga(B_UNIDADE_MEDIDA_NOTA_ENTRADA, DBEdit_UNIDADE_MEDIDA_NOTA_ENTRADA, [] {

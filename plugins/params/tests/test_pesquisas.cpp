@@ -4,6 +4,7 @@
 
 #include "framework/dialogs/U_PesquisaGlobal5.h"
 #include "framework/ui/GridView.h"
+#include "plugins/params/icms/U_Grupo_Icms.h"
 
 #include <QRegularExpression>
 #include <memory>
@@ -162,4 +163,25 @@ TEST_F(PesquisaTest, IsencaoFundeinfraPorCategoria)
               "4,5");
     // The row was saved before its first exemption.
     EXPECT_EQ(valor("SELECT serie FROM orvik_pec.parametros WHERE codigo_empresa = 2"), "7");
+}
+
+// The ICMS groups button of the editor opens the group list modally.
+TEST_F(PesquisaTest, BotaoGruposIcmsAbreAListaDeGrupos)
+{
+    abreLista();
+    ModalScript modal;
+    bool listaDeGrupos = false;
+    modal.then([&](QDialog &d) {
+        auto &ed = dynamic_cast<Editor &>(d);
+        EXPECT_FALSE(ed.B_GrupoIcms->isHidden());
+        ed.B_GrupoIcms->Click();
+        fecha(ed);
+    });
+    modal.then([&](QDialog &d) {
+        listaDeGrupos = dynamic_cast<TF_Grupo_Icms *>(&d) != nullptr;
+        d.done(mrCancel);
+    });
+    lista->B_Altera->Click();
+    EXPECT_TRUE(listaDeGrupos);
+    EXPECT_EQ(modal.pendingHooks(), 0);
 }
