@@ -351,6 +351,26 @@ QList<Field *> Query::Impl::fieldList(const QString &names) const
     return out;
 }
 
+PGresult *Query::Impl::execStatement(Database *db)
+{
+    parse();
+    takeMasterValues();
+    pg::Binder binder;
+    bindParams(binder);
+    return pg::exec(db->Handle(), parsed.sql, binder);
+}
+
+void Query::Impl::leaveEdit()
+{
+    editBuf.clear();
+    editCalc.clear();
+    editing = insertPending = modified = false;
+    editRow = nullptr;
+    q->m_state = DataSetState::Browse;
+    notifyState();
+    notifyData(nullptr);
+}
+
 void Query::Impl::internalClose()
 {
     clearBuffer();
@@ -400,11 +420,7 @@ void Query::Open()
     Database *db = GetDatabase();
     if (!db->Connected())
         db->Open();
-    d->parse();
-    d->takeMasterValues();
-    pg::Binder binder;
-    d->bindParams(binder);
-    PGresult *res = pg::exec(db->Handle(), d->parsed.sql, binder);
+    PGresult *res = d->execStatement(db);
     if (PQresultStatus(res) != PGRES_TUPLES_OK) {
         PQclear(res);
         throw Error(QStringLiteral("The statement returned no result set"));
@@ -506,11 +522,7 @@ void Query::ExecSQL()
     Database *db = GetDatabase();
     if (!db->Connected())
         db->Open();
-    d->parse();
-    d->takeMasterValues();
-    pg::Binder binder;
-    d->bindParams(binder);
-    PGresult *res = pg::exec(db->Handle(), d->parsed.sql, binder);
+    PGresult *res = d->execStatement(db);
     m_rowsAffected = QByteArray(PQcmdTuples(res)).toInt();
     PQclear(res);
 }
@@ -523,11 +535,7 @@ void Query::Refresh()
         throw Error(QStringLiteral("Cannot refresh a dataset with pending updates"));
     const int recNo = RecNo();
     Database *db = GetDatabase();
-    d->parse();
-    d->takeMasterValues();
-    pg::Binder binder;
-    d->bindParams(binder);
-    PGresult *res = pg::exec(db->Handle(), d->parsed.sql, binder);
+    PGresult *res = d->execStatement(db);
     if (PQresultStatus(res) != PGRES_TUPLES_OK || PQnfields(res) != d->nData) {
         PQclear(res);
         throw Error(QStringLiteral("The statement's columns changed; reopen the dataset"));
@@ -939,13 +947,7 @@ void Query::Post()
     } else {
         r->calcValid = false;
     }
-    d->editBuf.clear();
-    d->editCalc.clear();
-    d->editing = d->insertPending = d->modified = false;
-    d->editRow = nullptr;
-    m_state = DataSetState::Browse;
-    d->notifyState();
-    d->notifyData(nullptr);
+    d->leaveEdit();
     d->fire(AfterPost);
 }
 
@@ -964,13 +966,7 @@ void Query::Cancel()
         d->eof = d->view.empty();
         d->bof = d->cur <= 0;
     }
-    d->editBuf.clear();
-    d->editCalc.clear();
-    d->editing = d->insertPending = d->modified = false;
-    d->editRow = nullptr;
-    m_state = DataSetState::Browse;
-    d->notifyState();
-    d->notifyData(nullptr);
+    d->leaveEdit();
     d->fire(AfterCancel);
 }
 
@@ -1238,13 +1234,7 @@ void Query::RefreshRecord()
             data.hasOrig = false;
         }
         r->calcValid = false;
-        d->editBuf.clear();
-        d->editCalc.clear();
-        d->editing = d->insertPending = d->modified = false;
-        d->editRow = nullptr;
-        m_state = DataSetState::Browse;
-        d->notifyState();
-        d->notifyData(nullptr);
+        d->leaveEdit();
         d->fire(AfterPost);
         return;
     }

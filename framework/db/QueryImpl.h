@@ -127,6 +127,10 @@ struct Query::Impl {
     bool matches(Row &r, const QList<Field *> &fields, const QVariantList &keys, LocateOptions options);
     QList<Field *> fieldList(const QString &names) const;
     void internalClose();
+    // Binds the parameters (master values first) and runs the statement on `db`.
+    PGresult *execStatement(Database *db);
+    // Back to browsing after a post or a cancel: the edit buffers go.
+    void leaveEdit();
     void insertRow(bool atEnd);
 };
 
