@@ -45,6 +45,24 @@ struct Layout {
     bool anyPlaceholder = false;
 };
 
+// Text in quotes is copied as it stands, without the quote marks. True when
+// `c` was taken so (a quote mark or a character inside quotes).
+bool copyQuoted(QChar c, QChar &quote, QString &out)
+{
+    if (!quote.isNull()) {
+        if (c == quote)
+            quote = QChar();
+        else
+            out += c;
+        return true;
+    }
+    if (c == u'\'' || c == u'"') {
+        quote = c;
+        return true;
+    }
+    return false;
+}
+
 Layout scan(const QString &sec)
 {
     Layout l;
@@ -190,17 +208,8 @@ QString formatScientific(const QString &sec, const Layout &l, double v)
     int fracIdx = 0;
     for (qsizetype i = 0; i < sec.size(); ++i) {
         const QChar c = sec[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            else
-                out += c;
+        if (copyQuoted(c, quote, out))
             continue;
-        }
-        if (c == u'\'' || c == u'"') {
-            quote = c;
-            continue;
-        }
         if ((c == u'E' || c == u'e') && i + 1 < sec.size() && (sec[i + 1] == u'+' || sec[i + 1] == u'-')) {
             out += c;
             if (exp < 0)
@@ -253,17 +262,8 @@ QString formatSection(const QString &sec, double v)
     };
     for (qsizetype i = 0; i < sec.size(); ++i) {
         const QChar c = sec[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            else
-                out += c;
+        if (copyQuoted(c, quote, out))
             continue;
-        }
-        if (c == u'\'' || c == u'"') {
-            quote = c;
-            continue;
-        }
         if (c == u'0' || c == u'#') {
             if (!pointDone) {
                 const int k = intIdx + excess;
