@@ -7,6 +7,7 @@
 #include "framework/db/UpdateSql.h"
 #include "framework/lang/LangDispatcher.h"
 #include "framework/testing/DbTest.h"
+#include "FormsTestSupport.h"
 #include "framework/ui/DBControls.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/GridView.h"
@@ -25,34 +26,9 @@
 #include <gtest/gtest.h>
 
 using namespace orvik;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '{' << l.join(" | ").toStdString() << '}'; }
-QT_END_NAMESPACE
+using namespace orvik::testing;
 
 namespace {
-
-void ativa(QWidget *w)
-{
-    w->show();
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
-
-// Replaces the text of a data-aware edit as a user would.
-void digita(QWidget *edit, const QString &text)
-{
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
-}
-
-void clica(QAbstractButton *b)
-{
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 // The editor of a bank: its fields on the list's data source, and a child grid.
 class TF_BancoDetalhe : public TF_DetailGrid5 {
@@ -152,7 +128,7 @@ public:
     TF_BancoDetalhe *Editor = nullptr;
 };
 
-class BaseFormsTest : public orvik::testing::DbTest {
+class BaseFormsTest : public FormsTest {
 protected:
     void SetUp() override
     {
@@ -167,14 +143,6 @@ protected:
         if (list)
             list->Free();
         DbTest::TearDown();
-    }
-    void direitos(int noInsert, int noUpdate, int noDelete)
-    {
-        exec(QString("DELETE FROM orvik.usuario_direito; INSERT INTO orvik.usuario_direito VALUES "
-                     "('postgres', %1, %2, %3)")
-                 .arg(noInsert)
-                 .arg(noUpdate)
-                 .arg(noDelete));
     }
     TF_Banco *abreLista()
     {
@@ -611,18 +579,7 @@ TEST_F(BaseFormsTest, EnterRuleOfTheListForm)
 }
 
 namespace {
-class TF_Nota : public TF_Single_Form5 {
-public:
-    TF_Nota()
-    {
-        Memo = new QPlainTextEdit(this);
-        Edit = new QLineEdit(this);
-        layout()->addWidget(Memo);
-        layout()->addWidget(Edit);
-    }
-    QPlainTextEdit *Memo;
-    QLineEdit *Edit;
-};
+using TF_Nota = NotaForm<TF_Single_Form5>;
 } // namespace
 
 TEST(SingleForm, EnterKeepsLineBreaksInAMemoAndEscClicksBSair)

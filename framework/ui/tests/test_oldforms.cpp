@@ -8,6 +8,7 @@
 #include "framework/dialogs/U_FiltroGlobal.h"
 #include "framework/lang/LangDispatcher.h"
 #include "framework/testing/DbTest.h"
+#include "FormsTestSupport.h"
 #include "framework/ui/DBControls.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/Messages.h"
@@ -31,30 +32,9 @@
 #include <gtest/gtest.h>
 
 using namespace orvik;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '{' << l.join(" | ").toStdString() << '}'; }
-QT_END_NAMESPACE
+using namespace orvik::testing;
 
 namespace {
-
-void ativa(QWidget *w)
-{
-    w->show();
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
-
-void digita(QWidget *edit, const QString &text)
-{
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
-}
-
-void clica(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
 
 QStringList valores(Query &q, const QString &campo)
 {
@@ -174,7 +154,7 @@ public:
     int aberturas = 0;
 };
 
-class OldFormsTest : public orvik::testing::DbTest {
+class OldFormsTest : public FormsTest {
 protected:
     void SetUp() override
     {
@@ -189,14 +169,6 @@ protected:
         if (lista)
             lista->Free();
         DbTest::TearDown();
-    }
-    void direitos(int noInsert, int noUpdate, int noDelete)
-    {
-        exec(QString("DELETE FROM orvik.usuario_direito; INSERT INTO orvik.usuario_direito VALUES "
-                     "('postgres', %1, %2, %3)")
-                 .arg(noInsert)
-                 .arg(noUpdate)
-                 .arg(noDelete));
     }
     TF_Grupo *abreLista()
     {
@@ -628,18 +600,7 @@ TEST_F(OldFormsTest, TheOlderListingAndAPicture)
 }
 
 namespace {
-class TF_Nota : public TF_Single_Form {
-public:
-    TF_Nota()
-    {
-        Memo = new QPlainTextEdit(this);
-        Edit = new QLineEdit(this);
-        layout()->addWidget(Memo);
-        layout()->addWidget(Edit);
-    }
-    QPlainTextEdit *Memo;
-    QLineEdit *Edit;
-};
+using TF_Nota = NotaForm<TF_Single_Form>;
 
 template <class Form>
 class ComCampos : public Form {
