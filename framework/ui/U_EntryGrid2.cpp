@@ -7,6 +7,7 @@
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/GridModel.h"
 #include "framework/ui/GridView.h"
+#include "framework/ui/ListaMenu.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -118,20 +119,7 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget *owner) : TF_Global_Form(owner)
     B_Sair->setIcon(icon(QStyle::SP_DialogCloseButton));
     B_Sair->OnClick = [this](QObject *s) { B_SairClick(s); };
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    Novo1 = NewMenuItem(PopupMenu1, "Novo1", QKeySequence(Qt::Key_Insert));
-    Novo1->OnClick = [this](QObject *s) { Novo1Click(s); };
-    Altera1 = NewMenuItem(PopupMenu1, "Altera1", QKeySequence(Qt::ALT | Qt::Key_Return));
-    Altera1->OnClick = [this](QObject *s) { Altera1Click(s); };
-    Exclui1 = NewMenuItem(PopupMenu1, "Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    Exclui1->OnClick = [this](QObject *s) { Exclui1Click(s); };
-    Filtro1 = NewMenuItem(PopupMenu1, "Filtro1", QKeySequence(Qt::CTRL | Qt::Key_F));
-    Filtro1->OnClick = [this](QObject *s) { Filtro1Click(s); };
-    Imprime1 = NewMenuItem(PopupMenu1, "Imprime1", QKeySequence(Qt::CTRL | Qt::Key_P));
-    Imprime1->OnClick = [this](QObject *s) { Imprime1Click(s); };
-    Sair1 = NewMenuItem(PopupMenu1, "Sair1", QKeySequence(Qt::ALT | Qt::Key_F4));
-    Sair1->OnClick = [this](QObject *s) { Sair1Click(s); };
+    CriaMenuLista(this);
     Permisses1 = NewMenuItem(PopupMenu1, "Permisses1", QKeySequence());
     SetPopupMenu(this, PopupMenu1);
 
