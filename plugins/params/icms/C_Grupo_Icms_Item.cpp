@@ -78,6 +78,22 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
         g->setVerticalSpacing(4);
         return g;
     };
+    // The tax-substitution box of the Simples Nacional and final-consumer tabs:
+    // the same settings, in columns ending in `sufixo`.
+    const auto substituicao = [&](QWidget *parent, const char *nome, const QString &sufixo, TDBEdit *&margem,
+                                  TDBEdit *&reducao, TDBEdit *&anulacao, TDBEdit *&interno, TDBCheckBox *&retido) {
+        auto *box = Cria<QGroupBox>(parent, nome);
+        m_textos.emplace_back(box, QT_TR_NOOP("Parâmetros Substituição Tributária"));
+        auto *gst = grade(box);
+        const auto coluna = [&](const char *raiz) { return (raiz + sufixo).toUtf8(); };
+        margem = edit(box, gst, 0, 0, coluna("MARGEM_LUCRO_").constData(), QT_TR_NOOP("Margem Lucro"));
+        reducao = edit(box, gst, 1, 0, coluna("REDUCAO_SUBSTITUICAO_").constData(), QT_TR_NOOP("Redução"));
+        anulacao = edit(box, gst, 2, 0, coluna("ANULACAO_PROPORCIONAL_").constData(), QT_TR_NOOP("Anulação Proporcional"));
+        interno = edit(box, gst, 3, 0, coluna("ICMS_INTERNO_").constData(), QT_TR_NOOP("ICMS Interno do Destino"));
+        retido = check(box, coluna("CALCULA_ICMSST_RETIDO_").constData(), QT_TR_NOOP("Calcula ICMS ST Retido Anteriormente"));
+        gst->addWidget(retido, 4, 0, 1, 2);
+        return box;
+    };
 
     auto *corpo = new QWidget(this);
     corpo->setObjectName("Panel_Corpo");
@@ -471,17 +487,9 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
                                                              DS_Itens, "OBSERVACAO_SIMPLES_NACIONAL");
         DBMemo_OBSERVACAO_SIMPLES_NACIONAL->setFixedHeight(44);
         g->addWidget(DBMemo_OBSERVACAO_SIMPLES_NACIONAL, 7, 1, 1, 3);
-        GB_SubstituicaoSN = Cria<QGroupBox>(TS_SimplesNacional, "GB_SubstituicaoSN");
-        m_textos.emplace_back(GB_SubstituicaoSN, QT_TR_NOOP("Parâmetros Substituição Tributária"));
-        auto *gst = grade(GB_SubstituicaoSN);
-        DBEdit_MARGEM_LUCRO_SSN = edit(GB_SubstituicaoSN, gst, 0, 0, "MARGEM_LUCRO_SSN", QT_TR_NOOP("Margem Lucro"));
-        DBEdit_REDUCAO_SUBSTITUICAO_SSN = edit(GB_SubstituicaoSN, gst, 1, 0, "REDUCAO_SUBSTITUICAO_SSN", QT_TR_NOOP("Redução"));
-        DBEdit_ANULACAO_PROPORCIONAL_SSN = edit(GB_SubstituicaoSN, gst, 2, 0, "ANULACAO_PROPORCIONAL_SSN",
-                                                QT_TR_NOOP("Anulação Proporcional"));
-        DBEdit_ICMS_INTERNO_SSN = edit(GB_SubstituicaoSN, gst, 3, 0, "ICMS_INTERNO_SSN", QT_TR_NOOP("ICMS Interno do Destino"));
-        DBCheckBox_CALCULA_ICMSST_RETIDO_SSN = check(GB_SubstituicaoSN, "CALCULA_ICMSST_RETIDO_SSN",
-                                                     QT_TR_NOOP("Calcula ICMS ST Retido Anteriormente"));
-        gst->addWidget(DBCheckBox_CALCULA_ICMSST_RETIDO_SSN, 4, 0, 1, 2);
+        GB_SubstituicaoSN = substituicao(TS_SimplesNacional, "GB_SubstituicaoSN", "SSN", DBEdit_MARGEM_LUCRO_SSN,
+                            DBEdit_REDUCAO_SUBSTITUICAO_SSN, DBEdit_ANULACAO_PROPORCIONAL_SSN,
+                            DBEdit_ICMS_INTERNO_SSN, DBCheckBox_CALCULA_ICMSST_RETIDO_SSN);
         g->addWidget(GB_SubstituicaoSN, 2, 2, 5, 2);
         g->setRowStretch(8, 1);
         g->setColumnStretch(3, 1);
@@ -503,17 +511,9 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
                                                              DS_Itens, "OBSERVACAO_CONSUMIDOR_FINAL");
         DBMemo_OBSERVACAO_CONSUMIDOR_FINAL->setFixedHeight(44);
         g->addWidget(DBMemo_OBSERVACAO_CONSUMIDOR_FINAL, 4, 1, 1, 3);
-        GB_SubstituicaoCF = Cria<QGroupBox>(TS_ConsumidorFinal, "GB_SubstituicaoCF");
-        m_textos.emplace_back(GB_SubstituicaoCF, QT_TR_NOOP("Parâmetros Substituição Tributária"));
-        auto *gst = grade(GB_SubstituicaoCF);
-        DBEdit_MARGEM_LUCRO_SSC = edit(GB_SubstituicaoCF, gst, 0, 0, "MARGEM_LUCRO_SSC", QT_TR_NOOP("Margem Lucro"));
-        DBEdit_REDUCAO_SUBSTITUICAO_SSC = edit(GB_SubstituicaoCF, gst, 1, 0, "REDUCAO_SUBSTITUICAO_SSC", QT_TR_NOOP("Redução"));
-        DBEdit_ANULACAO_PROPORCIONAL_SSC = edit(GB_SubstituicaoCF, gst, 2, 0, "ANULACAO_PROPORCIONAL_SSC",
-                                                QT_TR_NOOP("Anulação Proporcional"));
-        DBEdit_ICMS_INTERNO_SSC = edit(GB_SubstituicaoCF, gst, 3, 0, "ICMS_INTERNO_SSC", QT_TR_NOOP("ICMS Interno do Destino"));
-        DBCheckBox_CALCULA_ICMSST_RETIDO_SSC = check(GB_SubstituicaoCF, "CALCULA_ICMSST_RETIDO_SSC",
-                                                     QT_TR_NOOP("Calcula ICMS ST Retido Anteriormente"));
-        gst->addWidget(DBCheckBox_CALCULA_ICMSST_RETIDO_SSC, 4, 0, 1, 2);
+        GB_SubstituicaoCF = substituicao(TS_ConsumidorFinal, "GB_SubstituicaoCF", "SSC", DBEdit_MARGEM_LUCRO_SSC,
+                            DBEdit_REDUCAO_SUBSTITUICAO_SSC, DBEdit_ANULACAO_PROPORCIONAL_SSC,
+                            DBEdit_ICMS_INTERNO_SSC, DBCheckBox_CALCULA_ICMSST_RETIDO_SSC);
         g->addWidget(GB_SubstituicaoCF, 1, 2, 3, 2);
         g->setRowStretch(5, 1);
         g->setColumnStretch(3, 1);
