@@ -159,4 +159,9 @@ QString Decrypt(const QString &Texto)
     return text;
 }
 
+QString DecryptStored(const QString &Texto)
+{
+    return Texto.startsWith(kPrefix) ? Decrypt(Texto) : Texto;
+}
+
 } // namespace orvik

@@ -15,6 +15,10 @@ QString Encrypt(const QString &Texto);
 // stored form or that this key did not seal.
 QString Decrypt(const QString &Texto);
 
+// A stored password as the integration console reads it: a sealed form is
+// opened, any other text (a row typed before sealing) is used as written.
+QString DecryptStored(const QString &Texto);
+
 // Path of the key file used when ORVIK_SECRET_KEY is unset.
 QString SecretKeyFile();
 

@@ -66,17 +66,22 @@ TConexao::~TConexao()
     }
 }
 
-void TConexao::DataModuleCreate()
+void orvik::ConfiguraSegundaConexao(Database &conexao, const QString &semBiblioteca)
 {
     Database *library = Database::Find(QStringLiteral("Data_Base"));
     if (!library)
-        throw orvik::Error(tr("A conexão da biblioteca (Data_Base) não existe."));
-    Conexao->Params = QStringList{
+        throw orvik::Error(semBiblioteca);
+    conexao.Params = QStringList{
         QStringLiteral("SERVER NAME=") + library->ParamValue(QStringLiteral("SERVER NAME")),
         QStringLiteral("USER NAME=") + library->ParamValue(QStringLiteral("USER NAME")),
         QStringLiteral("PASSWORD=") + library->ParamValue(QStringLiteral("PASSWORD")),
         QStringLiteral("DEFAULT COMPANY=") + library->ParamValue(QStringLiteral("DEFAULT COMPANY")),
     };
+}
+
+void TConexao::DataModuleCreate()
+{
+    orvik::ConfiguraSegundaConexao(*Conexao, tr("A conexão da biblioteca (Data_Base) não existe."));
     Conexao->Open();
 }
 
@@ -206,9 +211,7 @@ QString TConexao::RequestJson(const QString &ANomeApi, const QString &AOperacao,
         return RetornaJsonErro(tr("URL API não informado."));
     while (url.endsWith(u'/'))
         url.chop(1);
-    // Passwords are kept sealed; a row typed before sealing still works.
-    if (senha.startsWith(QLatin1String("sb1:")))
-        senha = orvik::Decrypt(senha);
+    senha = orvik::DecryptStored(senha);
 
     orvik::HttpRequest request;
     request.url = url + u'/' + AServico;

@@ -16,6 +16,14 @@ class Database;
 class Query;
 }
 
+namespace orvik {
+// Sets `conexao` up as a second connection of the library: the "SERVER NAME",
+// "USER NAME" and "PASSWORD" (and "DEFAULT COMPANY") of "Data_Base"; the
+// caller enables the application role after connecting. Raises `semBiblioteca`
+// when "Data_Base" does not exist.
+void ConfiguraSegundaConexao(Database &conexao, const QString &semBiblioteca);
+} // namespace orvik
+
 class TConexao : public QObject {
     Q_OBJECT
 public:

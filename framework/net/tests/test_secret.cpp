@@ -45,6 +45,8 @@ TEST_F(Secret, RoundTripWithARandomNonce)
         EXPECT_TRUE(stored.startsWith("sb1:"));
         EXPECT_FALSE(stored.contains(plain));
         EXPECT_EQ(orvik::Decrypt(stored), plain);
+        EXPECT_EQ(orvik::DecryptStored(stored), plain);
+        EXPECT_EQ(orvik::DecryptStored(plain), plain) << "a value typed before sealing is used as written";
         EXPECT_NE(orvik::Encrypt(plain), stored) << "the same password must not give the same stored text";
     }
     EXPECT_EQ(orvik::Encrypt(""), "");
