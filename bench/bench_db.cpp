@@ -3,6 +3,7 @@
 #include "framework/db/Database.h"
 #include "framework/db/Query.h"
 #include "framework/db/UpdateSql.h"
+#include "BenchDb.h"
 
 #include <benchmark/benchmark.h>
 #include <QDateTime>
@@ -15,16 +16,7 @@ namespace {
 
 QString g_conninfo;
 
-void run(PGconn *c, const char *sql)
-{
-    PGresult *r = PQexec(c, sql);
-    const auto st = PQresultStatus(r);
-    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "%s\n%s", sql, PQerrorMessage(c));
-        std::exit(1);
-    }
-    PQclear(r);
-}
+using bench::run;
 
 // A database of our own, filled once.
 bool prepare()

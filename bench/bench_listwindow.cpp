@@ -4,6 +4,7 @@
 #include "framework/db/Query.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/U_EntryGrid5.h"
+#include "BenchDb.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -18,41 +19,18 @@ QString g_conninfo;
 const char *kSelect = "SELECT * FROM (select id, codigo, nome, qtd, preco, dia, momento, ativo from rows8) X\n"
                       "/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"id\"";
 
-void run(PGconn *c, const char *sql)
-{
-    PGresult *r = PQexec(c, sql);
-    const auto st = PQresultStatus(r);
-    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "%s\n%s", sql, PQerrorMessage(c));
-        std::exit(1);
-    }
-    PQclear(r);
-}
-
 bool prepare()
 {
-    QString server = qEnvironmentVariable("ORVIK_BENCH_DB");
-    if (server.isEmpty()) {
-        const QString dir = QStringLiteral(ORVIK_TEST_PGDIR);
-        const QString cmd = QStringLiteral(ORVIK_SOURCE_DIR "/scripts/db template '%1' >/dev/null").arg(dir);
-        if (std::system(cmd.toUtf8().constData()) != 0)
-            return false;
-        server = QStringLiteral("host='%1/sock' user=postgres").arg(dir);
-    }
-    PGconn *admin = PQconnectdb((server + " dbname=postgres").toUtf8().constData());
-    if (PQstatus(admin) != CONNECTION_OK)
+    g_conninfo = bench::CloneTemplate("orvik_bench_list");
+    if (g_conninfo.isEmpty())
         return false;
-    run(admin, "DROP DATABASE IF EXISTS orvik_bench_list WITH (FORCE)");
-    run(admin, "CREATE DATABASE orvik_bench_list TEMPLATE orvik_template");
-    PQfinish(admin);
-    g_conninfo = server + " dbname=orvik_bench_list";
     PGconn *c = PQconnectdb(g_conninfo.toUtf8().constData());
-    run(c, "CREATE TABLE rows8 (id int primary key, codigo varchar(20), nome varchar(60), qtd numeric(12,3), "
-           "preco numeric(14,2), dia date, momento timestamp(0), ativo boolean)");
-    run(c, "INSERT INTO rows8 SELECT g, 'C' || g, 'Produto número ' || g, g * 1.5, g / 7.0, "
-           "date '2024-01-01' + g % 365, timestamp '2024-01-01 08:00' + g * interval '1 minute', g % 2 = 0 "
-           "FROM generate_series(1, 100000) g");
-    run(c, "ANALYZE");
+    bench::run(c, "CREATE TABLE rows8 (id int primary key, codigo varchar(20), nome varchar(60), qtd numeric(12,3), "
+                  "preco numeric(14,2), dia date, momento timestamp(0), ativo boolean)");
+    bench::run(c, "INSERT INTO rows8 SELECT g, 'C' || g, 'Produto número ' || g, g * 1.5, g / 7.0, "
+                  "date '2024-01-01' + g % 365, timestamp '2024-01-01 08:00' + g * interval '1 minute', g % 2 = 0 "
+                  "FROM generate_series(1, 100000) g");
+    bench::run(c, "ANALYZE");
     PQfinish(c);
     return true;
 }

@@ -24,3 +24,133 @@ RETURNS integer LANGUAGE sql STABLE AS $$
       AND UPPER(TRIM(l.usuario_liberado)) = UPPER(TRIM(p_usuario_liberado))
       AND l.data_vencimento = CAST(p_data_vencimento AS date)) THEN 1 ELSE 0 END;
 $$;
+
+-- A payment converted to another currency: the payment's own currency (null:
+-- national) at its rate VALOR_COTACAO to the national one, then the target
+-- currency's index on the payment date (1 when it has none).
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_na_moeda(
+  p_valor numeric, p_moeda_pagamento numeric, p_cotacao numeric, p_data date, p_moeda numeric)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_nacional numeric := COALESCE((SELECT moeda_nacional FROM orvik.config_orvik LIMIT 1), 1);
+  v_moeda_pagamento numeric := COALESCE(p_moeda_pagamento, v_nacional);
+  v_em_reais numeric;
+BEGIN
+  IF p_valor IS NULL THEN RETURN 0; END IF;
+  IF v_moeda_pagamento = COALESCE(p_moeda, v_nacional) THEN RETURN p_valor; END IF;
+  IF v_moeda_pagamento = v_nacional THEN
+    v_em_reais := p_valor;
+  ELSE
+    v_em_reais := p_valor * COALESCE(NULLIF(p_cotacao, 0), orvik_fin.valor_indice(v_moeda_pagamento, p_data), 1);
+  END IF;
+  IF COALESCE(p_moeda, v_nacional) = v_nacional THEN RETURN v_em_reais; END IF;
+  RETURN v_em_reais / COALESCE(NULLIF(orvik_fin.valor_indice(p_moeda, p_data), 0), 1);
+END $$;
+
+-- Amount settled by the title's payments up to a date, in the given currency.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_liquidado(p_titulo numeric, p_data timestamp, p_moeda numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT COALESCE(SUM(pkg_titulo_pagar.valor_na_moeda(p.valor_pago, p.moeda_pagamento, p.valor_cotacao,
+                                                       p.data, p_moeda)), 0)
+  FROM orvik_fin.pagamento_titulo p
+  WHERE p.sequencial_titulo_pagar = p_titulo AND p.data <= CAST(p_data AS date);
+$$;
+
+-- Amount paid on the title, in its own currency; null for an unknown title.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_pago(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT COALESCE(t.valor_pago, 0) FROM orvik_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_titulo;
+$$;
+
+-- Amount to pay for the title on a date: the value less abatement, with the
+-- fine and the daily interest once past due (a due date on the weekend is not
+-- late on the Monday after), the fixed interest, the discount up to its date or
+-- else the daily discount for paying early (with an abatement only one of the
+-- two), the boleto fee, less what was already paid. 0 for a settled title,
+-- never below 0; null for an unknown title.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_atualizado(p_titulo numeric, p_data timestamp)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  t orvik_fin.titulo_pagar%ROWTYPE;
+  v_dia date := CAST(p_data AS date);
+  v_ref date;
+  v_bruto numeric;
+  v_desconto numeric := 0;
+  v_diario numeric := 0;
+  v_liquido numeric;
+BEGIN
+  SELECT * INTO t FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_titulo;
+  IF NOT FOUND THEN RETURN NULL; END IF;
+  IF t.data_baixa IS NOT NULL THEN RETURN 0.00; END IF;
+  v_bruto := t.valor - GREATEST(COALESCE(t.abatimento, 0), 0);
+  v_ref := COALESCE(t.data_vencimento_original, t.data_vencimento);
+  IF EXTRACT(ISODOW FROM v_dia) = 1 THEN
+    IF EXTRACT(ISODOW FROM v_ref) = 6 THEN v_ref := v_ref + 2;
+    ELSIF EXTRACT(ISODOW FROM v_ref) = 7 THEN v_ref := v_ref + 1;
+    END IF;
+  END IF;
+  IF v_dia > v_ref THEN
+    v_bruto := v_bruto + GREATEST(COALESCE(t.multa, 0), 0)
+                       + (v_dia - v_ref) * GREATEST(COALESCE(t.mora_diaria, 0), 0);
+  END IF;
+  v_bruto := v_bruto + GREATEST(COALESCE(t.valor_juros, 0), 0);
+  IF t.data_desconto IS NOT NULL AND v_dia <= t.data_desconto AND COALESCE(t.desconto, 0) > 0 THEN
+    v_desconto := CASE WHEN t.tipo_desconto = 'P' THEN t.desconto / 100 * t.valor ELSE t.desconto END;
+  END IF;
+  v_ref := COALESCE(t.data_vencimento_original, t.data_vencimento);
+  IF v_ref > v_dia AND COALESCE(t.desconto_diario, 0) > 0 THEN
+    v_diario := t.desconto_diario * (v_ref - v_dia);
+  END IF;
+  IF COALESCE(t.abatimento, 0) <= 0 THEN
+    v_liquido := v_bruto - v_desconto - v_diario;
+  ELSIF v_desconto > 0 THEN
+    v_liquido := v_bruto - v_desconto;
+  ELSE
+    v_liquido := v_bruto - v_diario;
+  END IF;
+  v_liquido := v_liquido + COALESCE(t.taxa_boleto, 0) - COALESCE(t.valor_pago, 0);
+  RETURN ROUND(GREATEST(v_liquido, 0), 2);
+END $$;
+
+-- Keeps TITULO_PAGAR.VALOR_PAGO the sum of the title's payments, each in the
+-- title's currency.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.acumula_valor_pago() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF TG_OP IN ('DELETE', 'UPDATE') THEN
+    UPDATE orvik_fin.titulo_pagar t
+       SET valor_pago = COALESCE(t.valor_pago, 0)
+           - ROUND(pkg_titulo_pagar.valor_na_moeda(OLD.valor_pago, OLD.moeda_pagamento, OLD.valor_cotacao,
+                                                   OLD.data, t.codigo_indice), 2)
+     WHERE t.sequencial_titulo_pagar = OLD.sequencial_titulo_pagar;
+  END IF;
+  IF TG_OP IN ('INSERT', 'UPDATE') THEN
+    UPDATE orvik_fin.titulo_pagar t
+       SET valor_pago = COALESCE(t.valor_pago, 0)
+           + ROUND(pkg_titulo_pagar.valor_na_moeda(NEW.valor_pago, NEW.moeda_pagamento, NEW.valor_cotacao,
+                                                   NEW.data, t.codigo_indice), 2)
+     WHERE t.sequencial_titulo_pagar = NEW.sequencial_titulo_pagar;
+  END IF;
+  RETURN NULL;
+END $$;
+CREATE TRIGGER pagamento_titulo_valor_pago
+  AFTER INSERT OR UPDATE OR DELETE ON orvik_fin.pagamento_titulo
+  FOR EACH ROW EXECUTE FUNCTION pkg_titulo_pagar.acumula_valor_pago();
+
+-- Description of a title: the name of the party it is owed to (the customer
+-- when it has one, else the supplier); null for an unknown title.
+CREATE OR REPLACE FUNCTION orvik_fin.descricao_titulo(p_titulo numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT COALESCE(c.razao_social, f.razao_social)
+  FROM orvik_fin.titulo_pagar t
+  LEFT JOIN orvik_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+  LEFT JOIN orvik_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+  WHERE t.sequencial_titulo_pagar = p_titulo;
+$$;
+
+-- Net value of a title: what is to be paid for it today.
+CREATE OR REPLACE FUNCTION orvik_fin.valor_liquido_pagar(p_titulo numeric)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN pkg_titulo_pagar.valor_atualizado(p_titulo, CAST(CURRENT_DATE AS timestamp));
+END $$;

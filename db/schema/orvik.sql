@@ -9,6 +9,7 @@ CREATE SCHEMA IF NOT EXISTS orvik_rh;
 CREATE SCHEMA IF NOT EXISTS orvik_pcp;
 CREATE SCHEMA IF NOT EXISTS orvik_ger;
 CREATE SCHEMA IF NOT EXISTS orvik_nfe;
+CREATE SCHEMA IF NOT EXISTS orvik_acad;
 CREATE SCHEMA IF NOT EXISTS pkg_orvik;
 CREATE SCHEMA IF NOT EXISTS pkg_titulo_pagar;
 CREATE SCHEMA IF NOT EXISTS pkg_conta_contabil;
@@ -48,7 +49,25 @@ CREATE TABLE orvik.config_orvik (
   utiliza_icms_st_antecipado    numeric(1) DEFAULT 0,
   utiliza_fundersul             numeric(1) DEFAULT 0,
   -- 55 Brazil; 5860 switches wording and masks to Spanish
-  codigo_pais_empresa           numeric(4) DEFAULT 55
+  codigo_pais_empresa           numeric(4) DEFAULT 55,
+  -- currencies (ORVIK_FIN.INDICE): the national one and the two foreign ones
+  -- the payment history totals apart; CONTA_MOEDA_INTERNACIONAL 1 takes the
+  -- foreign ones from the title's payments instead
+  moeda_nacional                numeric(6) DEFAULT 1,
+  moeda_estrangeira1            numeric(6),
+  moeda_estrangeira2            numeric(6),
+  conta_moeda_internacional     numeric(1) DEFAULT 0,
+  mascara_cnpj                  varchar(30) DEFAULT '99.999.999/9999-99;0;_',
+  mascara_cpf                   varchar(30) DEFAULT '999.999.999-99;0;_',
+  -- 'METODO_C': the issue date of a payable reads "Movimento"
+  calculo_faturamento           varchar(20),
+  -- 1: payables go through visto and approval, which then block deleting them
+  aprovacao_pagamento           numeric(1) DEFAULT 0,
+  -- 1: the company of a stored payable can no longer change
+  utiliza_replicacao_dados      numeric(1) DEFAULT 0,
+  -- 1: payables may be academic titles (origin C)
+  utiliza_academico             numeric(1) DEFAULT 0,
+  recibo_titulo_pagar           numeric(1) DEFAULT 0
 );
 
 -- Scratch lists of keys handed to SQL. Each connection sees only its own rows:

@@ -3,16 +3,28 @@ CREATE SEQUENCE orvik_fin.sq_especie_titulo;
 CREATE TABLE orvik_fin.especie_titulo (
   sequencial_especie_titulo  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_especie_titulo'),
   codigo_especie             varchar(6) NOT NULL,
-  descricao                  varchar(60) NOT NULL
+  descricao                  varchar(60) NOT NULL,
+  -- 1: a payable of this species must have its value fully distributed in cost lines
+  obrigatorio_rateio_custo_pagar  numeric(1) DEFAULT 0
 );
 CREATE UNIQUE INDEX especie_titulo_codigo ON orvik_fin.especie_titulo (codigo_especie);
+
+-- Species of title each database user may use (USUARIO upper case).
+CREATE TABLE orvik_fin.especie_titulo_usuario (
+  id_especie_titulo  numeric(10) NOT NULL REFERENCES orvik_fin.especie_titulo ON DELETE CASCADE,
+  usuario            varchar(63) NOT NULL,
+  PRIMARY KEY (id_especie_titulo, usuario)
+);
+CREATE INDEX especie_titulo_usuario_usuario ON orvik_fin.especie_titulo_usuario (usuario);
 
 -- Currencies and indexes; CIFRA is the money sign ("R$", "US$").
 CREATE TABLE orvik_fin.indice (
   codigo_indice  numeric(6) PRIMARY KEY,
   descricao      varchar(60) NOT NULL,
   tipo           varchar(1),
-  cifra          varchar(6)
+  cifra          varchar(6),
+  -- display format of amounts in this currency ("#,##0.00")
+  mascara        varchar(30)
 );
 
 -- Value of an index from a date on.
@@ -23,28 +35,17 @@ CREATE TABLE orvik_fin.cotacao_indice (
   PRIMARY KEY (codigo_indice, data)
 );
 
+-- Kinds of occurrence of a payable. TIPO_COMPLEMENTO: 'N' number, 'D' date,
+-- 'C' text, 'V' none; CAMPO_MODIFICACAO/TIPO_MODIFICACAO say which column of the
+-- title a kind changes and how ('A' abatement added); ATUALIZA_TITULO 1: it does.
 CREATE TABLE orvik_fin.ocorrencia_pagar (
   id_ocorrencia_pagar  numeric(10) PRIMARY KEY,
-  descricao            varchar(100) NOT NULL
+  descricao            varchar(100) NOT NULL,
+  tipo_complemento     varchar(1),
+  campo_modificacao    varchar(1),
+  tipo_modificacao     varchar(1),
+  atualiza_titulo      numeric(1) DEFAULT 0
 );
-
--- Payable titles. DATA_BAIXA stays null while the title is open.
-CREATE SEQUENCE orvik_fin.sq_titulo_pagar;
-CREATE TABLE orvik_fin.titulo_pagar (
-  sequencial_titulo_pagar    numeric(12) PRIMARY KEY,
-  codigo_empresa             numeric(4) NOT NULL,
-  codigo_empresa_local       numeric(4),
-  sequencial_especie_titulo  numeric(10) REFERENCES orvik_fin.especie_titulo,
-  numero_titulo              varchar(20),
-  codigo_fornecedor          numeric(10),
-  data_emissao               date,
-  data_vencimento            date NOT NULL,
-  data_baixa                 date,
-  valor                      numeric(15,2) NOT NULL,
-  abatimento                 numeric(15,2) DEFAULT 0,
-  valor_pago                 numeric(15,2) DEFAULT 0
-);
-CREATE INDEX titulo_pagar_vencimento ON orvik_fin.titulo_pagar (codigo_empresa, data_vencimento);
 
 -- Customers (only what the shared routines read).
 CREATE TABLE orvik_fin.cliente (
@@ -59,13 +60,337 @@ CREATE TABLE orvik_fin.conta_corrente (
   sequencial_conta_corrente  numeric(10) PRIMARY KEY,
   codigo_banco               numeric(4),
   numero_conta               varchar(20) NOT NULL,
-  digito                     varchar(2)
+  digito                     varchar(2),
+  codigo_agencia             varchar(10),
+  -- currency of the account (ORVIK_FIN.INDICE)
+  codigo_indice              numeric(6)
 );
+-- NOME is the bank's name as the payables show it; DESCRICAO the register's text.
 CREATE TABLE orvik_fin.banco (
   codigo_banco               numeric(4) PRIMARY KEY,
   descricao                  varchar(60) NOT NULL,
-  sequencial_conta_corrente  numeric(10) REFERENCES orvik_fin.conta_corrente
+  sequencial_conta_corrente  numeric(10) REFERENCES orvik_fin.conta_corrente,
+  nome                       varchar(60)
 );
+
+-- Bank branches.
+CREATE TABLE orvik_fin.agencia (
+  codigo_banco    numeric(4) NOT NULL REFERENCES orvik_fin.banco,
+  codigo_agencia  varchar(10) NOT NULL,
+  digito          varchar(2),
+  nome            varchar(60),
+  PRIMARY KEY (codigo_banco, codigo_agencia)
+);
+
+-- Bank movements (debits and credits of an account). CODIGO_ESPECIE_MOVIMENTO
+-- is the movement's kind ("CHQ", "TED"); SITUACAO 'C' conciliated.
+CREATE SEQUENCE orvik_fin.sq_movimento_bancario;
+CREATE TABLE orvik_fin.movimento_bancario (
+  sequencial_movimento_bancario  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_movimento_bancario'),
+  sequencial_conta_corrente      numeric(10) REFERENCES orvik_fin.conta_corrente,
+  codigo_especie_movimento       varchar(6),
+  documento                      varchar(30),
+  data                           date,
+  valor                          numeric(15,2),
+  situacao                       varchar(1)
+);
+
+-- Per-company finance parameters.
+--   ALTERA_TITULO_PAGAR: non-zero, payables with a visto or an approval may still change
+--   DIAS_MINIMO_VENCIMENTO: shortest term from issue to due date of a payable
+--   DIAS_VENCIMENTO_FUTURO_PAGAR: furthest due date (in days from issue) of a distributed payable
+--   CODIGO_EMPRESA_LOCAL_TIT_PAGAR: collection place of new payables
+--   OCORRENCIA_ADIANTAMENTO: occurrence kind that compensates an advance
+CREATE SEQUENCE orvik_fin.sq_parametros;
+CREATE TABLE orvik_fin.parametros (
+  codigo_empresa                  numeric(4) PRIMARY KEY,
+  id_parametro                    numeric(10) NOT NULL UNIQUE DEFAULT nextval('orvik_fin.sq_parametros'),
+  altera_titulo_pagar             numeric(1) DEFAULT 0,
+  dias_minimo_vencimento          numeric(4) DEFAULT 0,
+  dias_vencimento_futuro_pagar    numeric(5) DEFAULT 0,
+  codigo_empresa_local_tit_pagar  numeric(4),
+  ocorrencia_adiantamento         numeric(10) REFERENCES orvik_fin.ocorrencia_pagar
+);
+
+-- Collection place of payables by company and database user (USUARIO upper case).
+CREATE TABLE orvik_fin.parametro_local_cobranca (
+  codigo_empresa        numeric(4) NOT NULL,
+  usuario               varchar(63) NOT NULL,
+  codigo_empresa_local  numeric(4) NOT NULL,
+  PRIMARY KEY (codigo_empresa, usuario)
+);
+
+-- Bank accounts of an entity (ID_ENTIDADE) held for paying a favoured party
+-- (ID_ENTIDADE_FAVORECIDO, the same entity when it pays itself).
+CREATE SEQUENCE orvik_fin.sq_conta_corrente_entidade;
+CREATE TABLE orvik_fin.conta_corrente_entidade (
+  id_conta_corrente_entidade  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_conta_corrente_entidade'),
+  id_entidade                 numeric(10) NOT NULL,
+  id_entidade_favorecido      numeric(10) NOT NULL,
+  codigo_banco                numeric(4) REFERENCES orvik_fin.banco,
+  agencia                     varchar(10),
+  digito_agencia              varchar(2),
+  conta                       varchar(20),
+  digito_conta                varchar(2),
+  -- 'J' company, 'F' person
+  tipo_pessoa_favorecido      varchar(1),
+  cnpj_cpf_favorecido         varchar(20)
+);
+CREATE INDEX conta_corrente_entidade_entidade ON orvik_fin.conta_corrente_entidade (id_entidade, id_entidade_favorecido);
+
+-- Supplier contracts. TIPO 'FO' supplier, 'DP' expense, 'CG' cattle purchase;
+-- a type may name the supplier its titles go to (CODIGO_FORNECEDOR_TIT).
+CREATE TABLE orvik_fin.tipo_contrato (
+  id_tipo_contrato        numeric(10) PRIMARY KEY,
+  descricao               varchar(60) NOT NULL,
+  tipo                    varchar(2) NOT NULL,
+  codigo_fornecedor_tit   numeric(10)
+);
+CREATE SEQUENCE orvik_fin.sq_contrato;
+CREATE TABLE orvik_fin.contrato (
+  id_contrato        numeric(10) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_contrato'),
+  id_tipo_contrato   numeric(10) NOT NULL REFERENCES orvik_fin.tipo_contrato,
+  codigo_empresa     numeric(4),
+  codigo_fornecedor  numeric(10),
+  data               date,
+  data_vencimento    date,
+  valor              numeric(15,2)
+);
+
+-- Payable titles: one amount a company owes a supplier (or a customer). The
+-- key comes from SQ_TITULO_PAGAR, which starts at 2: key 1 is the neutral
+-- selection the callers open before inserting, so no title may have it.
+-- DATA_BAIXA stays null while the title is open; VALOR_PAGO is kept by the
+-- payments (PAGAMENTO_TITULO).
+CREATE SEQUENCE orvik_fin.sq_titulo_pagar START WITH 2 MINVALUE 2;
+CREATE TABLE orvik_fin.titulo_pagar (
+  sequencial_titulo_pagar    numeric(12) PRIMARY KEY CHECK (sequencial_titulo_pagar <> 1),
+  codigo_empresa             numeric(4) NOT NULL,
+  codigo_empresa_local       numeric(4),
+  sequencial_especie_titulo  numeric(10) REFERENCES orvik_fin.especie_titulo,
+  numero_titulo              varchar(20),
+  numero_titulo_banco        varchar(30),
+  -- M notes, T contract, A advance, D other expenses, P forecast, C academic,
+  -- O conversion, L payroll
+  origem                     varchar(1),
+  codigo_fornecedor          numeric(10),
+  codigo_cliente             numeric(10),
+  codigo_favorecido          numeric(10),
+  id_conta_corrente_entidade numeric(10) REFERENCES orvik_fin.conta_corrente_entidade ON DELETE SET NULL,
+  razao_social_favorecido    varchar(100),
+  tipo_pessoa_favorecido     varchar(1),
+  cnpj_cpf_favorecido        varchar(20),
+  data_emissao               date,
+  data_vencimento_original   date,
+  data_vencimento            date NOT NULL,
+  data_desconto              date,
+  data_baixa                 date,
+  data_criacao               timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  valor                      numeric(15,2) NOT NULL,
+  codigo_indice              numeric(6) REFERENCES orvik_fin.indice,
+  multa                      numeric(15,2) DEFAULT 0,
+  juros_multa                numeric(9,4) DEFAULT 0,
+  mora_diaria                numeric(15,2) DEFAULT 0,
+  juros_mora                 numeric(9,4) DEFAULT 0,
+  valor_juros                numeric(15,2) DEFAULT 0,
+  desconto                   numeric(15,2) DEFAULT 0,
+  -- 'P' DESCONTO is a percentage, 'V' a value
+  tipo_desconto              varchar(1) DEFAULT 'P',
+  desconto_diario            numeric(15,2) DEFAULT 0,
+  abatimento                 numeric(15,2) DEFAULT 0,
+  despesas                   numeric(15,2) DEFAULT 0,
+  taxa_boleto                numeric(15,2) DEFAULT 0,
+  valor_pago                 numeric(15,2) DEFAULT 0,
+  valor_carteira             numeric(15,2) DEFAULT 0,
+  data_fechamento_cambio     date,
+  valor_fechamento_cambio    numeric(15,6),
+  id_contrato_cambio         numeric(10),
+  codigo_banco               numeric(4) REFERENCES orvik_fin.banco,
+  codigo_objeto_custo        numeric(10),
+  codigo_empenho             numeric(10),
+  sequencial_nota_entrada    numeric(12),
+  sequencial_tributacao_entrada numeric(12),
+  id_contrato                numeric(10) REFERENCES orvik_fin.contrato,
+  documento                  varchar(30),
+  id_adiantamento_fornecedor numeric(10),
+  compra_gado_aprovada       numeric(1),
+  sequencial_romaneio        numeric(12),
+  id_cte_viagem              numeric(12),
+  id_boletim_ocorrencia_dev  numeric(12),
+  id_boletim_ocorrencia_gnre numeric(12),
+  titulo_icms_frete          numeric(1) DEFAULT 0,
+  -- N pending, V vistado, A approved, R not approved
+  situacao_aprovacao         varchar(1) DEFAULT 'N',
+  usuario_aprovacao_pagto    varchar(63),
+  data_aprovacao_pagto       timestamp(0),
+  pagamento_antecipado_liberado numeric(1) DEFAULT 0,
+  usuario_criacao            varchar(63),
+  codigo_usuario             numeric(12),
+  usuario_redirecionamento   varchar(63),
+  data_redirecionamento      timestamp(0),
+  usuario_baixa              varchar(63),
+  codigo_tipo_baixa          numeric(6),
+  justificativa              varchar(4000),
+  observacao                 varchar(4000),
+  observacao_pagfor          varchar(4000),
+  pedido_cheque              numeric(1) DEFAULT 0,
+  finalidade_cheque          varchar(200),
+  finalidade_titulo          varchar(200),
+  codigo_representante       numeric(10),
+  modalidade_pagamento       varchar(2) DEFAULT '00',
+  codigo_banco_fornecedor    numeric(4),
+  codigo_agencia_fornecedor  varchar(10),
+  digito_agencia_fornecedor  varchar(2),
+  conta_corrente_fornecedor  varchar(20),
+  digito_conta_fornecedor    varchar(2),
+  tipo_conta                 varchar(2),
+  nosso_numero               varchar(30),
+  carteira                   varchar(10),
+  valor_documento            numeric(15,2),
+  fator_vencimento           numeric(6),
+  campo_livre                varchar(30),
+  digito_codigo_barra        varchar(2),
+  tipo_documento             varchar(2),
+  finalidade_doc             varchar(5),
+  instrucao                  varchar(200),
+  ano_nosso_numero           numeric(4),
+  status_pagfor              varchar(2),
+  data_baixa_pagfor          date,
+  data_envio                 timestamp(0),
+  data_integracao            timestamp(0),
+  id_integracao_contabil     numeric(12),
+  excluir_fluxo_caixa        numeric(1) DEFAULT 0,
+  numero_recno_dataflex      numeric(12)
+);
+CREATE INDEX titulo_pagar_vencimento ON orvik_fin.titulo_pagar (codigo_empresa, data_vencimento);
+CREATE INDEX titulo_pagar_fornecedor ON orvik_fin.titulo_pagar (codigo_fornecedor);
+CREATE INDEX titulo_pagar_nota ON orvik_fin.titulo_pagar (sequencial_nota_entrada);
+CREATE INDEX titulo_pagar_numero ON orvik_fin.titulo_pagar (numero_titulo);
+
+-- Visto ('V'), approval ('A') and rejection ('R') of a payable.
+CREATE SEQUENCE orvik_fin.sq_titulo_pagar_aprovacao;
+CREATE TABLE orvik_fin.titulo_pagar_aprovacao (
+  id_titulo_pagar_aprovacao  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_titulo_pagar_aprovacao'),
+  sequencial_titulo_pagar    numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  tipo                       varchar(1) NOT NULL CHECK (tipo IN ('V', 'A', 'R')),
+  usuario                    varchar(63),
+  data                       timestamp(0) DEFAULT LOCALTIMESTAMP(0)
+);
+CREATE INDEX titulo_pagar_aprovacao_titulo ON orvik_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, tipo);
+
+-- Cost distribution of a payable: commitment, cost object and amount.
+CREATE SEQUENCE orvik_fin.sq_custo_titulo_pagar;
+CREATE TABLE orvik_fin.custo_titulo_pagar (
+  id_custo_titulo_pagar    numeric(12) PRIMARY KEY,
+  sequencial_titulo_pagar  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  codigo_empenho           numeric(10) NOT NULL,
+  codigo_objeto_custo      numeric(10),
+  valor                    numeric(15,2) DEFAULT 0,
+  -- 'A' line made by the server, commitment and cost object locked
+  origem                   varchar(1),
+  observacao               varchar(500),
+  id_historico             numeric(10)
+);
+CREATE INDEX custo_titulo_pagar_titulo ON orvik_fin.custo_titulo_pagar (sequencial_titulo_pagar);
+
+-- Payment instructions of a payable (one way of paying part of it through a
+-- bank's electronic-payment remittance).
+CREATE SEQUENCE orvik_fin.sq_titulo_pagar_modalidade;
+CREATE TABLE orvik_fin.titulo_pagar_modalidade (
+  id_titulo_pagar_modalidade  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_titulo_pagar_modalidade'),
+  sequencial_titulo_pagar     numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  codigo_banco                numeric(4) REFERENCES orvik_fin.banco,
+  modalidade_pagamento        varchar(3),
+  descricao                   varchar(100),
+  valor                       numeric(15,2) DEFAULT 0
+);
+CREATE INDEX titulo_pagar_modalidade_titulo ON orvik_fin.titulo_pagar_modalidade (sequencial_titulo_pagar);
+
+-- Occurrences of a payable; COMPLEMENTO is read by the occurrence's kind.
+CREATE SEQUENCE orvik_fin.sq_historico_ocorrencia;
+CREATE TABLE orvik_fin.historico_ocorrencia (
+  id_historico_ocorrencia  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_historico_ocorrencia'),
+  sequencial_titulo_pagar  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  id_ocorrencia_pagar      numeric(10) NOT NULL REFERENCES orvik_fin.ocorrencia_pagar,
+  complemento              varchar(200),
+  data                     timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  usuario                  varchar(63),
+  observacao               varchar(4000)
+);
+CREATE INDEX historico_ocorrencia_titulo ON orvik_fin.historico_ocorrencia (sequencial_titulo_pagar);
+
+-- Files attached to a payable.
+CREATE SEQUENCE orvik_fin.sq_titulo_pagar_anexos;
+CREATE TABLE orvik_fin.titulo_pagar_anexos (
+  id_titulo_pagar_anexos   numeric(12) PRIMARY KEY,
+  sequencial_titulo_pagar  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  descricao                varchar(250) NOT NULL,
+  nome_arquivo             varchar(400) NOT NULL,
+  arquivo                  bytea
+);
+CREATE INDEX titulo_pagar_anexos_titulo ON orvik_fin.titulo_pagar_anexos (sequencial_titulo_pagar);
+
+-- Exchange contracts closing a foreign-currency payable at VALOR_CAMBIO.
+CREATE SEQUENCE orvik_fin.sq_contrato_cambio;
+CREATE TABLE orvik_fin.contrato_cambio (
+  id_contrato_cambio       numeric(10) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_contrato_cambio'),
+  sequencial_titulo_pagar  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  numero_contrato          varchar(30),
+  data                     date,
+  valor_cambio             numeric(15,6) NOT NULL
+);
+CREATE INDEX contrato_cambio_titulo ON orvik_fin.contrato_cambio (sequencial_titulo_pagar);
+
+-- Supplier advances and the payable each was paid with.
+CREATE SEQUENCE orvik_fin.sq_adiantamento_fornecedor;
+CREATE TABLE orvik_fin.adiantamento_fornecedor (
+  id_adiantamento_fornecedor  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_adiantamento_fornecedor'),
+  codigo_empresa              numeric(4),
+  codigo_fornecedor           numeric(10),
+  sequencial_titulo_pagar     numeric(12) REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  data                        date,
+  valor                       numeric(15,2)
+);
+CREATE INDEX adiantamento_fornecedor_titulo ON orvik_fin.adiantamento_fornecedor (sequencial_titulo_pagar);
+
+-- Payments of a payable. VALOR_PAGO is the principal settled, in the payment
+-- currency (MOEDA_PAGAMENTO, national when null) whose rate to the national
+-- currency is VALOR_COTACAO. A title with payments cannot be deleted.
+CREATE SEQUENCE orvik_fin.sq_pagamento_titulo;
+CREATE TABLE orvik_fin.pagamento_titulo (
+  id_pagamento_titulo            numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_pagamento_titulo'),
+  sequencial_titulo_pagar        numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE RESTRICT,
+  sequencial_movimento_bancario  numeric(12) REFERENCES orvik_fin.movimento_bancario,
+  id_titulo_pagar_modalidade     numeric(12) REFERENCES orvik_fin.titulo_pagar_modalidade ON DELETE SET NULL,
+  data                           date NOT NULL,
+  data_criacao                   timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  codigo_tipo_baixa              numeric(6),
+  usuario                        varchar(63),
+  acrescimo1                     numeric(15,2) DEFAULT 0,
+  acrescimo2                     numeric(15,2) DEFAULT 0,
+  desconto1                      numeric(15,2) DEFAULT 0,
+  desconto2                      numeric(15,2) DEFAULT 0,
+  valor_pago                     numeric(15,2) NOT NULL,
+  valor_liquido                  numeric(15,2),
+  valor_bruto                    numeric(15,2),
+  moeda_pagamento                numeric(6),
+  valor_cotacao                  numeric(15,6),
+  observacao                     varchar(4000)
+);
+CREATE INDEX pagamento_titulo_titulo ON orvik_fin.pagamento_titulo (sequencial_titulo_pagar);
+
+-- Items of the banks' electronic-payment remittances; RETORNO stays null until
+-- the bank's return file answers for the item. A title in a remittance cannot
+-- be deleted.
+CREATE SEQUENCE orvik_fin.sq_item_pagamento_eletronico;
+CREATE TABLE orvik_fin.item_pagamento_eletronico (
+  id_item_pagamento_eletronico  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_item_pagamento_eletronico'),
+  sequencial_titulo_pagar       numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE RESTRICT,
+  codigo_banco                  numeric(4),
+  data_envio                    timestamp(0),
+  retorno                       varchar(10)
+);
+CREATE INDEX item_pagamento_eletronico_titulo ON orvik_fin.item_pagamento_eletronico (sequencial_titulo_pagar);
 
 -- Receivable titles. The collection account is SEQ_CONTA_CORRESPONDENTE, else
 -- SEQUENCIAL_CONTA_CORRENTE, else the bank's account.

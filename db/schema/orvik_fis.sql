@@ -23,7 +23,9 @@ CREATE TABLE orvik_fis.empresa (
   deduz_icms_pis          numeric(1) DEFAULT 0,
   deduz_icms_cofins       numeric(1) DEFAULT 0,
   deduz_fecp_base_pis     numeric(1) DEFAULT 0,
-  deduz_fecp_base_cofins  numeric(1) DEFAULT 0
+  deduz_fecp_base_cofins  numeric(1) DEFAULT 0,
+  -- currency of the company's payables (ORVIK_FIN.INDICE)
+  codigo_indice           numeric(6) DEFAULT 1
 );
 
 -- A branch (codigo_empresa_filial) and the head company it belongs to.

@@ -40,12 +40,20 @@ CREATE TABLE orvik_mat.almoxarifado (
   descricao            varchar(60) NOT NULL
 );
 
--- Suppliers; SITUACAO 'A' active.
+-- Suppliers; SITUACAO 'A' active, 'I' inactive. BLOQUEADO 1: no payment or
+-- purchase may be made with the supplier (SITUACAO_FORNECEDOR answers 'B').
 CREATE TABLE orvik_mat.fornecedor (
   codigo_fornecedor  numeric(10) PRIMARY KEY,
   razao_social       varchar(100) NOT NULL,
-  situacao           varchar(1) DEFAULT 'A'
+  situacao           varchar(1) DEFAULT 'A',
+  nome_fantasia      varchar(60),
+  cgc                varchar(20),
+  -- 'J' company, 'F' person
+  tipo_pessoa        varchar(1) DEFAULT 'J',
+  id_entidade        numeric(10),
+  bloqueado          numeric(1) DEFAULT 0
 );
+CREATE INDEX fornecedor_entidade ON orvik_mat.fornecedor (id_entidade);
 
 -- States of the country, shared by every company.
 CREATE TABLE orvik_mat.estado (
@@ -111,4 +119,35 @@ CREATE TABLE orvik_mat.nota_saida (
   codigo_empresa         numeric(4),
   numero_nota            numeric(10),
   serie                  varchar(3)
+);
+
+-- Incoming notes (what the payables read of them).
+CREATE SEQUENCE orvik_mat.sq_nota_entrada;
+CREATE TABLE orvik_mat.nota_entrada (
+  sequencial_nota_entrada  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_nota_entrada'),
+  codigo_empresa           numeric(4),
+  codigo_fornecedor        numeric(10),
+  numero_nota              numeric(10),
+  serie                    varchar(3),
+  data_emissao             date,
+  data_entrada             date,
+  valor_total              numeric(15,2),
+  situacao                 varchar(1)
+);
+
+-- Due dates of an incoming note: the payables that pay it and how much of it each pays.
+CREATE TABLE orvik_mat.vencimentos_nota (
+  sequencial_nota_entrada  numeric(12) NOT NULL REFERENCES orvik_mat.nota_entrada ON DELETE CASCADE,
+  codigo_fornecedor        numeric(10),
+  sequencial_titulo_pagar  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  valor_pago               numeric(15,2) DEFAULT 0,
+  PRIMARY KEY (sequencial_nota_entrada, sequencial_titulo_pagar)
+);
+CREATE INDEX vencimentos_nota_titulo ON orvik_mat.vencimentos_nota (sequencial_titulo_pagar);
+
+-- Export invoices (ORVIK_VEN.INVOICE) an incoming note belongs to.
+CREATE TABLE orvik_mat.nota_entrada_invoice (
+  sequencial_nota_entrada  numeric(12) NOT NULL REFERENCES orvik_mat.nota_entrada ON DELETE CASCADE,
+  id_invoice               numeric(12) NOT NULL,
+  PRIMARY KEY (sequencial_nota_entrada, id_invoice)
 );

@@ -8,7 +8,12 @@ CREATE TABLE orvik_rh.funcionario (
   -- may type an additional value when closing a freight
   permite_valor_adicional_frete  numeric(1) DEFAULT 0,
   -- may manifest CT-e (null counts as 1)
-  cte_permitir_faturar           numeric(1)
+  cte_permitir_faturar           numeric(1),
+  -- 0: sees only the payables he created
+  visualizar_titulo_pagar        numeric(1) DEFAULT 1,
+  -- may change the cost distribution of payables
+  alterar_distribuicao           numeric(1) DEFAULT 0,
+  permite_excluir_distrib_fin    numeric(1) DEFAULT 0
 );
 CREATE UNIQUE INDEX funcionario_username ON orvik_rh.funcionario (username);
 

@@ -277,3 +277,38 @@ CREATE TABLE orvik_ven.produto_origem_combustivel (
   tributacao_monofasica  numeric(1) DEFAULT 0,
   PRIMARY KEY (sequencial_produto, tipo)
 );
+
+-- Sales orders and their export invoices (ORVIK_MAT.NOTA_ENTRADA_INVOICE ties incoming notes to them).
+CREATE TABLE orvik_ven.ordem_venda (
+  id_ordem_venda                 numeric(12) PRIMARY KEY,
+  codigo_empresa                 numeric(4),
+  numero_referencia_frigorifico  varchar(40),
+  numero_referencia_cliente      varchar(40)
+);
+CREATE TABLE orvik_ven.invoice (
+  id_invoice      numeric(12) PRIMARY KEY,
+  id_ordem_venda  numeric(12) REFERENCES orvik_ven.ordem_venda
+);
+
+-- Sales orders behind the incoming notes of each payable: the notes of a title
+-- are those of its due-date rows, or its own note when it has none. Each
+-- column joins the distinct values with commas, cut at 100 characters.
+CREATE VIEW orvik_ven.v_ordem_venda_titulo_pagar AS
+  WITH notas AS (
+    SELECT t.sequencial_titulo_pagar, t.sequencial_nota_entrada
+    FROM orvik_fin.titulo_pagar t
+    WHERE t.sequencial_nota_entrada IS NOT NULL
+      AND NOT EXISTS (SELECT 1 FROM orvik_mat.vencimentos_nota v
+                      WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
+    UNION
+    SELECT v.sequencial_titulo_pagar, v.sequencial_nota_entrada FROM orvik_mat.vencimentos_nota v
+  )
+  SELECT n.sequencial_titulo_pagar,
+         SUBSTR(STRING_AGG(DISTINCT CAST(o.id_ordem_venda AS varchar), ',' ORDER BY CAST(o.id_ordem_venda AS varchar)), 1, 100) AS numero_ordem_venda,
+         SUBSTR(STRING_AGG(DISTINCT o.numero_referencia_frigorifico, ',' ORDER BY o.numero_referencia_frigorifico), 1, 100) AS numero_referencia_frigorifico,
+         SUBSTR(STRING_AGG(DISTINCT o.numero_referencia_cliente, ',' ORDER BY o.numero_referencia_cliente), 1, 100) AS numero_referencia_cliente
+  FROM notas n
+  JOIN orvik_mat.nota_entrada_invoice ni ON ni.sequencial_nota_entrada = n.sequencial_nota_entrada
+  JOIN orvik_ven.invoice i ON i.id_invoice = ni.id_invoice
+  JOIN orvik_ven.ordem_venda o ON o.id_ordem_venda = i.id_ordem_venda
+  GROUP BY n.sequencial_titulo_pagar;

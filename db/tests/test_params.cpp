@@ -298,11 +298,11 @@ TEST_F(ParamsDbTest, IndexValueIsTheLatestQuotationUpToTheDate)
 TEST_F(ParamsDbTest, OpenValueOfAPayable)
 {
     exec("INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, data_vencimento, valor, "
-         "abatimento, valor_pago) VALUES (1, 1, DATE '2024-05-10', 1000, 0, 0), (2, 1, DATE '2024-05-10', 1000, 50, 300), "
+         "abatimento, valor_pago) VALUES (6, 1, DATE '2024-05-10', 1000, 0, 0), (2, 1, DATE '2024-05-10', 1000, 50, 300), "
          "(3, 1, DATE '2024-05-10', 1000, 0, 1000), (4, 1, DATE '2024-05-10', 1000, NULL, NULL), "
          "(5, 1, DATE '2024-05-10', 100, 0, 150)");
     const struct { const char *titulo; const char *expected; } cases[] = {
-        {"1", "1000.00"}, {"2", "650.00"}, {"3", "0.00"}, {"4", "1000.00"}, {"5", "0.00"}, {"99", ""},
+        {"6", "1000.00"}, {"2", "650.00"}, {"3", "0.00"}, {"4", "1000.00"}, {"5", "0.00"}, {"99", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(scalar(QString("SELECT pkg_titulo_pagar.valor_aberto(%1)").arg(c.titulo)), c.expected) << c.titulo;
@@ -413,12 +413,12 @@ protected:
         exec("INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, encerrado) VALUES (1, 102, 1), (2, 101, 0)");
         // Two instalments of 102 due the same day with the same open value, one partly paid, one due out of the period.
         exec("INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, data_vencimento, valor, "
-             "valor_pago) VALUES (1, 1, DATE '2024-05-11', 30000, 0), (2, 1, DATE '2024-05-11', 30000, 0), "
-             "(3, 1, DATE '2024-05-12', 50000, 20000), (4, 1, DATE '2024-06-30', 70000, 0)");
+             "valor_pago) VALUES (11, 1, DATE '2024-05-11', 30000, 0), (12, 1, DATE '2024-05-11', 30000, 0), "
+             "(13, 1, DATE '2024-05-12', 50000, 20000), (14, 1, DATE '2024-06-30', 70000, 0)");
         exec("INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, data, "
              "situacao_pagamento, sequencial_titulo_pagar) VALUES "
-             "(1, 1, DATE '2024-05-11', 'C', 1), (2, 1, DATE '2024-05-11', 'C', 2), (3, 1, DATE '2024-05-12', 'C', 3), "
-             "(4, 1, DATE '2024-05-13', 'C', 4), (5, 1, DATE '2024-05-12', 'R', 1)");
+             "(1, 1, DATE '2024-05-11', 'C', 11), (2, 1, DATE '2024-05-11', 'C', 12), (3, 1, DATE '2024-05-12', 'C', 13), "
+             "(4, 1, DATE '2024-05-13', 'C', 14), (5, 1, DATE '2024-05-12', 'R', 11)");
         // Days: 09 quiet, 10 instalments, 11 and 12 titles, 13 something to pay but nothing listed, 14 quiet.
         exec("INSERT INTO orvik_pec.alcada_compra_diaria VALUES "
              "(1, 1, DATE '2024-05-09', 200000, 0, 0, 200000), (2, 1, DATE '2024-05-10', 200000, 100000, 0, 100000), "

@@ -1,0 +1,91 @@
+-- Demo payables: species the users may use, finance parameters, suppliers with
+-- entities and accounts, and titles of several origins and approval states.
+INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao,
+       obrigatorio_rateio_custo_pagar) VALUES
+  (6, 'DUP', 'Duplicata Mercantil', 1), (7, 'TIT', 'Título Avulso', 0), (8, 'ADT', 'Adiantamento', 0);
+ALTER SEQUENCE orvik_fin.sq_especie_titulo RESTART WITH 9;
+INSERT INTO orvik_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES
+  (2, 'ORVIK'), (6, 'ORVIK'), (7, 'ORVIK'), (8, 'ORVIK'),
+  (6, 'GERENTE'), (7, 'GERENTE'), (8, 'GERENTE'), (7, 'COMPRADOR'), (8, 'COMPRADOR');
+UPDATE orvik_fin.indice SET mascara = '#,##0.00' WHERE codigo_indice IN (1, 2);
+UPDATE orvik.config_orvik SET moeda_nacional = 1, moeda_estrangeira1 = 2;
+
+INSERT INTO orvik_fin.parametros (codigo_empresa, altera_titulo_pagar, dias_minimo_vencimento,
+       dias_vencimento_futuro_pagar, codigo_empresa_local_tit_pagar) VALUES
+  (1, 0, 3, 365, 1), (2, 1, 0, 0, NULL);
+INSERT INTO orvik_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', 5);
+
+INSERT INTO orvik_fin.banco (codigo_banco, descricao, nome) VALUES
+  (1, 'Banco do Brasil S.A.', 'Banco do Brasil'), (237, 'Banco Bradesco S.A.', 'Bradesco'),
+  (341, 'Itaú Unibanco S.A.', 'Itaú');
+INSERT INTO orvik_fin.agencia (codigo_banco, codigo_agencia, digito, nome) VALUES
+  (1, '2901', '7', 'Campo Grande Centro'), (237, '0455', '1', 'Dourados');
+INSERT INTO orvik_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_conta, digito,
+       codigo_agencia, codigo_indice) VALUES
+  (101, 1, '45120', '3', '2901', 1), (102, 237, '88771', '0', '0455', 1);
+
+INSERT INTO orvik_ven.entidade (id_entidade, nome, ativa) VALUES
+  (6001, 'Agropecuária Santa Fé Ltda', 1), (6002, 'Laticínios e Insumos Pantanal Ltda', 1),
+  (6003, 'Transportadora Boiadeira Rio Pardo Ltda', 1);
+UPDATE orvik_mat.fornecedor SET id_entidade = 6001, cgc = '03.456.789/0001-10', nome_fantasia = 'Santa Fé',
+       tipo_pessoa = 'J' WHERE codigo_fornecedor = 1001;
+UPDATE orvik_mat.fornecedor SET id_entidade = 6002, cgc = '07.654.321/0001-44', nome_fantasia = 'Pantanal Insumos',
+       tipo_pessoa = 'J' WHERE codigo_fornecedor = 1002;
+UPDATE orvik_mat.fornecedor SET id_entidade = 6003, cgc = '11.222.333/0001-81', nome_fantasia = 'Rio Pardo',
+       tipo_pessoa = 'J', bloqueado = 1 WHERE codigo_fornecedor = 1003;
+-- Santa Fé pays its own account and the transporter's.
+INSERT INTO orvik_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido,
+       codigo_banco, agencia, digito_agencia, conta, digito_conta, tipo_pessoa_favorecido, cnpj_cpf_favorecido) VALUES
+  (1, 6001, 6001, 1, '2901', '7', '10233', '4', 'J', '03456789000110'),
+  (2, 6001, 6003, 237, '0455', '1', '55102', '9', 'J', '11222333000181');
+ALTER SEQUENCE orvik_fin.sq_conta_corrente_entidade RESTART WITH 3;
+
+INSERT INTO orvik_fin.tipo_contrato (id_tipo_contrato, descricao, tipo, codigo_fornecedor_tit) VALUES
+  (1, 'Fornecimento de insumos', 'FO', NULL), (2, 'Despesas de manutenção', 'DP', NULL);
+INSERT INTO orvik_fin.contrato (id_contrato, id_tipo_contrato, codigo_empresa, codigo_fornecedor, data,
+       data_vencimento, valor) VALUES
+  (1, 1, 1, 1002, CURRENT_DATE - 90, CURRENT_DATE + 275, 120000.00);
+ALTER SEQUENCE orvik_fin.sq_contrato RESTART WITH 2;
+
+INSERT INTO orvik_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, campo_modificacao,
+       tipo_modificacao, atualiza_titulo) VALUES
+  (901, 'Abatimento concedido', 'N', 'A', 'A', 1), (902, 'Prorrogação de vencimento', 'D', 'V', 'A', 1);
+
+-- The settlement payment lines of the purchase demo are titles of incoming notes.
+UPDATE orvik_fin.titulo_pagar SET origem = 'M', codigo_indice = 1, data_vencimento_original = data_vencimento,
+       usuario_criacao = 'ORVIK' WHERE sequencial_titulo_pagar IN (5001, 5002, 5003);
+
+INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,
+       sequencial_especie_titulo, numero_titulo, numero_titulo_banco, origem, codigo_fornecedor, data_emissao,
+       data_vencimento_original, data_vencimento, valor, codigo_indice, multa, mora_diaria, desconto, tipo_desconto,
+       data_desconto, codigo_banco, id_contrato, situacao_aprovacao, usuario_criacao, observacao) VALUES
+  (5004, 1, 1, 7, 'DESP 2031', '.', 'D', 1002, CURRENT_DATE - 2, CURRENT_DATE + 12, CURRENT_DATE + 12,
+   3850.00, 1, 77.00, 1.28, 2, 'P', CURRENT_DATE + 5, 1, NULL, 'N', 'ORVIK', 'Manutenção da câmara fria 02'),
+  (5005, 1, 1, 6, 'NF 88120/1', '.', 'M', 1001, CURRENT_DATE - 20, CURRENT_DATE - 5, CURRENT_DATE - 5,
+   15400.00, 1, 308.00, 5.13, 0, 'P', NULL, 237, NULL, 'A', 'GERENTE', NULL),
+  (5006, 1, 1, 8, 'ADT 107', '.', 'A', 1001, CURRENT_DATE - 3, CURRENT_DATE + 1, CURRENT_DATE + 1,
+   50000.00, 1, 0, 0, 0, 'P', NULL, NULL, NULL, 'V', 'COMPRADOR', 'Adiantamento da ordem 107'),
+  (5007, 1, 1, 6, 'CT 1/04', '.', 'T', 1002, CURRENT_DATE - 10, CURRENT_DATE + 20, CURRENT_DATE + 20,
+   10000.00, 1, 0, 0, 0, 'P', NULL, NULL, 1, 'N', 'ORVIK', NULL),
+  (5008, 2, 2, 7, 'PREV 12/2031', '.', 'P', 1002, CURRENT_DATE, CURRENT_DATE + 40, CURRENT_DATE + 40,
+   7200.00, 1, 0, 0, 0, 'P', NULL, NULL, NULL, 'N', 'GERENTE', 'Previsão de frete de dezembro'),
+  (5009, 1, 1, 6, 'IMP 4471', '.', 'D', 1001, CURRENT_DATE - 60, CURRENT_DATE - 30, CURRENT_DATE - 30,
+   2480.00, 2, 0, 0, 0, 'P', NULL, 1, NULL, 'R', 'ORVIK', 'Importação de peças, em dólar');
+INSERT INTO orvik_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, tipo, usuario, data) VALUES
+  (5005, 'V', 'GERENTE', CURRENT_DATE - 19), (5005, 'A', 'ORVIK', CURRENT_DATE - 18),
+  (5006, 'V', 'GERENTE', CURRENT_DATE - 2), (5009, 'R', 'ORVIK', CURRENT_DATE - 50);
+INSERT INTO orvik_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,
+       codigo_objeto_custo, valor) VALUES
+  (1, 5004, 3100, NULL, 3850.00), (2, 5005, 2100, NULL, 15400.00);
+ALTER SEQUENCE orvik_fin.sq_custo_titulo_pagar RESTART WITH 3;
+INSERT INTO orvik_fin.historico_ocorrencia (sequencial_titulo_pagar, id_ocorrencia_pagar, complemento, usuario) VALUES
+  (5005, 901, '120', 'GERENTE');
+UPDATE orvik_fin.titulo_pagar SET abatimento = 120 WHERE sequencial_titulo_pagar = 5005;
+INSERT INTO orvik_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,
+       codigo_especie_movimento, documento, data, valor, situacao) VALUES
+  (1, 101, 'TED', '000871', CURRENT_DATE - 4, 8000.00, 'C');
+ALTER SEQUENCE orvik_fin.sq_movimento_bancario RESTART WITH 2;
+INSERT INTO orvik_fin.pagamento_titulo (sequencial_titulo_pagar, sequencial_movimento_bancario, data, usuario,
+       valor_pago, valor_liquido, valor_bruto) VALUES
+  (5005, 1, CURRENT_DATE - 4, 'ORVIK', 8000.00, 8000.00, 8000.00);
+ALTER SEQUENCE orvik_fin.sq_titulo_pagar RESTART WITH 5010;
