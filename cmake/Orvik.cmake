@@ -17,3 +17,22 @@ function(orvik_add_test)
     FIXTURES_REQUIRED orvik_db
     TIMEOUT 900)
 endfunction()
+
+# orvik_add_subsystem(<name> [LIBS <targets...>]): the folder of a subsystem
+# (params/, balance/, purchase/, ...) as one static library of its sources,
+# sub-folders included, and its test executables: every tests/ folder under it
+# with a CMakeLists.txt. The plug-in entries in plugins/ link the library.
+function(orvik_add_subsystem NAME)
+  cmake_parse_arguments(S "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER _sources EXCLUDE REGEX "/tests/")
+  add_library(${NAME} STATIC ${_sources})
+  target_link_libraries(${NAME} PUBLIC orvik_framework ${S_LIBS})
+  file(GLOB_RECURSE _testlists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(_list ${_testlists})
+    get_filename_component(_dir ${_list} DIRECTORY)
+    if(_dir MATCHES "/tests$")
+      add_subdirectory(${_dir})
+    endif()
+  endforeach()
+endfunction()

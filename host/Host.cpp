@@ -33,9 +33,9 @@ struct Library {
 const QList<Library> &libraries()
 {
     static const QList<Library> list = {
-        {"compraplug", "compra", {"Ex_F_OrdemCompra", "Ex_F_Faturamento", "Ex_F_AlcadaCompraDiaria"}},
-        {"saldoplug", "balance", {"Ex_F_RSaldoDisponivelVencimento"}},
-        {"paramplug", "params", {"Ex_F_ParametrosCompraGado"}},
+        {"compraplug", "compraplug", {"Ex_F_OrdemCompra", "Ex_F_Faturamento", "Ex_F_AlcadaCompraDiaria"}},
+        {"saldoplug", "saldoplug", {"Ex_F_RSaldoDisponivelVencimento"}},
+        {"paramplug", "paramplug", {"Ex_F_ParametrosCompraGado"}},
     };
     return list;
 }

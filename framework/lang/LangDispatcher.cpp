@@ -3,6 +3,7 @@
 #include "framework/db/Errors.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTranslator>
 
 namespace orvik {
@@ -14,9 +15,17 @@ TsiLangDispatcher::TsiLangDispatcher(QObject *owner) : QObject(owner)
 
 TsiLangDispatcher::~TsiLangDispatcher()
 {
-    if (m_translator && QCoreApplication::instance())
-        QCoreApplication::removeTranslator(m_translator);
-    delete m_translator;
+    removeTranslators();
+}
+
+void TsiLangDispatcher::removeTranslators()
+{
+    for (QTranslator *t : std::as_const(m_translators)) {
+        if (QCoreApplication::instance())
+            QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    m_translators.clear();
 }
 
 QStringList TsiLangDispatcher::LangNames() const
@@ -33,6 +42,17 @@ QString TsiLangDispatcher::LocaleName(int language)
     }
 }
 
+QStringList TsiLangDispatcher::Catalogs(int language)
+{
+    const QString suffix = QLatin1Char('_') + LocaleName(language) + QStringLiteral(".qm");
+    QStringList files;
+    const QDir dir(QStringLiteral(":/i18n"));
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name))
+        if (name.endsWith(suffix))
+            files << dir.filePath(name);
+    return files;
+}
+
 void TsiLangDispatcher::SetActiveLanguage(int language)
 {
     if (language < Portuguese || language > English)
@@ -40,23 +60,26 @@ void TsiLangDispatcher::SetActiveLanguage(int language)
     if (language == m_active)
         return;
 
-    QTranslator *next = nullptr;
+    QList<QTranslator *> next;
     if (language != Portuguese) {
-        next = new QTranslator;
-        const QString file = QStringLiteral(":/i18n/orvik_%1.qm").arg(LocaleName(language));
-        if (!next->load(file)) {
-            delete next;
-            throw Error(QStringLiteral("Cannot load the translation %1").arg(file));
+        const QStringList files = Catalogs(language);
+        if (files.isEmpty())
+            throw Error(QStringLiteral("No translation for %1").arg(LocaleName(language)));
+        for (const QString &file : files) {
+            auto *t = new QTranslator;
+            if (!t->load(file)) {
+                delete t;
+                qDeleteAll(next);
+                throw Error(QStringLiteral("Cannot load the translation %1").arg(file));
+            }
+            next << t;
         }
     }
     // Removing and installing each post a LanguageChange to every window.
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
-    }
-    m_translator = next;
-    if (m_translator)
-        QCoreApplication::installTranslator(m_translator);
+    removeTranslators();
+    m_translators = next;
+    for (QTranslator *t : std::as_const(m_translators))
+        QCoreApplication::installTranslator(t);
     m_active = language;
     emit LanguageChanged(language);
 }

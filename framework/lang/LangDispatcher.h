@@ -1,10 +1,12 @@
 #pragma once
 // The translation dispatcher: one active language for every window of the
 // library. Portuguese is the source language; Spanish and English come from
-// the compiled translations embedded in the framework. Changing the language
-// installs the matching Qt translator, which sends a LanguageChange event to
-// every open window; windows created later translate on creation.
+// the compiled catalogs embedded in the framework, one per subsystem
+// (translations/<area>_es.ts, <area>_en.ts). Changing the language installs
+// one Qt translator per catalog of that language, which sends a LanguageChange
+// event to every open window; windows created later translate on creation.
 #include <QObject>
+#include <QList>
 #include <QStringList>
 
 class QTranslator;
@@ -27,13 +29,16 @@ public:
 
     // Locale name of a language ("pt_BR", "es", "en").
     static QString LocaleName(int language);
+    // The embedded catalogs of a language (":/i18n/params_es.qm", ...).
+    static QStringList Catalogs(int language);
 
 signals:
     void LanguageChanged(int language);
 
 private:
     int m_active = Portuguese;
-    QTranslator *m_translator = nullptr;
+    void removeTranslators();
+    QList<QTranslator *> m_translators;
 };
 
 } // namespace orvik
