@@ -11,7 +11,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QDate>
 #include <QMenu>
+#include <QRegularExpression>
 
 namespace orvik {
 
@@ -101,10 +103,68 @@ Condicao PredicadoPesquisa(const QString &operador, const QString &valor)
     throw Error(QCoreApplication::translate("Pesquisa", "Operador de pesquisa inválido: %1").arg(operador));
 }
 
+namespace {
+
+bool comparacao(const QString &operador)
+{
+    static const QStringList comparacoes = {"=", "<", "<=", ">", ">=", "<>"};
+    return comparacoes.contains(operador);
+}
+
+// A number as the plant types it ("1.234,5", "1,5", "10") in the form the
+// server reads ("1234.5"); "" when it is not a number.
+QString numeroDigitado(const QString &texto)
+{
+    QString t = texto.trimmed();
+    static const QRegularExpression milhares(QStringLiteral("^[-+]?\\d{1,3}(\\.\\d{3})+$"));
+    if (t.contains(u',') || milhares.match(t).hasMatch())
+        t = t.remove(u'.').replace(u',', u'.');
+    bool ok = false;
+    t.toDouble(&ok);
+    return ok ? t : QString();
+}
+
+// An "Idêntico" comparison on a number or a date compares values, not texts,
+// so "10" is greater than "9" and "1,5" equals 1.50; the value stays a bound
+// text that the server casts.
+struct ComparacaoTipada {
+    QString coluna;   // "" when the field is text or the value is not of its type
+    QString tipo;     // NUMERIC or DATE
+    QString valor;
+};
+
+ComparacaoTipada comparacaoTipada(const Field &f, const QString &valor)
+{
+    const QString coluna = EntreAspas(f.FieldName);
+    switch (f.DataType) {
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+    case FieldType::Float:
+    case FieldType::Numeric:
+        if (const QString n = numeroDigitado(valor); !n.isEmpty())
+            return {coluna, QStringLiteral("NUMERIC"), n};
+        break;
+    case FieldType::Date:
+    case FieldType::DateTime: {
+        const QDate d = QDate::fromString(valor.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (d.isValid())
+            return {f.DataType == FieldType::Date ? coluna : "CAST(" + coluna + " AS DATE)", QStringLiteral("DATE"),
+                    d.toString(Qt::ISODate)};
+        break;
+    }
+    default:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
 void MontaPesquisa(Query &consulta, const QString &campo, const QString &operador, const QString &valor,
                    CaixaPesquisa caixa, const QStringList &linhasExtras)
 {
-    QString coluna = ColunaComoTexto(CampoDaConsulta(consulta, campo));
+    const Field &campoPesquisa = CampoDaConsulta(consulta, campo);
+    QString coluna = ColunaComoTexto(campoPesquisa);
     QString texto = valor;
     switch (caixa) {
     case CaixaPesquisa::Maiusculas:
@@ -118,7 +178,14 @@ void MontaPesquisa(Query &consulta, const QString &campo, const QString &operado
     case CaixaPesquisa::Identico:
         break;
     }
-    const Condicao condicao = PredicadoPesquisa(operador, texto);
+    Condicao condicao = PredicadoPesquisa(operador, texto);
+    if (caixa == CaixaPesquisa::Identico && comparacao(operador)) {
+        const ComparacaoTipada tipada = comparacaoTipada(campoPesquisa, valor);
+        if (!tipada.coluna.isEmpty()) {
+            coluna = tipada.coluna;
+            condicao = {operador + " CAST(:" + ParametroPesquisa + " AS " + tipada.tipo + ')', tipada.valor};
+        }
+    }
 
     QStringList linhas = consulta.SQL.Lines();
     const int where = UltimaLinhaCom(linhas, MarcadorWhere);

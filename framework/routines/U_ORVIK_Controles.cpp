@@ -6,7 +6,11 @@
 #include "framework/db/Errors.h"
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
+#include "framework/ui/ComboBox.h"
 #include "framework/ui/DBControls.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/MaskEdit.h"
+#include "framework/ui/Memo.h"
 #include "framework/ui/GridView.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/NumEdit.h"
@@ -128,7 +132,7 @@ void HabilitaControles(QWidget *Container, bool Habilitar)
         } else if (is<TDBNumEdit>(c)) {
             // A data-aware calculator edit is none of the kinds below.
         } else if (isCustomEdit(c) || is<QPushButton>(c) || is<SpeedButton>(c) || is<TRadioGroup>(c)
-                   || is<QCheckBox>(c) || is<TDBLookupComboBox>(c) || is<TcxGrid>(c)) {
+                   || is<QCheckBox>(c) || is<TDBLookupComboBox>(c) || is<TComboBox>(c) || is<TcxGrid>(c)) {
             c->setEnabled(Habilitar);
         }
     }
@@ -146,7 +150,7 @@ void HabilitaControlesEdicao(QWidget *Container, int Habilitar)
             static_cast<TcxDBRadioGroup *>(c)->setReadOnly(Habilitar == 0);
         } else if (is<TcxDBCheckBox>(c)) {
             // Not one of the kinds this routine switches.
-        } else if (isCustomEdit(c) || is<TDBLookupComboBox>(c) || is<TDBComboBox>(c)) {
+        } else if (isCustomEdit(c) || is<TDBLookupComboBox>(c) || is<TDBComboBox>(c) || is<TComboBox>(c)) {
             HabilitaCampoEdicao(c, Habilitar);
         } else if (is<QPushButton>(c) || is<SpeedButton>(c) || is<TRadioGroup>(c) || is<QCheckBox>(c)) {
             c->setEnabled(Habilitar == 1);
@@ -158,9 +162,10 @@ void HabilitaCampoEdicao(QWidget *Controle, int Habilitar)
 {
     if (!Controle)
         return;
-    const bool memo = exactly<QPlainTextEdit>(Controle) || exactly<TDBMemo>(Controle);
+    const bool memo = exactly<QPlainTextEdit>(Controle) || exactly<TDBMemo>(Controle) || exactly<TMemo>(Controle);
     const bool cxMemo = exactly<TcxDBMemo>(Controle);
-    const bool handled = memo || cxMemo || exactly<QLineEdit>(Controle) || exactly<TDBEdit>(Controle)
+    const bool handled = memo || cxMemo || exactly<QLineEdit>(Controle) || exactly<TEdit>(Controle)
+        || exactly<TMaskEdit>(Controle) || exactly<TComboBox>(Controle) || exactly<TDBEdit>(Controle)
         || exactly<TcxDateEdit>(Controle) || exactly<TcxDBDateEdit>(Controle) || exactly<TDBLookupComboBox>(Controle)
         || exactly<TDBDateEdit>(Controle) || exactly<TDBNumEdit>(Controle) || exactly<TDBComboBox>(Controle);
     if (!handled)
@@ -270,7 +275,7 @@ bool comSomenteLeitura(QWidget *control, F &&f)
     return [&]<class... T>(std::tuple<T...> *) {
         return ((qobject_cast<T *>(control) && (f(qobject_cast<T *>(control)), true)) || ...);
     }(static_cast<std::tuple<QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, TDBCheckBox, TRadioGroup,
-                             TDBComboBox, TDBLookupComboBox, DataGridBase> *>(nullptr));
+                             TDBComboBox, TComboBox, TDBLookupComboBox, DataGridBase> *>(nullptr));
 }
 } // namespace
 

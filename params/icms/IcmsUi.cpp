@@ -1,6 +1,6 @@
 #include "params/icms/IcmsUi.h"
 
-#include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -85,26 +85,12 @@ bool Vazio(const QVariant &v)
 
 QVariantMap LinhaSql(const QString &sql, const QVariantMap &params)
 {
-    Query q;
-    q.SQL.SetText(sql);
-    for (auto i = params.cbegin(); i != params.cend(); ++i)
-        q.ParamByName(i.key()).SetValue(i.value());
-    q.Open();
-    QVariantMap linha;
-    if (!q.IsEmpty())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha.insert(q.Fields(i).FieldName.toUpper(), q.Fields(i).Value());
-    return linha;
+    return SelectRow(sql, params);
 }
 
 QVariant ValorSql(const QString &sql, const QVariantMap &params)
 {
-    Query q;
-    q.SQL.SetText(sql);
-    for (auto i = params.cbegin(); i != params.cend(); ++i)
-        q.ParamByName(i.key()).SetValue(i.value());
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+    return SelectValue(sql, params);
 }
 
 QVariant AliquotaPresumida(const QVariant &aliquota, const QVariant &reducao, const QVariant &retencao)

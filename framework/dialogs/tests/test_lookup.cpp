@@ -144,6 +144,50 @@ TEST_F(LookupTest, SearchConditionsCompareAsTextWithBoundValues)
     EXPECT_EQ(count("SELECT count(*) FROM public.animal"), 5);
 }
 
+// "Idêntico" with a comparison compares numbers and dates by value; the other
+// cases compare the column's text. Column, operator, case button, typed text,
+// codes listed.
+TEST_F(LookupTest, IdenticalComparisonsCompareNumbersAndDatesByValue)
+{
+    exec("CREATE TABLE public.lote (codigo integer, peso numeric(10,2), abate date, pesagem timestamp)");
+    exec("INSERT INTO public.lote VALUES (9, 1.50, DATE '2024-01-09', TIMESTAMP '2024-01-09 08:30'), "
+         "(10, 2.00, DATE '2024-01-10', TIMESTAMP '2024-01-10 17:45'), (11, 1234.50, NULL, NULL)");
+    const QString lotes = "SELECT codigo, peso, abate, pesagem FROM public.lote ORDER BY codigo";
+    const std::vector<SearchCase> cases = {
+        {"codigo", 7, "RadioIdentico", "9", {"10", "11"}},
+        {"codigo", 5, "RadioIdentico", "10", {"9"}},
+        {"codigo", 7, "RadioMaiuscula", "9", {}},   // as text "10" is not greater than "9"
+        {"peso", 4, "RadioIdentico", "1,5", {"9"}},
+        {"peso", 4, "RadioIdentico", "1.234,5", {"11"}},
+        {"peso", 8, "RadioIdentico", "2", {"10", "11"}},
+        {"abate", 5, "RadioIdentico", "10/01/2024", {"9"}},
+        {"pesagem", 4, "RadioIdentico", "10/01/2024", {"10"}},
+        {"codigo", 4, "RadioIdentico", "9' OR '1'='1", {}},
+    };
+    for (const SearchCase &c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + std::to_string(c.op) + " " + c.radio + " " + c.text);
+        ModalScript modal;
+        QStringList listed;
+        modal.then([&](QDialog &) {
+            f5->ComboBox1->setCurrentText(c.column);
+            f5->ComboBox2->setCurrentIndex(c.op - 1);
+            f5->findChild<QRadioButton *>(c.radio)->setChecked(true);
+            f5->Word_Search->setText(c.text);
+            f5->B_Localiza->Click();
+            if (f5->isVisible()) {
+                listed = columnValues(*f5->Query, "codigo");
+                f5->done(mrCancel);
+            }
+        });
+        const QVariant result = f5->Open(lotes, 1, 1, 3, pgWordSearch, "");
+        if (c.codes.size() == 1)
+            EXPECT_EQ(result.toString(), c.codes.first());
+        else
+            EXPECT_EQ(listed, c.codes);
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM public.lote"), 3);
+}
+
 TEST_F(LookupTest, SortKeepsTheSearchAndTheSearchKeepsTheSort)
 {
     ModalScript modal;
