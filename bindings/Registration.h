@@ -6,5 +6,9 @@
 namespace orvik::bindings {
 
 void RegisterWSIntegracaoRavex();
+void RegisterWSCargas();
+void RegisterU_RoterizacaoVisilogWS();
+void RegisterWSIntegracaoSafeTrace();
+void RegisterWS_PamCard();
 
 } // namespace orvik::bindings
