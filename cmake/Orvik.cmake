@@ -11,6 +11,9 @@ function(orvik_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE orvik_testing ${T_LIBS})
+  # Tests may read files of the source tree. Only tests: the folder in the flags of
+  # every unit would keep work trees from sharing the compiler cache.
+  target_compile_definitions(${T_NAME} PRIVATE ORVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVIK_TEST_PGDIR=${ORVIK_TEST_PGDIR};LC_ALL=C.UTF-8;ORVIK_UNATTENDED=1"

@@ -255,7 +255,9 @@ void JuntaPDFs(const QStringList &Arquivos, const QString &Nome, QString &Result
             for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(input).getAllPages())
                 pages.addPage(page, false);
         }
-        QPDFWriter writer(merged, QFile::encodeName(saida).constData());
+        // The writer keeps the name's pointer until it is done: the bytes must live as long.
+        const QByteArray arquivoSaida = QFile::encodeName(saida);
+        QPDFWriter writer(merged, arquivoSaida.constData());
         writer.write();
     } catch (const std::exception &e) {
         throw orvik::Error(U_Sistema::tr("Não foi possível juntar os arquivos PDF: %1").arg(QString::fromUtf8(e.what())));

@@ -44,6 +44,8 @@ inline const PageItem *FindText(const std::vector<PageItem> &items, const QStrin
             return &i;
     return nullptr;
 }
+// The pointer points into `items`: a temporary list would be gone before it is read.
+const PageItem *FindText(std::vector<PageItem> &&items, const QString &text) = delete;
 
 // Text of a PDF (one page when page > 0) as pdftotext reads it.
 inline QString PdfText(const QString &file, int page = 0, bool layout = false)

@@ -143,7 +143,8 @@ TEST(Listing, WideColumnsTurnThePageAndThoseBeyondItAreLeftOut)
     EXPECT_FALSE(t.contains("Coluna 7"));
     EXPECT_FALSE(t.contains("h"));
     EXPECT_TRUE(t.contains("61,50"));   // the sum of the summed column
-    const PageItem *value = FindText(TextItems(*pages, 0), "30,75");
+    const std::vector<PageItem> items = TextItems(*pages, 0);
+    const PageItem *value = FindText(items, "30,75");
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->flags & Qt::AlignHorizontal_Mask, quint32(Qt::AlignRight));
     EXPECT_NEAR(pages->PageSize(0).width(), 297, 0.5);

@@ -189,7 +189,8 @@ TEST_F(ListagemTest, WideGridTurnsLandscapeMovesTheFooterAndLeavesOutWhatStillDo
     const QStringList t = pages->PageTexts(0);
     EXPECT_TRUE(t.contains("Nome 5"));
     EXPECT_FALSE(t.contains("Nome 6"));
-    const PageItem *rotulo = FindText(TextItems(*pages, 0), "Página:");
+    const std::vector<PageItem> items = TextItems(*pages, 0);
+    const PageItem *rotulo = FindText(items, "Página:");
     ASSERT_NE(rotulo, nullptr);
     EXPECT_GT(rotulo->rect.left(), 210);   // beyond the portrait page's width
 }
