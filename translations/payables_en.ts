@@ -88,4 +88,51 @@
         <translation>Warning! A rejected title cannot be deleted!</translation>
     </message>
 </context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe</name>
+    <message>
+        <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
+        <translation>WARNING: The discount limit date cannot be later than the title's due date!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe a data de vencimento! </source>
+        <translation>Warning! Enter the due date! </translation>
+    </message>
+    <message>
+        <source>Moeda Inválida</source>
+        <translation>Invalid currency</translation>
+    </message>
+    <message>
+        <source>Empresa não permitida!</source>
+        <translation>Company not allowed!</translation>
+    </message>
+    <message>
+        <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>Title species not allowed for the user! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Warning! This supplier is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
+        <translation>This operation is not possible with a blocked supplier</translation>
+    </message>
+    <message>
+        <source>Fornecedor bloqueado</source>
+        <translation>Blocked supplier</translation>
+    </message>
+    <message>
+        <source>Este contrato não pertence a este fornecedor !</source>
+        <translation>This contract does not belong to this supplier!</translation>
+    </message>
+    <message>
+        <source>Favorecido inválido, ou não ativo no Sistema!</source>
+        <translation>Invalid payee, or not active in the system!</translation>
+    </message>
+    <message>
+        <source>Informe o Fornecedor!</source>
+        <translation>Enter the supplier!</translation>
+    </message>
+</context>
 </TS>

@@ -88,4 +88,51 @@
         <translation>¡Atención! ¡No se permite eliminar un título rechazado!</translation>
     </message>
 </context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe</name>
+    <message>
+        <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
+        <translation>ATENCIÓN: ¡La fecha límite del descuento no puede ser posterior a la fecha de vencimiento del título!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe a data de vencimento! </source>
+        <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
+    </message>
+    <message>
+        <source>Moeda Inválida</source>
+        <translation>Moneda inválida</translation>
+    </message>
+    <message>
+        <source>Empresa não permitida!</source>
+        <translation>¡Empresa no permitida!</translation>
+    </message>
+    <message>
+        <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este proveedor está inactivado en el sistema. ¡Verifique el registro de entidades! </translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
+        <translation>No es posible realizar esta operación con un proveedor bloqueado</translation>
+    </message>
+    <message>
+        <source>Fornecedor bloqueado</source>
+        <translation>Proveedor bloqueado</translation>
+    </message>
+    <message>
+        <source>Este contrato não pertence a este fornecedor !</source>
+        <translation>¡Este contrato no pertenece a este proveedor!</translation>
+    </message>
+    <message>
+        <source>Favorecido inválido, ou não ativo no Sistema!</source>
+        <translation>¡Beneficiario inválido o no activo en el sistema!</translation>
+    </message>
+    <message>
+        <source>Informe o Fornecedor!</source>
+        <translation>¡Informe el proveedor!</translation>
+    </message>
+</context>
 </TS>
