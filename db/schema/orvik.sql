@@ -16,6 +16,7 @@ CREATE SCHEMA IF NOT EXISTS pkg_conta_contabil;
 CREATE SCHEMA IF NOT EXISTS pkg_grupo_icms_beneficiofiscal;
 CREATE SCHEMA IF NOT EXISTS pkg_erro;
 CREATE SCHEMA IF NOT EXISTS pkg_inconsistencia_contabil;
+CREATE SCHEMA IF NOT EXISTS pkg_tributacao_entrada;
 
 -- Grants every object of the application schemas to the application role.
 -- Run at the end of each load, after all files.
@@ -67,7 +68,17 @@ CREATE TABLE orvik.config_orvik (
   utiliza_replicacao_dados      numeric(1) DEFAULT 0,
   -- 1: payables may be academic titles (origin C)
   utiliza_academico             numeric(1) DEFAULT 0,
-  recibo_titulo_pagar           numeric(1) DEFAULT 0
+  recibo_titulo_pagar           numeric(1) DEFAULT 0,
+  -- incoming notes (the invoicing profile is calculo_faturamento): shown
+  -- fields, INAC other-tax generation, total taken net of the header values,
+  -- PIS/COFINS data required unless "METODO_A", print routine of service notes
+  documento_nota_entrada        numeric(1) DEFAULT 0,
+  visualiza_numero_complemento  numeric(1) DEFAULT 0,
+  utiliza_objeto_custo_entrada  numeric(1) DEFAULT 0,
+  integracao_inac               numeric(1) DEFAULT 0,
+  valor_liquido_total_nota      numeric(1) DEFAULT 0,
+  metodo_pis_cofins             varchar(20),
+  imprime_nota_servico_gado     varchar(100)
 );
 
 -- Scratch lists of keys handed to SQL. Each connection sees only its own rows:

@@ -438,3 +438,15 @@ CREATE TABLE orvik_fin.liberacao_vencimento_pagar (
   data_vencimento    date NOT NULL,
   PRIMARY KEY (codigo_empresa, codigo_fornecedor, numero_titulo, usuario_liberado, data_vencimento)
 );
+
+-- Towns and postal codes; a note's state of origin comes from its rural
+-- property's postal code.
+CREATE TABLE orvik_fin.cidade (
+  codigo_cidade  numeric(10) PRIMARY KEY,
+  nome           varchar(100) NOT NULL,
+  uf             varchar(2)
+);
+CREATE TABLE orvik_fin.cep (
+  cep            varchar(9) PRIMARY KEY,
+  codigo_cidade  numeric(10) REFERENCES orvik_fin.cidade
+);

@@ -44,12 +44,22 @@ CREATE TABLE orvik_fis.tipo_imposto (
   saida                numeric(1) DEFAULT 0
 );
 
--- Tax types a country allows.
+-- Tax types a country allows. ALIQUOTA: the rate the server applies when it
+-- generates a note's other-tax lines for the country (null: none generated).
 CREATE TABLE orvik_fis.pais_tipo_imposto (
   id_pais              numeric(6) NOT NULL REFERENCES orvik_fis.pais,
   codigo_tipo_imposto  numeric(6) NOT NULL REFERENCES orvik_fis.tipo_imposto,
+  aliquota             numeric(9,4),
   PRIMARY KEY (id_pais, codigo_tipo_imposto)
 );
+
+-- Taxation types of a note's tax lines.
+CREATE TABLE orvik_fis.tipo_tributacao (
+  codigo_tipo_tributacao  numeric(2) PRIMARY KEY,
+  descricao               varchar(40) NOT NULL
+);
+INSERT INTO orvik_fis.tipo_tributacao VALUES
+  (1, 'Tributado'), (2, 'Isentas'), (3, 'Outras'), (4, 'Diferença'), (5, 'Substituição Tributária');
 
 -- ICMS tax situations: origin digit and two-digit CST ("060").
 CREATE TABLE orvik_fis.situacao_tributaria (

@@ -19,7 +19,9 @@ CREATE TABLE orvik_mat.categoria_nota_entrada (
   ativa                         numeric(1) DEFAULT 1,
   nota_complemento              numeric(1) DEFAULT 0,
   visibilidade                  varchar(1),
-  imprime_nota_devolucao        numeric(1) DEFAULT 0
+  imprime_nota_devolucao        numeric(1) DEFAULT 0,
+  -- 1: a freight category
+  frete                         numeric(1) DEFAULT 0
 );
 
 CREATE TABLE orvik_mat.unidade_medida (
@@ -42,12 +44,15 @@ CREATE TABLE orvik_mat.almoxarifado (
 
 -- Suppliers; SITUACAO 'A' active, 'I' inactive. BLOQUEADO 1: no payment or
 -- purchase may be made with the supplier (SITUACAO_FORNECEDOR answers 'B').
+-- ID_ENTIDADE: the supplier's entity (ORVIK_VEN.ENTIDADE), whose ATIVA flag
+-- decides whether notes may name it.
 CREATE TABLE orvik_mat.fornecedor (
   codigo_fornecedor  numeric(10) PRIMARY KEY,
   razao_social       varchar(100) NOT NULL,
   situacao           varchar(1) DEFAULT 'A',
   nome_fantasia      varchar(60),
   cgc                varchar(20),
+  cgc_matriz         varchar(20),
   -- 'J' company, 'F' person
   tipo_pessoa        varchar(1) DEFAULT 'J',
   id_entidade        numeric(10),
@@ -112,28 +117,139 @@ CREATE TABLE orvik_mat.integracao_log (
 CREATE INDEX integracao_log_pendente ON orvik_mat.integracao_log
   (id_integracao_recurso, chave, resolve_integracao);
 
--- Outgoing notes (only what the boleto checks read).
+-- Outgoing notes (what the boleto checks and the note numbering read).
+-- NOTA_SAIDA: the note's number within its species and series.
 CREATE SEQUENCE orvik_mat.sq_nota_saida;
 CREATE TABLE orvik_mat.nota_saida (
   sequencial_nota_saida  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_nota_saida'),
   codigo_empresa         numeric(4),
-  numero_nota            numeric(10),
-  serie                  varchar(3)
+  nota_saida             numeric(10),
+  especie                varchar(5),
+  serie                  varchar(3),
+  data_emissao           date
+);
+CREATE INDEX nota_saida_numeracao ON orvik_mat.nota_saida (codigo_empresa, serie, nota_saida);
+
+-- Incoming fiscal notes. ORIGEM 'F' typed in the note editor, 'E' and 'D'
+-- written by other areas; SITUACAO 'F' active, 'C' cancelled, 'R' denied;
+-- USO_INTERNO 'I' locks the note; TIPO 'D' devolution, 'C' condemnation;
+-- TIPO_FRETE 'C' issuer, 'F' addressee. Codes other than the category and
+-- the currency index carry no foreign key; the editor's checks decide.
+CREATE SEQUENCE orvik_mat.sq_nota_entrada;
+CREATE SEQUENCE orvik_mat.sq_senha_nota;
+CREATE TABLE orvik_mat.nota_entrada (
+  sequencial_nota_entrada       numeric(12) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_nota_entrada'),
+  codigo_empresa                numeric(4),
+  codigo_fornecedor             numeric(10),
+  nota_entrada                  numeric(10),
+  serie                         varchar(3),
+  especie                       varchar(5),
+  numero_complemento            numeric(10),
+  documento                     varchar(20),
+  data_emissao                  date,
+  data_entrada                  date,
+  total_produtos                numeric(15,2) DEFAULT 0,
+  descontos                     numeric(15,2) DEFAULT 0,
+  frete                         numeric(15,2) DEFAULT 0,
+  despesas_acessorias           numeric(15,2) DEFAULT 0,
+  valor_ipi                     numeric(15,2) DEFAULT 0,
+  valor_total                   numeric(15,2) DEFAULT 0,
+  base_icms                     numeric(15,2) DEFAULT 0,
+  valor_icms                    numeric(15,2) DEFAULT 0,
+  aliquota_icms                 numeric(7,4) DEFAULT 0,
+  isentos_icms                  numeric(15,2) DEFAULT 0,
+  outras_icms                   numeric(15,2) DEFAULT 0,
+  base_ipi                      numeric(15,2) DEFAULT 0,
+  aliquota_ipi                  numeric(7,4) DEFAULT 0,
+  isentos_ipi                   numeric(15,2) DEFAULT 0,
+  outras_ipi                    numeric(15,2) DEFAULT 0,
+  icms_rec_origem               numeric(15,2),
+  nota_saida                    numeric(10),
+  origem                        varchar(1) DEFAULT 'F',
+  situacao                      varchar(1) DEFAULT 'F',
+  uso_interno                   varchar(1),
+  conferida                     varchar(1) DEFAULT 'N',
+  sequencial_categoria_entrada  numeric(10) REFERENCES orvik_mat.categoria_nota_entrada,
+  codigo_empenho                numeric(12),
+  codigo_objeto_custo           numeric(10),
+  sequencial_transportadora     numeric(10),
+  tipo_frete                    varchar(1),
+  especie_volumes               varchar(30),
+  peso_bruto                    numeric(15,3),
+  peso_liquido                  numeric(15,3),
+  placa_veiculo                 varchar(8),
+  uf_placa                      varchar(2),
+  id_propriedade_rural          numeric(10),
+  id_ordem_compra_gado          numeric(10),
+  codigo_indice                 numeric(6) REFERENCES orvik_fin.indice,
+  uf                            varchar(2),
+  senha                         numeric(12),
+  complemento                   numeric(1) DEFAULT 0,
+  tipo                          varchar(1),
+  observacoes                   varchar(4000),
+  observacoes_adicionais        varchar(520),
+  impressao_base_icms           numeric(1) DEFAULT 0,
+  acerto_pessoa_juridica        numeric(1) DEFAULT 0,
+  numero_lote                   varchar(20),
+  sequencial_condicao_pagamento numeric(10),
+  -- read by the list, written by other areas
+  sequencial_lancamento         numeric(12),
+  codigo_cliente                numeric(10),
+  nota_transferencia            numeric(10),
+  valor_transferido             numeric(15,2),
+  usuario                       varchar(30),
+  ano_livros                    numeric(4),
+  numero_livros                 numeric(6),
+  data_livro                    date,
+  usuario_baixa_divergencia     varchar(30),
+  data_baixa_divergencia        date,
+  justificativa_baixa_divergen  varchar(400),
+  custo_frete                   numeric(15,2)
+);
+CREATE INDEX nota_entrada_empresa ON orvik_mat.nota_entrada (codigo_empresa, data_emissao);
+CREATE INDEX nota_entrada_numeracao ON orvik_mat.nota_entrada (codigo_empresa, serie, nota_entrada);
+CREATE INDEX nota_entrada_fornecedor ON orvik_mat.nota_entrada (nota_entrada, codigo_fornecedor);
+
+-- NF-e numbers handed out, one counter row per company and kind of note
+-- ("NE" incoming, ...). Written only by orvik_mat.gerar_numero_nfe.
+CREATE TABLE orvik_mat.numeracao_nfe (
+  codigo_empresa  numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  tipo            varchar(5) NOT NULL,
+  ultimo_numero   numeric(10) NOT NULL DEFAULT 0,
+  PRIMARY KEY (codigo_empresa, tipo)
 );
 
--- Incoming notes (what the payables read of them).
-CREATE SEQUENCE orvik_mat.sq_nota_entrada;
-CREATE TABLE orvik_mat.nota_entrada (
-  sequencial_nota_entrada  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_nota_entrada'),
-  codigo_empresa           numeric(4),
-  codigo_fornecedor        numeric(10),
-  numero_nota              numeric(10),
-  serie                    varchar(3),
-  data_emissao             date,
-  data_entrada             date,
-  valor_total              numeric(15,2),
-  situacao                 varchar(1)
+-- Taxation lines of an incoming note. CODIGO_TIPO_IMPOSTO: ORVIK_FIS.TIPO_IMPOSTO
+-- (1 ICMS, 2 IPI, others the note's other taxes); CODIGO_TIPO_TRIBUTACAO:
+-- ORVIK_FIS.TIPO_TRIBUTACAO; IMPOSTO_CALCULADO 1 and ORIGEM 'A' for lines
+-- the server generated.
+CREATE SEQUENCE orvik_mat.sq_tributacao_entrada;
+CREATE TABLE orvik_mat.tributacao_entrada (
+  sequencial_tributacao_entrada  numeric(12) PRIMARY KEY,
+  sequencial_nota_entrada        numeric(12) NOT NULL REFERENCES orvik_mat.nota_entrada ON DELETE CASCADE,
+  codigo_tipo_imposto            numeric(6) NOT NULL REFERENCES orvik_fis.tipo_imposto,
+  codigo_tipo_tributacao         numeric(2) NOT NULL DEFAULT 1,
+  codigo_natureza_operacao       numeric(5,3),
+  base_calculo                   numeric(15,2) DEFAULT 0,
+  aliquota                       numeric(9,4) DEFAULT 0,
+  imposto_creditado              numeric(15,2) DEFAULT 0,
+  observacoes                    varchar(400),
+  reducao_base_icms              numeric(9,4) DEFAULT 0,
+  id_tributacao_base             numeric(12),
+  aliquota_icms_corresp          numeric(9,4),
+  imposto_calculado              numeric(1) DEFAULT 0,
+  origem                         varchar(1)
 );
+CREATE INDEX tributacao_entrada_nota ON orvik_mat.tributacao_entrada (sequencial_nota_entrada);
+
+CREATE VIEW orvik_mat.v_tributacao_entrada AS
+  SELECT t.*,
+         CASE WHEN t.codigo_tipo_imposto = 1 THEN 'ICMS' ELSE 'IPI' END AS tipo_imposto,
+         tt.descricao AS tributacao,
+         n.nome AS descricao_natureza_operacao
+    FROM orvik_mat.tributacao_entrada t
+    LEFT JOIN orvik_fis.tipo_tributacao tt ON tt.codigo_tipo_tributacao = t.codigo_tipo_tributacao
+    LEFT JOIN orvik_mat.natureza_operacao n ON n.codigo_natureza_operacao = t.codigo_natureza_operacao;
 
 -- Due dates of an incoming note: the payables that pay it and how much of it each pays.
 CREATE TABLE orvik_mat.vencimentos_nota (

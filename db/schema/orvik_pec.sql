@@ -17,13 +17,27 @@ CREATE TABLE orvik_pec.especie_gado (
   id_especie_gado   numeric(10) PRIMARY KEY,
   descricao         varchar(60) NOT NULL,
   id_grupo_especie  numeric(10) REFERENCES orvik_pec.grupo_especie,
-  ativo             numeric(1) DEFAULT 1
+  ativo             numeric(1) DEFAULT 1,
+  sexo              varchar(1),
+  codigo_unidade_medida  varchar(6)
 );
 
 CREATE TABLE orvik_pec.propriedade_rural (
   id_propriedade_rural  numeric(10) PRIMARY KEY,
   descricao             varchar(100) NOT NULL,
-  id_entidade           numeric(10)
+  id_entidade           numeric(10),
+  inscricao             varchar(20),
+  cep                   varchar(9),
+  cnpj                  varchar(18),
+  endereco              varchar(100),
+  telefone              varchar(20)
+);
+CREATE INDEX propriedade_rural_entidade ON orvik_pec.propriedade_rural (id_entidade);
+
+-- Ranchers: DESTACA_FUNRURAL 1 shows the FUNRURAL contribution on their notes.
+CREATE TABLE orvik_pec.pecuarista (
+  id_entidade       numeric(10) PRIMARY KEY,
+  destaca_funrural  numeric(1) DEFAULT 0
 );
 
 -- Carcass destinations; GRAXARIA 1 marks rendering.
@@ -411,7 +425,8 @@ CREATE TABLE orvik_pec.ordem_compra_gado (
   codigo_empresa            numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
   situacao                  varchar(2) NOT NULL,
   data_abate                date,
-  id_entidade_proprietario  numeric(10)
+  id_entidade_proprietario  numeric(10),
+  codigo_indice             numeric(6)
 );
 CREATE INDEX ordem_compra_gado_empresa ON orvik_pec.ordem_compra_gado (codigo_empresa, situacao);
 
@@ -435,9 +450,15 @@ CREATE TABLE orvik_pec.acerto (
   id_ordem_compra_gado  numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
   data_acerto           date,
   encerrado             numeric(1) DEFAULT 0,
-  situacao_acerto       varchar(1) DEFAULT 'C'
+  situacao_acerto       varchar(1) DEFAULT 'C',
+  -- the incoming note the settlement belongs to, its gross value and the
+  -- ICMS of origin it carries
+  sequencial_nota_entrada  numeric(12) REFERENCES orvik_mat.nota_entrada,
+  valor_bruto              numeric(15,2),
+  icms_origem              numeric(15,2)
 );
 CREATE INDEX acerto_ordem ON orvik_pec.acerto (id_ordem_compra_gado);
+CREATE INDEX acerto_nota ON orvik_pec.acerto (sequencial_nota_entrada);
 
 -- Payment lines of a settlement; SITUACAO_PAGAMENTO 'C' settlement line, 'R' paid outside the note.
 CREATE SEQUENCE orvik_pec.sq_acerto_forma_pagamento;
@@ -453,3 +474,67 @@ CREATE TABLE orvik_pec.acerto_forma_pagamento (
 );
 CREATE INDEX acerto_forma_pagamento_acerto ON orvik_pec.acerto_forma_pagamento (id_acerto);
 CREATE INDEX acerto_forma_pagamento_titulo ON orvik_pec.acerto_forma_pagamento (sequencial_titulo_pagar);
+
+-- Free-text items of an incoming note. A unit "KG" prices the weight.
+CREATE SEQUENCE orvik_pec.sq_item_descricao_nota;
+CREATE TABLE orvik_pec.item_descricao_nota (
+  id_item_descricao_nota          numeric(12) PRIMARY KEY,
+  sequencial_nota_entrada         numeric(12) NOT NULL REFERENCES orvik_mat.nota_entrada ON DELETE CASCADE,
+  descricao                       varchar(4000),
+  codigo_unidade_medida           varchar(6),
+  quantidade                      numeric(15,3) DEFAULT 0,
+  peso                            numeric(15,3) DEFAULT 0,
+  valor_unitario                  numeric(15,4) DEFAULT 0,
+  valor_total_item                numeric(15,2),
+  codigo_situacao_tributaria      varchar(3),
+  aliquota_icms                   numeric(9,4) DEFAULT 0,
+  reducao_icms                    numeric(9,4) DEFAULT 0,
+  situacao_tributaria_ipi         varchar(3),
+  aliquota_ipi                    numeric(9,4) DEFAULT 0,
+  valor_ipi                       numeric(15,2) DEFAULT 0,
+  id_classificacao_fiscal         numeric(10),
+  codigo_base_credito_piscofins   numeric(4),
+  codigo_tipo_credito_piscofins   numeric(4),
+  situacao_tributaria_pis         varchar(3),
+  situacao_tributaria_cofins      varchar(3),
+  base_calculo_pis                numeric(15,2),
+  base_calculo_cofins             numeric(15,2),
+  aliquota_percentual_pis         numeric(9,4),
+  aliquota_percentual_cofins      numeric(9,4),
+  valor_pis_nfe                   numeric(15,2),
+  valor_cofins_nfe                numeric(15,2),
+  cred_presumido_piscofins        numeric(15,2)
+);
+CREATE INDEX item_descricao_nota_nota ON orvik_pec.item_descricao_nota (sequencial_nota_entrada);
+
+-- Cattle-species lines of an incoming note (head count and value per head).
+CREATE SEQUENCE orvik_pec.sq_item_especie_nota;
+CREATE TABLE orvik_pec.item_especie_nota (
+  id_item_especie_nota            numeric(12) PRIMARY KEY,
+  sequencial_nota_entrada         numeric(12) NOT NULL REFERENCES orvik_mat.nota_entrada ON DELETE CASCADE,
+  id_especie_gado                 numeric(10) REFERENCES orvik_pec.especie_gado,
+  quantidade                      numeric(10) DEFAULT 0,
+  valor_unitario                  numeric(15,2) DEFAULT 0,
+  valor_total                     numeric(15,2) DEFAULT 0,
+  codigo_unidade_medida           varchar(6),
+  codigo_situacao_tributaria      varchar(3),
+  aliquota_icms                   numeric(9,4) DEFAULT 0,
+  reducao_base_icms               numeric(9,4) DEFAULT 0,
+  base_calculo_icms               numeric(15,2) DEFAULT 0,
+  situacao_tributaria_ipi         varchar(3),
+  base_calculo_ipi                numeric(15,2) DEFAULT 0,
+  aliquota_ipi_nfe                numeric(9,4) DEFAULT 0,
+  valor_ipi_nfe                   numeric(15,2) DEFAULT 0,
+  situacao_tributaria_pis         varchar(3),
+  situacao_tributaria_cofins      varchar(3),
+  base_calculo_pis                numeric(15,2),
+  aliquota_percentual_pis         numeric(9,4),
+  valor_pis_nfe                   numeric(15,2),
+  base_calculo_cofins             numeric(15,2),
+  aliquota_percentual_cofins      numeric(9,4),
+  valor_cofins_nfe                numeric(15,2),
+  codigo_base_credito_piscofins   numeric(4),
+  codigo_tipo_credito_piscofins   numeric(4),
+  cred_presumido_piscofins        numeric(15,2)
+);
+CREATE INDEX item_especie_nota_nota ON orvik_pec.item_especie_nota (sequencial_nota_entrada);

@@ -3,7 +3,9 @@ CREATE TABLE orvik_ven.entidade (
   id_entidade      numeric(10) PRIMARY KEY,
   codigo_entidade  numeric(10),
   nome             varchar(100) NOT NULL,
-  ativa            numeric(1) DEFAULT 1
+  ativa            numeric(1) DEFAULT 1,
+  -- the entity's own state; 'EX' abroad
+  uf               varchar(2)
 );
 CREATE INDEX entidade_codigo ON orvik_ven.entidade (codigo_entidade);
 
@@ -312,3 +314,36 @@ CREATE VIEW orvik_ven.v_ordem_venda_titulo_pagar AS
   JOIN orvik_ven.invoice i ON i.id_invoice = ni.id_invoice
   JOIN orvik_ven.ordem_venda o ON o.id_ordem_venda = i.id_ordem_venda
   GROUP BY n.sequencial_titulo_pagar;
+
+-- Sales and fiscal-document parameters, one row per company.
+-- CONTROLA_NUMERACAO_NOTA 1: the plant numbers its entry notes itself;
+-- UTILIZA_NFE 1 issues NF-e, IDENTIFICACAO_AMBIENTE_NFE 1 production, 2 homologation.
+CREATE TABLE orvik_ven.parametros (
+  codigo_empresa               numeric(4) PRIMARY KEY REFERENCES orvik_fis.empresa,
+  controla_numeracao_nota      numeric(1) DEFAULT 0,
+  especie_materia_prima        varchar(5),
+  serie_materia_prima          varchar(3),
+  especie_dev_materia_prima    varchar(5),
+  serie_dev_materia_prima      varchar(3),
+  utiliza_nfe                  numeric(1) DEFAULT 0,
+  identificacao_ambiente_nfe   numeric(1) DEFAULT 2,
+  tipo_emissor                 numeric(1) DEFAULT 0,
+  ip_nfe                       varchar(60),
+  porta_nfe                    numeric(6)
+);
+
+-- Carriers; ID_ENTIDADE decides whether the carrier is active.
+CREATE SEQUENCE orvik_ven.sq_transportadora;
+CREATE TABLE orvik_ven.transportadora (
+  sequencial_transportadora  numeric(10) PRIMARY KEY,
+  razao_social               varchar(100) NOT NULL,
+  id_entidade                numeric(10) REFERENCES orvik_ven.entidade
+);
+
+CREATE SEQUENCE orvik_ven.sq_condicao_pagamento;
+CREATE TABLE orvik_ven.condicao_pagamento (
+  sequencial_condicao_pagamento  numeric(10) PRIMARY KEY,
+  codigo_condicao_pagamento      varchar(10) NOT NULL,
+  descricao                      varchar(100) NOT NULL
+);
+CREATE UNIQUE INDEX condicao_pagamento_codigo ON orvik_ven.condicao_pagamento (codigo_condicao_pagamento);

@@ -1,0 +1,44 @@
+#pragma once
+// Numbers of incoming notes. Every routine runs its statements on "Data_Base",
+// inside whatever transaction the connection has open; every value reaches SQL
+// as a bound parameter.
+#include <QString>
+
+namespace orvik::notas_entrada {
+
+// What decides the numbering besides the company: the NF-e parameters the list
+// read when it was shown (0 when it was never shown) and the kind of note
+// handed to the NF-e numbering ("NE" when empty; "DEM" numbers devolutions).
+struct ContextoNumeracao {
+    int utiliza_nfe = 0;
+    int tipo_ambiente = 0;
+    QString tipo_nota;
+};
+
+// The next entry-note number of the company:
+//  1. NF-e in production: the company's NF-e counter for the kind;
+//  2. the plant numbers its notes ("CALCULO_FATURAMENTO" not "METODO_C" and
+//     CONTROLA_NUMERACAO_NOTA not 0): one past the greatest outgoing or entry
+//     number of the raw-material species and series, 1 when there is none;
+//  3. otherwise one past the greatest number of the purchase series emitted on
+//     the latest emission date, 0 when there is none.
+double ProximoNumeroNF(double codigoEmpresa, const ContextoNumeracao &contexto);
+
+// A number whose decimal text is longer than six characters and ends in six
+// zeros (1000000, 2000000, ...) is skipped: the next one is taken.
+double SaltaNumeroRedondo(double numero);
+
+// One past the greatest number of the company's outgoing and entry notes of
+// exactly this species and series (entry notes of origin 'D' or 'F' only,
+// except for series "6", where every origin counts), 1 when there is none,
+// round numbers skipped.
+double NumeroPorEspecieSerie(double codigoEmpresa, const QString &especie, const QString &serie);
+
+// Takes the company's numbering lock until the open transaction ends.
+void TravaNumeracaoNota(double codigoEmpresa);
+
+// True when another note of the company has this number, species and series.
+bool NumeroJaUtilizado(double codigoEmpresa, double numero, const QString &especie, const QString &serie,
+                       double sequencialNota);
+
+} // namespace orvik::notas_entrada
