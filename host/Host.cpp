@@ -104,7 +104,15 @@ PGconn *Connect()
             throw Failure("the embedded database did not start (scripts/db embedded " + dir.toStdString() + ")");
         info = "host=" + quoteConn(dir + "/sock") + " dbname=orvik user=orvik";
     }
-    PGconn *conn = PQconnectdb(info.toUtf8().constData());
+    // A server that does not answer ends in a message, not a hang; a
+    // connect_timeout inside ORVIK_DB itself wins (it comes later).
+    bool ok = false;
+    const int seconds = qEnvironmentVariable("ORVIK_DB_CONNECT_TIMEOUT").toInt(&ok);
+    const QByteArray timeout = QByteArray::number(ok && seconds > 0 ? seconds : 10);
+    const QByteArray dbname = info.toUtf8();
+    const char *keys[] = {"connect_timeout", "dbname", nullptr};
+    const char *values[] = {timeout.constData(), dbname.constData(), nullptr};
+    PGconn *conn = PQconnectdbParams(keys, values, 1);
     if (PQstatus(conn) != CONNECTION_OK) {
         const std::string msg = PQerrorMessage(conn);
         PQfinish(conn);

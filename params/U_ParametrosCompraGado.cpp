@@ -4,6 +4,7 @@
 #include "framework/db/DataSource.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
+#include "framework/db/Transaction.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/DBControls.h"
 #include "framework/ui/DBGrid.h"
@@ -579,18 +580,10 @@ void TF_ParametrosCompraGado::MainTableAfterPost(Query &DataSet)
     // transaction; any other post is stored here, row and texts together.
     if (db->InTransaction())
         return;
-    db->StartTransaction();
-    try {
-        DataSet.ApplyUpdates();
+    SaveUpdates(*db, {&DataSet}, [&] {
         if (DataSet.RecordCount() > 0 && DataSet.GetUpdateStatus() != UpdateStatus::Deleted)
             GravaTextosDanfe();
-        db->Commit();
-    } catch (...) {
-        if (db->InTransaction())
-            db->Rollback();
-        throw;
-    }
-    DataSet.CommitUpdates();
+    });
 }
 
 void TF_ParametrosCompraGado::MainTableAfterOpen(Query &DataSet)

@@ -4,6 +4,7 @@
 #include "framework/db/Errors.h"
 #include "framework/db/Format.h"
 #include "framework/db/Query.h"
+#include "framework/db/Transaction.h"
 #include "framework/dialogs/U_PesquisaGlobal5.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/DBControls.h"
@@ -1282,8 +1283,7 @@ namespace {
 // A child list's change goes to the database as soon as it is posted or deleted.
 void gravaLista(Query &q)
 {
-    q.ApplyUpdates();
-    q.CommitUpdates();
+    SaveUpdates(*q.GetDatabase(), {&q});
 }
 
 bool temLinhas(const Query *q)

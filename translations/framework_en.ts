@@ -1806,4 +1806,15 @@
         <translation>Filter without a table.</translation>
     </message>
 </context>
+<context>
+    <name>Secret</name>
+    <message>
+        <source>Esta estação não tem a chave de criptografia da instalação. Instale nela a chave das demais estações (ORVIK_SECRET_KEY ou o arquivo %1).</source>
+        <translation>This workstation does not have the installation's encryption key. Install the key of the other workstations on it (ORVIK_SECRET_KEY or the file %1).</translation>
+    </message>
+    <message>
+        <source>A chave de criptografia desta estação não é a da instalação: nada foi cifrado. Instale nela a chave das demais estações (ORVIK_SECRET_KEY ou o arquivo %1).</source>
+        <translation>This workstation's encryption key is not the installation's: nothing was encrypted. Install the key of the other workstations on it (ORVIK_SECRET_KEY or the file %1).</translation>
+    </message>
+</context>
 </TS>

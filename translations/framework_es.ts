@@ -1806,4 +1806,15 @@
         <translation>Filtro sin tabla.</translation>
     </message>
 </context>
+<context>
+    <name>Secret</name>
+    <message>
+        <source>Esta estação não tem a chave de criptografia da instalação. Instale nela a chave das demais estações (ORVIK_SECRET_KEY ou o arquivo %1).</source>
+        <translation>Esta estación no tiene la clave de cifrado de la instalación. Instale en ella la clave de las demás estaciones (ORVIK_SECRET_KEY o el archivo %1).</translation>
+    </message>
+    <message>
+        <source>A chave de criptografia desta estação não é a da instalação: nada foi cifrado. Instale nela a chave das demais estações (ORVIK_SECRET_KEY ou o arquivo %1).</source>
+        <translation>La clave de cifrado de esta estación no es la de la instalación: no se cifró nada. Instale en ella la clave de las demás estaciones (ORVIK_SECRET_KEY o el archivo %1).</translation>
+    </message>
+</context>
 </TS>

@@ -118,6 +118,13 @@ CREATE TABLE orvik.usuario_empresa (
 CREATE VIEW orvik.empresas_permitidas AS
   SELECT codigo_empresa FROM orvik.usuario_empresa WHERE usuario = session_user;
 
+-- Check value of the installation's secret key: a known text sealed with it.
+-- A workstation whose key does not open it seals nothing (framework/net/Secret).
+CREATE TABLE orvik.chave_verificacao (
+  id     int PRIMARY KEY DEFAULT 1 CHECK (id = 1),
+  valor  text NOT NULL
+);
+
 -- Audit log: what a user changed in a form, written by GravaLogAuditoria.
 CREATE TABLE orvik.log_orvik (
   id_log_orvik  bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,

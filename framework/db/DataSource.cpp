@@ -15,6 +15,14 @@ DataSource::~DataSource()
         m_dataSet->detachDataSource(this);
 }
 
+void DataSource::attachDetail(Query *q)
+{
+    if (!m_details.contains(q))
+        m_details.append(q);
+}
+
+void DataSource::detachDetail(Query *q) { m_details.removeAll(q); }
+
 void DataSource::SetDataSet(Query *q)
 {
     if (m_dataSet == q)
@@ -40,6 +48,9 @@ void DataSource::notifyDataChanged(Field *field)
 {
     if (OnDataChange)
         OnDataChange(*this, field);
+    if (!field)
+        for (Query *detail : QList<Query *>(m_details))
+            detail->MasterRecordChanged();
     Q_EMIT dataChanged(field);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Links a dataset to data-aware controls, grids and detail datasets.
+#include <QList>
 #include <QObject>
 #include <functional>
 
@@ -28,6 +29,12 @@ public:
     void notifyLayoutChanged();
     void notifyUpdateRecord();     // bound controls write their pending text into fields
 
+    // Detail datasets whose MasterSource this is (registered by them): a change
+    // of the master's record reaches them directly, before the controls.
+    void attachDetail(Query *q);
+    void detachDetail(Query *q);
+    const QList<Query *> &details() const { return m_details; }
+
 Q_SIGNALS:
     void stateChanged();
     void dataChanged(orvik::Field *field);   // nullptr: the record or the whole set changed
@@ -36,6 +43,7 @@ Q_SIGNALS:
 
 private:
     Query *m_dataSet = nullptr;
+    QList<Query *> m_details;
 };
 
 } // namespace orvik

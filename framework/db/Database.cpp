@@ -63,6 +63,11 @@ void Database::Open()
     const QByteArray user = ParamValue(QStringLiteral("USER NAME")).toUtf8();
     const QByteArray password = ParamValue(QStringLiteral("PASSWORD")).toUtf8();
     std::vector<const char *> keys, values;
+    // An unreachable server gives a message instead of a frozen window; a
+    // connect_timeout written in "SERVER NAME" itself comes later and wins.
+    const QByteArray timeout = ConnectTimeout();
+    keys.push_back("connect_timeout");
+    values.push_back(timeout.constData());
     if (!server.isEmpty()) {
         keys.push_back("dbname");
         values.push_back(server.constData());
@@ -101,6 +106,13 @@ void Database::Close()
         PQfinish(m_conn);
     m_conn = nullptr;
     m_adopted = false;
+}
+
+QByteArray Database::ConnectTimeout()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariable("ORVIK_DB_CONNECT_TIMEOUT").toInt(&ok);
+    return QByteArray::number(ok && seconds > 0 ? seconds : 10);
 }
 
 bool Database::Connected() const
@@ -181,6 +193,11 @@ bool Database::InTransaction() const
         return false;
     const auto status = PQtransactionStatus(m_conn);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+}
+
+bool Database::TransactionFailed() const
+{
+    return m_conn && PQtransactionStatus(m_conn) == PQTRANS_INERROR;
 }
 
 void Database::Execute(const QString &sql, const QVariantList &values)

@@ -30,6 +30,8 @@ public:
     QString ParamValue(const QString &name) const;   // first line with that name; "" when absent
 
     void Open();                        // connects from Params and runs AfterConnect
+    // Seconds a connection may take: the setting ORVIK_DB_CONNECT_TIMEOUT, 10 by default.
+    static QByteArray ConnectTimeout();
     void Close();                       // closes datasets; closes an own connection, releases an adopted one
     bool Connected() const;
     void AdoptHandle(PGconn *handle);   // connected through the handle; AfterConnect does not run
@@ -44,6 +46,11 @@ public:
     void Commit();
     void Rollback();
     bool InTransaction() const;
+    // True inside a transaction whose earlier statement failed: until its
+    // rollback the server refuses every statement.
+    bool TransactionFailed() const;
+    // A savepoint name not used before on this connection (for Transaction).
+    QString NewSavepointName() { return QStringLiteral("orvik_sp_%1").arg(++m_savepoints); }
 
     // Runs one statement with positional values ($1...); for framework code.
     void Execute(const QString &sql, const QVariantList &values = {});
@@ -56,6 +63,7 @@ private:
     QString m_name;
     PGconn *m_conn = nullptr;
     bool m_adopted = false;
+    int m_savepoints = 0;
     QList<Query *> m_dataSets;
 };
 

@@ -1,5 +1,6 @@
 #include "framework/db/Field.h"
 
+#include "framework/db/Currency.h"
 #include "framework/db/DataSource.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Format.h"
@@ -41,6 +42,19 @@ bool textToBool(const QString &s)
            || t == QLatin1String("sim") || t == QLatin1String("y") || t == QLatin1String("yes");
 }
 
+bool isDecimal(const QVariant &v) { return v.metaType() == QMetaType::fromType<Decimal>(); }
+bool isCurrency(const QVariant &v) { return v.metaType() == QMetaType::fromType<Currency>(); }
+
+// What Value() shows of a stored value: exact numbers read as double.
+QVariant shown(QVariant v)
+{
+    if (isDecimal(v))
+        return v.value<Decimal>().ToDouble();
+    if (isCurrency(v))
+        return v.value<Currency>().ToDouble();
+    return v;
+}
+
 // Brings a value to the storage form of the field's type.
 QVariant coerce(const QVariant &v, FieldType type, const QString &fieldName)
 {
@@ -53,6 +67,10 @@ QVariant coerce(const QVariant &v, FieldType type, const QString &fieldName)
     case FieldType::String:
     case FieldType::Memo:
     case FieldType::Unknown:
+        if (isDecimal(v))
+            return FloatToStr(v.value<Decimal>());
+        if (isCurrency(v))
+            return FloatToStr(v.value<Currency>());
         switch (v.typeId()) {
         case QMetaType::Double: return FloatToStr(v.toDouble());
         case QMetaType::QDate: return DateToStr(v.toDate());
@@ -76,8 +94,27 @@ QVariant coerce(const QVariant &v, FieldType type, const QString &fieldName)
             return int(i);
         return QVariant(i);
     }
-    case FieldType::Float:
     case FieldType::Numeric:
+        // Stored exactly; a double is taken as the shortest text that reads back as it.
+        if (isDecimal(v))
+            return v;
+        if (isCurrency(v))
+            return QVariant::fromValue(Decimal::FromCurrency(v.value<Currency>()));
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong: return QVariant::fromValue(Decimal(QByteArray::number(v.toLongLong())));
+        case QMetaType::QDate:
+        case QMetaType::QDateTime: return QVariant::fromValue(Decimal::FromDouble(serialOf(v.toDateTime())));
+        case QMetaType::Bool: return QVariant::fromValue(Decimal(v.toBool() ? "1" : "0"));
+        default: return QVariant::fromValue(Decimal::FromDouble(text ? StrToFloat(v.toString()) : v.toDouble()));
+        }
+    case FieldType::Float:
         if (text)
             return StrToFloat(v.toString());
         if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
@@ -128,6 +165,13 @@ QVariant Field::Value() const
 {
     if (!m_dataSet || !m_dataSet->Active())
         return {};
+    return shown(stored());
+}
+
+QVariant Field::stored() const
+{
+    if (!m_dataSet || !m_dataSet->Active())
+        return {};
     Query::Impl &d = *m_dataSet->d;
     return d.value(d.context(), *this);
 }
@@ -137,7 +181,7 @@ QVariant Field::OldValue() const
     if (!m_dataSet || !m_dataSet->Active())
         return {};
     Query::Impl &d = *m_dataSet->d;
-    return d.oldValue(d.context(), *this);
+    return shown(d.oldValue(d.context(), *this));
 }
 
 bool Field::IsNull() const
@@ -176,12 +220,10 @@ void Field::SetValue(const QVariant &v)
         throw Error(QStringLiteral("Cannot perform this operation on a closed dataset"));
     if (m_col < 0)
         throw Error(QStringLiteral("Field '%1' not found").arg(FieldName));
-    if (!d.editing) {
-        if (q.State() == DataSetState::Browse && q.CanModify())
-            q.Edit();
-        else
-            throw Error(QStringLiteral("Dataset not in edit or insert mode"));
-    }
+    // A write never starts an edit by itself: a change nobody meant to post
+    // would otherwise ride along with the next one.
+    if (!d.editing)
+        throw Error(QStringLiteral("Dataset not in edit or insert mode"));
     const QVariant nv = coerce(v, DataType, FieldName);
     QVariant &slot = d.editBuf[size_t(m_col)];
     QVariant previous = slot;
@@ -219,9 +261,11 @@ QString Field::AsString() const
                 return QString::fromLatin1(t, len);
         }
     }
-    const QVariant v = Value();
+    const QVariant v = stored();
     if (v.isNull() || !v.isValid())
         return {};
+    if (isDecimal(v))
+        return FloatToStr(v.value<Decimal>());
     switch (DataType) {
     case FieldType::Float:
     case FieldType::Numeric: return FloatToStr(v.toDouble());
@@ -299,6 +343,36 @@ double Field::AsFloat() const
 
 void Field::SetAsFloat(double v) { SetValue(v); }
 
+Currency Field::AsCurrency() const
+{
+    if (m_dataSet && m_dataSet->Active()) {
+        Query::Impl &d = *m_dataSet->d;
+        const char *t;
+        int len;
+        bool null;
+        if (isNumeric(DataType) && d.rawCell(d.context(), m_col, &t, &len, &null)) {
+            if (null)
+                return {};
+            Currency c;
+            if (Currency::TryParse(QByteArrayView(t, len), &c))
+                return c;
+            throw Error(QStringLiteral("'%1' is not a valid currency value").arg(QString::fromLatin1(t, len)));
+        }
+    }
+    const QVariant v = stored();
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (isDecimal(v))
+        return v.value<Decimal>().ToCurrency();
+    if (isCurrency(v))
+        return v.value<Currency>();
+    if (isIntegral(DataType))
+        return Currency::FromInteger(AsInteger());
+    return Currency::FromDouble(AsFloat());
+}
+
+void Field::SetAsCurrency(Currency v) { SetValue(QVariant::fromValue(v)); }
+
 bool Field::AsBoolean() const
 {
     if (m_dataSet && m_dataSet->Active() && DataType == FieldType::Boolean) {
@@ -355,18 +429,20 @@ QByteArray Field::AsBytes() const
 
 void Field::SetAsBytes(const QByteArray &v) { SetValue(v.isNull() ? QVariant() : QVariant(v)); }
 
-namespace {
-
-QString formatted(const Field &f, const QString &pattern)
+QString Field::formatted(const QString &pattern) const
 {
+    const Field &f = *this;
     if (f.IsNull())
         return {};
     switch (f.DataType) {
     case FieldType::Integer:
     case FieldType::LargeInt:
         return pattern.isEmpty() ? QString::number(f.AsInteger()) : FormatFloat(pattern, double(f.AsInteger()));
-    case FieldType::Float:
-    case FieldType::Numeric: return pattern.isEmpty() ? FloatToStr(f.AsFloat()) : FormatFloat(pattern, f.AsFloat());
+    case FieldType::Numeric:
+        if (const QVariant v = f.stored(); isDecimal(v))
+            return pattern.isEmpty() ? FloatToStr(v.value<Decimal>()) : FormatFloat(pattern, v.value<Decimal>());
+        [[fallthrough]];
+    case FieldType::Float: return pattern.isEmpty() ? FloatToStr(f.AsFloat()) : FormatFloat(pattern, f.AsFloat());
     case FieldType::Date:
         return pattern.isEmpty() ? DateToStr(f.AsDate()) : FormatDateTime(pattern, f.AsDateTime());
     case FieldType::DateTime:
@@ -377,11 +453,9 @@ QString formatted(const Field &f, const QString &pattern)
     }
 }
 
-} // namespace
-
 QString Field::DisplayText() const
 {
-    QString text = formatted(*this, DisplayFormat);
+    QString text = formatted(DisplayFormat);
     if ((DataType == FieldType::String || DataType == FieldType::Memo) && !EditMask.isEmpty() && !text.isEmpty())
         text = FormatMaskText(EditMask, text);
     if (OnGetText)
@@ -391,7 +465,7 @@ QString Field::DisplayText() const
 
 QString Field::Text() const
 {
-    QString text = formatted(*this, EditFormat.isEmpty() ? DisplayFormat : EditFormat);
+    QString text = formatted(EditFormat.isEmpty() ? DisplayFormat : EditFormat);
     if (OnGetText)
         OnGetText(const_cast<Field &>(*this), text, false);
     return text;

@@ -10,6 +10,7 @@
 namespace orvik {
 
 class Query;
+class Currency;
 
 enum class FieldType { Unknown, String, Memo, Integer, LargeInt, Float, Numeric, Boolean, Date, Time, DateTime, Blob };
 
@@ -25,6 +26,13 @@ public:
     int Scale = 0;             // numeric decimals
     int Index = 0;             // position among the dataset's fields
     bool Calculated = false;   // filled by the dataset's OnCalcFields, never written to the database
+    // A lookup field (also Calculated): the LookupResultField of the row of
+    // LookupDataSet whose LookupKeyFields match this dataset's KeyFields ("A;B").
+    bool Lookup = false;
+    QString KeyFields;
+    Query *LookupDataSet = nullptr;
+    QString LookupKeyFields;
+    QString LookupResultField;
 
     // Behaviour
     bool Required = false;
@@ -48,6 +56,9 @@ public:
     void SetAsInteger(qint64 v);
     double AsFloat() const;              // 0 for null
     void SetAsFloat(double v);
+    // Four-decimal fixed point, exact from the stored text; 0 for null.
+    Currency AsCurrency() const;
+    void SetAsCurrency(Currency v);      // stored exactly (a NUMERIC field keeps its text)
     bool AsBoolean() const;
     void SetAsBoolean(bool v);
     QDateTime AsDateTime() const;        // invalid for null
@@ -72,9 +83,13 @@ public:
 
 private:
     friend class Query;
+    QString formatted(const QString &pattern) const;
+    // The stored value: a NUMERIC field keeps an exact Decimal, which Value() shows as double.
+    QVariant stored() const;
     Query *m_dataSet;
     int m_col = -1;        // column of the result; -1 for a calculated field
     int m_calc = -1;       // slot among the calculated fields
+    bool m_declared = false;   // a persistent field, declared before the first Open
     unsigned m_oid = 0;    // server type of the column
 };
 

@@ -1,5 +1,6 @@
 #include "framework/db/Format.h"
 
+#include "framework/db/Currency.h"
 #include "framework/db/Errors.h"
 
 #include <cmath>
@@ -109,23 +110,62 @@ Layout scan(const QString &sec)
     return l;
 }
 
-// Decimal digits of |v| rounded half away from zero at `decimals` places,
-// from its 15 significant digits (so 1.005 shows as 1,01, as typed).
-void roundDigits(double v, int decimals, QString &intPart, QString &fracPart)
+// A number to format: a double, or exact decimal text ("-12345678901.23").
+struct Num {
+    double d = 0;
+    QByteArray exact;
+    Num(double v) : d(v) {}
+    explicit Num(const QByteArray &text) : d(Decimal(text).ToDouble()), exact(text) {}
+    bool negative() const { return exact.isEmpty() ? d < 0 : exact.startsWith('-'); }
+};
+
+// Significant digits of |n| (d0 d1 ...) and the exponent of d0: from the
+// exact text, or from the double's 15 significant digits (so 1.005 shows as 1,01, as typed).
+bool significantDigits(const Num &n, QString &digits, int &exp)
 {
-    intPart.clear();
-    fracPart = QString(decimals, u'0');
-    v = std::fabs(v);
+    digits.clear();
+    if (!n.exact.isEmpty()) {
+        QByteArray t = n.exact;
+        if (t.startsWith('-') || t.startsWith('+'))
+            t.remove(0, 1);
+        const qsizetype point = t.indexOf('.');
+        int pointPos = int(point < 0 ? t.size() : point);
+        t.remove(pointPos, point < 0 ? 0 : 1);
+        qsizetype lead = 0;
+        while (lead < t.size() && t[lead] == '0')
+            ++lead;
+        pointPos -= int(lead);
+        t.remove(0, lead);
+        while (t.endsWith('0'))
+            t.chop(1);
+        if (t.isEmpty())
+            return false;
+        digits = QString::fromLatin1(t);
+        exp = pointPos - 1;
+        return true;
+    }
+    const double v = std::fabs(n.d);
     if (v == 0 || !std::isfinite(v))
-        return;
+        return false;
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.14e", v);
-    QString digits;
     int i = 0;
     for (; buf[i] && buf[i] != 'e'; ++i)
         if (buf[i] >= '0' && buf[i] <= '9')
             digits += QLatin1Char(buf[i]);
-    int exp = std::atoi(buf + i + 1);
+    exp = std::atoi(buf + i + 1);
+    return true;
+}
+
+// Decimal digits of |n| rounded half away from zero at `decimals` places.
+void roundDigits(const Num &n, int decimals, QString &intPart, QString &fracPart)
+{
+    intPart.clear();
+    fracPart = QString(decimals, u'0');
+    QString digits;
+    int exp = 0;
+    if (!significantDigits(n, digits, exp))
+        return;
     // digits = d0 d1 ... d14, value = 0.d0d1... * 10^(exp+1)
     const int keep = exp + 1 + decimals;
     if (keep < 0)
@@ -239,11 +279,11 @@ QString formatScientific(const QString &sec, const Layout &l, double v)
     return out;
 }
 
-QString formatSection(const QString &sec, double v)
+QString formatSection(const QString &sec, const Num &v)
 {
     const Layout l = scan(sec);
     if (l.scientific)
-        return formatScientific(sec, l, v);
+        return formatScientific(sec, l, v.d);
     QString ip, fp;
     roundDigits(v, l.decMax, ip, fp);
     while (fp.size() > l.decMin && fp.endsWith(u'0'))
@@ -293,29 +333,71 @@ QString formatSection(const QString &sec, double v)
 
 } // namespace
 
-QString FormatFloat(const QString &format, double value)
+namespace {
+
+QString formatNumber(const QString &format, const Num &value)
 {
-    if (format.isEmpty() || !std::isfinite(value) || std::fabs(value) >= 1e18)
-        return FloatToStr(value);
     const QStringList sections = splitSections(format);
     const QString &positive = sections[0];
     // Zero is decided after rounding to the positive section's decimals.
     const Layout layout = scan(positive);
     QString ip, fp;
     roundDigits(value, layout.decMax, ip, fp);
-    const bool zero = layout.scientific ? value == 0 : allZero(ip, fp);
+    const bool zero = layout.scientific ? value.d == 0 : allZero(ip, fp);
     // An empty negative or zero section falls back to the positive one.
     if (zero) {
         if (sections.size() >= 3 && !sections[2].isEmpty())
             return formatSection(sections[2], 0);
         return formatSection(positive, 0);
     }
-    if (value < 0) {
+    if (value.negative()) {
         if (sections.size() >= 2 && !sections[1].isEmpty())
             return formatSection(sections[1], value);
         return u'-' + formatSection(positive, value);
     }
     return formatSection(positive, value);
+}
+
+} // namespace
+
+QString FormatFloat(const QString &format, double value)
+{
+    if (format.isEmpty() || !std::isfinite(value) || std::fabs(value) >= 1e18)
+        return FloatToStr(value);
+    return formatNumber(format, Num(value));
+}
+
+QString FormatFloat(const QString &format, const Decimal &value)
+{
+    const double d = value.ToDouble();
+    if (format.isEmpty() || !std::isfinite(d))
+        return FloatToStr(value);
+    return formatNumber(format, Num(value.Text()));
+}
+
+QString FormatFloat(const QString &format, Currency value)
+{
+    return FormatFloat(format, Decimal::FromCurrency(value));
+}
+
+QString FloatToStr(const Decimal &value)
+{
+    QString s = QString::fromLatin1(value.Text());
+    const qsizetype point = s.indexOf(u'.');
+    if (point >= 0) {
+        while (s.endsWith(u'0'))
+            s.chop(1);
+        if (s.endsWith(u'.'))
+            s.chop(1);
+        else
+            s[point] = DecimalSeparator;
+    }
+    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+}
+
+QString FloatToStr(Currency value)
+{
+    return FloatToStr(Decimal::FromCurrency(value));
 }
 
 QString FloatToStr(double v)

@@ -6,6 +6,9 @@
 
 namespace orvik {
 
+class Currency;
+class Decimal;
+
 constexpr QChar DecimalSeparator = u',';
 constexpr QChar ThousandSeparator = u'.';
 
@@ -14,11 +17,16 @@ constexpr QChar ThousandSeparator = u'.';
 // zero is decided after rounding; an empty negative or zero section falls back to
 // the positive one (with a leading "-" for negatives); write '' for an empty text.
 QString FormatFloat(const QString &format, double value);
+// The same for exact values: every digit as stored, rounded only by the pattern.
+QString FormatFloat(const QString &format, const Decimal &value);
+QString FormatFloat(const QString &format, Currency value);
 // FormatDateTime patterns: dd/mm/yyyy hh:nn:ss, d, m, yy, mmm, mmmm, ddd, dddd, am/pm, quoted literals.
 QString FormatDateTime(const QString &format, const QDateTime &value);
 QString DateToStr(const QDate &d);           // dd/mm/yyyy
 QString DateTimeToStr(const QDateTime &dt);  // dd/mm/yyyy hh:nn:ss; the time is left out at exactly midnight
 QString FloatToStr(double v);                // shortest form with decimal comma
+QString FloatToStr(const Decimal &v);        // every digit, decimal comma, no trailing zeros
+QString FloatToStr(Currency v);
 
 // Parsing of typed text; throw Error with the original messages on bad input.
 double StrToFloat(const QString &text);      // "1.234,56" and "1234,56" accepted

@@ -1,5 +1,6 @@
 #include "framework/db/Params.h"
 
+#include "framework/db/Currency.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Format.h"
 
@@ -20,6 +21,10 @@ QString Param::AsString() const
 {
     if (IsNull())
         return {};
+    if (m_value.metaType() == QMetaType::fromType<Decimal>())
+        return FloatToStr(m_value.value<Decimal>());
+    if (m_value.metaType() == QMetaType::fromType<Currency>())
+        return FloatToStr(m_value.value<Currency>());
     switch (m_value.typeId()) {
     case QMetaType::Double: return FloatToStr(m_value.toDouble());
     case QMetaType::QDate: return DateToStr(m_value.toDate());
@@ -62,6 +67,23 @@ void Param::SetAsFloat(double v)
 {
     DataType = FieldType::Float;
     m_value = v;
+}
+
+Currency Param::AsCurrency() const
+{
+    if (IsNull())
+        return {};
+    if (m_value.metaType() == QMetaType::fromType<Currency>())
+        return m_value.value<Currency>();
+    if (m_value.metaType() == QMetaType::fromType<Decimal>())
+        return m_value.value<Decimal>().ToCurrency();
+    return Currency::FromDouble(AsFloat());
+}
+
+void Param::SetAsCurrency(Currency v)
+{
+    DataType = FieldType::Numeric;
+    m_value = QVariant::fromValue(v);
 }
 
 QDateTime Param::AsDateTime() const

@@ -11,6 +11,8 @@
 
 namespace orvik {
 
+class Currency;
+
 enum class ParamType { Unknown, Input, Output, InputOutput };
 
 class Param {
@@ -32,6 +34,8 @@ public:
     void SetAsInteger(qint64 v);
     double AsFloat() const;
     void SetAsFloat(double v);
+    Currency AsCurrency() const;
+    void SetAsCurrency(Currency v);             // sent as its exact text
     QDateTime AsDateTime() const;
     void SetAsDateTime(const QDateTime &v);
     QDate AsDate() const;

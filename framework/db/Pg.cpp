@@ -1,5 +1,6 @@
 #include "framework/db/Pg.h"
 
+#include "framework/db/Currency.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Format.h"
 
@@ -279,8 +280,10 @@ QVariant fromText(const char *t, int len, FieldType type, unsigned oid)
             return QVariant(v);
         return QVariant(std::strtod(t, nullptr));
     }
-    case FieldType::Float:
-    case FieldType::Numeric: {
+    case FieldType::Numeric:
+        // Kept as the server wrote it: money is never passed through a double.
+        return QVariant::fromValue(Decimal(QByteArray(t, len)));
+    case FieldType::Float: {
         double v = 0;
         auto r = std::from_chars(t, t + len, v);
         if (r.ec != std::errc())
@@ -396,6 +399,16 @@ void Binder::add(const QVariant &value, FieldType declared)
         m_ptrs.push_back(nullptr);
         m_types.push_back(oid);
         m_lengths.push_back(0);
+        m_formats.push_back(0);
+        return;
+    }
+    if (v.metaType() == QMetaType::fromType<Decimal>() || v.metaType() == QMetaType::fromType<Currency>()) {
+        // Exact text; the server reads it as a numeric literal.
+        text = v.metaType() == QMetaType::fromType<Decimal>() ? v.value<Decimal>().Text() : v.value<Currency>().Text();
+        m_store.push_back(text);
+        m_ptrs.push_back(m_store.back().constData());
+        m_types.push_back(1700);
+        m_lengths.push_back(int(text.size()));
         m_formats.push_back(0);
         return;
     }

@@ -6,9 +6,11 @@
 #include "framework/db/Filter.h"
 #include "framework/db/Format.h"
 #include "framework/db/QueryImpl.h"
+#include "framework/db/Transaction.h"
 #include "framework/db/UpdateSql.h"
 
 #include <cmath>
+#include <optional>
 
 namespace orvik {
 
@@ -24,6 +26,26 @@ struct Restore {
 };
 
 bool isText(FieldType t) { return t == FieldType::String || t == FieldType::Memo; }
+
+bool isNumber(FieldType t)
+{
+    return t == FieldType::Integer || t == FieldType::LargeInt || t == FieldType::Float || t == FieldType::Numeric;
+}
+
+// Whether a declared field's type can hold a column's values without losing any.
+bool declaredFits(FieldType declared, FieldType actual, int scale)
+{
+    if (declared == actual || declared == FieldType::Unknown)
+        return true;
+    if (isText(declared))
+        return isText(actual) || actual == FieldType::Unknown;
+    if (isNumber(declared) && isNumber(actual)) {
+        const bool integral = declared == FieldType::Integer || declared == FieldType::LargeInt;
+        return !integral || (actual != FieldType::Float && scale == 0);
+    }
+    const auto dated = [](FieldType t) { return t == FieldType::Date || t == FieldType::DateTime; };
+    return dated(declared) && dated(actual);
+}
 
 QString unquoted(const QString &name)
 {
@@ -106,7 +128,8 @@ bool Query::Impl::rawCell(Row *r, int col, const char **text, int *len, bool *nu
 void Query::Impl::computeCalc(Row &r, std::vector<QVariant> &out)
 {
     out.assign(calcFields.size(), QVariant());
-    if (!q->OnCalcFields)
+    const bool lookups = std::any_of(calcFields.begin(), calcFields.end(), [](const Field *f) { return f->Lookup; });
+    if (!q->OnCalcFields && !lookups)
         return;
     Restore<DataSetState> st(q->m_state);
     Restore<Row *> c(ctx);
@@ -114,7 +137,16 @@ void Query::Impl::computeCalc(Row &r, std::vector<QVariant> &out)
     q->m_state = DataSetState::CalcFields;
     ctx = &r;
     calcWork = &out;
-    q->OnCalcFields(*q);
+    for (Field *f : calcFields) {
+        if (!f->Lookup || !f->LookupDataSet || !f->LookupDataSet->Active())
+            continue;
+        QVariantList keys;
+        for (Field *k : fieldList(f->KeyFields))
+            keys << k->Value();
+        f->SetValue(f->LookupDataSet->Lookup(f->LookupKeyFields, keys, f->LookupResultField));
+    }
+    if (q->OnCalcFields)
+        q->OnCalcFields(*q);
 }
 
 void Query::Impl::ensureCalc(Row &r)
@@ -181,6 +213,12 @@ void Query::Impl::checkCanModify() const
         throw Error(QStringLiteral("Cannot modify a read-only dataset"));
 }
 
+void Query::Impl::checkWritable() const
+{
+    if (!q->CachedUpdates && !q->UpdateObject && !q->MemoryOnly)
+        throw Error(QStringLiteral("The dataset has neither cached updates nor an update object: the change would not be stored"));
+}
+
 void Query::Impl::clearBuffer()
 {
     if (res)
@@ -228,7 +266,7 @@ void Query::Impl::removeFromView(Row *r)
 
 bool Query::Impl::accept(Row &r)
 {
-    if (!q->Filtered)
+    if (!q->m_filtered)
         return true;
     if (!filter && !q->OnFilterRecord)
         return true;
@@ -260,13 +298,13 @@ void Query::Impl::rebuildView(Row *keep)
 
 void Query::Impl::syncFilter()
 {
-    const bool want = q->Filtered;
-    if (want == appliedFiltered && (!want || q->Filter == appliedFilter))
+    const bool want = q->m_filtered;
+    if (want == appliedFiltered && (!want || q->m_filter == appliedFilter))
         return;
-    if (want && q->Filter != appliedFilter)
-        filter = q->Filter.trimmed().isEmpty() ? nullptr : FilterNode::parse(q->Filter);
+    if (want && q->m_filter != appliedFilter)
+        filter = q->m_filter.trimmed().isEmpty() ? nullptr : FilterNode::parse(q->m_filter);
     appliedFiltered = want;
-    appliedFilter = q->Filter;
+    appliedFilter = q->m_filter;
     if (q->m_state != DataSetState::Inactive) {
         rebuildView(current());
         notifyData(nullptr);
@@ -291,29 +329,83 @@ void Query::Impl::takeMasterValues()
     for (int i = 0; i < q->m_params.Count(); ++i) {
         Param &p = q->m_params[i];
         if (Field *f = m->FindField(p.Name)) {
-            p.SetValue(m->Active() ? f->Value() : QVariant());
+            p.SetValue(m->Active() ? f->stored() : QVariant());
             p.DataType = f->DataType;
         }
     }
+    linkValues = linkValuesAt(*m, m->Active() ? m->d->current() : nullptr);
+    linkValuesValid = true;
 }
 
 void Query::Impl::linkMaster()
 {
-    if (master == q->MasterSource && (master || !masterConn))
+    if (master == q->MasterSource)
         return;
-    QObject::disconnect(masterConn);
+    if (master)
+        master->detachDetail(q);
     master = q->MasterSource;
     if (master)
-        masterConn = QObject::connect(master.data(), &DataSource::dataChanged, q, [this](Field *f) {
-            if (!f)
-                masterChanged();
-        });
+        master->attachDetail(q);
+}
+
+QVariantList Query::Impl::linkValuesAt(Query &m, Row *row)
+{
+    QVariantList out;
+    for (int i = 0; i < q->m_params.Count(); ++i) {
+        const Field *f = m.FindField(q->m_params[i].Name);
+        if (!f)
+            continue;
+        if (!row || !m.Active()) {
+            out << QVariant();
+            continue;
+        }
+        Restore<Row *> c(m.d->ctx);
+        m.d->ctx = row;
+        out << f->stored();
+    }
+    return out;
+}
+
+bool Query::Impl::hasPendingWork() const
+{
+    return q->Active() && (q->UpdatesPending() || (editing && modified));
+}
+
+void Query::Impl::checkDetailsBeforeMove(Row *target)
+{
+    for (DataSource *ds : sources)
+        for (Query *detail : ds->details()) {
+            Impl &dd = *detail->d;
+            if (!dd.hasPendingWork() || !dd.linkValuesValid)
+                continue;
+            if (dd.linkValuesAt(*q, target) != dd.linkValues)
+                throw Error(QStringLiteral("'%1' has changes not saved; save or cancel them before moving to another record")
+                                .arg(detail->objectName().isEmpty() ? QStringLiteral("Detail dataset") : detail->objectName()));
+        }
+}
+
+void Query::Impl::discardDetails()
+{
+    for (DataSource *ds : QList<DataSource *>(sources))
+        for (Query *detail : QList<Query *>(ds->details()))
+            if (detail->Active())
+                detail->CancelUpdates();
 }
 
 void Query::Impl::masterChanged()
 {
     if (q->m_state == DataSetState::Inactive || !master || !master->DataSet() || !master->DataSet()->Active())
         return;
+    Query &m = *master->DataSet();
+    const QVariantList now = linkValuesAt(m, m.d->current());
+    if (linkValuesValid && now == linkValues)
+        return;   // same master record (a post, a commit): the detail stays as it is
+    if (hasPendingWork()) {
+        // The master's own row took new key values (a post that assigned
+        // them): the rows typed under it are kept, never dropped.
+        linkValues = now;
+        return;
+    }
     q->DisableControls();
     try {
         q->Close();
@@ -324,6 +416,8 @@ void Query::Impl::masterChanged()
     }
     q->EnableControls();
 }
+
+void Query::MasterRecordChanged() { d->masterChanged(); }
 
 void Query::Impl::bindParams(pg::Binder &b)
 {
@@ -394,7 +488,8 @@ Query::Query(QObject *owner) : QObject(owner), d(std::make_unique<Impl>(this))
 
 Query::~Query()
 {
-    QObject::disconnect(d->masterConn);
+    if (d->master)
+        d->master->detachDetail(this);
     if (Active())
         d->internalClose();
     for (DataSource *ds : QList<DataSource *>(d->sources))
@@ -425,9 +520,37 @@ void Query::Open()
         PQclear(res);
         throw Error(QStringLiteral("The statement returned no result set"));
     }
-    d->clearBuffer();
 
-    // Fields: those of the result (keeping definitions of the same name), then the calculated ones.
+    // Fields: those of the result (keeping definitions of the same name), then
+    // the calculated ones. With declared data fields, the declared ones come
+    // first in their order and must all be in the result.
+    const int ncols = PQnfields(res);
+    const bool declaredData = std::any_of(m_fields.begin(), m_fields.end(),
+                                          [](const auto &f) { return f->m_declared && !f->Calculated; });
+    if (declaredData) {
+        for (const auto &f : m_fields) {
+            if (!f->m_declared || f->Calculated)
+                continue;
+            int col = -1;
+            for (int c = 0; c < ncols && col < 0; ++c)
+                if (f->FieldName.compare(QString::fromUtf8(PQfname(res, c)), Qt::CaseInsensitive) == 0)
+                    col = c;
+            QString problem;
+            if (col < 0) {
+                problem = QStringLiteral("Field '%1' not found").arg(f->FieldName);
+            } else {
+                int size = 0, scale = 0;
+                const FieldType actual = pg::fieldType(PQftype(res, col), PQfmod(res, col), &size, &scale);
+                if (!declaredFits(f->DataType, actual, scale))
+                    problem = QStringLiteral("Type mismatch for field '%1'").arg(f->FieldName);
+            }
+            if (!problem.isEmpty()) {
+                PQclear(res);
+                throw Error(objectName().isEmpty() ? problem : objectName() + QStringLiteral(": ") + problem);
+            }
+        }
+    }
+    d->clearBuffer();
     std::vector<std::unique_ptr<Field>> old = std::move(m_fields);
     m_fields.clear();
     auto takeOld = [&](const QString &name, bool calc) -> std::unique_ptr<Field> {
@@ -437,35 +560,63 @@ void Query::Open()
                     return std::move(f);
         return nullptr;
     };
-    const int ncols = PQnfields(res);
     d->nData = ncols;
     d->dataFields.assign(size_t(ncols), nullptr);
+    std::vector<std::unique_ptr<Field>> columns;
+    auto nameTaken = [&](const QString &n) {
+        for (const auto &f : columns)
+            if (f->FieldName.compare(n, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
     for (int c = 0; c < ncols; ++c) {
         QString name = QString::fromUtf8(PQfname(res, c));
-        for (int k = 1; FindField(name); ++k)
+        for (int k = 1; nameTaken(name); ++k)
             name = QString::fromUtf8(PQfname(res, c)) + u'_' + QString::number(k);
         int size = 0, scale = 0;
         const unsigned oid = PQftype(res, c);
         const FieldType type = pg::fieldType(oid, PQfmod(res, c), &size, &scale);
         std::unique_ptr<Field> f = takeOld(name, false);
-        if (!f)
+        if (!f) {
             f = std::make_unique<Field>(this, name, type, size);
-        f->FieldName = name;
-        f->DataType = type;
-        f->Size = size;
+            // Columns nobody declared stay reachable by name but out of sight.
+            f->Visible = !declaredData;
+        }
+        if (!f->m_declared)
+            f->FieldName = name;
+        if (!f->m_declared || f->DataType == FieldType::Unknown)
+            f->DataType = type;
+        if (!f->m_declared || f->Size == 0)
+            f->Size = size;
         f->Scale = scale;
         f->m_col = c;
         f->m_calc = -1;
         f->m_oid = oid;
         d->dataFields[size_t(c)] = f.get();
-        m_fields.push_back(std::move(f));
+        columns.push_back(std::move(f));
     }
-    d->calcFields.clear();
+    std::vector<std::unique_ptr<Field>> calcs;
     for (auto &f : old)
-        if (f && f->Calculated) {
+        if (f && f->Calculated)
+            calcs.push_back(std::move(f));
+    if (declaredData) {
+        // Declared fields (data and calculated) in their order, then the rest.
+        for (const QString &n : d->declaredOrder) {
+            for (auto *list : {&columns, &calcs})
+                for (auto &f : *list)
+                    if (f && f->m_declared && f->FieldName.compare(n, Qt::CaseInsensitive) == 0)
+                        m_fields.push_back(std::move(f));
+        }
+    }
+    for (auto *list : {&columns, &calcs})
+        for (auto &f : *list)
+            if (f)
+                m_fields.push_back(std::move(f));
+    d->calcFields.clear();
+    for (auto &f : m_fields)
+        if (f->Calculated) {
             f->m_calc = int(d->calcFields.size());
             d->calcFields.push_back(f.get());
-            m_fields.push_back(std::move(f));
         }
     for (auto &f : old)
         if (f) {
@@ -478,14 +629,14 @@ void Query::Open()
     d->loadResult(res);
     m_state = DataSetState::Browse;
     db->attachDataSet(this);
-    d->appliedFiltered = !Filtered;   // force the filter to be taken up
+    d->appliedFiltered = !m_filtered;   // force the filter to be taken up
     d->appliedFilter.clear();
     d->filter.reset();
     try {
-        if (Filtered) {
+        if (m_filtered) {
             d->appliedFiltered = true;
-            d->appliedFilter = Filter;
-            d->filter = Filter.trimmed().isEmpty() ? nullptr : FilterNode::parse(Filter);
+            d->appliedFilter = m_filter;
+            d->filter = m_filter.trimmed().isEmpty() ? nullptr : FilterNode::parse(m_filter);
             d->rebuildView(nullptr);
         } else {
             d->appliedFiltered = false;
@@ -570,12 +721,50 @@ Field &Query::FieldByName(const QString &name) const
     throw Error(QStringLiteral("Field '%1' not found").arg(name));
 }
 
+Field &Query::AddField(const QString &name, FieldType type, int size)
+{
+    if (Active())
+        throw Error(QStringLiteral("Cannot add field '%1' to an open dataset").arg(name));
+    const QString n = unquoted(name);
+    Field *f = FindField(n);
+    if (f && f->Calculated)
+        throw Error(QStringLiteral("Duplicate field name '%1'").arg(n));
+    if (!f) {
+        m_fields.push_back(std::make_unique<Field>(this, n, type, size));
+        f = m_fields.back().get();
+        f->Index = int(m_fields.size()) - 1;
+    } else {
+        f->DataType = type;
+        f->Size = size;
+    }
+    if (!f->m_declared)
+        d->declaredOrder << n;
+    f->m_declared = true;
+    return *f;
+}
+
+Field &Query::AddLookupField(const QString &name, FieldType type, const QString &keyFields, Query *lookupDataSet,
+                             const QString &lookupKeyFields, const QString &lookupResultField, int size)
+{
+    Field &f = AddCalcField(name, type, size);
+    f.Lookup = true;
+    f.KeyFields = keyFields;
+    f.LookupDataSet = lookupDataSet;
+    f.LookupKeyFields = lookupKeyFields;
+    f.LookupResultField = lookupResultField;
+    return f;
+}
+
 Field &Query::AddCalcField(const QString &name, FieldType type, int size)
 {
     if (Field *f = FindField(name))
         return *f;
     auto f = std::make_unique<Field>(this, name, type, size);
     f->Calculated = true;
+    if (!Active()) {
+        f->m_declared = true;
+        d->declaredOrder << f->FieldName;
+    }
     f->m_calc = int(d->calcFields.size());
     f->Index = int(m_fields.size());
     d->calcFields.push_back(f.get());
@@ -618,6 +807,7 @@ void Query::First()
     d->checkActive();
     CheckBrowseMode();
     d->syncFilter();
+    d->checkDetailsBeforeMove(d->view.empty() ? nullptr : d->view.front());
     d->fire(BeforeScroll);
     d->cur = d->view.empty() ? -1 : 0;
     d->bof = true;
@@ -631,6 +821,7 @@ void Query::Last()
     d->checkActive();
     CheckBrowseMode();
     d->syncFilter();
+    d->checkDetailsBeforeMove(d->view.empty() ? nullptr : d->view.back());
     d->fire(BeforeScroll);
     d->cur = int(d->view.size()) - 1;
     d->eof = true;
@@ -653,8 +844,9 @@ int Query::MoveBy(int distance)
     }
     if ((distance > 0 && d->eof) || (distance < 0 && d->bof))
         return 0;
-    d->fire(BeforeScroll);
     const int last = int(d->view.size()) - 1;
+    d->checkDetailsBeforeMove(d->view[size_t(qBound(0, d->cur + distance, last))]);
+    d->fire(BeforeScroll);
     int target = d->cur + distance;
     d->bof = d->eof = false;
     if (target > last) {
@@ -690,6 +882,7 @@ void Query::SetRecNo(int recNo)
     recNo = qBound(1, recNo, int(d->view.size()));
     if (recNo == RecNo())
         return;
+    d->checkDetailsBeforeMove(d->view[size_t(recNo - 1)]);
     d->fire(BeforeScroll);
     d->cur = recNo - 1;
     d->bof = d->eof = false;
@@ -760,6 +953,7 @@ bool Query::Locate(const QString &keyFields, const QVariantList &keyValues, Loca
     d->fire(BeforeScroll);
     for (size_t i = 0; i < d->view.size(); ++i) {
         if (d->matches(*d->view[i], fields, keyValues, options)) {
+            d->checkDetailsBeforeMove(d->view[i]);
             d->cur = int(i);
             d->bof = d->eof = false;
             d->notifyData(nullptr);
@@ -815,6 +1009,7 @@ void Query::GotoBookmark(Bookmark b)
     if (!BookmarkValid(b))
         throw Error(QStringLiteral("Record not found"));
     const int i = d->indexInView(&d->rows[size_t(b & 0xffffffff)]);
+    d->checkDetailsBeforeMove(d->view[size_t(i)]);
     d->fire(BeforeScroll);
     d->cur = i;
     d->bof = d->eof = false;
@@ -859,6 +1054,7 @@ void Query::Impl::insertRow(bool atEnd)
     checkActive();
     q->CheckBrowseMode();
     checkCanModify();
+    checkDetailsBeforeMove(nullptr);
     fire(q->BeforeInsert);
     fire(q->BeforeScroll);
     rows.emplace_back();
@@ -919,6 +1115,7 @@ void Query::Post()
     d->checkActive();
     if (!d->editing)
         return;
+    d->checkWritable();
     UpdateRecord();
     d->fire(BeforePost);
     for (Field *f : d->dataFields)
@@ -956,6 +1153,7 @@ void Query::Cancel()
     if (!Active() || !d->editing)
         return;
     d->fire(BeforeCancel);
+    d->discardDetails();
     Row *r = d->editRow;
     if (d->insertPending) {
         r->live = false;
@@ -980,6 +1178,8 @@ void Query::Delete()
     if (d->view.empty())
         throw Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
     d->checkCanModify();
+    d->checkWritable();
+    d->checkDetailsBeforeMove(nullptr);
     d->fire(BeforeDelete);
     d->fire(BeforeScroll);
     Row *r = d->current();
@@ -1073,7 +1273,13 @@ void Query::Impl::applyRow(Row &r, UpdateStatus kind, const std::vector<QVariant
         if (!f)
             f = q->FindField(name);
         if (!f) {
-            binder.add(QVariant());
+            // A name that is neither a field nor a parameter would be bound as
+            // NULL and overwrite its column: refuse before anything is written.
+            const Param *p = q->m_params.FindParam(name);
+            if (!p)
+                throw Error(QStringLiteral("The update statement names :%1, which is neither a field nor a parameter of the dataset")
+                                .arg(name));
+            binder.add(p->Value(), p->DataType);
             continue;
         }
         QVariant v;
@@ -1103,39 +1309,69 @@ void Query::ApplyUpdates()
     if (!CachedUpdates)
         throw Error(QStringLiteral("Cached updates not enabled"));
     CheckBrowseMode();
-    Database *db = GetDatabase();
-    // Without the caller's transaction the whole cache goes in one of our own.
-    const bool own = !db->InTransaction();
-    if (own)
-        db->StartTransaction();
-    try {
-        for (Row *r : d->all) {
-            if (!r->live || r->status == UpdateStatus::Unmodified)
-                continue;
-            std::vector<QVariant> now = d->valuesOf(*r);
-            std::vector<QVariant> old;
-            if (r->status != UpdateStatus::Inserted) {
-                if (r->ext && r->ext->hasOrig)
-                    old = r->ext->orig;
-                else
-                    for (int c = 0; c < d->nData; ++c)
-                        old.push_back(d->sourceValue(*r, c));
-            } else {
-                old.assign(size_t(d->nData), QVariant());
-            }
+    Database &db = *GetDatabase();
+    // The whole cache in one transaction, or one savepoint of the caller's:
+    // a failure undoes every row and leaves the caller's earlier work alone.
+    Transaction tx(db);
+    for (Row *r : d->all)
+        r->skipped = false;
+    for (Row *r : d->all) {
+        if (!r->live || r->status == UpdateStatus::Unmodified)
+            continue;
+        std::vector<QVariant> now = d->valuesOf(*r);
+        std::vector<QVariant> old;
+        if (r->status != UpdateStatus::Inserted) {
+            if (r->ext && r->ext->hasOrig)
+                old = r->ext->orig;
+            else
+                for (int c = 0; c < d->nData; ++c)
+                    old.push_back(d->sourceValue(*r, c));
+        } else {
+            old.assign(size_t(d->nData), QVariant());
+        }
+        const UpdateKind kind = r->status == UpdateStatus::Inserted ? UpdateKind::Insert
+                                : r->status == UpdateStatus::Deleted ? UpdateKind::Delete
+                                                                     : UpdateKind::Modify;
+        if (!OnUpdateRecord && !OnUpdateError) {
             d->applyRow(*r, r->status, &now, &old);
+            continue;
         }
-        if (own)
-            db->Commit();
-    } catch (...) {
-        if (own) {
+        // The handlers see this row as the current one.
+        Restore<Row *> c(d->ctx);
+        d->ctx = r;
+        for (;;) {
+            UpdateAction action = UpdateAction::Fail;
             try {
-                db->Rollback();
-            } catch (...) {
+                // With an error handler the row has a savepoint, so that the
+                // transaction goes on after a failure the handler passes over.
+                std::optional<Transaction> piece;
+                if (OnUpdateError)
+                    piece.emplace(db);
+                if (OnUpdateRecord)
+                    OnUpdateRecord(*this, kind, action);
+                if (action == UpdateAction::Fail) {
+                    d->applyRow(*r, r->status, &now, &old);
+                    action = UpdateAction::Applied;
+                }
+                if (piece)
+                    piece->Commit();
+            } catch (const Error &e) {
+                if (!OnUpdateError)
+                    throw;
+                action = UpdateAction::Fail;
+                OnUpdateError(*this, e, kind, action);
+                if (action == UpdateAction::Fail)
+                    throw;
             }
+            if (action == UpdateAction::Retry)
+                continue;
+            if (action == UpdateAction::Abort)
+                Abort();
+            r->skipped = action == UpdateAction::Skip;
+            break;
         }
-        throw;
     }
+    tx.Commit();
 }
 
 void Query::CommitUpdates()
@@ -1145,6 +1381,10 @@ void Query::CommitUpdates()
     for (Row *r : d->all) {
         if (!r->live)
             continue;
+        if (r->skipped) {
+            r->skipped = false;   // stays pending for the next apply
+            continue;
+        }
         if (r->status == UpdateStatus::Deleted)
             r->live = false;
         r->status = UpdateStatus::Unmodified;
@@ -1187,6 +1427,7 @@ void Query::CancelUpdates()
         return;
     if (d->editing)
         Cancel();
+    d->discardDetails();
     Row *keep = d->current();
     for (Row *r : d->all)
         if (r->live)
@@ -1253,7 +1494,7 @@ void Query::RefreshRecord()
 
 void Query::SetFiltered(bool f)
 {
-    Filtered = f;
+    m_filtered = f;
     if (Active())
         CheckBrowseMode();
     d->syncFilter();
@@ -1261,7 +1502,7 @@ void Query::SetFiltered(bool f)
 
 void Query::SetFilter(const QString &filter)
 {
-    Filter = filter;
+    m_filter = filter;
     if (Active())
         CheckBrowseMode();
     d->syncFilter();
@@ -1269,8 +1510,8 @@ void Query::SetFilter(const QString &filter)
 
 void Query::Refilter()
 {
-    d->appliedFilter = QString(u'\x01') + Filter;
-    d->appliedFiltered = !Filtered;
+    d->appliedFilter = QString(u'\x01') + m_filter;
+    d->appliedFiltered = !m_filtered;
     if (Active())
         CheckBrowseMode();
     d->syncFilter();

@@ -21,6 +21,15 @@ class UpdateSql;
 enum class DataSetState { Inactive, Browse, Edit, Insert, CalcFields, Filter };
 enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
 enum class LocateOption { CaseInsensitive = 1, PartialKey = 2 };
+// Applying a cached row: which statement, and what the handlers decided.
+enum class UpdateKind { Modify, Insert, Delete };
+enum class UpdateAction {
+    Fail,      // an error (OnUpdateRecord: apply through UpdateObject as usual)
+    Abort,     // stop silently; the cache stays pending
+    Skip,      // leave this row pending and go on
+    Retry,     // try this row again
+    Applied,   // the row counts as applied
+};
 using LocateOptions = int;
 
 // A position in the dataset that survives scrolling; valid while its row exists.
@@ -52,6 +61,10 @@ public:
     void SetActive(bool a) { a ? Open() : Close(); }
     int RowsAffected() const { return m_rowsAffected; }
     bool RequestLive = true;           // editing allowed
+    // An in-memory table: Post and Delete keep changes in the buffer only.
+    // Without it, a query with neither cached updates nor an update object
+    // refuses Post and Delete, so no change is silently lost.
+    bool MemoryOnly = false;
 
     // Fields
     int FieldCount() const { return int(m_fields.size()); }
@@ -59,8 +72,16 @@ public:
     Field *FindField(const QString &name) const;   // case-insensitive, quoted aliases included
     Field &FieldByName(const QString &name) const; // throws Error "Field 'X' not found"
     QVariant FieldValues(const QString &name) const { return FieldByName(name).Value(); }
-    // Declares a calculated field before Open; OnCalcFields fills it per row.
+    // Persistent fields, declared before the first Open, keep their settings
+    // and handlers across Close, Open and changes of SQL. Once any data field
+    // is declared, the declared fields come first in their order (columns not
+    // declared follow, not Visible); a declared field missing from the
+    // statement, or of a type that would lose its values, stops the Open.
+    Field &AddField(const QString &name, FieldType type = FieldType::Unknown, int size = 0);
+    // A calculated field; OnCalcFields fills it per row.
     Field &AddCalcField(const QString &name, FieldType type, int size = 0);
+    Field &AddLookupField(const QString &name, FieldType type, const QString &keyFields, Query *lookupDataSet,
+                          const QString &lookupKeyFields, const QString &lookupResultField, int size = 0);
     // Field definitions survive Close; these set formats by name after Open.
 
     // Navigation
@@ -103,6 +124,12 @@ public:
     bool CachedUpdates = false;
     UpdateSql *UpdateObject = nullptr;
     UpdateStatus GetUpdateStatus() const;          // of the current row
+    // Per cached row while applying (the row is current for field reads):
+    // OnUpdateRecord may write the row itself and answer Applied; leaving Fail
+    // applies it through UpdateObject. OnUpdateError decides after a failure
+    // (Fail raises it); with it set each row runs under its own savepoint.
+    std::function<void(Query &, UpdateKind, UpdateAction &)> OnUpdateRecord;
+    std::function<void(Query &, const class Error &, UpdateKind, UpdateAction &)> OnUpdateError;
     bool UpdatesPending() const;
     void ApplyUpdates();               // runs the update SQL row by row; on error the cache stays pending
     void CommitUpdates();              // clears the cache after a successful apply
@@ -112,10 +139,11 @@ public:
     void RefreshRecord();
 
     // Filtering
-    bool Filtered = false;
+    // Set through the setters, which filter again at once (RecordCount follows).
+    bool Filtered() const { return m_filtered; }
     void SetFiltered(bool f);
-    QString Filter;                    // simple expression: FIELD op value [AND|OR ...]
-    void SetFilter(const QString &filter);   // sets Filter and filters again when Filtered
+    QString Filter() const { return m_filter; }   // simple expression: FIELD op value [AND|OR ...]
+    void SetFilter(const QString &filter);
     void Refilter();                   // applies Filter/OnFilterRecord again (after the handler's inputs changed)
     std::function<void(Query &, bool &accept)> OnFilterRecord;
 
@@ -141,6 +169,10 @@ public:
     QString DisplayTextAt(int recNo, const Field &field) const;
     UpdateStatus UpdateStatusAt(int recNo) const;
 
+    // Called by MasterSource when the master's record changed: reopens for the
+    // new link values; a post or commit that keeps them keeps the detail as it is.
+    void MasterRecordChanged();
+
     // Data sources that watch this dataset (registered by DataSource).
     void attachDataSource(DataSource *ds);
     void detachDataSource(DataSource *ds);
@@ -155,6 +187,8 @@ private:
     DataSetState m_state = DataSetState::Inactive;
     int m_rowsAffected = 0;
     int m_disableCount = 0;
+    bool m_filtered = false;
+    QString m_filter;
     std::unique_ptr<Impl> d;
 };
 

@@ -29,6 +29,7 @@ struct Row {
     UpdateStatus status = UpdateStatus::Unmodified;
     bool live = true;              // false: dropped (cancelled insert, applied delete)
     bool calcValid = false;
+    bool skipped = false;          // left pending by OnUpdateError/OnUpdateRecord in the last apply
     std::unique_ptr<RowData> ext;
 
     RowData &data()
@@ -50,6 +51,7 @@ struct Query::Impl {
     std::vector<Field *> dataFields;       // by column
     std::vector<Field *> calcFields;       // by calc slot
     std::vector<std::unique_ptr<Field>> retired;
+    QStringList declaredOrder;             // persistent fields, in the order declared
 
     std::deque<Row> rows;                  // storage; index is the bookmark's low part
     std::vector<Row *> all;                // every row in display order, deleted ones included
@@ -85,7 +87,8 @@ struct Query::Impl {
 
     // master-detail
     QPointer<DataSource> master;
-    QMetaObject::Connection masterConn;
+    QVariantList linkValues;               // master values the detail was opened with
+    bool linkValuesValid = false;
 
     // update statements, parsed once per text
     std::vector<std::pair<QString, pg::ParsedSql>> updateCache;
@@ -110,6 +113,7 @@ struct Query::Impl {
     void fire(const Event &e) { if (e) e(*q); }
     void checkActive() const;
     void checkCanModify() const;
+    void checkWritable() const;
     void clearBuffer();
     void loadResult(PGresult *r);
     void rebuildView(Row *keep);
@@ -120,6 +124,14 @@ struct Query::Impl {
     void takeMasterValues();
     void linkMaster();
     void masterChanged();
+    // Link values this detail would take from master row `row` (nullptr: a new or no row).
+    QVariantList linkValuesAt(Query &masterQuery, Row *row);
+    bool hasPendingWork() const;
+    // A master about to move to `target`: refuses while a detail whose link
+    // values would change holds changes not saved.
+    void checkDetailsBeforeMove(Row *target);
+    // A master cancelling its change drops what its details typed under it.
+    void discardDetails();
     int indexInView(const Row *r) const;
     void removeFromView(Row *r);
     std::vector<QVariant> valuesOf(Row &r);

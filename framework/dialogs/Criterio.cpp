@@ -2,6 +2,7 @@
 
 #include "framework/db/Database.h"
 #include "framework/db/Query.h"
+#include "framework/db/Transaction.h"
 #include "framework/dialogs/SqlPesquisa.h"
 #include "framework/ui/Guard.h"
 
@@ -106,25 +107,15 @@ void AtribuiValores(Query &consulta, const std::vector<ValorCriterio> &valores)
 
 bool TestaConsulta(Query &consulta, QString *erro)
 {
-    Database *db = consulta.GetDatabase();
-    const bool transacao = db->InTransaction();
-    static const QString ponto = QStringLiteral("orvik_teste_criterio");
-    if (transacao)
-        db->Execute("SAVEPOINT " + ponto);
     try {
+        // A trial leaves nothing behind: its transaction (a savepoint inside
+        // the caller's) is always undone.
+        Transaction tentativa(*consulta.GetDatabase());
         consulta.Open();
         consulta.Close();
-        if (transacao)
-            db->Execute("RELEASE SAVEPOINT " + ponto);
         return true;
     } catch (const std::exception &e) {
         consulta.Close();
-        if (transacao) {
-            try {
-                db->Execute("ROLLBACK TO SAVEPOINT " + ponto);
-            } catch (...) {
-            }
-        }
         if (erro)
             *erro = ExceptionMessage(e);
         return false;

@@ -1,6 +1,7 @@
 #include "framework/dialogs/U_Notify.h"
 
 #include "framework/db/Database.h"
+#include "framework/db/Transaction.h"
 #include "framework/dialogs/U_PesquisaGlobal5.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Format.h"
@@ -42,34 +43,17 @@ QString literal(const QString &text)
     return u'\'' + QString(text).replace(u'\'', QLatin1String("''")) + u'\'';
 }
 
-// Runs `work` as one transaction of "Data_Base". Inside a transaction the
-// caller already holds, a savepoint keeps a failure to this piece and the
-// caller decides the rest.
+// Runs `work` as one transaction of "Data_Base"; inside a transaction the
+// caller already holds it is a savepoint, and the caller decides the rest.
 template <class Work>
 void emTransacao(Work &&work)
 {
     Database *db = Database::Find(QStringLiteral("Data_Base"));
     if (!db)
         throw orvik::Error(QStringLiteral("Data_Base"));
-    if (!db->InTransaction()) {
-        db->StartTransaction();
-        try {
-            work();
-            db->Commit();
-        } catch (...) {
-            db->Rollback();
-            throw;
-        }
-        return;
-    }
-    db->Execute(QStringLiteral("SAVEPOINT orvik_notificacao"));
-    try {
-        work();
-        db->Execute(QStringLiteral("RELEASE SAVEPOINT orvik_notificacao"));
-    } catch (...) {
-        db->Execute(QStringLiteral("ROLLBACK TO SAVEPOINT orvik_notificacao"));
-        throw;
-    }
+    Transaction tx(*db);
+    work();
+    tx.Commit();
 }
 
 QString idTexto(const QVariant &id)

@@ -128,7 +128,9 @@ HttpResponse HttpClient::send(const HttpRequest &request) const
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
     // Addresses come from configuration rows: only web schemes, also on redirects.
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A call that starts secure never continues in clear text after a redirect.
+    const bool secure = request.url.trimmed().startsWith(QLatin1String("https:"), Qt::CaseInsensitive);
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     // The integration peers speak HTTP/1.1; no HTTP/2 negotiation over TLS.
     curl_easy_setopt(c, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));

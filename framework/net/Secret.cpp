@@ -1,6 +1,9 @@
 #include "framework/net/Secret.h"
 
+#include "framework/db/Database.h"
 #include "framework/db/Errors.h"
+#include "framework/db/Query.h"
+#include "framework/db/Transaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,20 +92,95 @@ void createKeyFile(const QString &path)
         throw Error(tr("Não foi possível criar o arquivo de chave %1.").arg(path));
 }
 
-QByteArray loadKey()
+QByteArray loadKey(bool mayCreate = true)
 {
     const QByteArray env = qgetenv("ORVIK_SECRET_KEY");
     if (!env.trimmed().isEmpty())
         return parseKey(env, QStringLiteral("ORVIK_SECRET_KEY"));
     const QString path = SecretKeyFile();
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path)) {
+        if (!mayCreate)
+            throw Error(tr("Esta estação não tem a chave de criptografia da instalação. Instale nela a chave das "
+                           "demais estações (ORVIK_SECRET_KEY ou o arquivo %1).")
+                            .arg(path));
         createKeyFile(path);
+    }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw Error(tr("Não foi possível ler o arquivo de chave %1.").arg(path));
     QByteArray text = f.readAll();
     QByteArray key = parseKey(text, path);
     sodium_memzero(text.data(), size_t(text.size()));
+    return key;
+}
+
+QByteArray seal(const QByteArray &plain, const QByteArray &key)
+{
+    QByteArray out(qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) + plain.size(), '\0');
+    auto *nonce = reinterpret_cast<unsigned char *>(out.data());
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char *>(plain.constData()),
+                          size_t(plain.size()), nonce, reinterpret_cast<const unsigned char *>(key.constData()));
+    return out;
+}
+
+// The box opened with `key`; false when the key did not seal it.
+bool open(const QByteArray &box, const QByteArray &key, QByteArray *plain)
+{
+    if (box.size() < qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES))
+        return false;
+    const auto *nonce = reinterpret_cast<const unsigned char *>(box.constData());
+    const qsizetype boxSize = box.size() - qsizetype(crypto_secretbox_NONCEBYTES);
+    plain->resize(boxSize - qsizetype(crypto_secretbox_MACBYTES));
+    return crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain->data()),
+                                      nonce + crypto_secretbox_NONCEBYTES, size_t(boxSize), nonce,
+                                      reinterpret_cast<const unsigned char *>(key.constData())) == 0;
+}
+
+constexpr char kCheckText[] = "orvik installation key";
+
+// The check value kept by the library's database: kCheckText sealed with the
+// installation's key. Null when the database has none (or none is connected).
+QVariant readCheck(Database &db)
+{
+    Query q;
+    q.SetDatabase(&db);
+    q.SQL.SetText("SELECT valor FROM orvik.chave_verificacao");
+    q.Open();
+    return q.IsEmpty() ? QVariant() : QVariant(q.Fields(0).AsString());
+}
+
+bool opensCheck(const QString &check, const QByteArray &key)
+{
+    QByteArray plain;
+    const bool ok = open(QByteArray::fromBase64(check.toLatin1()), key, &plain) && plain == kCheckText;
+    return ok;
+}
+
+// The key of this workstation, checked against the database's check value so
+// that no workstation seals passwords the others cannot read. Only for a
+// database without a check value may a key be created, and a sealing call
+// then records this key's check value.
+QByteArray installationKey(bool sealing)
+{
+    Database *db = Database::Find(QStringLiteral("Data_Base"));
+    if (!db || !db->Connected())
+        return loadKey();
+    QVariant check = readCheck(*db);
+    QByteArray key = loadKey(check.isNull());
+    if (check.isNull() && sealing) {
+        Transaction tx(*db);
+        db->Execute(QStringLiteral("INSERT INTO orvik.chave_verificacao (id, valor) VALUES (1, $1) ON CONFLICT (id) DO NOTHING"),
+                    {QString::fromLatin1(seal(kCheckText, key).toBase64())});
+        tx.Commit();
+        check = readCheck(*db);   // another workstation may have been first
+    }
+    if (!check.isNull() && !opensCheck(check.toString(), key)) {
+        sodium_memzero(key.data(), size_t(key.size()));
+        throw Error(tr("A chave de criptografia desta estação não é a da instalação: nada foi cifrado. Instale "
+                       "nela a chave das demais estações (ORVIK_SECRET_KEY ou o arquivo %1).")
+                        .arg(SecretKeyFile()));
+    }
     return key;
 }
 
@@ -122,14 +200,8 @@ QString Encrypt(const QString &Texto)
     if (Texto.isEmpty())
         return {};
     sodiumInit();
-    const Key key{loadKey()};
-    const QByteArray plain = Texto.toUtf8();
-    QByteArray out(qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) + plain.size(), '\0');
-    auto *nonce = reinterpret_cast<unsigned char *>(out.data());
-    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char *>(plain.constData()),
-                          size_t(plain.size()), nonce, reinterpret_cast<const unsigned char *>(key.bytes.constData()));
-    return kPrefix + QString::fromLatin1(out.toBase64());
+    const Key key{installationKey(true)};
+    return kPrefix + QString::fromLatin1(seal(Texto.toUtf8(), key.bytes).toBase64());
 }
 
 QString Decrypt(const QString &Texto)
@@ -145,13 +217,9 @@ QString Decrypt(const QString &Texto)
     if (!result || decoded->size() < qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES))
         throw notStored();
     sodiumInit();
-    const Key key{loadKey()};
-    const auto *nonce = reinterpret_cast<const unsigned char *>(decoded->constData());
-    const qsizetype boxSize = decoded->size() - qsizetype(crypto_secretbox_NONCEBYTES);
-    QByteArray plain(boxSize - qsizetype(crypto_secretbox_MACBYTES), '\0');
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,
-                                   size_t(boxSize), nonce,
-                                   reinterpret_cast<const unsigned char *>(key.bytes.constData())) != 0)
+    const Key key{installationKey(false)};
+    QByteArray plain;
+    if (!open(*decoded, key.bytes, &plain))
         throw Error(tr("Não foi possível decifrar a senha armazenada: a chave de criptografia desta estação não "
                        "é a que a cifrou."));
     const QString text = QString::fromUtf8(plain);

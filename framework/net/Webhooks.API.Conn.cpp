@@ -3,6 +3,7 @@
 #include "framework/db/Database.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
+#include "framework/db/Transaction.h"
 #include "framework/net/Secret.h"
 
 #include <QCoreApplication>
@@ -313,56 +314,51 @@ void TConexao::GravaLogIntegracao(const QString &Servico, int Operacao, int Stat
         throw orvik::Error(tr("Sequence %1 não existe!").arg(QStringLiteral("orvik_mat.sq_integracao_log")));
     }
 
-    Conexao->StartTransaction();
-    try {
-        // Only the newest call of a document stays to be resolved.
-        Query &resolve = prepara(TIntegracaoLog,
-                                 {"UPDATE ORVIK_MAT.INTEGRACAO_LOG",
-                                  "SET RESOLVE_INTEGRACAO = 0, ID_RESOLVE_INTEGRACAO = :novo",
-                                  "WHERE ID_INTEGRACAO_RECURSO = :recurso AND ID_INTEGRACAO_LOG < :novo",
-                                  "AND IDENTIFICADOR IS NOT DISTINCT FROM CAST(:identificador AS varchar)",
-                                  "AND CHAVE IS NOT DISTINCT FROM CAST(:chave AS varchar)",
-                                  "AND RESOLVE_INTEGRACAO = 1"});
-        resolve.ParamByName("novo").SetAsFloat(idLog);
-        resolve.ParamByName("recurso").SetAsFloat(idRecurso);
-        resolve.ParamByName("identificador").SetAsString(Identificador);
-        resolve.ParamByName("chave").SetAsString(Chave);
-        resolve.ExecSQL();
-        const bool haviaPendente = resolve.RowsAffected() > 0;
+    orvik::Transaction tx(*Conexao);
+    // Only the newest call of a document stays to be resolved.
+    Query &resolve = prepara(TIntegracaoLog,
+                             {"UPDATE ORVIK_MAT.INTEGRACAO_LOG",
+                              "SET RESOLVE_INTEGRACAO = 0, ID_RESOLVE_INTEGRACAO = :novo",
+                              "WHERE ID_INTEGRACAO_RECURSO = :recurso AND ID_INTEGRACAO_LOG < :novo",
+                              "AND IDENTIFICADOR IS NOT DISTINCT FROM CAST(:identificador AS varchar)",
+                              "AND CHAVE IS NOT DISTINCT FROM CAST(:chave AS varchar)",
+                              "AND RESOLVE_INTEGRACAO = 1"});
+    resolve.ParamByName("novo").SetAsFloat(idLog);
+    resolve.ParamByName("recurso").SetAsFloat(idRecurso);
+    resolve.ParamByName("identificador").SetAsString(Identificador);
+    resolve.ParamByName("chave").SetAsString(Chave);
+    resolve.ExecSQL();
+    const bool haviaPendente = resolve.RowsAffected() > 0;
 
-        Query &insere = prepara(TIntegracaoLog,
-                                {"INSERT INTO ORVIK_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO,",
-                                 "  TIMESTAMP_LOG, IDENTIFICADOR, CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO,",
-                                 "  MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)",
-                                 "VALUES (:id, :recurso, :momento, :identificador, :chave, :situacao, :envio,",
-                                 "  :retorno, :mensagem, :resolve)"});
-        insere.ParamByName("id").SetAsFloat(idLog);
-        insere.ParamByName("recurso").SetAsFloat(idRecurso);
-        insere.ParamByName("momento").SetAsDateTime(QDateTime::currentDateTime());
-        insere.ParamByName("identificador").SetAsString(Identificador);
-        insere.ParamByName("chave").SetAsString(Chave);
-        insere.ParamByName("situacao").SetAsString(situacao.situacao);
-        insere.ParamByName("envio").SetAsString(Envio);
-        insere.ParamByName("retorno").SetAsString(Retorno);
-        insere.ParamByName("mensagem").SetAsString(mensagem);
-        insere.ParamByName("resolve").SetAsInteger(situacao.resolve);
-        insere.ExecSQL();
+    Query &insere = prepara(TIntegracaoLog,
+                            {"INSERT INTO ORVIK_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO,",
+                             "  TIMESTAMP_LOG, IDENTIFICADOR, CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO,",
+                             "  MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)",
+                             "VALUES (:id, :recurso, :momento, :identificador, :chave, :situacao, :envio,",
+                             "  :retorno, :mensagem, :resolve)"});
+    insere.ParamByName("id").SetAsFloat(idLog);
+    insere.ParamByName("recurso").SetAsFloat(idRecurso);
+    insere.ParamByName("momento").SetAsDateTime(QDateTime::currentDateTime());
+    insere.ParamByName("identificador").SetAsString(Identificador);
+    insere.ParamByName("chave").SetAsString(Chave);
+    insere.ParamByName("situacao").SetAsString(situacao.situacao);
+    insere.ParamByName("envio").SetAsString(Envio);
+    insere.ParamByName("retorno").SetAsString(Retorno);
+    insere.ParamByName("mensagem").SetAsString(mensagem);
+    insere.ParamByName("resolve").SetAsInteger(situacao.resolve);
+    insere.ExecSQL();
 
-        if (!haviaPendente) {
-            Query &marca = prepara(TIntegracaoRecurso,
-                                   {"UPDATE ORVIK_MAT.INTEGRACAO_RECURSO",
-                                    "SET PONTEIRO_INTEGRACAO = :momento, ULTIMA_MENSAGEM = :mensagem",
-                                    "WHERE ID_INTEGRACAO_RECURSO = :recurso"});
-            marca.ParamByName("momento").SetAsDateTime(QDateTime::currentDateTime());
-            marca.ParamByName("mensagem").SetAsString(situacao.ultimaMensagem);
-            marca.ParamByName("recurso").SetAsFloat(idRecurso);
-            marca.ExecSQL();
-        }
-        Conexao->Commit();
-    } catch (...) {
-        Conexao->Rollback();
-        throw;
+    if (!haviaPendente) {
+        Query &marca = prepara(TIntegracaoRecurso,
+                               {"UPDATE ORVIK_MAT.INTEGRACAO_RECURSO",
+                                "SET PONTEIRO_INTEGRACAO = :momento, ULTIMA_MENSAGEM = :mensagem",
+                                "WHERE ID_INTEGRACAO_RECURSO = :recurso"});
+        marca.ParamByName("momento").SetAsDateTime(QDateTime::currentDateTime());
+        marca.ParamByName("mensagem").SetAsString(situacao.ultimaMensagem);
+        marca.ParamByName("recurso").SetAsFloat(idRecurso);
+        marca.ExecSQL();
     }
+    tx.Commit();
 }
 
 QString EnviaWebhook(const QString &ANomeRecurso, const QString &AId, const QString &AOperacao,

@@ -3,6 +3,7 @@
 // export and the toolbar order.
 #include "framework/routines/U_ORVIK.h"
 
+#include "framework/db/Database.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
@@ -101,6 +102,10 @@ QString textOf(const QVariant &v)
 
 void GravaLogAuditoria(const QString &Observacao, const QString &Acao, const QString &Formulario)
 {
+    // A transaction that already failed refuses every statement: the audit row
+    // is skipped so that the error being handled stays the one reported.
+    if (Database *db = Database::Find(QStringLiteral("Data_Base")); db && db->TransactionFailed())
+        return;
     const QVariant ativa = RetornaConfiguracao("ativa_log_auditoria");
     bool numero = false;
     const double valor = ativa.toDouble(&numero);

@@ -3,6 +3,7 @@
 #include "framework/db/Database.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
+#include "framework/db/Transaction.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/DBControls.h"
 #include "framework/ui/GridModel.h"
@@ -227,19 +228,9 @@ void TF_DetailGrid5::GravaEmTransacao(int acao, const std::function<void()> &pas
                                       const std::function<void()> &desfaz)
 {
     Database *db = MainTable->GetDatabase();
-    if (!db->InTransaction())
-        db->StartTransaction();
     try {
         passo();
-        MainTable->ApplyUpdates();
-        if (OnCommit)
-            OnCommit(acao);
-        // Also commits a transaction the caller had started.
-        if (db->InTransaction())
-            db->Commit();
     } catch (...) {
-        if (db->InTransaction())
-            db->Rollback();
         try {
             desfaz();
         } catch (...) {
@@ -247,12 +238,31 @@ void TF_DetailGrid5::GravaEmTransacao(int acao, const std::function<void()> &pas
         }
         throw;
     }
-    MainTable->CommitUpdates();
+    QList<Query *> tabelas{MainTable};
+    if (acao == 0)
+        for (Query *t : DetailTables)
+            if (t && t != MainTable)
+                tabelas << t;
+    SaveUpdates(*db, tabelas, [&] {
+        if (OnCommit)
+            OnCommit(acao);
+    }, desfaz);
 }
 
 void TF_DetailGrid5::Cancela()
 {
     MainTable->CancelUpdates();
+    for (Query *t : DetailTables)
+        if (t && t != MainTable)
+            t->CancelUpdates();
+}
+
+bool TF_DetailGrid5::TabelasFilhasPendentes() const
+{
+    for (Query *t : DetailTables)
+        if (t && t != MainTable && t->Active() && (t->UpdatesPending() || RegistroFoiAlterado(t)))
+            return true;
+    return false;
 }
 
 void TF_DetailGrid5::ExecutaOnExit()
@@ -351,7 +361,8 @@ void TF_DetailGrid5::FormClose(QObject *Sender, TCloseAction &Action)
         return;
     if (editando(MainTable))
         ExecutaOnExit();
-    if (!MainTable->CachedUpdates || !(MainTable->UpdatesPending() || RegistroFoiAlterado(MainTable)))
+    if (!TabelasFilhasPendentes()
+        && (!MainTable->CachedUpdates || !(MainTable->UpdatesPending() || RegistroFoiAlterado(MainTable))))
         return;
     switch (MessageDlg(tr("Dados alterados. Deseja gravar o registro?"), MsgDlgType::mtConfirmation,
                        mbYesNoCancel)) {

@@ -47,6 +47,9 @@ public:
     // The cancel hook that editors carry beside OnCommit; empty from creation,
     // and no step of this base calls it.
     std::function<void(int)> OnCancel = [](int) {};
+    // Child lists edited in this window (cached updates): saved after MainTable
+    // in the same transaction, cancelled with it, asked about on closing.
+    QList<orvik::Query *> DetailTables;
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;
@@ -98,6 +101,7 @@ protected:
     void LeDireitos();
     void DesfazSomenteLeitura();
     void CancelaEdicao();
+    bool TabelasFilhasPendentes() const;
 
 private:
     // A control disabled or made read-only by the read-only mode.
@@ -108,8 +112,9 @@ private:
         bool ReadOnly = false;
         std::function<void(QObject *)> OnShow;
     };
-    // `passo`, the updates and OnCommit(acao) in one transaction; on failure
-    // a rollback, then `desfaz`, and the error is raised again.
+    // `passo`, then the updates (MainTable, and DetailTables on a save) and
+    // OnCommit(acao) in one transaction (orvik::SaveUpdates); on failure a
+    // rollback, then `desfaz`, and the error is raised again.
     void GravaEmTransacao(int acao, const std::function<void()> &passo, const std::function<void()> &desfaz);
 
     std::vector<TSavedObject> SavedObjects;

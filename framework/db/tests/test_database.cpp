@@ -3,6 +3,11 @@
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
 #include "framework/testing/DbTest.h"
+
+#include <QElapsedTimer>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include "QtPrint.h"
 
 #include <libpq-fe.h>
@@ -162,6 +167,29 @@ TEST_F(DatabaseTest, ServerErrorCarriesMessageAndState)
         EXPECT_EQ(e.SqlState(), "42P01");
         EXPECT_TRUE(e.Message().contains("no_such_table"));
     }
+}
+
+TEST(DatabaseTimeout, AServerThatNeverAnswersEndsInAMessage)
+{
+    // A listener on 127.0.0.1 that never accepts: the connection hangs at the start-up.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(fd, 4), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len);
+    qputenv("ORVIK_DB_CONNECT_TIMEOUT", "2");
+    Database db(nullptr, "Timeout_Base");
+    db.Params << QString("SERVER NAME=host=127.0.0.1 port=%1 dbname=x").arg(ntohs(addr.sin_port)) << "USER NAME=u";
+    QElapsedTimer t;
+    t.start();
+    EXPECT_THROW(db.Open(), DatabaseError);
+    EXPECT_LT(t.elapsed(), 8000);
+    qunsetenv("ORVIK_DB_CONNECT_TIMEOUT");
+    ::close(fd);
 }
 
 } // namespace

@@ -362,8 +362,17 @@ TEST_F(EditingTest, FieldEventsAndRules)
     };
     nome.OnChange = [&](Field &f) { log << "change " + f.AsString(); };
 
-    nome.SetAsString("bom");   // in browse: enters edit
-    EXPECT_EQ(q.State(), DataSetState::Edit);
+    // A write in browse raises and starts no edit.
+    EXPECT_THROW(
+        try { nome.SetAsString("bom"); } catch (const Error &e) {
+            EXPECT_EQ(e.Message(), "Dataset not in edit or insert mode");
+            throw;
+        },
+        Error);
+    EXPECT_EQ(q.State(), DataSetState::Browse);
+    EXPECT_TRUE(log.isEmpty());
+    q.Edit();
+    nome.SetAsString("bom");
     EXPECT_THROW(nome.SetAsString("ruim"), Error);
     EXPECT_EQ(nome.AsString(), "bom");
     EXPECT_EQ(log, (QStringList{"validate bom", "change bom", "validate ruim"}));

@@ -183,6 +183,7 @@ TEST_F(FieldTextTest, DisplayAndEditTexts)
     Query q;
     q.SQL.SetText("select cast(1234.5 as numeric(12,2)) valor, cast(42 as int) qtd, date '2024-05-17' dia, "
                   "cast('12345678901' as varchar(11)) cpf, cast(-3 as numeric(12,2)) saldo from dual");
+    q.MemoryOnly = true;   // typed values stay in the buffer
     q.Open();
     Field &valor = q.FieldByName("valor");
     EXPECT_EQ(valor.DisplayText(), "1234,5");
@@ -217,6 +218,7 @@ TEST_F(FieldTextTest, DisplayAndEditTexts)
     EXPECT_EQ(saldo.Text(), "(3,00)");
 
     QString seen;
+    q.Edit();
     saldo.OnSetText = [&](Field &f, const QString &text) {
         seen = text;
         f.SetAsFloat(-StrToFloat(text));

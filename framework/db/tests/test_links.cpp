@@ -150,7 +150,7 @@ TEST_F(LinksTest, FilterExpressionsAndHandler)
     // Filtered when opened.
     pedido.Close();
     pedido.SetFilter("id > 2");
-    pedido.Filtered = true;
+    pedido.SetFiltered(true);
     pedido.Open();
     EXPECT_EQ(column(pedido, "id"), QStringList{"4"});   // the handler still applies
 }
@@ -189,6 +189,7 @@ TEST_F(LinksTest, CalculatedFields)
 TEST_F(LinksTest, DataSourceNotificationsAndDisableControls)
 {
     DataSource ds(nullptr, &pedido);
+    pedido.MemoryOnly = true;
     int data = 0, state = 0, updates = 0, layouts = 0;
     QStringList fields;
     ds.OnDataChange = [&](DataSource &, Field *f) {

@@ -1,12 +1,14 @@
 #include "framework/net/Secret.h"
 
 #include "framework/db/Errors.h"
+#include "framework/testing/DbTest.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -110,6 +112,64 @@ TEST_F(Secret, DecryptRefusesWhatItDidNotSeal)
             EXPECT_FALSE(e.Message().isEmpty());
         }
     }
+}
+
+// With the library's database connected, the key must be the installation's.
+class SecretInDatabase : public orvik::testing::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        m_key = qgetenv("ORVIK_SECRET_KEY");
+        m_file = qgetenv("ORVIK_SECRET_KEY_FILE");
+        qputenv("ORVIK_SECRET_KEY_FILE", keyFile().toLocal8Bit());
+        database();
+    }
+    void TearDown() override
+    {
+        for (auto [name, value] : {std::pair{"ORVIK_SECRET_KEY", m_key}, std::pair{"ORVIK_SECRET_KEY_FILE", m_file}}) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+        DbTest::TearDown();
+    }
+    QString keyFile() const { return m_dir.filePath("conf/orvik/secret.key"); }
+
+    QTemporaryDir m_dir;
+    QByteArray m_key, m_file;
+};
+
+TEST_F(SecretInDatabase, AWorkstationWithAnotherKeyGetsTheMessageAndSealsNothing)
+{
+    const QByteArray keyA = QByteArray(32, 'a').toBase64(), keyB = QByteArray(32, 'b').toBase64();
+    qputenv("ORVIK_SECRET_KEY", keyA);
+    const QString stored = orvik::Encrypt("senha");   // the first seal records the check value
+    EXPECT_EQ(scalar("SELECT count(*) FROM orvik.chave_verificacao"), "1");
+    EXPECT_EQ(orvik::Decrypt(stored), "senha");
+
+    qputenv("ORVIK_SECRET_KEY", keyB);
+    try {
+        orvik::Encrypt("outra");
+        ADD_FAILURE() << "sealed with a key nobody else has";
+    } catch (const orvik::Error &e) {
+        EXPECT_TRUE(e.Message().contains("não é a da instalação")) << e.Message().toStdString();
+    }
+    EXPECT_THROW(orvik::Decrypt(stored), orvik::Error);
+
+    // A workstation without a key gets none made up for a database that has a check value.
+    qunsetenv("ORVIK_SECRET_KEY");
+    EXPECT_THROW(orvik::Encrypt("outra"), orvik::Error);
+    EXPECT_FALSE(QFileInfo::exists(keyFile()));
+
+    // A database without one: the key is created and becomes the installation's.
+    exec("DELETE FROM orvik.chave_verificacao");
+    const QString novo = orvik::Encrypt("outra");
+    EXPECT_TRUE(QFileInfo::exists(keyFile()));
+    EXPECT_EQ(orvik::Decrypt(novo), "outra");
+    qputenv("ORVIK_SECRET_KEY", keyA);
+    EXPECT_THROW(orvik::Encrypt("senha"), orvik::Error);
 }
 
 } // namespace

@@ -113,6 +113,18 @@ TEST_F(AuditTest, StaysInsideTheCallersTransactionAndSwallowsItsOwnErrors)
     EXPECT_EQ(rows(), "1");
 }
 
+TEST_F(AuditTest, InsideAFailedTransactionItIsSkippedSoTheRealErrorStays)
+{
+    exec("INSERT INTO orvik.config_orvik (ativa_log_auditoria) VALUES (0)");
+    GradeEntradaCriada = true;
+    Database &db = database();
+    db.StartTransaction();
+    EXPECT_THROW(db.Execute("SELECT 1/0"), DatabaseError);
+    EXPECT_NO_THROW(GravaLogAuditoria("x", "Alteração", "TF_Teste"));
+    db.Rollback();
+    EXPECT_EQ(rows(), "0");
+}
+
 TEST_F(AuditTest, AnErrorReadingTheConfigurationReachesTheCaller)
 {
     exec("ALTER TABLE orvik.config_orvik DROP COLUMN ativa_log_auditoria");

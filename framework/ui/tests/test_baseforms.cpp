@@ -295,7 +295,7 @@ TEST_F(BaseFormsTest, ACommitHookThatFailsRollsBackAndKeepsTheRecordInEdit)
     EXPECT_EQ(editor->OnCommit, nullptr);
 }
 
-TEST_F(BaseFormsTest, SavingInsideTheCallersTransactionCommitsIt)
+TEST_F(BaseFormsTest, SavingInsideTheCallersTransactionLeavesTheCommitToTheCaller)
 {
     exec("CREATE TABLE historico (texto varchar(40))");
     abreLista();
@@ -317,7 +317,11 @@ TEST_F(BaseFormsTest, SavingInsideTheCallersTransactionCommitsIt)
     });
     editor->AlteraRegistro(*list->MainTable);
     EXPECT_EQ(hook, 0);
-    EXPECT_FALSE(db.InTransaction());
+    // The save was a savepoint of the caller's transaction, which stays open.
+    EXPECT_TRUE(db.InTransaction());
+    EXPECT_EQ(scalar("SELECT count(*) FROM historico"), "0");
+    EXPECT_EQ(nomes(), "1:Banco do Brasil 2:Bradesco");
+    db.Commit();
     EXPECT_EQ(scalar("SELECT count(*) FROM historico"), "1");
     EXPECT_EQ(nomes(), "1:Itau 2:Bradesco");
 }
