@@ -5,6 +5,7 @@
 #include "framework/ui/DBControls.h"
 #include "framework/ui/Guard.h"
 
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -732,7 +733,15 @@ private:
     {
         if (!column || !column->OnButtonClick)
             return;
-        Guard(m_grid, [&] { column->OnButtonClick(*column); });
+        Guard(m_grid, [&] {
+            // The button edits its cell: the record goes into edit as typing would.
+            const QAbstractItemModel *m = index.model();
+            while (auto *proxy = qobject_cast<const QAbstractProxyModel *>(m))
+                m = proxy->sourceModel();
+            if (auto *model = qobject_cast<DataSetModel *>(const_cast<QAbstractItemModel *>(m)))
+                model->EditCurrent();
+            column->OnButtonClick(*column);
+        });
         // The handler may have written the field: the cell shows it.
         if (edit)
             edit->setText(index.data(Qt::EditRole).toString());

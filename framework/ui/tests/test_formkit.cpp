@@ -92,6 +92,8 @@ public:
                                                             2, 3, pgWordSearch, "");
             if (codigo.isNull())
                 return;
+            if (Q_Especie->State() == DataSetState::Browse)
+                Q_Especie->Edit();
             Q_Especie->FieldByName("CODIGO").SetValue(codigo);
             Q_Especie->FieldByName("DESCRICAO").SetValue(
                 SelectValue("SELECT descricao FROM public.candidato_kit WHERE codigo = :codigo", {{"codigo", codigo}}));
