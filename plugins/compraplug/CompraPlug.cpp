@@ -1,5 +1,15 @@
 // Entry of compraplug: cattle purchase orders, incoming invoicing and the daily
 // purchase limits, and the windows they reach.
+#include "bindings/Registration.h"
 #include "framework/plugin/Exports.h"
 
 ORVIK_LIBRARY_ENTRY((orvik::plugin::LibraryOptions{.multiSelectLookup = true}))
+
+// The service bindings this library links, registered when it is loaded (none is called from here).
+static const orvik::bindings::RegisterAtLoad bindingsAtLoad{
+    &orvik::bindings::RegisterWSCargas,
+    &orvik::bindings::RegisterWSIntegracaoRavex,
+    &orvik::bindings::RegisterWSIntegracaoSafeTrace,
+    &orvik::bindings::RegisterU_RoterizacaoVisilogWS,
+    &orvik::bindings::RegisterWS_PamCard,
+};

@@ -1,9 +1,17 @@
 // Entry of saldoplug: the report of cash available by due date. This library
 // has no multi-select lookup dialog.
+#include "bindings/Registration.h"
 #include "framework/plugin/Exports.h"
 #include "balance/U_RSaldoDisponivelVencimento.h"
 
 ORVIK_LIBRARY_ENTRY((orvik::plugin::LibraryOptions{.multiSelectLookup = false}))
+
+// The service bindings this library links, registered when it is loaded and never called.
+static const orvik::bindings::RegisterAtLoad bindingsAtLoad{
+    &orvik::bindings::RegisterWSIntegracaoRavex,
+    &orvik::bindings::RegisterWSCargas,
+    &orvik::bindings::RegisterWS_PamCard,
+};
 
 ORVIK_EXPORT void Ex_F_RSaldoDisponivelVencimento(void *, bool Modal)
 {

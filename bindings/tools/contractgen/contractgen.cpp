@@ -395,9 +395,10 @@ private:
             Fail(w, "unknown namespace source '" + n.source + "'");
         }
         if (m_m.ns.count(n.key)) {
-            if (m_imported)
-                return; // the importing module's own keys win
-            Fail(w, "namespace '" + n.key + "' declared twice");
+            const Ns &o = m_m.ns[n.key];
+            if (m_imported || (o.source == n.source && o.text == n.text && o.setting == n.setting))
+                return; // the same declaration again (or the importing module's own)
+            Fail(w, "namespace '" + n.key + "' declared twice, differently");
         }
         m_m.nsOrder.push_back(n.key);
         m_m.ns[n.key] = n;
