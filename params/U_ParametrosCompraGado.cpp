@@ -9,6 +9,7 @@
 #include "framework/ui/DBControls.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/Messages.h"
+#include "framework/ui/U_Global_Form5.h"
 #include "params/U_ParametrosCompraGadoDetalhe.h"
 #include "params/U_RotinasParametros.h"
 
@@ -109,9 +110,15 @@ void TF_ParametrosCompraGado::B_NovoClick(QObject *Sender)
     });
     if (Sender == B_Novo)
         editor->NovoRegistro(*MainTable);
-    else if (Sender == B_Exclui)
-        editor->ExcluiRegistro(*MainTable, true, 0);
-    else
+    else if (Sender == B_Exclui) {
+        // The company's lists go with its parameters, in the same transaction: the question says so.
+        // Without the right nothing is asked; the delete refuses with its own message.
+        const int resposta = LeDireitosUsuario().NO_Delete
+                                 ? int(mrNo)
+                                 : MessageDlg(tr("Deseja excluir os parâmetros desta empresa e as suas listas?"),
+                                              MsgDlgType::mtConfirmation, mbYesNo);
+        editor->ExcluiRegistro(*MainTable, false, resposta);
+    } else
         editor->AlteraRegistro(*MainTable);
 }
 

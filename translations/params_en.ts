@@ -1330,6 +1330,10 @@
 <context>
     <name>TF_ParametrosCompraGado</name>
     <message>
+        <source>Deseja excluir os parâmetros desta empresa e as suas listas?</source>
+        <translation>Delete this company's parameters and its lists?</translation>
+    </message>
+    <message>
         <source> Já Cadastrada na Tabela de Parametros de Natureza de Operação! Por Favor Verifique</source>
         <translation> Already Registered in the Nature of Operation Parameters Table! Please Check</translation>
     </message>

@@ -1330,6 +1330,10 @@
 <context>
     <name>TF_ParametrosCompraGado</name>
     <message>
+        <source>Deseja excluir os parâmetros desta empresa e as suas listas?</source>
+        <translation>¿Desea borrar los parámetros de esta empresa y sus listas?</translation>
+    </message>
+    <message>
         <source> Já Cadastrada na Tabela de Parametros de Natureza de Operação! Por Favor Verifique</source>
         <translation> ¡Ya Registrada en la Tabla de Parámetros de Naturaleza de Operación! Por Favor Verifique</translation>
     </message>

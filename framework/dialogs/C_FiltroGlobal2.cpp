@@ -32,8 +32,10 @@ C *naLinha(QWidget *painel, const char *nome, int x, int w)
     f.setBold(true);
     c->setFont(f);
     QPalette p = c->palette();
-    p.setColor(QPalette::Text, QColor(0, 0, 128));
-    p.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Text, QColor(0, 0, 128));
+        p.setColor(group, QPalette::ButtonText, QColor(0, 0, 128));
+    }
     c->setPalette(p);
     return c;
 }

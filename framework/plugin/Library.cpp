@@ -172,6 +172,18 @@ void ExibeFormulario(QDialog *Form, bool Modal, const std::function<void()> &cle
 {
     if (!Form)
         return;
+    // Both clocks are read for every window, so a connection that cannot answer
+    // stops the opening before any window shows; the window is not left behind.
+    QDateTime server;
+    try {
+        server = RetornaDataHoraServidor();
+    } catch (...) {
+        if (clearReference)
+            clearReference();
+        delete Form;
+        throw;
+    }
+    const QDateTime local = LocalDateTime();
     if (!Modal) {
         OwnedByApplication(Form);
         if (clearReference)
@@ -192,8 +204,7 @@ void ExibeFormulario(QDialog *Form, bool Modal, const std::function<void()> &cle
         }
     } release{Form, clearReference};
 
-    const QDateTime server = RetornaDataHoraServidor();
-    if (clockTooFar(server, LocalDateTime())) {
+    if (clockTooFar(server, local)) {
         MessageDlg(MensagemDataHoraServidor(), MsgDlgType::mtWarning, mbOK);
         return;
     }

@@ -30,8 +30,9 @@ void DBSync(void *reserved, void *Handle, void *reserved2);
 // order, as "NAME=value" lines joined by line breaks.
 QString LeParametrosSessaoBDE();
 
-// Shows a created main window. Modal: checks the server clock, shows it modally
-// and frees it; not modal: shows it and leaves it open. `clearReference` clears
+// Shows a created main window. Reads the server's and the local clock first (a
+// failing read frees the window and raises). Modal: checks the clocks, shows it
+// modally and frees it; not modal: shows it and leaves it open. `clearReference` clears
 // the library-wide reference of the form when it is freed.
 void ExibeFormulario(QDialog *Form, bool Modal, const std::function<void()> &clearReference = {});
 

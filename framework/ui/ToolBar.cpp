@@ -37,8 +37,10 @@ SpeedButton::SpeedButton(QWidget *parent, const QString &name) : QToolButton(par
     f.setBold(true);
     f.setPointSize(8);
     setFont(f);
+    // Navy only while it can be clicked: a disabled button keeps the style's grey.
     QPalette p = palette();
-    p.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::ButtonText, QColor(0, 0, 128));
     setPalette(p);
     Connect(this, &QToolButton::clicked, [this] {
         if (OnClick)

@@ -19,7 +19,8 @@ void SetTag(QObject *component, int tag);
 class SpeedButton : public QToolButton {
     Q_OBJECT
 public:
-    // Flat, 65 x 26, navy bold caption with its '&' accelerator, glyph above the caption.
+    // Flat, 65 x 26, bold caption with its '&' accelerator (navy while enabled, the
+    // style's grey when disabled), glyph above the caption.
     explicit SpeedButton(QWidget *parent = nullptr, const QString &name = {});
 
     ClickHandler OnClick;   // run by a user click (guarded) and by Click()

@@ -197,7 +197,7 @@ TEST_F(ParamsTest, ExcluirParametrosLevaAsListasDaEmpresa)
     MessageScript mensagens;
     mensagens.answer(mrYes);
     lista->B_Exclui->Click();
-    EXPECT_EQ(mensagens.last()->text, "Deseja excluir registro?");
+    EXPECT_EQ(mensagens.last()->text, "Deseja excluir os parâmetros desta empresa e as suas listas?");
     for (const char *tabela : {"parametros", "parametros_natureza_operacao", "parametros_fundesa", "parametros_fundeinfra"})
         EXPECT_EQ(valor(QString("SELECT count(*) FROM orvik_pec.%1 WHERE codigo_empresa = 2").arg(tabela)), "0") << tabela;
     EXPECT_EQ(valor("SELECT count(*) FROM orvik_pec.parametros_natureza_operacao WHERE codigo_empresa = 1"), "1");

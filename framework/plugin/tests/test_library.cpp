@@ -219,8 +219,9 @@ TEST_F(LibraryTest, ModalWindowOpensOnlyWithinThreeHoursOfTheServerClock)
     }
 }
 
-TEST_F(LibraryTest, NonModalWindowStaysOpenWithoutClockCheck)
+TEST_F(LibraryTest, NonModalWindowReadsTheClocksButOpensWhateverTheySay)
 {
+    DBSync(nullptr, host, nullptr);
     int clockReads = 0;
     SetLocalClock([&] {
         ++clockReads;
@@ -229,14 +230,23 @@ TEST_F(LibraryTest, NonModalWindowStaysOpenWithoutClockCheck)
     MessageScript messages;
     F_Principal = new MainWindow;
     MainWindow *form = F_Principal;
-    ExibeFormulario(F_Principal, false);   // no DBSync: no query may run either
+    ExibeFormulario(F_Principal, false);
 
     EXPECT_EQ(F_Principal, form);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(clockReads, 0);
-    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(clockReads, 1);
+    EXPECT_TRUE(messages.shown().empty());   // two days apart, and no warning
     delete form;
     EXPECT_EQ(F_Principal, nullptr);
+
+    // The server is asked as well: when it cannot answer, no window shows and none is left behind.
+    hostExec("CREATE TEMP VIEW dual AS SELECT 1 AS dummy WHERE 1 / 0 = 1");
+    F_Principal = new MainWindow;
+    QPointer<MainWindow> failed = F_Principal;
+    EXPECT_ANY_THROW(ExibeFormulario(F_Principal, false));
+    EXPECT_TRUE(failed.isNull());
+    EXPECT_EQ(F_Principal, nullptr);
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 // ---- data module ----
