@@ -1817,4 +1817,23 @@
         <translation>This workstation's encryption key is not the installation's: nothing was encrypted. Install the key of the other workstations on it (ORVIK_SECRET_KEY or the file %1).</translation>
     </message>
 </context>
+<context>
+    <name>Soap</name>
+    <message>
+        <source>A resposta do serviço não é um XML válido.</source>
+        <translation>The service reply is not valid XML.</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço não é um envelope SOAP.</source>
+        <translation>The service reply is not a SOAP envelope.</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço não tem corpo SOAP.</source>
+        <translation>The service reply has no SOAP body.</translation>
+    </message>
+    <message>
+        <source>O serviço respondeu com o status HTTP %1.</source>
+        <translation>The service answered with HTTP status %1.</translation>
+    </message>
+</context>
 </TS>

@@ -1817,4 +1817,23 @@
         <translation>La clave de cifrado de esta estación no es la de la instalación: no se cifró nada. Instale en ella la clave de las demás estaciones (ORVIK_SECRET_KEY o el archivo %1).</translation>
     </message>
 </context>
+<context>
+    <name>Soap</name>
+    <message>
+        <source>A resposta do serviço não é um XML válido.</source>
+        <translation>La respuesta del servicio no es un XML válido.</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço não é um envelope SOAP.</source>
+        <translation>La respuesta del servicio no es un sobre SOAP.</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço não tem corpo SOAP.</source>
+        <translation>La respuesta del servicio no tiene cuerpo SOAP.</translation>
+    </message>
+    <message>
+        <source>O serviço respondeu com o status HTTP %1.</source>
+        <translation>El servicio respondió con el estado HTTP %1.</translation>
+    </message>
+</context>
 </TS>

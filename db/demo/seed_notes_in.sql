@@ -24,7 +24,7 @@ ALTER SEQUENCE orvik_ven.sq_transportadora RESTART WITH 2;
 INSERT INTO orvik_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES
   (1, '30', '30 dias'), (2, '30/60', '30 e 60 dias');
 ALTER SEQUENCE orvik_ven.sq_condicao_pagamento RESTART WITH 3;
-INSERT INTO orvik_fin.cidade (codigo_cidade, nome, uf) VALUES
+INSERT INTO orvik_fin.cidade (id_cidade, descricao, uf) VALUES
   (5002704, 'Campo Grande', 'MS'), (5007109, 'Ribas do Rio Pardo', 'MS'), (5214606, 'Nova Crixás', 'GO');
 INSERT INTO orvik_fin.cep (cep, codigo_cidade) VALUES
   ('79002-000', 5002704), ('79180-000', 5007109), ('76520-000', 5214606);

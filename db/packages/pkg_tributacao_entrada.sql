@@ -55,7 +55,7 @@ BEGIN
         SELECT trim(c.uf) AS uf
           FROM orvik_pec.propriedade_rural pr
           LEFT JOIN orvik_fin.cep cp ON cp.cep = pr.cep
-          LEFT JOIN orvik_fin.cidade c ON c.codigo_cidade = cp.codigo_cidade
+          LEFT JOIN orvik_fin.cidade c ON c.id_cidade = cp.codigo_cidade
          WHERE pr.id_propriedade_rural = n.id_propriedade_rural
         UNION ALL SELECT nullif(trim(n.uf), '') LIMIT 1) origem ON true
      WHERE n.sequencial_nota_entrada = p_nota;

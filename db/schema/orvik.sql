@@ -17,6 +17,9 @@ CREATE SCHEMA IF NOT EXISTS pkg_grupo_icms_beneficiofiscal;
 CREATE SCHEMA IF NOT EXISTS pkg_erro;
 CREATE SCHEMA IF NOT EXISTS pkg_inconsistencia_contabil;
 CREATE SCHEMA IF NOT EXISTS pkg_tributacao_entrada;
+CREATE SCHEMA IF NOT EXISTS orvik_pdv;
+CREATE SCHEMA IF NOT EXISTS pkg_pedido;
+CREATE SCHEMA IF NOT EXISTS pkg_rpl;
 
 -- Grants every object of the application schemas to the application role.
 -- Run at the end of each load, after all files.
@@ -210,3 +213,24 @@ INSERT INTO orvik.mensagem_erro (padrao, mensagem, prioridade) VALUES
   ('numeric field overflow', 'Valor maior que o tamanho do campo.', 100),
   ('could not obtain lock|lock not available|deadlock detected',
    'O registro está sendo alterado por outro usuário. Tente novamente.', 100);
+
+-- Taxpayer-registry replies of the tax authority, kept for a day: one row per
+-- document (as it was asked) and state. DATA is the time the row was stored.
+CREATE TABLE orvik.cache_cadastro (
+  cnpj  varchar(20) NOT NULL,
+  uf    varchar(2) NOT NULL,
+  xml   varchar(4000) NOT NULL,
+  data  timestamp(0) NOT NULL DEFAULT LOCALTIMESTAMP(0),
+  PRIMARY KEY (cnpj, uf)
+);
+CREATE INDEX cache_cadastro_data ON orvik.cache_cadastro (data);
+
+-- Stores one registry reply: drops the rows dated at or before midnight two
+-- days ago and the row of this document and state, then inserts the new one.
+CREATE OR REPLACE FUNCTION orvik.grava_cache_cadastro(p_cnpj text, p_uf text, p_xml text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM orvik.cache_cadastro WHERE data <= date_trunc('day', LOCALTIMESTAMP(0) - INTERVAL '2 days');
+  DELETE FROM orvik.cache_cadastro WHERE cnpj = p_cnpj AND uf = p_uf;
+  INSERT INTO orvik.cache_cadastro (cnpj, uf, xml) VALUES (p_cnpj, p_uf, p_xml);
+END $$;

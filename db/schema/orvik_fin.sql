@@ -51,7 +51,41 @@ CREATE TABLE orvik_fin.ocorrencia_pagar (
 CREATE TABLE orvik_fin.cliente (
   codigo_cliente  numeric(10) PRIMARY KEY,
   razao_social    varchar(100) NOT NULL,
-  uf              varchar(2)
+  uf              varchar(2),
+  cgc             varchar(18),
+  inscricao_estadual varchar(20)
+);
+
+-- Charge species of titles and orders. TIPO_INTEGRACAO_API 1: paid through the
+-- card payment-link service of the INTEGRACAO_API row ID_INTEGRACAO_API;
+-- PERC_PRE_AUTORIZACAO: the margin over the order's value that the card
+-- pre-authorisation asks for.
+CREATE TABLE orvik_fin.especie_cobranca (
+  id_especie_cobranca   numeric(10) PRIMARY KEY,
+  descricao             varchar(100) NOT NULL,
+  tipo                  varchar(2),
+  tipo_integracao_api   numeric(2),
+  id_integracao_api     numeric(10),
+  perc_pre_autorizacao  numeric(7,4) DEFAULT 0
+);
+
+-- Cities (CODIGO_MUNICIPIO_IBGE: the municipality code of the statistics
+-- institute) and postal codes ("99999-999").
+CREATE SEQUENCE orvik_fin.sq_cidade;
+CREATE TABLE orvik_fin.cidade (
+  id_cidade              numeric(10) PRIMARY KEY,
+  codigo                 numeric(10),
+  descricao              varchar(100) NOT NULL,
+  uf                     varchar(2) NOT NULL,
+  codigo_municipio_ibge  numeric(7)
+);
+CREATE INDEX cidade_uf_descricao ON orvik_fin.cidade (uf, descricao);
+CREATE INDEX cidade_ibge ON orvik_fin.cidade (codigo_municipio_ibge);
+CREATE TABLE orvik_fin.cep (
+  cep            varchar(9) PRIMARY KEY,
+  logradouro     varchar(200),
+  codigo_cidade  numeric(10) REFERENCES orvik_fin.cidade,
+  bairro         varchar(100)
 );
 
 -- Banks and current accounts. A bank's SEQUENCIAL_CONTA_CORRENTE is its
@@ -439,14 +473,5 @@ CREATE TABLE orvik_fin.liberacao_vencimento_pagar (
   PRIMARY KEY (codigo_empresa, codigo_fornecedor, numero_titulo, usuario_liberado, data_vencimento)
 );
 
--- Towns and postal codes; a note's state of origin comes from its rural
--- property's postal code.
-CREATE TABLE orvik_fin.cidade (
-  codigo_cidade  numeric(10) PRIMARY KEY,
-  nome           varchar(100) NOT NULL,
-  uf             varchar(2)
-);
-CREATE TABLE orvik_fin.cep (
-  cep            varchar(9) PRIMARY KEY,
-  codigo_cidade  numeric(10) REFERENCES orvik_fin.cidade
-);
+-- A note's state of origin comes from its rural property's postal code
+-- (ORVIK_FIN.CEP and ORVIK_FIN.CIDADE above).

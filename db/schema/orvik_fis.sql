@@ -148,7 +148,8 @@ CREATE TABLE orvik_fis.classificacao_fiscal (
   id_classificacao_fiscal  numeric(10) PRIMARY KEY,
   codigo_classificacao     varchar(10) NOT NULL,
   descricao                varchar(254),
-  unidade_tributavel       varchar(6)
+  unidade_tributavel       varchar(6),
+  cest                     varchar(10)   -- tax-substitution code of the goods
 );
 
 -- Inconsistencies found by a failed online accounting ("CTB_ONLINE"), for the
@@ -181,3 +182,36 @@ CREATE TABLE orvik_fis.inconsistencia_contabil_pendente (
   descricao_erro  varchar(4000)
 );
 CREATE INDEX inconsistencia_contabil_pendente_sessao ON orvik_fis.inconsistencia_contabil_pendente (sessao);
+
+-- CT-e (only what the cargo-insurance endorsement reads). TIPO_CTE 0: normal.
+CREATE SEQUENCE orvik_fis.sq_cte;
+CREATE TABLE orvik_fis.cte (
+  id_cte            numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_cte'),
+  codigo_empresa    numeric(4),
+  numero_documento  numeric(10),
+  serie             varchar(3),
+  situacao          varchar(1),
+  tipo_cte          numeric(1) DEFAULT 0,
+  arquivo_cte       text,
+  xml_cancelamento  text
+);
+-- Insurers; SENHA_WEB_SERVICE holds the sealed form (orvik::Encrypt).
+CREATE TABLE orvik_fis.seguradora (
+  id_seguradora        numeric(10) PRIMARY KEY,
+  nome                 varchar(100) NOT NULL,
+  utiliza_web_service  numeric(1) DEFAULT 0,
+  codigo_atm           varchar(20),
+  usuario_web_service  varchar(60),
+  senha_web_service    varchar(400)
+);
+-- Cargo insurance of a CT-e. RESPONSAVEL_SEGURO 4: the CT-e issuer;
+-- SITUACAO_AVERBACAO: P pending (also when empty), A endorsed, C cancelled.
+CREATE SEQUENCE orvik_fis.sq_cte_seguro;
+CREATE TABLE orvik_fis.cte_seguro (
+  id_cte_seguro       numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_cte_seguro'),
+  id_cte              numeric(12) NOT NULL REFERENCES orvik_fis.cte ON DELETE CASCADE,
+  id_seguradora       numeric(10) REFERENCES orvik_fis.seguradora,
+  responsavel_seguro  numeric(1),
+  situacao_averbacao  varchar(1)
+);
+CREATE INDEX cte_seguro_cte ON orvik_fis.cte_seguro (id_cte);

@@ -78,7 +78,8 @@ CREATE TABLE orvik_mat.integracao_api (
   usuario            varchar(100),
   senha              varchar(400),   -- sealed (Encrypt), never in clear
   dominio            varchar(200),
-  token              varchar(2000)   -- sealed like the password
+  token              varchar(2000),  -- sealed like the password
+  validade_token     timestamp(0)    -- the token is renewed at or after this time
 );
 
 -- Resources of a service. STORED_PROCEDURE: the resource's service path (or,
@@ -126,7 +127,8 @@ CREATE TABLE orvik_mat.nota_saida (
   nota_saida             numeric(10),
   especie                varchar(5),
   serie                  varchar(3),
-  data_emissao           date
+  data_emissao           date,
+  sequencial_pedido      numeric(12)   -- the sales order the note invoices
 );
 CREATE INDEX nota_saida_numeracao ON orvik_mat.nota_saida (codigo_empresa, serie, nota_saida);
 

@@ -9,3 +9,16 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   forma_emissao          numeric(1) DEFAULT 1
 );
 CREATE INDEX nota_fiscal_nota_saida ON orvik_nfe.nota_fiscal (sequencial_nota_saida);
+
+-- Connection of each company to the outside e-document manager.
+-- EDOC_SENHA holds the sealed form (orvik::Encrypt); EDOC_DELIMITADOR is the
+-- field separator of the manager's replies ("|" when empty).
+CREATE TABLE orvik_nfe.parametros (
+  codigo_empresa    numeric(4) PRIMARY KEY REFERENCES orvik_fis.empresa,
+  edoc_host         varchar(200),
+  edoc_porta        varchar(10),
+  edoc_grupo        varchar(60),
+  edoc_usuario      varchar(60),
+  edoc_senha        varchar(400),
+  edoc_delimitador  varchar(5)
+);

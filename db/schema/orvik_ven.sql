@@ -59,7 +59,14 @@ CREATE TABLE orvik_ven.produto (
   sequencial_grupo_icms  numeric(10) REFERENCES orvik_ven.grupo_icms,
   produto_cupim          numeric(1) DEFAULT 0,
   id_especie_gado_cupim  numeric(10) REFERENCES orvik_pec.especie_gado,
-  id_classificacao_fiscal  numeric(10) REFERENCES orvik_fis.classificacao_fiscal
+  id_classificacao_fiscal  numeric(10) REFERENCES orvik_fis.classificacao_fiscal,
+  -- units and weights: TIPO_UNIDADE_MEDIDA 'U' sold by unit; EMBALAGEM 'L' packed by weight
+  tipo_unidade_medida    varchar(1),
+  codigo_unidade_medida  varchar(6),
+  codigo_unidade_peso    varchar(6),
+  embalagem              varchar(1),
+  peso_liquido           numeric(15,3),
+  peso_medio_estoque     numeric(15,3)
 );
 CREATE UNIQUE INDEX produto_codigo ON orvik_ven.produto (codigo_produto);
 CREATE INDEX produto_grupo_icms ON orvik_ven.produto (sequencial_grupo_icms);
@@ -347,3 +354,54 @@ CREATE TABLE orvik_ven.condicao_pagamento (
   descricao                      varchar(100) NOT NULL
 );
 CREATE UNIQUE INDEX condicao_pagamento_codigo ON orvik_ven.condicao_pagamento (codigo_condicao_pagamento);
+
+-- Sales orders (what the card payment-link client reads and records).
+-- SITUACAO 'E' link sent, 'A' paid, 'C' cancelled. CARTAO_SITUACAO: 'P' link
+-- issued, 'A' authorised/paid/captured, 'R' refused, 'C' cancelled.
+CREATE SEQUENCE orvik_ven.sq_pedido;
+CREATE TABLE orvik_ven.pedido (
+  sequencial_pedido     numeric(12) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_pedido'),
+  numero_pedido         numeric(10),
+  codigo_empresa        numeric(4),
+  codigo_cliente        numeric(10),
+  id_especie_cobranca   numeric(10),
+  situacao              varchar(1),
+  data_entrega          timestamp(0),
+  data_alteracao        timestamp(0),
+  perc_pre_autorizacao  numeric(7,4) DEFAULT 0,
+  id_link               varchar(100),
+  url_link              varchar(400),
+  order_number_link     varchar(100),
+  cartao_situacao       varchar(1)
+);
+CREATE SEQUENCE orvik_ven.sq_item_pedido;
+CREATE TABLE orvik_ven.item_pedido (
+  sequencial_item_pedido  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_item_pedido'),
+  sequencial_pedido       numeric(12) NOT NULL REFERENCES orvik_ven.pedido ON DELETE CASCADE,
+  sequencial_produto      numeric(10) NOT NULL REFERENCES orvik_ven.produto,
+  quantidade              numeric(15,3) DEFAULT 0,
+  quantidade_peso         numeric(15,3) DEFAULT 0,
+  quantidade_expedido     numeric(15,3) DEFAULT 0,
+  valor_unitario          numeric(15,4) DEFAULT 0,
+  expedido                numeric(1) DEFAULT 0
+);
+CREATE INDEX item_pedido_pedido ON orvik_ven.item_pedido (sequencial_pedido);
+
+-- Card-transaction history of an order. OPERACAO: 'A' link recorded, 'C'
+-- cancellation or refusal, 'F' payment found by order number, 'P' payment
+-- found through the link, 'V' capture. VALOR in reais.
+CREATE SEQUENCE orvik_ven.sq_historico_transacao_cartao;
+CREATE TABLE orvik_ven.historico_transacao_cartao (
+  id_historico_transacao_cartao  numeric(12) PRIMARY KEY,
+  sequencial_pedido              numeric(12) NOT NULL REFERENCES orvik_ven.pedido ON DELETE CASCADE,
+  operacao                       varchar(1) NOT NULL,
+  data                           timestamp(0),
+  data_evento                    timestamp(0),
+  vigencia_autorizacao           timestamp(0),
+  valor                          numeric(15,2),
+  status                         numeric(2),
+  link_preautorizacao            varchar(400),
+  bandeira                       varchar(40),
+  codigo_autorizacao             varchar(40)
+);
+CREATE INDEX historico_transacao_cartao_pedido ON orvik_ven.historico_transacao_cartao (sequencial_pedido);

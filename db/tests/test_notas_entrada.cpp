@@ -149,7 +149,7 @@ TEST_F(NotasEntradaDbTest, HandTypedNoteLinesComeFromItsFreeItems)
 // a property in another state; the view names tax and taxation.
 TEST_F(NotasEntradaDbTest, InvoicedNoteLinesComeFromItsSpeciesLines)
 {
-    exec("INSERT INTO orvik_fin.cidade (codigo_cidade, nome, uf) VALUES (1, 'Goiânia', 'GO ')");
+    exec("INSERT INTO orvik_fin.cidade (id_cidade, descricao, uf) VALUES (1, 'Goiânia', 'GO ')");
     exec("INSERT INTO orvik_fin.cep (cep, codigo_cidade) VALUES ('74000-000', 1)");
     exec("INSERT INTO orvik_pec.propriedade_rural (id_propriedade_rural, descricao, cep) VALUES (1, 'Fazenda', '74000-000')");
     exec("INSERT INTO orvik_pec.especie_gado (id_especie_gado, descricao) VALUES (1, 'Boi')");

@@ -144,7 +144,7 @@ protected:
 TEST_F(RegrasTest, SaveRulesInOrder)
 {
     nota(1, 1, 77, "NFE", "1");
-    exec("INSERT INTO orvik_fin.cidade (codigo_cidade, nome, uf) VALUES (1, 'Rio Verde', 'GO ')");
+    exec("INSERT INTO orvik_fin.cidade (id_cidade, descricao, uf) VALUES (1, 'Rio Verde', 'GO ')");
     exec("INSERT INTO orvik_fin.cep (cep, codigo_cidade) VALUES ('75900-000', 1)");
     exec("INSERT INTO orvik_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, cep) "
          "VALUES (9, 'Fazenda', 100, '75900-000')");

@@ -66,7 +66,7 @@ TEST_F(TributacaoTest, SupplierState)
 {
     exec("UPDATE orvik_ven.entidade SET uf = 'SP' WHERE id_entidade = 100");
     exec("UPDATE orvik_ven.entidade SET uf = 'EX' WHERE id_entidade = 101");
-    exec("INSERT INTO orvik_fin.cidade (codigo_cidade, nome, uf) VALUES (1, 'Rio Verde', 'GO')");
+    exec("INSERT INTO orvik_fin.cidade (id_cidade, descricao, uf) VALUES (1, 'Rio Verde', 'GO')");
     exec("INSERT INTO orvik_fin.cep (cep, codigo_cidade) VALUES ('75900-000', 1)");
     exec("INSERT INTO orvik_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, cep) VALUES "
          "(9, 'Com CEP', 100, '75900-000'), (8, 'Sem CEP', 100, NULL)");

@@ -1,0 +1,74 @@
+#include "edoc/ManagerEdoc.h"
+
+#include "framework/db/Query.h"
+#include "framework/net/Secret.h"
+#include "framework/net/U_CodificaURL.h"
+
+#include <QUrl>
+
+namespace orvik::edoc {
+
+namespace {
+TManagerEdoc *g_manager = nullptr;
+}
+
+QString EnderecoBase(const QString &host, const QString &porta)
+{
+    const QString limpo = host.trimmed();
+    if (!limpo.startsWith(QLatin1String("http"), Qt::CaseInsensitive))
+        return QStringLiteral("http://") + limpo + u':' + porta.trimmed();
+    // A configured scheme stays as written (https included).
+    return host + u':' + porta.trimmed();
+}
+
+QString CaminhoManager(const QString &familia, const QString &operacao)
+{
+    return QStringLiteral("/ManagerAPIWeb/") + familia + u'/' + operacao;
+}
+
+QByteArray CookieManager(const QString &cnpj, const QString &grupo, const QString &usuario, const QString &senha)
+{
+    return ("ManagerAPIWeb=cnpj=" + CodificaURL(cnpj) + "&grupo=" + CodificaURL(grupo) + "&usuario=" +
+            CodificaURL(usuario) + "&senha=" + CodificaURL(senha) + ";")
+        .toUtf8();
+}
+
+QString Codifica(const QString &valor) { return QString::fromLatin1(QUrl::toPercentEncoding(valor)); }
+
+QString ParametrosManager::EnderecoBase() const { return edoc::EnderecoBase(host, porta); }
+
+QByteArray ParametrosManager::Cookie() const { return CookieManager(cnpj, grupo, usuario, senha); }
+
+std::optional<ParametrosManager> LeParametrosManager(std::optional<double> codigoEmpresa)
+{
+    orvik::Query q;
+    q.SQL.Assign({"SELECT P.CODIGO_EMPRESA, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO,",
+                  "  P.EDOC_SENHA, P.EDOC_DELIMITADOR, E.CGC, ORVIK.SO_NUMERO(E.CGC) CNPJ",
+                  "FROM ORVIK_NFE.PARAMETROS P",
+                  "JOIN ORVIK_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
+                  codigoEmpresa ? "WHERE P.CODIGO_EMPRESA = :EMPRESA" : "WHERE P.CODIGO_EMPRESA = PKG_ORVIK.GET_EMPRESA()"});
+    if (codigoEmpresa)
+        q.ParamByName("EMPRESA").SetAsFloat(*codigoEmpresa);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    ParametrosManager p;
+    p.codigoEmpresa = q.FieldByName("CODIGO_EMPRESA").AsFloat();
+    p.host = q.FieldByName("EDOC_HOST").AsString();
+    p.porta = q.FieldByName("EDOC_PORTA").AsString();
+    p.grupo = q.FieldByName("EDOC_GRUPO").AsString();
+    p.usuario = q.FieldByName("EDOC_USUARIO").AsString();
+    p.senha = orvik::DecryptStored(q.FieldByName("EDOC_SENHA").AsString());
+    p.delimitador = q.FieldByName("EDOC_DELIMITADOR").AsString();
+    if (p.delimitador.isEmpty())
+        p.delimitador = QStringLiteral("|");
+    p.cgc = q.FieldByName("CGC").AsString();
+    p.cnpj = q.FieldByName("CNPJ").AsString();
+    return p;
+}
+
+TManagerEdoc *ManagerEdoc() { return g_manager; }
+
+void SetManagerEdoc(TManagerEdoc *manager) { g_manager = manager; }
+
+} // namespace orvik::edoc

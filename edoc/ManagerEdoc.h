@@ -1,0 +1,101 @@
+#pragma once
+// What the electronic-document clients share of the outside e-document
+// manager: its per-company connection row (ORVIK_NFE.PARAMETROS), the base
+// address, the authentication cookie and paths of its HTTP interface, its reply
+// records, and the manager window's side that the dialogs read. The window
+// itself registers through SetManagerEdoc while it exists.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The manager's connection kind (which database connection a client uses).
+enum TTipoConexao { tcBDE, tcDBE };
+
+enum TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
+
+// One reply of the manager about a document.
+struct TRetornoManager {
+    double id_documento = 0;
+    QString protocolo;
+    QString chaveAcesso;
+    QString digitoChaveAcesso;
+    QString formaEmissao;
+    QString modeloDocumento;
+    QString codigoRetorno;
+    QString descricaoRetorno;
+    QString situacao;
+    QString descricaoSituacao;
+    QString eMailEnviado;
+    QString destinatariosEmail;
+    QString descricaoFormaEmissao;
+    QString dataCancelamento;
+    QString dataAutorizacao;
+    QString numero_documento;
+    QString serie_documento;
+    QString protocoloCancelamento;
+    QString xmlDestinatario;
+    QString dataEncerramento;
+    QString protocoloEncerramento;
+    QString retorno_completo;
+    bool EPEC = false;
+};
+
+// A consumer receipt on its way to the manager: its key and TX2 lines.
+struct TNFCe {
+    double id_NFCe = 0;
+    QStringList NFCe;
+    QString chave_acesso;
+    QString situacao;
+    QString descricao_situacao;
+    TTipoEnvioNFCe TipoEnvio = teNFCE;
+};
+
+namespace orvik::edoc {
+
+// The company's row of ORVIK_NFE.PARAMETROS with the company's CNPJ.
+struct ParametrosManager {
+    double codigoEmpresa = 0;
+    QString host;
+    QString porta;
+    QString grupo;
+    QString usuario;
+    QString senha;        // opened (never logged or shown)
+    QString delimitador;  // "|" when not configured
+    QString cgc;          // the company's CNPJ as stored
+    QString cnpj;         // its digits
+
+    QString EnderecoBase() const;
+    QByteArray Cookie() const;
+};
+
+// The row of a company (codigoEmpresa) or, with none given, of the current
+// company of the library's connection; empty when the company has none.
+std::optional<ParametrosManager> LeParametrosManager(std::optional<double> codigoEmpresa = std::nullopt);
+
+// "http://" + the trimmed host + ":" + port; a host that starts with "http"
+// already carries its scheme (http or https) and is used as given.
+QString EnderecoBase(const QString &host, const QString &porta);
+// "/ManagerAPIWeb/" + family (nfe, nfce, cte, mdfe, nfse) + "/" + operation.
+QString CaminhoManager(const QString &familia, const QString &operacao);
+// The value of the manager's authentication cookie:
+// "ManagerAPIWeb=cnpj=<digits>&grupo=<group>&usuario=<user>&senha=<password>;"
+// with every value form-encoded, so a "&" or ";" in a password cannot cut it.
+QByteArray CookieManager(const QString &cnpj, const QString &grupo, const QString &usuario, const QString &senha);
+// A value for a query string or a path segment: every byte outside the
+// unreserved set is percent-encoded.
+QString Codifica(const QString &valor);
+
+// The manager window's side that the dialogs read.
+class TManagerEdoc {
+public:
+    virtual ~TManagerEdoc() = default;
+    // The CT-e issuer chosen in the manager (an entity code); nothing assigns it.
+    double FEmitente_CTe = 0;
+};
+
+// The manager window while it exists, else nullptr.
+TManagerEdoc *ManagerEdoc();
+void SetManagerEdoc(TManagerEdoc *manager);
+
+} // namespace orvik::edoc
