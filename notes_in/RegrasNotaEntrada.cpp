@@ -126,7 +126,7 @@ void RegrasGravacao(Query &nota, const ContextoGravacao &c)
                            "  FROM ORVIK_PEC.PROPRIEDADE_RURAL P",
                            "  JOIN ORVIK_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_ENTIDADE",
                            "  LEFT JOIN ORVIK_FIN.CEP CP ON CP.CEP = P.CEP",
-                           "  LEFT JOIN ORVIK_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CP.CODIGO_CIDADE",
+                           "  LEFT JOIN ORVIK_FIN.CIDADE CI ON CI.ID_CIDADE = CP.CODIGO_CIDADE",
                            " WHERE P.ID_PROPRIEDADE_RURAL = :id"});
         q->ParamByName("id").SetAsFloat(nota.FieldByName("ID_PROPRIEDADE_RURAL").AsFloat());
         q->Open();

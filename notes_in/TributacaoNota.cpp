@@ -44,7 +44,7 @@ QString UFFornecedor(double idEntidade, double idPropriedadeRural)
                        "  LEFT JOIN ORVIK_PEC.PROPRIEDADE_RURAL P ON P.ID_ENTIDADE = E.ID_ENTIDADE",
                        "        AND (:propriedade = 0 OR P.ID_PROPRIEDADE_RURAL = :propriedade)",
                        "  LEFT JOIN ORVIK_FIN.CEP C ON C.CEP = P.CEP",
-                       "  LEFT JOIN ORVIK_FIN.CIDADE CI ON CI.CODIGO_CIDADE = C.CODIGO_CIDADE",
+                       "  LEFT JOIN ORVIK_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE",
                        " WHERE E.ID_ENTIDADE = :entidade",
                        " GROUP BY E.UF"});
     q->ParamByName("entidade").SetAsFloat(idEntidade);
