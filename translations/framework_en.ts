@@ -1836,4 +1836,35 @@
         <translation>The service answered with HTTP status %1.</translation>
     </message>
 </context>
+<context>
+    <name>orvik::Planner</name>
+    <message>
+        <source>Domingo</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Saturday</translation>
+    </message>
+</context>
 </TS>

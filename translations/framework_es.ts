@@ -1836,4 +1836,35 @@
         <translation>El servicio respondió con el estado HTTP %1.</translation>
     </message>
 </context>
+<context>
+    <name>orvik::Planner</name>
+    <message>
+        <source>Domingo</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Sábado</translation>
+    </message>
+</context>
 </TS>

@@ -19,15 +19,12 @@ UPDATE orvik_mat.fornecedor f SET id_entidade = e.id_entidade
 UPDATE orvik_ven.entidade e SET uf = 'MS'
   FROM orvik_mat.fornecedor f WHERE f.id_entidade = e.id_entidade AND e.uf IS NULL;
 INSERT INTO orvik_ven.transportadora (sequencial_transportadora, razao_social, id_entidade)
-  SELECT 1, f.razao_social, f.id_entidade FROM orvik_mat.fornecedor f WHERE f.codigo_fornecedor = 1003;
-ALTER SEQUENCE orvik_ven.sq_transportadora RESTART WITH 2;
+  SELECT 2, f.razao_social, f.id_entidade FROM orvik_mat.fornecedor f WHERE f.codigo_fornecedor = 1003;
+ALTER SEQUENCE orvik_ven.sq_transportadora RESTART WITH 3;
 INSERT INTO orvik_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES
   (1, '30', '30 dias'), (2, '30/60', '30 e 60 dias');
 ALTER SEQUENCE orvik_ven.sq_condicao_pagamento RESTART WITH 3;
-INSERT INTO orvik_fin.cidade (id_cidade, descricao, uf) VALUES
-  (5002704, 'Campo Grande', 'MS'), (5007109, 'Ribas do Rio Pardo', 'MS'), (5214606, 'Nova Crixás', 'GO');
-INSERT INTO orvik_fin.cep (cep, codigo_cidade) VALUES
-  ('79002-000', 5002704), ('79180-000', 5007109), ('76520-000', 5214606);
+-- towns and postal codes come with the purchase demo
 UPDATE orvik_pec.propriedade_rural SET cep = '79180-000' WHERE id_propriedade_rural = 1;
 UPDATE orvik_pec.propriedade_rural SET cep = '76520-000' WHERE id_propriedade_rural = 2;
 UPDATE orvik_pec.especie_gado SET codigo_unidade_medida = 'CB';
@@ -37,7 +34,7 @@ INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, cod
        sequencial_categoria_entrada, codigo_indice, tipo_frete, senha, uf, peso_bruto, peso_liquido,
        sequencial_transportadora, id_propriedade_rural, id_ordem_compra_gado, observacoes) VALUES
   (1, 1, 1002, 1201, '1', 'NFE', CURRENT_DATE - 3, CURRENT_DATE - 2, 4530.00, 4530.00, 'F', 'F', 'N',
-   6, 1, 'F', 1, 'MS', 453, 453, 1, NULL, NULL, 'Insumos de desossa'),
+   6, 1, 'F', 1, 'MS', 453, 453, 2, NULL, NULL, 'Insumos de desossa'),
   (2, 1, 1001, 1202, '1', 'NFE', CURRENT_DATE - 4, CURRENT_DATE - 4, 52000.00, 52000.00, 'F', 'F', 'N',
    1, 1, 'F', 2, 'MS', 0, 0, NULL, 1, 102, 'Compra de gado do acerto da ordem 102'),
   (3, 1, 1002, 1190, '1', 'NFE', CURRENT_DATE - 20, CURRENT_DATE - 20, 800.00, 800.00, 'F', 'C', 'N',

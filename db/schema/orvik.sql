@@ -81,7 +81,9 @@ CREATE TABLE orvik.config_orvik (
   integracao_inac               numeric(1) DEFAULT 0,
   valor_liquido_total_nota      numeric(1) DEFAULT 0,
   metodo_pis_cofins             varchar(20),
-  imprime_nota_servico_gado     varchar(100)
+  imprime_nota_servico_gado     varchar(100),
+  -- every purchase must name its slaughter destination ("procedência")
+  utiliza_rastreabilidade       numeric(1) DEFAULT 0
 );
 
 -- Scratch lists of keys handed to SQL. Each connection sees only its own rows:

@@ -25,7 +25,19 @@ CREATE TABLE orvik_fis.empresa (
   deduz_fecp_base_pis     numeric(1) DEFAULT 0,
   deduz_fecp_base_cofins  numeric(1) DEFAULT 0,
   -- currency of the company's payables (ORVIK_FIN.INDICE)
-  codigo_indice           numeric(6) DEFAULT 1
+  codigo_indice           numeric(6) DEFAULT 1,
+  numero           varchar(10),
+  fone             varchar(20),
+  -- mail settings of the order e-mail; SENHA_AUTENTICACAO holds the sealed form
+  smtp                           varchar(100),
+  porta                          numeric(5),
+  pop3                           numeric(5),
+  porta_internet                 numeric(5),
+  possui_conexao_segura_ssl      numeric(1) DEFAULT 0,
+  e_mail_comprador               varchar(200),
+  utiliza_autenticacao_servidor  numeric(1) DEFAULT 0,
+  gravar_senha_autenticacao      numeric(1) DEFAULT 0,
+  senha_autenticacao             varchar(400)
 );
 
 -- A branch (codigo_empresa_filial) and the head company it belongs to.

@@ -37,10 +37,22 @@ CREATE TABLE orvik_mat.tipo_movimentacao (
   operacao                  varchar(1) NOT NULL
 );
 
+-- Warehouses. TERCEIROS 2: stock of a third party (ID_ENTIDADE_RELACIONADA).
 CREATE TABLE orvik_mat.almoxarifado (
-  codigo_almoxarifado  numeric(6) PRIMARY KEY,
-  descricao            varchar(60) NOT NULL
+  codigo_almoxarifado      numeric(6) PRIMARY KEY,
+  descricao                varchar(60) NOT NULL,
+  terceiros                numeric(1) DEFAULT 0,
+  id_entidade_relacionada  numeric(10),
+  ativo                    numeric(1) DEFAULT 1
 );
+CREATE TABLE orvik_mat.endereco_almoxarifado (
+  id_endereco_almoxarifado  numeric(10) PRIMARY KEY,
+  codigo_almoxarifado       numeric(6) NOT NULL REFERENCES orvik_mat.almoxarifado ON DELETE CASCADE,
+  descricao                 varchar(60) NOT NULL
+);
+CREATE VIEW orvik_mat.v_almoxarifado AS
+  SELECT codigo_almoxarifado, descricao, terceiros, id_entidade_relacionada, ativo
+  FROM orvik_mat.almoxarifado;
 
 -- Suppliers; SITUACAO 'A' active, 'I' inactive. BLOQUEADO 1: no payment or
 -- purchase may be made with the supplier (SITUACAO_FORNECEDOR answers 'B').
@@ -252,6 +264,7 @@ CREATE VIEW orvik_mat.v_tributacao_entrada AS
     FROM orvik_mat.tributacao_entrada t
     LEFT JOIN orvik_fis.tipo_tributacao tt ON tt.codigo_tipo_tributacao = t.codigo_tipo_tributacao
     LEFT JOIN orvik_mat.natureza_operacao n ON n.codigo_natureza_operacao = t.codigo_natureza_operacao;
+CREATE INDEX nota_entrada_ordem ON orvik_mat.nota_entrada (id_ordem_compra_gado);
 
 -- Due dates of an incoming note: the payables that pay it and how much of it each pays.
 CREATE TABLE orvik_mat.vencimentos_nota (

@@ -5,6 +5,9 @@ CREATE TABLE orvik_pcp.linha_producao (
   descricao                 varchar(60) NOT NULL,
   ativa                     numeric(1) DEFAULT 1,
   -- the line weighs the animals it receives
-  pesagem_item_recebimento  numeric(1) DEFAULT 0
+  pesagem_item_recebimento  numeric(1) DEFAULT 0,
+  -- 'M' slaughter lines (the purchase orders plan their kill days on them)
+  tipo_processo             varchar(1),
+  utiliza_integ_api_kestrova numeric(1) DEFAULT 0
 );
 CREATE INDEX linha_producao_empresa ON orvik_pcp.linha_producao (codigo_empresa);

@@ -22,23 +22,24 @@ CREATE TABLE orvik_pec.especie_gado (
   codigo_unidade_medida  varchar(6)
 );
 
+-- Rural properties of a rancher (ID_ENTIDADE). NUMERO_CAR: the environmental
+-- rural register.
 CREATE TABLE orvik_pec.propriedade_rural (
   id_propriedade_rural  numeric(10) PRIMARY KEY,
   descricao             varchar(100) NOT NULL,
   id_entidade           numeric(10),
-  inscricao             varchar(20),
-  cep                   varchar(9),
-  cnpj                  varchar(18),
+  cnpj_propriedade      varchar(20),
+  inscricao_produtor    varchar(20),
+  numero_car            varchar(60),
   endereco              varchar(100),
-  telefone              varchar(20)
+  numero                varchar(10),
+  cep                   varchar(9),
+  telefone              varchar(20),
+  latitude              varchar(20),
+  longitude             varchar(20),
+  ativa                 numeric(1) DEFAULT 1
 );
 CREATE INDEX propriedade_rural_entidade ON orvik_pec.propriedade_rural (id_entidade);
-
--- Ranchers: DESTACA_FUNRURAL 1 shows the FUNRURAL contribution on their notes.
-CREATE TABLE orvik_pec.pecuarista (
-  id_entidade       numeric(10) PRIMARY KEY,
-  destaca_funrural  numeric(1) DEFAULT 0
-);
 
 -- Carcass destinations; GRAXARIA 1 marks rendering.
 CREATE TABLE orvik_pec.tipificacao_gado (
@@ -418,17 +419,436 @@ CREATE TABLE orvik_pec.alcada_compra_diaria (
 );
 CREATE UNIQUE INDEX alcada_compra_diaria_dia ON orvik_pec.alcada_compra_diaria (codigo_empresa, data);
 
--- Cattle purchase orders. SITUACAO 'PE' pending and 'CA' cancelled carry no cash.
+-- Slaughter destinations ("procedência"). EXIGE_CONFERENCIA_ASSINATURA 1: the
+-- order's receivings must have their signature documents accepted.
+CREATE TABLE orvik_pec.destino_abate (
+  id_destino_abate              numeric(10) PRIMARY KEY,
+  sigla                         varchar(10) NOT NULL,
+  descricao                     varchar(100) NOT NULL,
+  exige_conferencia_assinatura  numeric(1) DEFAULT 0,
+  ativo                         numeric(1) DEFAULT 1
+);
+CREATE UNIQUE INDEX destino_abate_sigla ON orvik_pec.destino_abate (sigla);
+
+-- Rancher record of an entity. PREVIDENCIA_CONTRIBUICAO 'I' individual,
+-- 'S' special insured; TIPO_PESSOA 'F' natural person, 'J' company.
+CREATE SEQUENCE orvik_pec.sq_pecuarista;
+-- DESTACA_FUNRURAL 1 shows the FUNRURAL contribution on the rancher's notes.
+CREATE TABLE orvik_pec.pecuarista (
+  id_pecuarista             numeric(10) PRIMARY KEY,
+  id_entidade               numeric(10) NOT NULL,
+  previdencia_contribuicao  varchar(1),
+  tipo_pessoa               varchar(1),
+  cpf_cnpj                  varchar(20),
+  cnpj                      varchar(20),
+  possui_cnpj               numeric(1) DEFAULT 0,
+  destaca_funrural          numeric(1) DEFAULT 0,
+  incidencia_funrural       varchar(1),
+  aliquota_funrural         numeric(9,4)
+);
+CREATE UNIQUE INDEX pecuarista_entidade ON orvik_pec.pecuarista (id_entidade);
+
+-- Block history of a rural property: the latest row (greatest DATA) decides.
+-- TIPO 'B' blocked, 'L' released; SITUACAO_APROVACAO 'A' an approved exception.
+CREATE SEQUENCE orvik_pec.sq_historico_bloqueio_propried;
+CREATE TABLE orvik_pec.historico_bloqueio_propriedade (
+  id_historico_bloqueio  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_historico_bloqueio_propried'),
+  id_propriedade_rural   numeric(10) NOT NULL REFERENCES orvik_pec.propriedade_rural,
+  data                   timestamp(0) NOT NULL,
+  tipo                   varchar(1) NOT NULL,
+  situacao_aprovacao     varchar(1),
+  motivo                 varchar(400),
+  usuario                varchar(63)
+);
+CREATE INDEX historico_bloqueio_prop_data ON orvik_pec.historico_bloqueio_propriedade (id_propriedade_rural, data);
+
+-- Road distance from a property to a company's plant, in km.
+CREATE TABLE orvik_pec.propriedade_rural_distancia (
+  id_propriedade_rural  numeric(10) NOT NULL REFERENCES orvik_pec.propriedade_rural ON DELETE CASCADE,
+  codigo_empresa        numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  distancia_terra       numeric(9,2) DEFAULT 0,
+  distancia_asfalto     numeric(9,2) DEFAULT 0,
+  PRIMARY KEY (id_propriedade_rural, codigo_empresa)
+);
+
+-- Cattle purchase parameters of a company that no window maintains.
+-- UNIDADE_COMPRA 'A' arroba, 'K' kilogram.
+CREATE TABLE orvik_pec.parametro_ordem_compra_gado (
+  codigo_empresa                  numeric(4) PRIMARY KEY REFERENCES orvik_fis.empresa,
+  categoria_entrada_ct            numeric(6),
+  unidade_compra                  varchar(1) DEFAULT 'A',
+  visualiza_compra_transferencia  numeric(1) DEFAULT 0,
+  utiliza_liberacao_preco         numeric(1) DEFAULT 0,
+  programa_bonus                  numeric(1) DEFAULT 0,
+  valida_cadast_ambiental_rural   numeric(1) DEFAULT 0,
+  informar_comprador_oc           numeric(1) DEFAULT 0,
+  controle_desconto               numeric(1) DEFAULT 0,
+  conta_bancaria_favorecido       numeric(1) DEFAULT 0,
+  utiliza_fechamento_previsao     numeric(1) DEFAULT 0,
+  utiliza_integracao_niceplanet   numeric(1) DEFAULT 0,
+  niceplanet_codigo_unidade       varchar(20),
+  visualiza_negociacao_peso_vivo  numeric(1) DEFAULT 0,
+  validar_cota_oc                 numeric(1) DEFAULT 0,
+  validar_cota_metodo             varchar(1) DEFAULT 'G',
+  cota_abate_data_digitacao       numeric(1) DEFAULT 0,
+  aprovacao_preco_acima_wf        numeric(1) DEFAULT 0,
+  segmentar_acerto_vivo_destino   numeric(1) DEFAULT 0,
+  aceite_negociacao_futura        numeric(1) DEFAULT 0,
+  negociacao_peso_vivo_lote       numeric(1) DEFAULT 0,
+  informar_guia_recolhimento      numeric(1) DEFAULT 0,
+  termo_de_aceite                 text
+);
+
+-- Users who may approve purchase orders of a company.
+CREATE TABLE orvik_pec.permissao_aprovacao (
+  codigo_empresa  numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  usuario         varchar(63) NOT NULL,
+  PRIMARY KEY (codigo_empresa, usuario)
+);
+
+-- Price tables of the cattle origination, in force between their dates while
+-- SITUACAO is 'A' and the table is not closed (ENCERRADA 1).
+CREATE SEQUENCE orvik_pec.sq_preco_originacao;
+CREATE TABLE orvik_pec.preco_originacao (
+  id_preco_originacao  numeric(10) PRIMARY KEY,
+  codigo_empresa       numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  descricao            varchar(100),
+  vigencia_inicial     date NOT NULL,
+  vigencia_final       date NOT NULL,
+  situacao             varchar(1) DEFAULT 'A',
+  encerrada            numeric(1) DEFAULT 0
+);
+-- Base price per arroba of a species and the margin a buyer may negotiate above it.
+CREATE SEQUENCE orvik_pec.sq_preco_originacao_item;
+CREATE TABLE orvik_pec.preco_originacao_item (
+  id_preco_originacao_item  numeric(10) PRIMARY KEY,
+  id_preco_originacao       numeric(10) NOT NULL REFERENCES orvik_pec.preco_originacao ON DELETE CASCADE,
+  id_especie_gado           numeric(10) NOT NULL REFERENCES orvik_pec.especie_gado,
+  valor_base                numeric(15,2) NOT NULL,
+  valor_margem_negociacao         numeric(15,2) DEFAULT 0
+);
+CREATE INDEX preco_originacao_item_tabela ON orvik_pec.preco_originacao_item (id_preco_originacao);
+
+-- Cattle purchase orders. SITUACAO: PE pending, FE closed, AP approved,
+-- AC calculated, RE received, CA cancelled; 'PE' and 'CA' carry no cash.
+-- TIPO_REGISTRO 'C' marks the purchase orders the order list shows.
 CREATE SEQUENCE orvik_pec.sq_ordem_compra_gado;
 CREATE TABLE orvik_pec.ordem_compra_gado (
-  id_ordem_compra_gado      numeric(10) PRIMARY KEY,
-  codigo_empresa            numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
-  situacao                  varchar(2) NOT NULL,
-  data_abate                date,
-  id_entidade_proprietario  numeric(10),
-  codigo_indice             numeric(6)
+  id_ordem_compra_gado            numeric(10) PRIMARY KEY,
+  data_compra                     date,
+  usuario                         varchar(63),
+  valor_total                     numeric(15,2) DEFAULT 0,
+  situacao                        varchar(2) NOT NULL,
+  codigo_empresa                  numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  id_linha_producao               numeric(10),
+  id_propriedade_rural            numeric(10),
+  id_entidade_acessor             numeric(10),
+  id_entidade_proprietario        numeric(10),
+  data_embarque                   date,
+  data_abate                      date,
+  pesar_balanca                   numeric(1) DEFAULT 1,
+  peso_morto                      numeric(1) DEFAULT 1,
+  funrural_livre                  numeric(1) DEFAULT 0,
+  observacao                      varchar(4000),
+  observacao_recebimento          varchar(4000),
+  observacao_transporte           varchar(4000),
+  aliquota_icms                   numeric(9,4) DEFAULT 0,
+  reducao_icms                    numeric(9,4) DEFAULT 0,
+  valor_icms                      numeric(15,2) DEFAULT 0,
+  aliquota_funrural               numeric(9,4) DEFAULT 0,
+  valor_funrural                  numeric(15,2) DEFAULT 0,
+  usuario_fechamento              varchar(63),
+  data_fechamento                 timestamp(0),
+  data_aprovacao                  timestamp(0),
+  usuario_aprovacao               varchar(63),
+  data_emissao                    date,
+  porcentagem_comissao            numeric(9,4) DEFAULT 0,
+  valor_comissao                  numeric(15,2) DEFAULT 0,
+  quantidade_caminhao             numeric(4) DEFAULT 0,
+  km_frete                        numeric(9,2) DEFAULT 0,
+  valor_total_frete               numeric(15,2) DEFAULT 0,
+  total_pauta                     numeric(15,2) DEFAULT 0,
+  cabeca                          numeric(6) DEFAULT 0,
+  compra_transferencia            numeric(1) DEFAULT 0,
+  codigo_indice                   numeric(6) REFERENCES orvik_fin.indice,
+  tipo_frete                      varchar(1) DEFAULT 'C',
+  sequencial_transportadora       numeric(10),
+  tipo_abate                      varchar(1) DEFAULT 'P',
+  participa_programa_bonus        numeric(1) DEFAULT 0,
+  codigo_funcionario              numeric(10),
+  justificativa_cancelamento      varchar(4000),
+  desconsidera_despesa_acessoria  numeric(1) DEFAULT 0,
+  rastreado                       numeric(1) DEFAULT 0,
+  id_destino_abate                numeric(10) REFERENCES orvik_pec.destino_abate,
+  numero_monitoramento_tac        varchar(40),
+  numero_monit_tac_receb          varchar(40),
+  id_ordem_compra_integracao      varchar(40),
+  peso_origem                     numeric(15,3),
+  rendimento_negociado            numeric(9,2),
+  rendimento_real                 numeric(9,2),
+  quebra_peso_viagem_cb           numeric(15,3),
+  quebra_sobra_cb                 numeric(15,3),
+  prejuizo_lucro_lote             numeric(15,2),
+  aumento_diminuicao_custo        numeric(15,2),
+  id_entidade_responsavel_abate   numeric(10),
+  prioridade_solicitacao          numeric(2) DEFAULT 0,
+  id_preco_originacao             numeric(10) REFERENCES orvik_pec.preco_originacao,
+  justificativa_acima_tabela      varchar(4000),
+  id_propriedade_rural_receb      numeric(10),
+  id_entidade_proprietario_receb  numeric(10),
+  negociacao_mercado_futuro       numeric(1) DEFAULT 0,
+  situacao_negociacao_m_futuro    varchar(1),
+  resposta_negociacao_m_futuro    timestamp(0),
+  justifica_recusa_negociacao     varchar(4000),
+  id_modifica_oc                  numeric(10),
+  data_validade                   date,
+  pdf_aceite_negociacao_m_futuro  bytea,
+  tipo_registro                   varchar(1) DEFAULT 'C',
+  id_ordem_recebimento            numeric(10)
 );
 CREATE INDEX ordem_compra_gado_empresa ON orvik_pec.ordem_compra_gado (codigo_empresa, situacao);
+CREATE INDEX ordem_compra_gado_abate ON orvik_pec.ordem_compra_gado (data_abate, id_linha_producao);
+CREATE INDEX ordem_compra_gado_proprietario ON orvik_pec.ordem_compra_gado (id_entidade_proprietario);
+
+-- Cattle items of an order: heads, average weight (kg), price per arroba and
+-- the tax list price (pauta).
+CREATE SEQUENCE orvik_pec.sq_item_ordem_compra_gado;
+CREATE TABLE orvik_pec.item_ordem_compra_gado (
+  id_item_ordem_compra_gado  numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado       numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado ON DELETE CASCADE,
+  id_especie_gado            numeric(10) NOT NULL REFERENCES orvik_pec.especie_gado,
+  quantidade                 numeric(6) DEFAULT 0,
+  peso_medio                 numeric(15,3) DEFAULT 0,
+  valor_arroba               numeric(15,2) DEFAULT 0,
+  valor_pauta                numeric(15,2) DEFAULT 0,
+  observacao                 varchar(4000),
+  forma_pagamento            varchar(2) DEFAULT 'VI',
+  situacao                   varchar(2) DEFAULT 'O'
+);
+CREATE INDEX item_ordem_compra_gado_ordem ON orvik_pec.item_ordem_compra_gado (id_ordem_compra_gado);
+
+-- Change requests of an approved or received order, with the item and
+-- instalment values they change.
+CREATE SEQUENCE orvik_pec.sq_modifica_oc;
+CREATE TABLE orvik_pec.modifica_oc (
+  id_modifica_oc        numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado  numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
+  data                  timestamp(0) NOT NULL,
+  usuario               varchar(63),
+  situacao_ordem        varchar(2),
+  situacao              varchar(1) DEFAULT 'P',
+  data_solicitacao_aprovacao  timestamp(0)
+);
+CREATE INDEX modifica_oc_ordem ON orvik_pec.modifica_oc (id_ordem_compra_gado);
+CREATE TABLE orvik_pec.modifica_oc_item (
+  id_modifica_oc             numeric(10) NOT NULL REFERENCES orvik_pec.modifica_oc,
+  id_ordem_compra_gado       numeric(10) NOT NULL,
+  id_item_ordem_compra_gado  numeric(10),
+  id_especie_gado            numeric(10),
+  quantidade                 numeric(6),
+  peso_medio                 numeric(15,3),
+  valor_arroba               numeric(15,2)
+);
+CREATE INDEX modifica_oc_item_ordem ON orvik_pec.modifica_oc_item (id_ordem_compra_gado);
+CREATE TABLE orvik_pec.modifica_oc_prazo (
+  id_modifica_oc        numeric(10) NOT NULL REFERENCES orvik_pec.modifica_oc,
+  id_ordem_compra_gado  numeric(10) NOT NULL,
+  data                  date,
+  porcentagem           numeric(9,4),
+  valor_parcela         numeric(15,2)
+);
+CREATE INDEX modifica_oc_prazo_ordem ON orvik_pec.modifica_oc_prazo (id_ordem_compra_gado);
+
+-- Slaughter lots of an order. A lot is released for billing when
+-- DATA_LIBERACAO_FAT or DATA_LIBERACAO_FAT_WF is set; SEQUENCIA is its place
+-- in the day's kill order of its line.
+CREATE SEQUENCE orvik_pec.sq_lote_abate;
+CREATE TABLE orvik_pec.lote_abate (
+  id_lote_abate           numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado    numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
+  codigo_empresa          numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  id_linha_producao       numeric(10),
+  data_abate              date,
+  sequencia               numeric(4),
+  data_fechamento         timestamp(0),
+  data_liberacao_fat      timestamp(0),
+  usuario_liberacao_fat   varchar(63),
+  data_liberacao_fat_wf   timestamp(0),
+  observacao_currais      varchar(4000),
+  vencimento_acerto       date,
+  -- live-weight negotiation of the lot: farm weight (kg), its discount and the negotiated yield (%)
+  peso_fazenda            numeric(15,3),
+  desconto_quilos         numeric(15,3),
+  rendimento_negociado    numeric(9,2)
+);
+CREATE INDEX lote_abate_ordem ON orvik_pec.lote_abate (id_ordem_compra_gado);
+CREATE INDEX lote_abate_dia ON orvik_pec.lote_abate (codigo_empresa, id_linha_producao, data_abate, sequencia);
+
+-- Price lines of a slaughter lot. TIPO_PESO 'M' dead weight, 'V' live weight;
+-- QUANTIDADE_ACERTO null means QUANTIDADE.
+CREATE SEQUENCE orvik_pec.sq_lote_abate_preco;
+CREATE TABLE orvik_pec.lote_abate_preco (
+  id_lote_abate_preco             numeric(12) PRIMARY KEY,
+  id_lote_abate                   numeric(10) NOT NULL REFERENCES orvik_pec.lote_abate ON DELETE CASCADE,
+  tipo_peso                       varchar(1) NOT NULL DEFAULT 'M',
+  id_classificacao_pesagem        numeric(10),
+  id_tipificacao_gado             numeric(10),
+  id_qualidade_carcaca            numeric(10),
+  id_idade                        numeric(10),
+  quantidade                      numeric(6) DEFAULT 0,
+  quantidade_acerto               numeric(6),
+  peso                            numeric(15,3) DEFAULT 0,
+  desconto                        numeric(9,4),
+  desconto_peso                   numeric(15,3) DEFAULT 0,
+  percentual_aproveitamento       numeric(9,4) DEFAULT 100,
+  peso_liquido                    numeric(15,3) DEFAULT 0,
+  valor_unitario_original         numeric(15,2),
+  valor_unitario                  numeric(15,2),
+  tipo_bonus                      varchar(1),
+  valor_bonus                     numeric(15,2),
+  valor_desconto_funrural         numeric(15,2),
+  id_especie_gado_nota            numeric(10),
+  especie_pauta                   numeric(10),
+  rastreado                       numeric(1) DEFAULT 0,
+  id_lote_abate_preco_condenacao  numeric(12),
+  justificativa_alteracao_valor   varchar(4000),
+  situacao_aprovacao              varchar(1),
+  id_motivo_reclassificacao       numeric(10)
+);
+CREATE INDEX lote_abate_preco_lote ON orvik_pec.lote_abate_preco (id_lote_abate, tipo_peso);
+
+-- Cattle receivings of an order. PECUARISTA_PRINCIPAL 1: the receiving's
+-- supplier is the order's rancher ("different supplier" not ticked).
+CREATE SEQUENCE orvik_pec.sq_recebimento_gado_assinatura;
+CREATE TABLE orvik_pec.recebimento_gado_assinatura (
+  id_recebimento_gado_assinatura  numeric(10) PRIMARY KEY,
+  documentacao_aceita             numeric(1) DEFAULT 0,
+  data_conferencia                timestamp(0),
+  usuario_conferencia             varchar(63)
+);
+CREATE SEQUENCE orvik_pec.sq_recebimento_gado;
+CREATE TABLE orvik_pec.recebimento_gado (
+  id_recebimento_gado             numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado            numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
+  id_propriedade_rural            numeric(10),
+  id_entidade_proprietario        numeric(10),
+  pecuarista_principal            numeric(1) DEFAULT 1,
+  data_recebimento                timestamp(0),
+  id_recebimento_gado_assinatura  numeric(10) REFERENCES orvik_pec.recebimento_gado_assinatura
+);
+CREATE INDEX recebimento_gado_ordem ON orvik_pec.recebimento_gado (id_ordem_compra_gado);
+CREATE SEQUENCE orvik_pec.sq_item_recebimento_gado;
+CREATE TABLE orvik_pec.item_recebimento_gado (
+  id_item_recebimento_gado  numeric(10) PRIMARY KEY,
+  id_recebimento_gado       numeric(10) NOT NULL REFERENCES orvik_pec.recebimento_gado ON DELETE CASCADE,
+  id_especie_gado           numeric(10) REFERENCES orvik_pec.especie_gado,
+  quantidade                numeric(6) DEFAULT 0
+);
+CREATE INDEX item_recebimento_gado_recebimento ON orvik_pec.item_recebimento_gado (id_recebimento_gado);
+
+-- Pens holding received cattle; a pen without ID_LOTE_ABATE is not yet
+-- allocated to a lot.
+CREATE SEQUENCE orvik_pec.sq_lote_abate_curral;
+CREATE TABLE orvik_pec.lote_abate_curral (
+  id_lote_abate_curral      numeric(10) PRIMARY KEY,
+  id_lote_abate             numeric(10) REFERENCES orvik_pec.lote_abate,
+  id_item_recebimento_gado  numeric(10) REFERENCES orvik_pec.item_recebimento_gado,
+  numero_curral             varchar(10) NOT NULL,
+  quantidade                numeric(6) DEFAULT 0,
+  quantidade_morto          numeric(6) DEFAULT 0
+);
+CREATE INDEX lote_abate_curral_lote ON orvik_pec.lote_abate_curral (id_lote_abate);
+
+-- Carcass weighings: one row per head with its two half weights.
+CREATE SEQUENCE orvik_pec.sq_carcaca_pesagem;
+CREATE TABLE orvik_pec.carcaca_pesagem (
+  id_carcaca_pesagem    numeric(12) PRIMARY KEY,
+  id_lote_abate         numeric(10) NOT NULL REFERENCES orvik_pec.lote_abate,
+  sequencia             numeric(6),
+  id_especie_gado       numeric(10) REFERENCES orvik_pec.especie_gado,
+  id_tipificacao_gado   numeric(10) REFERENCES orvik_pec.tipificacao_gado,
+  id_qualidade_carcaca  numeric(10) REFERENCES orvik_pec.qualidade_carcaca,
+  peso1                 numeric(9,3) DEFAULT 0,
+  peso2                 numeric(9,3) DEFAULT 0,
+  liberado_entrada      numeric(1) DEFAULT 0,
+  modificado            numeric(1) DEFAULT 0
+);
+CREATE INDEX carcaca_pesagem_lote ON orvik_pec.carcaca_pesagem (id_lote_abate);
+
+-- Truck weighings of an order's cattle (one row per trip).
+CREATE SEQUENCE orvik_pec.sq_pesagem_gado;
+CREATE TABLE orvik_pec.pesagem_gado (
+  id_pesagem_gado       numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado  numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
+  data_pesagem          timestamp(0),
+  peso_bruto            numeric(12,3),
+  peso_tara             numeric(12,3)
+);
+CREATE INDEX pesagem_gado_ordem ON orvik_pec.pesagem_gado (id_ordem_compra_gado);
+
+-- Producer's notes (issued by the rancher) of an order and lot.
+CREATE SEQUENCE orvik_pec.sq_nota_fiscal_produtor;
+CREATE TABLE orvik_pec.nota_fiscal_produtor (
+  id_nota_fiscal_produtor  numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado     numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
+  id_lote_abate            numeric(10) REFERENCES orvik_pec.lote_abate,
+  id_propriedade_rural     numeric(10),
+  id_entidade              numeric(10),
+  numero_nota              varchar(20) NOT NULL,
+  serie                    varchar(5),
+  data_emissao             date
+);
+CREATE INDEX nota_fiscal_produtor_ordem ON orvik_pec.nota_fiscal_produtor (id_ordem_compra_gado);
+
+-- Advances paid to the rancher before the settlement; DEDUZ_ACERTO_FINAL 1
+-- deducts them in the final settlement.
+CREATE SEQUENCE orvik_pec.sq_adiantamento_compra_gado;
+CREATE TABLE orvik_pec.adiantamento_compra_gado (
+  id_adiantamento_compra_gado  numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado         numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
+  data_pagamento               date,
+  tipo                         varchar(20),
+  favorecido                   varchar(100),
+  codigo_banco                 numeric(4),
+  agencia                      varchar(10),
+  conta_corrente               varchar(20),
+  valor                        numeric(15,2) DEFAULT 0,
+  deduz_acerto_final           numeric(1) DEFAULT 1
+);
+CREATE INDEX adiantamento_compra_gado_ordem ON orvik_pec.adiantamento_compra_gado (id_ordem_compra_gado);
+
+-- Slaughter forecast of a line and day: SITUACAO 'P' open, 'F' closed.
+CREATE TABLE orvik_pec.previsao_escala_abate (
+  id_linha_producao  numeric(10) NOT NULL,
+  data_abate         date NOT NULL,
+  situacao           varchar(1) NOT NULL DEFAULT 'P',
+  usuario            varchar(63),
+  data_alteracao     timestamp(0),
+  PRIMARY KEY (id_linha_producao, data_abate)
+);
+
+-- Monitoring requests of an order's rural property. STATUS_MONITORAMENTO:
+-- '0' open, '1' released, '2' alert, '3' blocked; STATUS_SOLICITACAO '0'
+-- open, '1' in analysis, '2' answered, '3' insufficient data.
+CREATE SEQUENCE orvik_pec.sq_ordem_compra_monitoramento;
+CREATE TABLE orvik_pec.ordem_compra_monitoramento (
+  id_ordem_compra_monitoramento  numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado           numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
+  id_propriedade_rural           numeric(10),
+  id_solicitacao                 varchar(40),
+  data_solicitacao               timestamp(0),
+  status_solicitacao             varchar(1) DEFAULT '0',
+  status_monitoramento           varchar(1)
+);
+CREATE INDEX ordem_compra_monit_ordem ON orvik_pec.ordem_compra_monitoramento (id_ordem_compra_gado, data_solicitacao);
+
+-- Receiving orders (the cattle arrival planned apart from the purchase).
+CREATE TABLE orvik_pec.ordem_recebimento (
+  id_ordem_recebimento  numeric(10) PRIMARY KEY,
+  codigo_empresa        numeric(4) REFERENCES orvik_fis.empresa,
+  procedencia           varchar(100),
+  data                  date
+);
 
 -- Payment instalments of a purchase order.
 CREATE SEQUENCE orvik_pec.sq_forma_pagamento_ordem_compra;
@@ -443,22 +863,43 @@ CREATE TABLE orvik_pec.forma_pagamento_ordem_compra (
 );
 CREATE INDEX forma_pagamento_oc_ordem ON orvik_pec.forma_pagamento_ordem_compra (id_ordem_compra_gado, data);
 
--- Settlements of an order; ENCERRADO 1 closed. SITUACAO_ACERTO 'C' ordinary, 'R' real.
+-- Settlements of an order; ENCERRADO 1 closed, CANCELADO 1 cancelled.
+-- SITUACAO_ACERTO 'C' ordinary, 'R' real.
 CREATE SEQUENCE orvik_pec.sq_acerto;
 CREATE TABLE orvik_pec.acerto (
-  id_acerto             numeric(10) PRIMARY KEY,
-  id_ordem_compra_gado  numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
-  data_acerto           date,
-  encerrado             numeric(1) DEFAULT 0,
-  situacao_acerto       varchar(1) DEFAULT 'C',
+  id_acerto                 numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado      numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
+  data_acerto               date,
+  encerrado                 numeric(1) DEFAULT 0,
+  cancelado                 numeric(1) DEFAULT 0,
+  situacao_acerto           varchar(1) DEFAULT 'C',
+  id_entidade_proprietario  numeric(10),
+  id_propriedade_rural      numeric(10),
   -- the incoming note the settlement belongs to, its gross value and the
   -- ICMS of origin it carries
-  sequencial_nota_entrada  numeric(12) REFERENCES orvik_mat.nota_entrada,
-  valor_bruto              numeric(15,2),
-  icms_origem              numeric(15,2)
+  sequencial_nota_entrada   numeric(12) REFERENCES orvik_mat.nota_entrada,
+  valor_bruto               numeric(15,2),
+  icms_origem               numeric(15,2)
 );
 CREATE INDEX acerto_ordem ON orvik_pec.acerto (id_ordem_compra_gado);
 CREATE INDEX acerto_nota ON orvik_pec.acerto (sequencial_nota_entrada);
+
+-- Slaughter lots settled by a settlement.
+CREATE SEQUENCE orvik_pec.sq_acerto_lote;
+CREATE TABLE orvik_pec.acerto_lote (
+  id_acerto_lote  numeric(10) PRIMARY KEY,
+  id_acerto       numeric(10) NOT NULL REFERENCES orvik_pec.acerto ON DELETE CASCADE,
+  id_lote_abate   numeric(10) NOT NULL REFERENCES orvik_pec.lote_abate
+);
+CREATE INDEX acerto_lote_lote ON orvik_pec.acerto_lote (id_lote_abate);
+
+-- Incoming notes of a settlement; TIPO_NOTA 'C' complementary.
+CREATE TABLE orvik_pec.acerto_nota_fiscal (
+  id_acerto                 numeric(10) NOT NULL REFERENCES orvik_pec.acerto ON DELETE CASCADE,
+  sequencial_nota_entrada   numeric(12) NOT NULL,
+  tipo_nota                 varchar(1),
+  PRIMARY KEY (id_acerto, sequencial_nota_entrada)
+);
 
 -- Payment lines of a settlement; SITUACAO_PAGAMENTO 'C' settlement line, 'R' paid outside the note.
 CREATE SEQUENCE orvik_pec.sq_acerto_forma_pagamento;

@@ -13,8 +13,17 @@ CREATE TABLE orvik_rh.funcionario (
   visualizar_titulo_pagar        numeric(1) DEFAULT 1,
   -- may change the cost distribution of payables
   alterar_distribuicao           numeric(1) DEFAULT 0,
-  permite_excluir_distrib_fin    numeric(1) DEFAULT 0
+  permite_excluir_distrib_fin    numeric(1) DEFAULT 0,
+  codigo_funcionario             numeric(10),
+  -- purchase-order rights: see the slaughter lots, change lot prices, cancel
+  -- an order, change the discount tables, change a negotiated value
+  permissao_ordem_compra_gado    numeric(1) DEFAULT 1,
+  permite_alterar_precos_lote    numeric(1) DEFAULT 0,
+  cancelar_ordem_compra_gado     numeric(1) DEFAULT 0,
+  altera_tab_desconto_gado       numeric(1) DEFAULT 0,
+  alterar_valor_negociado        numeric(1) DEFAULT 0
 );
+CREATE UNIQUE INDEX funcionario_codigo ON orvik_rh.funcionario (codigo_funcionario);
 CREATE UNIQUE INDEX funcionario_username ON orvik_rh.funcionario (username);
 
 CREATE VIEW orvik_rh.v_funcionario_ativo AS

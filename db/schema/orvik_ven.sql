@@ -1,13 +1,35 @@
 -- Schema ORVIK_VEN: entities and sales.
+-- Entities (people and companies). TIPO_ENTIDADE 'F' natural person, 'J' company.
 CREATE TABLE orvik_ven.entidade (
   id_entidade      numeric(10) PRIMARY KEY,
   codigo_entidade  numeric(10),
   nome             varchar(100) NOT NULL,
   ativa            numeric(1) DEFAULT 1,
+  tipo_entidade    varchar(1) DEFAULT 'F',
+  cpf_cnpj         varchar(20),
+  rg_inscricao     varchar(20),
   -- the entity's own state; 'EX' abroad
-  uf               varchar(2)
+  uf               varchar(2),
+  endereco         varchar(100),
+  fone             varchar(20),
+  fax              varchar(20),
+  e_mail           varchar(200)
 );
 CREATE INDEX entidade_codigo ON orvik_ven.entidade (codigo_entidade);
+
+-- Roles of entities: one row per entity and role (type).
+CREATE TABLE orvik_ven.tipo_entidade (
+  id_tipo_entidade      numeric(10) PRIMARY KEY,
+  codigo_tipo_entidade  numeric(6) NOT NULL,
+  descricao             varchar(60) NOT NULL
+);
+CREATE UNIQUE INDEX tipo_entidade_codigo ON orvik_ven.tipo_entidade (codigo_tipo_entidade);
+CREATE TABLE orvik_ven.relacionamento_entidade (
+  id_entidade       numeric(10) NOT NULL REFERENCES orvik_ven.entidade ON DELETE CASCADE,
+  id_tipo_entidade  numeric(10) NOT NULL REFERENCES orvik_ven.tipo_entidade,
+  PRIMARY KEY (id_entidade, id_tipo_entidade)
+);
+CREATE INDEX relacionamento_entidade_tipo ON orvik_ven.relacionamento_entidade (id_tipo_entidade);
 
 -- E-mail addresses of an entity by kind: FI Financeiro, FA Faturamento,
 -- CO Comercial, EX Exportação, PE Pessoal (also a null kind), CP Compras.
@@ -344,7 +366,9 @@ CREATE SEQUENCE orvik_ven.sq_transportadora;
 CREATE TABLE orvik_ven.transportadora (
   sequencial_transportadora  numeric(10) PRIMARY KEY,
   razao_social               varchar(100) NOT NULL,
-  id_entidade                numeric(10) REFERENCES orvik_ven.entidade
+  cnpj                       varchar(20),
+  id_entidade                numeric(10) REFERENCES orvik_ven.entidade,
+  ativa                      numeric(1) DEFAULT 1
 );
 
 CREATE SEQUENCE orvik_ven.sq_condicao_pagamento;

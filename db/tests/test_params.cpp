@@ -402,7 +402,8 @@ protected:
         exec("INSERT INTO orvik.usuario_empresa VALUES ('postgres', 1), ('postgres', 2)");
         exec("INSERT INTO orvik_ven.entidade (id_entidade, nome) VALUES (5001, 'João Batista'), (5002, 'Maria Souza')");
         // Orders of company 1: 101 open, 102 settled and closed, 103 pending, 104 cancelled.
-        exec("INSERT INTO orvik_pec.ordem_compra_gado VALUES "
+        exec("INSERT INTO orvik_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, situacao, data_abate, "
+             "id_entidade_proprietario) VALUES "
              "(101, 1, 'AP', DATE '2024-05-09', 5001), (102, 1, 'AC', DATE '2024-05-02', 5002), "
              "(103, 1, 'PE', NULL, 5001), (104, 1, 'CA', NULL, 5001), (201, 3, 'AP', DATE '2024-05-09', 5002)");
         exec("INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamento_ordem_compra, "

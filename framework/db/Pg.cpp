@@ -120,15 +120,25 @@ ParsedSql parseParams(const QString &sql)
             i += 2;
             continue;
         }
+        // :"Name With Blanks" names a field by its quoted alias.
         int j = i + 1;
-        while (j < n && isNameChar(sql[j]))
-            ++j;
-        if (j == i + 1) {
+        QString name;
+        if (j < n && sql[j] == u'"') {
+            const qsizetype close = sql.indexOf(u'"', j + 1);
+            if (close > j + 1) {
+                name = sql.mid(j + 1, close - j - 1);
+                j = int(close) + 1;
+            }
+        } else {
+            while (j < n && isNameChar(sql[j]))
+                ++j;
+            name = sql.mid(i + 1, j - i - 1);
+        }
+        if (name.isEmpty()) {
             text += c;
             ++i;
             continue;
         }
-        const QString name = sql.mid(i + 1, j - i - 1);
         qsizetype k = 0;
         for (; k < out.names.size(); ++k)
             if (out.names[k].compare(name, Qt::CaseInsensitive) == 0)

@@ -276,6 +276,22 @@ TEST_F(EditingTest, WithoutCacheAnUpdateObjectAppliesAtOnce)
     EXPECT_FALSE(q.UpdatesPending());
 }
 
+// Fields known by a quoted alias are written through :"Alias" parameters; a
+// the old value of the key comes from :"OLD_Alias".
+TEST_F(EditingTest, QuotedAliasFieldsAreWrittenByTheirAlias)
+{
+    q.SQL.SetText("select id AS \"Número Item\", nome AS \"Nome do Item\", qtd, situacao from item order by id");
+    upd.ModifySQL.SetText("update item set nome = :\"Nome do Item\", qtd = :QTD where id = :\"OLD_Número Item\"");
+    q.Open();
+    q.Edit();
+    q.FieldByName("Nome do Item").SetAsString("primeiro");
+    q.FieldByName("QTD").SetAsFloat(7);
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(table(), "1:primeiro:7.00:A 2:dois:2.00:A 3:tres:3.00:A");
+}
+
 TEST_F(EditingTest, AbortInBeforeHandlersLeavesStateAsItWas)
 {
     q.Open();

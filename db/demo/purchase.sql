@@ -1,0 +1,155 @@
+-- Demo data of the cattle purchase orders: ranchers, advisers, properties,
+-- items and advances of the orders around today. The orders' states,
+-- instalments and settlements are those of the cash report (params.sql).
+
+UPDATE orvik_pcp.linha_producao SET tipo_processo = 'M' WHERE id_linha_producao IN (1, 4);
+UPDATE orvik_pcp.linha_producao SET tipo_processo = 'D' WHERE id_linha_producao IN (2, 3);
+
+UPDATE orvik_fis.empresa SET numero = '12', fone = '(67) 3321-0001', smtp = 'smtp.boavista.local', porta = 587,
+       pop3 = 110, porta_internet = 80, possui_conexao_segura_ssl = 1, e_mail_comprador = 'compras@boavista.local',
+       utiliza_autenticacao_servidor = 1, gravar_senha_autenticacao = 0
+WHERE codigo_empresa IN (1, 2);
+
+INSERT INTO orvik_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES
+  (1, 'Campo Grande', 'MS', 5002704), (2, 'Ribas do Rio Pardo', 'MS', 5007208),
+  (3, 'Nova Crixás', 'GO', 5214838), (4, 'Mozarlândia', 'GO', 5214101), (5, 'Camapuã', 'MS', 5002605);
+INSERT INTO orvik_fin.cep (cep, codigo_cidade, logradouro) VALUES
+  ('79000-000', 1, 'Centro'), ('79180-000', 2, 'Zona Rural'), ('76520-000', 3, 'Zona Rural'),
+  ('76709-000', 4, 'Centro'), ('79420-000', 5, 'Zona Rural');
+
+INSERT INTO orvik_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES
+  (1, 1, 'Cliente'), (2, 2, 'Fornecedor'), (5, 5, 'Proprietário'), (6, 6, 'Assessor Pecuário'),
+  (7, 7, 'Funcionário');
+
+-- Ranchers 5001-5004 (5003 a company), advisers 6101-6102.
+UPDATE orvik_ven.entidade SET codigo_entidade = id_entidade;
+UPDATE orvik_ven.entidade SET tipo_entidade = 'F', cpf_cnpj = '123.456.789-09', rg_inscricao = '1234567 SSP/MS',
+       uf = 'MS', fone = '(67) 99911-2233', e_mail = 'joao.oliveira@fazenda.local' WHERE id_entidade = 5001;
+UPDATE orvik_ven.entidade SET tipo_entidade = 'F', cpf_cnpj = '987.654.321-00', rg_inscricao = '7654321 SSP/MS',
+       uf = 'MS', fone = '(67) 99922-3344' WHERE id_entidade = 5002;
+UPDATE orvik_ven.entidade SET tipo_entidade = 'J', cpf_cnpj = '11.222.333/0001-81', rg_inscricao = '10.123.456-7',
+       uf = 'GO', fone = '(62) 3333-4455' WHERE id_entidade = 5003;
+UPDATE orvik_ven.entidade SET tipo_entidade = 'F', cpf_cnpj = '111.444.777-35', rg_inscricao = '2233445 SSP/MS',
+       uf = 'MS', fone = '(67) 99933-4455' WHERE id_entidade = 5004;
+INSERT INTO orvik_ven.entidade (id_entidade, codigo_entidade, nome, ativa, tipo_entidade, cpf_cnpj, uf) VALUES
+  (6101, 6101, 'Roberto Assis Nogueira', 1, 'F', '222.333.444-05', 'MS'),
+  (6102, 6102, 'Luciana Prado Menezes', 1, 'F', '333.444.555-60', 'GO');
+INSERT INTO orvik_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES
+  (5001, 5), (5002, 5), (5003, 5), (5004, 5), (6101, 6), (6102, 6),
+  (7002, 7), (7003, 7);
+INSERT INTO orvik_pec.pecuarista (id_pecuarista, id_entidade, previdencia_contribuicao, tipo_pessoa, cpf_cnpj,
+       possui_cnpj, destaca_funrural) VALUES
+  (1, 5001, 'I', 'F', '123.456.789-09', 0, 1), (2, 5002, 'S', 'F', '987.654.321-00', 0, 1),
+  (3, 5003, NULL, 'J', '11.222.333/0001-81', 1, 1), (4, 5004, 'I', 'F', '111.444.777-35', 0, 0);
+ALTER SEQUENCE orvik_pec.sq_pecuarista RESTART WITH 5;
+
+UPDATE orvik_rh.funcionario SET codigo_funcionario = id_funcionario;
+INSERT INTO orvik_ven.transportadora (sequencial_transportadora, razao_social, cnpj) VALUES
+  (1, 'Transportadora Boiadeira Rio Pardo Ltda', '44.555.666/0001-10');
+
+UPDATE orvik_pec.propriedade_rural SET inscricao_produtor = '28.111.222-3', numero_car = 'MS-5007208-A1B2C3D4',
+       endereco = 'Rodovia MS-340, km 45', numero = 's/n', cep = '79180-000',
+       latitude = '-20.4431', longitude = '-53.7589' WHERE id_propriedade_rural = 1;
+UPDATE orvik_pec.propriedade_rural SET cnpj_propriedade = '11.222.333/0002-62', inscricao_produtor = '10.987.654-3',
+       numero_car = 'GO-5214838-E5F6A7B8', endereco = 'Estrada Vicinal GO-156, km 18', numero = 's/n',
+       cep = '76520-000', latitude = '-13.8462', longitude = '-50.6504' WHERE id_propriedade_rural = 2;
+INSERT INTO orvik_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, inscricao_produtor, numero_car,
+       endereco, numero, cep) VALUES
+  (3, 'Fazenda Santa Maria - Camapuã/MS', 5002, '28.333.444-5', 'MS-5002605-C9D0E1F2', 'Rodovia BR-060, km 230',
+   's/n', '79420-000'),
+  (4, 'Fazenda Três Irmãos - Ribas do Rio Pardo/MS', 5004, '28.555.666-7', NULL, 'Estrada da Lagoa, km 12',
+   's/n', '79180-000');
+INSERT INTO orvik_pec.propriedade_rural_distancia (id_propriedade_rural, codigo_empresa, distancia_terra,
+       distancia_asfalto) VALUES
+  (1, 1, 38, 97), (2, 2, 22, 131), (3, 1, 15, 140), (4, 1, 52, 90);
+INSERT INTO orvik_pec.historico_bloqueio_propriedade (id_historico_bloqueio, id_propriedade_rural, data, tipo,
+       situacao_aprovacao, motivo, usuario) VALUES
+  (1, 4, CURRENT_DATE - 40, 'B', NULL, 'Sobreposição com área embargada (IBAMA)', 'gerente'),
+  (2, 4, CURRENT_DATE - 10, 'L', 'A', 'Embargo regularizado', 'gerente');
+SELECT setval('orvik_pec.sq_historico_bloqueio_propried', 3, false);
+
+INSERT INTO orvik_pec.destino_abate (id_destino_abate, sigla, descricao, exige_conferencia_assinatura) VALUES
+  (1, 'MI', 'Mercado Interno', 0), (2, 'UE', 'Exportação União Europeia', 1), (3, 'CHN', 'Exportação China', 0);
+
+INSERT INTO orvik_pec.parametro_ordem_compra_gado (codigo_empresa, categoria_entrada_ct, unidade_compra,
+       utiliza_fechamento_previsao, valida_cadast_ambiental_rural, informar_comprador_oc, validar_cota_oc,
+       aceite_negociacao_futura, termo_de_aceite) VALUES
+  (1, 1, 'A', 1, 0, 0, 0, 1,
+   'Declaro estar de acordo com as condições desta Ordem de Compra, inclusive quanto ao preço, prazo e forma de pagamento.'),
+  (2, 1, 'A', 0, 0, 0, 0, 0, NULL);
+INSERT INTO orvik_pec.permissao_aprovacao (codigo_empresa, usuario) VALUES
+  (1, 'gerente'), (1, 'orvik'), (2, 'gerente');
+
+INSERT INTO orvik_pec.preco_originacao (id_preco_originacao, codigo_empresa, descricao, vigencia_inicial,
+       vigencia_final, situacao, encerrada) VALUES
+  (1, 1, 'Tabela de Preços - Quinzena Atual', CURRENT_DATE - 15, CURRENT_DATE + 15, 'A', 0);
+INSERT INTO orvik_pec.preco_originacao_item (id_preco_originacao_item, id_preco_originacao, id_especie_gado,
+       valor_base, valor_margem_negociacao) VALUES
+  (1, 1, 1, 305.00, 5.00), (2, 1, 2, 285.00, 5.00), (3, 1, 3, 290.00, 5.00), (4, 1, 4, 310.00, 5.00);
+ALTER SEQUENCE orvik_pec.sq_preco_originacao RESTART WITH 2;
+ALTER SEQUENCE orvik_pec.sq_preco_originacao_item RESTART WITH 5;
+
+-- The orders of the cash report, completed.
+UPDATE orvik_pec.ordem_compra_gado o SET
+  id_linha_producao = CASE WHEN o.codigo_empresa = 1 THEN 1 ELSE 4 END,
+  data_compra = o.data_abate - 7, data_emissao = o.data_abate - 7, data_embarque = o.data_abate - 1,
+  usuario = 'comprador', codigo_funcionario = 2, codigo_indice = 1, tipo_registro = 'C',
+  id_entidade_acessor = CASE WHEN o.codigo_empresa = 1 THEN 6101 ELSE 6102 END,
+  id_propriedade_rural = CASE o.id_entidade_proprietario WHEN 5001 THEN 1 WHEN 5002 THEN 3
+                                                       WHEN 5003 THEN 2 ELSE 4 END,
+  sequencial_transportadora = 1, quantidade_caminhao = 2, tipo_frete = 'C', tipo_abate = 'P',
+  id_destino_abate = 1, id_preco_originacao = CASE WHEN o.codigo_empresa = 1 THEN 1 END,
+  observacao = 'Gado rastreado, embarque pela manhã.',
+  data_fechamento = CASE WHEN o.situacao NOT IN ('PE', 'CA') THEN o.data_abate - 6 END,
+  usuario_fechamento = CASE WHEN o.situacao NOT IN ('PE', 'CA') THEN 'comprador' END,
+  data_aprovacao = CASE WHEN o.situacao IN ('AP', 'AC') THEN o.data_abate - 5 END,
+  usuario_aprovacao = CASE WHEN o.situacao IN ('AP', 'AC') THEN 'gerente' END;
+
+-- Further pending and closed orders of the planner, two on one day and one of
+-- a future-market negotiation waiting for the rancher's answer.
+INSERT INTO orvik_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, situacao, data_abate,
+       id_entidade_proprietario, id_linha_producao, data_compra, data_emissao, data_embarque, usuario,
+       codigo_funcionario, codigo_indice, id_entidade_acessor, id_propriedade_rural, sequencial_transportadora,
+       quantidade_caminhao, tipo_frete, tipo_abate, id_destino_abate, id_preco_originacao,
+       negociacao_mercado_futuro, situacao_negociacao_m_futuro, data_fechamento, usuario_fechamento) VALUES
+  (107, 1, 'PE', CURRENT_DATE + 2, 5002, 1, CURRENT_DATE, CURRENT_DATE, CURRENT_DATE + 1, 'comprador', 2, 1,
+   6101, 3, 1, 1, 'C', 'P', 1, 1, 0, NULL, NULL, NULL),
+  (108, 1, 'FE', CURRENT_DATE + 9, 5001, 1, CURRENT_DATE, CURRENT_DATE, CURRENT_DATE + 8, 'comprador', 2, 1,
+   6101, 1, 1, 2, 'P', 'P', 1, 1, 1, 'P', CURRENT_DATE, 'comprador');
+UPDATE orvik_pec.ordem_compra_gado SET cabeca = 0 WHERE cabeca IS NULL;
+
+INSERT INTO orvik_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado, id_especie_gado,
+       quantidade, peso_medio, valor_arroba, valor_pauta) VALUES
+  (1, 101, 1, 60, 18.000, 310.00, 4200.00), (2, 101, 2, 30, 14.000, 290.00, 3100.00),
+  (3, 102, 2, 45, 14.300, 288.00, 3100.00),
+  (4, 103, 1, 30, 17.300, 308.00, 4200.00),
+  (5, 104, 3, 40, 12.700, 292.00, 2900.00),
+  (6, 105, 1, 45, 17.700, 309.00, 4100.00),
+  (7, 106, 4, 50, 16.000, 312.00, 4000.00),
+  (8, 201, 1, 70, 17.800, 300.00, 4100.00),
+  (9, 107, 2, 25, 13.700, 286.00, 3100.00),
+  (10, 108, 1, 40, 18.200, 311.00, 4200.00), (11, 108, 4, 20, 15.700, 313.00, 4000.00);
+ALTER SEQUENCE orvik_pec.sq_item_ordem_compra_gado RESTART WITH 12;
+UPDATE orvik_pec.ordem_compra_gado o SET
+  cabeca = t.cabecas, valor_total = t.valor, total_pauta = t.pauta
+FROM (SELECT id_ordem_compra_gado, SUM(quantidade) AS cabecas,
+             ROUND(SUM(peso_medio * valor_arroba * quantidade), 2) AS valor,
+             SUM(valor_pauta * quantidade) AS pauta
+      FROM orvik_pec.item_ordem_compra_gado GROUP BY id_ordem_compra_gado) t
+WHERE t.id_ordem_compra_gado = o.id_ordem_compra_gado;
+ALTER SEQUENCE orvik_pec.sq_ordem_compra_gado RESTART WITH 202;
+
+INSERT INTO orvik_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, data_pagamento,
+       tipo, favorecido, codigo_banco, agencia, conta_corrente, valor, deduz_acerto_final) VALUES
+  (1, 101, CURRENT_DATE - 3, 'Depósito', 'João Batista de Oliveira', 1, '1234-5', '56789-0', 20000.00, 1),
+  (2, 105, CURRENT_DATE - 1, 'TED', 'Agropecuária Rio Verde Ltda', 237, '0456', '123456-7', 15000.00, 0);
+ALTER SEQUENCE orvik_pec.sq_adiantamento_compra_gado RESTART WITH 3;
+
+INSERT INTO orvik_pec.ordem_compra_monitoramento (id_ordem_compra_monitoramento, id_ordem_compra_gado,
+       id_propriedade_rural, id_solicitacao, data_solicitacao, status_solicitacao, status_monitoramento) VALUES
+  (1, 101, 1, '88121', CURRENT_DATE - 6, '2', '1'),
+  (2, 105, 2, '88122', CURRENT_DATE - 4, '1', NULL),
+  (3, 103, 4, '88130', CURRENT_DATE - 2, '2', '3');
+ALTER SEQUENCE orvik_pec.sq_ordem_compra_monitoramento RESTART WITH 4;
+INSERT INTO orvik_pec.previsao_escala_abate (id_linha_producao, data_abate, situacao, usuario) VALUES
+  (1, CURRENT_DATE - 1, 'F', 'gerente'), (1, CURRENT_DATE - 6, 'F', 'gerente');

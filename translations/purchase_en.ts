@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>TF_OrdemCompra</name>
+    <message>
+        <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
+        <translation>Attention! The origin %1 cannot be given because purchase order %2 has a receiving without signature check or with rejected documents.</translation>
+    </message>
+    <message>
+        <source>Atenção! Propriedade Rural Bloqueada!</source>
+        <translation>Attention! Rural property blocked!</translation>
+    </message>
+    <message>
+        <source>Motivo: </source>
+        <translation>Reason: </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será possivel alterar Pecuarista e Propriedade Rural.</source>
+        <translation>ATTENTION! Operation not allowed! The slaughter schedule of this purchase order is closed; rancher and rural property cannot be changed.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar o Pecuarista!</source>
+        <translation>ATTENTION! The rancher must be given!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Propriedade Rural!</source>
+        <translation>ATTENTION! The rural property must be given!</translation>
+    </message>
+    <message>
+        <source>Já existe Recebimento para essa Ordem de Compra !</source>
+        <translation>This purchase order already has a receiving!</translation>
+    </message>
+    <message>
+        <source>Para alterar o Pecuarista e/ou Propriedade da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no Recebimento!</source>
+        <translation>To change the rancher and/or property of the purchase order, first clear the different-supplier flag on the receiving!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.</source>
+        <translation>ATTENTION! The rancher&apos;s CNPJ is not active. Please check and try again.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.</source>
+        <translation>ATTENTION! The CNPJ status could not be checked. A connection problem occurred. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e Notas Fiscais desta Ordem de Compra. Deseja continuar?</source>
+        <translation>The rancher and/or property will have to be updated on every receiving and fiscal note of this purchase order. Continue?</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!</source>
+        <translation>Operation not allowed!</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Faturada!</source>
+        <translation>Purchase order invoiced!</translation>
+    </message>
+    <message>
+        <source>A Data do Abate não poderá ser maior que a Data de Validade da Ordem de Compra!</source>
+        <translation>The slaughter date cannot be after the purchase order&apos;s validity date!</translation>
+    </message>
+    <message>
+        <source>A Data do Abate deve estar entre: %1 A %2</source>
+        <translation>The slaughter date must lie between: %1 and %2</translation>
+    </message>
+    <message>
+        <source>Não é possivel efetuar a compra para este pecuarista! </source>
+        <translation>Cannot buy from this rancher! </translation>
+    </message>
+    <message>
+        <source>A propriedade rural não possui o Cadastro Ambiental.</source>
+        <translation>The rural property has no environmental register.</translation>
+    </message>
+    <message>
+        <source>A propriedade rural não possui o Comprador Informado.</source>
+        <translation>The rural property has no buyer given.</translation>
+    </message>
+    <message>
+        <source>Não existe parametros de Ordem de Compra de Gado configurado para a empresa %1.</source>
+        <translation>No cattle purchase order parameters are set up for company %1.</translation>
+    </message>
+    <message>
+        <source>Não existe parametros de Compra de Gado configurado para a empresa %1.</source>
+        <translation>No cattle purchase parameters are set up for company %1.</translation>
+    </message>
+    <message>
+        <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
+        <translation>A warehouse of the kind &quot;Third-party stock&quot; must be registered for rancher %1 - %2</translation>
+    </message>
+    <message>
+        <source>Atenção! O sistema está configurado para &quot;Utilizar Rastreabilidade&quot;, portanto é obrigatório informar a procedência para todas as compras efetuadas, mesmo não sendo animais Rastreados!</source>
+        <translation>Attention! The system is set to &quot;Use traceability&quot;, so every purchase must give its origin, even for untraced cattle!</translation>
+    </message>
+    <message>
+        <source>A empresa da Ordem de Compra está com o parâmetro &quot;Habilitado Exportação para União Européia&quot; marcado.</source>
+        <translation>The purchase order&apos;s company has the parameter &quot;Cleared for export to the European Union&quot; set.</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a PROCEDÊNCIA neste caso.</source>
+        <translation>The ORIGIN must be given in this case.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This cattle adviser is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This rancher is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe tabela de Preço vigente na data %1. Por favor verifique!</source>
+        <translation>Attention! No price table is in force on %1. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!</source>
+        <translation>Attention! The receiving&apos;s rural property cannot be the negotiation&apos;s. Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
+        <translation>ATTENTION! The rural property given does not belong to this producer.</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Nº</source>
+        <translation>Purchase Order No.</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax:</source>
+        <translation>Phone/Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ / I.E.</source>
+        <translation>CNPJ / State reg.</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra </source>
+        <translation>Purchase Order </translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Assessor:</source>
+        <translation>Adviser:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Rancher:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Property:</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>CNPJ:</translation>
+    </message>
+    <message>
+        <source>I.E.:</source>
+        <translation>State reg.:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>Postal code:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Transportadora:</source>
+        <translation>Carrier:</translation>
+    </message>
+    <message>
+        <source>Qtde. Veículos:</source>
+        <translation>Vehicles:</translation>
+    </message>
+    <message>
+        <source>Frete:</source>
+        <translation>Freight:</translation>
+    </message>
+    <message>
+        <source>KM Total:</source>
+        <translation>Total km:</translation>
+    </message>
+    <message>
+        <source>Observações Gerais</source>
+        <translation>General remarks</translation>
+    </message>
+    <message>
+        <source>Observações Recebimento</source>
+        <translation>Receiving remarks</translation>
+    </message>
+    <message>
+        <source>Justificativa Negociação Acima da Tolerância da Tabela de Preços</source>
+        <translation>Justification of a negotiation above the price table&apos;s tolerance</translation>
+    </message>
+    <message>
+        <source>Espécie do Gado</source>
+        <translation>Cattle species</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation>Average weight</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit value</translation>
+    </message>
+    <message>
+        <source>Valor Item</source>
+        <translation>Item value</translation>
+    </message>
+    <message>
+        <source>Valor Tabela</source>
+        <translation>Table value</translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Valor Pauta</source>
+        <translation>Tax list value</translation>
+    </message>
+    <message>
+        <source>Valor Arroba</source>
+        <translation>Value per arroba</translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Advances</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Total Adiantamento</source>
+        <translation>Total advances</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issued</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_BR">
+<context>
+    <name>TF_OrdemCompra</name>
+    <message>
+        <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
+        <translation>¡Atención! No se permite informar la Procedencia %1 porque la Orden de Compra %2 tiene Recepción sin Verificación de Firma o con la Documentación Rechazada.</translation>
+    </message>
+    <message>
+        <source>Atenção! Propriedade Rural Bloqueada!</source>
+        <translation>¡Atención! ¡Propiedad Rural Bloqueada!</translation>
+    </message>
+    <message>
+        <source>Motivo: </source>
+        <translation>Motivo: </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será possivel alterar Pecuarista e Propriedade Rural.</source>
+        <translation>¡ATENCIÓN! ¡Operación no Permitida!. Escala de Faena ya cerrada para esta Orden de Compra, no será posible cambiar Ganadero y Propiedad Rural.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar o Pecuarista!</source>
+        <translation>¡ATENCIÓN! ¡Es necesario informar el Ganadero!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Propriedade Rural!</source>
+        <translation>¡ATENCIÓN! ¡Es necesario informar la Propiedad Rural!</translation>
+    </message>
+    <message>
+        <source>Já existe Recebimento para essa Ordem de Compra !</source>
+        <translation>¡Ya existe Recepción para esta Orden de Compra!</translation>
+    </message>
+    <message>
+        <source>Para alterar o Pecuarista e/ou Propriedade da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no Recebimento!</source>
+        <translation>¡Para cambiar el Ganadero y/o la Propiedad de la Orden de Compra, desmarque primero la opción de Proveedor diferente en la Recepción!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.</source>
+        <translation>¡ATENCIÓN! El CNPJ del Ganadero no está activo. Por favor, verifique e intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.</source>
+        <translation>¡ATENCIÓN! No fue posible verificar el estado del CNPJ. Ocurrió algún problema de conexión. Por favor, intente nuevamente más tarde.</translation>
+    </message>
+    <message>
+        <source>Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e Notas Fiscais desta Ordem de Compra. Deseja continuar?</source>
+        <translation>Será necesario actualizar el Ganadero y/o la Propiedad en todas las Recepciones y Notas Fiscales de esta Orden de Compra. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!</source>
+        <translation>¡Operación no Permitida!</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Faturada!</source>
+        <translation>¡Orden de Compra Facturada!</translation>
+    </message>
+    <message>
+        <source>A Data do Abate não poderá ser maior que a Data de Validade da Ordem de Compra!</source>
+        <translation>¡La Fecha de Faena no podrá ser mayor que la Fecha de Validez de la Orden de Compra!</translation>
+    </message>
+    <message>
+        <source>A Data do Abate deve estar entre: %1 A %2</source>
+        <translation>La Fecha de Faena debe estar entre: %1 Y %2</translation>
+    </message>
+    <message>
+        <source>Não é possivel efetuar a compra para este pecuarista! </source>
+        <translation>¡No es posible efectuar la compra para este ganadero! </translation>
+    </message>
+    <message>
+        <source>A propriedade rural não possui o Cadastro Ambiental.</source>
+        <translation>La propiedad rural no posee el Registro Ambiental.</translation>
+    </message>
+    <message>
+        <source>A propriedade rural não possui o Comprador Informado.</source>
+        <translation>La propiedad rural no posee el Comprador Informado.</translation>
+    </message>
+    <message>
+        <source>Não existe parametros de Ordem de Compra de Gado configurado para a empresa %1.</source>
+        <translation>No existen parámetros de Orden de Compra de Ganado configurados para la empresa %1.</translation>
+    </message>
+    <message>
+        <source>Não existe parametros de Compra de Gado configurado para a empresa %1.</source>
+        <translation>No existen parámetros de Compra de Ganado configurados para la empresa %1.</translation>
+    </message>
+    <message>
+        <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
+        <translation>Es Necesario Registrar un Almacén del tipo &quot;Stock de Terceros&quot; para el Ganadero %1 - %2</translation>
+    </message>
+    <message>
+        <source>Atenção! O sistema está configurado para &quot;Utilizar Rastreabilidade&quot;, portanto é obrigatório informar a procedência para todas as compras efetuadas, mesmo não sendo animais Rastreados!</source>
+        <translation>¡Atención! El sistema está configurado para &quot;Utilizar Trazabilidad&quot;, por lo tanto es obligatorio informar la procedencia para todas las compras efectuadas, ¡aunque no sean animales Rastreados!</translation>
+    </message>
+    <message>
+        <source>A empresa da Ordem de Compra está com o parâmetro &quot;Habilitado Exportação para União Européia&quot; marcado.</source>
+        <translation>La empresa de la Orden de Compra tiene marcado el parámetro &quot;Habilitado Exportación para Unión Europea&quot;.</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a PROCEDÊNCIA neste caso.</source>
+        <translation>Es obligatorio informar la PROCEDENCIA en este caso.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Asesor Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe tabela de Preço vigente na data %1. Por favor verifique!</source>
+        <translation>¡Atención! No existe tabla de Precios vigente en la fecha %1. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!</source>
+        <translation>¡Atención! La Propiedad Rural de la Recepción no puede ser igual a la de la Negociación. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
+        <translation>¡ATENCIÓN! La propiedad rural informada no pertenece a este productor.</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Nº</source>
+        <translation>Orden de Compra Nº</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax:</source>
+        <translation>Tel./Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ / I.E.</source>
+        <translation>CNPJ / I.E.</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra </source>
+        <translation>Orden de Compra </translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Assessor:</source>
+        <translation>Asesor:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Ganadero:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Propiedad:</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>CNPJ:</translation>
+    </message>
+    <message>
+        <source>I.E.:</source>
+        <translation>I.E.:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>CP:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Tel.:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Transportadora:</source>
+        <translation>Transportista:</translation>
+    </message>
+    <message>
+        <source>Qtde. Veículos:</source>
+        <translation>Cant. Vehículos:</translation>
+    </message>
+    <message>
+        <source>Frete:</source>
+        <translation>Flete:</translation>
+    </message>
+    <message>
+        <source>KM Total:</source>
+        <translation>KM Total:</translation>
+    </message>
+    <message>
+        <source>Observações Gerais</source>
+        <translation>Observaciones Generales</translation>
+    </message>
+    <message>
+        <source>Observações Recebimento</source>
+        <translation>Observaciones Recepción</translation>
+    </message>
+    <message>
+        <source>Justificativa Negociação Acima da Tolerância da Tabela de Preços</source>
+        <translation>Justificación Negociación Encima de la Tolerancia de la Tabla de Precios</translation>
+    </message>
+    <message>
+        <source>Espécie do Gado</source>
+        <translation>Especie del Ganado</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation>Promedio de Peso</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Valor Item</source>
+        <translation>Valor Ítem</translation>
+    </message>
+    <message>
+        <source>Valor Tabela</source>
+        <translation>Valor Tabla</translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Valor Pauta</source>
+        <translation>Valor Pauta</translation>
+    </message>
+    <message>
+        <source>Valor Arroba</source>
+        <translation>Valor Arroba</translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Anticipos</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Total Adiantamento</source>
+        <translation>Total Anticipo</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+</context>
+</TS>
