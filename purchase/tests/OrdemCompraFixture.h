@@ -29,7 +29,7 @@ INSERT INTO orvik_pec.parametro_ordem_compra_gado (codigo_empresa) VALUES (1);
 INSERT INTO orvik_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, ativa, tipo_processo)
   VALUES (1, 1, 'Abate', 1, 'M'), (2, 1, 'Abate 2', 1, 'M');
 INSERT INTO orvik_fin.cidade (id_cidade, descricao, uf) VALUES (1, 'Nova Crixás', 'GO');
-INSERT INTO orvik_fin.cep (cep, id_cidade) VALUES ('76520-000', 1);
+INSERT INTO orvik_fin.cep (cep, codigo_cidade) VALUES ('76520-000', 1);
 INSERT INTO orvik_ven.entidade (id_entidade, codigo_entidade, nome, ativa, tipo_entidade, cpf_cnpj, uf) VALUES
   (10, 110, 'Pecuarista Pessoa Física de Nome Longo', 1, 'F', '123.456.789-09', 'MS'),
   (11, 111, 'Agropecuária Jurídica Ltda', 1, 'J', '11.222.333/0001-81', 'MS'),
