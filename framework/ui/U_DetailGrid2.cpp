@@ -25,10 +25,6 @@ void TF_DetailGrid2::RetranslateUi()
 void TF_DetailGrid2::NovoRegistro(Query &MTable)
 {
     LeDireitos();
-    if (NO_Insert) {
-        MessageDlg(TF_DetailGrid5::tr("Usuário sem permissão para incluir registros."), MsgDlgType::mtWarning, mbOK);
-        Abort();
-    }
     DesfazSomenteLeitura();
     MainTable = &MTable;
     Novo();

@@ -127,6 +127,7 @@ void TF_DetailGrid5::DesfazSomenteLeitura()
     SavedObjects.clear();
     SavedObjectsCount = 0;
     SaveObjectsNow = false;
+    SomenteLeitura = false;
 }
 
 void TF_DetailGrid5::CancelaEdicao()
@@ -137,10 +138,10 @@ void TF_DetailGrid5::CancelaEdicao()
 
 void TF_DetailGrid5::NovoRegistro(Query &MTable)
 {
+    // The insert right is the caller's to check (its button): a child list
+    // inside an editor adds rows under that editor's own right.
     MainTable = &MTable;
     LeDireitos();
-    if (NO_Insert)
-        recusa(tr("Usuário sem permissão para incluir registros."));
     DesfazSomenteLeitura();
     Novo();
     struct After {
@@ -157,6 +158,7 @@ void TF_DetailGrid5::AlteraRegistro(Query &MTable)
     if (!ShowHandler() && !SavedObjects.empty() && SavedObjects[0].OnShow)
         SetShowHandler(SavedObjects[0].OnShow);
     SaveObjectsNow = NO_Update;
+    SomenteLeitura = NO_Update;
     Altera();
     struct After {
         TF_DetailGrid5 *f;
@@ -167,9 +169,7 @@ void TF_DetailGrid5::AlteraRegistro(Query &MTable)
 
 void TF_DetailGrid5::ExcluiRegistro(Query &MTable, bool Pergunta, int Retorno)
 {
-    LeDireitos();
-    if (NO_Delete)
-        recusa(tr("Usuário sem permissão para excluir registros."));
+    // As with NovoRegistro, the delete right is the caller's to check.
     if (Pergunta)
         Retorno = MessageDlg(tr("Deseja excluir registro?"), MsgDlgType::mtConfirmation, mbYesNo);
     if (Retorno != mrYes)
@@ -212,10 +212,10 @@ void TF_DetailGrid5::Altera()
 
 void TF_DetailGrid5::Grava()
 {
-    if (MainTable->State() == DataSetState::Edit && NO_Update)
+    // Only the read-only mode refuses: a record inserted here saves even after
+    // an intermediate post put it in edit.
+    if (SomenteLeitura)
         recusa(tr("Usuário sem permissão para alterar registros."));
-    if (MainTable->State() == DataSetState::Insert && NO_Insert)
-        recusa(tr("Usuário sem permissão para incluir registros."));
     GravaEmTransacao(0, [this] { MainTable->Post(); }, [this] {
         // The record stays in edit with its changes, the updates pending, so
         // the user can correct it and save again.

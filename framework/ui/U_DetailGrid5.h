@@ -120,4 +120,6 @@ private:
     std::vector<TSavedObject> SavedObjects;
     int SavedObjectsCount = 0;
     bool SaveObjectsNow = false;
+    // Set by AlteraRegistro without the update right, cleared by NovoRegistro.
+    bool SomenteLeitura = false;
 };

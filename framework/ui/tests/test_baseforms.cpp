@@ -446,18 +446,96 @@ TEST_F(BaseFormsTest, WithoutUpdateRightTheEditorIsReadOnlyUntilTheNextNew)
     EXPECT_EQ(list->MainTable->RecordCount(), 2);   // the empty new record was cancelled
 }
 
-TEST_F(BaseFormsTest, EntryOperationsRefuseWhatTheRightsDeny)
+TEST_F(BaseFormsTest, RightsAsOneTableOverAHeaderAndItemsEditor)
 {
+    exec("CREATE TABLE agencia (banco int REFERENCES banco, numero int, PRIMARY KEY (banco, numero))");
+    exec("INSERT INTO agencia VALUES (2, 10), (2, 20)");
     abreLista();
-    direitos(1, 0, 1);
+    TF_BancoDetalhe *editor = list->Editor;
+    // The bank's agencies: a child list saved with the bank by the editor, or
+    // row by row by an item editor.
+    Query agencias;
+    UpdateSql agenciasUpd;
+    agencias.SQL.SetText("SELECT banco, numero FROM agencia WHERE banco = :codigo ORDER BY numero");
+    agencias.MasterSource = list->DS_MainTable;
+    agencias.CachedUpdates = true;
+    agencias.UpdateObject = &agenciasUpd;
+    agenciasUpd.InsertSQL.SetText("INSERT INTO agencia VALUES (:banco, :numero)");
+    agenciasUpd.DeleteSQL.SetText("DELETE FROM agencia WHERE banco = :OLD_banco AND numero = :OLD_numero");
+    agencias.OnNewRecord = [&](Query &q) { q.FieldByName("banco").SetValue(list->MainTable->FieldByName("codigo").Value()); };
+    agencias.Open();
+    editor->DetailTables = {&agencias};
+    auto *itemEditor = CreateForm<TF_DetailGrid5>(editor);
+    auto lista = [&] { return scalar("SELECT coalesce(string_agg(banco || '/' || numero, ' ' ORDER BY banco, numero), '') FROM agencia"); };
+
+    struct Case {
+        const char *name;
+        int noInsert, noUpdate;
+        const char *bancos;
+        const char *agencias;
+    };
+    const Case cases[] = {
+        // Update right without insert or delete right: items are added and removed under the editor's right.
+        {"update only", 1, 0, "1:Banco do Brasil 2:Itau", "2/20 2/30"},
+        // Insert right without update right: a new bank saves after an intermediate post.
+        {"insert only", 0, 1, "1:Banco do Brasil 2:Itau 3:Caixa", "2/20 2/30 3/40"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        direitos(c.noInsert, c.noUpdate, c.noInsert);
+        MessageScript messages;
+        ModalScript modal;
+        const bool novo = c.noUpdate;
+        modal.then([&](QDialog &) {
+            if (novo) {
+                list->MainTable->FieldByName("codigo").SetAsInteger(3);
+                list->MainTable->FieldByName("nome").SetAsString("Caixa");
+                list->MainTable->Post();   // the child list needs the new key
+                list->MainTable->Edit();
+                ASSERT_EQ(list->MainTable->State(), DataSetState::Edit);
+                // A row typed in the editor's own child grid: pending, saved with the bank.
+                agencias.Insert();
+                agencias.FieldByName("numero").SetAsInteger(40);
+                agencias.Post();
+            } else {
+                list->MainTable->FieldByName("nome").SetAsString("Itau");
+                agencias.First();
+                itemEditor->ExcluiRegistro(agencias, false, mrYes);   // 2/10
+                itemEditor->NovoRegistro(agencias);                    // 2/30, the next hook
+            }
+            editor->Grava();
+            editor->done(mrOk);
+        });
+        if (!novo)
+            modal.then([&](QDialog &) {
+                agencias.FieldByName("numero").SetAsInteger(30);
+                itemEditor->Grava();
+                itemEditor->done(mrOk);
+            });
+        if (novo) {
+            editor->NovoRegistro(*list->MainTable);
+        } else {
+            ASSERT_TRUE(list->MainTable->Locate("codigo", 2));
+            editor->AlteraRegistro(*list->MainTable);
+        }
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
+        EXPECT_EQ(modal.pendingHooks(), 0);
+        EXPECT_EQ(nomes(), c.bancos);
+        EXPECT_EQ(lista(), c.agencias);
+    }
+
+    // Without update right the record is read-only and saving is refused.
+    direitos(0, 1, 0);
     MessageScript messages;
     ModalScript modal;
-    EXPECT_THROW(list->Editor->NovoRegistro(*list->MainTable), AbortException);
-    EXPECT_THROW(list->Editor->ExcluiRegistro(*list->MainTable, true, 0), AbortException);
-    EXPECT_EQ(messages.texts(), QStringList({"Usuário sem permissão para incluir registros.",
-                                             "Usuário sem permissão para excluir registros."}));
-    EXPECT_TRUE(modal.shown().empty());
-    EXPECT_EQ(list->MainTable->RecordCount(), 2);
+    modal.then([&](QDialog &) {
+        EXPECT_FALSE(editor->B_Grava->isEnabled());
+        EXPECT_THROW(editor->Grava(), AbortException);
+        editor->done(mrCancel);
+    });
+    editor->AlteraRegistro(*list->MainTable);
+    EXPECT_EQ(messages.texts(), QStringList({"Usuário sem permissão para alterar registros."}));
+    itemEditor->Free();
 }
 
 TEST_F(BaseFormsTest, NovoInTheEditorSavesStartsTheNextRecordAndRunsTheShowLogicAgain)
