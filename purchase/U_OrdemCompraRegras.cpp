@@ -1,5 +1,6 @@
 #include "purchase/U_OrdemCompraRegras.h"
 
+#include "edoc/lookups/U_SEFAZ.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
@@ -37,9 +38,9 @@ bool vazio(const Field &f)
 
 } // namespace
 
-int ConsultaCNPJSefaz(const QString &, const QString &, double)
+int ConsultaCNPJSefaz(const QString &cnpj, const QString &uf, double codigoEmpresa)
 {
-    return -1;
+    return ::ConsultaCNPJ(codigoEmpresa, cnpj, uf);
 }
 
 bool VerificaDocumentacaoDestinoAbate(Query &DataSet)

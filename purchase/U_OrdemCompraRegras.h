@@ -19,8 +19,8 @@ namespace purchase {
 // -1 when no status could be obtained.
 using ConsultaCNPJFunc = std::function<int(const QString &cnpj, const QString &uf, double codigoEmpresa)>;
 
-// The library's lookup through the taxpayer register client; until that
-// client is part of the library it answers -1 (no status obtained).
+// The library's lookup: the e-document manager's taxpayer register client
+// (TF_SEFAZ), on a window that is never shown.
 int ConsultaCNPJSefaz(const QString &cnpj, const QString &uf, double codigoEmpresa);
 
 // False (after its warning) when the order's slaughter destination requires

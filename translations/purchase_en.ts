@@ -307,5 +307,226 @@
         <source>Emissão</source>
         <translation>Issued</translation>
     </message>
+    <message>
+        <source>Informe a Data Base.</source>
+        <translation>Enter the Base Date.</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Previsão Abate</source>
+        <translation>&amp;Close Slaughter Forecast</translation>
+    </message>
+    <message>
+        <source>Fechar previsão de Escala de Abate por linha</source>
+        <translation>Close the slaughter schedule forecast by line</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir Previsão Abate</source>
+        <translation>&amp;Reopen Slaughter Forecast</translation>
+    </message>
+    <message>
+        <source>Reabrir previsão de Escala de Abate por linha</source>
+        <translation>Reopen the slaughter schedule forecast by line</translation>
+    </message>
+    <message>
+        <source>O editor de ordens de compra não está disponível.</source>
+        <translation>The purchase order editor is not available.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraLista</name>
+    <message>
+        <source>Ordens de Compra de Matéria Prima</source>
+        <translation>Raw Material Purchase Orders</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>&amp;Reprogramar</source>
+        <translation>&amp;Reschedule</translation>
+    </message>
+    <message>
+        <source>Reprogramar ordem de compra para outra data de abate</source>
+        <translation>Reschedule the purchase order to another slaughter date</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Base Date</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>Ca&amp;ncel</translation>
+    </message>
+    <message>
+        <source>C&amp;alcular</source>
+        <translation>C&amp;alculate</translation>
+    </message>
+    <message>
+        <source>A&amp;provar</source>
+        <translation>A&amp;pprove</translation>
+    </message>
+    <message>
+        <source>Legenda:</source>
+        <translation>Legend:</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Fechadas</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Aprovadas</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Calculadas</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraPesquisa</name>
+    <message>
+        <source>Pesquisa Ordem de Compra</source>
+        <translation>Purchase Order Search</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Localizar informações - Use F9</source>
+        <translation>Search - Use F9</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Número OC</source>
+        <translation>PO Number</translation>
+    </message>
+    <message>
+        <source>Assessor</source>
+        <translation>Adviser</translation>
+    </message>
+    <message>
+        <source>Pesquisa assessores</source>
+        <translation>Search advisers</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Pecuarista OC</source>
+        <translation>PO Rancher</translation>
+    </message>
+    <message>
+        <source>Pesquisa proprietários</source>
+        <translation>Search owners</translation>
+    </message>
+    <message>
+        <source>Pecuarista Nota</source>
+        <translation>Invoice Rancher</translation>
+    </message>
+    <message>
+        <source>Selecionar Data</source>
+        <translation>Select Date</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Abate</source>
+        <translation>Slaughter</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Fechadas</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Calculadas</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>Aprovadas</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraPesquisa</name>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um assessor válido! </source>
+        <translation>The selected code is not a valid adviser! </translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um pecuarista válido! </source>
+        <translation>The selected code is not a valid rancher! </translation>
+    </message>
 </context>
 </TS>

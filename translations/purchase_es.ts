@@ -307,5 +307,226 @@
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
+    <message>
+        <source>Informe a Data Base.</source>
+        <translation>Informe la Fecha Base.</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Previsão Abate</source>
+        <translation>&amp;Cerrar Previsión Faena</translation>
+    </message>
+    <message>
+        <source>Fechar previsão de Escala de Abate por linha</source>
+        <translation>Cerrar previsión de Escala de Faena por línea</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir Previsão Abate</source>
+        <translation>&amp;Reabrir Previsión Faena</translation>
+    </message>
+    <message>
+        <source>Reabrir previsão de Escala de Abate por linha</source>
+        <translation>Reabrir previsión de Escala de Faena por línea</translation>
+    </message>
+    <message>
+        <source>O editor de ordens de compra não está disponível.</source>
+        <translation>El editor de órdenes de compra no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraLista</name>
+    <message>
+        <source>Ordens de Compra de Matéria Prima</source>
+        <translation>Órdenes de Compra de Materia Prima</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>&amp;Reprogramar</source>
+        <translation>&amp;Reprogramar</translation>
+    </message>
+    <message>
+        <source>Reprogramar ordem de compra para outra data de abate</source>
+        <translation>Reprogramar orden de compra para otra fecha de faena</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Línea Producción</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Fecha Base</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>C&amp;alcular</source>
+        <translation>C&amp;alcular</translation>
+    </message>
+    <message>
+        <source>A&amp;provar</source>
+        <translation>A&amp;probar</translation>
+    </message>
+    <message>
+        <source>Legenda:</source>
+        <translation>Leyenda:</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pendientes</translation>
+    </message>
+    <message>
+        <source>Fechadas</source>
+        <translation>Cerradas</translation>
+    </message>
+    <message>
+        <source>Aprovadas</source>
+        <translation>Aprobadas</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Recibidas</translation>
+    </message>
+    <message>
+        <source>Calculadas</source>
+        <translation>Calculadas</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Canceladas</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraPesquisa</name>
+    <message>
+        <source>Pesquisa Ordem de Compra</source>
+        <translation>Búsqueda Orden de Compra</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Localizar informações - Use F9</source>
+        <translation>Localizar informaciones - Use F9</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Número OC</source>
+        <translation>Número OC</translation>
+    </message>
+    <message>
+        <source>Assessor</source>
+        <translation>Asesor</translation>
+    </message>
+    <message>
+        <source>Pesquisa assessores</source>
+        <translation>Busca asesores</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Pecuarista OC</source>
+        <translation>Ganadero OC</translation>
+    </message>
+    <message>
+        <source>Pesquisa proprietários</source>
+        <translation>Busca propietarios</translation>
+    </message>
+    <message>
+        <source>Pecuarista Nota</source>
+        <translation>Ganadero Nota</translation>
+    </message>
+    <message>
+        <source>Selecionar Data</source>
+        <translation>Seleccionar Fecha</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Abate</source>
+        <translation>Faena</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Cierre</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pendientes</translation>
+    </message>
+    <message>
+        <source>Fechadas</source>
+        <translation>Cerradas</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Recibidas</translation>
+    </message>
+    <message>
+        <source>Calculadas</source>
+        <translation>Calculadas</translation>
+    </message>
+    <message>
+        <source>Aprovadas</source>
+        <translation>Aprobadas</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Canceladas</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraPesquisa</name>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;Todos&gt;</translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um assessor válido! </source>
+        <translation>¡El Código seleccionado no es un asesor válido! </translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um pecuarista válido! </source>
+        <translation>¡El Código seleccionado no es un ganadero válido! </translation>
+    </message>
 </context>
 </TS>

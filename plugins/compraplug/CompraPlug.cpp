@@ -2,6 +2,7 @@
 // purchase limits, and the windows they reach.
 #include "bindings/Registration.h"
 #include "framework/plugin/Exports.h"
+#include "purchase/U_OrdemCompra.h"
 
 ORVIK_LIBRARY_ENTRY((orvik::plugin::LibraryOptions{.multiSelectLookup = true}))
 
@@ -13,3 +14,10 @@ static const orvik::bindings::RegisterAtLoad bindingsAtLoad{
     &orvik::bindings::RegisterU_RoterizacaoVisilogWS,
     &orvik::bindings::RegisterWS_PamCard,
 };
+
+// The purchase order list, owned by the application object.
+ORVIK_EXPORT void Ex_F_OrdemCompra(void *, bool Modal)
+{
+    F_OrdemCompra = orvik::CreateForm<TF_OrdemCompra>();
+    orvik::plugin::ExibeFormulario(F_OrdemCompra, Modal);
+}

@@ -5,6 +5,8 @@
 #include "OrdemCompraFixture.h"
 
 #include "framework/db/Errors.h"
+#include "framework/net/Secret.h"
+#include "framework/testing/FakeHttpPeer.h"
 #include "framework/ui/Messages.h"
 
 using namespace orvik;
@@ -349,6 +351,69 @@ TEST_F(RegrasTest, TaxpayerLookupRunsForANewOrderAndForAChangedPropertyOnly)
     campo("ID_PROPRIEDADE_RURAL").SetAsInteger(103);
     grava();
     EXPECT_EQ(consultas.size(), 2);
+}
+
+// The library's own lookup asks the e-document manager's taxpayer register:
+// an active company passes, an inactive one and a register that does not
+// answer refuse with their messages.
+TEST_F(RegrasTest, DefaultLookupAsksTheTaxpayerRegister)
+{
+    orvik::testing::FakeHttpPeer peer;
+    const QByteArray chave = qgetenv("ORVIK_SECRET_KEY");
+    qputenv("ORVIK_SECRET_KEY", "MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3ODlhYmNkZWY=");
+    struct Restaura {
+        QByteArray chave;
+        ~Restaura()
+        {
+            if (chave.isNull())
+                qunsetenv("ORVIK_SECRET_KEY");
+            else
+                qputenv("ORVIK_SECRET_KEY", chave);
+        }
+    } restaura{chave};
+    database().Execute(QStringLiteral("SELECT pkg_orvik.set_empresa(1)"));
+    exec("INSERT INTO orvik_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
+         "edoc_senha, edoc_delimitador) VALUES (1, '127.0.0.1', '" + QString::number(peer.port()) +
+         "', 'GRUPO1', 'edoc', '" + orvik::Encrypt("senha") + "', '|')");
+    regras->ConsultaCNPJ = purchase::ConsultaCNPJSefaz;
+    auto resposta = [](const char *situacao) {
+        return orvik::testing::FakeReply{
+            200,
+            QByteArray("<retConsCad><infCons><cStat>111</cStat><xMotivo>Consulta cadastro com uma ocorrencia</xMotivo>"
+                       "<infCad><IE>283</IE><CNPJ>11222333000181</CNPJ><UF>GO</UF><cSit>") +
+                situacao + "</cSit><xNome>Agropecuaria Juridica</xNome></infCad></infCons></retConsCad>",
+            "text/xml"};
+    };
+    struct Caso {
+        const char *nome;
+        orvik::testing::FakeReply reply;
+        QStringList mensagens;
+    } casos[] = {
+        {"inativo", resposta("0"),
+         {"ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente."}},
+        {"sem resposta", orvik::testing::FakeReply{500, "erro", "text/plain"},
+         {"ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, "
+          "tente novamente mais tarde."}},
+        {"ativo", resposta("1"), {}},
+    };
+    MainTable->Open();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        peer.on("GET", "/ManagerAPIWeb/nfe/conscad", c.reply);
+        exec("DELETE FROM orvik.cache_cadastro"); // each case asks the register itself
+        MessageScript script;
+        MainTable->Append();
+        pecuaristaJuridico();
+        if (c.mensagens.isEmpty()) {
+            grava();
+        } else {
+            EXPECT_THROW(grava(), orvik::AbortException);
+            MainTable->Cancel();
+        }
+        EXPECT_EQ(script.texts(), c.mensagens);
+    }
+    EXPECT_GE(peer.requestCount(), 3);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_pec.ordem_compra_gado"), "1");
 }
 
 // An order whose every lot is invoiced is refused; a lot without release, or

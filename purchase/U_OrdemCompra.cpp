@@ -1,0 +1,388 @@
+#include "purchase/U_OrdemCompra.h"
+
+#include "framework/db/DataSource.h"
+#include "framework/db/Database.h"
+#include "framework/db/Errors.h"
+#include "framework/db/Field.h"
+#include "framework/db/Query.h"
+#include "framework/db/Transaction.h"
+#include "framework/report/Report.h"
+#include "framework/report/U_Preview.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/ui/DBLookupComboBox.h"
+#include "framework/ui/DateEdit.h"
+#include "framework/ui/Guard.h"
+#include "framework/ui/Planner.h"
+#include "framework/ui/U_DetailGrid5.h"
+#include "purchase/OrdemCompraPlanejador.h"
+#include "purchase/OrdemCompraRelatorio.h"
+#include "purchase/U_OrdemCompraPesquisa.h"
+#include "purchase/U_OrdemCompraRegras.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTimer>
+
+using namespace orvik;
+
+TF_OrdemCompra *F_OrdemCompra = nullptr;
+
+namespace purchase {
+namespace {
+FabricaEditorOrdemCompra &fabricaEditor()
+{
+    static FabricaEditorOrdemCompra f;
+    return f;
+}
+} // namespace
+
+void InstalaEditorOrdemCompra(FabricaEditorOrdemCompra fabrica) { fabricaEditor() = std::move(fabrica); }
+} // namespace purchase
+
+namespace {
+
+// Days before and after the base date that a search lists.
+constexpr int kDiasPeriodo = 14;
+
+const char *const kDuasCasas[] = {"Distância Terra", "Distância Asfalto", "Distância Total", "Valor Total",
+                                  "ALIQUOTA_ICMS", "REDUCAO_ICMS", "VALOR_ICMS", "VALOR_FUNRURAL",
+                                  "ALIQUOTA_FUNRURAL", "KM_FRETE", "VALOR_TOTAL_FRETE", "TOTAL_PAUTA", "CABECA",
+                                  "VALOR_COMISSAO", "RENDIMENTO_NEGOCIADO", "RENDIMENTO_REAL",
+                                  "PREJUIZO_LUCRO_LOTE", "AUMENTO_DIMINUICAO_CUSTO"};
+const char *const kTresCasas[] = {"PESO_ORIGEM", "PESO_LIQUIDO_BALANCAO", "QUEBRA_PESO_VIAGEM_CB",
+                                  "QUEBRA_SOBRA_CB"};
+
+} // namespace
+
+QString RetornaPastaTemporaria()
+{
+    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (pasta.isEmpty() || !QDir(pasta).exists())
+        return {};
+    return QDir::toNativeSeparators(QDir(pasta).absolutePath()) + QDir::separator();
+}
+
+TF_OrdemCompra::TF_OrdemCompra(QWidget *owner) : TCF_OrdemCompraLista(owner)
+{
+    Relatorio = std::make_unique<purchase::TRelatorioOrdemCompra>();
+    Regras = std::make_unique<purchase::TRegrasOrdemCompra>(*MainTable);
+    Regras->EmpresaLinha = [this] { return EmpresaSelecionada(); };
+    Regras->LinhaProducao = [this] { return LinhaSelecionada(); };
+    Regras->EditorVisivel = [this] { return F_OrdemCompraDetalhe && F_OrdemCompraDetalhe->isVisible(); };
+    Regras->FocaControle = [this](const QString &nome) {
+        if (!F_OrdemCompraDetalhe || !F_OrdemCompraDetalhe->isVisible())
+            return;
+        auto *w = F_OrdemCompraDetalhe->findChild<QWidget *>(nome);
+        if (w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
+            w->setFocus();
+    };
+
+    MainTable->AfterInsert = [this](Query &) { Regras->AfterInsert(); };
+    MainTable->BeforePost = [this](Query &) { Regras->BeforePost(); };
+    MainTable->BeforeDelete = [this](Query &) { Regras->BeforeDelete(); };
+    MainTable->AfterScroll = [this](Query &q) { MainTableAfterScroll(q); };
+    Q_Parametro_Compra->AfterOpen = [this](Query &q) { Q_Parametro_CompraAfterOpen(q); };
+
+    // Until a search sets them, the list shows nothing.
+    MainTable->ParamByName("EMPRESA").SetAsInteger(0);
+    for (const char *p : {"ID_LINHA_PRODUCAO", "ORDEM_COMPRA", "ABATE", "FECHAMENTO", "EMISSAO", "ASSESSOR",
+                          "ID_ORDEM_COMPRA_GADO", "ID_ESPECIE_GADO", "PROPRIETARIO", "PROPRIETARIO_NOTA"})
+        MainTable->ParamByName(p).SetAsInteger(0);
+
+    for (SpeedButton *b : {B_Novo, B_Altera, B_Exclui})
+        b->OnClick = [this](QObject *s) { B_NovoClick(s); };
+    B_Pesquisa_Principal->OnClick = [this](QObject *s) { B_Pesquisa_PrincipalClick(s); };
+    B_Pesquisa_Principal->show();
+    DBLookupComboBox1->OnCloseUp = [this](QObject *s) { DBLookupComboBox1CloseUp(s); };
+
+    DBPlanner2->OnItemMove = [this](int index, const QDate &day) { return moveOrdem(index, day); };
+    DBPlanner2->OnItemDblClick = [this](int index) { Guard(this, [&] { DBPlanner2ItemDblClick(index); }); };
+    DBPlanner2->OnItemSelect = [this](int index) {
+        Guard(this, [&] { MainTable->Locate("Número Ordem Compra", DBPlanner2->Item(index).key); });
+    };
+
+    // The steps of these buttons are not part of the list yet.
+    for (SpeedButton *b : {b_enviar, btnReprogramar, btnFecharPrevisao})
+        b->setEnabled(false);
+}
+
+TF_OrdemCompra::~TF_OrdemCompra()
+{
+    MainTable->AfterInsert = nullptr;
+    MainTable->BeforePost = nullptr;
+    MainTable->BeforeDelete = nullptr;
+    MainTable->AfterScroll = nullptr;
+    Q_Parametro_Compra->AfterOpen = nullptr;
+    if (F_OrdemCompra == this)
+        F_OrdemCompra = nullptr;
+}
+
+double TF_OrdemCompra::EmpresaSelecionada() const
+{
+    const QVariant linha = DBLookupComboBox1->KeyValue();
+    if (linha.isNull() || !Q_Empresa->Active())
+        return 0;
+    return Q_Empresa->Lookup("ID_LINHA_PRODUCAO", {linha}, "CODIGO_EMPRESA").toDouble();
+}
+
+double TF_OrdemCompra::LinhaSelecionada() const
+{
+    return DBLookupComboBox1->KeyValue().toDouble();
+}
+
+void TF_OrdemCompra::FormCreate(QObject *Sender)
+{
+    TCF_OrdemCompraLista::FormCreate(Sender);
+    F_OrdemCompraPesquisa = CreateForm<TF_OrdemCompraPesquisa>(this);
+    F_OrdemCompraPesquisa->Lista = this;
+}
+
+void TF_OrdemCompra::FormDestroy(QObject *Sender)
+{
+    TCF_OrdemCompraLista::FormDestroy(Sender);
+    if (F_OrdemCompraPesquisa) {
+        F_OrdemCompraPesquisa->Free();
+        F_OrdemCompraPesquisa = nullptr;
+    }
+}
+
+void TF_OrdemCompra::FormShow(QObject *Sender)
+{
+    TCF_OrdemCompraLista::FormShow(Sender);
+    reposicionar_calendario = true;
+    Q_Empresa->Close();
+    Q_Empresa->Open();
+    Q_Empresa->First();
+    DBLookupComboBox1->SetKeyValue(Q_Empresa->IsEmpty() ? QVariant() : Q_Empresa->FieldByName("ID_LINHA_PRODUCAO").Value());
+    cxDatePeriodo->SetDate(RetornaDataHoraServidor().date());
+    // The approvers keep the company of the line selected now.
+    Q_Permissao->Close();
+    Q_Permissao->ParamByName("EMPRESA").SetAsFloat(EmpresaSelecionada());
+    Q_Permissao->ParamByName("USUARIO").SetAsString(RetornaUsuarioBanco());
+    Q_Permissao->Open();
+    B_Localiza->Click();
+    form = "O";
+    AbreParametros();
+    AtivaBotoes();
+    F_OrdemCompraPesquisa->AbreListas();
+}
+
+void TF_OrdemCompra::AbreParametros()
+{
+    for (Query *q : {Q_Parametros, Q_Parametro_Compra}) {
+        q->Close();
+        q->ParamByName("EMPRESA").SetAsFloat(EmpresaSelecionada());
+        q->Open();
+    }
+}
+
+void TF_OrdemCompra::B_LocalizaClick(QObject *Sender)
+{
+    TCF_OrdemCompraLista::B_LocalizaClick(Sender);
+    AbreParametros();
+    MainTable->Close();
+    auto p = [this](const char *n) -> Param & { return MainTable->ParamByName(n); };
+    p("EMPRESA").SetAsFloat(EmpresaSelecionada());
+    p("ID_LINHA_PRODUCAO").SetAsFloat(LinhaSelecionada());
+    for (const char *n : {"ASSESSOR", "PROPRIETARIO_NOTA", "PROPRIETARIO", "ID_ESPECIE_GADO", "ID_ORDEM_COMPRA_GADO",
+                          "ORDEM_COMPRA", "FECHAMENTO", "EMISSAO"})
+        p(n).SetAsInteger(0);
+    p("ABATE").SetAsInteger(1);
+    const char *situacoes[] = {"PE", "FE", "RE", "AC", "AP", "CA"};
+    for (int i = 0; i < 6; ++i)
+        MainTable->ParamByName(QStringLiteral("SITUACAO%1").arg(i + 1)).SetAsString(situacoes[i]);
+    posicionaPlanejador();
+    p("DATA_INICIO").SetAsDate(DBPlanner2->Start());
+    p("DATA_FIM").SetAsDate(DBPlanner2->End());
+    MainTable->Open();
+    if (reposicionar_calendario)
+        ReposicionarCalendario();
+}
+
+void TF_OrdemCompra::posicionaPlanejador()
+{
+    const QDate base = cxDatePeriodo->Date();
+    if (!base.isValid())
+        throw Error(tr("Informe a Data Base."));
+    DBPlanner2->SetPeriod(base.addDays(-kDiasPeriodo), base.addDays(kDiasPeriodo));
+    if (reposicionar_calendario)
+        ReposicionarCalendario();
+}
+
+void TF_OrdemCompra::ReposicionarCalendario()
+{
+    const QDate base = cxDatePeriodo->Date();
+    if (!base.isValid())
+        return;
+    if (DBPlanner2->Start() != base.addDays(-kDiasPeriodo))
+        DBPlanner2->SetPeriod(base.addDays(-kDiasPeriodo), base.addDays(kDiasPeriodo));
+    DBPlanner2->SetFirstVisibleDay(base);
+}
+
+void TF_OrdemCompra::DBLookupComboBox1CloseUp(QObject *)
+{
+    // Picking a line searches at once; a new base date waits for "Localiza".
+    B_Localiza->Click();
+}
+
+void TF_OrdemCompra::MainTableAfterOpen(Query &DataSet)
+{
+    TCF_OrdemCompraLista::MainTableAfterOpen(DataSet);
+    for (const char *campo : kDuasCasas)
+        if (Field *f = DataSet.FindField(campo))
+            f->DisplayFormat = "##,###,##0.00";
+    for (const char *campo : kTresCasas)
+        if (Field *f = DataSet.FindField(campo))
+            f->DisplayFormat = "##,###,##0.000";
+    DBPeriodSource1FieldsToItem();
+    MainTableAfterScroll(DataSet);
+}
+
+void TF_OrdemCompra::MainTableAfterPost(Query &DataSet)
+{
+    TCF_OrdemCompraLista::MainTableAfterPost(DataSet);
+    // A drop still holds the planner's item; the items follow once it is done.
+    if (m_movendo)
+        return;
+    atualizaPlanejador();
+}
+
+void TF_OrdemCompra::atualizaPlanejador()
+{
+    const QDate primeiro = DBPlanner2->FirstVisibleDay();
+    DBPeriodSource1FieldsToItem();
+    DBPlanner2->SetFirstVisibleDay(primeiro);
+}
+
+void TF_OrdemCompra::DBPeriodSource1FieldsToItem()
+{
+    const bool fechamento = Q_Parametro_Compra->Active() && !Q_Parametro_Compra->IsEmpty() &&
+                            Q_Parametro_Compra->FieldByName("UTILIZA_FECHAMENTO_PREVISAO").AsInteger() == 1;
+    purchase::PreenchePlanejador(*MainTable, *DBPlanner2, fechamento);
+    if (MainTable->Active() && !MainTable->IsEmpty())
+        DBPlanner2->SetSelected(DBPlanner2->FindItem(MainTable->FieldByName("Número Ordem Compra").AsInteger()));
+}
+
+void TF_OrdemCompra::MainTableAfterScroll(Query &DataSet)
+{
+    if (DataSet.ControlsDisabled())
+        return;
+    AtivaBotoes();
+    const bool aberta = DataSet.Active() && !DataSet.IsEmpty() &&
+                        DataSet.FieldByName("SITUACAO_ESCALA_OC").AsString() == QLatin1String("P");
+    if (aberta) {
+        btnFecharPrevisao->setText(tr("&Fechar Previsão Abate"));
+        btnFecharPrevisao->setToolTip(tr("Fechar previsão de Escala de Abate por linha"));
+    } else {
+        btnFecharPrevisao->setText(tr("&Reabrir Previsão Abate"));
+        btnFecharPrevisao->setToolTip(tr("Reabrir previsão de Escala de Abate por linha"));
+    }
+    ToolBar1->Arrange();
+    if (DataSet.Active() && !DataSet.IsEmpty()) {
+        const int item = DBPlanner2->FindItem(DataSet.FieldByName("Número Ordem Compra").AsInteger());
+        if (item >= 0 && item != DBPlanner2->Selected())
+            DBPlanner2->SetSelected(item);
+    }
+}
+
+void TF_OrdemCompra::Q_Parametro_CompraAfterOpen(Query &DataSet)
+{
+    const bool usa = !DataSet.IsEmpty() && DataSet.FieldByName("UTILIZA_FECHAMENTO_PREVISAO").AsInteger() == 1;
+    btnFecharPrevisao->setVisible(usa);
+    ToolBar1->Arrange();
+}
+
+void TF_OrdemCompra::AtivaBotoes()
+{
+    for (SpeedButton *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
+        b->setEnabled(false);
+}
+
+bool TF_OrdemCompra::moveOrdem(int index, const QDate &day)
+{
+    bool moveu = false;
+    m_movendo = true;
+    Guard(this, [&] { moveu = DBPlanner2ItemMove(index, day); });
+    m_movendo = false;
+    // The order's new position on its day, once the planner has finished the drop.
+    if (moveu)
+        QTimer::singleShot(0, this, [this] { Guard(this, [this] { atualizaPlanejador(); }); });
+    return moveu;
+}
+
+bool TF_OrdemCompra::DBPlanner2ItemMove(int index, const QDate &day)
+{
+    if (index < 0 || index >= DBPlanner2->ItemCount())
+        return false;
+    if (!MainTable->Locate("Número Ordem Compra", DBPlanner2->Item(index).key))
+        return false;
+    MainTable->Edit();
+    MainTable->FieldByName("Data Abate").SetValue(day);
+    // The header rules run in the post; their follow-up writes and the row
+    // itself are one transaction, and a refusal leaves the order where it was.
+    try {
+        SaveUpdates(*MainTable->GetDatabase(), {MainTable});
+    } catch (...) {
+        if (MainTable->State() != DataSetState::Browse)
+            MainTable->Cancel();
+        if (MainTable->UpdatesPending())
+            MainTable->CancelUpdates();
+        throw;
+    }
+    return true;
+}
+
+void TF_OrdemCompra::DBPlanner2ItemDblClick(int index)
+{
+    if (index >= 0 && index < DBPlanner2->ItemCount())
+        MainTable->Locate("Número Ordem Compra", DBPlanner2->Item(index).key);
+    if (B_Altera->isEnabled())
+        B_Altera->Click();
+}
+
+void TF_OrdemCompra::B_NovoClick(QObject *Sender)
+{
+    const auto &fabrica = purchase::fabricaEditor();
+    if (!fabrica)
+        throw Error(tr("O editor de ordens de compra não está disponível."));
+    F_OrdemCompraDetalhe = fabrica(nullptr);
+    struct Libera {
+        TF_OrdemCompra *lista;
+        ~Libera()
+        {
+            lista->reposicionar_calendario = true;
+            if (lista->F_OrdemCompraDetalhe)
+                lista->F_OrdemCompraDetalhe->Free();
+            lista->F_OrdemCompraDetalhe = nullptr;
+        }
+    } libera{this};
+    if (Sender == B_Novo)
+        F_OrdemCompraDetalhe->NovoRegistro(*MainTable);
+    else if (Sender == B_Altera)
+        F_OrdemCompraDetalhe->AlteraRegistro(*MainTable);
+    else if (Sender == B_Exclui) {
+        F_OrdemCompraDetalhe->ExcluiRegistro(*MainTable, true, 0);
+        DBPeriodSource1FieldsToItem();
+    }
+}
+
+void TF_OrdemCompra::B_Pesquisa_PrincipalClick(QObject *)
+{
+    F_OrdemCompraPesquisa->show();
+    F_OrdemCompraPesquisa->raise();
+    F_OrdemCompraPesquisa->activateWindow();
+}
+
+void TF_OrdemCompra::B_PrintClick(QObject *)
+{
+    if (!MainTable->Active() || MainTable->IsEmpty())
+        return;
+    struct Fecha {
+        purchase::TRelatorioOrdemCompra &r;
+        ~Fecha() { r.Fecha(); }
+    } fecha{*Relatorio};
+    Relatorio->AbreRelatorio(MainTable->FieldByName("Número Ordem Compra").AsFloat());
+    std::unique_ptr<report::Report> ppReport1 = Relatorio->MontaRelatorio();
+    TF_Preview preview(this);
+    preview.Execute(*ppReport1);
+}
