@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>DataGrid</name>
+    <message>
+        <source>#Erro</source>
+        <translation>#Error</translation>
+    </message>
+</context>
+<context>
     <name>Guard</name>
     <message>
         <source>Erro desconhecido.</source>

@@ -2,6 +2,7 @@
 // the period check, the no-data message, the synthetic and analytic layouts
 // read back from their PDF text, and "< Todas >" as every permitted company.
 #include "framework/db/Database.h"
+#include "framework/testing/Pictures.h"
 #include "framework/db/Query.h"
 #include "framework/report/ReportPages.h"
 #include "framework/report/ReportViewer.h"
@@ -101,8 +102,7 @@ protected:
             auto &preview = dynamic_cast<TF_Preview &>(d);
             const QString pdf = dir.filePath(nome + ".pdf");
             preview.ppViewer1->Pages()->WritePdf(pdf);
-            preview.ppViewer1->Pages()->RenderPage(0, 80).save(QCoreApplication::applicationDirPath() + '/' + nome
-                                                               + ".png");
+            SavePicture(preview.ppViewer1->Pages()->RenderPage(0, 80), nome);
             QProcess p;
             p.start("pdftotext", {"-layout", pdf, "-"});
             p.waitForFinished(30000);
@@ -139,7 +139,7 @@ TEST_F(SaldoTest, AbreComDataDoServidorEEmpresaCorrente)
     EXPECT_EQ(form->Q_Empresa->RecordCount(), 3);
     EXPECT_FALSE(form->Q_Empresa->Locate("CODIGO_EMPRESA", 3));
     EXPECT_EQ(form->RG_Opcoes->ItemIndex(), 1);
-    form->grab().save(QCoreApplication::applicationDirPath() + "/saldo_janela.png");
+    SavePicture(form, "saldo_janela");
 }
 
 // A reversed period and a period without limit rows end the click with their

@@ -1,6 +1,7 @@
 // The postal-code lookup over SOAP against a fake service: the call, the hash
 // and connection description, the table synchronisation and the search window.
 #include "EdocTest.h"
+#include "framework/testing/Pictures.h"
 #include "edoc/lookups/U_CEP.h"
 #include "edoc/lookups/U_SEFAZ.h"
 #include "framework/net/Soap.h"
@@ -259,15 +260,15 @@ TEST_F(Cep, WindowsShowTheirCaptionsWhole)
     EXPECT_EQ(sefaz.cmbUF->count(), 27);
     EXPECT_FALSE(sefaz.cmbUF->isEditable());
 
-    if (const QString dir = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR"); !dir.isEmpty()) {
-        cep.grab().save(QDir(dir).filePath("pesquisa_cep.png"));
-        sefaz.grab().save(QDir(dir).filePath("consulta_cadastro.png"));
+    if (!orvik::testing::PicturesFolder().isEmpty()) {
+        orvik::testing::SavePicture(&cep, "pesquisa_cep");
+        orvik::testing::SavePicture(&sefaz, "consulta_cadastro");
         sefaz.lblNome->setText("PECUÁRIA MODELO LTDA");
         sefaz.rbEnderecoCadastro->setText("RUA DAS FLORES 100 CENTRO CAMPO GRANDE-MS");
         sefaz.rbEnderecoCEP->setText("RUA DAS FLORES CENTRO CAMPO GRANDE-MS");
         sefaz.lblCEP->setText("79002-000");
         sefaz.pnlResultado->show();
         sefaz.resize(sefaz.width(), sefaz.v_Height);
-        sefaz.grab().save(QDir(dir).filePath("consulta_cadastro_resultado.png"));
+        orvik::testing::SavePicture(&sefaz, "consulta_cadastro_resultado");
     }
 }

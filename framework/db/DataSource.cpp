@@ -2,6 +2,8 @@
 
 #include "framework/db/Query.h"
 
+#include <algorithm>
+
 namespace orvik {
 
 DataSource::DataSource(QObject *owner, Query *dataSet) : QObject(owner)
@@ -23,6 +25,32 @@ void DataSource::attachDetail(Query *q)
 
 void DataSource::detachDetail(Query *q) { m_details.removeAll(q); }
 
+int DataSource::addObserver(DataSourceEvents events)
+{
+    const int id = m_nextId++;
+    m_observers.push_back({id, std::make_shared<const DataSourceEvents>(std::move(events))});
+    return id;
+}
+
+void DataSource::removeObserver(int id)
+{
+    std::erase_if(m_observers, [id](const Observer &o) { return o.id == id; });
+}
+
+template <typename Fn>
+void DataSource::eachObserver(Fn &&fn)
+{
+    // Observers may come and go while one runs (a control freed or rebound by a
+    // handler): walk a snapshot and skip those removed meanwhile.
+    const std::vector<Observer> snapshot = m_observers;
+    for (const Observer &o : snapshot) {
+        const bool present = std::any_of(m_observers.begin(), m_observers.end(),
+                                         [&](const Observer &p) { return p.id == o.id; });
+        if (present)
+            fn(*o.events);
+    }
+}
+
 void DataSource::SetDataSet(Query *q)
 {
     if (m_dataSet == q)
@@ -41,7 +69,10 @@ void DataSource::notifyStateChanged()
 {
     if (OnStateChange)
         OnStateChange(*this);
-    Q_EMIT stateChanged();
+    eachObserver([](const DataSourceEvents &e) {
+        if (e.StateChanged)
+            e.StateChanged();
+    });
 }
 
 void DataSource::notifyDataChanged(Field *field)
@@ -51,11 +82,43 @@ void DataSource::notifyDataChanged(Field *field)
     if (!field)
         for (Query *detail : QList<Query *>(m_details))
             detail->MasterRecordChanged();
-    Q_EMIT dataChanged(field);
+    eachObserver([field](const DataSourceEvents &e) {
+        if (e.DataChanged)
+            e.DataChanged(field);
+    });
 }
 
-void DataSource::notifyLayoutChanged() { Q_EMIT layoutChanged(); }
+void DataSource::notifyLayoutChanged()
+{
+    eachObserver([](const DataSourceEvents &e) {
+        if (e.LayoutChanged)
+            e.LayoutChanged();
+    });
+}
 
-void DataSource::notifyUpdateRecord() { Q_EMIT updateRecord(); }
+void DataSource::notifyUpdateRecord()
+{
+    eachObserver([](const DataSourceEvents &e) {
+        if (e.UpdateRecord)
+            e.UpdateRecord();
+    });
+}
+
+void DataSourceLink::Attach(DataSource *source, DataSourceEvents events)
+{
+    Detach();
+    if (!source)
+        return;
+    m_source = source;
+    m_id = source->addObserver(std::move(events));
+}
+
+void DataSourceLink::Detach()
+{
+    if (m_source)
+        m_source->removeObserver(m_id);
+    m_source.clear();
+    m_id = 0;
+}
 
 } // namespace orvik

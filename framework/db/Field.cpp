@@ -13,7 +13,10 @@ namespace orvik {
 
 namespace {
 
-const QDate kDelphiEpoch(1899, 12, 30);
+// Day 0 of the serial dates (days since 30/12/1899, with the time as the
+// fraction), the count spreadsheets and the date-time fields' AsFloat use; a
+// time alone is a time of that day.
+const QDate kSerialDateEpoch(1899, 12, 30);
 
 bool isNumeric(FieldType t)
 {
@@ -25,14 +28,14 @@ bool isIntegral(FieldType t) { return t == FieldType::Integer || t == FieldType:
 double serialOf(const QDateTime &dt)
 {
     const QTime t = dt.time();
-    return double(kDelphiEpoch.daysTo(dt.date())) + t.msecsSinceStartOfDay() / 86400000.0;
+    return double(kSerialDateEpoch.daysTo(dt.date())) + t.msecsSinceStartOfDay() / 86400000.0;
 }
 
 QDateTime fromSerial(double v)
 {
     const double days = std::floor(v);
     const qint64 ms = qint64(std::llround((v - days) * 86400000.0));
-    return QDateTime(kDelphiEpoch.addDays(qint64(days)), QTime(0, 0)).addMSecs(ms);
+    return QDateTime(kSerialDateEpoch.addDays(qint64(days)), QTime(0, 0)).addMSecs(ms);
 }
 
 bool textToBool(const QString &s)
@@ -402,7 +405,7 @@ QDateTime Field::AsDateTime() const
     case QMetaType::QDate: return QDateTime(v.toDate(), QTime(0, 0));
     case QMetaType::QString: return StrToDateTime(v.toString());
     case QMetaType::Double: return fromSerial(v.toDouble());
-    case QMetaType::QTime: return QDateTime(kDelphiEpoch, v.toTime());
+    case QMetaType::QTime: return QDateTime(kSerialDateEpoch, v.toTime());
     default: return v.toDateTime();
     }
 }

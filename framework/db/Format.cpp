@@ -11,6 +11,9 @@ namespace orvik {
 
 namespace {
 
+// Day 0 of the serial dates (30/12/1899), the day of a time given alone.
+const QDate kSerialDateEpoch(1899, 12, 30);
+
 // ------------------------------------------------------------------ FormatFloat
 
 QStringList splitSections(const QString &format)
@@ -715,7 +718,7 @@ QDateTime StrToDateTime(const QString &text)
     if (space < 0) {
         ok = parseDate(s, d);
         if (!ok && parseTime(s, t)) {
-            d = QDate(1899, 12, 30);
+            d = kSerialDateEpoch;   // a time alone is a time of day 0
             ok = true;
         }
     } else {

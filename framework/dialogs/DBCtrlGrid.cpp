@@ -3,6 +3,7 @@
 #include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
 #include "framework/ui/DBControls.h"
+#include "framework/ui/GridTexts.h"
 #include "framework/ui/Guard.h"
 
 #include <QComboBox>
@@ -32,15 +33,10 @@ TDBCtrlGrid::TDBCtrlGrid(QWidget *parent) : QFrame(parent)
 
 void TDBCtrlGrid::SetDataSource(DataSource *source)
 {
-    for (const auto &c : m_connections)
-        disconnect(c);
-    m_connections.clear();
     m_source = source;
-    if (source) {
-        m_connections << connect(source, &DataSource::dataChanged, this, [this] { follow(); })
-                      << connect(source, &DataSource::stateChanged, this, [this] { follow(); })
-                      << connect(source, &DataSource::layoutChanged, this, [this] { follow(); });
-    }
+    m_link.Attach(source, {.StateChanged = [this] { follow(); },
+                           .DataChanged = [this](Field *) { follow(); },
+                           .LayoutChanged = [this] { follow(); }});
     follow();
 }
 
@@ -100,6 +96,7 @@ void TDBCtrlGrid::place()
 
 void TDBCtrlGrid::follow()
 {
+    m_cellErrors.Rearm();
     Query *q = DataSet();
     const int count = q && q->Active() ? q->RecordCount() : 0;
     const int cur = count > 0 ? q->RecNo() : 1;
@@ -201,8 +198,14 @@ void TDBCtrlGrid::drawRecord(QPainter &p, int row, int recNo)
         const QRect r = w->geometry().translated(origin);
         QString text;
         if (DBControl *c = DBControl::Of(w)) {
-            if (Field *f = c->GetField())
-                text = q->DisplayTextAt(recNo, *f);
+            if (Field *f = c->GetField()) {
+                try {
+                    text = q->DisplayTextAt(recNo, *f);
+                } catch (...) {
+                    m_cellErrors.Capture();   // reported after the paint
+                    text = CellErrorText();
+                }
+            }
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
             text = label->text();
         }
@@ -250,6 +253,8 @@ TDBNavigator::TDBNavigator(QWidget *parent) : QWidget(parent)
     }
     nbInsert->setText(QStringLiteral("+"));
     nbDelete->setText(QStringLiteral("−"));
+    nbInsert->setToolTip(GridText(QStringLiteral("cxNavigatorHint_Insert"), QStringLiteral("Insert record")));
+    nbDelete->setToolTip(GridText(QStringLiteral("cxNavigatorHint_Delete"), QStringLiteral("Delete record")));
     nbInsert->OnClick = [this](QObject *) {
         if (Query *q = m_source ? m_source->DataSet() : nullptr)
             q->Insert();
@@ -264,15 +269,10 @@ TDBNavigator::TDBNavigator(QWidget *parent) : QWidget(parent)
 
 void TDBNavigator::SetDataSource(DataSource *source)
 {
-    for (const auto &c : m_connections)
-        disconnect(c);
-    m_connections.clear();
     m_source = source;
-    if (source) {
-        m_connections << connect(source, &DataSource::stateChanged, this, [this] { refresh(); })
-                      << connect(source, &DataSource::dataChanged, this, [this] { refresh(); })
-                      << connect(source, &DataSource::layoutChanged, this, [this] { refresh(); });
-    }
+    m_link.Attach(source, {.StateChanged = [this] { refresh(); },
+                           .DataChanged = [this](Field *) { refresh(); },
+                           .LayoutChanged = [this] { refresh(); }});
     refresh();
 }
 

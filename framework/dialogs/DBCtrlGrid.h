@@ -8,6 +8,8 @@
 // record current (and focuses the control under the mouse).
 //
 // TDBNavigator has the insert and delete buttons only; delete asks nothing.
+#include "framework/db/DataSource.h"
+#include "framework/ui/DeferredError.h"
 #include "framework/ui/ToolBar.h"
 
 #include <QFrame>
@@ -54,13 +56,14 @@ private:
     QRect rowRect(int row) const;
     void drawRecord(QPainter &p, int row, int recNo);
     QPointer<DataSource> m_source;
-    QList<QMetaObject::Connection> m_connections;
+    DataSourceLink m_link;
     QWidget *m_panel;
     QScrollBar *m_bar;
     int m_rowCount = 8;
     int m_panelHeight = 28;
     int m_top = 1;
     bool m_scrolling = false;
+    DeferredErrorReport m_cellErrors{this};
 };
 
 class TDBNavigator : public QWidget {
@@ -77,7 +80,7 @@ public:
 private:
     void refresh();
     QPointer<DataSource> m_source;
-    QList<QMetaObject::Connection> m_connections;
+    DataSourceLink m_link;
 };
 
 } // namespace orvik

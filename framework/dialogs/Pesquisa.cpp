@@ -256,4 +256,10 @@ void EnterDoControle(QWidget *controle, std::function<void()> acao)
     controle->installEventFilter(new FiltroEnter(controle, std::move(acao)));
 }
 
+void AtribuiValores(Query &consulta, const QVariantMap &valores)
+{
+    for (auto i = valores.cbegin(); i != valores.cend(); ++i)
+        consulta.ParamByName(i.key()).SetValue(i.value());
+}
+
 } // namespace orvik

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <functional>
 
 class QComboBox;
@@ -56,6 +57,11 @@ void PreencheCampos(QComboBox *campos, const Query &consulta, int padrao, const 
 // The value of column `coluna` (1-based) of the current row when the dialog
 // ended with OK; Null when it did not or there is no row.
 QVariant ValorEscolhido(int resultadoModal, const Query &consulta, int coluna);
+
+// Binds the caller's values to the parameters of a lookup's statement (each
+// name must be a parameter of it). The lookups take their values this way,
+// never pasted into the statement.
+void AtribuiValores(Query &consulta, const QVariantMap &valores);
 
 // Closes the query when the call that shows the dialog ends, however it ends.
 struct FechaAoSair {

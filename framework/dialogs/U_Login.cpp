@@ -26,18 +26,9 @@ void TF_Login::FormActivate(QObject *Sender)
     Edit2->setFocus();
 }
 
-void TF_Login::keyPressEvent(QKeyEvent *e)
+void TF_Login::FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)
 {
-    int key = e->key();
-    Guard(this, [&] { FormKeyDown(this, key, e->modifiers()); });
-    if (key == 0)
-        e->accept();
-    else
-        TCF_Login::keyPressEvent(e);
-}
-
-void TF_Login::FormKeyDown(QObject *, int &Key, Qt::KeyboardModifiers)
-{
+    TCF_Login::FormKeyDown(Sender, Key, Shift);
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
         Key = 0;
         B_Ok->Click();

@@ -16,12 +16,11 @@ public:
     int codigo_user = 0;       // that user's id in the database, when accepted
 
     void FormActivate(QObject *Sender) override;
-    virtual void FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    void FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) override;
     virtual void B_OkClick(QObject *Sender);
     virtual void B_CancelClick(QObject *Sender);
 
 protected:
     // The user and password were not accepted.
     virtual void Recusado() = 0;
-    void keyPressEvent(QKeyEvent *e) override;
 };

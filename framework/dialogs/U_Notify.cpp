@@ -38,11 +38,6 @@ namespace {
 
 constexpr int kOperadorContendo = 3;
 
-QString literal(const QString &text)
-{
-    return u'\'' + QString(text).replace(u'\'', QLatin1String("''")) + u'\'';
-}
-
 // Runs `work` as one transaction of "Data_Base"; inside a transaction the
 // caller already holds it is a savepoint, and the caller decides the rest.
 template <class Work>
@@ -89,11 +84,12 @@ void TF_Notify::FormCreate(QObject *Sender)
     listaAnexos.Clear();
 }
 
-QVariant TF_Notify::pesquisa(const QString &sql, int resultField, int defaultField)
+QVariant TF_Notify::pesquisa(const QString &sql, int resultField, int defaultField, const QVariantMap &valores)
 {
     if (!F_PesquisaGlobal5)
         m_pesquisaPropria = F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>(this);
-    return F_PesquisaGlobal5->Open(sql, resultField, defaultField, kOperadorContendo, pgWordSearch, QString());
+    return F_PesquisaGlobal5->Open(sql, resultField, defaultField, kOperadorContendo, pgWordSearch, QString(),
+                                   valores);
 }
 
 void TF_Notify::FormShow(QObject *Sender)
@@ -199,19 +195,25 @@ void TF_Notify::btnEmailDestinatarioClick(QObject *)
         qryDestinatario->FieldByName("ID_ENTIDADE").IsNull())
         return;
     const QString tipo = tipoEmailProcesso({});
-    QString sql = "SELECT M.EMAIL \"E-mail\", CASE NVL(M.TIPO_MAIL, 'PE')";
+    // The names of the kinds are values too: bound, like the entity and the kind left out.
+    QString sql = "SELECT M.EMAIL \"E-mail\", CAST(CASE NVL(M.TIPO_MAIL, 'PE')";
+    QVariantMap valores{{"ID_ENTIDADE", qryDestinatario->FieldByName("ID_ENTIDADE").Value()},
+                        {"TIPO_OUTROS", tr("Transferencia de Arquivos")}};
     const std::pair<const char *, QString> nomes[] = {
         {"FI", tr("Financeiro")}, {"FA", tr("Faturamento")}, {"CO", tr("Comercial")},
         {"EX", tr("Exportação")}, {"PE", tr("Pessoal")},     {"CP", tr("Compras")},
     };
-    for (const auto &[codigo, nome] : nomes)
-        sql += QStringLiteral(" WHEN '%1' THEN %2").arg(QLatin1String(codigo), literal(nome));
-    sql += " ELSE " + literal(tr("Transferencia de Arquivos")) + " END \"" + tr("Tipo") + "\"" +
-           " FROM ORVIK_VEN.ENTIDADE_EMAIL M WHERE M.ID_ENTIDADE = " +
-           idTexto(qryDestinatario->FieldByName("ID_ENTIDADE").Value());
-    if (!tipo.isEmpty())
-        sql += " AND NVL(M.TIPO_MAIL, 'PE') <> '" + tipo + "'";
-    const QVariant escolhido = pesquisa(sql, 1, 1);
+    for (const auto &[codigo, nome] : nomes) {
+        sql += QStringLiteral(" WHEN '%1' THEN :TIPO_%1").arg(QLatin1String(codigo));
+        valores.insert(QStringLiteral("TIPO_") + QLatin1String(codigo), nome);
+    }
+    sql += " ELSE :TIPO_OUTROS END AS VARCHAR(60)) \"" + tr("Tipo") + "\"" +
+           " FROM ORVIK_VEN.ENTIDADE_EMAIL M WHERE M.ID_ENTIDADE = :ID_ENTIDADE";
+    if (!tipo.isEmpty()) {
+        sql += " AND NVL(M.TIPO_MAIL, 'PE') <> :TIPO_EXCLUIDO";
+        valores.insert("TIPO_EXCLUIDO", tipo);
+    }
+    const QVariant escolhido = pesquisa(sql, 1, 1, valores);
     if (escolhido.isNull() || escolhido.toString().isEmpty())
         return;
     const QString atual = qryDestinatario->FieldByName("EMAIL").AsString();
@@ -225,9 +227,9 @@ void TF_Notify::btnLocalizarAssuntoClick(QObject *)
 {
     const QVariant escolhido = pesquisa(
         "SELECT ID_AUTO_TEXTO \"" + tr("Código") + "\", ASSUNTO \"" + tr("Assunto") + "\", MENSAGEM \"" +
-            tr("Mensagem") + "\" FROM ORVIK.AUTO_TEXTO WHERE ID_PROCESSO_NOTIFICACAO = " + idTexto(idProcesso) +
+            tr("Mensagem") + "\" FROM ORVIK.AUTO_TEXTO WHERE ID_PROCESSO_NOTIFICACAO = :ID_PROCESSO" +
             " ORDER BY ID_AUTO_TEXTO",
-        1, 2);
+        1, 2, {{"ID_PROCESSO", idProcesso}});
     if (escolhido.isNull())
         return;
     Query texto;

@@ -161,7 +161,7 @@ private:
     // "FI" for process 1, "CP" for 2, `outro` otherwise.
     QString tipoEmailProcesso(const QString &outro) const;
     void listaAnexo(const TAnexo &anexo);
-    QVariant pesquisa(const QString &sql, int resultField, int defaultField);
+    QVariant pesquisa(const QString &sql, int resultField, int defaultField, const QVariantMap &valores);
     // The lookup dialog this window created because the library had none.
     QPointer<TF_PesquisaGlobal5> m_pesquisaPropria;
     void marcaDestinatarios(const std::function<int(int atual)> &novo);

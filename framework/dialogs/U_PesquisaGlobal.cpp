@@ -39,6 +39,14 @@ QVariant TF_PesquisaGlobal::Open()
     return resultado;
 }
 
+QVariant TF_PesquisaGlobal::Open(const QString &SQL, const QVariantMap &Params)
+{
+    Query->Close();
+    Query->SQL.SetText(SQL);
+    AtribuiValores(*Query, Params);
+    return Open();
+}
+
 QVariant TF_PesquisaGlobal::GetResults(int Index) const
 {
     return Index >= 1 && Index <= Results.size() ? Results.at(Index - 1) : QVariant();

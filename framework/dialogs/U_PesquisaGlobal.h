@@ -11,11 +11,16 @@
 //   QVariant codigo = F_PesquisaGlobal->Open();      // Null: cancelled
 //   QVariant nome = F_PesquisaGlobal->GetResults(2);  // any column of the row chosen
 //
+// Other values of the statement are parameters too:
+//   F_PesquisaGlobal->Open("SELECT ... WHERE codigo_empresa = :EMPRESA AND UPPER(nome) LIKE :WordSearch",
+//                          {{"EMPRESA", empresa}});
+//
 // CliqueTituloGrid sorts any data grid over a query by a clicked title,
 // alternating ascending and descending.
 #include "framework/dialogs/C_PesquisaGlobal.h"
 
 #include <QVariant>
+#include <QVariantMap>
 
 namespace orvik {
 class TColumn;
@@ -33,6 +38,8 @@ public:
     QVariantList Results;
 
     QVariant Open();
+    // Gives the query SQL and the values of its other parameters, then Open().
+    QVariant Open(const QString &SQL, const QVariantMap &Params);
     QVariant GetResults(int Index) const;   // 1-based; Null outside the list
 
     void FormShow(QObject *Sender) override;

@@ -28,12 +28,13 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *owner) : TCF_PesquisaGlobal2(own
 }
 
 QVariant TF_PesquisaGlobal2::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
-                                  pgStyle Style)
+                                  pgStyle Style, const QVariantMap &Params)
 {
     FechaAoSair fecha{Query};
 
     Query->Close();
     Query->SQL.Assign({QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(") X"), MarcadorWhere, MarcadorOrderBy});
+    AtribuiValores(*Query, Params);
     Query->Open();
 
     const bool busca = Style == pgWordSearch;

@@ -19,7 +19,10 @@ public:
 
     // Shows the rows of SQL and returns column ResultField (1-based) of the row
     // chosen with OK, or Null. The query is closed before returning.
-    QVariant Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
+    // `Params` are the values of the statement's parameters; they stay bound
+    // through the searches.
+    QVariant Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
+                  const QVariantMap &Params = {});
 
     orvik::Condicao Predicado(const QString &operador, const QString &valor) const;
 

@@ -28,7 +28,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *owner) : TCF_PesquisaGlobal5(own
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
-                                  pgStyle Style, const QString &OrderField)
+                                  pgStyle Style, const QString &OrderField, const QVariantMap &Params)
 {
     FechaAoSair fecha{Query};
 
@@ -38,6 +38,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
     if (!OrderField.trimmed().isEmpty())
         linhas << "ORDER BY " + EntreAspas(OrderField.trimmed());
     Query->SQL.Assign(linhas);
+    AtribuiValores(*Query, Params);
     Query->Open();
 
     if (Style == pgWordSearch) {

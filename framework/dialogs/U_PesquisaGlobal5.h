@@ -9,6 +9,9 @@
 //       3,             // DefaultOperator: "Contendo"
 //       pgWordSearch,  // with the search panel
 //       "");           // OrderField: the statement's own order
+//   Values go as parameters, never into the text:
+//   F_PesquisaGlobal5->Open("SELECT ... WHERE codigo_empresa = :EMPRESA", 1, 2, 3, pgWordSearch, "",
+//                           {{"EMPRESA", empresa}});
 //   if (!codigo.isNull()) ...   // Null: the user cancelled
 //
 // A word search that matches exactly one row chooses it and closes the dialog.
@@ -33,8 +36,10 @@ public:
     // column ResultField of the row chosen with OK, or Null. A statement that
     // fails raises its error before the dialog shows. The query is closed
     // again before returning.
+    // `Params` are the values of the statement's parameters (":CODIGO" in
+    // SQL, {"CODIGO", value} here); they stay bound through the searches.
     QVariant Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
-                  const QString &OrderField);
+                  const QString &OrderField, const QVariantMap &Params = {});
 
     // The right-hand side of a search condition; its value is bound as text.
     orvik::Condicao Predicado(const QString &operador, const QString &valor) const;

@@ -126,6 +126,7 @@ void TF_PesquisaGlobal5Report::MontaConsulta()
     Query->Close();
     Query->SQL.Assign({QStringLiteral("SELECT T.*  FROM ("), parametrosPesquisa.Sql, QStringLiteral(") T "),
                        MarcadorWhere, MarcadorOrderBy});
+    AtribuiValores(*Query, parametrosPesquisa.Params);
     Query->Open();
 }
 

@@ -21,10 +21,12 @@
 #include "framework/dialogs/U_PesquisaGlobal5.h"
 
 #include <QVariant>
+#include <QVariantMap>
 #include <optional>
 
 struct TParametrosPesquisa {
     QString Sql;
+    QVariantMap Params;   // values of the statement's parameters (never pasted into Sql)
     QVariant ResultField = 1;
     QVariant DefaultField = 2;
     QVariant DefaultOperator = 3;

@@ -228,6 +228,36 @@ void LibExit()
     state().started = false;
 }
 
+void ReportExportError() noexcept
+{
+    auto report = [](const std::exception &e) noexcept {
+        if (!hasApplication()) {
+            qWarning("%s", e.what());   // no window can show it: the host's log has it
+            return;
+        }
+        try {
+            LibraryExceptionHandler()(nullptr, e);
+        } catch (...) {
+            try {
+                ShowException(e);
+            } catch (...) {
+                qWarning("%s", e.what());
+            }
+        }
+    };
+    try {
+        throw;
+    } catch (const AbortException &) {
+    } catch (const std::exception &e) {
+        report(e);
+    } catch (...) {
+        try {
+            report(Error(QCoreApplication::translate("Guard", "Erro desconhecido.")));
+        } catch (...) {
+        }
+    }
+}
+
 void OwnedByApplication(QObject *object)
 {
     if (object && !state().owned.contains(object))

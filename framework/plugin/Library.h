@@ -57,6 +57,20 @@ QDateTime LocalDateTime();
 // Frees the shared dialogs, the error form and the data module.
 void LibExit();
 
+// The guard of every export: runs `work`; an exception is reported through the
+// error form (the raw message while there is none; a silent abort shows
+// nothing) and the export returns normally.
+void ReportExportError() noexcept;   // inside a catch block
+template <typename Fn>
+void RunExport(Fn &&work) noexcept
+{
+    try {
+        work();
+    } catch (...) {
+        ReportExportError();
+    }
+}
+
 // Frees what the library's application object still owns (open modeless
 // windows, the multi-select lookup). Runs when the library unloads.
 void FinalizaBiblioteca();

@@ -3,11 +3,13 @@
 #include "framework/db/Database.h"
 #include "framework/db/Errors.h"
 #include "framework/lang/LangDispatcher.h"
+#include "framework/ui/GridTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStringDecoder>
 
 TDataModule_Library *DataModule_Library = nullptr;
@@ -90,6 +92,8 @@ TDataModule_Library::~TDataModule_Library()
 {
     // Closes the library's datasets; a handle adopted from the host is only released.
     Database1->Close();
+    if (cxLocalizer->Active)
+        orvik::SetGridTextSource({});
 }
 
 QStringList TDataModule_Library::DefaultParams()
@@ -136,6 +140,9 @@ void TDataModule_Library::DataModuleCreate()
     cxLocalizer->LoadFromFile(file);
     cxLocalizer->SetLanguageIndex(1);
     cxLocalizer->Active = true;
+    orvik::SetGridTextSource([localizer = QPointer<TcxLocalizer>(cxLocalizer)](const QString &id, const QString &builtIn) {
+        return localizer ? localizer->Text(id, builtIn) : builtIn;
+    });
 }
 
 void TDataModule_Library::Database1AfterConnect(orvik::Database &db)

@@ -12,6 +12,9 @@ namespace orvik::report {
 
 namespace {
 
+// Day 0 of the serial dates (30/12/1899), the day of a time given alone.
+const QDate kSerialDateEpoch(1899, 12, 30);
+
 // Text is measured on a 1200 dpi device: fine enough that the widths taken
 // here hold when painted on screen, paper or PDF.
 constexpr double MeasureDpi = 1200.0;
@@ -65,7 +68,7 @@ QString FormatValue(const QVariant &v, FieldType type, const QString &format, co
     if (mt == QMetaType::QDate)
         return FormatDateTime(format, QDateTime(v.toDate(), QTime(0, 0)));
     if (mt == QMetaType::QTime)
-        return FormatDateTime(format, QDateTime(QDate(1899, 12, 30), v.toTime()));
+        return FormatDateTime(format, QDateTime(kSerialDateEpoch, v.toTime()));
     if (mt == QMetaType::QDateTime || IsDateTimeType(type))
         return FormatDateTime(format, v.toDateTime());
     return fallback;

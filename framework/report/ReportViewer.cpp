@@ -103,6 +103,12 @@ void ReportViewer::ScrollSteps(int steps)
     v->setValue(v->value() + steps * v->singleStep());
 }
 
+void ReportViewer::ScrollSidewaysSteps(int steps)
+{
+    QScrollBar *h = horizontalScrollBar();
+    h->setValue(h->value() + steps * h->singleStep());
+}
+
 bool ReportViewer::AtTop() const { return verticalScrollBar()->value() <= verticalScrollBar()->minimum(); }
 bool ReportViewer::AtBottom() const { return verticalScrollBar()->value() >= verticalScrollBar()->maximum(); }
 void ReportViewer::ScrollToTop() { verticalScrollBar()->setValue(verticalScrollBar()->minimum()); }

@@ -37,6 +37,8 @@ public:
 
     // Vertical scrolling in the scroll bar's single steps.
     void ScrollSteps(int steps);
+    // Horizontal scrolling in single steps (a page wider than the window).
+    void ScrollSidewaysSteps(int steps);
     bool AtTop() const;
     bool AtBottom() const;
     void ScrollToTop();

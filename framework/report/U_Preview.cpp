@@ -138,6 +138,12 @@ bool TF_Preview::NumEdit1KeyDown(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Down:
         v.ScrollSteps(1);
         return true;
+    case Qt::Key_Left:
+        v.ScrollSidewaysSteps(-1);
+        return true;
+    case Qt::Key_Right:
+        v.ScrollSidewaysSteps(1);
+        return true;
     default:
         return false;
     }

@@ -39,27 +39,25 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget *parent) : DataAware(parent)
 
 void TDBLookupComboBox::SetListSource(DataSource *source)
 {
-    for (const auto &c : std::as_const(m_listConnections))
-        disconnect(c);
-    m_listConnections.clear();
     m_listSource = source;
-    if (source) {
-        auto reload = [this] {
-            m_listDirty = true;
-            showKey();
-        };
-        m_listConnections << connect(source, &DataSource::layoutChanged, this, reload);
-        m_listConnections << connect(source, &DataSource::stateChanged, this, [this] {
-            if (count() == 0 || !m_listSource->DataSet() || !m_listSource->DataSet()->Active()) {
-                m_listDirty = true;
-                showKey();
-            }
-        });
-        m_listConnections << connect(source, &DataSource::dataChanged, this, [this](Field *f) {
-            if (!f)
-                m_listDirty = true;   // read again when next shown or opened
-        });
-    }
+    m_listLink.Attach(source, {.StateChanged =
+                                   [this] {
+                                       if (count() == 0 || !m_listSource->DataSet()
+                                           || !m_listSource->DataSet()->Active()) {
+                                           m_listDirty = true;
+                                           showKey();
+                                       }
+                                   },
+                               .DataChanged =
+                                   [this](Field *f) {
+                                       if (!f)
+                                           m_listDirty = true;   // read again when next shown or opened
+                                   },
+                               .LayoutChanged =
+                                   [this] {
+                                       m_listDirty = true;
+                                       showKey();
+                                   }});
     m_listDirty = true;
     showKey();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/db/DataSource.h"
 #include "framework/ui/DBControl.h"
 #include <QComboBox>
 #include <QVariant>
@@ -46,7 +47,7 @@ private:
     void showKey();
     void choose(int index);
     QPointer<DataSource> m_listSource;
-    QList<QMetaObject::Connection> m_listConnections;
+    DataSourceLink m_listLink;
     QString m_keyField;
     QString m_listField;
     QVariant m_key;

@@ -31,23 +31,19 @@ void FieldDataLink::SetDataSource(DataSource *source)
 {
     if (source == m_source)
         return;
-    for (const auto &c : std::as_const(m_connections))
-        disconnect(c);
-    m_connections.clear();
     m_source = source;
-    if (source) {
-        m_connections << connect(source, &DataSource::stateChanged, this, [this] { refresh(false); });
-        m_connections << connect(source, &DataSource::layoutChanged, this, [this] { refresh(true); });
-        m_connections << connect(source, &DataSource::dataChanged, this, [this](Field *f) {
-            if (f && f != GetField())
-                return;
-            m_modified = false;
-            if (OnDataChange)
-                OnDataChange();
-        });
-        // Runs inside Post: errors go back to whoever posts.
-        m_connections << connect(source, &DataSource::updateRecord, this, [this] { UpdateRecord(); });
-    }
+    // Runs inside Post: errors of UpdateRecord go back to whoever posts.
+    m_link.Attach(source, {.StateChanged = [this] { refresh(false); },
+                           .DataChanged =
+                               [this](Field *f) {
+                                   if (f && f != GetField())
+                                       return;
+                                   m_modified = false;
+                                   if (OnDataChange)
+                                       OnDataChange();
+                               },
+                           .LayoutChanged = [this] { refresh(true); },
+                           .UpdateRecord = [this] { UpdateRecord(); }});
     refresh(true);
 }
 

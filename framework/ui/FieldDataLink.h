@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/db/DataSource.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -46,7 +48,7 @@ private:
     void refresh(bool bindingChanged);   // dataset, fields or binding changed
     QPointer<DataSource> m_source;
     QString m_fieldName;
-    QList<QMetaObject::Connection> m_connections;
+    DataSourceLink m_link;
     bool m_modified = false;
     bool m_wasActive = false;
 };

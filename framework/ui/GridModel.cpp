@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace orvik {
 
@@ -152,27 +153,23 @@ void TColumn::SetCheckBox(const QString &valueChecked, const QString &valueUnche
 
 void TColumn::SetLookup(DataSource *listSource, const QString &keyField, const QString &listField)
 {
-    for (const auto &c : std::as_const(m_listConnections))
-        disconnect(c);
-    m_listConnections.clear();
     m_kind = ColumnKind::Lookup;
     m_listSource = listSource;
     m_keyField = keyField;
     m_listField = listField;
     m_lookupValid = false;
-    if (listSource) {
-        auto drop = [this] {
-            m_lookupValid = false;
-            if (m_grid)
-                m_grid->viewport()->update();
-        };
-        m_listConnections << connect(listSource, &DataSource::layoutChanged, this, drop);
-        m_listConnections << connect(listSource, &DataSource::stateChanged, this, drop);
-        m_listConnections << connect(listSource, &DataSource::dataChanged, this, [this, drop](Field *f) {
-            if (!f)
-                drop();
-        });
-    }
+    auto drop = [this] {
+        m_lookupValid = false;
+        if (m_grid)
+            m_grid->viewport()->update();
+    };
+    m_listLink.Attach(listSource, {.StateChanged = drop,
+                                   .DataChanged =
+                                       [drop](Field *f) {
+                                           if (!f)
+                                               drop();
+                                       },
+                                   .LayoutChanged = drop});
     touch();
 }
 
@@ -226,15 +223,10 @@ void DataSetModel::SetDataSource(DataSource *source)
 {
     if (source == m_source)
         return;
-    for (const auto &c : std::as_const(m_connections))
-        disconnect(c);
-    m_connections.clear();
     m_source = source;
-    if (source) {
-        m_connections << connect(source, &DataSource::layoutChanged, this, [this] { datasetLayout(); });
-        m_connections << connect(source, &DataSource::stateChanged, this, [this] { datasetState(); });
-        m_connections << connect(source, &DataSource::dataChanged, this, [this](Field *f) { datasetChanged(f); });
-    }
+    m_link.Attach(source, {.StateChanged = [this] { datasetState(); },
+                           .DataChanged = [this](Field *f) { datasetChanged(f); },
+                           .LayoutChanged = [this] { datasetLayout(); }});
     datasetLayout();
 }
 
@@ -298,6 +290,8 @@ void DataSetModel::SetSort(TColumn *column, Qt::SortOrder order)
 void DataSetModel::Reload()
 {
     beginResetModel();
+    m_failedCells.clear();
+    m_grid->CellsChanged();
     m_grid->PrepareColumns();
     m_rows = DataSetActive() ? DataSet()->RecordCount() : 0;
     m_lastState = DataSetActive() ? DataSet()->State() : DataSetState::Inactive;
@@ -331,6 +325,8 @@ void DataSetModel::datasetState()
 
 void DataSetModel::datasetChanged(Field *field)
 {
+    m_failedCells.clear();
+    m_grid->CellsChanged();
     const int rows = DataSetActive() ? DataSet()->RecordCount() : 0;
     if (rows != m_rows) {
         Reload();   // rows came or went: insert, delete, cancel, reopen
@@ -376,7 +372,47 @@ int DataSetModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : m_grid->ColumnCount();
 }
 
+bool DataSetModel::CellFailed(const QModelIndex &index) const
+{
+    return m_failedCells.contains((quint64(quint32(index.row())) << 32) | quint32(index.column()));
+}
+
+void DataSetModel::MarkCellFailed(const QModelIndex &index) const
+{
+    m_failedCells.insert((quint64(quint32(index.row())) << 32) | quint32(index.column()));
+}
+
 QVariant DataSetModel::data(const QModelIndex &index, int role) const
+{
+    // Reading a cell runs the dataset's calculated fields and text handlers; an
+    // error there must not leave through the view's painting.
+    // A failed cell shows the marker in red; its other roles read as usual.
+    auto failed = [](int role) -> std::optional<QVariant> {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return QVariant(CellErrorText());
+        case Qt::ForegroundRole:
+            return QVariant(QColor(Qt::red));
+        case Qt::CheckStateRole:
+            return QVariant();
+        default:
+            return std::nullopt;
+        }
+    };
+    try {
+        if (CellFailed(index))
+            if (auto v = failed(role))
+                return *v;
+        return cellData(index, role);
+    } catch (...) {
+        MarkCellFailed(index);
+        m_grid->CellError(index);
+        return failed(role).value_or(QVariant());
+    }
+}
+
+QVariant DataSetModel::cellData(const QModelIndex &index, int role) const
 {
     TColumn *c = column(index.column());
     if (!c || !DataSetActive())
@@ -539,10 +575,21 @@ public:
                 cell.TextColor = opt.palette.color(QPalette::Link);
         }
         painter->save();
-        const bool ok = Guard(m_grid, [&] { m_grid->DrawCell(cell); });
+        bool ok = true;
+        try {
+            m_grid->DrawCell(cell);
+        } catch (...) {
+            ok = false;
+            m_grid->Model()->MarkCellFailed(index);
+            m_grid->CellError(index);
+        }
         painter->restore();
         if (ok && cell.Handled)
             return;
+        if (!ok) {
+            cell.Text = CellErrorText();
+            cell.TextColor = QColor(Qt::red);
+        }
         opt.text = cell.Text;
         opt.font = cell.Font;
         if (cell.TextColor != defaultText) {
@@ -832,6 +879,13 @@ void DataGridBase::ClearColumns()
     m_defaultColumns = false;
     m_model->Reload();
 }
+
+void DataGridBase::CellError(const QModelIndex &) noexcept
+{
+    m_cellErrors.Capture();
+}
+
+void DataGridBase::CellsChanged() { m_cellErrors.Rearm(); }
 
 void DataGridBase::PrepareColumns()
 {

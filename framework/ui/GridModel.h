@@ -3,8 +3,10 @@
 // over a dataset, the cell drawing hook and the table that keeps its current
 // row on the dataset's current record.
 #include "framework/db/DataSource.h"
+#include "framework/ui/DeferredError.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -98,7 +100,7 @@ private:
     QString m_listField;
     mutable QHash<QString, QString> m_lookupCache;
     mutable bool m_lookupValid = false;
-    QList<QMetaObject::Connection> m_listConnections;
+    DataSourceLink m_listLink;
     bool m_ellipsis = false;
     bool m_immediatePost = false;
 };
@@ -151,12 +153,18 @@ public:
     // it cannot be changed.
     bool EditCurrent();
 
+    // A cell whose value or drawing raised (an OnCalcFields or OnGetText
+    // failing): it shows CellErrorText() in red until the data changes.
+    bool CellFailed(const QModelIndex &index) const;
+    void MarkCellFailed(const QModelIndex &index) const;
+
 Q_SIGNALS:
     void currentRecordChanged();   // the dataset moved, or its rows changed
     void rowsReloaded();
     void valuesChanged();          // values may differ (not sent for a mere move)
 
 private:
+    QVariant cellData(const QModelIndex &index, int role) const;
     void datasetLayout();
     void datasetState();
     void datasetChanged(Field *field);
@@ -164,7 +172,7 @@ private:
     TColumn *column(int c) const;
     DataGridBase *m_grid;
     QPointer<DataSource> m_source;
-    QList<QMetaObject::Connection> m_connections;
+    DataSourceLink m_link;
     int m_rows = 0;
     std::vector<int> m_order;      // row -> recNo; empty: the dataset's order
     std::vector<int> m_rowOf;      // recNo - 1 -> row
@@ -172,6 +180,7 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     DataSetState m_lastState{};
     int m_lastRecNo = 0;
+    mutable QSet<quint64> m_failedCells;
 };
 
 // A table over a DataSetModel whose current row is the dataset's current
@@ -207,6 +216,10 @@ public:
     void ColumnChanged(TColumn *column);
     int ColumnIndex(const TColumn *column) const { return int(m_columns.indexOf(const_cast<TColumn *>(column))); }
     void PrepareColumns();            // default columns, before the model reloads
+    // Inside a catch block of a cell's read or drawing: the error is reported
+    // once after the paint; the grid's data changing accepts a new report.
+    void CellError(const QModelIndex &index) noexcept;
+    void CellsChanged();
 
 protected:
     void addColumn(TColumn *column);
@@ -231,6 +244,7 @@ private:
     bool m_readOnly = false;
     bool m_syncing = false;
     bool m_applying = false;
+    DeferredErrorReport m_cellErrors{this};
 };
 
 } // namespace orvik

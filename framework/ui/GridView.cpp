@@ -49,9 +49,17 @@ protected:
             Field *f = c->GetField();
             const bool right = c->Alignment() ? bool(c->Alignment() & Qt::AlignRight)
                                               : (f && f->DataType != FieldType::String && f->DataType != FieldType::Memo);
-            p.setPen(palette().color(QPalette::Text));
-            p.drawText(cell.adjusted(4, 0, -4, 0), (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                       m_view->FooterText(c));
+            QString text;
+            try {
+                text = m_view->FooterText(c);
+                p.setPen(palette().color(QPalette::Text));
+            } catch (...) {
+                // A sum over a failing calculated field: reported after the paint.
+                site->CellError(QModelIndex());
+                text = CellErrorText();
+                p.setPen(Qt::red);
+            }
+            p.drawText(cell.adjusted(4, 0, -4, 0), (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
         }
     }
 

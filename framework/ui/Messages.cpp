@@ -1,6 +1,7 @@
 #include "framework/ui/Messages.h"
 
 #include <QApplication>
+#include <QtAlgorithms>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileDialog>
@@ -137,6 +138,36 @@ int showBox(const QString &caption, const QString &text, QMessageBox::Icon icon,
     return esc;
 }
 
+// How an unanswered dialog is named in a test failure.
+QString describe(const ShownMessage &m)
+{
+    static const char *const kinds[] = {"MessageDlg", "ShowMessage", "MessageBox", "InputQuery",
+                                        "InputBox", "OpenFile", "SaveFile", "OpenFiles",
+                                        "SelectDirectory", "PrinterSetup", "PrintDialog"};
+    QString d = QString::fromLatin1(kinds[int(m.kind)]);
+    if (!m.caption.isEmpty())
+        d += QStringLiteral(" \"") + m.caption + u'"';
+    if (!m.text.isEmpty())
+        d += QStringLiteral(": ") + m.text;
+    return d;
+}
+
+// A dialog whose default answer is a choice (a question, an input, a file or
+// print dialog), as opposed to a notice whose only button is OK.
+bool offersChoice(const ShownMessage &m)
+{
+    switch (m.kind) {
+    case ShownMessage::Kind::ShowMessage:
+        return false;
+    case ShownMessage::Kind::MessageDlg:
+        return qPopulationCount(quint32(m.buttons)) > 1;
+    case ShownMessage::Kind::MessageBox:
+        return (m.flags & 0xF) != MB_OK;
+    default:
+        return true;
+    }
+}
+
 // Answer for a dialog: scripted, the default when nobody can answer, or the
 // real one shown by `show`.
 template <typename Show>
@@ -146,6 +177,7 @@ MessageScript::Answer answerFor(ShownMessage &m, Show &&show)
         return g_script->take(m);
     if (Unattended()) {
         qWarning().noquote() << "unattended dialog, default taken:" << m.caption << "-" << m.text;
+        ReportUnanswered(describe(m));
         MessageScript::Answer a{m.result};
         if (!m.value.isNull())
             a.text = m.value;
@@ -233,6 +265,27 @@ bool printDialog(Kind kind, QPrinter *printer)
 
 bool Unattended() { return qEnvironmentVariableIntValue("ORVIK_UNATTENDED") != 0; }
 
+namespace {
+std::function<void(const QString &)> &unansweredHandler()
+{
+    static std::function<void(const QString &)> h;
+    return h;
+}
+} // namespace
+
+void SetUnansweredHandler(std::function<void(const QString &what)> handler)
+{
+    unansweredHandler() = std::move(handler);
+}
+
+const std::function<void(const QString &what)> &UnansweredHandler() { return unansweredHandler(); }
+
+void ReportUnanswered(const QString &what)
+{
+    if (unansweredHandler())
+        unansweredHandler()(what);
+}
+
 // ---- MessageScript ----
 
 MessageScript::MessageScript() : m_previous(g_script) { g_script = this; }
@@ -282,6 +335,10 @@ MessageScript::Answer MessageScript::take(const ShownMessage &m)
         if (auto r = responder(m))
             return {*r, std::nullopt, true};
     ++m_defaulted;
+    // A notice is answered by being read; a choice left to its default is a
+    // guess the test did not script.
+    if (!m_answersDefaults && offersChoice(m))
+        ReportUnanswered(describe(m));
     Answer a{m.result, std::nullopt, false};
     if (!m.value.isNull())
         a.text = m.value;

@@ -115,6 +115,18 @@ bool PrintDialog(QPrinter *printer);
 // each noted on stderr, instead of waiting for a user who is not there.
 bool Unattended();
 
+// Told of every dialog and modal window that took its default because no
+// script answered it: any dialog or window with no script alive in an
+// unattended run; with a MessageScript alive, a dialog that offers a choice
+// (a question, an input, a file or print dialog; not a notice with OK alone)
+// while the queue is empty and the responder, if any, declines; with a
+// ModalScript alive, a window that finds no hook and no fallback. The test
+// main installs a handler that fails the running test; an empty function
+// removes it.
+void SetUnansweredHandler(std::function<void(const QString &what)> handler);
+const std::function<void(const QString &what)> &UnansweredHandler();
+void ReportUnanswered(const QString &what);
+
 // One entry of what was shown.
 struct ShownMessage {
     enum class Kind { MessageDlg, ShowMessage, MessageBox, InputQuery, InputBox,
@@ -152,6 +164,13 @@ public:
 
     // Called when the queue is empty; returns the answer or nullopt for the default.
     std::function<std::optional<int>(const ShownMessage &)> responder;
+    // Every further dialog that finds no queued answer nor a responder's takes
+    // its default as this script's answer (for tests of the defaults themselves).
+    MessageScript &answerDefaults()
+    {
+        m_answersDefaults = true;
+        return *this;
+    }
 
     const std::vector<ShownMessage> &shown() const { return m_shown; }
     QStringList texts() const;                    // texts of every entry, in order
@@ -175,6 +194,7 @@ private:
     std::deque<Answer> m_answers;
     std::vector<ShownMessage> m_shown;
     int m_defaulted = 0;
+    bool m_answersDefaults = false;
     MessageScript *m_previous = nullptr;
 };
 

@@ -30,6 +30,13 @@ struct InsideMark {
             dialog->hide();
     }
 };
+// How an unanswered window is named in a test failure.
+QString windowName(const QDialog *d)
+{
+    return QStringLiteral("window %1 \"%2\" (%3)")
+        .arg(QString::fromLatin1(d->metaObject()->className()), d->windowTitle(), d->objectName());
+}
+
 } // namespace
 
 int ShowModal(QDialog *dialog)
@@ -43,6 +50,7 @@ int ShowModal(QDialog *dialog)
     if (!script && Unattended()) {
         qWarning().noquote() << "unattended window closed:" << dialog->metaObject()->className()
                              << dialog->windowTitle();
+        ReportUnanswered(windowName(dialog));
         dialog->show();
         dialog->done(mrCancel);
         return mrCancel;
@@ -94,7 +102,10 @@ ModalScript::Hook ModalScript::takeHook()
     }
     if (fallback)
         return fallback;
-    return [](QDialog &d) { d.done(mrCancel); };
+    return [](QDialog &d) {
+        ReportUnanswered(windowName(&d));
+        d.done(mrCancel);
+    };
 }
 
 } // namespace orvik

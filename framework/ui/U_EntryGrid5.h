@@ -3,8 +3,10 @@
 // with buttons to add, change, delete, filter and print, the user's rights
 // read from the server at show, and click-to-sort on the grid titles.
 //
-// A derived list sets MainTable's SQL ("SELECT * FROM (" ... ")" so every
-// column can be named) and UPD_MainTable's statements, puts its grid on
+// A derived list sets MainTable's SQL ("SELECT * FROM (" ... ") X", the
+// derived table with its alias, so every column can be named from outside,
+// followed by the lines "/* Clausula WHERE */" and "/* Clausula ORDER BY */")
+// and UPD_MainTable's statements, puts its grid on
 // DS_MainTable and sets Grid (or cxGridTV) for printing, binds
 //     B_Novo->OnClick   = [this](QObject *s) { B_NovoClick(s); };   // Editor->NovoRegistro(*MainTable)
 //     B_Altera->OnClick = ...                                       // Editor->AlteraRegistro(*MainTable)

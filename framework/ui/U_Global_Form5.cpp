@@ -226,6 +226,8 @@ void TF_Global_Form5::FormShow(QObject *) {}
 void TF_Global_Form5::FormActivate(QObject *) {}
 void TF_Global_Form5::FormClose(QObject *, TCloseAction &) {}
 void TF_Global_Form5::FormDestroy(QObject *) {}
+void TF_Global_Form5::FormKeyDown(QObject *, int &, Qt::KeyboardModifiers) {}
+
 void TF_Global_Form5::FormKeyPress(QObject *, QChar &) {}
 
 void TF_Global_Form5::RegraEnter(QChar &Key, bool memoKeepsEnter)
@@ -291,6 +293,11 @@ void TF_Global_Form5::hideEvent(QHideEvent *e)
 
 void TF_Global_Form5::keyPressEvent(QKeyEvent *e)
 {
+    // With KeyPreview the window saw this key before its control did.
+    if (!KeyPreview && !runFormKeyDown(e)) {
+        e->accept();
+        return;
+    }
     // Enter and Esc do only what the window's own handlers and shortcuts say
     // (no default button, no implicit reject).
     switch (e->key()) {
@@ -302,6 +309,24 @@ void TF_Global_Form5::keyPressEvent(QKeyEvent *e)
     default:
         QDialog::keyPressEvent(e);
     }
+}
+
+bool TF_Global_Form5::runFormKeyDown(const QKeyEvent *e)
+{
+    int key = e->key();
+    // Modifier keys alone are part of the next key, not keys of their own.
+    switch (key) {
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_unknown:
+        return true;
+    default:
+        break;
+    }
+    const bool ok = Guard(this, [&] { FormKeyDown(this, key, e->modifiers() & ~Qt::KeypadModifier); });
+    return ok && key != 0;
 }
 
 void TF_Global_Form5::changeEvent(QEvent *e)
@@ -351,6 +376,8 @@ bool TF_Global_Form5::eventFilter(QObject *watched, QEvent *e)
     }
     if (!press || !KeyPreview)
         return false;
+    if (!runFormKeyDown(ke))
+        return true;
     QString text = ke->text();
     if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
         text = QString(QChar(13));

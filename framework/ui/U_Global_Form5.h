@@ -76,6 +76,11 @@ public:
     virtual void FormActivate(QObject *Sender);
     virtual void FormClose(QObject *Sender, TCloseAction &Action);
     virtual void FormDestroy(QObject *Sender);
+    // Every key pressed in the window with its modifiers (Qt::Key_F12 with
+    // Ctrl, Qt::Key_T with Ctrl, Qt::Key_F5, ...). With KeyPreview it runs
+    // before the focused control sees the key and before FormKeyPress;
+    // without it, for the keys no control took. Set Key to 0 to swallow the key.
+    virtual void FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
     // Keys typed while the window has the focus (with KeyPreview). Key 13 is
     // Enter; set Key to 0 to swallow the key, or to another character to type that.
     virtual void FormKeyPress(QObject *Sender, QChar &Key);
@@ -110,6 +115,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    // FormKeyDown for a key; false when the window swallowed it.
+    bool runFormKeyDown(const QKeyEvent *e);
     QAction *ControlMenuItem(QWidget *focused, const QKeyEvent *key) const;
     template <class T, class... A>
     friend T *orvik::CreateForm(A &&...args);

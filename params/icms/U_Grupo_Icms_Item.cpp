@@ -38,16 +38,16 @@ QVariant pesquisa(const QString &sql, int resultado)
     return F_PesquisaGlobal->Open();
 }
 
-QVariant pesquisa2(const QString &sql, int resultado, int campoPadrao)
+QVariant pesquisa2(const QString &sql, int resultado, int campoPadrao, const QVariantMap &valores = {})
 {
-    return F_PesquisaGlobal2->Open(sql, resultado, campoPadrao, opContendo, pgWordSearch);
+    return F_PesquisaGlobal2->Open(sql, resultado, campoPadrao, opContendo, pgWordSearch, valores);
 }
 
 constexpr const char *kContasSelecionaveis =
     "SELECT C.DESCRICAO AS \"Descrição\", C.CONTA AS \"Conta\" FROM ORVIK_FIS.CONTA_CONTABIL C\n"
     "WHERE C.ATIVA = 1 AND C.VISIVEL_FINANCEIRO = 1\n"
-    "  AND (C.CODIGO_EMPRESA = %1\n"
-    "       OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ORVIK_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = %1))\n"
+    "  AND (C.CODIGO_EMPRESA = :EMPRESA\n"
+    "       OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ORVIK_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))\n"
     "  AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0";
 
 } // namespace
@@ -244,22 +244,24 @@ void TF_Grupo_Icms_Item::ligaEventos()
                                  "FROM ORVIK_MAT.FORNECEDOR";
     liga(B_FORNECEDOR_RETENCAO, DBEdit_FORNECEDOR_RETENCAO, [fornecedores] { return pesquisa2(fornecedores, 1, 2); });
     liga(B_CONTA, DBEdit_CONTA, [] {
-        return pesquisa2(QString::fromLatin1(kContasSelecionaveis).arg(RetornaEmpresaCorrente().toLongLong()), 2, 1);
+        return pesquisa2(QString::fromUtf8(kContasSelecionaveis), 2, 1, {{"EMPRESA", RetornaEmpresaCorrente()}});
     });
     liga(B_OBJETO_CUSTO_RETENCAO, DBEdit_OBJETO_CUSTO_RETENCAO, [this] {
         QString sql = "SELECT O.DESCRICAO AS \"Descrição\", O.CODIGO_OBJETO_CUSTO AS \"Código\"\n"
                       "FROM ORVIK_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1";
+        QVariantMap valores;
         if (Grupo->plano_contas_unificado == 1) {
             verifica_conta_contabil(Valor("CONTA"));
             // An account with several cost objects offers only its own.
             if (Q_ContaContabil->Active() && !Q_ContaContabil->IsEmpty()
-                && Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO").AsInteger() > 1)
+                && Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO").AsInteger() > 1) {
                 sql += QStringLiteral("\n  AND O.CODIGO_OBJETO_CUSTO IN (SELECT X.CODIGO_OBJETO_CUSTO\n"
-                                      "    FROM ORVIK_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_CONTA_CONTABIL = %1)\n"
-                                      "ORDER BY 2")
-                           .arg(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL").AsInteger());
+                                      "    FROM ORVIK_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_CONTA_CONTABIL = :CONTA)\n"
+                                      "ORDER BY 2");
+                valores.insert("CONTA", Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL").Value());
+            }
         }
-        return pesquisa2(sql, 2, 1);
+        return pesquisa2(sql, 2, 1, valores);
     });
     liga(B_EMPRESA_LOCAL_FUNDERSUL, DBEdit_EMPRESA_LOCAL_FUNDERSUL, [] {
         return pesquisa2("SELECT RAZAO_SOCIAL AS \"Razão Social\", CODIGO_EMPRESA AS \"Código\" FROM ORVIK_FIS.EMPRESA",
@@ -272,7 +274,7 @@ void TF_Grupo_Icms_Item::ligaEventos()
     });
     liga(B_FORNECEDOR_FUNDERSUL, DBEdit_FORNECEDOR_FUNDERSUL, [fornecedores] { return pesquisa2(fornecedores, 1, 2); });
     liga(B_CONTA_CONTABIL_FUNDERSUL, DBEdit_CONTA_CONTABIL_FUNDERSUL, [] {
-        return pesquisa2(QString::fromLatin1(kContasSelecionaveis).arg(RetornaEmpresaCorrente().toLongLong()), 2, 1);
+        return pesquisa2(QString::fromUtf8(kContasSelecionaveis), 2, 1, {{"EMPRESA", RetornaEmpresaCorrente()}});
     });
     liga(B_OBJETO_CUSTO_FUNDERSUL, DBEdit_OBJETO_CUSTO_FUNDERSUL, [] {
         return pesquisa2("SELECT DESCRICAO AS \"Descrição\", CODIGO_OBJETO_CUSTO AS \"Código\"\n"

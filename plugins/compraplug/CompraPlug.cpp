@@ -16,8 +16,4 @@ static const orvik::bindings::RegisterAtLoad bindingsAtLoad{
 };
 
 // The purchase order list, owned by the application object.
-ORVIK_EXPORT void Ex_F_OrdemCompra(void *, bool Modal)
-{
-    F_OrdemCompra = orvik::CreateForm<TF_OrdemCompra>();
-    orvik::plugin::ExibeFormulario(F_OrdemCompra, Modal);
-}
+ORVIK_EXPORT_FORM(Ex_F_OrdemCompra, F_OrdemCompra, TF_OrdemCompra)

@@ -11,8 +11,4 @@ static const orvik::bindings::RegisterAtLoad bindingsAtLoad{
     &orvik::bindings::RegisterWS_PamCard,
 };
 
-ORVIK_EXPORT void Ex_F_ParametrosCompraGado(void *, bool Modal)
-{
-    F_ParametrosCompraGado = orvik::CreateForm<TF_ParametrosCompraGado>();
-    orvik::plugin::ExibeFormulario(F_ParametrosCompraGado, Modal);
-}
+ORVIK_EXPORT_FORM(Ex_F_ParametrosCompraGado, F_ParametrosCompraGado, TF_ParametrosCompraGado)

@@ -13,8 +13,4 @@ static const orvik::bindings::RegisterAtLoad bindingsAtLoad{
     &orvik::bindings::RegisterWS_PamCard,
 };
 
-ORVIK_EXPORT void Ex_F_RSaldoDisponivelVencimento(void *, bool Modal)
-{
-    F_RSaldoDisponivelVencimento = orvik::CreateForm<TF_RSaldoDisponivelVencimento>();
-    orvik::plugin::ExibeFormulario(F_RSaldoDisponivelVencimento, Modal);
-}
+ORVIK_EXPORT_FORM(Ex_F_RSaldoDisponivelVencimento, F_RSaldoDisponivelVencimento, TF_RSaldoDisponivelVencimento)

@@ -3,6 +3,7 @@
 // header rules, new/alter/delete through the order editor, printing, and the
 // search dialog setting the list's parameters.
 #include "OrdemCompraFixture.h"
+#include "framework/testing/Pictures.h"
 
 #include "framework/db/Errors.h"
 #include "framework/ui/CheckBox.h"
@@ -43,13 +44,8 @@ void clica(QWidget *b)
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
 }
 
-// Saves a picture of a window into ORVIK_TEST_PICTURES, when set.
-void foto(QWidget &w, const QString &nome)
-{
-    const QString pasta = qEnvironmentVariable("ORVIK_TEST_PICTURES");
-    if (!pasta.isEmpty())
-        w.grab().save(QDir(pasta).filePath(nome + ".png"));
-}
+// Saves a picture of a window when the run asks for pictures.
+void foto(QWidget &w, const QString &nome) { orvik::testing::SavePicture(&w, nome); }
 
 class ListaTest : public OrdemCompraFixture {
 protected:

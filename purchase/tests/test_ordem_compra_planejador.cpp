@@ -2,6 +2,7 @@
 // position, coloured by state, grey on a closed forecast day only while the
 // company closes forecasts.
 #include "OrdemCompraFixture.h"
+#include "framework/testing/Pictures.h"
 
 #include "framework/ui/Planner.h"
 #include "purchase/OrdemCompraPlanejador.h"
@@ -44,12 +45,12 @@ TEST_F(PlanejadorTest, ItemsTakeDayPositionTextAndStateColour)
     EXPECT_FALSE(planner.Item(planner.FindItem(1)).background.isValid());
     EXPECT_FALSE(purchase::CorSituacao("XX").isValid());
 
-    if (const QString dir = qEnvironmentVariable("ORVIK_UI_SNAPSHOTS"); !dir.isEmpty()) {
+    if (!orvik::testing::PicturesFolder().isEmpty()) {
         planner.resize(900, 520);
         planner.SetPeriod(hoje.addDays(-14), hoje.addDays(14));
         planner.SetFirstVisibleDay(hoje);
         planner.show();
-        planner.grab().save(dir + "/planner_ordens.png");
+        orvik::testing::SavePicture(&planner, "planner_ordens");
     }
 }
 

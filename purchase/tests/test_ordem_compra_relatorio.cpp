@@ -3,6 +3,7 @@
 // only when given, an order without items printing no rows, and the mail
 // settings the order e-mail reads from the same query.
 #include "OrdemCompraFixture.h"
+#include "framework/testing/Pictures.h"
 
 #include "framework/report/Report.h"
 #include "framework/report/ReportPages.h"
@@ -75,7 +76,7 @@ TEST_F(RelatorioTest, OrderReportShowsItemsTotalsAndAdvancesInThePdf)
                                  "KESTROVA Software", "237"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains("Justificativa Negociação"));
-    if (const QString snaps = qEnvironmentVariable("ORVIK_UI_SNAPSHOTS"); !snaps.isEmpty())
+    if (const QString snaps = orvik::testing::PicturesFolder(); !snaps.isEmpty())
         r->ExportPdf(snaps + "/ordem_compra.pdf");
 }
 

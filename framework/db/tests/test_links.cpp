@@ -7,6 +7,8 @@
 #include "framework/testing/DbTest.h"
 #include "QtPrint.h"
 
+#include <memory>
+
 using namespace orvik;
 
 namespace {
@@ -198,12 +200,14 @@ TEST_F(LinksTest, DataSourceNotificationsAndDisableControls)
             fields << f->FieldName;
     };
     ds.OnStateChange = [&](DataSource &) { ++state; };
-    QObject::connect(&ds, &DataSource::layoutChanged, [&] { ++layouts; });
     // A bound control writes its pending text when asked.
-    QObject::connect(&ds, &DataSource::updateRecord, [&] {
-        ++updates;
-        pedido.FieldByName("cliente").SetAsString("digitado");
-    });
+    DataSourceLink control;
+    control.Attach(&ds, {.LayoutChanged = [&] { ++layouts; },
+                         .UpdateRecord =
+                             [&] {
+                                 ++updates;
+                                 pedido.FieldByName("cliente").SetAsString("digitado");
+                             }});
     pedido.Open();
     EXPECT_EQ(layouts, 1);
     EXPECT_GE(state, 1);
@@ -241,6 +245,40 @@ TEST_F(LinksTest, DataSourceNotificationsAndDisableControls)
     ds.Enabled = true;
     pedido.Next();
     EXPECT_EQ(data, 2);   // only the notification of the change of data set itself
+}
+
+// Observers are plain calls: a control's refusal while the record is posted
+// reaches the caller of Post, and an observer that leaves during a
+// notification (a control freed by another's handler) is not called again.
+TEST_F(LinksTest, DataSourceObserversRaiseToTheCallerAndMayLeaveWhileNotified)
+{
+    DataSource ds(nullptr, &pedido);
+    pedido.MemoryOnly = true;
+    pedido.Open();
+    auto second = std::make_unique<DataSourceLink>();
+    int secondCalls = 0;
+    DataSourceLink first;
+    first.Attach(&ds, {.DataChanged = [&](Field *) { second.reset(); },
+                       .UpdateRecord = [] { throw Error("Valor inválido"); }});
+    second->Attach(&ds, {.DataChanged = [&](Field *) { ++secondCalls; }});
+    EXPECT_EQ(ds.observerCount(), 2);
+    pedido.Next();
+    EXPECT_EQ(secondCalls, 0);
+    EXPECT_EQ(ds.observerCount(), 1);
+
+    pedido.Edit();
+    EXPECT_THROW(pedido.Post(), Error);
+    EXPECT_EQ(pedido.State(), DataSetState::Edit);   // the record stays in edit
+    pedido.Cancel();
+
+    {
+        // A data source freed first leaves its links harmless.
+        auto early = std::make_unique<DataSource>(nullptr, &pedido);
+        DataSourceLink link;
+        link.Attach(early.get(), {});
+        early.reset();
+        EXPECT_EQ(link.Source(), nullptr);
+    }
 }
 
 TEST_F(LinksTest, MasterDetail)

@@ -4,6 +4,7 @@
 #include "framework/db/Database.h"
 #include "framework/db/Query.h"
 #include "framework/testing/DbTest.h"
+#include "framework/testing/FormTest.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
 
@@ -11,9 +12,6 @@
 #include <QTest>
 #include <ostream>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '{' << l.join(QStringLiteral(" | ")).toStdString() << '}'; }
-inline void PrintTo(const QVariant &v, std::ostream *os) { *os << v.typeName() << '(' << v.toString().toStdString() << ')'; }
 
 namespace orvik::testing {
 
@@ -43,13 +41,6 @@ protected:
 
     int count(const QString &sql) { return scalar(sql).toInt(); }
 };
-
-// Lets queued work run.
-inline void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
 
 // Values of one field over every row of an open query, in order.
 inline QStringList columnValues(Query &q, const QString &field)

@@ -291,8 +291,7 @@ TEST_F(FilterTest, TheControlGridShowsEveryRowAndAClickMovesToIt)
         EXPECT_EQ(f.Q_Criterio->RecNo(), 1);
         EXPECT_EQ(f.DBEdit1->text(), "10");
         EXPECT_EQ(QApplication::focusWidget(), f.DBEdit1);
-        if (const QString dir = qEnvironmentVariable("ORVIK_UI_SNAPSHOTS"); !dir.isEmpty())
-            d.grab().save(dir + "/filtro.png");
+        SavePicture(&d, "filtro");
         f.B_Cancela->Click();
     });
     list->B_Filtro->Click();

@@ -7,6 +7,7 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/dialogs/U_PesquisaGlobal2.h"
 #include "framework/dialogs/U_PesquisaGlobal5.h"
+#include "framework/dialogs/U_PesquisaGlobal5Report.h"
 #include "framework/ui/DBGrid.h"
 
 #include <QComboBox>
@@ -67,6 +68,46 @@ protected:
     std::unique_ptr<TF_PesquisaGlobal2> f2;
     std::unique_ptr<TF_PesquisaGlobal> f1;
 };
+
+// Values of a lookup's own statement go with it as parameters: a value with a
+// quote finds its row, and a search keeps it bound.
+TEST_F(LookupTest, EveryLookupTakesTheValuesOfItsStatementAsParameters)
+{
+    const QString sql = "SELECT codigo, descricao \"Descrição\" FROM public.animal WHERE descricao = :NOME";
+    const QVariantMap valores{{"NOME", "Boi D'Agua"}};
+    ModalScript modal;
+    QList<int> listed;
+    auto lista = [&](Query *q, int result) {
+        return [&listed, q, result](QDialog &d) {
+            listed << q->RecordCount();
+            d.done(result);
+        };
+    };
+
+    modal.then([&](QDialog &) {
+        listed << f5->Query->RecordCount();
+        f5->Word_Search->setText("agua");
+        f5->B_Localiza->Click();   // one match: chosen at once
+    });
+    EXPECT_EQ(f5->Open(sql, 1, 2, 3, pgWordSearch, "", valores).toInt(), 4);
+
+    modal.then(lista(f2->Query, mrOk));
+    EXPECT_EQ(f2->Open(sql, 1, 2, 1, pgWordSearch, valores).toInt(), 4);
+
+    modal.then(lista(f1->Query, mrOk));
+    EXPECT_EQ(f1->Open(sql + " AND UPPER(descricao) LIKE :WordSearch", valores).toInt(), 4);
+
+    std::unique_ptr<TF_PesquisaGlobal5Report> report(CreateForm<TF_PesquisaGlobal5Report>());
+    report->parametrosPesquisa.Sql = sql;
+    report->parametrosPesquisa.Params = valores;
+    modal.then(lista(report->Query, mrCancel));
+    EXPECT_FALSE(report->Open().has_value());
+    EXPECT_TRUE(report->parametrosPesquisa.Params.isEmpty());   // used up by the call
+
+    EXPECT_EQ(listed, (QList<int>{1, 1, 1, 1}));
+    for (Query *q : {f5->Query, f2->Query, f1->Query})
+        EXPECT_FALSE(q->SQL.Text().contains("Agua"));
+}
 
 TEST_F(LookupTest, SingleMatchReturnsAtOnceWithTheValueBound)
 {

@@ -350,11 +350,12 @@ TEST_F(Notify, LookupsAddAnAddressAndATemplate)
 {
     TF_Notify &f = compose();
     f.meMensagens->setPlainText("Prezado cliente,");
-    QStringList offered;
+    QStringList offered, statements;
     ModalScript modal;
     auto choose = [&](const QString &field, const QVariant &value) {
         return [&, field, value](QDialog &d) {
             auto &lookup = dynamic_cast<TF_PesquisaGlobal5 &>(d);
+            statements << lookup.Query->SQL.Text();
             offered.clear();
             for (int r = 1; r <= lookup.Query->RecordCount(); ++r)
                 offered << lookup.Query->ValueAt(r, lookup.Query->Fields(0)).toString() + "/" +
@@ -379,6 +380,12 @@ TEST_F(Notify, LookupsAddAnAddressAndATemplate)
     modal.thenClose(mrCancel);
     f.btnLocalizarAssunto->click();
     EXPECT_EQ(f.edtAssunto->text(), "Boleto <NUMERO>");
+
+    // The entity, the process, the kind left out and the kinds' names are bound, not written into the statements.
+    ASSERT_EQ(statements.size(), 2);
+    EXPECT_TRUE(statements[0].contains(":ID_ENTIDADE") && statements[0].contains(":TIPO_EXCLUIDO"));
+    EXPECT_FALSE(statements[0].contains("Compras") || statements[0].contains("'FI'"));
+    EXPECT_TRUE(statements[1].contains(":ID_PROCESSO"));
 }
 
 TEST_F(Notify, QueueWriterKeepsEachRecipientWholeAndReportsFailures)

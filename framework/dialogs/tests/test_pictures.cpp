@@ -1,6 +1,6 @@
 // Each dialog as the user sees it: rendered while shown, every visible
 // control inside the window and not covered by a sibling. With
-// ORVIK_UI_SNAPSHOTS set the pictures are saved there for a look.
+// ORVIK_TEST_PICTURES naming a folder the pictures are saved there for a look.
 #include "DialogsTestSupport.h"
 
 #include "framework/dialogs/U_FiltroGlobal.h"
@@ -49,8 +49,7 @@ void picture(QDialog &d, const QString &name)
     const QImage img = d.grab().toImage();
     EXPECT_FALSE(img.isNull()) << name.toStdString();
     EXPECT_EQ(misplaced(&d), QStringList()) << name.toStdString();
-    if (const QString dir = qEnvironmentVariable("ORVIK_UI_SNAPSHOTS"); !dir.isEmpty())
-        img.save(dir + '/' + name + ".png");
+    SavePicture(img, name);
 }
 
 class PicturesTest : public DialogsTest {};

@@ -3,6 +3,7 @@
 #include "framework/db/Database.h"
 #include "framework/db/Errors.h"
 #include "framework/lang/LangDispatcher.h"
+#include "framework/plugin/Exports.h"
 #include "framework/plugin/Library.h"
 #include "framework/plugin/SharedDialogs.h"
 #include "framework/plugin/U_Datamodule_Library.h"
@@ -10,7 +11,9 @@
 #include "framework/ui/Guard.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
+#include "framework/dialogs/DBCtrlGrid.h"
 #include "framework/ui/U_Erro.h"
+#include "framework/ui/U_Global_Form5.h"
 
 #include <QDir>
 #include <QFile>
@@ -249,6 +252,52 @@ TEST_F(LibraryTest, NonModalWindowReadsTheClocksButOpensWhateverTheySay)
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// ---- exports never raise to the host ----
+
+namespace {
+class TF_Falha : public TF_Global_Form5 {
+public:
+    using TF_Global_Form5::TF_Global_Form5;
+    void FormCreate(QObject *Sender) override
+    {
+        TF_Global_Form5::FormCreate(Sender);
+        throw orvik::Error("Janela indisponível");
+    }
+};
+TF_Falha *F_Falha = nullptr;
+} // namespace
+
+ORVIK_EXPORT_FORM(Ex_F_Falha, F_Falha, TF_Falha)
+
+// An export whose window cannot be created, and a hand-over that fails, come
+// back to the host normally with the error form shown.
+TEST_F(LibraryTest, AnExportThatFailsReturnsToTheHostWithTheErrorFormShown)
+{
+    DBSync(nullptr, host, nullptr);
+    MessageScript messages;
+    ModalScript modal;
+    QStringList shown;
+    auto errorForm = [&](QDialog &d) {
+        ASSERT_EQ(&d, F_Erro);
+        shown << F_Erro->Memo1->toPlainText();
+        d.done(mrOk);
+    };
+    modal.then(errorForm).then(errorForm);
+
+    Ex_F_Falha(nullptr, true);
+    EXPECT_EQ(F_Falha, nullptr);
+
+    const QStringList before = params();
+    hostExec("ALTER TABLE orvik.orvik_session RENAME TO orvik_session_old");
+    RunExport([&] { DBSync(nullptr, host, nullptr); });
+    EXPECT_EQ(params(), before);
+
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], "Janela indisponível");
+    EXPECT_TRUE(shown[1].contains("orvik_session")) << shown[1].toStdString();
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 // ---- data module ----
 
 TEST_F(LibraryTest, ConnectStepsSetRoleAndCompanyFromDefaultCompany)
@@ -302,8 +351,8 @@ TEST(DataModule, LocalizationFileBesideTheExecutableSelectsItsSecondLanguage)
         const char *content;
         const char *expected;
     } cases[] = {
-        {"[English]\ncxSFilterBoxAllCaption=All\n[Português]\ncxSFilterBoxAllCaption=Todos\n[Español]\n"
-         "cxSFilterBoxAllCaption=Todas\n",
+        {"[English]\ncxSFilterBoxAllCaption=All\n[Português]\ncxSFilterBoxAllCaption=Todos\n"
+         "cxNavigatorHint_Insert=Inserir registro\n[Español]\ncxSFilterBoxAllCaption=Todas\n",
          "Todos"},
         {"; one language only\n[Português]\ncxSFilterBoxAllCaption=Tudo\n", "Tudo"},
     };
@@ -316,7 +365,12 @@ TEST(DataModule, LocalizationFileBesideTheExecutableSelectsItsSecondLanguage)
         EXPECT_TRUE(dm.cxLocalizer->Active);
         EXPECT_EQ(dm.cxLocalizer->Text("cxSFilterBoxAllCaption", "All"), c.expected);
         EXPECT_EQ(dm.cxLocalizer->Text("unknown", "fallback"), "fallback");
+        // The grids show the file's texts; a text it lacks stays built in.
+        TDBNavigator navigator;
+        EXPECT_EQ(navigator.nbInsert->toolTip(), QString(c.expected) == "Todos" ? "Inserir registro" : "Insert record");
+        EXPECT_EQ(navigator.nbDelete->toolTip(), "Delete record");
     }
+    EXPECT_EQ(TDBNavigator().nbInsert->toolTip(), "Insert record");   // the module gone, the built-in texts
     QFile::remove(file);
     // A file that cannot be read stops the start.
     ASSERT_TRUE(QDir().mkdir(file));

@@ -110,6 +110,13 @@ TEST(Preview, NavigatesPagesThroughButtonsTheEditAndItsKeys)
         ASSERT_GT(v.verticalScrollBar()->maximum(), 0);
         QTest::keyClick(p.NumEdit1, Qt::Key_Down);
         EXPECT_EQ(v.verticalScrollBar()->value(), v.verticalScrollBar()->singleStep());
+        // Left and Right scroll sideways one step, over a page wider than the window.
+        ASSERT_GT(v.horizontalScrollBar()->maximum(), 0);
+        QTest::keyClick(p.NumEdit1, Qt::Key_Right);
+        EXPECT_EQ(v.horizontalScrollBar()->value(), v.horizontalScrollBar()->singleStep());
+        QTest::keyClick(p.NumEdit1, Qt::Key_Left);
+        EXPECT_EQ(v.horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(v.PageNo(), 1);
         QTest::keyClick(p.NumEdit1, Qt::Key_End);
         EXPECT_EQ(v.PageNo(), 1);
         EXPECT_TRUE(v.AtBottom());

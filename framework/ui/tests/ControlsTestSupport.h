@@ -1,10 +1,11 @@
 #pragma once
-// A shown, active window for driving controls with keys and clicks, and a
-// products table to bind them to.
+// A products table to bind the controls under test to (the window, keys and
+// clicks are the shared form-test support's).
 #include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
 #include "framework/db/UpdateSql.h"
 #include "framework/testing/DbTest.h"
+#include "framework/testing/FormTest.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -13,64 +14,7 @@
 #include <QWidget>
 #include <ostream>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '{' << l.join(QStringLiteral(" | ")).toStdString() << '}'; }
-inline void PrintTo(const QVariant &v, std::ostream *os) { *os << v.typeName() << '(' << v.toString().toStdString() << ')'; }
-
 namespace orvik::testing {
-
-// A window whose first control, `parking`, takes the focus when it shows, so
-// the controls under test start unfocused.
-class Window : public QWidget {
-public:
-    Window()
-    {
-        new QVBoxLayout(this);
-        parking = add(new QLineEdit);
-        resize(420, 360);
-    }
-    template <class W>
-    W *add(W *w)
-    {
-        layout()->addWidget(w);
-        return w;
-    }
-    // Shows the window and makes it the active one, so focus events flow.
-    void showActive()
-    {
-        show();
-        activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(this));
-        parking->setFocus();
-    }
-    QLineEdit *parking;
-};
-
-// A click on a check box or radio button, on its indicator.
-inline void clickButton(QWidget *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-// Lets queued work run (a refused exit takes the focus back that way).
-inline void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
-
-inline void focusOn(QWidget *w)
-{
-    w->setFocus(Qt::TabFocusReason);
-    settle();
-}
-
-// Moves the focus on as the Tab key does.
-inline void tabFrom(QWidget *w)
-{
-    QTest::keyClick(w, Qt::Key_Tab);
-    settle();
-}
 
 // A products table: a query over it with cached updates, and its data source.
 class ProductsTest : public DbTest {

@@ -661,34 +661,6 @@ TEST_F(BaseFormsTest, EnterRuleOfTheListForm)
 }
 
 namespace {
-using TF_Nota = NotaForm<TF_Single_Form5>;
-} // namespace
-
-TEST(SingleForm, EnterKeepsLineBreaksInAMemoAndEscClicksBSair)
-{
-    TF_Nota *form = CreateForm<TF_Nota>();
-    ativa(form);
-    form->Memo->setFocus();
-    QTest::keyClicks(form->Memo, "a");
-    QTest::keyClick(form->Memo, Qt::Key_Return);
-    QTest::keyClicks(form->Memo, "b");
-    EXPECT_EQ(form->Memo->toPlainText(), "a\nb");
-    EXPECT_EQ(QApplication::focusWidget(), form->Memo);
-    // Esc follows whatever B_Sair is bound to.
-    int clicks = 0;
-    form->B_Sair->OnClick = [&](QObject *) { ++clicks; };
-    QTest::keyClick(form->Edit, Qt::Key_Escape);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(form->isVisible());
-    form->B_Sair->OnClick = [form](QObject *s) { form->B_SairClick(s); };
-    QTest::keyClick(form->Edit, Qt::Key_Escape);
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->windowTitle(), "<Inserir um Título>");
-    EXPECT_EQ(form->B_Sair->toolTip(), "Fechar a tela");
-    form->Free();
-}
-
-namespace {
 // A filter dialog that stands for TF_FiltroGlobal2: it shows what it was
 // given, adds a row and answers as told.
 class FiltroFalso : public FiltroDialogo {
@@ -832,12 +804,11 @@ TEST_F(BaseFormsTest, TheToolbarHeaderLaysTheButtonsOutInOrder)
     EXPECT_EQ(list->B_Filtro->x(), list->B_Pesquisa_Principal->x() + list->B_Pesquisa_Principal->width());
     list->B_Pesquisa_Principal->hide();
 
-    const QString dir = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
-        list->grab().save(QDir(dir).filePath("lista_banco.png"));
+    if (!PicturesFolder().isEmpty()) {
+        SavePicture(list, "lista_banco");
         ModalScript modal;
         list->Editor->resize(420, 300);
-        modal.then([&](QDialog &) { list->Editor->grab().save(QDir(dir).filePath("editor_banco.png")); });
+        modal.then([&](QDialog &) { SavePicture(list->Editor, "editor_banco"); });
         clica(list->B_Altera);
     }
 }

@@ -4,7 +4,9 @@
 
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/GridView.h"
+#include "framework/ui/Messages.h"
 #include "framework/ui/NumEdit.h"
+#include "framework/db/Errors.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -242,6 +244,51 @@ TEST_F(GridTest, CustomDrawingReadsTheDrawnRow)
     EXPECT_GT(redPixels(img, row2), 10);
     EXPECT_EQ(redPixels(img, row3), 0);
     EXPECT_EQ(products.RecNo(), 1);   // drawing did not move the dataset
+}
+
+// A calculated field failing while the grid paints: the paint completes, the
+// cell shows the error marker in red, and one report follows the paint (no box
+// opens inside it, and repaints of the same data add none).
+TEST_F(GridTest, ACalculationFailingWhileTheGridPaintsIsReportedOnceAfterThePaint)
+{
+    Query q;
+    q.SQL.SetText("select id, nome from produto order by id");
+    q.AddCalcField("ROTULO", FieldType::String, 40);
+    q.OnCalcFields = [](Query &d) {
+        if (d.FieldByName("ID").AsInteger() == 2)
+            throw Error("Cálculo impossível");
+        d.FieldByName("ROTULO").SetAsString("ok " + d.FieldByName("NOME").AsString());
+    };
+    DataSource ds(nullptr, &q);
+    q.Open();
+
+    Window w;
+    auto *grid = w.add(new TDBGrid);
+    grid->SetDataSource(&ds);
+    grid->AddColumn("NOME", "Nome", 120);
+    grid->AddColumn("ROTULO", "Rótulo", 160);
+    MessageScript messages;
+    bool insidePaint = false;
+    messages.responder = [&](const ShownMessage &) -> std::optional<int> {
+        insidePaint = insidePaint || grid->viewport()->paintingActive();
+        return mrOk;
+    };
+    w.show();
+    const QImage img = grid->viewport()->grab().toImage();
+    EXPECT_TRUE(messages.shown().empty());   // nothing opened inside the paint
+    settle();
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "Cálculo impossível");
+    EXPECT_FALSE(insidePaint);
+    EXPECT_EQ(cell(grid, 0, 1), "ok Picanha");
+    EXPECT_EQ(cell(grid, 1, 1), CellErrorText());
+    EXPECT_EQ(cell(grid, 1, 0), "Alcatra");   // the row's other cells read as usual
+    EXPECT_GT(redPixels(img, grid->visualRect(grid->model()->index(1, 1))), 5);
+
+    grid->viewport()->grab();
+    settle();
+    EXPECT_EQ(messages.shown().size(), 1u);
 }
 
 // ---------------------------------------------------------------- grid views
@@ -517,8 +564,7 @@ TEST_F(GridViewTest, RendersAFormWithItsControls)
     settle();
 
     const QImage img = w.grab().toImage();
-    if (const QString dir = qEnvironmentVariable("ORVIK_UI_SNAPSHOTS"); !dir.isEmpty())
-        img.save(dir + "/controls.png");
+    SavePicture(img, "controls");
     // The second row's red text and the painted number are on the picture.
     TcxGridSite *site = view->Site();
     const QRect row2 = site->visualRect(site->model()->index(1, 0)).translated(site->viewport()->mapTo(&w, QPoint()));

@@ -3,6 +3,7 @@
 #include "framework/ui/Guard.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
+#include "framework/testing/FormTest.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace orvik;
@@ -62,9 +64,10 @@ TEST(Messages, ScriptedAnswersAreTakenInOrderAndEverythingIsRecorded)
     EXPECT_EQ(script.defaultedAnswers(), 1);   // only ShowMessage had no answer
 }
 
-TEST(Messages, UnansweredDialogsTakeTheirDefault)
+TEST(Messages, DialogsTheScriptLeavesToTheirDefaultTakeIt)
 {
     MessageScript script;
+    script.answerDefaults();
     EXPECT_EQ(MessageDlg("a", MsgDlgType::mtConfirmation, mbYesNo), mrYes);
     EXPECT_EQ(MessageDlg("b", MsgDlgType::mtConfirmation, mbYesNo, 0, mbNo), mrNo);
     EXPECT_EQ(MessageDlg("c", MsgDlgType::mtWarning, mbOKCancel), mrOk);
@@ -124,6 +127,7 @@ TEST(Messages, ResponderAnswersByTextWhenTheQueueIsEmpty)
     };
     EXPECT_EQ(MessageDlg("x", MsgDlgType::mtConfirmation, mbYesNoCancel), mrCancel);
     EXPECT_EQ(MessageDlg("Deseja excluir?", MsgDlgType::mtConfirmation, mbYesNo), mrNo);
+    script.answerDefaults();
     EXPECT_EQ(MessageDlg("Continuar?", MsgDlgType::mtConfirmation, mbYesNo), mrYes);
     EXPECT_EQ(script.defaultedAnswers(), 1);
 }
@@ -182,23 +186,66 @@ TEST(Messages, RealMessageBoxReturnsTheClickedButton)
     EXPECT_EQ(MessageBox("?", "t", MB_YESNO), IDYES);
 }
 
-// Test runs set ORVIK_UNATTENDED: a dialog nobody scripted must not wait forever.
+// Test runs set ORVIK_UNATTENDED: a dialog nobody scripted must not wait
+// forever; it takes its default, and fails the test that raised it.
 TEST(Messages, UnattendedDialogsTakeTheirDefaultWithoutWaiting)
 {
     const QByteArray saved = qgetenv("ORVIK_UNATTENDED");
     qputenv("ORVIK_UNATTENDED", "1");
-    EXPECT_EQ(MessageDlg("?", MsgDlgType::mtConfirmation, mbYesNo, 0, mbNo), mrNo);
-    EXPECT_EQ(MessageBox("?", "t", MB_OKCANCEL), IDOK);
+    orvik::testing::FailingUnansweredDialogs failing;
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(MessageDlg("?", MsgDlgType::mtConfirmation, mbYesNo, 0, mbNo), mrNo),
+                            "no script answered MessageDlg");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(MessageBox("?", "t", MB_OKCANCEL), IDOK), "no script answered MessageBox");
     QString v = "x";
-    EXPECT_EQ(InputBox("c", "p", "padrão"), "padrão");
-    EXPECT_FALSE(OpenFileName(v));
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(InputBox("c", "p", "padrão"), "padrão"), "no script answered InputBox");
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(OpenFileName(v)), "no script answered OpenFile");
     QDialog d;
-    EXPECT_EQ(ShowModal(&d), mrCancel);
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(ShowModal(&d), mrCancel), "no script answered window QDialog");
     EXPECT_FALSE(d.isVisible());
     if (saved.isNull())
         qunsetenv("ORVIK_UNATTENDED");
     else
         qputenv("ORVIK_UNATTENDED", saved);
+}
+
+// The rule of the test support: a box or window no script answered fails the
+// test that raised it; a notice with OK alone is answered by being read, and
+// a script that says so answers with the defaults.
+TEST(TestSupport, AnUnansweredBoxOrWindowFailsTheTestThatRaisedIt)
+{
+    struct Unattended {
+        QByteArray saved = qgetenv("ORVIK_UNATTENDED");
+        Unattended() { qputenv("ORVIK_UNATTENDED", "1"); }
+        ~Unattended() { saved.isNull() ? void(qunsetenv("ORVIK_UNATTENDED")) : void(qputenv("ORVIK_UNATTENDED", saved)); }
+    } unattended;
+    orvik::testing::FailingUnansweredDialogs failing;
+    ASSERT_EQ(MessageScript::current(), nullptr);
+    EXPECT_NONFATAL_FAILURE(ShowMessage("Sem roteiro"), "no script answered ShowMessage: Sem roteiro");
+    {
+        MessageScript script;
+        EXPECT_NONFATAL_FAILURE(MessageDlg("Confirma?", MsgDlgType::mtConfirmation, mbYesNo),
+                                "no script answered MessageDlg");
+        ShowMessage("Gravado.");                                         // a notice: read, not answered
+        MessageDlg("Erro", MsgDlgType::mtError, mbOK);
+        script.answer(mrNo);
+        EXPECT_EQ(MessageDlg("Confirma?", MsgDlgType::mtConfirmation, mbYesNo), mrNo);
+        script.responder = [](const ShownMessage &) { return std::optional<int>(mrYes); };
+        EXPECT_EQ(MessageDlg("De novo?", MsgDlgType::mtConfirmation, mbYesNo), mrYes);
+        script.responder = nullptr;
+        script.answerDefaults();
+        EXPECT_EQ(MessageDlg("Padrão?", MsgDlgType::mtConfirmation, mbYesNo, 0, mbNo), mrNo);
+    }
+    QDialog d;
+    d.setObjectName("F_Inesperada");
+    EXPECT_NONFATAL_FAILURE(ShowModal(&d), "no script answered window QDialog");
+    {
+        ModalScript modal;
+        EXPECT_NONFATAL_FAILURE(EXPECT_EQ(ShowModal(&d), mrCancel), "F_Inesperada");
+        modal.thenClose(mrOk);
+        EXPECT_EQ(ShowModal(&d), mrOk);
+        modal.fallback = [](QDialog &w) { w.done(mrYes); };
+        EXPECT_EQ(ShowModal(&d), mrYes);
+    }
 }
 
 // ---- ShowModal ----

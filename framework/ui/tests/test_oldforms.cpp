@@ -586,13 +586,12 @@ TEST_F(OldFormsTest, TheOlderListingAndAPicture)
     EXPECT_EQ(lista->Memo->toPlainText(), "");
     EXPECT_EQ(QApplication::focusWidget(), lista->Edit);
 
-    const QString dir = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
-        lista->grab().save(QDir(dir).filePath("lista_grupo_antiga.png"));
+    if (!PicturesFolder().isEmpty()) {
+        SavePicture(lista, "lista_grupo_antiga");
         ModalScript modal;
         lista->Editor->resize(420, 200);
         modal.then([&](QDialog &) {
-            lista->Editor->grab().save(QDir(dir).filePath("editor_grupo_antigo.png"));
+            SavePicture(lista->Editor, "editor_grupo_antigo");
             clica(lista->Editor->B_Sair);
         });
         clica(lista->B_Altera);
@@ -636,27 +635,8 @@ public:
 };
 } // namespace
 
-TEST(OlderSingleForm, EnterLeavesAMemoAndEscClicksBSair)
+TEST(OlderConsultForm, KeepsItsOptionalButtonsHidden)
 {
-    TF_Nota *form = CreateForm<TF_Nota>();
-    ativa(form);
-    EXPECT_EQ(form->B_Sair->toolTip(), "Cerra la pantalla");
-    EXPECT_EQ(form->Sair1->text(), "&Salir");
-    form->Memo->setFocus();
-    QTest::keyClicks(form->Memo, "a");
-    QTest::keyClick(form->Memo, Qt::Key_Return);
-    EXPECT_EQ(form->Memo->toPlainText(), "a");
-    EXPECT_EQ(QApplication::focusWidget(), form->Edit);
-    int clicks = 0;
-    form->B_Sair->OnClick = [&](QObject *) { ++clicks; };
-    QTest::keyClick(form->Edit, Qt::Key_Escape);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(form->isVisible());
-    form->B_Sair->OnClick = [form](QObject *s) { form->B_SairClick(s); };
-    QTest::keyClick(form->Edit, Qt::Key_Escape);
-    EXPECT_FALSE(form->isVisible());
-    form->Free();
-
     auto *consulta = CreateForm<TF_Consult_Form>();
     EXPECT_TRUE(consulta->b_legenda->isHidden());
     EXPECT_TRUE(consulta->b_grafico->isHidden());

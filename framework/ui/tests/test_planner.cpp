@@ -1,6 +1,7 @@
 // The day planner: placement of items by day and position, drag to another
 // day (accepted or refused by the handler), double click, selection colours,
 // hints after their delay, day titles, and no keyboard movement.
+#include "framework/testing/FormTest.h"
 #include "framework/ui/Planner.h"
 
 #include <QApplication>
@@ -158,8 +159,7 @@ TEST_F(PlannerTest, ItemsPaintTheirColoursAndTheSelectedOneNavy)
     EXPECT_EQ(pixel(b), QColor(192, 192, 192));
     planner.SetSelected(a);
     EXPECT_EQ(pixel(a), QColor(0, 0, 128));
-    if (const QString dir = qEnvironmentVariable("ORVIK_UI_SNAPSHOTS"); !dir.isEmpty())
-        planner.grab().save(dir + "/planner.png");
+    orvik::testing::SavePicture(&planner, "planner");
 }
 
 TEST_F(PlannerTest, HintShowsOnlyAfterItsDelay)

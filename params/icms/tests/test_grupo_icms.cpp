@@ -2,6 +2,7 @@
 // and rename, the first item of an unsaved group, the item save checks, the
 // immediate item delete and the conference listing.
 #include "IcmsTestSupport.h"
+#include "framework/testing/Pictures.h"
 
 #include "framework/report/ReportPages.h"
 #include "framework/report/U_Preview.h"
@@ -229,8 +230,7 @@ TEST_F(IcmsTest, ListagemComImpostosAgregadosSoQuandoHa)
             modal.then([&](QDialog &d) {
                 auto &preview = dynamic_cast<TF_Preview &>(d);
                 texto = textoDaListagem(preview, dir.filePath(QString::number(grupo) + ".pdf"));
-                preview.ppViewer1->Pages()->RenderPage(0, 80).save(
-                    QCoreApplication::applicationDirPath() + QStringLiteral("/listagem_%1.png").arg(grupo));
+                SavePicture(preview.ppViewer1->Pages()->RenderPage(0, 80), QStringLiteral("listagem_%1").arg(grupo));
                 d.done(mrCancel);
             });
             g.B_Imprime->Click();
