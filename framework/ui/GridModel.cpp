@@ -586,7 +586,8 @@ public:
         painter->restore();
         if (ok && cell.Handled)
             return;
-        if (!ok) {
+        // The cell's text was read above; when that failed it is the marker, in red.
+        if (!ok || m_grid->Model()->CellFailed(index)) {
             cell.Text = CellErrorText();
             cell.TextColor = QColor(Qt::red);
         }

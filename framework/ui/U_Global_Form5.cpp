@@ -314,17 +314,8 @@ void TF_Global_Form5::keyPressEvent(QKeyEvent *e)
 bool TF_Global_Form5::runFormKeyDown(const QKeyEvent *e)
 {
     int key = e->key();
-    // Modifier keys alone are part of the next key, not keys of their own.
-    switch (key) {
-    case Qt::Key_Control:
-    case Qt::Key_Shift:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-    case Qt::Key_unknown:
+    if (key == Qt::Key_unknown)
         return true;
-    default:
-        break;
-    }
     const bool ok = Guard(this, [&] { FormKeyDown(this, key, e->modifiers() & ~Qt::KeypadModifier); });
     return ok && key != 0;
 }

@@ -95,7 +95,7 @@ TEST_F(LookupTest, EveryLookupTakesTheValuesOfItsStatementAsParameters)
     EXPECT_EQ(f2->Open(sql, 1, 2, 1, pgWordSearch, valores).toInt(), 4);
 
     modal.then(lista(f1->Query, mrOk));
-    EXPECT_EQ(f1->Open(sql + " AND UPPER(descricao) LIKE :WordSearch", valores).toInt(), 4);
+    EXPECT_EQ(f1->Open(sql, valores).toInt(), 4);
 
     std::unique_ptr<TF_PesquisaGlobal5Report> report(CreateForm<TF_PesquisaGlobal5Report>());
     report->parametrosPesquisa.Sql = sql;

@@ -384,7 +384,7 @@ TEST_F(Notify, LookupsAddAnAddressAndATemplate)
     // The entity, the process, the kind left out and the kinds' names are bound, not written into the statements.
     ASSERT_EQ(statements.size(), 2);
     EXPECT_TRUE(statements[0].contains(":ID_ENTIDADE") && statements[0].contains(":TIPO_EXCLUIDO"));
-    EXPECT_FALSE(statements[0].contains("Compras") || statements[0].contains("'FI'"));
+    EXPECT_FALSE(statements[0].contains("Compras") || statements[0].contains("Transferencia"));
     EXPECT_TRUE(statements[1].contains(":ID_PROCESSO"));
 }
 

@@ -4,6 +4,8 @@
 // key set to 0 goes no further), and the single-window Enter and Esc rules.
 #include "FormsTestSupport.h"
 
+#include "framework/db/Query.h"
+
 #include "framework/report/U_Print_Form.h"
 #include "framework/report/U_Print_Form5.h"
 #include "framework/ui/Messages.h"
@@ -24,11 +26,17 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <type_traits>
 
 using namespace orvik;
 using namespace orvik::testing;
 
 namespace {
+
+bool modifierAlone(int key)
+{
+    return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta;
+}
 
 // A control that notes the keys it receives.
 class NotingEdit : public QLineEdit {
@@ -38,7 +46,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override
     {
-        m_log << "control:" + QKeySequence(e->keyCombination()).toString();
+        if (!modifierAlone(e->key()))
+            m_log << "control:" + QKeySequence(e->keyCombination()).toString();
         QLineEdit::keyPressEvent(e);
     }
 
@@ -55,10 +64,14 @@ public:
         Edit->setObjectName("Edit");
         if (this->layout())
             this->layout()->addWidget(Edit);
+        if constexpr (std::is_base_of_v<TF_EntryGrid5, Base>)
+            this->MainTable->SQL.SetText("SELECT 1 AS id FROM DUAL");   // the list opens it when shown
     }
     void FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) override
     {
         Base::FormKeyDown(Sender, Key, Shift);
+        if (modifierAlone(Key))
+            return;   // Ctrl pressed before F12 comes too; the log keeps the keys of interest
         log << "down:" + QKeySequence(QKeyCombination(Shift, Qt::Key(Key))).toString();
         if (swallow.contains(Key))
             Key = 0;
@@ -76,7 +89,14 @@ public:
 };
 
 template <class Base>
-class FormKeysTest : public FormsTest {};
+class FormKeysTest : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        FormsTest::SetUp();
+        database();   // the list and editor bases read the user's rights when shown
+    }
+};
 
 // The bases of both generations; the plain toolbar windows have no key preview.
 using Bases = ::testing::Types<TF_Global_Form5, TF_Single_Form5, TF_Consult_Form5, TF_EntryGrid5, TF_DetailGrid5,

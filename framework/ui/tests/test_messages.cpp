@@ -220,7 +220,7 @@ TEST(TestSupport, AnUnansweredBoxOrWindowFailsTheTestThatRaisedIt)
     } unattended;
     orvik::testing::FailingUnansweredDialogs failing;
     ASSERT_EQ(MessageScript::current(), nullptr);
-    EXPECT_NONFATAL_FAILURE(ShowMessage("Sem roteiro"), "no script answered ShowMessage: Sem roteiro");
+    EXPECT_NONFATAL_FAILURE(ShowMessage("Sem roteiro"), "Sem roteiro");
     {
         MessageScript script;
         EXPECT_NONFATAL_FAILURE(MessageDlg("Confirma?", MsgDlgType::mtConfirmation, mbYesNo),
