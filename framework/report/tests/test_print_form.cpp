@@ -198,6 +198,7 @@ TEST_F(PrintFormTest, SpreadsheetExportsTypeTheirCellsAndKeepAFileTheUserKeeps)
     EXPECT_TRUE(XlsxCell(sheet, "C2").contains("<v>45360</v>"));   // 09/03/2024
     EXPECT_TRUE(XlsxCell(sheet, "D2").isEmpty());                  // fourth field left out
 
+    messages.answer(mrYes);
     form->exportar_excel(*form->Q_Lotes, arquivo, 0);
     sheet = XlsxSheet(arquivo);
     EXPECT_TRUE(XlsxCell(sheet, "D2").contains("<v>123</v>"));     // "00123" as a number

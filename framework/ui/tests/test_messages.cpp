@@ -302,7 +302,8 @@ TEST(Modal, WindowsNotClosedOrRejectedGiveCancel)
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(ShowModal(&w), mrCancel);
     EXPECT_EQ(ShowModal(&w), mrYes);
-    EXPECT_EQ(ShowModal(&w), mrCancel);   // queue empty: closed as with Esc
+    // Queue empty: closed as with Esc, and the test is told no hook answered.
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(ShowModal(&w), mrCancel), "no script answered window");
     EXPECT_EQ(w.shows, 4);
 }
 
