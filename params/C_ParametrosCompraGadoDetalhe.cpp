@@ -6,6 +6,7 @@
 #include "framework/ui/DBControls.h"
 #include "framework/ui/GridView.h"
 #include "framework/ui/ToolBar.h"
+#include "params/Legibilidade.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -68,6 +69,8 @@ TCF_ParametrosCompraGadoDetalhe::TCF_ParametrosCompraGadoDetalhe(QWidget *owner,
     CriaAbate();
     CriaAdiantamento();
     CriaObservacoesNota();
+    params::AbasInteiras(this);
+    params::AbasAoLado(PC_Faturamento);
 
     TCF_ParametrosCompraGadoDetalhe::RetranslateUi();
 }
@@ -918,20 +921,35 @@ void TCF_ParametrosCompraGadoDetalhe::CriaFunrural()
         t.g->setContentsMargins(0, 12, 0, 0);
         QWidget *tp = tipos;
         // The Funrural type again, without its lookup: it is chosen on the "Geral" page.
-        t.g->addWidget(Rotulo(tp, "Label_TIPO_IMPOSTO_FUNRURAL2", QT_TR_NOOP("Tipo Imposto Funrural")), t.linha, 0);
-        DBEdit_TIPO_IMPOSTO_FUNRURAL2 = NovoEdit(tp, "TIPO_IMPOSTO_FUNRURAL", 90);
+        // The descriptions are read-only edits in the colour of what cannot be typed.
+        const auto linhaTipo = [&](const char *rotulo, const QString &coluna, TDBEdit *&edit, SpeedButton **botao,
+                                   const QString &descricao, TDBEdit *&texto) {
+            t.g->addWidget(Rotulo(tp, "Label_" + coluna + (botao ? "" : "2"), rotulo), t.linha, 0);
+            edit = NovoEdit(tp, coluna, 90);
+            t.g->addWidget(edit, t.linha, 1);
+            if (botao) {
+                *botao = BotaoPesquisa(tp, "B_" + coluna);
+                t.g->addWidget(*botao, t.linha, 2);
+            }
+            texto = NovoEdit(tp, descricao, 0);
+            texto->setReadOnly(true);
+            QPalette cor = texto->palette();
+            cor.setColor(QPalette::Base, cor.color(QPalette::Window));
+            texto->setPalette(cor);
+            t.g->addWidget(texto, t.linha, 3);
+            ++t.linha;
+        };
+        linhaTipo(QT_TR_NOOP("Tipo Imposto Funrural"), "TIPO_IMPOSTO_FUNRURAL", DBEdit_TIPO_IMPOSTO_FUNRURAL2, nullptr,
+                  "DESCRICAO_IMPOSTO_FUNRURAL", DBEdit_DESCRICAO_IMPOSTO_FUNRURAL2);
         DBEdit_TIPO_IMPOSTO_FUNRURAL2->setObjectName("DBEdit_TIPO_IMPOSTO_FUNRURAL2");
-        DBEdit_DESCRICAO_IMPOSTO_FUNRURAL2 = NovoEdit(tp, "DESCRICAO_IMPOSTO_FUNRURAL", 0);
         DBEdit_DESCRICAO_IMPOSTO_FUNRURAL2->setObjectName("DBEdit_DESCRICAO_IMPOSTO_FUNRURAL2");
-        t.g->addWidget(DBEdit_TIPO_IMPOSTO_FUNRURAL2, t.linha, 1);
-        t.g->addWidget(DBEdit_DESCRICAO_IMPOSTO_FUNRURAL2, t.linha, 3);
-        ++t.linha;
-        CODIGO(t, QT_TR_NOOP("Tipo Imposto Contribuição Previdenciária"), TIPO_IMPOSTO_CONTRIBUICAO_PREV,
-               DESC_IMPOSTO_CONTRIBUICAO_PREV);
-        CODIGO(t, QT_TR_NOOP("Tipo Imposto GILRAT"), TIPO_IMPOSTO_GILRAT, DESC_TIPO_IMPOSTO_GILRAT);
-        CODIGO(t, QT_TR_NOOP("Tipo Imposto SENAR"), TIPO_IMPOSTO_SENAR, DESC_TIPO_IMPOSTO_SENAR);
-        for (TDBEdit *d : {DBEdit_DESCRICAO_IMPOSTO_FUNRURAL2})
-            d->setReadOnly(true);
+        linhaTipo(QT_TR_NOOP("Tipo Imposto Contribuição Previdenciária"), "TIPO_IMPOSTO_CONTRIBUICAO_PREV",
+                  DBEdit_TIPO_IMPOSTO_CONTRIBUICAO_PREV, &B_TIPO_IMPOSTO_CONTRIBUICAO_PREV,
+                  "DESC_IMPOSTO_CONTRIBUICAO_PREV", DBEdit_DESC_IMPOSTO_CONTRIBUICAO_PREV);
+        linhaTipo(QT_TR_NOOP("Tipo Imposto GILRAT"), "TIPO_IMPOSTO_GILRAT", DBEdit_TIPO_IMPOSTO_GILRAT,
+                  &B_TIPO_IMPOSTO_GILRAT, "DESC_TIPO_IMPOSTO_GILRAT", DBEdit_DESC_TIPO_IMPOSTO_GILRAT);
+        linhaTipo(QT_TR_NOOP("Tipo Imposto SENAR"), "TIPO_IMPOSTO_SENAR", DBEdit_TIPO_IMPOSTO_SENAR,
+                  &B_TIPO_IMPOSTO_SENAR, "DESC_TIPO_IMPOSTO_SENAR", DBEdit_DESC_TIPO_IMPOSTO_SENAR);
     }
 }
 
@@ -1119,6 +1137,7 @@ void TCF_ParametrosCompraGadoDetalhe::CriaAbate()
         }
         Linha(g, RG_IdentificacaoEmpresa);
         CAMPO(g, QT_TR_NOOP("Identificação"), IDENTIFICACAO_EMPRESA_ESCALA, 260);
+        Label_IDENTIFICACAO_EMPRESA_ESCALA = TS_EscalaImpressao->findChild<QLabel *>("Label_IDENTIFICACAO_EMPRESA_ESCALA");
         CAMPO(g, QT_TR_NOOP("Local Recebimento de Animais"), LOCAL_RECEBIMENTO_ANIMAIS, 260);
         Fim(g);
 
@@ -1331,6 +1350,7 @@ void TCF_ParametrosCompraGadoDetalhe::RetranslateUi()
             break;
         }
     }
+    params::ColunasPelosTitulos(this);
 }
 
 void TCF_ParametrosCompraGadoDetalhe::MostraPagina(QWidget *pagina)

@@ -107,6 +107,8 @@ public:
     orvik::TDBEdit *DBEdit_FUNRURAL_PJ_SENAR = nullptr;
     orvik::TDBEdit *DBEdit_FUNRURAL_PJ_TOTAL = nullptr, *DBEdit_TIPO_IMPOSTO_FUNRURAL2 = nullptr;
     orvik::TDBEdit *DBEdit_DESCRICAO_IMPOSTO_FUNRURAL2 = nullptr;
+    orvik::TDBEdit *DBEdit_DESC_IMPOSTO_CONTRIBUICAO_PREV = nullptr;
+    orvik::TDBEdit *DBEdit_DESC_TIPO_IMPOSTO_GILRAT = nullptr, *DBEdit_DESC_TIPO_IMPOSTO_SENAR = nullptr;
     // TDBText
     orvik::TDBText *DBText_RAZAO_SOCIAL = nullptr, *DBText_DESCRICAO_EMPENHO_TRANSF = nullptr;
     orvik::TDBText *DBText_DESCRICAO_ESPECIE_TRANSF = nullptr;
@@ -123,8 +125,6 @@ public:
     orvik::TDBText *DBText_FUNDESA_DESCRICAO_INDICE = nullptr;
     orvik::TDBText *DBText_FUNDESA_DESCRICAO_TP_IMPOSTO = nullptr;
     orvik::TDBText *DBText_DESCRICAO_IMPOSTO_FUNRURAL = nullptr, *DBText_DESCRICAO_EMPENHO_FUNRURAL = nullptr;
-    orvik::TDBText *DBText_DESC_IMPOSTO_CONTRIBUICAO_PREV = nullptr;
-    orvik::TDBText *DBText_DESC_TIPO_IMPOSTO_GILRAT = nullptr, *DBText_DESC_TIPO_IMPOSTO_SENAR = nullptr;
     orvik::TDBText *DBText_DESCRICAO_CATEGORIA_PRAZO = nullptr, *DBText_DESCRICAO_CATEGORIA_VISTA = nullptr;
     orvik::TDBText *DBText_DESC_NATUREZA_DENTRO_ESTADO = nullptr;
     orvik::TDBText *DBText_DESC_NATUREZA_FORA_ESTADO = nullptr, *DBText_DESCRICAO_CATEGORIA_COMPL = nullptr;
@@ -368,6 +368,7 @@ public:
     // QLabel
     QLabel *Label_EMPENHO_TRANSFERENCIA = nullptr, *Label_EMPENHO_FUNRURAL = nullptr;
     QLabel *Label_EMPENHO_ADIANTAMENTO = nullptr;
+    QLabel *Label_IDENTIFICACAO_EMPRESA_ESCALA = nullptr;
     QLabel *Label_EMPENHO_ADIANTAMENTO_ICMS = nullptr;
     // TRadioGroup
     orvik::TRadioGroup *RG_IdentificacaoEmpresa = nullptr;

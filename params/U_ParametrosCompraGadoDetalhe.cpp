@@ -444,7 +444,13 @@ void TF_ParametrosCompraGadoDetalhe::RegraIdentificacaoEmpresa()
 {
     const bool razaoSocial = Campo("IDENTIFICACAO_EMPRESA_ESCALA").IsNull();
     RG_IdentificacaoEmpresa->SetItemIndex(razaoSocial ? 0 : 1);
-    DBEdit_IDENTIFICACAO_EMPRESA_ESCALA->setVisible(!razaoSocial);
+    MostraIdentificacaoEmpresa(!razaoSocial);
+}
+
+void TF_ParametrosCompraGadoDetalhe::MostraIdentificacaoEmpresa(bool mostra)
+{
+    DBEdit_IDENTIFICACAO_EMPRESA_ESCALA->setVisible(mostra);
+    Label_IDENTIFICACAO_EMPRESA_ESCALA->setVisible(mostra);
 }
 
 void TF_ParametrosCompraGadoDetalhe::TotalPessoaFisica()
@@ -493,12 +499,12 @@ void TF_ParametrosCompraGadoDetalhe::LigaRegras()
     DBRadio_UTILIZA_CLASS_AUTO_CARCACA->OnClick = [this](QObject *) { RegraClassificacaoAutomatica(true); };
     RG_IdentificacaoEmpresa->OnClick = [this](QObject *) {
         if (RG_IdentificacaoEmpresa->ItemIndex() == 0) {
-            DBEdit_IDENTIFICACAO_EMPRESA_ESCALA->setVisible(false);
+            MostraIdentificacaoEmpresa(false);
             DBEdit_IDENTIFICACAO_EMPRESA_ESCALA->clear();
             if (Editando())
                 Define("IDENTIFICACAO_EMPRESA_ESCALA", QVariant());
         } else {
-            DBEdit_IDENTIFICACAO_EMPRESA_ESCALA->setVisible(true);
+            MostraIdentificacaoEmpresa(true);
         }
     };
     DBCheck_TFSA_UTILIZA->OnClick = [this](QObject *) { RegraTFSA(); };
@@ -525,8 +531,12 @@ void TF_ParametrosCompraGadoDetalhe::LigaRegras()
             Campo("DESCRICAO_CAMPO_FUNDEINFRA").SetAsString(tr("Desc. Fundeinfra"));
     };
 
+    // The natural-person total follows its parts; the page's Funrural type and
+    // the four tax type descriptions recompute it too.
     for (TDBEdit *e : {DBEdit_FUNRURAL_PF_CONTRIBUICAO, DBEdit_FUNRURAL_PF_GILRAL, DBEdit_FUNRURAL_PF_SENAR,
-                       DBEdit_TIPO_IMPOSTO_FUNRURAL2, DBEdit_DESCRICAO_IMPOSTO_FUNRURAL2}) {
+                       DBEdit_TIPO_IMPOSTO_FUNRURAL2, DBEdit_DESCRICAO_IMPOSTO_FUNRURAL2,
+                       DBEdit_DESC_IMPOSTO_CONTRIBUICAO_PREV, DBEdit_DESC_TIPO_IMPOSTO_GILRAT,
+                       DBEdit_DESC_TIPO_IMPOSTO_SENAR}) {
         e->OnEnter = [this](QObject *) { TotalPessoaFisica(); };
         e->OnExit = [this](QObject *) { TotalPessoaFisica(); };
     }
@@ -788,8 +798,15 @@ void TF_ParametrosCompraGadoDetalhe::LigaPesquisas()
                               "WHERE ORVIK.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1");
     });
     f3(DBEdit_EMPRESA_COBRANCA, B_EMPRESA_COBRANCA, false);
-    descricao(DBEdit_EMPRESA_COBRANCA, "RAZAO_SOCIAL_EMPRESA_COBRANCA", "ORVIK_FIS.EMPRESA", "RAZAO_SOCIAL",
-              "CODIGO_EMPRESA");
+    // Described once the row's own company is.
+    DBEdit_EMPRESA_COBRANCA->OnExit = [this](QObject *) {
+        if (vazio(Campo("RAZAO_SOCIAL").Value()))
+            return;
+        const Field &f = Campo("EMPRESA_COBRANCA");
+        Define("RAZAO_SOCIAL_EMPRESA_COBRANCA",
+               f.IsNull() ? QVariant()
+                          : RetornaValorCampo("ORVIK_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", QString(), f.Value()));
+    };
 
     // Label layouts: an inactive one is shown without description (the save refuses it).
     const auto layout = [this](TDBEdit *edit, const char *coluna, const char *colunaDescricao) {

@@ -69,6 +69,8 @@ private:
     void RegraFundesa();
     void RegraClassificacaoAutomatica(bool limpa);
     void RegraIdentificacaoEmpresa();
+    // The identification edit and its label, shown or hidden together.
+    void MostraIdentificacaoEmpresa(bool mostra);
     void TotalPessoaFisica();
     void TotalPessoaJuridica();
 

@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation>&amp;Grava</translation>
+        <translation>&amp;Guarda</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
@@ -1681,7 +1681,7 @@
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation>&amp;Grava</translation>
+        <translation>&amp;Guarda</translation>
     </message>
     <message>
         <source>Gravar e fechar a tela</source>

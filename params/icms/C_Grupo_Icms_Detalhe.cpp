@@ -1,5 +1,7 @@
 #include "params/icms/C_Grupo_Icms_Detalhe.h"
 
+#include "params/Legibilidade.h"
+
 #include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
 #include "framework/db/UpdateSql.h"
@@ -203,4 +205,5 @@ void TCF_Grupo_Icms_Detalhe::RetranslateUi()
                              QT_TR_NOOP("Redução")};
     for (int i = 0; i < 7; ++i)
         DBGrid_Itens->Column(i)->SetCaption(tr(titulos[i]));
+    params::ColunasPelosTitulos(this);
 }

@@ -4,6 +4,8 @@
 #include "framework/db/Query.h"
 #include "framework/db/UpdateSql.h"
 #include "framework/ui/DBGrid.h"
+#include "framework/ui/FormKit.h"
+#include "params/Legibilidade.h"
 #include "params/icms/IcmsUi.h"
 
 #include <QGroupBox>
@@ -43,14 +45,17 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
     const auto texto = [&](QWidget *parent, const char *campo) {
         return CriaDB<TDBText>(parent, QStringLiteral("DBText_") + campo, DS_Itens, campo);
     };
-    const auto radio = [&](QWidget *parent, const char *campo, const char *titulo, std::vector<const char *> itens,
-                           QStringList valores) {
-        auto *r = CriaDB<TDBRadioGroup>(parent, QStringLiteral("DBRadioGroup_") + campo, DS_Itens, campo);
+    // A radio group is bound once its items and their values exist, so the
+    // stored value finds its item.
+    const FormKit kit(this, staticMetaObject);
+    const auto radio = [&](QWidget *parent, const char *campo, const char *titulo,
+                           std::initializer_list<const char *> itens, const QStringList &valores) {
+        auto *r = Cria<TDBRadioGroup>(parent, QStringLiteral("DBRadioGroup_") + campo);
         if (titulo)
             m_textos.emplace_back(r, titulo);
-        r->SetColumns(int(itens.size()));
-        r->SetValues(valores);
-        m_itensRadio.emplace_back(r, std::move(itens));
+        kit.Items(r, itens, valores, int(itens.size()));
+        r->SetDataSource(DS_Itens);
+        r->SetDataField(campo);
         return r;
     };
     // Code field, lookup button and description on one row.
@@ -642,6 +647,8 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
     setTabOrder(DBEdit_CODIGO_NATUREZA_OPERACAO, DBEdit_CODIGO_SITUACAO_TRIBUTARIA);
     setTabOrder(DBEdit_CODIGO_SITUACAO_TRIBUTARIA, DBEdit_IVA_INCISO);
     setTabOrder(DBEdit_IVA_INCISO, DBEdit_ALIQUOTA);
+    params::AbasInteiras(this);
+    params::AbasAoLado(PageControl1);
     resize(760, 666);
 
     TCF_Grupo_Icms_Item::RetranslateUi();
@@ -654,14 +661,6 @@ void TCF_Grupo_Icms_Item::RetranslateUi()
     AplicaTextos(m_textos, [this](const char *t) { return tr(t); });
     for (const auto &[w, texto] : m_abas)
         PageControl1->setTabText(PageControl1->indexOf(w), tr(texto));
-    for (const auto &[r, itens] : m_itensRadio) {
-        QStringList t;
-        for (const char *i : itens)
-            t << tr(i);
-        const int escolha = r->ItemIndex();
-        r->SetItems(t);
-        r->SetItemIndex(escolha);
-    }
     B_AdicionaImposto->setText(tr("Adiciona"));
     B_ModificaImposto->setText(tr("Modifica"));
     B_ExcluiImposto->setText(tr("Exclui"));
@@ -685,4 +684,5 @@ void TCF_Grupo_Icms_Item::RetranslateUi()
         DBGrid_Impostos->Column(i)->SetCaption(tr(impostos[i]));
     DBGrid_Pauta->Column(0)->SetCaption(tr("Produto"));
     DBGrid_Pauta->Column(1)->SetCaption(tr("Descrição"));
+    params::ColunasPelosTitulos(this);
 }

@@ -203,6 +203,4 @@ protected:
     // Captions set again on a language change: (control, Portuguese text).
     std::vector<std::pair<QObject *, const char *>> m_textos;
     std::vector<std::pair<QWidget *, const char *>> m_abas;
-    // Radio groups and their items: (group, Portuguese item texts).
-    std::vector<std::pair<orvik::TRadioGroup *, std::vector<const char *>>> m_itensRadio;
 };

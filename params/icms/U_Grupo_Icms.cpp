@@ -1,5 +1,6 @@
 #include "params/icms/U_Grupo_Icms.h"
 
+#include "framework/db/DataSource.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
 #include "framework/ui/DBGrid.h"
@@ -19,6 +20,26 @@ TF_Grupo_Icms::TF_Grupo_Icms(QWidget *owner) : TCF_Grupo_Icms(owner)
             B_Altera->Click();
     };
     DBGrid1->OnTitleClick = [this](TColumn &c) { OnCliqueTitulo(&c); };
+    // The listing is offered while the list has rows.
+    DS_MainTable->OnDataChange = [this](DataSource &, Field *f) {
+        if (!f)
+            HabilitaImpressao();
+    };
+    DS_MainTable->OnStateChange = [this](DataSource &) { HabilitaImpressao(); };
+}
+
+TF_Grupo_Icms::~TF_Grupo_Icms()
+{
+    // The query closes while the window's children go: its buttons may be gone by then.
+    DS_MainTable->OnDataChange = nullptr;
+    DS_MainTable->OnStateChange = nullptr;
+}
+
+void TF_Grupo_Icms::HabilitaImpressao()
+{
+    const bool linhas = MainTable->Active() && !MainTable->IsEmpty();
+    B_Print->setEnabled(linhas);
+    Imprime1->setEnabled(linhas);
 }
 
 void TF_Grupo_Icms::FormCreate(QObject *Sender)

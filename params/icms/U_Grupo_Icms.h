@@ -10,6 +10,7 @@ class TF_Grupo_Icms : public TCF_Grupo_Icms {
     Q_OBJECT
 public:
     explicit TF_Grupo_Icms(QWidget *owner = nullptr);
+    ~TF_Grupo_Icms() override;
 
     TF_Grupo_Icms_Detalhe *F_Grupo_Icms_Detalhe = nullptr;
 
@@ -19,6 +20,9 @@ public:
     void B_AlteraClick(QObject *Sender) override;
     void B_ExcluiClick(QObject *Sender) override;
     virtual void MainTableBeforePost(orvik::Query &DataSet);
+
+private:
+    void HabilitaImpressao();
 };
 
 // Shows the ICMS groups modally over `owner` and releases them afterwards

@@ -123,7 +123,6 @@ void TF_Grupo_Icms_Item::ligaEventos()
     saida(DBEdit_CONTA, &TF_Grupo_Icms_Item::DBEdit_CONTAExit);
     saida(DBEdit_OBJETO_CUSTO_RETENCAO, &TF_Grupo_Icms_Item::DBEdit_OBJETO_CUSTO_RETENCAOExit);
     saida(DBEdit_ALIQUOTA_FUNDERSUL, &TF_Grupo_Icms_Item::DBEdit_ALIQUOTA_FUNDERSULExit);
-    DBEdit_CODIGO_NATUREZA_OPERACAO->OnKeyDown = nullptr;
 
     TDBEdit *const fundersul[] = {DBEdit_EMPRESA_LOCAL_FUNDERSUL, DBEdit_ESPECIE_FUNDERSUL, DBEdit_FORNECEDOR_FUNDERSUL,
                                   DBEdit_CONTA_CONTABIL_FUNDERSUL, DBEdit_OBJETO_CUSTO_FUNDERSUL};
@@ -742,8 +741,8 @@ void TF_Grupo_Icms_Item::HabilitaSimplesNacional(bool Habilitado)
             DBCheckBox_CALCULA_ICMSST_RETIDO_SSN->setEnabled(cst == QLatin1String("060"));
         }
     }
-    HabilitaDiferimento(Valor("CST_SIMPLES_NACIONAL").toString(), DBEdit_ICMS_DIFERIDO_SIMPLES_NACIONAL,
-                        Habilitado ? -1 : 0);
+    // The deferred share follows its tax situation, ticked or not.
+    HabilitaDiferimento(Valor("CST_SIMPLES_NACIONAL").toString(), DBEdit_ICMS_DIFERIDO_SIMPLES_NACIONAL, -1);
 }
 
 void TF_Grupo_Icms_Item::ConsumidorFinal()

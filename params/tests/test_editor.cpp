@@ -1,5 +1,6 @@
 // The editor's areas and dependent controls, and the child lists that store
 // each change at once.
+#include "LegibilidadeTestSupport.h"
 #include "ParamsTestSupport.h"
 
 #include "framework/routines/U_ORVIK.h"
@@ -355,4 +356,67 @@ TEST_F(ParamsTest, FundesaValorPorCabeca)
     });
     EXPECT_EQ(valor("SELECT valor_indice FROM orvik_pec.parametros_fundesa WHERE codigo_empresa = 2 AND id_grupo_especie = 3"),
               "0.1500");
+}
+
+// The natural-person Funrural total is recomputed on entering and leaving the
+// page's Funrural type and each of the four tax type descriptions; those are
+// read-only and grey.
+TEST_F(ParamsTest, TotalFunruralPelasDescricoesDosTipos)
+{
+    abreLista();
+    vaiPara(lista, 1);
+    noEditor(lista->B_Altera, [&](Editor &ed) {
+        Query &q = *ed.MainTable;
+        const QColor branco(Qt::white);
+        TDBEdit *const descricoes[] = {ed.DBEdit_DESCRICAO_IMPOSTO_FUNRURAL2, ed.DBEdit_DESC_IMPOSTO_CONTRIBUICAO_PREV,
+                                       ed.DBEdit_DESC_TIPO_IMPOSTO_GILRAT, ed.DBEdit_DESC_TIPO_IMPOSTO_SENAR};
+        ed.PageControl1->setCurrentWidget(ed.TS_Faturamento);
+        q.Edit();
+        double contribuicao = 1.0;
+        for (TDBEdit *d : descricoes) {
+            SCOPED_TRACE(d->objectName().toStdString());
+            EXPECT_TRUE(d->isReadOnly());
+            EXPECT_NE(d->palette().color(QPalette::Base), branco);
+            // A part changed without passing through its edit.
+            contribuicao += 0.5;
+            q.FieldByName("FUNRURAL_PF_CONTRIBUICAO").SetAsFloat(contribuicao);
+            q.FieldByName("FUNRURAL_PF_GILRAL").SetAsFloat(0.2);
+            q.FieldByName("FUNRURAL_PF_SENAR").Clear();
+            d->setFocus(Qt::OtherFocusReason);
+            ClearActiveControl(d);
+            EXPECT_DOUBLE_EQ(q.FieldByName("FUNRURAL_PF_TOTAL").AsFloat(), contribuicao + 0.2);
+        }
+    });
+}
+
+// The identification label hides with its edit; the collecting company is
+// described only once the row's company is.
+TEST_F(ParamsTest, IdentificacaoEEmpresaDeCobranca)
+{
+    exec("INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social, uf) VALUES (3, 'Frigorífico Três', 'MT')");
+    abreLista();
+    noEditor(lista->B_Novo, [&](Editor &ed) {
+        Query &q = *ed.MainTable;
+        for (int item : {1, 0, 1}) {
+            escolhe(ed.RG_IdentificacaoEmpresa, item);
+            EXPECT_EQ(ed.DBEdit_IDENTIFICACAO_EMPRESA_ESCALA->isHidden(), item == 0);
+            EXPECT_EQ(ed.Label_IDENTIFICACAO_EMPRESA_ESCALA->isHidden(), item == 0);
+        }
+
+        digita(ed.DBEdit_EMPRESA_COBRANCA, "1");
+        EXPECT_TRUE(q.FieldByName("RAZAO_SOCIAL_EMPRESA_COBRANCA").IsNull());
+        digita(ed.DBEdit_CODIGO_EMPRESA, "3");
+        digita(ed.DBEdit_EMPRESA_COBRANCA, "2");
+        EXPECT_EQ(q.FieldByName("RAZAO_SOCIAL_EMPRESA_COBRANCA").AsString(),
+                  valor("SELECT razao_social FROM orvik_fis.empresa WHERE codigo_empresa = 2"));
+    });
+}
+
+// At its default size the editor shows every tab title and every column
+// title whole, on every page.
+TEST_F(ParamsTest, EditorLegivelNoTamanhoPadrao)
+{
+    abreLista();
+    vaiPara(lista, 1);
+    noEditor(lista->B_Altera, [&](Editor &ed) { ConfereLegivel(ed); });
 }

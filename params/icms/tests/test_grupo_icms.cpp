@@ -7,9 +7,12 @@
 #include "framework/report/ReportPages.h"
 #include "framework/report/U_Preview.h"
 #include "framework/report/ReportViewer.h"
+#include "framework/report/U_Listagem.h"
+#include "framework/ui/U_EntryGrid2.h"
 #include "framework/ui/DBGrid.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace orvik;
@@ -246,4 +249,32 @@ TEST_F(IcmsTest, ListagemComImpostosAgregadosSoQuandoHa)
             EXPECT_TRUE(texto.contains("Couro salgado: outras.")) << texto.toStdString();
         }
     }
+}
+
+// The group list prints its rows while it has any.
+TEST_F(IcmsTest, ListaDeGruposImprime)
+{
+    QTemporaryDir dir;
+    InstalaListagemGradeAntiga(&ListaGradeAntiga);
+    abreLista();
+    EXPECT_TRUE(lista->B_Print->isEnabled());
+    EXPECT_TRUE(lista->Imprime1->isEnabled());
+    QString texto;
+    {
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            texto = textoDaListagem(dynamic_cast<TF_Preview &>(d), dir.filePath("grupos.pdf"));
+            d.done(mrCancel);
+        });
+        lista->B_Print->Click();
+    }
+    InstalaListagemGradeAntiga(nullptr);
+    for (const char *linha : {"Carne Bovina In Natura", "Gado em Pé - Compra"})
+        EXPECT_TRUE(texto.contains(linha)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression("\\b40\\b.*Gado em Pé"))) << texto.toStdString();
+
+    // No rows, no listing.
+    lista->MainTable->Close();
+    EXPECT_FALSE(lista->B_Print->isEnabled());
+    EXPECT_FALSE(lista->Imprime1->isEnabled());
 }

@@ -2,6 +2,7 @@
 // the DIFAL tab by destination, single-phase fuels, the presumed-credit and
 // Fundersul fields, the aggregated taxes and the copy of an item.
 #include "IcmsTestSupport.h"
+#include "params/tests/LegibilidadeTestSupport.h"
 
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/NumEdit.h"
@@ -367,4 +368,92 @@ TEST_F(IcmsTest, ItemSemAlteracaoFechaSemPergunta)
         });
     }
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(" | ").toStdString();
+}
+
+// The five radio groups of a stored item show what the row holds, and a save
+// writes back what was read.
+TEST_F(IcmsTest, RadiosMostramEGravamOValorGuardado)
+{
+    struct Caso {
+        QString documento, fundo, consumidor, naoContribuinte, motivo;
+        int indices[5];
+    };
+    const Caso casos[] = {
+        {"G", "G", "N", "U", "9", {0, 0, 0, 0, 1}},
+        {"D", "P", "D", "U", "1", {1, 1, 2, 0, 0}},
+    };
+    const QString colunas = "tipo_documento_icmsst_antec || tipo_fundo_pobreza_difal || forma_difal_consumidor_final"
+                            " || forma_difal_nao_contribuinte || motredadrem";
+    abreLista();
+    vaiPara(10);
+    for (const Caso &c : casos) {
+        const QString guardado = c.documento + c.fundo + c.consumidor + c.naoContribuinte + c.motivo;
+        SCOPED_TRACE(guardado.toStdString());
+        exec(QStringLiteral("UPDATE orvik_ven.item_grupo_icms SET tipo_documento_icmsst_antec = '%1',"
+                            " tipo_fundo_pobreza_difal = '%2', forma_difal_consumidor_final = '%3',"
+                            " forma_difal_nao_contribuinte = '%4', motredadrem = %5, codigo_dae = '77'"
+                            " WHERE sequencial_item_grupo_icms = 2")
+                 .arg(c.documento, c.fundo, c.consumidor, c.naoContribuinte, c.motivo));
+        MessageScript mensagens;
+        noGrupo(lista->B_Altera, [&](Grupo &g) {
+            ASSERT_TRUE(g.Q_Itens->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", 2));
+            noItem(g.B_Modifica, [&](ItemEditor &ed) {
+                TDBRadioGroup *const radios[] = {
+                    ed.DBRadioGroup_TIPO_DOCUMENTO_ICMSST_ANTEC, ed.DBRadioGroup_TIPO_FUNDO_POBREZA_DIFAL,
+                    ed.DBRadioGroup_FORMA_DIFAL_CONSUMIDOR_FINAL, ed.DBRadioGroup_FORMA_DIFAL_NAO_CONTRIBUINTE,
+                    ed.DBRadioGroup_MOTREDADREM};
+                for (int i = 0; i < 5; ++i) {
+                    EXPECT_EQ(radios[i]->ItemIndex(), c.indices[i]) << radios[i]->objectName().toStdString();
+                    EXPECT_EQ(radios[i]->Value(), guardado.mid(i, 1)) << radios[i]->objectName().toStdString();
+                }
+                // Saved untouched, then saved with another field changed.
+                EXPECT_TRUE(grava(ed));
+            });
+            ASSERT_TRUE(g.Q_Itens->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", 2));
+            noItem(g.B_Modifica, [&](ItemEditor &ed) {
+                ed.MainTable->Edit();
+                poe(*ed.MainTable, "OBSERVACAO", "Conferido.");
+                EXPECT_TRUE(grava(ed)) << mensagens.texts().join(" | ").toStdString();
+            });
+        });
+        EXPECT_EQ(scalar("SELECT " + colunas + " || ' ' || observacao FROM orvik_ven.item_grupo_icms"
+                         " WHERE sequencial_item_grupo_icms = 2"),
+                  guardado + " Conferido.");
+    }
+}
+
+// With the Simples Nacional exception unticked the deferred share still
+// follows its tax situation.
+TEST_F(IcmsTest, DiferimentoSimplesNacionalPelaSituacao)
+{
+    abreLista();
+    vaiPara(10);
+    for (const auto &[cst, habilitado] : {std::pair{"051", true}, std::pair{"000", false}}) {
+        SCOPED_TRACE(cst);
+        exec(QStringLiteral("UPDATE orvik_ven.item_grupo_icms SET possui_excec_simples_nacional = 0,"
+                            " cst_simples_nacional = '%1' WHERE sequencial_item_grupo_icms = 2")
+                 .arg(cst));
+        noGrupo(lista->B_Altera, [&](Grupo &g) {
+            ASSERT_TRUE(g.Q_Itens->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", 2));
+            noItem(g.B_Modifica, [&](ItemEditor &ed) {
+                ed.PageControl1->setCurrentWidget(ed.TS_SimplesNacional);
+                EXPECT_FALSE(ed.DBCheckBox_POSSUI_EXCEC_SIMPLES_NACIONAL->isChecked());
+                EXPECT_FALSE(ed.DBEdit_CST_SIMPLES_NACIONAL->isEnabled());
+                EXPECT_EQ(ed.DBEdit_ICMS_DIFERIDO_SIMPLES_NACIONAL->isEnabled(), habilitado);
+            });
+        });
+    }
+}
+
+// At their default sizes the group and item editors show every tab title and
+// every column title whole.
+TEST_F(IcmsTest, EditoresLegiveisNoTamanhoPadrao)
+{
+    abreLista();
+    vaiPara(10);
+    noGrupo(lista->B_Altera, [&](Grupo &g) {
+        ConfereLegivel(g);
+        ASSERT_TRUE(g.Q_Itens->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", 1));
+        noItem(g.B_Modifica, [&](ItemEditor &ed) { ConfereLegivel(ed); });
+    });
 }

@@ -123,3 +123,28 @@ TEST_F(PesquisaIcmsTest, EscolhaPreencheOCampoERodaASaida)
         });
     });
 }
+
+// F3 in the nature of operation opens its lookup; the chosen nature fills
+// code and name.
+TEST_F(PesquisaIcmsTest, F3NaNaturezaDeOperacao)
+{
+    abreLista();
+    vaiPara(20);
+    noGrupo(lista->B_Altera, [&](Grupo &g) {
+        noItem(g.B_Adiciona, [&](ItemEditor &ed) {
+            int abertas = 0;
+            ModalScript modal;
+            modal.then([&](QDialog &d) {
+                ++abertas;
+                auto *q = d.findChild<Query *>();
+                ASSERT_TRUE(q->Locate("Descrição", "Venda de produção do estabelecimento"));
+                d.done(mrOk);
+            });
+            ed.DBEdit_CODIGO_NATUREZA_OPERACAO->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(ed.DBEdit_CODIGO_NATUREZA_OPERACAO, Qt::Key_F3);
+            EXPECT_EQ(abertas, 1);
+            EXPECT_EQ(ed.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(), 5.101);
+            EXPECT_EQ(ed.DBText_NOME->text(), "Venda de produção do estabelecimento");
+        });
+    });
+}
