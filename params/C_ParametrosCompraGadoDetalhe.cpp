@@ -41,7 +41,7 @@ TCF_ParametrosCompraGadoDetalhe::TCF_ParametrosCompraGadoDetalhe(QWidget *owner,
     : TF_DetailGrid5(owner), DS_Parametros(Parametros)
 {
     setObjectName("F_ParametrosCompraGadoDetalhe");
-    resize(900, 640);
+    resize(1020, 760);
     CriaConsultas();
 
     auto *corpo = static_cast<QVBoxLayout *>(layout());
@@ -635,18 +635,37 @@ void TCF_ParametrosCompraGadoDetalhe::CriaFaturamento()
         g.g->setContentsMargins(4, 2, 4, 2);
         CODIGO(g, QT_TR_NOOP("Objeto de Custo"), OBJETO_CUSTO_FATURAMENTO, DESCRICAO_OBJETO_CUSTO);
         CODIGO(g, QT_TR_NOOP("Grupo ICMS"), CODIGO_GRUPO_ICMS, DESCRICAO_GRUPO_ICMS);
+        // The panel stays short: the list button ends its code's row, and each
+        // option shares its row with the value it enables.
         B_GrupoIcms = Botao(esquerda, "B_GrupoIcms", QT_TR_NOOP("Grupos ICMS"));
-        g.g->addWidget(B_GrupoIcms, g.linha++, 1, 1, 3, Qt::AlignLeft);
+        g.g->addWidget(B_GrupoIcms, g.linha - 1, 4);
         CODIGO(g, QT_TR_NOOP("Unidade Medida Nota Entrada"), UNIDADE_MEDIDA_NOTA_ENTRADA, DESCRICAO_UNIDADE_MEDIDA);
         CAMPO(g, QT_TR_NOOP("Série"), SERIE, 50);
+        const auto opcaoComValor = [&](TDBCheckBox *caixa, const char *rotulo, const QString &coluna, int largura) {
+            g.g->removeWidget(caixa);
+            --g.linha;
+            g.g->addWidget(caixa, g.linha, 0, 1, 3);
+            auto *valor = new QWidget(esquerda);
+            auto *h = new QHBoxLayout(valor);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(Rotulo(valor, "Label_" + coluna, rotulo));
+            TDBEdit *edit = NovoEdit(valor, coluna, largura);
+            h->addWidget(edit);
+            h->addStretch(1);
+            g.g->addWidget(valor, g.linha++, 3, 1, 2);
+            return edit;
+        };
         CHECK(g, UTILIZA_DESCONTO_DEFAULT_PRECO, QT_TR_NOOP("Utiliza Desconto de peso no Acerto"));
-        CAMPO(g, QT_TR_NOOP("% Desconto"), PERC_DESCONTO_ACERTO_PRECO, 80);
+        DBEdit_PERC_DESCONTO_ACERTO_PRECO = opcaoComValor(DBCheck_UTILIZA_DESCONTO_DEFAULT_PRECO,
+                                                          QT_TR_NOOP("% Desconto"), "PERC_DESCONTO_ACERTO_PRECO", 80);
         CHECK(g, UTILIZA_VALIDADE_OC, QT_TR_NOOP("Utiliza dias de validade da OC"));
-        CAMPO(g, QT_TR_NOOP("Dias Validade"), DIAS_VALIDADE_OC, 60);
+        DBEdit_DIAS_VALIDADE_OC = opcaoComValor(DBCheck_UTILIZA_VALIDADE_OC, QT_TR_NOOP("Dias Validade"),
+                                                "DIAS_VALIDADE_OC", 60);
         Fim(g);
 
         Grade d = NovaGrade(direita);
         d.g->setContentsMargins(4, 2, 4, 2);
+        d.g->setVerticalSpacing(0);
         CHECK(d, IMPRIME_PAUTA_NOTA, QT_TR_NOOP("Imprime Valores de Pauta na Nota Fiscal"));
         CHECK(d, IMPRIME_DATA_ENTRADA_NOTA, QT_TR_NOOP("Imprime Data de Entrada na Nota Fiscal"));
         CHECK(d, ITENS_RECEBIDO_AUTOMATICO, QT_TR_NOOP("Inserir Automaticamente Ítens Recebidos"));
