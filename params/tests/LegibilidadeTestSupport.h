@@ -3,12 +3,12 @@
 // arrows and no grid column title is cut. Every page of every tab control is
 // shown in turn, nested ones included. With ORVIK_TEST_PICTURES set to a
 // folder, a picture of each page shown is written there.
+#include "framework/testing/Pictures.h"
 #include "framework/ui/GridModel.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -64,10 +64,10 @@ inline void visita(QWidget &janela, QTabWidget *abas, const QString &onde)
         QCoreApplication::processEvents();
         const QString aqui = onde + " > " + abas->tabText(i);
         confereVisiveis(janela, aqui);
-        if (const QString pasta = qEnvironmentVariable("ORVIK_TEST_PICTURES"); !pasta.isEmpty()) {
+        if (!PicturesFolder().isEmpty()) {
             QString nome = aqui;
             nome.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
-            janela.grab().save(QDir(pasta).filePath(nome + ".png"));
+            SavePicture(&janela, nome);
         }
         for (QTabWidget *filha : abas->widget(i)->findChildren<QTabWidget *>())
             if (abasDe(filha) == abas)

@@ -760,7 +760,7 @@ TEST_F(BaseFormsTest, CaptionsAndMessagesFollowTheLanguage)
     EXPECT_EQ(list->B_Novo->text(), "&Nuevo");
     EXPECT_EQ(list->B_Localiza->text(), "En&contra");
     EXPECT_EQ(list->Sair1->text(), "&Salir");
-    EXPECT_EQ(list->Editor->B_Grava->text(), "&Grava");
+    EXPECT_EQ(list->Editor->B_Grava->text(), "&Guarda");
     EXPECT_EQ(list->Editor->Adiciona1->text(), "&Añade");
     MessageScript messages;
     messages.answer(mrNo);
