@@ -103,4 +103,537 @@
         <translation>The Pis/Cofins presumed credit must be given in the incoming note&apos;s item details, Pis/Cofins tab! </translation>
     </message>
 </context>
+<context>
+    <name>TCF_NotaEntrada</name>
+    <message>
+        <source>Nota Fiscal de Entrada</source>
+        <translation>Incoming Invoice</translation>
+    </message>
+    <message>
+        <source>Cancela Nota</source>
+        <translation>Cancel Invoice</translation>
+    </message>
+    <message>
+        <source>Cancelar a nota</source>
+        <translation>Cancel the invoice</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Denegadas</source>
+        <translation>Denied</translation>
+    </message>
+    <message>
+        <source>Imprimir Somente Espelho</source>
+        <translation>Print Mirror Only</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Total Produto</source>
+        <translation>Products Total</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_NotaEntradaDetalhe</name>
+    <message>
+        <source>Detalhes da Nota Fiscal de Entrada</source>
+        <translation>Incoming Invoice Details</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Categoria Entrada</source>
+        <translation>Entry Category</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Código Objeto Custo</source>
+        <translation>Cost Object Code</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Complementar</source>
+        <translation>Complementary</translation>
+    </message>
+    <message>
+        <source>Devolução</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Condenação</source>
+        <translation>Condemnation</translation>
+    </message>
+    <message>
+        <source>Acerto Pessoa Jurídica</source>
+        <translation>Legal Entity Settlement</translation>
+    </message>
+    <message>
+        <source>Corpo da Nota</source>
+        <translation>Invoice Body</translation>
+    </message>
+    <message>
+        <source>Itens</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Tributação ICMS/IPI</source>
+        <translation>ICMS/IPI Taxation</translation>
+    </message>
+    <message>
+        <source>Outras Tributações</source>
+        <translation>Other Taxes</translation>
+    </message>
+    <message>
+        <source>Acerto</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <source>Valores</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Valor Produtos</source>
+        <translation>Products Value</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <source>Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <source>Despesas Acessórias</source>
+        <translation>Accessory Expenses</translation>
+    </message>
+    <message>
+        <source>Valor IPI</source>
+        <translation>IPI Value</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Transporte</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Frete por Conta</source>
+        <translation>Freight Paid By</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Issuer</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Addressee</translation>
+    </message>
+    <message>
+        <source>Espécie Volumes</source>
+        <translation>Kind of Volumes</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Imprime Base ICMS p/ Tributação Outras</source>
+        <translation>Print ICMS Base for Other Taxation</translation>
+    </message>
+    <message>
+        <source>Integração INAC</source>
+        <translation>INAC Integration</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Payment Terms</translation>
+    </message>
+    <message>
+        <source>Observação Corpo</source>
+        <translation>Body Remarks</translation>
+    </message>
+    <message>
+        <source>Observação - Dados Adicionais</source>
+        <translation>Remarks - Additional Data</translation>
+    </message>
+    <message>
+        <source>Títulos a Pagar</source>
+        <translation>Payables</translation>
+    </message>
+    <message>
+        <source>Promissória</source>
+        <translation>Promissory Note</translation>
+    </message>
+    <message>
+        <source>Promissória Compra</source>
+        <translation>Purchase Promissory Note</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Valor Bruto</source>
+        <translation>Gross Value</translation>
+    </message>
+    <message>
+        <source>ICMS Origem</source>
+        <translation>Origin ICMS</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Nature of Operation</translation>
+    </message>
+    <message>
+        <source>Consulta Natureza Operação</source>
+        <translation>Look Up Nature of Operation</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Executa</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Gerar a tributação ICMS/IPI da nota</source>
+        <translation>Generate the invoice's ICMS/IPI taxation</translation>
+    </message>
+    <message>
+        <source>Imposto</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>Tributação</source>
+        <translation>Taxation</translation>
+    </message>
+    <message>
+        <source>Natureza</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Base Cálculo</source>
+        <translation>Tax Base</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Alíq. ICMS Corresp.</source>
+        <translation>Corresp. ICMS Rate</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>E&amp;xecuta</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>Gerar Tributação</source>
+        <translation>Generate Taxes</translation>
+    </message>
+    <message>
+        <source>Gerar os outros impostos da nota (Integração INAC)</source>
+        <translation>Generate the invoice's other taxes (INAC integration)</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Reservado ao Fisco</source>
+        <translation>Reserved for the Tax Authority</translation>
+    </message>
+    <message>
+        <source>Informações Complementares</source>
+        <translation>Additional Information</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_NotaEntradaDetalheOutraTributacao</name>
+    <message>
+        <source>Detalhes do Imposto</source>
+        <translation>Tax Details</translation>
+    </message>
+    <message>
+        <source>Imposto</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>Base Cálculo</source>
+        <translation>Tax Base</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_NotaEntradaDetalheTributacao</name>
+    <message>
+        <source>Nota  Entrada Detalhe  Tributação</source>
+        <translation>Invoice  Entry Detail  Taxation</translation>
+    </message>
+    <message>
+        <source>Imposto</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>Tributação</source>
+        <translation>Taxation</translation>
+    </message>
+    <message>
+        <source>Tributado</source>
+        <translation>Taxed</translation>
+    </message>
+    <message>
+        <source>Isentas</source>
+        <translation>Exempt</translation>
+    </message>
+    <message>
+        <source>Outras</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Diferença</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Substituição Tributária</source>
+        <translation>Tax Substitution</translation>
+    </message>
+    <message>
+        <source>Base Cálculo</source>
+        <translation>Tax Base</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Redução Base ICMS</source>
+        <translation>ICMS Base Reduction</translation>
+    </message>
+    <message>
+        <source>Alíquota ICMS Corresp.</source>
+        <translation>Corresponding ICMS Rate</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+</context>
+<context>
+    <name>TF_NotaEntrada</name>
+    <message>
+        <source>Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a Empresa</source>
+        <translation>ICMS group not set in the Cattle Purchase parameters (Invoicing tab) for Company</translation>
+    </message>
+    <message>
+        <source>Para continuar faça a parametrização necessária.</source>
+        <translation>To continue, set up the parameters needed.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+</context>
+<context>
+    <name>TF_NotaEntradaDetalhe</name>
+    <message>
+        <source>Total: %1</source>
+        <translation>Total: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_NotaEntradaDetalheOutraTributacao</name>
+    <message>
+        <source>O imposto selecionado não pode ser incluído manualmente, ele deve ser parametrizado no sistema para gerar automaticamente!</source>
+        <translation>The selected tax cannot be added by hand; it must be set up in the system to be generated automatically!</translation>
+    </message>
+    <message>
+        <source>Tipo imposto inválido !</source>
+        <translation>Invalid tax type!</translation>
+    </message>
+</context>
 </TS>

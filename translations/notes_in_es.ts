@@ -103,4 +103,537 @@
         <translation>¡Es necesario informar el Crédito Presumido Pis/Cofins en los Detalles del Ítem de la Nota de Entrada, pestaña Pis/Cofins! </translation>
     </message>
 </context>
+<context>
+    <name>TCF_NotaEntrada</name>
+    <message>
+        <source>Nota Fiscal de Entrada</source>
+        <translation>Nota Fiscal de Entrada</translation>
+    </message>
+    <message>
+        <source>Cancela Nota</source>
+        <translation>Cancela Nota</translation>
+    </message>
+    <message>
+        <source>Cancelar a nota</source>
+        <translation>Cancelar la nota</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Canceladas</translation>
+    </message>
+    <message>
+        <source>Denegadas</source>
+        <translation>Denegadas</translation>
+    </message>
+    <message>
+        <source>Imprimir Somente Espelho</source>
+        <translation>Imprimir Solo Espejo</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Nota Entrada</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Total Produto</source>
+        <translation>Total Producto</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_NotaEntradaDetalhe</name>
+    <message>
+        <source>Detalhes da Nota Fiscal de Entrada</source>
+        <translation>Detalles de la Nota Fiscal de Entrada</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Nota Entrada</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Categoria Entrada</source>
+        <translation>Categoría Entrada</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Código Objeto Custo</source>
+        <translation>Código Objeto Costo</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Orden Compra</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Complementar</source>
+        <translation>Complementaria</translation>
+    </message>
+    <message>
+        <source>Devolução</source>
+        <translation>Devolución</translation>
+    </message>
+    <message>
+        <source>Condenação</source>
+        <translation>Condena</translation>
+    </message>
+    <message>
+        <source>Acerto Pessoa Jurídica</source>
+        <translation>Liquidación Persona Jurídica</translation>
+    </message>
+    <message>
+        <source>Corpo da Nota</source>
+        <translation>Cuerpo de la Nota</translation>
+    </message>
+    <message>
+        <source>Itens</source>
+        <translation>Ítems</translation>
+    </message>
+    <message>
+        <source>Tributação ICMS/IPI</source>
+        <translation>Tributación ICMS/IPI</translation>
+    </message>
+    <message>
+        <source>Outras Tributações</source>
+        <translation>Otras Tributaciones</translation>
+    </message>
+    <message>
+        <source>Acerto</source>
+        <translation>Liquidación</translation>
+    </message>
+    <message>
+        <source>Valores</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>Valor Produtos</source>
+        <translation>Valor Productos</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Frete</source>
+        <translation>Flete</translation>
+    </message>
+    <message>
+        <source>Despesas Acessórias</source>
+        <translation>Gastos Accesorios</translation>
+    </message>
+    <message>
+        <source>Valor IPI</source>
+        <translation>Valor IPI</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Transporte</source>
+        <translation>Transporte</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportadora</translation>
+    </message>
+    <message>
+        <source>Frete por Conta</source>
+        <translation>Flete por Cuenta</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Emisor</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Espécie Volumes</source>
+        <translation>Especie Volúmenes</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Imprime Base ICMS p/ Tributação Outras</source>
+        <translation>Imprime Base ICMS p/ Tributación Otras</translation>
+    </message>
+    <message>
+        <source>Integração INAC</source>
+        <translation>Integración INAC</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Condición Pago</translation>
+    </message>
+    <message>
+        <source>Observação Corpo</source>
+        <translation>Observación Cuerpo</translation>
+    </message>
+    <message>
+        <source>Observação - Dados Adicionais</source>
+        <translation>Observación - Datos Adicionales</translation>
+    </message>
+    <message>
+        <source>Títulos a Pagar</source>
+        <translation>Títulos a Pagar</translation>
+    </message>
+    <message>
+        <source>Promissória</source>
+        <translation>Pagaré</translation>
+    </message>
+    <message>
+        <source>Promissória Compra</source>
+        <translation>Pagaré Compra</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Valor Bruto</source>
+        <translation>Valor Bruto</translation>
+    </message>
+    <message>
+        <source>ICMS Origem</source>
+        <translation>ICMS Origen</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Naturaleza Operación</translation>
+    </message>
+    <message>
+        <source>Consulta Natureza Operação</source>
+        <translation>Consulta Naturaleza Operación</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>Executa</source>
+        <translation>Ejecuta</translation>
+    </message>
+    <message>
+        <source>Gerar a tributação ICMS/IPI da nota</source>
+        <translation>Generar la tributación ICMS/IPI de la nota</translation>
+    </message>
+    <message>
+        <source>Imposto</source>
+        <translation>Impuesto</translation>
+    </message>
+    <message>
+        <source>Tributação</source>
+        <translation>Tributación</translation>
+    </message>
+    <message>
+        <source>Natureza</source>
+        <translation>Naturaleza</translation>
+    </message>
+    <message>
+        <source>Base Cálculo</source>
+        <translation>Base Cálculo</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Alíq. ICMS Corresp.</source>
+        <translation>Alíc. ICMS Corresp.</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Excluye</translation>
+    </message>
+    <message>
+        <source>E&amp;xecuta</source>
+        <translation>E&amp;jecuta</translation>
+    </message>
+    <message>
+        <source>Gerar Tributação</source>
+        <translation>Generar Tributación</translation>
+    </message>
+    <message>
+        <source>Gerar os outros impostos da nota (Integração INAC)</source>
+        <translation>Generar los otros impuestos de la nota (Integración INAC)</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Reservado ao Fisco</source>
+        <translation>Reservado al Fisco</translation>
+    </message>
+    <message>
+        <source>Informações Complementares</source>
+        <translation>Informaciones Complementarias</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_NotaEntradaDetalheOutraTributacao</name>
+    <message>
+        <source>Detalhes do Imposto</source>
+        <translation>Detalles del Impuesto</translation>
+    </message>
+    <message>
+        <source>Imposto</source>
+        <translation>Impuesto</translation>
+    </message>
+    <message>
+        <source>Base Cálculo</source>
+        <translation>Base Cálculo</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_NotaEntradaDetalheTributacao</name>
+    <message>
+        <source>Nota  Entrada Detalhe  Tributação</source>
+        <translation>Nota  Entrada Detalle  Tributación</translation>
+    </message>
+    <message>
+        <source>Imposto</source>
+        <translation>Impuesto</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>Tributação</source>
+        <translation>Tributación</translation>
+    </message>
+    <message>
+        <source>Tributado</source>
+        <translation>Tributado</translation>
+    </message>
+    <message>
+        <source>Isentas</source>
+        <translation>Exentas</translation>
+    </message>
+    <message>
+        <source>Outras</source>
+        <translation>Otras</translation>
+    </message>
+    <message>
+        <source>Diferença</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Substituição Tributária</source>
+        <translation>Sustitución Tributaria</translation>
+    </message>
+    <message>
+        <source>Base Cálculo</source>
+        <translation>Base Cálculo</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Redução Base ICMS</source>
+        <translation>Reducción Base ICMS</translation>
+    </message>
+    <message>
+        <source>Alíquota ICMS Corresp.</source>
+        <translation>Alícuota ICMS Corresp.</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+</context>
+<context>
+    <name>TF_NotaEntrada</name>
+    <message>
+        <source>Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a Empresa</source>
+        <translation>Grupo de Icms no configurado en los parámetros de Compra de Ganado (Pestaña Facturación) para la Empresa</translation>
+    </message>
+    <message>
+        <source>Para continuar faça a parametrização necessária.</source>
+        <translation>Para continuar haga la parametrización necesaria.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+</context>
+<context>
+    <name>TF_NotaEntradaDetalhe</name>
+    <message>
+        <source>Total: %1</source>
+        <translation>Total: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_NotaEntradaDetalheOutraTributacao</name>
+    <message>
+        <source>O imposto selecionado não pode ser incluído manualmente, ele deve ser parametrizado no sistema para gerar automaticamente!</source>
+        <translation>¡El impuesto seleccionado no puede incluirse manualmente, debe parametrizarse en el sistema para generarse automáticamente!</translation>
+    </message>
+    <message>
+        <source>Tipo imposto inválido !</source>
+        <translation>¡Tipo de impuesto inválido!</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 // purchase limits, and the windows they reach.
 #include "bindings/Registration.h"
 #include "framework/plugin/Exports.h"
+#include "notes_in/U_NotaEntrada.h"
 #include "purchase/U_OrdemCompra.h"
 
 ORVIK_LIBRARY_ENTRY((orvik::plugin::LibraryOptions{.multiSelectLookup = true}))
@@ -17,3 +18,6 @@ static const orvik::bindings::RegisterAtLoad bindingsAtLoad{
 
 // The purchase order list, owned by the application object.
 ORVIK_EXPORT_FORM(Ex_F_OrdemCompra, F_OrdemCompra, TF_OrdemCompra)
+
+// The incoming note list, owned by the application object.
+ORVIK_EXPORT_FORM(Ex_F_NotaEntrada, F_NotaEntrada, TF_NotaEntrada)

@@ -1,0 +1,427 @@
+#include "notes_in/C_NotaEntradaDetalhe.h"
+
+#include "framework/db/DataSource.h"
+#include "framework/db/Query.h"
+#include "framework/db/UpdateSql.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/DBCheckBox.h"
+#include "framework/ui/DBDateEdit.h"
+#include "framework/ui/DBEdit.h"
+#include "framework/ui/DBGrid.h"
+#include "framework/ui/DBMemo.h"
+#include "framework/ui/DBRadioGroup.h"
+#include "framework/ui/DBText.h"
+#include "framework/ui/FormKit.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace orvik;
+
+namespace {
+
+const char *const kParametros =
+    "SELECT /*PRG# 3337*/ P.* FROM ORVIK_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
+
+const char *const kConsultaAcerto = R"SQL(SELECT /*PRG# 3337*/ MAX(COALESCE(ENCERRADO, 0)) ENCERRADO
+  FROM ORVIK_PEC.ACERTO WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)SQL";
+
+// Retained CSLL and IRRF the server computed.
+const char *const kOutrosImpostos = R"SQL(SELECT /*PRG# 3337*/ COALESCE(SUM(IMPOSTO_CREDITADO), 0) RETIDOS
+  FROM ORVIK_MAT.TRIBUTACAO_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND IMPOSTO_CALCULADO = 1 AND CODIGO_TIPO_IMPOSTO IN (11, 5))SQL";
+
+// A free item's value: unit price by weight for 'KG', else by quantity.
+const char *const kItemNota = R"SQL(SELECT /*PRG# 3337*/ I.*,
+       CASE WHEN UPPER(I.CODIGO_UNIDADE_MEDIDA) = 'KG' THEN I.VALOR_UNITARIO * I.PESO
+            ELSE I.VALOR_UNITARIO * I.QUANTIDADE END "Valor Total"
+  FROM ORVIK_PEC.ITEM_DESCRICAO_NOTA I
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ ORDER BY I.ID_ITEM_DESCRICAO_NOTA)SQL";
+
+const char *const kItemEspecie = R"SQL(SELECT /*PRG# 3337*/ I.*, E.DESCRICAO DESCRICAO_ESPECIE
+  FROM ORVIK_PEC.ITEM_ESPECIE_NOTA I
+  LEFT JOIN ORVIK_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ ORDER BY I.ID_ITEM_ESPECIE_NOTA)SQL";
+
+const char *const kAcerto = R"SQL(SELECT /*PRG# 3337*/ A.ID_ACERTO, A.ID_ORDEM_COMPRA_GADO, A.DATA_ACERTO,
+       A.ENCERRADO, A.VALOR_BRUTO, A.ICMS_ORIGEM, E.NOME PECUARISTA
+  FROM ORVIK_PEC.ACERTO A
+  LEFT JOIN ORVIK_VEN.ENTIDADE E ON E.ID_ENTIDADE = A.ID_ENTIDADE_PROPRIETARIO
+ WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ ORDER BY A.ID_ACERTO)SQL";
+
+const char *const kTributacao = R"SQL(SELECT /*PRG# 3337*/ T.SEQUENCIAL_TRIBUTACAO_ENTRADA, T.SEQUENCIAL_NOTA_ENTRADA,
+       T.CODIGO_TIPO_IMPOSTO, T.CODIGO_TIPO_TRIBUTACAO, T.CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO, T.ALIQUOTA,
+       T.IMPOSTO_CREDITADO, T.OBSERVACOES, T.REDUCAO_BASE_ICMS, T.ID_TRIBUTACAO_BASE, T.ALIQUOTA_ICMS_CORRESP,
+       T.IMPOSTO_CALCULADO, T.ORIGEM, T.TIPO_IMPOSTO, T.TRIBUTACAO, T.DESCRICAO_NATUREZA_OPERACAO
+  FROM ORVIK_MAT.V_TRIBUTACAO_ENTRADA T
+ WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND T.CODIGO_TIPO_IMPOSTO IN (1, 2)
+   AND T.CODIGO_TIPO_TRIBUTACAO BETWEEN 1 AND 5
+ ORDER BY T.SEQUENCIAL_TRIBUTACAO_ENTRADA)SQL";
+
+const char *const kTributacaoInsere = R"SQL(INSERT INTO ORVIK_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA,
+  SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,
+  ALIQUOTA, IMPOSTO_CREDITADO, OBSERVACOES, REDUCAO_BASE_ICMS, ID_TRIBUTACAO_BASE, ALIQUOTA_ICMS_CORRESP)
+VALUES (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, :CODIGO_TIPO_TRIBUTACAO,
+  :CODIGO_NATUREZA_OPERACAO, :BASE_CALCULO, :ALIQUOTA, :IMPOSTO_CREDITADO, :OBSERVACOES, :REDUCAO_BASE_ICMS,
+  :ID_TRIBUTACAO_BASE, :ALIQUOTA_ICMS_CORRESP))SQL";
+
+const char *const kTributacaoAltera = R"SQL(UPDATE ORVIK_MAT.TRIBUTACAO_ENTRADA SET
+  SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO,
+  CODIGO_TIPO_TRIBUTACAO = :CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,
+  BASE_CALCULO = :BASE_CALCULO, ALIQUOTA = :ALIQUOTA, IMPOSTO_CREDITADO = :IMPOSTO_CREDITADO,
+  OBSERVACOES = :OBSERVACOES, REDUCAO_BASE_ICMS = :REDUCAO_BASE_ICMS, ID_TRIBUTACAO_BASE = :ID_TRIBUTACAO_BASE,
+  ALIQUOTA_ICMS_CORRESP = :ALIQUOTA_ICMS_CORRESP
+WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA)SQL";
+
+// Other taxes: taxation type 1; for Brazil (55) every type but ICMS and IPI,
+// for another country every type.
+const char *const kOutraTributacao = R"SQL(SELECT /*PRG# 3337*/ T.SEQUENCIAL_TRIBUTACAO_ENTRADA,
+       T.SEQUENCIAL_NOTA_ENTRADA, T.CODIGO_TIPO_IMPOSTO, T.CODIGO_TIPO_TRIBUTACAO, T.CODIGO_NATUREZA_OPERACAO,
+       T.BASE_CALCULO, T.ALIQUOTA, T.IMPOSTO_CREDITADO, T.ORIGEM, TI.DESCRICAO NOME_IMPOSTO,
+       N.NOME NOME_NATUREZA_OPERACAO, SUM(T.IMPOSTO_CREDITADO) OVER () TOTAL_IMPOSTOS
+  FROM ORVIK_MAT.TRIBUTACAO_ENTRADA T
+  JOIN ORVIK_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO
+  LEFT JOIN ORVIK_MAT.NATUREZA_OPERACAO N ON N.CODIGO_NATUREZA_OPERACAO = T.CODIGO_NATUREZA_OPERACAO
+ WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND T.CODIGO_TIPO_TRIBUTACAO = 1
+   AND (:CODIGO_PAIS <> 55 OR T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2))
+ ORDER BY T.SEQUENCIAL_TRIBUTACAO_ENTRADA)SQL";
+
+const char *const kOutraInsere = R"SQL(INSERT INTO ORVIK_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA,
+  SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,
+  ALIQUOTA, IMPOSTO_CREDITADO)
+VALUES (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, 1,
+  :CODIGO_NATUREZA_OPERACAO, COALESCE(CAST(:BASE_CALCULO AS NUMERIC), 0), COALESCE(CAST(:ALIQUOTA AS NUMERIC), 0),
+  COALESCE(CAST(:IMPOSTO_CREDITADO AS NUMERIC), 0)))SQL";
+
+const char *const kOutraAltera = R"SQL(UPDATE ORVIK_MAT.TRIBUTACAO_ENTRADA SET
+  SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO,
+  BASE_CALCULO = :BASE_CALCULO, ALIQUOTA = :ALIQUOTA, IMPOSTO_CREDITADO = :IMPOSTO_CREDITADO
+WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA)SQL";
+
+struct Coluna {
+    const char *campo;
+    const char *titulo;
+    int largura;
+};
+
+TDBGrid *grade(const FormKit &kit, QWidget *parent, const QString &name, DataSource *source,
+               std::initializer_list<Coluna> colunas)
+{
+    auto *g = kit.Make<TDBGrid>(parent, name);
+    g->SetDataSource(source);
+    g->setReadOnly(true);
+    for (const Coluna &c : colunas)
+        SetColumnCaption(g, g->AddColumn(c.campo, kit.Tr(c.titulo), c.largura), kit.Context(), c.titulo);
+    return g;
+}
+
+// A part of the note on its tab page: a frame holding the part's grid.
+QFrame *parte(const FormKit &kit, QWidget *pagina, const QString &nome, TDBGrid *&grid, const QString &nomeGrade,
+              DataSource *source, std::initializer_list<Coluna> colunas)
+{
+    auto *layoutPagina = new QVBoxLayout(pagina);
+    auto *frame = kit.Make<QFrame>(pagina, nome);
+    auto *f = new QVBoxLayout(frame);
+    f->setContentsMargins(0, 0, 0, 0);
+    grid = grade(kit, frame, nomeGrade, source, colunas);
+    f->addWidget(grid);
+    layoutPagina->addWidget(frame);
+    return frame;
+}
+
+// A row of buttons above a part's grid.
+QHBoxLayout *barra(QVBoxLayout *pagina)
+{
+    auto *h = new QHBoxLayout;
+    h->setSpacing(4);
+    pagina->addLayout(h);
+    return h;
+}
+
+} // namespace
+
+TCF_NotaEntradaDetalhe::TCF_NotaEntradaDetalhe(QWidget *owner, DataSource *Nota)
+    : TF_DetailGrid5(owner), DS_Nota(Nota)
+{
+    setObjectName("F_NotaEntradaDetalhe");
+    resize(900, 660);
+    FormKit kit(this, staticMetaObject);
+    kit.Title(QT_TR_NOOP("Detalhes da Nota Fiscal de Entrada"));
+
+    Q_Parametros = kit.NewQuery("Q_Parametros", QString::fromUtf8(kParametros));
+    Q_Consulta_Acerto = kit.NewQuery("Q_Consulta_Acerto", QString::fromUtf8(kConsultaAcerto));
+    Q_OutrosImpostos = kit.NewQuery("Q_OutrosImpostos", QString::fromUtf8(kOutrosImpostos));
+    Q_ItemNota = kit.NewQuery("Q_ItemNota", QString::fromUtf8(kItemNota), &DS_ItemNota);
+    Q_ItemEspecieNota = kit.NewQuery("Q_ItemEspecieNota", QString::fromUtf8(kItemEspecie), &DS_ItemEspecieNota);
+    Q_Acerto = kit.NewQuery("Q_Acerto", QString::fromUtf8(kAcerto), &DS_Acerto);
+    Q_Tributacao = kit.NewQuery("Q_Tributacao", QString::fromUtf8(kTributacao), &DS_Tributacao);
+    Q_Tributacao->CachedUpdates = true;
+    UPD_Tributacao = new UpdateSql(this);
+    UPD_Tributacao->setObjectName("UPD_Tributacao");
+    UPD_Tributacao->InsertSQL.SetText(QString::fromUtf8(kTributacaoInsere));
+    UPD_Tributacao->ModifySQL.SetText(QString::fromUtf8(kTributacaoAltera));
+    UPD_Tributacao->DeleteSQL.SetText("DELETE FROM ORVIK_MAT.TRIBUTACAO_ENTRADA "
+                                      "WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
+    Q_Tributacao->UpdateObject = UPD_Tributacao;
+    UPD_Tributacao->SetDataSet(Q_Tributacao);
+    Q_Outra_Tributacao = kit.NewQuery("Q_Outra_Tributacao", QString::fromUtf8(kOutraTributacao), &DS_Outra_Tributacao);
+    Q_Outra_Tributacao->CachedUpdates = true;
+    UPD_Outra_Tributacao = new UpdateSql(this);
+    UPD_Outra_Tributacao->setObjectName("UPD_Outra_Tributacao");
+    UPD_Outra_Tributacao->InsertSQL.SetText(QString::fromUtf8(kOutraInsere));
+    UPD_Outra_Tributacao->ModifySQL.SetText(QString::fromUtf8(kOutraAltera));
+    UPD_Outra_Tributacao->DeleteSQL.SetText(
+        "DELETE FROM ORVIK_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = "
+        ":OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
+    Q_Outra_Tributacao->UpdateObject = UPD_Outra_Tributacao;
+    UPD_Outra_Tributacao->SetDataSet(Q_Outra_Tributacao);
+
+    auto *formLayout = static_cast<QVBoxLayout *>(layout());
+
+    // Identification: two columns above the tabs.
+    Panel1 = kit.Make<QFrame>(this, "Panel1");
+    auto *colunas = new QHBoxLayout(Panel1);
+    colunas->setContentsMargins(0, 0, 0, 0);
+    auto *esquerda = kit.Make<QFrame>(Panel1, "Panel_Identificacao");
+    auto *direita = kit.Make<QFrame>(Panel1, "Panel_Datas");
+    colunas->addWidget(esquerda, 3);
+    colunas->addWidget(direita, 2);
+
+    FormRows id(kit, esquerda);
+    id.Row(QT_TR_NOOP("Empresa")).Add(Label_Empresa, "Label_Empresa");
+    id.Row(QT_TR_NOOP("Fornecedor"))
+        .Add(DBEdit1, "DBEdit1", {DS_Nota, "CODIGO_FORNECEDOR"}, 80)
+        .Lookup(B_Fornecedor, "B_Fornecedor")
+        .Add(DBText_Fornecedor, "DBText_Fornecedor", {DS_Nota, "RAZAO_SOCIAL_FORNECEDOR"});
+    id.Row(QT_TR_NOOP("Nota Entrada"))
+        .Add(DBEdit25, "DBEdit25", {DS_Nota, "NOTA_ENTRADA"}, 90)
+        .Add(Label_a, "Label_a")
+        .Add(DBEdit26, "DBEdit26", {DS_Nota, "NUMERO_COMPLEMENTO"}, 90);
+    kit.Caption(Label_a, QT_TR_NOOP("a"));
+    id.Row(QT_TR_NOOP("Espécie")).Add(DBEdit3, "DBEdit3", {DS_Nota, "ESPECIE"}, 60);
+    id.Row(QT_TR_NOOP("Série")).Add(DBEdit4, "DBEdit4", {DS_Nota, "SERIE"}, 60);
+    id.Row(QT_TR_NOOP("Documento")).Add(DBEdit_Documento, "DBEdit_Documento", {DS_Nota, "DOCUMENTO"}, 150);
+    id.Row(QT_TR_NOOP("Categoria Entrada"))
+        .Add(DBEdit5, "DBEdit5", {DS_Nota, "SEQUENCIAL_CATEGORIA_ENTRADA"}, 80)
+        .Lookup(B_Categoria, "B_Categoria")
+        .Add(DBText_Categoria, "DBText_Categoria", {DS_Nota, "NOME_CATEGORIA"});
+    id.Row(QT_TR_NOOP("Empenho"), "Label_Empenho")
+        .Add(DBEdit11, "DBEdit11", {DS_Nota, "CODIGO_EMPENHO"}, 80)
+        .Lookup(B_Empenho, "B_Empenho")
+        .Add(DBText_Empenho, "DBText_Empenho", {DS_Nota, "DESCRICAO_EMPENHO"});
+    Label_Empenho = findChild<QLabel *>("Label_Empenho");
+    id.Row(QT_TR_NOOP("Código Objeto Custo"), "Label_ObjetoCusto")
+        .Add(DBEdit12, "DBEdit12", {DS_Nota, "CODIGO_OBJETO_CUSTO"}, 80)
+        .Lookup(B_ObjetoCusto, "B_ObjetoCusto")
+        .Add(DBText_ObjetoCusto, "DBText_ObjetoCusto", {DS_Nota, "DESCRICAO_OBJETO_CUSTO"});
+    Label_ObjetoCusto = findChild<QLabel *>("Label_ObjetoCusto");
+
+    FormRows datas(kit, direita);
+    datas.Row(QT_TR_NOOP("Emissão")).Add(DBDateEdit1, "DBDateEdit1", {DS_Nota, "DATA_EMISSAO"}, 110);
+    datas.Row(QT_TR_NOOP("Entrada")).Add(DBDateEdit2, "DBDateEdit2", {DS_Nota, "DATA_ENTRADA"}, 110);
+    datas.Row(QT_TR_NOOP("Moeda"))
+        .Add(DBEdit_Indice, "DBEdit_Indice", {DS_Nota, "CODIGO_INDICE"}, 60)
+        .Lookup(B_Indice, "B_Indice")
+        .Add(DBText_Indice, "DBText_Indice", {DS_Nota, "DESCRICAO_INDICE"});
+    datas.Row(QT_TR_NOOP("Ordem Compra"))
+        .Add(DBEdit_OrdemCompra, "DBEdit_OrdemCompra", {DS_Nota, "ID_ORDEM_COMPRA_GADO"}, 60)
+        .Lookup(B_OrdemCompra, "B_OrdemCompra")
+        .Add(DBText_OrdemCompra, "DBText_OrdemCompra", {DS_Nota, "NOME_PECUARISTA_ORDEM_COMPRA"});
+    datas.Row(QT_TR_NOOP("Propriedade"))
+        .Add(DBEdit_Propriedade, "DBEdit_Propriedade", {DS_Nota, "ID_PROPRIEDADE_RURAL"}, 60)
+        .Lookup(B_Propriedade, "B_Propriedade")
+        .Add(DBText_Propriedade, "DBText_Propriedade", {DS_Nota, "Propriedade Rural"});
+    datas.Line(DBCheckBox1, "DBCheckBox1", {DS_Nota, "COMPLEMENTO"}).Text(QT_TR_NOOP("Complementar"));
+    DBCheckBox1->SetValueChecked("1");
+    datas.Line(CheckBox_Devolucao, "CheckBox_Devolucao").Text(QT_TR_NOOP("Devolução"));
+    datas.Line(CheckBox_Condenacao, "CheckBox_Condenacao").Text(QT_TR_NOOP("Condenação"));
+    Panel_AcertoPJ = kit.Make<QFrame>(direita, "Panel_AcertoPJ");
+    {
+        FormRows pj(kit, Panel_AcertoPJ);
+        pj.Margins(0, 0, 0, 0);
+        pj.Line(DBCheckBox5, "DBCheckBox5", {DS_Nota, "ACERTO_PESSOA_JURIDICA"}).Text(QT_TR_NOOP("Acerto Pessoa Jurídica"));
+        DBCheckBox5->SetValueChecked("1");
+    }
+    datas.Row().Widget(Panel_AcertoPJ);
+    datas.End();
+    formLayout->addWidget(Panel1);
+
+    PageControl1 = kit.Tabs(this, "PageControl1");
+    TS_Corpo = kit.Page(PageControl1, "TS_Corpo", QT_TR_NOOP("Corpo da Nota"), true);
+    TS_Itens = kit.Page(PageControl1, "TS_Itens", QT_TR_NOOP("Itens"));
+    TS_ItensEspecie = kit.Page(PageControl1, "TS_ItensEspecie", QT_TR_NOOP("Itens"));
+    TS_Tributacao = kit.Page(PageControl1, "TS_Tributacao", QT_TR_NOOP("Tributação ICMS/IPI"));
+    TS_OutrasTributacoes = kit.Page(PageControl1, "TS_OutrasTributacoes", QT_TR_NOOP("Outras Tributações"));
+    TS_Acerto = kit.Page(PageControl1, "TS_Acerto", QT_TR_NOOP("Acerto"));
+
+    // "Corpo da Nota": values and carrier side by side, then INAC, observations and payables.
+    {
+        auto *pagina = new QVBoxLayout(TS_Corpo);
+        auto *linha = new QHBoxLayout;
+        pagina->addLayout(linha);
+        QGroupBox *valores = nullptr;
+        QGroupBox *transporte = nullptr;
+        auto *esq = kit.Make<QFrame>(TS_Corpo, "Panel_Valores");
+        auto *dir = kit.Make<QFrame>(TS_Corpo, "Panel_Transporte");
+        linha->addWidget(esq, 2);
+        linha->addWidget(dir, 3);
+        FormRows e(kit, esq);
+        e.Margins(0, 0, 0, 0);
+        FormRows v = e.Group(valores, "GroupBox_Valores", QT_TR_NOOP("Valores"));
+        v.Row(QT_TR_NOOP("Valor Produtos")).Add(DBEdit_TotalProdutos, "DBEdit_TotalProdutos", {DS_Nota, "TOTAL_PRODUTOS"}, 120);
+        v.Row(QT_TR_NOOP("Descontos")).Add(DBEdit_Descontos, "DBEdit_Descontos", {DS_Nota, "DESCONTOS"}, 120);
+        v.Row(QT_TR_NOOP("Frete")).Add(DBEdit_Frete, "DBEdit_Frete", {DS_Nota, "FRETE"}, 120);
+        v.Row(QT_TR_NOOP("Despesas Acessórias")).Add(DBEdit_Despesas, "DBEdit_Despesas", {DS_Nota, "DESPESAS_ACESSORIAS"}, 120);
+        v.Row(QT_TR_NOOP("Valor IPI")).Add(DBEdit_ValorIpi, "DBEdit_ValorIpi", {DS_Nota, "VALOR_IPI"}, 120);
+        v.Row(QT_TR_NOOP("Valor Total")).Add(DBEdit_ValorTotal, "DBEdit_ValorTotal", {DS_Nota, "VALOR_TOTAL"}, 120);
+        e.End();
+
+        FormRows d(kit, dir);
+        d.Margins(0, 0, 0, 0);
+        FormRows t = d.Group(transporte, "GroupBox_Transporte", QT_TR_NOOP("Transporte"));
+        t.Row(QT_TR_NOOP("Transportadora"))
+            .Add(DBEdit_Transportadora, "DBEdit_Transportadora", {DS_Nota, "SEQUENCIAL_TRANSPORTADORA"}, 60)
+            .Lookup(B_Transportadora, "B_Transportadora")
+            .Add(DBText_Transportadora, "DBText_Transportadora", {DS_Nota, "RAZAO_SOCIAL_TRANSPORTADORA"});
+        t.Line(DBRadioGroup_Frete, "DBRadioGroup_Frete", {DS_Nota, "TIPO_FRETE"})
+            .Text(QT_TR_NOOP("Frete por Conta"))
+            .Items({QT_TR_NOOP("Emitente"), QT_TR_NOOP("Destinatário")}, {"C", "F"}, 2);
+        t.Row(QT_TR_NOOP("Espécie Volumes")).Add(DBEdit_EspecieVolumes, "DBEdit_EspecieVolumes", {DS_Nota, "ESPECIE_VOLUMES"}, 160);
+        t.Row(QT_TR_NOOP("Peso Bruto")).Add(DBEdit_PesoBruto, "DBEdit_PesoBruto", {DS_Nota, "PESO_BRUTO"}, 110);
+        t.Row(QT_TR_NOOP("Peso Líquido")).Add(DBEdit_PesoLiquido, "DBEdit_PesoLiquido", {DS_Nota, "PESO_LIQUIDO"}, 110);
+        t.Row(QT_TR_NOOP("Placa"))
+            .Add(DBEdit_Placa, "DBEdit_Placa", {DS_Nota, "PLACA_VEICULO"}, 90)
+            .Add(DBEdit_UFPlaca, "DBEdit_UFPlaca", {DS_Nota, "UF_PLACA"}, 40);
+        d.End();
+
+        auto *meio = kit.Make<QFrame>(TS_Corpo, "Panel_Corpo");
+        pagina->addWidget(meio);
+        FormRows m(kit, meio);
+        m.Margins(0, 0, 0, 0);
+        m.Line(DBCheckBox_ImprimeBase, "DBCheckBox_ImprimeBase", {DS_Nota, "IMPRESSAO_BASE_ICMS"})
+            .Text(QT_TR_NOOP("Imprime Base ICMS p/ Tributação Outras"));
+        DBCheckBox_ImprimeBase->SetValueChecked("1");
+        FormRows inac = m.Group(GroupBox_INAC, "GroupBox_INAC", QT_TR_NOOP("Integração INAC"));
+        inac.Row(QT_TR_NOOP("Lote")).Add(DBEdit_Lote, "DBEdit_Lote", {DS_Nota, "NUMERO_LOTE"}, 120);
+        inac.Row(QT_TR_NOOP("Condição Pagamento"))
+            .Add(DBEdit_CondicaoPagamento, "DBEdit_CondicaoPagamento", {DS_Nota, "CODIGO_CONDICAO_PAGAMENTO"}, 60)
+            .Lookup(B_CondicaoPagamento, "B_CondicaoPagamento")
+            .Add(DBText_CondicaoPagamento, "DBText_CondicaoPagamento", {DS_Nota, "DESC_CONDICAO_PAGAMENTO"});
+        // The captions follow the company's NF-e (set by the logic class).
+        FormRows obs = m.Group(GroupBox_Observacoes, "GroupBox_Observacoes", QT_TR_NOOP("Observação Corpo"));
+        obs.Line(DBMemo1, "DBMemo1", {DS_Nota, "OBSERVACOES"}, 50);
+        FormRows adic = m.Group(GroupBox_Adicionais, "GroupBox_Adicionais", QT_TR_NOOP("Observação - Dados Adicionais"));
+        adic.Line(DBMemo2, "DBMemo2", {DS_Nota, "OBSERVACOES_ADICIONAIS"}, 50);
+        FormRows tit = m.Group(Frame_Titulos, "Frame_Titulos", QT_TR_NOOP("Títulos a Pagar"));
+        tit.Row()
+            .Add(B_Promissoria, "B_Promissoria")
+            .Add(B_PromissoriaCompra, "B_PromissoriaCompra");
+        kit.Caption(B_Promissoria, QT_TR_NOOP("Promissória"));
+        kit.Caption(B_PromissoriaCompra, QT_TR_NOOP("Promissória Compra"));
+        B_Promissoria->setFixedWidth(150);
+        B_PromissoriaCompra->setFixedWidth(150);
+        pagina->addStretch(1);
+    }
+
+    // The parts filled by their own dialogs.
+    Frame_Itens = parte(kit, TS_Itens, "Frame_Itens", DBGrid1, "DBGrid1", DS_ItemNota,
+                        {{"DESCRICAO", QT_TR_NOOP("Descrição"), 260}, {"CODIGO_UNIDADE_MEDIDA", QT_TR_NOOP("Unidade"), 60},
+                         {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 90}, {"PESO", QT_TR_NOOP("Peso"), 90},
+                         {"VALOR_UNITARIO", QT_TR_NOOP("Valor Unitário"), 100},
+                         {"Valor Total", QT_TR_NOOP("Valor Total"), 110}});
+    Frame_ItensEspecie = parte(kit, TS_ItensEspecie, "Frame_ItensEspecie", DBGrid2, "DBGrid2", DS_ItemEspecieNota,
+                               {{"DESCRICAO_ESPECIE", QT_TR_NOOP("Espécie"), 200},
+                                {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 90},
+                                {"VALOR_UNITARIO", QT_TR_NOOP("Valor Unitário"), 100},
+                                {"VALOR_TOTAL", QT_TR_NOOP("Valor Total"), 110}});
+    Frame_Acerto = parte(kit, TS_Acerto, "Frame_Acerto", DBGrid3, "DBGrid3", DS_Acerto,
+                         {{"ID_ACERTO", QT_TR_NOOP("Acerto"), 70}, {"ID_ORDEM_COMPRA_GADO", QT_TR_NOOP("Ordem Compra"), 100},
+                          {"PECUARISTA", QT_TR_NOOP("Pecuarista"), 220}, {"DATA_ACERTO", QT_TR_NOOP("Data"), 90},
+                          {"VALOR_BRUTO", QT_TR_NOOP("Valor Bruto"), 110},
+                          {"ICMS_ORIGEM", QT_TR_NOOP("ICMS Origem"), 100}});
+
+    // "Tributação ICMS/IPI".
+    {
+        auto *pagina = new QVBoxLayout(TS_Tributacao);
+        auto *topo = kit.Make<QFrame>(TS_Tributacao, "Panel_Natureza");
+        FormRows n(kit, topo);
+        n.Margins(0, 0, 0, 0);
+        n.Row(QT_TR_NOOP("Natureza Operação"))
+            .Add(Edit1, "Edit1", 90)
+            .Lookup(SpeedButton7, "SpeedButton7")
+            .Add(Label_Natureza, "Label_Natureza");
+        Edit1->setEditable(true);
+        kit.Hint(SpeedButton7, QT_TR_NOOP("Consulta Natureza Operação"));
+        pagina->addWidget(topo);
+        auto *b = barra(pagina);
+        SpeedButton16 = kit.TextButton(TS_Tributacao, "SpeedButton16", QT_TR_NOOP("Adiciona"), 100);
+        SpeedButton17 = kit.TextButton(TS_Tributacao, "SpeedButton17", QT_TR_NOOP("Modifica"), 100);
+        SpeedButton18 = kit.TextButton(TS_Tributacao, "SpeedButton18", QT_TR_NOOP("Exclui"), 100);
+        SpeedButton19 = kit.TextButton(TS_Tributacao, "SpeedButton19", QT_TR_NOOP("Executa"), 100);
+        kit.Hint(SpeedButton19, QT_TR_NOOP("Gerar a tributação ICMS/IPI da nota"));
+        for (SpeedButton *x : {SpeedButton16, SpeedButton17, SpeedButton18, SpeedButton19})
+            b->addWidget(x);
+        b->addStretch(1);
+        DBGrid4 = grade(kit, TS_Tributacao, "DBGrid4", DS_Tributacao,
+                        {{"TIPO_IMPOSTO", QT_TR_NOOP("Imposto"), 60}, {"TRIBUTACAO", QT_TR_NOOP("Tributação"), 170},
+                         {"CODIGO_NATUREZA_OPERACAO", QT_TR_NOOP("Natureza"), 70},
+                         {"BASE_CALCULO", QT_TR_NOOP("Base Cálculo"), 110}, {"ALIQUOTA", QT_TR_NOOP("Alíquota"), 90},
+                         {"IMPOSTO_CREDITADO", QT_TR_NOOP("Valor"), 100},
+                         {"ALIQUOTA_ICMS_CORRESP", QT_TR_NOOP("Alíq. ICMS Corresp."), 130}});
+        pagina->addWidget(DBGrid4, 1);
+        PopupMenu3 = new QMenu(this);
+        PopupMenu3->setObjectName("PopupMenu3");
+        Adiciona2 = NewMenuItem(PopupMenu3, "Adiciona2", QKeySequence(Qt::Key_Insert));
+        Modifica2 = NewMenuItem(PopupMenu3, "Modifica2", QKeySequence(Qt::Key_Return));
+        Exclui2 = NewMenuItem(PopupMenu3, "Exclui2", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        Executa1 = NewMenuItem(PopupMenu3, "Executa1", QKeySequence(Qt::Key_F9));
+        kit.Caption(Adiciona2, QT_TR_NOOP("&Adiciona"));
+        kit.Caption(Modifica2, QT_TR_NOOP("&Modifica"));
+        kit.Caption(Exclui2, QT_TR_NOOP("&Exclui"));
+        kit.Caption(Executa1, QT_TR_NOOP("E&xecuta"));
+        SetPopupMenu(DBGrid4, PopupMenu3);
+    }
+
+    // "Outras Tributações".
+    {
+        auto *pagina = new QVBoxLayout(TS_OutrasTributacoes);
+        auto *b = barra(pagina);
+        SpeedButton20 = kit.TextButton(TS_OutrasTributacoes, "SpeedButton20", QT_TR_NOOP("Adiciona"), 100);
+        SpeedButton21 = kit.TextButton(TS_OutrasTributacoes, "SpeedButton21", QT_TR_NOOP("Modifica"), 100);
+        SpeedButton22 = kit.TextButton(TS_OutrasTributacoes, "SpeedButton22", QT_TR_NOOP("Exclui"), 100);
+        SpeedButton27 = kit.TextButton(TS_OutrasTributacoes, "SpeedButton27", QT_TR_NOOP("Gerar Tributação"), 130);
+        kit.Hint(SpeedButton27, QT_TR_NOOP("Gerar os outros impostos da nota (Integração INAC)"));
+        for (SpeedButton *x : {SpeedButton20, SpeedButton21, SpeedButton22, SpeedButton27})
+            b->addWidget(x);
+        b->addStretch(1);
+        DBGrid5 = grade(kit, TS_OutrasTributacoes, "DBGrid5", DS_Outra_Tributacao,
+                        {{"CODIGO_TIPO_IMPOSTO", QT_TR_NOOP("Código"), 60}, {"NOME_IMPOSTO", QT_TR_NOOP("Imposto"), 200},
+                         {"BASE_CALCULO", QT_TR_NOOP("Base Cálculo"), 110}, {"ALIQUOTA", QT_TR_NOOP("Alíquota"), 90},
+                         {"IMPOSTO_CREDITADO", QT_TR_NOOP("Valor"), 100}});
+        pagina->addWidget(DBGrid5, 1);
+        Label_TotalImpostos = kit.Make<QLabel>(TS_OutrasTributacoes, "Label_TotalImpostos");
+        Label_TotalImpostos->setAlignment(Qt::AlignRight);
+        pagina->addWidget(Label_TotalImpostos);
+        PopupMenu4 = new QMenu(this);
+        PopupMenu4->setObjectName("PopupMenu4");
+        Adiciona3 = NewMenuItem(PopupMenu4, "Adiciona3", QKeySequence(Qt::Key_Insert));
+        Modifica3 = NewMenuItem(PopupMenu4, "Modifica3", QKeySequence(Qt::Key_Return));
+        Exclui3 = NewMenuItem(PopupMenu4, "Exclui3", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        kit.Caption(Adiciona3, QT_TR_NOOP("&Adiciona"));
+        kit.Caption(Modifica3, QT_TR_NOOP("&Modifica"));
+        kit.Caption(Exclui3, QT_TR_NOOP("&Exclui"));
+        SetPopupMenu(DBGrid5, PopupMenu4);
+    }
+    FirstTabField = DBEdit1;
+}

@@ -1,0 +1,351 @@
+#include "notes_in/U_NotaEntrada.h"
+
+#include "framework/db/DataSource.h"
+#include "framework/db/Errors.h"
+#include "framework/db/Query.h"
+#include "framework/report/RDprint.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/ui/DBGrid.h"
+#include "framework/ui/DBLookupComboBox.h"
+#include "framework/ui/Messages.h"
+#include "notes_in/ListaNotaEntrada.h"
+#include "notes_in/NumeracaoNota.h"
+#include "notes_in/U_NotaEntradaDetalhe.h"
+
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/DBEdit.h"
+
+#include <QDate>
+#include <QRadioButton>
+
+using namespace orvik;
+using namespace orvik::notas_entrada;
+
+TF_NotaEntrada *F_NotaEntrada = nullptr;
+
+namespace {
+
+bool ativa(const Query &q)
+{
+    const QString s = q.FieldByName("SITUACAO").AsString();
+    return s != QLatin1String("C") && s != QLatin1String("R");
+}
+
+} // namespace
+
+TF_NotaEntrada::TF_NotaEntrada(QWidget *owner) : TCF_NotaEntrada(owner)
+{
+    MainTable->AfterScroll = [this](Query &q) { MainTableAfterScroll(q); };
+    MainTable->AfterInsert = [this](Query &q) { MainTableAfterInsert(q); };
+    MainTable->BeforePost = [this](Query &q) { MainTableBeforePost(q); };
+    MainTable->OnUpdateError = [this](Query &q, const Error &e, UpdateKind k, UpdateAction &a) {
+        MainTableUpdateError(q, e, k, a);
+    };
+    DBGrid1->OnDrawColumnCell = [this](QObject *s, CellDraw &c) { DBGrid1DrawColumnCell(s, c); };
+    DBLookupComboBox1->OnCloseUp = [this](QObject *s) { DBLookupComboBox1CloseUp(s); };
+    for (SpeedButton *b : {B_Novo, B_Altera, B_Exclui})
+        b->OnClick = [this](QObject *s) { B_NovoClick(s); };
+    DBGrid1->OnDblClick = [this](QObject *s) { B_NovoClick(s); };
+    connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(RadioButton1); });
+    connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(RadioButton2); });
+    connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(RadioButton3); });
+    connect(RbDenegadas, &QRadioButton::clicked, this, [this] { RbDenegadasClick(RbDenegadas); });
+    // The hidden list's caller locates its company; without a show nothing else fills the combo.
+    Q_Empresa->AfterOpen = [this](Query &) {
+        if (DBLookupComboBox1->KeyValue().isNull())
+            DBLookupComboBox1->SetKeyValue(RetornaEmpresaCorrente());
+    };
+    if (!F_NotaEntrada)
+        F_NotaEntrada = this;
+}
+
+TF_NotaEntrada::~TF_NotaEntrada()
+{
+    MainTable->AfterScroll = nullptr;
+    MainTable->AfterInsert = nullptr;
+    MainTable->BeforePost = nullptr;
+    MainTable->OnUpdateError = nullptr;
+    if (F_NotaEntrada == this)
+        F_NotaEntrada = nullptr;
+}
+
+double TF_NotaEntrada::EmpresaSelecionada() const
+{
+    const QVariant chave = DBLookupComboBox1->KeyValue();
+    if (!chave.isNull() && chave.toString() != QString())
+        return chave.toDouble();
+    return RetornaEmpresaCorrente().toDouble();
+}
+
+bool TF_NotaEntrada::FiltroServico() const { return RadioButton1->isChecked(); }
+bool TF_NotaEntrada::FiltroAutomatica() const { return RadioButton2->isChecked(); }
+
+ContextoNumeracao TF_NotaEntrada::contextoNumeracao() const
+{
+    return ContextoNumeracao{utiliza_nfe, tipo_ambiente, tipo_nota};
+}
+
+void TF_NotaEntrada::FormShow(QObject *Sender)
+{
+    F_NotaEntrada = this;
+    m_mostrando = true;
+    struct Fim {
+        bool &f;
+        ~Fim() { f = false; }
+    } fim{m_mostrando};
+    // The base show opens the list the refresh would open, so that the
+    // refresh at the end of the show need not read it again.
+    preparaLista(RetornaEmpresaCorrente().toDouble());
+    TCF_NotaEntrada::FormShow(Sender);
+
+    {
+        Query p;
+        p.SQL.SetText("SELECT /*PRG# 3336*/ NVL(UTILIZA_NFE, 0) UTILIZA_NFE, "
+                      "NVL(IDENTIFICACAO_AMBIENTE_NFE, 0) IDENTIFICACAO_AMBIENTE_NFE, NVL(TIPO_EMISSOR, 0) TIPO_EMISSOR "
+                      "FROM ORVIK_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+        p.ParamByName("CODIGO_EMPRESA").SetValue(RetornaEmpresaCorrente());
+        p.Open();
+        utiliza_nfe = int(p.FieldByName("UTILIZA_NFE").AsInteger());
+        tipo_ambiente = int(p.FieldByName("IDENTIFICACAO_AMBIENTE_NFE").AsInteger());
+        tipo_emissor = int(p.FieldByName("TIPO_EMISSOR").AsInteger());
+    }
+    plano_contas_unificado = RetornaConfiguracao("plano_contas_unificado").toInt();
+
+    Q_Empresa->Close();
+    Q_Empresa->Open();
+    DBLookupComboBox1->SetKeyValue(RetornaEmpresaCorrente());
+    Q_Acerto->Close();
+    Q_Acerto->Open();
+    Q_GrupoICMS->Close();
+    Q_GrupoICMS->Open();
+
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsFloat(EmpresaSelecionada());
+    Q_Parametros->Open();
+    if (Q_Parametros->FieldByName("SEQUENCIAL_GRUPO_ICMS").AsFloat() == 0)
+        MessageBox(tr("Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a "
+                      "Empresa") + QString::number(EmpresaSelecionada(), 'f', 0) + ".\n"
+                       + tr("Para continuar faça a parametrização necessária."),
+                   tr("Atenção"), MB_ICONWARNING | MB_OK);
+
+    B_Novo->setEnabled(!FiltroAutomatica());
+    B_Localiza->Click();
+    tipo_nota = QStringLiteral("NE");
+}
+
+void TF_NotaEntrada::preparaLista(double empresa)
+{
+    MainTable->Close();
+    MainTable->SQL.Assign(Q_BacMainTable);
+    FiltroNota filtro = FiltroNota::Servico;
+    if (RadioButton2->isChecked())
+        filtro = FiltroNota::Automatica;
+    else if (RadioButton3->isChecked())
+        filtro = FiltroNota::Canceladas;
+    else if (RbDenegadas->isChecked())
+        filtro = FiltroNota::Denegadas;
+    SubstituiTextoSQL(MainTable, "/*FILTRO*/", CondicaoFiltro(filtro));
+    MainTable->ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+}
+
+void TF_NotaEntrada::B_LocalizaClick(QObject *Sender)
+{
+    TCF_NotaEntrada::B_LocalizaClick(Sender);
+    const double empresa = EmpresaSelecionada();
+    // Opened by this show for the same company: already what a refresh reads.
+    if (!(m_mostrando && MainTable->Active()
+          && MainTable->ParamByName("CODIGO_EMPRESA").Value().toDouble() == empresa)) {
+        preparaLista(empresa);
+        MainTable->Open();
+    }
+    ativaBotoesNota();
+}
+
+void TF_NotaEntrada::DBLookupComboBox1CloseUp(QObject *) { B_Localiza->Click(); }
+
+void TF_NotaEntrada::filtroClicado()
+{
+    B_Novo->setEnabled(!FiltroAutomatica());
+    Novo1->setEnabled(B_Novo->isEnabled());
+    B_Localiza->Click();
+}
+
+void TF_NotaEntrada::RadioButton1Click(QObject *) { filtroClicado(); }
+void TF_NotaEntrada::RadioButton2Click(QObject *) { filtroClicado(); }
+void TF_NotaEntrada::RadioButton3Click(QObject *) { filtroClicado(); }
+void TF_NotaEntrada::RbDenegadasClick(QObject *) { filtroClicado(); }
+
+void TF_NotaEntrada::MainTableAfterOpen(Query &DataSet)
+{
+    TCF_NotaEntrada::MainTableAfterOpen(DataSet);
+    // The base enabled "&Novo" by the rights alone.
+    if (FiltroAutomatica()) {
+        B_Novo->setEnabled(false);
+        Novo1->setEnabled(false);
+    }
+    for (const char *campo : {"TOTAL_PRODUTOS", "DESCONTOS", "FRETE", "DESPESAS_ACESSORIAS", "VALOR_TOTAL",
+                              "VALOR_IPI", "PESO_BRUTO", "PESO_LIQUIDO"})
+        if (Field *f = DataSet.FindField(campo))
+            f->DisplayFormat = QStringLiteral("###,###,##0.00");
+    ativaBotoesNota();
+}
+
+void TF_NotaEntrada::MainTableAfterScroll(Query &) { ativaBotoesNota(); }
+
+// "Cancela Nota" and delete only for a listed note that is neither cancelled nor denied.
+void TF_NotaEntrada::ativaBotoesNota()
+{
+    const bool temNota = MainTable->Active() && !MainTable->IsEmpty();
+    const bool notaAtiva = temNota && ativa(*MainTable);
+    SpeedButton2->setEnabled(notaAtiva);
+    if (!notaAtiva) {
+        B_Exclui->setEnabled(false);
+        Exclui1->setEnabled(false);
+    } else {
+        Ativa_Desativa_Botoes();
+        if (FiltroAutomatica()) {
+            B_Novo->setEnabled(false);
+            Novo1->setEnabled(false);
+        }
+    }
+}
+
+void TF_NotaEntrada::DBGrid1DrawColumnCell(QObject *, CellDraw &Cell)
+{
+    const QString situacao = Cell.Value("SITUACAO").toString();
+    const bool ativaNota = situacao != QLatin1String("C") && situacao != QLatin1String("R");
+    const int automatica = Cell.Value("AUTOMATICA").toInt();
+    if (Cell.Selected && DBGrid1->hasFocus())
+        Cell.TextColor = Qt::white;
+    else if (automatica == 0 && ativaNota)
+        Cell.TextColor = QColor(0, 128, 0);
+    else if (automatica == 1 && ativaNota)
+        Cell.TextColor = QColor(0, 0, 255);
+    else if (situacao == QLatin1String("C"))
+        Cell.TextColor = QColor(255, 0, 0);
+    else if (situacao == QLatin1String("R"))
+        Cell.TextColor = QColor(29, 158, 165);
+}
+
+void TF_NotaEntrada::B_NovoClick(QObject *Sender)
+{
+    auto *editor = CreateForm<TF_NotaEntradaDetalhe>(this);
+    struct Libera {
+        TF_NotaEntradaDetalhe *editor;
+        ~Libera()
+        {
+            if (F_NotaEntradaDetalhe == editor)
+                F_NotaEntradaDetalhe = nullptr;
+            editor->Free();
+        }
+    } libera{editor};
+    if (Sender == B_Novo || Sender == Novo1)
+        editor->NovoRegistro(*MainTable);
+    else if (Sender == B_Exclui || Sender == Exclui1)
+        editor->ExcluiRegistro(*MainTable, true, 0);
+    else
+        editor->AlteraRegistro(*MainTable);
+}
+
+void TF_NotaEntrada::MainTableAfterInsert(Query &DataSet)
+{
+    const double empresa = EmpresaSelecionada();
+    Query ven;
+    ven.SQL.SetText("SELECT /*PRG# 3336*/ ESPECIE_MATERIA_PRIMA, SERIE_MATERIA_PRIMA FROM ORVIK_VEN.PARAMETROS "
+                    "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    ven.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+    ven.Open();
+    DataSet.FieldByName("ESPECIE").SetValue(ven.FieldByName("ESPECIE_MATERIA_PRIMA").Value());
+    DataSet.FieldByName("SERIE").SetValue(ven.FieldByName("SERIE_MATERIA_PRIMA").Value());
+
+    num_nota = SaltaNumeroRedondo(ProximoNumeroNF());
+    DataSet.FieldByName("NOTA_ENTRADA").SetAsFloat(num_nota);
+
+    DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(RetornaSequencial("ORVIK_MAT.SQ_NOTA_ENTRADA"));
+    DataSet.FieldByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+    DataSet.FieldByName("CONFERIDA").SetAsString("N");
+    const QDate hoje = RetornaDataHoraServidor().date();
+    DataSet.FieldByName("DATA_ENTRADA").SetValue(hoje);
+    DataSet.FieldByName("DATA_EMISSAO").SetValue(hoje);
+    DataSet.FieldByName("ORIGEM").SetAsString("F");
+    for (const char *campo : {"TOTAL_PRODUTOS", "DESCONTOS", "FRETE", "DESPESAS_ACESSORIAS", "VALOR_IPI",
+                              "VALOR_TOTAL", "COMPLEMENTO"})
+        DataSet.FieldByName(campo).SetAsFloat(0);
+    DataSet.FieldByName("SENHA").SetAsFloat(RetornaSequencial("ORVIK_MAT.SQ_SENHA_NOTA"));
+    DataSet.FieldByName("CODIGO_INDICE").SetAsFloat(1);
+    DataSet.FieldByName("TIPO_FRETE").SetAsString("F");
+
+    if (!Q_Parametros->Active()
+        || Q_Parametros->FieldByName("CODIGO_EMPRESA").AsFloat() != empresa) {
+        Q_Parametros->Close();
+        Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+        Q_Parametros->Open();
+    }
+    DataSet.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(Q_Parametros->FieldByName("CATEGORIA_A_PRAZO").Value());
+    DataSet.FieldByName("OBSERVACOES").SetValue(Q_Parametros->FieldByName("OBSERVACAO_CORPO_NOTA").Value());
+    DataSet.FieldByName("OBSERVACOES_ADICIONAIS").SetValue(Q_Parametros->FieldByName("OBSERVACAO_ADICIONAL").Value());
+
+    DataSet.FieldByName("ACERTO_PESSOA_JURIDICA").SetAsFloat(0);
+    if (FiltroServico())
+        DataSet.FieldByName("IMPRESSAO_BASE_ICMS").SetAsFloat(0);
+}
+
+void TF_NotaEntrada::MainTableBeforePost(Query &DataSet)
+{
+    ContextoGravacao c;
+    c.perfil = RetornaConfiguracao("CALCULO_FATURAMENTO").toString();
+    c.plano_contas_unificado = plano_contas_unificado;
+    c.filtro_automatica = FiltroAutomatica();
+    c.numero_do_sistema = true;
+    c.numeracao = contextoNumeracao();
+    c.conta_contabil = Q_ContaContabil;
+    PreparaGravacao(c);
+    RegrasGravacao(DataSet, c);
+}
+
+void TF_NotaEntrada::PreparaGravacao(ContextoGravacao &c)
+{
+    TF_NotaEntradaDetalhe *editor = F_NotaEntradaDetalhe;
+    if (!editor || editor->Lista != this)
+        return;
+    c.devolucao = editor->CheckBox_Devolucao->isChecked();
+    c.condenacao = editor->CheckBox_Condenacao->isChecked();
+    c.propriedade_rural = editor->DBEdit_Propriedade->text();
+    c.numero_do_sistema = editor->NumeroDoSistema();
+    c.ao_verificar_conta = [this](ObjetoCusto estado) { ContaVerificada(estado); };
+}
+
+void TF_NotaEntrada::MainTableUpdateError(Query &, const Error &E, UpdateKind, UpdateAction &)
+{
+    throw Error(E.Message());
+}
+
+double TF_NotaEntrada::ProximoNumeroNF() { return notas_entrada::ProximoNumeroNF(EmpresaSelecionada(), contextoNumeracao()); }
+
+void TF_NotaEntrada::verifica_conta_contabil(double codigo_empenho)
+{
+    const ObjetoCusto estado = VerificaContaContabil(*MainTable, *Q_ContaContabil, codigo_empenho);
+    ContaVerificada(estado);
+}
+
+void TF_NotaEntrada::ContaVerificada(ObjetoCusto estado)
+{
+    if (F_NotaEntradaDetalhe && F_NotaEntradaDetalhe->Lista == this)
+        F_NotaEntradaDetalhe->AplicaObjetoCusto(int(estado));
+}
+
+int TF_NotaEntrada::VerificaDestacaFunrural()
+{
+    const int destaca = int(Q_Parametros->FieldByName("DESTACA_FUNRURAL_NOTA").AsInteger());
+    if (destaca == 1)
+        return 1;
+    Query q;
+    q.SQL.SetText("SELECT /*PRG# 3336*/ NVL(P.DESTACA_FUNRURAL, 0) DESTACA_FUNRURAL FROM ORVIK_PEC.PECUARISTA P "
+                  "JOIN ORVIK_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_ENTIDADE "
+                  "WHERE E.CODIGO_ENTIDADE = :CODIGO_FORNECEDOR");
+    q.ParamByName("CODIGO_FORNECEDOR").SetValue(Q_Impressao_Nota->FieldByName("CODIGO_FORNECEDOR").Value());
+    q.Open();
+    if (q.IsEmpty())
+        return destaca;
+    return int(q.FieldByName("DESTACA_FUNRURAL").AsInteger());
+}

@@ -1,0 +1,1056 @@
+#include "notes_in/U_NotaEntradaDetalhe.h"
+
+#include "framework/db/Database.h"
+#include "framework/db/DataSource.h"
+#include "framework/db/Errors.h"
+#include "framework/db/Format.h"
+#include "framework/db/Query.h"
+#include "framework/db/Transaction.h"
+#include "framework/dialogs/U_PesquisaGlobal5.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/ui/Caption.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/DBCheckBox.h"
+#include "framework/ui/DBDateEdit.h"
+#include "framework/ui/DBEdit.h"
+#include "framework/ui/DBGrid.h"
+#include "framework/ui/DBMemo.h"
+#include "framework/ui/DBText.h"
+#include "framework/ui/Messages.h"
+#include "notes_in/NumeracaoNota.h"
+#include "notes_in/RegrasNotaEntrada.h"
+#include "notes_in/TributacaoNota.h"
+#include "notes_in/U_NotaEntrada.h"
+#include "notes_in/U_NotaEntradaDetalheOutraTributacao.h"
+#include "notes_in/U_NotaEntradaDetalheTributacao.h"
+
+#include <QGroupBox>
+#include <QMenu>
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace orvik;
+using namespace orvik::notas_entrada;
+
+TF_NotaEntradaDetalhe *F_NotaEntradaDetalhe = nullptr;
+
+namespace {
+
+constexpr const char *kContexto = "TCF_NotaEntradaDetalhe";
+
+QString numeroTexto(double v) { return QString::number(v, 'f', 0); }
+
+bool vazio(const Field &f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
+
+// One value of a statement with bound parameters (Null when there is no row).
+QVariant valor(const QString &sql, const QList<QPair<QString, QVariant>> &params)
+{
+    Query q;
+    q.SQL.SetText(sql);
+    for (const auto &p : params)
+        q.ParamByName(p.first).SetValue(p.second);
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
+} // namespace
+
+TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(TF_NotaEntrada *lista)
+    : TCF_NotaEntradaDetalhe(lista, lista->DS_MainTable), Lista(lista)
+{
+    F_NotaEntradaDetalhe = this;
+    MainTable = lista->MainTable;
+    F_NotaEntradaDetalheTributacao = CreateForm<TF_NotaEntradaDetalheTributacao>(this);
+
+    DBEdit1->OnExit = [this](QObject *s) { DBEdit1Exit(s); };
+    DBEdit3->OnExit = [this](QObject *s) { DBEdit3Exit(s); };
+    DBEdit4->OnExit = [this](QObject *s) { DBEdit4Exit(s); };
+    DBEdit5->OnExit = [this](QObject *s) { DBEdit5Exit(s); };
+    DBEdit11->OnExit = [this](QObject *s) { DBEdit11Exit(s); };
+    DBEdit12->OnExit = [this](QObject *s) { DBEdit12Exit(s); };
+    DBEdit25->OnExit = [this](QObject *s) { DBEdit25Exit(s); };
+    DBEdit_Transportadora->OnExit = [this](QObject *s) { DBEdit_TransportadoraExit(s); };
+    DBEdit_Propriedade->OnExit = [this](QObject *s) { DBEdit_PropriedadeExit(s); };
+    DBEdit_OrdemCompra->OnExit = [this](QObject *s) { DBEdit_OrdemCompraExit(s); };
+    DBEdit_Indice->OnExit = [this](QObject *s) { DBEdit_IndiceExit(s); };
+    DBEdit_CondicaoPagamento->OnExit = [this](QObject *s) { DBEdit_CondicaoPagamentoExit(s); };
+    for (TDBEdit *e : {DBEdit_TotalProdutos, DBEdit_Descontos, DBEdit_Frete, DBEdit_Despesas})
+        e->OnExit = [this](QObject *s) { ValorExit(s); };
+    DBCheckBox5->OnClick = [this](QObject *s) { DBCheckBox5Click(s); };
+    Edit1->OnExit = [this](QObject *s) { Edit1Exit(s); };
+    // "Devolução" and "Condenação" exclude each other.
+    CheckBox_Devolucao->OnClick = [this](QObject *) {
+        if (CheckBox_Devolucao->isChecked())
+            CheckBox_Condenacao->setChecked(false);
+    };
+    CheckBox_Condenacao->OnClick = [this](QObject *) {
+        if (CheckBox_Condenacao->isChecked())
+            CheckBox_Devolucao->setChecked(false);
+    };
+    // Enter stays out of the observation memos.
+    for (TDBMemo *m : {DBMemo1, DBMemo2})
+        m->OnKeyDown = [](QObject *, int &key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                key = 0;
+        };
+
+    B_Fornecedor->OnClick = [this](QObject *s) { B_FornecedorClick(s); };
+    B_Categoria->OnClick = [this](QObject *s) { B_CategoriaClick(s); };
+    B_Empenho->OnClick = [this](QObject *s) { B_EmpenhoClick(s); };
+    B_ObjetoCusto->OnClick = [this](QObject *s) { B_ObjetoCustoClick(s); };
+    B_Transportadora->OnClick = [this](QObject *s) { B_TransportadoraClick(s); };
+    B_Propriedade->OnClick = [this](QObject *s) { B_PropriedadeClick(s); };
+    B_OrdemCompra->OnClick = [this](QObject *s) { B_OrdemCompraClick(s); };
+    B_Indice->OnClick = [this](QObject *s) { B_IndiceClick(s); };
+    B_CondicaoPagamento->OnClick = [this](QObject *s) { B_CondicaoPagamentoClick(s); };
+    SpeedButton7->OnClick = [this](QObject *s) { SpeedButton7Click(s); };
+
+    SpeedButton16->OnClick = [this](QObject *s) { SpeedButton16Click(s); };
+    Adiciona2->OnClick = [this](QObject *s) { SpeedButton16Click(s); };
+    SpeedButton17->OnClick = [this](QObject *s) { SpeedButton17Click(s); };
+    Modifica2->OnClick = [this](QObject *s) { SpeedButton17Click(s); };
+    DBGrid4->OnDblClick = [this](QObject *s) { SpeedButton17Click(s); };
+    SpeedButton18->OnClick = [this](QObject *s) { SpeedButton18Click(s); };
+    Exclui2->OnClick = [this](QObject *s) { SpeedButton18Click(s); };
+    SpeedButton19->OnClick = [this](QObject *s) { SpeedButton19Click(s); };
+    Executa1->OnClick = [this](QObject *s) { SpeedButton19Click(s); };
+    connect(DBGrid4, &QAbstractItemView::clicked, this, [this] { DBGrid4CellClick(DBGrid4); });
+    for (SpeedButton *b : {SpeedButton20, SpeedButton21, SpeedButton22})
+        b->OnClick = [this](QObject *s) { SpeedButton20Click(s); };
+    for (MenuItem *m : {Adiciona3, Modifica3, Exclui3})
+        m->OnClick = [this](QObject *s) { SpeedButton20Click(s); };
+    DBGrid5->OnDblClick = [this](QObject *) {
+        if (SpeedButton21->isEnabled())
+            SpeedButton20Click(SpeedButton21);
+    };
+    SpeedButton27->OnClick = [this](QObject *s) { SpeedButton27Click(s); };
+    Q_Outra_Tributacao->AfterScroll = [this](Query &q) { Q_Outra_TributacaoAfterScroll(q); };
+    Q_Outra_Tributacao->AfterOpen = [this](Query &q) { Q_Outra_TributacaoAfterScroll(q); };
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (!m_mostrando)
+            PageControl1Change(PageControl1);
+    });
+
+    // A new line of the note: its key and the note; a post takes the nature shown.
+    Q_Tributacao->AfterInsert = [this](Query &q) {
+        q.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA").SetAsFloat(RetornaSequencial("ORVIK_MAT.SQ_TRIBUTACAO_ENTRADA"));
+        q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+        for (const char *campo : {"ALIQUOTA", "IMPOSTO_CREDITADO", "BASE_CALCULO", "REDUCAO_BASE_ICMS",
+                                  "IMPOSTO_CALCULADO"})
+            q.FieldByName(campo).SetAsFloat(0);
+    };
+    Q_Tributacao->BeforePost = [this](Query &q) {
+        QString nome;
+        try {
+            nome = ValidaNatureza();
+        } catch (...) {
+            if (Edit1->isVisible())
+                Edit1->setFocus();
+            throw;
+        }
+        q.FieldByName("CODIGO_NATUREZA_OPERACAO").SetValue(Edit1->Text().replace(',', '.').toDouble());
+        q.FieldByName("DESCRICAO_NATUREZA_OPERACAO").SetAsString(nome);
+        q.FieldByName("TRIBUTACAO").SetValue(
+            valor("SELECT DESCRICAO FROM ORVIK_FIS.TIPO_TRIBUTACAO WHERE CODIGO_TIPO_TRIBUTACAO = :t",
+                  {{"t", q.FieldByName("CODIGO_TIPO_TRIBUTACAO").Value()}}));
+        q.FieldByName("TIPO_IMPOSTO").SetAsString(q.FieldByName("CODIGO_TIPO_IMPOSTO").AsInteger() == 1 ? "ICMS" : "IPI");
+    };
+    Q_Outra_Tributacao->AfterInsert = [this](Query &q) {
+        q.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA").SetAsFloat(RetornaSequencial("ORVIK_MAT.SQ_TRIBUTACAO_ENTRADA"));
+        q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+        q.FieldByName("CODIGO_TIPO_TRIBUTACAO").SetAsFloat(1);
+        const QString natureza = Edit1->Text().trimmed();
+        if (!natureza.isEmpty() && natureza != QLatin1String("0"))
+            q.FieldByName("CODIGO_NATUREZA_OPERACAO").SetValue(QString(natureza).replace(',', '.').toDouble());
+    };
+}
+
+TF_NotaEntradaDetalhe::~TF_NotaEntradaDetalhe()
+{
+    if (F_NotaEntradaDetalhe == this)
+        F_NotaEntradaDetalhe = nullptr;
+}
+
+Query &TF_NotaEntradaDetalhe::nota() const { return MainTable ? *MainTable : *Lista->MainTable; }
+
+bool TF_NotaEntradaDetalhe::editando() const
+{
+    return nota().State() == DataSetState::Edit || nota().State() == DataSetState::Insert;
+}
+
+bool TF_NotaEntradaDetalhe::inserindo() const { return nota().State() == DataSetState::Insert; }
+
+void TF_NotaEntradaDetalhe::poe(const QString &campo, const QVariant &v)
+{
+    Field *f = nota().FindField(campo);
+    if (!f || !editando())
+        return;
+    const QVariant atual = f->Value();
+    if (atual.isNull() == v.isNull() && atual.toString() == v.toString())
+        return;
+    f->SetValue(v);
+}
+
+bool TF_NotaEntradaDetalhe::NumeroDoSistema() const { return DBEdit25->isReadOnly(); }
+
+void TF_NotaEntradaDetalhe::registraInicial()
+{
+    serie_inicial = nota().FieldByName("SERIE").AsString();
+    especie_inicial = nota().FieldByName("ESPECIE").AsString();
+    nota_inicial = nota().FieldByName("NOTA_ENTRADA").AsFloat();
+}
+
+// ---------------------------------------------------------------- opening
+
+void TF_NotaEntradaDetalhe::FormShow(QObject *Sender)
+{
+    m_mostrando = true;
+    struct Fim {
+        bool &f;
+        ~Fim() { f = false; }
+    } fim{m_mostrando};
+    F_NotaEntradaDetalhe = this;
+    TCF_NotaEntradaDetalhe::FormShow(Sender);
+    Query &n = nota();
+    const double empresa = n.FieldByName("CODIGO_EMPRESA").AsFloat();
+
+    // 2. NF-e of the note's company.
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+    Q_Parametros->Open();
+    utiliza_nfe = int(Q_Parametros->FieldByName("UTILIZA_NFE").AsInteger());
+    tipo_ambiente = int(Q_Parametros->FieldByName("IDENTIFICACAO_AMBIENTE_NFE").AsInteger());
+    const bool nfe = utiliza_nfe == 1;
+    for (SpeedButton *b : {SpeedButton16, SpeedButton17, SpeedButton18})
+        b->setEnabled(!nfe);
+    for (MenuItem *m : {Adiciona2, Modifica2, Exclui2})
+        m->setEnabled(!nfe);
+    Panel_AcertoPJ->setVisible(nfe);
+    SetCaption(GroupBox_Observacoes, kContexto,
+               nfe ? QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Reservado ao Fisco")
+                   : QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Observação Corpo"));
+    SetCaption(GroupBox_Adicionais, kContexto,
+               nfe ? QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Informações Complementares")
+                   : QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Observação - Dados Adicionais"));
+
+    // 3. Empenho or ledger account.
+    SetCaption(Label_Empenho, kContexto,
+               Lista->plano_contas_unificado != 0 ? QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Conta Contábil")
+                                                  : QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Empenho"));
+    if (n.State() == DataSetState::Edit && Lista->plano_contas_unificado == 1)
+        Lista->verifica_conta_contabil(n.FieldByName("CODIGO_EMPENHO").AsFloat());
+
+    // 4. Company, recorded numbering, number edits.
+    QString razao = n.FindField("RAZAO_SOCIAL_EMPRESA") ? n.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString() : QString();
+    if (razao.isEmpty())
+        razao = valor("SELECT RAZAO_SOCIAL FROM ORVIK_FIS.EMPRESA WHERE CODIGO_EMPRESA = :e", {{"e", empresa}}).toString();
+    Label_Empresa->setText(razao);
+    registraInicial();
+    habilitaNumeracao();
+    DBDateEdit1->setEnabled(true);
+
+    // 5. Taxation lines; outside Brazil there are no ICMS/IPI lines.
+    m_codigoPais = valor("SELECT /*PRG# 3337*/ COALESCE(P.CODIGO_PAIS, E.CODIGO_PAIS, 55) FROM ORVIK_FIS.EMPRESA E "
+                         "LEFT JOIN ORVIK_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS WHERE E.CODIGO_EMPRESA = :e",
+                         {{"e", empresa}})
+                       .toInt();
+    if (m_codigoPais == 0)
+        m_codigoPais = 55;
+    abreTributacoes();
+    abreOutrasTributacoes();
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_Tributacao), m_codigoPais == 55);
+
+    // 6. Parts of the note; the promissory notes need payables.
+    const double sequencial = n.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+    for (Query *q : {Q_ItemNota, Q_ItemEspecieNota, Q_Acerto}) {
+        q->Close();
+        q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(sequencial);
+        q->Open();
+    }
+    const bool temTitulos =
+        valor("SELECT COUNT(*) FROM ORVIK_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :n", {{"n", sequencial}})
+            .toInt() > 0;
+    B_Promissoria->setEnabled(temTitulos);
+    B_PromissoriaCompra->setEnabled(temTitulos);
+
+    // 7. Supplier, first tab.
+    DBEdit1Exit(DBEdit1);
+    PageControl1->setCurrentIndex(0);
+
+    // 8. Optional fields.
+    const bool documento = RetornaConfiguracao("Documento_Nota_Entrada").toInt() == 1;
+    DBEdit_Documento->setVisible(documento);
+    if (auto *l = findChild<QLabel *>("Label_DBEdit_Documento"))
+        l->setVisible(documento);
+    const bool complemento = RetornaConfiguracao("VISUALIZA_NUMERO_COMPLEMENTO").toInt() == 1;
+    Label_a->setVisible(complemento);
+    DBEdit26->setVisible(complemento);
+    const bool objetoCusto = RetornaConfiguracao("Utiliza_Objeto_Custo_Entrada").toInt() == 1;
+    for (QWidget *w : std::initializer_list<QWidget *>{Label_Empenho, DBEdit11, B_Empenho, DBText_Empenho,
+                                                       Label_ObjetoCusto, DBEdit12, B_ObjetoCusto, DBText_ObjetoCusto})
+        w->setVisible(objetoCusto);
+
+    // 9. Category; category and currency only for a new note.
+    DBEdit5Exit(DBEdit5);
+    for (QWidget *w : std::initializer_list<QWidget *>{DBEdit5, DBEdit_Indice})
+        HabilitaCampo(w, inserindo() ? 1 : 0);
+    B_Categoria->setEnabled(inserindo());
+    B_Indice->setEnabled(inserindo());
+
+    // 10. Service notes have free items; automatic notes cattle items and settlements.
+    const bool servico = Lista->FiltroServico();
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_Itens), servico);
+    DBCheckBox_ImprimeBase->setVisible(servico);
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_ItensEspecie), !servico);
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_Acerto), !servico);
+
+    // 11. A locked note opens read-only.
+    bool bloqueada = Lista->FiltroAutomatica() && n.State() == DataSetState::Edit && acertoEncerrado();
+    if (n.State() == DataSetState::Edit) {
+        Query q;
+        q.SQL.SetText("SELECT /*PRG# 3337*/ USO_INTERNO, SITUACAO FROM ORVIK_MAT.NOTA_ENTRADA "
+                      "WHERE SEQUENCIAL_NOTA_ENTRADA = :n");
+        q.ParamByName("n").SetAsFloat(sequencial);
+        q.Open();
+        const QString situacao = q.FieldByName("SITUACAO").AsString();
+        if (q.FieldByName("USO_INTERNO").AsString() == QLatin1String("I") || situacao == QLatin1String("C")
+            || situacao == QLatin1String("R")) {
+            bloqueada = true;
+            servico_impressa = 1;
+        }
+    }
+    if (bloqueada) {
+        HabilitaControles(this, false);
+        SpeedButton16->setEnabled(false);
+        for (QMenu *m : {PopupMenu2, PopupMenu3, PopupMenu4})
+            for (QAction *a : m->actions())
+                a->setEnabled(false);
+        for (QAction *a : PopupMenu1->actions())
+            a->setEnabled(a == Sair1);
+        B_Promissoria->setEnabled(temTitulos);
+        B_PromissoriaCompra->setEnabled(temTitulos);
+        B_Sair->setEnabled(true);
+    }
+
+    // 12. The number of a new note outside NF-e production.
+    const bool semProducao = utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2);
+    if (semProducao && RetornaConfiguracao("CALCULO_FATURAMENTO").toString() == QLatin1String("METODO_C")
+        && inserindo())
+        n.FieldByName("NOTA_ENTRADA").SetAsFloat(Lista->ProximoNumeroNF());
+
+    // 13. Plate mask.
+    n.FieldByName("PLACA_VEICULO").EditMask = QStringLiteral("LLL 0A00");
+
+    // 14. INAC integration.
+    const bool inac = RetornaConfiguracao("integracao_INAC").toInt() == 1;
+    GroupBox_INAC->setVisible(inac && servico);
+    SpeedButton27->setVisible(inac);
+}
+
+bool TF_NotaEntradaDetalhe::acertoEncerrado()
+{
+    Q_Consulta_Acerto->Close();
+    Q_Consulta_Acerto->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    Q_Consulta_Acerto->Open();
+    return Q_Consulta_Acerto->FieldByName("ENCERRADO").AsInteger() == 1;
+}
+
+void TF_NotaEntradaDetalhe::abreTributacoes()
+{
+    Q_Tributacao->Close();
+    Q_Tributacao->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    Q_Tributacao->Open();
+    for (const char *c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+        Q_Tributacao->FieldByName(c).DisplayFormat = QStringLiteral("#,###,###,##0.00");
+    for (const char *c : {"ALIQUOTA", "ALIQUOTA_ICMS_CORRESP"})
+        Q_Tributacao->FieldByName(c).DisplayFormat = QStringLiteral("#,###,###,##0.0000");
+}
+
+void TF_NotaEntradaDetalhe::abreOutrasTributacoes()
+{
+    Q_Outra_Tributacao->Close();
+    Q_Outra_Tributacao->ParamByName("SEQUENCIAL_NOTA_ENTRADA")
+        .SetValue(nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    Q_Outra_Tributacao->ParamByName("CODIGO_PAIS").SetAsInteger(m_codigoPais);
+    Q_Outra_Tributacao->Open();
+    Q_Outra_Tributacao->FieldByName("ALIQUOTA").DisplayFormat = QStringLiteral("##,###,##0.0000");
+    for (const char *c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+        Q_Outra_Tributacao->FieldByName(c).DisplayFormat = QStringLiteral("##,###,##0.00");
+    const double total = Q_Outra_Tributacao->IsEmpty() ? 0 : Q_Outra_Tributacao->FieldByName("TOTAL_IMPOSTOS").AsFloat();
+    Label_TotalImpostos->setText(tr("Total: %1").arg(FormatFloat("##,###,##0.00", total)));
+}
+
+// ---------------------------------------------------------------- numbering
+
+void TF_NotaEntradaDetalhe::habilitaNumeracao()
+{
+    const bool controlada = Q_Parametros->FieldByName("CONTROLA_NUMERACAO_NOTA").AsInteger() == 1
+                            || (utiliza_nfe == 1 && tipo_ambiente == 1);
+    const bool bloqueia = controlada && nota().FieldByName("ACERTO_PESSOA_JURIDICA").AsInteger() != 1;
+    for (QWidget *w : std::initializer_list<QWidget *>{DBEdit3, DBEdit4, DBEdit25})
+        HabilitaCampo(w, bloqueia ? 0 : 1);
+    if (bloqueia && DBEdit1->isVisible())
+        DBEdit1->setFocus();
+}
+
+void TF_NotaEntradaDetalhe::DBCheckBox5Click(QObject *)
+{
+    if (!Q_Parametros->Active())
+        return;
+    const bool controlada = Q_Parametros->FieldByName("CONTROLA_NUMERACAO_NOTA").AsInteger() == 1
+                            || (utiliza_nfe == 1 && tipo_ambiente == 1);
+    Query &n = nota();
+    if (controlada && !DBCheckBox5->isChecked()) {
+        n.FieldByName("NOTA_ENTRADA").SetAsFloat(Lista->ProximoNumeroNF());
+        n.FieldByName("ESPECIE").SetValue(Q_Parametros->FieldByName("ESPECIE_MATERIA_PRIMA").Value());
+        n.FieldByName("SERIE").SetValue(Q_Parametros->FieldByName("SERIE_MATERIA_PRIMA").Value());
+        for (QWidget *w : std::initializer_list<QWidget *>{DBEdit3, DBEdit4, DBEdit25})
+            HabilitaCampo(w, 0);
+        DBEdit1->setFocus();
+        return;
+    }
+    n.FieldByName("NOTA_ENTRADA").Clear();
+    n.FieldByName("ESPECIE").Clear();
+    n.FieldByName("SERIE").Clear();
+    for (QWidget *w : std::initializer_list<QWidget *>{DBEdit3, DBEdit4, DBEdit25})
+        HabilitaCampo(w, 1);
+    DBEdit3->setFocus();
+}
+
+void TF_NotaEntradaDetalhe::renumeraNota()
+{
+    const bool semProducao = utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2);
+    if (!semProducao || !Q_Parametros->Active() || Q_Parametros->FieldByName("CONTROLA_NUMERACAO_NOTA").AsInteger() != 1
+        || !editando())
+        return;
+    Query &n = nota();
+    const QString especie = n.FieldByName("ESPECIE").AsString();
+    const QString serie = n.FieldByName("SERIE").AsString();
+    if (serie == serie_inicial && especie == especie_inicial) {
+        poe("NOTA_ENTRADA", nota_inicial);
+        return;
+    }
+    poe("NOTA_ENTRADA", NumeroPorEspecieSerie(n.FieldByName("CODIGO_EMPRESA").AsFloat(), especie, serie));
+}
+
+void TF_NotaEntradaDetalhe::DBEdit3Exit(QObject *) { renumeraNota(); }
+void TF_NotaEntradaDetalhe::DBEdit4Exit(QObject *) { renumeraNota(); }
+
+// ---------------------------------------------------------------- field exits
+
+void TF_NotaEntradaDetalhe::DBEdit1Exit(QObject *)
+{
+    Query &n = nota();
+    if (!editando())
+        return;
+    const QVariant codigo = n.FieldByName("CODIGO_FORNECEDOR").Value();
+    Query f;
+    f.SQL.SetText("SELECT /*PRG# 3337*/ RAZAO_SOCIAL, CGC, ID_ENTIDADE FROM ORVIK_MAT.FORNECEDOR "
+                  "WHERE CODIGO_FORNECEDOR = :c");
+    f.ParamByName("c").SetValue(codigo);
+    f.Open();
+    if (!codigo.isNull())
+        poe("RAZAO_SOCIAL_FORNECEDOR", f.FieldByName("RAZAO_SOCIAL").Value());
+    poe("CGC_FORNECEDOR", f.FieldByName("CGC").Value());
+    poe("ID_ENTIDADE", f.FieldByName("ID_ENTIDADE").Value());
+    if (!f.IsEmpty() && !f.FieldByName("ID_ENTIDADE").IsNull())
+        VerificaFornecedorAtivo(f.FieldByName("ID_ENTIDADE").AsFloat());
+}
+
+void TF_NotaEntradaDetalhe::DBEdit25Exit(QObject *)
+{
+    if (!inserindo() || nota().FieldByName("NOTA_ENTRADA").IsNull())
+        return;
+    VerificaNumeroNota(nota().FieldByName("NOTA_ENTRADA").AsFloat(), nota().FieldByName("CODIGO_FORNECEDOR").AsFloat());
+}
+
+void TF_NotaEntradaDetalhe::DBEdit11Exit(QObject *)
+{
+    Query &n = nota();
+    if (!editando() || DBEdit3->text().trimmed().isEmpty() || n.FieldByName("CODIGO_EMPENHO").IsNull())
+        return;
+    const double empenho = n.FieldByName("CODIGO_EMPENHO").AsFloat();
+    poe("DESCRICAO_EMPENHO",
+        valor("SELECT DESCRICAO FROM ORVIK_GER.EMPENHO WHERE CODIGO_EMPENHO = :c", {{"c", empenho}}));
+    const bool unificado = Lista->plano_contas_unificado == 1;
+    if (unificado)
+        Lista->verifica_conta_contabil(empenho);
+    VerificaEmpenho(empenho, n.FieldByName("CODIGO_EMPRESA").AsFloat(), unificado);
+}
+
+void TF_NotaEntradaDetalhe::DBEdit12Exit(QObject *)
+{
+    Query &n = nota();
+    if (!editando())
+        return;
+    const Field &f = n.FieldByName("CODIGO_OBJETO_CUSTO");
+    if (f.AsFloat() != 0)
+        poe("DESCRICAO_OBJETO_CUSTO",
+            valor("SELECT DESCRICAO FROM ORVIK_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :c", {{"c", f.AsFloat()}}));
+    if (!vazio(f))
+        VerificaObjetoCusto(f.AsFloat());
+}
+
+void TF_NotaEntradaDetalhe::AplicaObjetoCusto(int estado)
+{
+    const bool livre = ObjetoCusto(estado) == ObjetoCusto::Livre;
+    B_ObjetoCusto->setEnabled(livre);
+    HabilitaCampo(DBEdit12, livre ? 1 : 0);
+}
+
+void TF_NotaEntradaDetalhe::DBEdit5Exit(QObject *)
+{
+    poe("NOME_CATEGORIA",
+        valor("SELECT SUBSTR(DESCRICAO, 1, 40) FROM ORVIK_MAT.CATEGORIA_NOTA_ENTRADA "
+              "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :c AND ATIVA = 1",
+              {{"c", nota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}}));
+}
+
+void TF_NotaEntradaDetalhe::DBEdit_TransportadoraExit(QObject *)
+{
+    const Field &f = nota().FieldByName("SEQUENCIAL_TRANSPORTADORA");
+    if (f.IsNull() || f.AsFloat() == 0)
+        return;
+    poe("RAZAO_SOCIAL_TRANSPORTADORA",
+        valor("SELECT RAZAO_SOCIAL FROM ORVIK_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = :c",
+              {{"c", f.AsFloat()}}));
+    VerificaTransportadoraAtiva(f.AsFloat());
+}
+
+void TF_NotaEntradaDetalhe::DBEdit_PropriedadeExit(QObject *)
+{
+    const Field &f = nota().FieldByName("ID_PROPRIEDADE_RURAL");
+    if (f.IsNull() || f.AsFloat() == 0)
+        return;
+    poe("Propriedade Rural",
+        valor("SELECT DESCRICAO FROM ORVIK_PEC.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :c", {{"c", f.AsFloat()}}));
+}
+
+void TF_NotaEntradaDetalhe::DBEdit_OrdemCompraExit(QObject *)
+{
+    const Field &f = nota().FieldByName("ID_ORDEM_COMPRA_GADO");
+    if (f.IsNull())
+        return;
+    Query q;
+    q.SQL.SetText("SELECT /*PRG# 3337*/ E.NOME, O.CODIGO_INDICE, I.DESCRICAO FROM ORVIK_PEC.ORDEM_COMPRA_GADO O "
+                  "LEFT JOIN ORVIK_VEN.ENTIDADE E ON E.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO "
+                  "LEFT JOIN ORVIK_FIN.INDICE I ON I.CODIGO_INDICE = O.CODIGO_INDICE "
+                  "WHERE O.ID_ORDEM_COMPRA_GADO = :c");
+    q.ParamByName("c").SetAsFloat(f.AsFloat());
+    q.Open();
+    poe("NOME_PECUARISTA_ORDEM_COMPRA", q.FieldByName("NOME").Value());
+    if (inserindo() && !q.FieldByName("CODIGO_INDICE").IsNull()) {
+        poe("CODIGO_INDICE", q.FieldByName("CODIGO_INDICE").Value());
+        poe("DESCRICAO_INDICE", q.FieldByName("DESCRICAO").Value());
+    }
+}
+
+void TF_NotaEntradaDetalhe::DBEdit_IndiceExit(QObject *)
+{
+    poe("DESCRICAO_INDICE", valor("SELECT DESCRICAO FROM ORVIK_FIN.INDICE WHERE CODIGO_INDICE = :c",
+                                  {{"c", nota().FieldByName("CODIGO_INDICE").Value()}}));
+}
+
+void TF_NotaEntradaDetalhe::DBEdit_CondicaoPagamentoExit(QObject *)
+{
+    const QString codigo = nota().FieldByName("CODIGO_CONDICAO_PAGAMENTO").AsString().trimmed();
+    if (codigo.isEmpty()) {
+        poe("SEQUENCIAL_CONDICAO_PAGAMENTO", QVariant());
+        poe("DESC_CONDICAO_PAGAMENTO", QVariant());
+        return;
+    }
+    Query q;
+    q.SQL.SetText("SELECT /*PRG# 3337*/ SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO FROM ORVIK_VEN.CONDICAO_PAGAMENTO "
+                  "WHERE CODIGO_CONDICAO_PAGAMENTO = :c");
+    q.ParamByName("c").SetAsString(codigo);
+    q.Open();
+    poe("SEQUENCIAL_CONDICAO_PAGAMENTO", q.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO").Value());
+    poe("DESC_CONDICAO_PAGAMENTO", q.FieldByName("DESCRICAO").Value());
+}
+
+void TF_NotaEntradaDetalhe::ValorExit(QObject *) { Valor_Total(); }
+
+// ---------------------------------------------------------------- lookups
+
+QVariant TF_NotaEntradaDetalhe::pesquisa(const QStringList &sql, int resultado, int campo, int operador)
+{
+    return F_PesquisaGlobal5->Open(sql.join('\n'), resultado, campo, operador, pgWordSearch, QString());
+}
+
+namespace {
+// Writes a chosen code into the note and runs the field's exit, as leaving it would.
+void escolhe(Query &n, const QString &campo, const QVariant &v, const std::function<void()> &saida)
+{
+    if (v.isNull())
+        return;
+    if (n.State() != DataSetState::Edit && n.State() != DataSetState::Insert)
+        n.Edit();
+    n.FieldByName(campo).SetValue(v);
+    saida();
+}
+} // namespace
+
+void TF_NotaEntradaDetalhe::B_FornecedorClick(QObject *)
+{
+    const QVariant v = pesquisa({"SELECT /*PRG# 3337*/ F.RAZAO_SOCIAL \"Razão Social\", F.CODIGO_FORNECEDOR \"Código\",",
+                                 "       F.CGC \"CGC\", F.NOME_FANTASIA \"Fantasia\"",
+                                 "  FROM ORVIK_MAT.FORNECEDOR F",
+                                 "  JOIN ORVIK_VEN.V_ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE"},
+                                2, 1, 1);
+    escolhe(nota(), "CODIGO_FORNECEDOR", v, [this] { DBEdit1Exit(DBEdit1); });
+}
+
+void TF_NotaEntradaDetalhe::B_CategoriaClick(QObject *)
+{
+    const QVariant v = pesquisa({"SELECT /*PRG# 3337*/ DESCRICAO \"Descrição\", SEQUENCIAL_CATEGORIA_ENTRADA \"Código\"",
+                                 "  FROM ORVIK_MAT.CATEGORIA_NOTA_ENTRADA WHERE ATIVA = 1"},
+                                2, 1, 1);
+    escolhe(nota(), "SEQUENCIAL_CATEGORIA_ENTRADA", v, [this] { DBEdit5Exit(DBEdit5); });
+}
+
+void TF_NotaEntradaDetalhe::B_EmpenhoClick(QObject *)
+{
+    QStringList sql{"SELECT /*PRG# 3337*/ E.CODIGO_EMPENHO \"Código\", E.DESCRICAO \"Descrição\"",
+                    "  FROM ORVIK_GER.EMPENHO E"};
+    if (Lista->plano_contas_unificado == 1) {
+        const QString empresa = numeroTexto(nota().FieldByName("CODIGO_EMPRESA").AsFloat());
+        sql << " WHERE E.CODIGO_EMPENHO IN (SELECT C.CONTA FROM ORVIK_FIS.CONTA_CONTABIL C"
+            << "   WHERE (C.CODIGO_EMPRESA = " + empresa + " OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA"
+            << "          FROM ORVIK_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = " + empresa + "))"
+            << "     AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0)";
+    }
+    const QVariant v = pesquisa(sql, 1, 2, 3);
+    escolhe(nota(), "CODIGO_EMPENHO", v, [this] { DBEdit11Exit(DBEdit11); });
+}
+
+void TF_NotaEntradaDetalhe::B_ObjetoCustoClick(QObject *)
+{
+    QStringList sql{"SELECT /*PRG# 3337*/ O.CODIGO_OBJETO_CUSTO \"Código\", O.DESCRICAO \"Descrição\"",
+                    "  FROM ORVIK_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1"};
+    Query *conta = Lista->Q_ContaContabil;
+    if (Lista->plano_contas_unificado == 1 && conta->Active() && !conta->IsEmpty()
+        && conta->FieldByName("POSSUI_OBJETO_CUSTO").AsInteger() > 1)
+        sql << "   AND O.CODIGO_OBJETO_CUSTO IN (SELECT X.CODIGO_OBJETO_CUSTO FROM "
+               "ORVIK_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_CONTA_CONTABIL = "
+                   + numeroTexto(conta->FieldByName("CODIGO_CONTA_CONTABIL").AsFloat()) + ")";
+    const QVariant v = pesquisa(sql, 1, 2, 3);
+    escolhe(nota(), "CODIGO_OBJETO_CUSTO", v, [this] { DBEdit12Exit(DBEdit12); });
+}
+
+void TF_NotaEntradaDetalhe::B_TransportadoraClick(QObject *)
+{
+    const QVariant v = pesquisa({"SELECT /*PRG# 3337*/ T.SEQUENCIAL_TRANSPORTADORA \"Código\", T.RAZAO_SOCIAL \"Razão Social\"",
+                                 "  FROM ORVIK_VEN.TRANSPORTADORA T",
+                                 "  JOIN ORVIK_VEN.V_ENTIDADE E ON E.ID_ENTIDADE = T.ID_ENTIDADE"},
+                                1, 2, 3);
+    escolhe(nota(), "SEQUENCIAL_TRANSPORTADORA", v, [this] { DBEdit_TransportadoraExit(DBEdit_Transportadora); });
+}
+
+void TF_NotaEntradaDetalhe::B_PropriedadeClick(QObject *)
+{
+    const QString entidade = numeroTexto(nota().FieldByName("ID_ENTIDADE").AsFloat());
+    const QVariant v = pesquisa({"SELECT /*PRG# 3337*/ P.ID_PROPRIEDADE_RURAL \"Propriedade Rural\", P.DESCRICAO \"Descrição\",",
+                                 "       P.INSCRICAO_PRODUTOR \"Inscrição\", P.CEP \"Cep\", P.CNPJ_PROPRIEDADE \"CNPJ Propriedade\",",
+                                 "       P.ENDERECO \"Endereço\", P.TELEFONE \"Telefone\"",
+                                 "  FROM ORVIK_PEC.PROPRIEDADE_RURAL P WHERE P.ID_ENTIDADE = " + entidade},
+                                1, 2, 3);
+    escolhe(nota(), "ID_PROPRIEDADE_RURAL", v, [this] { DBEdit_PropriedadeExit(DBEdit_Propriedade); });
+}
+
+void TF_NotaEntradaDetalhe::B_OrdemCompraClick(QObject *)
+{
+    QStringList sql{"SELECT /*PRG# 3337*/ O.ID_ORDEM_COMPRA_GADO \"Ordem Compra\", E.NOME \"Pecuarista\"",
+                    "  FROM ORVIK_PEC.ORDEM_COMPRA_GADO O",
+                    "  JOIN ORVIK_VEN.ENTIDADE E ON E.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO",
+                    " WHERE O.SITUACAO <> 'CA'"};
+    if (!nota().FieldByName("CODIGO_FORNECEDOR").IsNull())
+        sql << "   AND E.CODIGO_ENTIDADE = " + numeroTexto(nota().FieldByName("CODIGO_FORNECEDOR").AsFloat());
+    const QVariant v = pesquisa(sql, 1, 2, 3);
+    escolhe(nota(), "ID_ORDEM_COMPRA_GADO", v, [this] { DBEdit_OrdemCompraExit(DBEdit_OrdemCompra); });
+}
+
+void TF_NotaEntradaDetalhe::B_IndiceClick(QObject *)
+{
+    const QVariant v = pesquisa({"SELECT /*PRG# 3337*/ DESCRICAO \"Descrição\", CODIGO_INDICE \"Código\" FROM ORVIK_FIN.INDICE"},
+                                2, 1, 1);
+    escolhe(nota(), "CODIGO_INDICE", v, [this] { DBEdit_IndiceExit(DBEdit_Indice); });
+}
+
+void TF_NotaEntradaDetalhe::B_CondicaoPagamentoClick(QObject *)
+{
+    const QVariant v = pesquisa({"SELECT /*PRG# 3337*/ DESCRICAO \"Descrição\", CODIGO_CONDICAO_PAGAMENTO \"Código\"",
+                                 "  FROM ORVIK_VEN.CONDICAO_PAGAMENTO"},
+                                2, 1, 1);
+    escolhe(nota(), "CODIGO_CONDICAO_PAGAMENTO", v,
+            [this] { DBEdit_CondicaoPagamentoExit(DBEdit_CondicaoPagamento); });
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton7Click(QObject *)
+{
+    const double empresa = nota().FieldByName("CODIGO_EMPRESA").AsFloat();
+    const QVariant v = pesquisa(SqlPesquisaNatureza(UFEmpresa(empresa),
+                                                    UFFornecedor(nota().FieldByName("ID_ENTIDADE").AsFloat(),
+                                                                 nota().FieldByName("ID_PROPRIEDADE_RURAL").AsFloat())),
+                                2, 1, 1);
+    if (v.isNull())
+        return;
+    Edit1->setEditText(v.toString());
+    Edit1Exit(Edit1);
+}
+
+// ---------------------------------------------------------------- saving
+
+void TF_NotaEntradaDetalhe::gravaIntermediaria(bool registra)
+{
+    if (!editando())
+        return;
+    Grava();
+    if (nota().State() == DataSetState::Browse && !nota().IsEmpty())
+        nota().Edit();
+    if (registra)
+        registraInicial();
+}
+
+void TF_NotaEntradaDetalhe::GravaNota()
+{
+    if (NO_Update && nota().State() != DataSetState::Insert) {
+        Grava();   // refuses in the read-only mode
+        return;
+    }
+    Query &n = nota();
+    Database *db = n.GetDatabase();
+    const bool automatica = PageControl1->isTabVisible(PageControl1->indexOf(TS_ItensEspecie));
+    SaveUpdates(*db, {&n},
+                [&] {
+                    // The lines come from the stored note and go with it.
+                    GerarTributacao(automatica);
+                    if (OnCommit)
+                        OnCommit(0);
+                },
+                [&] {
+                    if (n.State() == DataSetState::Browse && !n.IsEmpty())
+                        n.Edit();
+                });
+}
+
+void TF_NotaEntradaDetalhe::B_GravaClick(QObject *)
+{
+    ExecutaOnExit();
+    if (DBEdit1->isVisible() && DBEdit1->isEnabled())
+        DBEdit1->setFocus();
+    GravaNota();
+    Close();
+}
+
+void TF_NotaEntradaDetalhe::B_NovoClick(QObject *Sender)
+{
+    if (DBEdit1->isVisible() && DBEdit1->isEnabled())
+        DBEdit1->setFocus();
+    TCF_NotaEntradaDetalhe::B_NovoClick(Sender);
+    DBDateEdit1->setEnabled(true);
+    DBDateEdit2->setEnabled(true);
+}
+
+bool TF_NotaEntradaDetalhe::notaGravada() const
+{
+    return valor("SELECT COUNT(*) FROM ORVIK_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :n",
+                 {{"n", nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}})
+               .toInt()
+           > 0;
+}
+
+void TF_NotaEntradaDetalhe::FormClose(QObject *Sender, TCloseAction &Action)
+{
+    // No question about pending changes: the entry call cancels what was not saved.
+    TF_Global_Form5::FormClose(Sender, Action);
+    if (RetornaConfiguracao("integracao_INAC").toInt() == 1 && Q_Outra_Tributacao->Active()
+        && Q_Outra_Tributacao->IsEmpty() && notaGravada()) {
+        geraTributacaoInac();
+    }
+    // What was not saved is dropped.
+    if (MainTable && MainTable->Active()) {
+        if (editando())
+            MainTable->Cancel();
+        if (MainTable->UpdatesPending())
+            MainTable->CancelUpdates();
+    }
+}
+
+// ---------------------------------------------------------------- totals
+
+void TF_NotaEntradaDetalhe::CalculaValores()
+{
+    const bool automatica = Lista->FiltroAutomatica();
+    if (!Lista->FiltroServico() && !(automatica && !acertoEncerrado()))
+        return;
+    Query &n = nota();
+    EntradaTotais e;
+    e.automatica = automatica;
+    if (!automatica) {
+        for (Q_ItemNota->First(); !Q_ItemNota->Eof(); Q_ItemNota->Next()) {
+            e.total_itens += Q_ItemNota->FieldByName("Valor Total").AsFloat();
+            e.peso += Q_ItemNota->FieldByName("PESO").AsFloat();
+        }
+    } else {
+        for (Q_ItemEspecieNota->First(); !Q_ItemEspecieNota->Eof(); Q_ItemEspecieNota->Next())
+            e.total_itens += Q_ItemEspecieNota->FieldByName("VALOR_TOTAL").AsFloat();
+        e.acertos_com_linhas = Q_Acerto->Active() && !Q_Acerto->IsEmpty();
+        if (e.acertos_com_linhas)
+            for (Q_Acerto->First(); !Q_Acerto->Eof(); Q_Acerto->Next()) {
+                e.icms_origem_acertos += Q_Acerto->FieldByName("ICMS_ORIGEM").AsFloat();
+                e.bruto_acertos += Q_Acerto->FieldByName("VALOR_BRUTO").AsFloat();
+            }
+    }
+    Q_OutrosImpostos->Close();
+    Q_OutrosImpostos->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(n.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    Q_OutrosImpostos->Open();
+    e.retidos = Q_OutrosImpostos->FieldByName("RETIDOS").AsFloat();
+    e.total_outros_impostos = Q_Outra_Tributacao->Active() && !Q_Outra_Tributacao->IsEmpty()
+                                  ? Q_Outra_Tributacao->FieldByName("TOTAL_IMPOSTOS").AsFloat()
+                                  : 0;
+    e.valor_liquido_total_nota = RetornaConfiguracao("VALOR_LIQUIDO_TOTAL_NOTA").toInt() == 1;
+    e.integracao_inac = RetornaConfiguracao("integracao_INAC").toInt() != 0;
+    e.total_produtos = n.FieldByName("TOTAL_PRODUTOS").AsFloat();
+    e.descontos = n.FieldByName("DESCONTOS").AsFloat();
+    e.frete = n.FieldByName("FRETE").AsFloat();
+    e.despesas_acessorias = n.FieldByName("DESPESAS_ACESSORIAS").AsFloat();
+    e.valor_ipi = n.FieldByName("VALOR_IPI").AsFloat();
+    e.valor_total = n.FieldByName("VALOR_TOTAL").AsFloat();
+    const Totais t = CalculaTotais(e);
+    if (!editando())
+        n.Edit();
+    poe("DESPESAS_ACESSORIAS", t.despesas_acessorias);
+    poe("TOTAL_PRODUTOS", t.total_produtos);
+    poe("VALOR_TOTAL", t.valor_total);
+    poe("PESO_BRUTO", t.peso_bruto);
+    poe("PESO_LIQUIDO", t.peso_liquido);
+}
+
+void TF_NotaEntradaDetalhe::Valor_Total()
+{
+    const bool automatica = Lista->FiltroAutomatica();
+    if (!Lista->FiltroServico() && !(automatica && !acertoEncerrado()))
+        return;
+    if (RetornaConfiguracao("VALOR_LIQUIDO_TOTAL_NOTA").toInt() != 1 || !editando())
+        return;
+    Query &n = nota();
+    Q_OutrosImpostos->Close();
+    Q_OutrosImpostos->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(n.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    Q_OutrosImpostos->Open();
+    EntradaTotais e;
+    e.total_produtos = n.FieldByName("TOTAL_PRODUTOS").AsFloat();
+    e.descontos = n.FieldByName("DESCONTOS").AsFloat();
+    e.frete = n.FieldByName("FRETE").AsFloat();
+    e.despesas_acessorias = n.FieldByName("DESPESAS_ACESSORIAS").AsFloat();
+    e.valor_ipi = n.FieldByName("VALOR_IPI").AsFloat();
+    e.retidos = Q_OutrosImpostos->FieldByName("RETIDOS").AsFloat();
+    e.integracao_inac = RetornaConfiguracao("integracao_INAC").toInt() != 0;
+    e.total_outros_impostos = Q_Outra_Tributacao->Active() && !Q_Outra_Tributacao->IsEmpty()
+                                  ? Q_Outra_Tributacao->FieldByName("TOTAL_IMPOSTOS").AsFloat()
+                                  : 0;
+    poe("VALOR_TOTAL", TotalDoCabecalho(e));
+}
+
+// ---------------------------------------------------------------- tax tabs
+
+QString TF_NotaEntradaDetalhe::ValidaNatureza()
+{
+    const double empresa = nota().FieldByName("CODIGO_EMPRESA").AsFloat();
+    return ValidaNaturezaOperacao(Edit1->Text().trimmed(), UFEmpresa(empresa),
+                                  UFFornecedor(nota().FieldByName("ID_ENTIDADE").AsFloat(),
+                                               nota().FieldByName("ID_PROPRIEDADE_RURAL").AsFloat()));
+}
+
+void TF_NotaEntradaDetalhe::Lista_Natureza()
+{
+    const QString texto = Edit1->Text();
+    Query q;
+    q.SQL.SetText("SELECT /*PRG# 3337*/ DISTINCT CODIGO_NATUREZA_OPERACAO FROM ORVIK_MAT.TRIBUTACAO_ENTRADA "
+                  "WHERE SEQUENCIAL_NOTA_ENTRADA = :n AND CODIGO_NATUREZA_OPERACAO IS NOT NULL ORDER BY 1");
+    q.ParamByName("n").SetValue(nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    q.Open();
+    QStringList itens;
+    for (q.First(); !q.Eof(); q.Next())
+        itens << q.Fields(0).AsString();
+    Edit1->SetItems(itens);
+    Edit1->setEditText(texto);
+}
+
+void TF_NotaEntradaDetalhe::Edit1Exit(QObject *)
+{
+    if (Edit1->Text().trimmed().isEmpty())
+        Edit1->setEditText(QStringLiteral("0"));
+    Label_Natureza->clear();
+    if (Edit1->Text().trimmed() != QLatin1String("0"))
+        Label_Natureza->setText(ValidaNatureza());
+
+    const bool nfe = utiliza_nfe == 1;
+    if (Q_Tributacao->IsEmpty() || nfe) {
+        SpeedButton17->setEnabled(false);
+        bool novo = true;
+        if (nota().State() == DataSetState::Edit || nfe)
+            novo = !acertoEncerrado() && servico_impressa != 1 && !nfe;
+        SpeedButton16->setEnabled(novo);
+    } else {
+        SpeedButton17->setEnabled(true);
+    }
+    Adiciona2->setEnabled(SpeedButton16->isEnabled());
+    Modifica2->setEnabled(SpeedButton17->isEnabled());
+
+    const Query &n = nota();
+    if (n.FieldByName("TOTAL_PRODUTOS").AsFloat() > 0 && n.FieldByName("VALOR_TOTAL").AsFloat() > 0)
+        calcula_outras_tributacoes(n.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
+}
+
+void TF_NotaEntradaDetalhe::trocaAba()
+{
+    Lista_Natureza();
+    QWidget *atual = PageControl1->currentWidget();
+    if (atual == TS_Tributacao) {
+        if (!Q_Tributacao->IsEmpty())
+            Edit1->setEditText(Q_Tributacao->FieldByName("CODIGO_NATUREZA_OPERACAO").AsString());
+        Edit1Exit(Edit1);
+    } else if (atual == TS_OutrasTributacoes && RetornaConfiguracao("integracao_INAC").toInt() == 1
+               && Q_Outra_Tributacao->IsEmpty()) {
+        geraTributacaoInac();
+    }
+}
+
+void TF_NotaEntradaDetalhe::PageControl1Change(QObject *)
+{
+    QWidget *atual = PageControl1->currentWidget();
+    const QVariant sequencial = nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
+    Query *parte = atual == TS_Itens ? Q_ItemNota : atual == TS_ItensEspecie ? Q_ItemEspecieNota
+                                                : atual == TS_Acerto        ? Q_Acerto
+                                                                            : nullptr;
+    if (parte) {
+        parte->Close();
+        parte->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(sequencial);
+        parte->Open();
+    }
+    trocaAba();
+}
+
+void TF_NotaEntradaDetalhe::GerarTributacao(bool NotaAutomatica)
+{
+    Query &n = nota();
+    {
+        Transaction t(*n.GetDatabase());
+        GeraTributacao(n.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat(), n.FieldByName("CODIGO_EMPRESA").AsFloat(),
+                       NotaAutomatica);
+        t.Commit();
+    }
+    abreTributacoes();
+}
+
+void TF_NotaEntradaDetalhe::calcula_outras_tributacoes(double sequencial_nota_entrada)
+{
+    if (nota().FieldByName("VALOR_TOTAL").AsFloat() <= 0)
+        return;
+    gravaIntermediaria(false);
+    {
+        Transaction t(*nota().GetDatabase());
+        CalculaOutrosImpostos(sequencial_nota_entrada);
+        t.Commit();
+    }
+    abreOutrasTributacoes();
+    Q_Acerto->Close();
+    Q_Acerto->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(sequencial_nota_entrada);
+    Q_Acerto->Open();
+    CalculaValores();
+}
+
+void TF_NotaEntradaDetalhe::geraTributacaoInac()
+{
+    if (!notaGravada())
+        return;
+    {
+        Transaction t(*nota().GetDatabase());
+        GeraTributacaoInac(nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
+        t.Commit();
+    }
+    abreOutrasTributacoes();
+    CalculaValores();
+}
+
+void TF_NotaEntradaDetalhe::ValidaPisCofinsItem(Query &Item) { notas_entrada::ValidaPisCofinsItem(Item); }
+
+void TF_NotaEntradaDetalhe::SpeedButton16Click(QObject *)
+{
+    if (!SpeedButton16->isEnabled())
+        return;
+    gravaIntermediaria(false);
+    F_NotaEntradaDetalheTributacao->NovoRegistro(*Q_Tributacao);
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton17Click(QObject *)
+{
+    if (!SpeedButton17->isEnabled())
+        return;
+    if (inserindo())
+        gravaIntermediaria(true);
+    F_NotaEntradaDetalheTributacao->AlteraRegistro(*Q_Tributacao);
+    trocaAba();
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton18Click(QObject *)
+{
+    if (!SpeedButton18->isEnabled())
+        return;
+    gravaIntermediaria(true);
+    F_NotaEntradaDetalheTributacao->ExcluiRegistro(*Q_Tributacao);
+    Edit1Exit(Edit1);
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton19Click(QObject *)
+{
+    gravaIntermediaria(true);
+    GerarTributacao(PageControl1->isTabVisible(PageControl1->indexOf(TS_ItensEspecie)));
+    Lista_Natureza();
+    Edit1Exit(Edit1);
+}
+
+void TF_NotaEntradaDetalhe::DBGrid4CellClick(QObject *)
+{
+    if (Q_Tributacao->IsEmpty())
+        return;
+    if (Q_Tributacao->FieldByName("CODIGO_NATUREZA_OPERACAO").AsString() != Edit1->Text().trimmed())
+        trocaAba();
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton20Click(QObject *Sender)
+{
+    gravaIntermediaria(true);
+    auto *dialogo = CreateForm<TF_NotaEntradaDetalheOutraTributacao>(this);
+    struct Libera {
+        TF_NotaEntradaDetalheOutraTributacao *d;
+        ~Libera() { d->Free(); }
+    } libera{dialogo};
+    if (Sender == SpeedButton20 || Sender == Adiciona3)
+        dialogo->NovoRegistro(*Q_Outra_Tributacao);
+    else if (Sender == SpeedButton22 || Sender == Exclui3) {
+        if (!Q_Outra_Tributacao->IsEmpty())
+            dialogo->ExcluiRegistro(*Q_Outra_Tributacao);
+    } else if (!Q_Outra_Tributacao->IsEmpty())
+        dialogo->AlteraRegistro(*Q_Outra_Tributacao);
+    abreOutrasTributacoes();
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton27Click(QObject *)
+{
+    if (RetornaConfiguracao("integracao_INAC").toInt() != 1)
+        return;
+    gravaIntermediaria(true);
+    geraTributacaoInac();
+}
+
+void TF_NotaEntradaDetalhe::Q_Outra_TributacaoAfterScroll(Query &q)
+{
+    const bool automatica = !q.IsEmpty() && q.FieldByName("ORIGEM").AsString() == QLatin1String("A");
+    const bool livre = !(utiliza_nfe == 1 && automatica);
+    for (SpeedButton *b : {SpeedButton21, SpeedButton22})
+        b->setEnabled(livre && !q.IsEmpty() && servico_impressa != 1);
+    Modifica3->setEnabled(SpeedButton21->isEnabled());
+    Exclui3->setEnabled(SpeedButton22->isEnabled());
+}

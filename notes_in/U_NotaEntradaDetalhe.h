@@ -1,0 +1,132 @@
+#pragma once
+// TF_NotaEntradaDetalhe: the incoming note editor. Opened by the note list
+// (F_NotaEntrada) with its MainTable; every header control edits the list's
+// current row, so the list's rules give a new note its number and check it
+// when it is posted. It saves the note and its ICMS/IPI taxation in one
+// transaction, keeps the note's totals from its items, and holds the tax tabs
+// with their dialogs.
+#include "notes_in/C_NotaEntradaDetalhe.h"
+
+#include <QString>
+
+class TF_NotaEntrada;
+class TF_NotaEntradaDetalheTributacao;
+
+class TF_NotaEntradaDetalhe : public TCF_NotaEntradaDetalhe {
+    Q_OBJECT
+public:
+    // The list that owns the note (its MainTable and rules).
+    explicit TF_NotaEntradaDetalhe(TF_NotaEntrada *lista);
+    ~TF_NotaEntradaDetalhe() override;
+
+    TF_NotaEntrada *Lista;
+    // NF-e parameters of the note's company.
+    int utiliza_nfe = 0;
+    int tipo_ambiente = 0;
+    // Species, series and number recorded at show and at every intermediate save.
+    QString serie_inicial;
+    QString especie_inicial;
+    double nota_inicial = 0;
+    // 1 when the note is locked (used internally, cancelled or denied).
+    int servico_impressa = 0;
+    int novo_acerto = 0;
+    int compra_ref = 0;
+    // The ICMS/IPI line dialog, created with the editor.
+    TF_NotaEntradaDetalheTributacao *F_NotaEntradaDetalheTributacao = nullptr;
+
+    // The company's country code (55 Brazil).
+    int CodigoPais() const { return m_codigoPais; }
+    // The save: the note, its ICMS/IPI taxation and the commit hook in one transaction.
+    void GravaNota();
+    // The number edits are disabled: the system chose the number.
+    bool NumeroDoSistema() const;
+
+    // Totals from the items, and the total from the header values.
+    void CalculaValores();
+    void Valor_Total();
+    // Refills the nature combo from the note's lines, keeps its text, runs its exit.
+    void Lista_Natureza();
+    // Replaces the note's ICMS/IPI lines (in the caller's transaction when there
+    // is one, else in its own) and reopens them.
+    void GerarTributacao(bool NotaAutomatica);
+    // The other-tax calculation of the note (only with a total above zero).
+    void calcula_outras_tributacoes(double sequencial_nota_entrada);
+    // PIS/COFINS data of an item row (the item dialogs call it before their save).
+    void ValidaPisCofinsItem(orvik::Query &Item);
+    // The nature in the combo passes the states of company and supplier (its name).
+    QString ValidaNatureza();
+
+    void FormShow(QObject *Sender) override;
+    void FormClose(QObject *Sender, TCloseAction &Action) override;
+    void B_GravaClick(QObject *Sender) override;
+    void B_NovoClick(QObject *Sender) override;
+    virtual void PageControl1Change(QObject *Sender);
+
+    // Field exits.
+    virtual void DBEdit1Exit(QObject *Sender);
+    virtual void DBEdit3Exit(QObject *Sender);
+    virtual void DBEdit4Exit(QObject *Sender);
+    virtual void DBEdit5Exit(QObject *Sender);
+    virtual void DBEdit11Exit(QObject *Sender);
+    virtual void DBEdit12Exit(QObject *Sender);
+    virtual void DBEdit25Exit(QObject *Sender);
+    virtual void DBEdit_TransportadoraExit(QObject *Sender);
+    virtual void DBEdit_PropriedadeExit(QObject *Sender);
+    virtual void DBEdit_OrdemCompraExit(QObject *Sender);
+    virtual void DBEdit_IndiceExit(QObject *Sender);
+    virtual void DBEdit_CondicaoPagamentoExit(QObject *Sender);
+    virtual void ValorExit(QObject *Sender);
+    virtual void DBCheckBox5Click(QObject *Sender);
+    virtual void Edit1Exit(QObject *Sender);
+
+    // Lookups (F3 in the field or its button).
+    virtual void B_FornecedorClick(QObject *Sender);
+    virtual void B_CategoriaClick(QObject *Sender);
+    virtual void B_EmpenhoClick(QObject *Sender);
+    virtual void B_ObjetoCustoClick(QObject *Sender);
+    virtual void B_TransportadoraClick(QObject *Sender);
+    virtual void B_PropriedadeClick(QObject *Sender);
+    virtual void B_OrdemCompraClick(QObject *Sender);
+    virtual void B_IndiceClick(QObject *Sender);
+    virtual void B_CondicaoPagamentoClick(QObject *Sender);
+    virtual void SpeedButton7Click(QObject *Sender);
+
+    // Tax tabs.
+    virtual void SpeedButton16Click(QObject *Sender);
+    virtual void SpeedButton17Click(QObject *Sender);
+    virtual void SpeedButton18Click(QObject *Sender);
+    virtual void SpeedButton19Click(QObject *Sender);
+    virtual void SpeedButton20Click(QObject *Sender);
+    virtual void SpeedButton27Click(QObject *Sender);
+    virtual void DBGrid4CellClick(QObject *Sender);
+    virtual void Q_Outra_TributacaoAfterScroll(orvik::Query &DataSet);
+
+    // How the save rules leave the cost-object field.
+    void AplicaObjetoCusto(int estado);
+
+private:
+    orvik::Query &nota() const;
+    bool editando() const;
+    bool inserindo() const;
+    // Saves the note being edited in its own transaction and puts it back into
+    // edit; `registra` records species, series and number again.
+    void gravaIntermediaria(bool registra);
+    void registraInicial();
+    void habilitaNumeracao();
+    void renumeraNota();
+    void trocaAba();
+    void geraTributacaoInac();
+    bool notaGravada() const;
+    bool acertoEncerrado();
+    void abreTributacoes();
+    void abreOutrasTributacoes();
+    // Writes `valor` into the note's field when it differs (and the note is being edited).
+    void poe(const QString &campo, const QVariant &valor);
+    QVariant pesquisa(const QStringList &sql, int resultado, int campo, int operador);
+
+    int m_codigoPais = 55;
+    bool m_mostrando = false;
+};
+
+// The library's current note editor while one is open.
+extern TF_NotaEntradaDetalhe *F_NotaEntradaDetalhe;

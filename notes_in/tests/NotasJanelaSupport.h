@@ -1,0 +1,83 @@
+#pragma once
+// The note windows' world: the incoming-note fixture with the user allowed on
+// company 1 (the current company), its ICMS group set, and helpers to drive
+// windows through ShowModal and to keep pictures when the run asks for them.
+#include "NotasTestSupport.h"
+
+#include "framework/db/Query.h"
+#include "framework/ui/Messages.h"
+#include "framework/ui/Modal.h"
+#include "notes_in/U_NotaEntrada.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QWidget>
+
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace notas_teste {
+
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// Saves a picture of a window into ORVIK_TEST_PICTURES, when set.
+inline void foto(QWidget &w, const QString &nome)
+{
+    const QString pasta = qEnvironmentVariable("ORVIK_TEST_PICTURES");
+    if (!pasta.isEmpty())
+        w.grab().save(QDir(pasta).filePath(nome + ".png"));
+}
+
+class JanelaTest : public NotasTest {
+protected:
+    void SetUp() override
+    {
+        NotasTest::SetUp();
+        exec("INSERT INTO orvik.usuario_empresa (usuario, codigo_empresa) VALUES (session_user, 1), (session_user, 2);"
+             "INSERT INTO orvik_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms, descricao) "
+             "VALUES (1, 1, 'Gado');"
+             "UPDATE orvik_pec.parametros SET sequencial_grupo_icms = 1;"
+             "UPDATE orvik_pec.parametros SET observacao_corpo_nota = 'Corpo', observacao_adicional = 'Adicional' "
+             "WHERE codigo_empresa = 1");
+        // The current company is a setting of the session of "Data_Base".
+        orvik::Query empresa;
+        empresa.SQL.SetText("SELECT pkg_orvik.set_empresa(1)");
+        empresa.Open();
+    }
+    void TearDown() override
+    {
+        if (lista)
+            lista->Free();
+        lista = nullptr;
+        NotasTest::TearDown();
+    }
+
+    // Creates and shows the list as the export does.
+    TF_NotaEntrada *abre()
+    {
+        lista = orvik::CreateForm<TF_NotaEntrada>();
+        lista->show();
+        settle();
+        return lista;
+    }
+
+    // Numbers listed, in number order.
+    QStringList numeros()
+    {
+        QStringList out;
+        orvik::Query &q = *lista->MainTable;
+        for (q.First(); !q.Eof(); q.Next())
+            out << q.FieldByName("NOTA_ENTRADA").AsString();
+        out.sort();
+        return out;
+    }
+
+    TF_NotaEntrada *lista = nullptr;
+};
+
+} // namespace notas_teste
