@@ -616,3 +616,43 @@ TEST_F(EditorTest, Pictures)
 }
 
 } // namespace
+
+namespace {
+
+// The plant's own numbering in the editor: another species and series take
+// the next number of theirs, the recorded ones bring the recorded number
+// back; the legal-person box hands the number to the user and back.
+TEST_F(EditorTest, NumberFollowsSpeciesAndSeries)
+{
+    notaSaida(1, 41, "NFE", "1");
+    notaSaida(1, 1999999, "NFD", "2");
+    abre();
+    noEditor(lista->B_Novo, [&](Editor &ed) {
+        Query &n = *ed.MainTable;
+        EXPECT_EQ(n.FieldByName("NOTA_ENTRADA").AsInteger(), 42);
+        EXPECT_EQ(ed.nota_inicial, 42);
+        const struct { const char *especie, *serie; int numero; } casos[] = {
+            {"NFD", "2", 2000001}, {"NFE", "1", 42}, {"NFX", "9", 1}};
+        for (const auto &c : casos) {
+            n.FieldByName("ESPECIE").SetAsString(c.especie);
+            n.FieldByName("SERIE").SetAsString(c.serie);
+            ed.DBEdit4Exit(ed.DBEdit4);
+            EXPECT_EQ(n.FieldByName("NOTA_ENTRADA").AsInteger(), c.numero) << c.especie << c.serie;
+        }
+
+        // NF-e off: the box is not shown, but its rule stands.
+        EXPECT_TRUE(ed.NumeroDoSistema());
+        n.FieldByName("ACERTO_PESSOA_JURIDICA").SetAsFloat(1);
+        ed.DBCheckBox5Click(ed.DBCheckBox5);
+        EXPECT_FALSE(ed.NumeroDoSistema());
+        EXPECT_TRUE(n.FieldByName("NOTA_ENTRADA").IsNull());
+        EXPECT_TRUE(n.FieldByName("ESPECIE").IsNull());
+        n.FieldByName("ACERTO_PESSOA_JURIDICA").SetAsFloat(0);
+        ed.DBCheckBox5Click(ed.DBCheckBox5);
+        EXPECT_TRUE(ed.NumeroDoSistema());
+        EXPECT_EQ(n.FieldByName("NOTA_ENTRADA").AsInteger(), 42);
+        EXPECT_EQ(n.FieldByName("SERIE").AsString(), "1");
+    });
+}
+
+} // namespace
