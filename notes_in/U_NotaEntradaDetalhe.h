@@ -5,6 +5,7 @@
 // when it is posted. It saves the note and its ICMS/IPI taxation in one
 // transaction, keeps the note's totals from its items, and holds the tax tabs
 // with their dialogs.
+#include "framework/routines/Extenso.h"
 #include "notes_in/C_NotaEntradaDetalhe.h"
 
 #include <QString>
@@ -31,6 +32,10 @@ public:
     int servico_impressa = 0;
     int novo_acerto = 0;
     int compra_ref = 0;
+    // Amounts in words of the promissory notes ("real", "reais", "centavo", "centavos").
+    orvik::TExtenso Extenso;
+    // The day of a due date in words ("Um" .. "Trinta e Um").
+    QString DiaExtenso(int Dia) const { return orvik::DiaExtenso(Dia); }
     // The ICMS/IPI line dialog, created with the editor.
     TF_NotaEntradaDetalheTributacao *F_NotaEntradaDetalheTributacao = nullptr;
 
