@@ -39,8 +39,6 @@ namespace {
 
 constexpr const char *kContexto = "TCF_NotaEntradaDetalhe";
 
-QString numeroTexto(double v) { return QString::number(v, 'f', 0); }
-
 bool vazio(const Field &f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
 
 // One value of a statement with bound parameters (Null when there is no row).
@@ -573,9 +571,10 @@ void TF_NotaEntradaDetalhe::ValorExit(QObject *) { Valor_Total(); }
 
 // ---------------------------------------------------------------- lookups
 
-QVariant TF_NotaEntradaDetalhe::pesquisa(const QStringList &sql, int resultado, int campo, int operador)
+QVariant TF_NotaEntradaDetalhe::pesquisa(const QStringList &sql, int resultado, int campo, int operador,
+                                         const QVariantMap &parametros)
 {
-    return F_PesquisaGlobal5->Open(sql.join('\n'), resultado, campo, operador, pgWordSearch, QString());
+    return F_PesquisaGlobal5->Open(sql.join('\n'), resultado, campo, operador, pgWordSearch, QString(), parametros);
 }
 
 namespace {
@@ -613,14 +612,15 @@ void TF_NotaEntradaDetalhe::B_EmpenhoClick(QObject *)
 {
     QStringList sql{"SELECT /*PRG# 3337*/ E.CODIGO_EMPENHO \"Código\", E.DESCRICAO \"Descrição\"",
                     "  FROM ORVIK_GER.EMPENHO E"};
+    QVariantMap parametros;
     if (Lista->plano_contas_unificado == 1) {
-        const QString empresa = numeroTexto(nota().FieldByName("CODIGO_EMPRESA").AsFloat());
         sql << " WHERE E.CODIGO_EMPENHO IN (SELECT C.CONTA FROM ORVIK_FIS.CONTA_CONTABIL C"
-            << "   WHERE (C.CODIGO_EMPRESA = " + empresa + " OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA"
-            << "          FROM ORVIK_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = " + empresa + "))"
+            << "   WHERE (C.CODIGO_EMPRESA = :EMPRESA OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA"
+            << "          FROM ORVIK_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))"
             << "     AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0)";
+        parametros["EMPRESA"] = nota().FieldByName("CODIGO_EMPRESA").AsFloat();
     }
-    const QVariant v = pesquisa(sql, 1, 2, 3);
+    const QVariant v = pesquisa(sql, 1, 2, 3, parametros);
     escolhe(nota(), "CODIGO_EMPENHO", v, [this] { DBEdit11Exit(DBEdit11); });
 }
 
@@ -629,12 +629,14 @@ void TF_NotaEntradaDetalhe::B_ObjetoCustoClick(QObject *)
     QStringList sql{"SELECT /*PRG# 3337*/ O.CODIGO_OBJETO_CUSTO \"Código\", O.DESCRICAO \"Descrição\"",
                     "  FROM ORVIK_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1"};
     Query *conta = Lista->Q_ContaContabil;
+    QVariantMap parametros;
     if (Lista->plano_contas_unificado == 1 && conta->Active() && !conta->IsEmpty()
-        && conta->FieldByName("POSSUI_OBJETO_CUSTO").AsInteger() > 1)
+        && conta->FieldByName("POSSUI_OBJETO_CUSTO").AsInteger() > 1) {
         sql << "   AND O.CODIGO_OBJETO_CUSTO IN (SELECT X.CODIGO_OBJETO_CUSTO FROM "
-               "ORVIK_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_CONTA_CONTABIL = "
-                   + numeroTexto(conta->FieldByName("CODIGO_CONTA_CONTABIL").AsFloat()) + ")";
-    const QVariant v = pesquisa(sql, 1, 2, 3);
+               "ORVIK_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_CONTA_CONTABIL = :CONTA)";
+        parametros["CONTA"] = conta->FieldByName("CODIGO_CONTA_CONTABIL").AsFloat();
+    }
+    const QVariant v = pesquisa(sql, 1, 2, 3, parametros);
     escolhe(nota(), "CODIGO_OBJETO_CUSTO", v, [this] { DBEdit12Exit(DBEdit12); });
 }
 
@@ -649,12 +651,11 @@ void TF_NotaEntradaDetalhe::B_TransportadoraClick(QObject *)
 
 void TF_NotaEntradaDetalhe::B_PropriedadeClick(QObject *)
 {
-    const QString entidade = numeroTexto(nota().FieldByName("ID_ENTIDADE").AsFloat());
     const QVariant v = pesquisa({"SELECT /*PRG# 3337*/ P.ID_PROPRIEDADE_RURAL \"Propriedade Rural\", P.DESCRICAO \"Descrição\",",
                                  "       P.INSCRICAO_PRODUTOR \"Inscrição\", P.CEP \"Cep\", P.CNPJ_PROPRIEDADE \"CNPJ Propriedade\",",
                                  "       P.ENDERECO \"Endereço\", P.TELEFONE \"Telefone\"",
-                                 "  FROM ORVIK_PEC.PROPRIEDADE_RURAL P WHERE P.ID_ENTIDADE = " + entidade},
-                                1, 2, 3);
+                                 "  FROM ORVIK_PEC.PROPRIEDADE_RURAL P WHERE P.ID_ENTIDADE = :ENTIDADE"},
+                                1, 2, 3, {{"ENTIDADE", nota().FieldByName("ID_ENTIDADE").AsFloat()}});
     escolhe(nota(), "ID_PROPRIEDADE_RURAL", v, [this] { DBEdit_PropriedadeExit(DBEdit_Propriedade); });
 }
 
@@ -664,9 +665,12 @@ void TF_NotaEntradaDetalhe::B_OrdemCompraClick(QObject *)
                     "  FROM ORVIK_PEC.ORDEM_COMPRA_GADO O",
                     "  JOIN ORVIK_VEN.ENTIDADE E ON E.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO",
                     " WHERE O.SITUACAO <> 'CA'"};
-    if (!nota().FieldByName("CODIGO_FORNECEDOR").IsNull())
-        sql << "   AND E.CODIGO_ENTIDADE = " + numeroTexto(nota().FieldByName("CODIGO_FORNECEDOR").AsFloat());
-    const QVariant v = pesquisa(sql, 1, 2, 3);
+    QVariantMap parametros;
+    if (!nota().FieldByName("CODIGO_FORNECEDOR").IsNull()) {
+        sql << "   AND E.CODIGO_ENTIDADE = :FORNECEDOR";
+        parametros["FORNECEDOR"] = nota().FieldByName("CODIGO_FORNECEDOR").AsFloat();
+    }
+    const QVariant v = pesquisa(sql, 1, 2, 3, parametros);
     escolhe(nota(), "ID_ORDEM_COMPRA_GADO", v, [this] { DBEdit_OrdemCompraExit(DBEdit_OrdemCompra); });
 }
 

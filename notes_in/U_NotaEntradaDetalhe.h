@@ -127,7 +127,8 @@ private:
     void abreOutrasTributacoes();
     // Writes `valor` into the note's field when it differs (and the note is being edited).
     void poe(const QString &campo, const QVariant &valor);
-    QVariant pesquisa(const QStringList &sql, int resultado, int campo, int operador);
+    QVariant pesquisa(const QStringList &sql, int resultado, int campo, int operador,
+                      const QVariantMap &parametros = {});
 
     int m_codigoPais = 55;
     bool m_mostrando = false;

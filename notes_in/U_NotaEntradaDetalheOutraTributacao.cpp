@@ -95,11 +95,11 @@ void TF_NotaEntradaDetalheOutraTributacao::SpeedButton1Click(QObject *)
                     "  JOIN ORVIK_FIS.PAIS P ON P.CODIGO_PAIS = COALESCE(E.CODIGO_PAIS, 55)",
                     "  JOIN ORVIK_FIS.PAIS_TIPO_IMPOSTO PT ON PT.ID_PAIS = P.ID_PAIS",
                     "  JOIN ORVIK_FIS.TIPO_IMPOSTO T ON T.CODIGO_TIPO_IMPOSTO = PT.CODIGO_TIPO_IMPOSTO",
-                    " WHERE T.ENTRADA = 1 AND E.CODIGO_EMPRESA = "
-                        + QString::number(Editor->MainTable->FieldByName("CODIGO_EMPRESA").AsFloat(), 'f', 0)};
+                    " WHERE T.ENTRADA = 1 AND E.CODIGO_EMPRESA = :EMPRESA"};
     if (Editor->utiliza_nfe == 1)
         sql << "   AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11)";
-    const QVariant v = F_PesquisaGlobal5->Open(sql.join('\n'), 1, 2, 3, pgWordSearch, QString());
+    const QVariant v = F_PesquisaGlobal5->Open(sql.join('\n'), 1, 2, 3, pgWordSearch, QString(),
+                                               {{"EMPRESA", Editor->MainTable->FieldByName("CODIGO_EMPRESA").AsFloat()}});
     if (v.isNull())
         return;
     if (!editando())

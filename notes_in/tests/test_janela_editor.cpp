@@ -656,3 +656,47 @@ TEST_F(EditorTest, NumberFollowsSpeciesAndSeries)
 }
 
 } // namespace
+
+namespace {
+
+// Every lookup of the editor runs its statement (with the unified chart's
+// narrowing) and a chosen row reaches the note and runs the field's exit.
+TEST_F(EditorTest, LookupsRunAndFillTheNote)
+{
+    config("plano_contas_unificado = 1, utiliza_objeto_custo_entrada = 1");
+    exec("INSERT INTO orvik_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade) "
+         "VALUES (7, 'Fazenda Sete', 100)");
+    nota(1, 1, 11, "NFE", "1");
+    exec("UPDATE orvik_mat.nota_entrada SET codigo_empenho = 3102");
+    abre();
+    noEditor(lista->B_Altera, [&](Editor &ed) {
+        int abertas = 0;
+        ModalScript modal;
+        modal.fallback = [&](QDialog &d) {
+            auto &p = dynamic_cast<TF_PesquisaGlobal5 &>(d);
+            EXPECT_TRUE(p.Query->Active());
+            ++abertas;
+            p.done(mrCancel);
+        };
+        for (SpeedButton *b : {ed.B_Fornecedor, ed.B_Categoria, ed.B_Empenho, ed.B_ObjetoCusto, ed.B_Transportadora,
+                               ed.B_Propriedade, ed.B_OrdemCompra, ed.B_Indice, ed.B_CondicaoPagamento,
+                               ed.SpeedButton7}) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            const int antes = abertas;
+            EXPECT_NO_THROW(b->OnClick(b));
+            EXPECT_EQ(abertas, antes + 1);
+        }
+        // The property of the supplier's entity, chosen: its exit fills the description.
+        ModalScript escolha;
+        escolha.then([](QDialog &d) {
+            auto &p = dynamic_cast<TF_PesquisaGlobal5 &>(d);
+            EXPECT_EQ(p.Query->RecordCount(), 1);
+            p.done(mrOk);
+        });
+        ed.B_Propriedade->OnClick(ed.B_Propriedade);
+        EXPECT_EQ(ed.MainTable->FieldByName("ID_PROPRIEDADE_RURAL").AsInteger(), 7);
+        EXPECT_EQ(ed.MainTable->FieldByName("Propriedade Rural").AsString(), "Fazenda Sete");
+    });
+}
+
+} // namespace
