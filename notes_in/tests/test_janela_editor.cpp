@@ -286,6 +286,8 @@ TEST_F(EditorTest, FieldExits)
             n.FieldByName(c.campo).SetValue(c.valor);
             EXPECT_EQ(mensagem([&] { (ed.*c.saida)(nullptr); }).toStdString(), std::string(c.mensagem));
         }
+        n.FieldByName("CODIGO_FORNECEDOR").SetAsFloat(500);
+        ed.DBEdit1Exit(ed.DBEdit1);
         EXPECT_EQ(n.FieldByName("DESCRICAO_EMPENHO").AsString(), "Fretes");
         EXPECT_EQ(n.FieldByName("DESCRICAO_OBJETO_CUSTO").AsString(), "Abate");
 
