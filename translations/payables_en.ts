@@ -2,6 +2,383 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>TCF_Titulo_Pagar</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>PagFor</source>
+        <translation>PagFor</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Updated value</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Paid value</translation>
+    </message>
+    <message>
+        <source>Nº Título Banco</source>
+        <translation>Bank title no.</translation>
+    </message>
+    <message>
+        <source>Vencto Original</source>
+        <translation>Original due</translation>
+    </message>
+    <message>
+        <source>Liquidação</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Settlement type</translation>
+    </message>
+    <message>
+        <source>Modalidade Pagamento</source>
+        <translation>Payment method</translation>
+    </message>
+    <message>
+        <source>Banco Pagamento</source>
+        <translation>Payment bank</translation>
+    </message>
+    <message>
+        <source>Agência Pagamento</source>
+        <translation>Payment branch</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Pagamento</source>
+        <translation>Payment account</translation>
+    </message>
+    <message>
+        <source>Documento Pagamento</source>
+        <translation>Payment document</translation>
+    </message>
+    <message>
+        <source>No. Ordem Venda</source>
+        <translation>Sales order no.</translation>
+    </message>
+    <message>
+        <source>No. Referência Frigorífico</source>
+        <translation>Plant reference no.</translation>
+    </message>
+    <message>
+        <source>No. Frigorífico Cliente</source>
+        <translation>Customer plant no.</translation>
+    </message>
+    <message>
+        <source>Título a Pagar</source>
+        <translation>Payable title</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;As typed</translation>
+    </message>
+    <message>
+        <source>Abertos</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Liquidados</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <source>Vencidos</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <source>Pesquisar (F9)</source>
+        <translation>Search (F9)</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_Detalhe</name>
+    <message>
+        <source>Título Pagar Detalhe</source>
+        <translation>Payable title detail</translation>
+    </message>
+    <message>
+        <source>G&amp;erar Parcelas</source>
+        <translation>G&amp;enerate installments</translation>
+    </message>
+    <message>
+        <source>Gerar parcelas do título</source>
+        <translation>Generate the title&apos;s installments</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Distribuição Financeira</source>
+        <translation>Financial distribution</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Modalidade Pagamento</source>
+        <translation>Payment method</translation>
+    </message>
+    <message>
+        <source>Histórico Pagamento</source>
+        <translation>Payment history</translation>
+    </message>
+    <message>
+        <source>Ocorrências</source>
+        <translation>Occurrences</translation>
+    </message>
+    <message>
+        <source>Anexos</source>
+        <translation>Attachments</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Incoming note</translation>
+    </message>
+    <message>
+        <source>Histórico Cancelamento PagFor</source>
+        <translation>PagFor cancellation history</translation>
+    </message>
+    <message>
+        <source>Conversão</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Títulos de Adiantamento</source>
+        <translation>Advance titles</translation>
+    </message>
+    <message>
+        <source>Hist. Cancelamento Baixa</source>
+        <translation>Settlement cancellation hist.</translation>
+    </message>
+    <message>
+        <source>Vencimento Original</source>
+        <translation>Original due date</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Cotação Dia</source>
+        <translation>Rate of the day</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Encargos</source>
+        <translation>Charges</translation>
+    </message>
+    <message>
+        <source>Multa %</source>
+        <translation>Fine %</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Juros %</source>
+        <translation>Interest %</translation>
+    </message>
+    <message>
+        <source>Mora Diária</source>
+        <translation>Daily interest</translation>
+    </message>
+    <message>
+        <source>Valor Juros</source>
+        <translation>Interest value</translation>
+    </message>
+    <message>
+        <source>Desconto Diário</source>
+        <translation>Daily discount</translation>
+    </message>
+    <message>
+        <source>Despesas</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Taxa Boleto</source>
+        <translation>Boleto fee</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Abatimento</source>
+        <translation>Abatement</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Net value</translation>
+    </message>
+    <message>
+        <source>Banco Portador</source>
+        <translation>Bearer bank</translation>
+    </message>
+    <message>
+        <source>Nº Título Banco</source>
+        <translation>Bank title no.</translation>
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Creation</translation>
+    </message>
+    <message>
+        <source>Visto</source>
+        <translation>Endorsement</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <source>Redirecionamento</source>
+        <translation>Redirection</translation>
+    </message>
+    <message>
+        <source>Fechamento de Câmbio</source>
+        <translation>Exchange closing</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Observação Pagamento Eletrônico</source>
+        <translation>Electronic payment notes</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Compensação</source>
+        <translation>Compensation</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Rate</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Data changed. Save the record?</translation>
+    </message>
+</context>
+<context>
     <name>TF_Titulo_Pagar</name>
     <message>
         <source>Fornecedor inexistente ou inativo!</source>
@@ -9,7 +386,7 @@
     </message>
     <message>
         <source>A matrícula informada não pertence a mesma empresa do título!</source>
-        <translation>The registration given does not belong to the title's company!</translation>
+        <translation>The registration given does not belong to the title&apos;s company!</translation>
     </message>
     <message>
         <source>Data vencimento maior que </source>
@@ -87,12 +464,96 @@
         <source>Atenção! Não é permitido excluir um título reprovado!</source>
         <translation>Warning! A rejected title cannot be deleted!</translation>
     </message>
+    <message>
+        <source>Listagem de Títulos a Pagar</source>
+        <translation>Payable titles listing</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Abertos</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Liquidados</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <source>Vencidos</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <source>PagFor</source>
+        <translation>PagFor</translation>
+    </message>
+    <message>
+        <source>Emp.</source>
+        <translation>Co.</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Vr. Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vr. Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Vr. Atualizado</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>Vr.Pago</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>
     <message>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
-        <translation>WARNING: The discount limit date cannot be later than the title's due date!</translation>
+        <translation>WARNING: The discount limit date cannot be later than the title&apos;s due date!</translation>
     </message>
     <message>
         <source>Atenção! Informe a data de vencimento! </source>
@@ -133,6 +594,147 @@
     <message>
         <source>Informe o Fornecedor!</source>
         <translation>Enter the supplier!</translation>
+    </message>
+    <message>
+        <source>Notas de Entradas</source>
+        <translation>Incoming notes</translation>
+    </message>
+    <message>
+        <source>Contratos</source>
+        <translation>Contracts</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>Outras Despesas</source>
+        <translation>Other expenses</translation>
+    </message>
+    <message>
+        <source>Previsões</source>
+        <translation>Forecasts</translation>
+    </message>
+    <message>
+        <source>Acadêmico</source>
+        <translation>Academic</translation>
+    </message>
+    <message>
+        <source>Conversão</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Folha Pagamento</source>
+        <translation>Payroll</translation>
+    </message>
+    <message>
+        <source>Movimento</source>
+        <translation>Movement</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
+        <translation>ATTENTION: A cheque was already requested for this title!</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>Numero do Titulo Precisa Ser Preenchido !</source>
+        <translation>The title number must be filled in!</translation>
+    </message>
+    <message>
+        <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>Title type not allowed for the user! Please check!</translation>
+    </message>
+    <message>
+        <source>O prazo de vencimento deve ser maior que </source>
+        <translation>The term to the due date must be longer than </translation>
+    </message>
+    <message>
+        <source> dias!</source>
+        <translation> days!</translation>
+    </message>
+    <message>
+        <source>As notas relacionadas ao título serão excluidas!</source>
+        <translation>The notes related to the title will be removed!</translation>
+    </message>
+    <message>
+        <source>Confirma a exclusão?</source>
+        <translation>Confirm the removal?</translation>
+    </message>
+</context>
+<context>
+    <name>TituloPagarCabecalhoRegras</name>
+    <message>
+        <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>Title type not allowed for the user! Please check!</translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
+        <translation>This operation is not possible with a blocked supplier</translation>
+    </message>
+    <message>
+        <source>Fornecedor bloqueado</source>
+        <translation>Blocked supplier</translation>
+    </message>
+    <message>
+        <source>Este contrato não pertence a este fornecedor !</source>
+        <translation>This contract does not belong to this supplier!</translation>
+    </message>
+</context>
+<context>
+    <name>TituloPagarRegras</name>
+    <message>
+        <source>Data vencimento maior que </source>
+        <translation>Due date more than </translation>
+    </message>
+    <message>
+        <source> dias!</source>
+        <translation> days!</translation>
+    </message>
+    <message>
+        <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
+        <translation>A discount was given for this title without its limit date. Please check!</translation>
+    </message>
+    <message>
+        <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>Title type not allowed for the user! Please check!</translation>
+    </message>
+    <message>
+        <source>Data de Emissão não permitida!</source>
+        <translation>Issue date not allowed!</translation>
+    </message>
+    <message>
+        <source> Informe uma data entre </source>
+        <translation> Enter a date between </translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+</context>
+<context>
+    <name>TituloPagarValoresRegras</name>
+    <message>
+        <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
+        <translation>ATTENTION: The discount limit date cannot be after the due date of the title!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe a data de vencimento! </source>
+        <translation>Attention! Enter the due date! </translation>
+    </message>
+    <message>
+        <source>Moeda Inválida</source>
+        <translation>Invalid currency</translation>
     </message>
 </context>
 </TS>

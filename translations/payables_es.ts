@@ -2,6 +2,383 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>TCF_Titulo_Pagar</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>PagFor</source>
+        <translation>PagFor</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Valor actualizado</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Valor pagado</translation>
+    </message>
+    <message>
+        <source>Nº Título Banco</source>
+        <translation>Nº título banco</translation>
+    </message>
+    <message>
+        <source>Vencto Original</source>
+        <translation>Venc. original</translation>
+    </message>
+    <message>
+        <source>Liquidação</source>
+        <translation>Liquidación</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Tipo de baja</translation>
+    </message>
+    <message>
+        <source>Modalidade Pagamento</source>
+        <translation>Modalidad de pago</translation>
+    </message>
+    <message>
+        <source>Banco Pagamento</source>
+        <translation>Banco de pago</translation>
+    </message>
+    <message>
+        <source>Agência Pagamento</source>
+        <translation>Agencia de pago</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Pagamento</source>
+        <translation>Cuenta corriente de pago</translation>
+    </message>
+    <message>
+        <source>Documento Pagamento</source>
+        <translation>Documento de pago</translation>
+    </message>
+    <message>
+        <source>No. Ordem Venda</source>
+        <translation>Nº orden de venta</translation>
+    </message>
+    <message>
+        <source>No. Referência Frigorífico</source>
+        <translation>Nº referencia frigorífico</translation>
+    </message>
+    <message>
+        <source>No. Frigorífico Cliente</source>
+        <translation>Nº frigorífico cliente</translation>
+    </message>
+    <message>
+        <source>Título a Pagar</source>
+        <translation>Título a pagar</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>Abertos</source>
+        <translation>Abiertos</translation>
+    </message>
+    <message>
+        <source>Liquidados</source>
+        <translation>Liquidados</translation>
+    </message>
+    <message>
+        <source>Vencidos</source>
+        <translation>Vencidos</translation>
+    </message>
+    <message>
+        <source>Pesquisar (F9)</source>
+        <translation>Buscar (F9)</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_Detalhe</name>
+    <message>
+        <source>Título Pagar Detalhe</source>
+        <translation>Detalle de título a pagar</translation>
+    </message>
+    <message>
+        <source>G&amp;erar Parcelas</source>
+        <translation>G&amp;enerar cuotas</translation>
+    </message>
+    <message>
+        <source>Gerar parcelas do título</source>
+        <translation>Generar cuotas del título</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contrato</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Distribuição Financeira</source>
+        <translation>Distribución financiera</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Modalidade Pagamento</source>
+        <translation>Modalidad de pago</translation>
+    </message>
+    <message>
+        <source>Histórico Pagamento</source>
+        <translation>Historial de pago</translation>
+    </message>
+    <message>
+        <source>Ocorrências</source>
+        <translation>Ocurrencias</translation>
+    </message>
+    <message>
+        <source>Anexos</source>
+        <translation>Anexos</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Nota de entrada</translation>
+    </message>
+    <message>
+        <source>Histórico Cancelamento PagFor</source>
+        <translation>Historial de cancelación PagFor</translation>
+    </message>
+    <message>
+        <source>Conversão</source>
+        <translation>Conversión</translation>
+    </message>
+    <message>
+        <source>Títulos de Adiantamento</source>
+        <translation>Títulos de anticipo</translation>
+    </message>
+    <message>
+        <source>Hist. Cancelamento Baixa</source>
+        <translation>Hist. cancelación de baja</translation>
+    </message>
+    <message>
+        <source>Vencimento Original</source>
+        <translation>Vencimiento original</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Cotação Dia</source>
+        <translation>Cotización del día</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Encargos</source>
+        <translation>Cargos</translation>
+    </message>
+    <message>
+        <source>Multa %</source>
+        <translation>Multa %</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Multa</translation>
+    </message>
+    <message>
+        <source>Juros %</source>
+        <translation>Interés %</translation>
+    </message>
+    <message>
+        <source>Mora Diária</source>
+        <translation>Mora diaria</translation>
+    </message>
+    <message>
+        <source>Valor Juros</source>
+        <translation>Valor de interés</translation>
+    </message>
+    <message>
+        <source>Desconto Diário</source>
+        <translation>Descuento diario</translation>
+    </message>
+    <message>
+        <source>Despesas</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Taxa Boleto</source>
+        <translation>Tasa de boleto</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Abatimento</source>
+        <translation>Rebaja</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Valor neto</translation>
+    </message>
+    <message>
+        <source>Banco Portador</source>
+        <translation>Banco portador</translation>
+    </message>
+    <message>
+        <source>Nº Título Banco</source>
+        <translation>Nº título banco</translation>
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <source>Visto</source>
+        <translation>Visado</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Aprobación</translation>
+    </message>
+    <message>
+        <source>Redirecionamento</source>
+        <translation>Redireccionamiento</translation>
+    </message>
+    <message>
+        <source>Fechamento de Câmbio</source>
+        <translation>Cierre de cambio</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Observação Pagamento Eletrônico</source>
+        <translation>Observación pago electrónico</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Compensação</source>
+        <translation>Compensación</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Tasa</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Datos modificados. ¿Desea grabar el registro?</translation>
+    </message>
+</context>
+<context>
     <name>TF_Titulo_Pagar</name>
     <message>
         <source>Fornecedor inexistente ou inativo!</source>
@@ -87,6 +464,90 @@
         <source>Atenção! Não é permitido excluir um título reprovado!</source>
         <translation>¡Atención! ¡No se permite eliminar un título rechazado!</translation>
     </message>
+    <message>
+        <source>Listagem de Títulos a Pagar</source>
+        <translation>Listado de títulos a pagar</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Abertos</source>
+        <translation>Abiertos</translation>
+    </message>
+    <message>
+        <source>Liquidados</source>
+        <translation>Liquidados</translation>
+    </message>
+    <message>
+        <source>Vencidos</source>
+        <translation>Vencidos</translation>
+    </message>
+    <message>
+        <source>PagFor</source>
+        <translation>PagFor</translation>
+    </message>
+    <message>
+        <source>Emp.</source>
+        <translation>Emp.</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Esp.</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Vr. Original</source>
+        <translation>Vr. original</translation>
+    </message>
+    <message>
+        <source>Vr. Aberto</source>
+        <translation>Vr. abierto</translation>
+    </message>
+    <message>
+        <source>Vr. Atualizado</source>
+        <translation>Vr. actualizado</translation>
+    </message>
+    <message>
+        <source>Vr.Pago</source>
+        <translation>Vr. pagado</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>
@@ -133,6 +594,147 @@
     <message>
         <source>Informe o Fornecedor!</source>
         <translation>¡Informe el proveedor!</translation>
+    </message>
+    <message>
+        <source>Notas de Entradas</source>
+        <translation>Notas de entrada</translation>
+    </message>
+    <message>
+        <source>Contratos</source>
+        <translation>Contratos</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <source>Outras Despesas</source>
+        <translation>Otros gastos</translation>
+    </message>
+    <message>
+        <source>Previsões</source>
+        <translation>Previsiones</translation>
+    </message>
+    <message>
+        <source>Acadêmico</source>
+        <translation>Académico</translation>
+    </message>
+    <message>
+        <source>Conversão</source>
+        <translation>Conversión</translation>
+    </message>
+    <message>
+        <source>Folha Pagamento</source>
+        <translation>Nómina</translation>
+    </message>
+    <message>
+        <source>Movimento</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
+        <translation>ATENCIÓN: ¡Ya se hizo un pedido de cheque para este título!</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>Numero do Titulo Precisa Ser Preenchido !</source>
+        <translation>¡El número del título debe informarse!</translation>
+    </message>
+    <message>
+        <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>O prazo de vencimento deve ser maior que </source>
+        <translation>El plazo de vencimiento debe ser mayor que </translation>
+    </message>
+    <message>
+        <source> dias!</source>
+        <translation> días!</translation>
+    </message>
+    <message>
+        <source>As notas relacionadas ao título serão excluidas!</source>
+        <translation>¡Las notas relacionadas con el título serán eliminadas!</translation>
+    </message>
+    <message>
+        <source>Confirma a exclusão?</source>
+        <translation>¿Confirma la eliminación?</translation>
+    </message>
+</context>
+<context>
+    <name>TituloPagarCabecalhoRegras</name>
+    <message>
+        <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
+        <translation>No es posible realizar esta operación con un proveedor bloqueado</translation>
+    </message>
+    <message>
+        <source>Fornecedor bloqueado</source>
+        <translation>Proveedor bloqueado</translation>
+    </message>
+    <message>
+        <source>Este contrato não pertence a este fornecedor !</source>
+        <translation>¡Este contrato no pertenece a este proveedor!</translation>
+    </message>
+</context>
+<context>
+    <name>TituloPagarRegras</name>
+    <message>
+        <source>Data vencimento maior que </source>
+        <translation>Fecha de vencimiento mayor que </translation>
+    </message>
+    <message>
+        <source> dias!</source>
+        <translation> días!</translation>
+    </message>
+    <message>
+        <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
+        <translation>Se informó un descuento para este título pero no la fecha límite del descuento. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Data de Emissão não permitida!</source>
+        <translation>¡Fecha de emisión no permitida!</translation>
+    </message>
+    <message>
+        <source> Informe uma data entre </source>
+        <translation> Informe una fecha entre </translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+</context>
+<context>
+    <name>TituloPagarValoresRegras</name>
+    <message>
+        <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
+        <translation>ATENCIÓN: ¡La fecha límite del descuento no puede ser posterior a la fecha de vencimiento del título!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe a data de vencimento! </source>
+        <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
+    </message>
+    <message>
+        <source>Moeda Inválida</source>
+        <translation>Moneda inválida</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "framework/plugin/Exports.h"
 #include "notes_in/U_NotaEntrada.h"
 #include "purchase/U_OrdemCompra.h"
+#include "payables/U_Titulo_Pagar.h"
 
 ORVIK_LIBRARY_ENTRY((orvik::plugin::LibraryOptions{.multiSelectLookup = true}))
 
@@ -15,6 +16,9 @@ static const orvik::bindings::RegisterAtLoad bindingsAtLoad{
     &orvik::bindings::RegisterU_RoterizacaoVisilogWS,
     &orvik::bindings::RegisterWS_PamCard,
 };
+
+// The payable title list, owned by the application object.
+ORVIK_EXPORT_FORM(Ex_F_Titulo_Pagar, F_Titulo_Pagar, TF_Titulo_Pagar)
 
 // The purchase order list, owned by the application object.
 ORVIK_EXPORT_FORM(Ex_F_OrdemCompra, F_OrdemCompra, TF_OrdemCompra)

@@ -1,0 +1,208 @@
+#include "payables/C_Titulo_Pagar_Detalhe.h"
+
+#include "framework/db/DataSource.h"
+#include "framework/ui/DBComboBox.h"
+#include "framework/ui/DBDateEdit.h"
+#include "framework/ui/DBEdit.h"
+#include "framework/ui/DBMemo.h"
+#include "framework/ui/DBRadioGroup.h"
+#include "framework/ui/DBText.h"
+#include "framework/ui/FormKit.h"
+#include "framework/ui/Guard.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace orvik;
+
+void TOrigemRadioGroup::userChanged()
+{
+    TDBRadioGroup::userChanged();
+    UpdateRecord();
+    if (OnUserClick)
+        Guard(this, [&] { OnUserClick(this); });
+}
+
+TCF_Titulo_Pagar_Detalhe::TCF_Titulo_Pagar_Detalhe(QWidget *owner, DataSource *titulos)
+    : TF_DetailGrid2(owner), DS_TituloPagar(titulos)
+{
+    setObjectName("F_Titulo_Pagar_Detalhe");
+    resize(1240, 700);
+    FormKit kit(this, staticMetaObject);
+    kit.Title(QT_TR_NOOP("Título Pagar Detalhe"));
+
+    // "Gerar Parcelas" after the base buttons, before "Sair".
+    b_parcela = kit.Button(ToolBar1, "b_parcela", QT_TR_NOOP("G&erar Parcelas"),
+                           QT_TR_NOOP("Gerar parcelas do título"));
+    b_parcela->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    b_parcela->move(B_Sair->x() - 1, b_parcela->y());
+    ToolBar1->Arrange();
+
+    auto *formLayout = static_cast<QVBoxLayout *>(layout());
+    const Bind t{DS_TituloPagar, {}};
+    auto campo = [&t](const char *nome) { return Bind{t.source, QLatin1String(nome)}; };
+
+    // Header: origin on the left, the parties on the right.
+    Panel_Cabecalho = kit.Make<QFrame>(this, "Panel_Cabecalho");
+    auto *cabecalho = new QHBoxLayout(Panel_Cabecalho);
+    cabecalho->setContentsMargins(0, 0, 0, 0);
+    RG_Origem = kit.Make<TOrigemRadioGroup>(Panel_Cabecalho, "RG_Origem");
+    kit.Caption(RG_Origem, QT_TR_NOOP("Origem"));
+    RG_Origem->setMinimumWidth(170);
+    cabecalho->addWidget(RG_Origem);
+    auto *partes = kit.Make<QWidget>(Panel_Cabecalho, "Panel_Partes");
+    cabecalho->addWidget(partes, 1);
+    {
+        FormRows rows(kit, partes);
+        rows.Row(QT_TR_NOOP("Local"))
+            .Add(DBEdit_Local, "DBEdit_Local", campo("CODIGO_EMPRESA_LOCAL"), 70)
+            .Lookup(b_Local, "b_Local")
+            .Add(DBText_Local, "DBText_Local", campo("RAZAO_SOCIAL_LOCAL"));
+        rows.Row(QT_TR_NOOP("Empresa"))
+            .Add(DBEdit1, "DBEdit1", campo("CODIGO_EMPRESA"), 70)
+            .Lookup(b_Empresa, "b_Empresa")
+            .Add(DBText_Empresa, "DBText_Empresa", campo("RAZAO_SOCIAL_EMPRESA"));
+        rows.Row(QT_TR_NOOP("Espécie"))
+            .Add(DBEdit_Especie, "DBEdit_Especie", campo("CODIGO_ESPECIE"), 70)
+            .Lookup(b_Especie, "b_Especie")
+            .Add(DBText_Especie, "DBText_Especie", campo("DESCRICAO_ESPECIE_TITULO"));
+        rows.Row(QT_TR_NOOP("Número")).Add(DBEdit_Numero, "DBEdit_Numero", campo("NUMERO_TITULO"), 160);
+        rows.Row(QT_TR_NOOP("Emissão"), "Label_Emissao")
+            .Add(DBDate_Emissao, "DBDate_Emissao", campo("DATA_EMISSAO"), 110);
+        Label_Emissao = partes->findChild<QLabel *>("Label_Emissao");
+        rows.Row(QT_TR_NOOP("Fornecedor"))
+            .Add(DBEdit2, "DBEdit2", campo("CODIGO_FORNECEDOR"), 70)
+            .Lookup(b_Fornecedor, "b_Fornecedor")
+            .Add(DBText_Fornecedor, "DBText_Fornecedor", campo("RAZAO_SOCIAL_FORNECEDOR"));
+        rows.Row(QT_TR_NOOP("Contrato"), "Label_Contrato")
+            .Add(DBEdit_Contrato, "DBEdit_Contrato", campo("ID_CONTRATO"), 70)
+            .Lookup(b_Contrato, "b_Contrato");
+        Label_Contrato = partes->findChild<QLabel *>("Label_Contrato");
+        rows.Row(QT_TR_NOOP("Documento"), "Label_Documento")
+            .Add(DBEdit_Documento, "DBEdit_Documento", campo("DOCUMENTO"), 70)
+            .Lookup(b_Matricula, "b_Matricula");
+        Label_Documento = partes->findChild<QLabel *>("Label_Documento");
+    }
+    formLayout->addWidget(Panel_Cabecalho);
+
+    PageControl1 = kit.Tabs(this, "PageControl1");
+    TS_Documento = kit.Page(PageControl1, "TS_Documento", QT_TR_NOOP("Documento"));
+    TS_Distribuicao = kit.Page(PageControl1, "TS_Distribuicao", QT_TR_NOOP("Distribuição Financeira"));
+    TS_Favorecido = kit.Page(PageControl1, "TS_Favorecido", QT_TR_NOOP("Favorecido"));
+    TS_Modalidade = kit.Page(PageControl1, "TS_Modalidade", QT_TR_NOOP("Modalidade Pagamento"));
+    TS_HistoricoPagamento = kit.Page(PageControl1, "TS_HistoricoPagamento", QT_TR_NOOP("Histórico Pagamento"));
+    TS_Ocorrencias = kit.Page(PageControl1, "TS_Ocorrencias", QT_TR_NOOP("Ocorrências"));
+    TS_Anexos = kit.Page(PageControl1, "TS_Anexos", QT_TR_NOOP("Anexos"));
+    TS_NotaEntrada = kit.Page(PageControl1, "TS_NotaEntrada", QT_TR_NOOP("Nota Entrada"));
+    TS_CancelamentoPagFor =
+        kit.Page(PageControl1, "TS_CancelamentoPagFor", QT_TR_NOOP("Histórico Cancelamento PagFor"));
+    TS_Conversao = kit.Page(PageControl1, "TS_Conversao", QT_TR_NOOP("Conversão"));
+    TS_TitulosAdiantamento = kit.Page(PageControl1, "TS_TitulosAdiantamento", QT_TR_NOOP("Títulos de Adiantamento"));
+    TS_CancelamentoBaixa = kit.Page(PageControl1, "TS_CancelamentoBaixa", QT_TR_NOOP("Hist. Cancelamento Baixa"));
+
+    // "Documento": dates, currency, value and bank on the left, charges in the
+    // middle, users and exchange closing on the right, the notes underneath.
+    {
+        auto *documento = new QVBoxLayout(TS_Documento);
+        documento->setContentsMargins(4, 4, 4, 4);
+        auto *colunas = new QHBoxLayout;
+        documento->addLayout(colunas);
+        auto *esquerda = kit.Make<QWidget>(TS_Documento, "Panel_Valores");
+        auto *meio = kit.Make<QWidget>(TS_Documento, "Panel_Encargos");
+        auto *direita = kit.Make<QWidget>(TS_Documento, "Panel_Usuarios");
+        colunas->addWidget(esquerda, 3);
+        colunas->addWidget(meio, 2);
+        colunas->addWidget(direita, 3);
+
+        FormRows rows(kit, esquerda);
+        rows.Row(QT_TR_NOOP("Vencimento Original"))
+            .Add(DBDate_VencimentoOriginal, "DBDate_VencimentoOriginal", campo("DATA_VENCIMENTO_ORIGINAL"), 110);
+        rows.Row(QT_TR_NOOP("Vencimento")).Add(DBDate_Vencimento, "DBDate_Vencimento", campo("DATA_VENCIMENTO"), 110);
+        rows.Row(QT_TR_NOOP("Moeda"))
+            .Add(DBEdit_Moeda, "DBEdit_Moeda", campo("CODIGO_INDICE"), 60)
+            .Lookup(b_Moeda, "b_Moeda")
+            .Add(DBText_Moeda, "DBText_Moeda", campo("DESCRICAO_INDICE"));
+        rows.Row(QT_TR_NOOP("Cotação Dia"), "Label_CotacaoDia")
+            .Add(DBText_CotacaoDia, "DBText_CotacaoDia", campo("COTACAO_DIA"));
+        Label_CotacaoDia = esquerda->findChild<QLabel *>("Label_CotacaoDia");
+        rows.Row(QT_TR_NOOP("Valor")).Add(DBEdit7, "DBEdit7", campo("VALOR"), 120);
+        rows.Row(QT_TR_NOOP("Desconto"))
+            .Add(DBEdit_Desconto, "DBEdit_Desconto", campo("DESCONTO"), 90)
+            .Add(DBCombo_TipoDesconto, "DBCombo_TipoDesconto", campo("DESC_TIPO_DESCONTO"), 45)
+            .Add(DBDate_Desconto, "DBDate_Desconto", campo("DATA_DESCONTO"), 110);
+        DBCombo_TipoDesconto->SetItems({QStringLiteral("%"), QStringLiteral("$")});
+        rows.Row(QT_TR_NOOP("Valor Líquido")).Add(DBText_ValorLiquido, "DBText_ValorLiquido", campo("VALOR_LIQUIDO"));
+        rows.Row(QT_TR_NOOP("Banco Portador"))
+            .Add(DBEdit_Banco, "DBEdit_Banco", campo("CODIGO_BANCO"), 60)
+            .Lookup(b_Banco, "b_Banco")
+            .Add(DBText_Banco, "DBText_Banco", campo("NOME_BANCO"));
+        rows.Row(QT_TR_NOOP("Nº Título Banco"))
+            .Add(DBEdit_NumeroBanco, "DBEdit_NumeroBanco", campo("NUMERO_TITULO_BANCO"), 150);
+        rows.End();
+
+        FormRows m(kit, meio);
+        QGroupBox *encargos = nullptr;
+        FormRows e = m.Group(encargos, "GB_Encargos", QT_TR_NOOP("Encargos"));
+        e.Row(QT_TR_NOOP("Multa %")).Add(DBEdit_JurosMulta, "DBEdit_JurosMulta", campo("JUROS_MULTA"), 90);
+        e.Row(QT_TR_NOOP("Multa")).Add(DBEdit_Multa, "DBEdit_Multa", campo("MULTA"), 100);
+        e.Row(QT_TR_NOOP("Juros %")).Add(DBEdit_JurosMora, "DBEdit_JurosMora", campo("JUROS_MORA"), 90);
+        e.Row(QT_TR_NOOP("Mora Diária")).Add(DBEdit_MoraDiaria, "DBEdit_MoraDiaria", campo("MORA_DIARIA"), 100);
+        e.Row(QT_TR_NOOP("Valor Juros")).Add(DBEdit_ValorJuros, "DBEdit_ValorJuros", campo("VALOR_JUROS"), 100);
+        e.Row(QT_TR_NOOP("Desconto Diário"))
+            .Add(DBEdit_DescontoDiario, "DBEdit_DescontoDiario", campo("DESCONTO_DIARIO"), 100);
+        e.Row(QT_TR_NOOP("Despesas")).Add(DBEdit_Despesas, "DBEdit_Despesas", campo("DESPESAS"), 100);
+        e.Row(QT_TR_NOOP("Taxa Boleto")).Add(DBEdit_TaxaBoleto, "DBEdit_TaxaBoleto", campo("TAXA_BOLETO"), 100);
+        e.Row(QT_TR_NOOP("Abatimento")).Add(DBText_Abatimento, "DBText_Abatimento", campo("ABATIMENTO"));
+        m.End();
+
+        FormRows d(kit, direita);
+        FormRows u = d.Group(GB_Usuarios, "GB_Usuarios", QT_TR_NOOP("Usuários"));
+        u.Row(QT_TR_NOOP("Criação")).Add(DBText_UsuarioCriacao, "DBText_UsuarioCriacao", campo("USUARIO_CRIACAO"));
+        u.Row(QT_TR_NOOP("Visto"))
+            .Add(DBText_UsuarioVisto, "DBText_UsuarioVisto", campo("USUARIO_VISTO"), 90)
+            .Add(DBText_DataVisto, "DBText_DataVisto", campo("DATA_VISTO"));
+        u.Row(QT_TR_NOOP("Aprovação"))
+            .Add(DBText_UsuarioAprovacao, "DBText_UsuarioAprovacao", campo("USUARIO_APROVACAO"), 90)
+            .Add(DBText_DataAprovacao, "DBText_DataAprovacao", campo("DATA_APROVACAO"));
+        u.Row(QT_TR_NOOP("Redirecionamento"))
+            .Add(DBText_UsuarioRedirecionamento, "DBText_UsuarioRedirecionamento", campo("USUARIO_REDIRECIONAMENTO"), 90)
+            .Add(DBText_DataRedirecionamento, "DBText_DataRedirecionamento", campo("DATA_HORA_REDIRECIONAMENTO"));
+        FormRows c = d.Group(GB_FechamentoCambio, "GB_FechamentoCambio", QT_TR_NOOP("Fechamento de Câmbio"));
+        c.Row(QT_TR_NOOP("Data"))
+            .Add(DBDate_FechamentoCambio, "DBDate_FechamentoCambio", campo("DATA_FECHAMENTO_CAMBIO"), 110);
+        c.Row(QT_TR_NOOP("Taxa"))
+            .Add(DBEdit_ValorFechamentoCambio, "DBEdit_ValorFechamentoCambio", campo("VALOR_FECHAMENTO_CAMBIO"), 110);
+        d.End();
+
+        PageControl2 = kit.Make<QTabWidget>(TS_Documento, "PageControl2");
+        TS_Observacao = kit.Page(PageControl2, "TS_Observacao", QT_TR_NOOP("Observação"));
+        TS_ObservacaoPagFor = kit.Page(PageControl2, "TS_ObservacaoPagFor",
+                                       QT_TR_NOOP("Observação Pagamento Eletrônico"));
+        FormRows(kit, TS_Observacao).Line(DBMemo_Observacao, "DBMemo_Observacao", campo("OBSERVACAO"), 60);
+        FormRows(kit, TS_ObservacaoPagFor)
+            .Line(DBMemo_ObservacaoPagFor, "DBMemo_ObservacaoPagFor", campo("OBSERVACAO_PAGFOR"), 60);
+        documento->addWidget(PageControl2, 1);
+    }
+
+    // "Favorecido".
+    {
+        FormRows rows(kit, TS_Favorecido);
+        rows.Row(QT_TR_NOOP("Favorecido"))
+            .Add(DBEdit_Favorecido, "DBEdit_Favorecido", campo("CODIGO_FAVORECIDO"), 70)
+            .Lookup(b_Favorecido, "b_Favorecido")
+            .Add(DBText_Favorecido, "DBText_Favorecido", campo("RAZAO_FAVORECIDO"));
+        rows.Row(QT_TR_NOOP("CNPJ"), "Label_DocumentoFavorecido")
+            .Add(DBEdit_CgcFavorecido, "DBEdit_CgcFavorecido", campo("CGC_FAVORECIDO"), 160);
+        Label_DocumentoFavorecido = TS_Favorecido->findChild<QLabel *>("Label_DocumentoFavorecido");
+        DBEdit_CgcFavorecido->setReadOnly(true);
+        rows.Row(QT_TR_NOOP("Banco")).Add(DBText_BancoFavorecido, "DBText_BancoFavorecido", campo("BANCO_FAV"));
+        rows.Row(QT_TR_NOOP("Agência"))
+            .Add(DBText_AgenciaFavorecido, "DBText_AgenciaFavorecido", campo("CODIGO_AGENCIA_FAV"));
+        rows.Row(QT_TR_NOOP("Conta")).Add(DBText_ContaFavorecido, "DBText_ContaFavorecido", campo("CONTA_CORRENTE_FAV"));
+        rows.End();
+    }
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The visual class of the payable title editor: the header panel (origin,
+// collection place, company, species, number, supplier, contract or academic
+// registration, issue date) over the tabs of the title. Its controls are
+// bound to the title list's data source (the editor has no title query of
+// its own); its logic is TF_Titulo_Pagar_Detalhe (U_Titulo_Pagar_Detalhe.h).
+#include "framework/db/DataSource.h"
+#include "framework/ui/DBRadioGroup.h"
+#include "framework/ui/U_DetailGrid2.h"
+
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+
+namespace orvik {
+class DataSource;
+class TDBComboBox;
+class TDBDateEdit;
+class TDBEdit;
+class TDBMemo;
+class TDBText;
+} // namespace orvik
+
+// The origin group: a click of the user writes the origin at once and then
+// runs OnUserClick (a value shown from the record runs only OnClick).
+class TOrigemRadioGroup : public orvik::TDBRadioGroup {
+public:
+    using orvik::TDBRadioGroup::TDBRadioGroup;
+    std::function<void(QObject *sender)> OnUserClick;
+
+protected:
+    void userChanged() override;
+};
+
+class TCF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    // `titulos`: the data source of the list's title query.
+    explicit TCF_Titulo_Pagar_Detalhe(QWidget *owner, orvik::DataSource *titulos);
+
+    orvik::DataSource *DS_TituloPagar = nullptr;
+
+    orvik::SpeedButton *b_parcela = nullptr;
+
+    // Header.
+    QFrame *Panel_Cabecalho = nullptr;
+    TOrigemRadioGroup *RG_Origem = nullptr;
+    orvik::TDBEdit *DBEdit_Local = nullptr;
+    orvik::SpeedButton *b_Local = nullptr;
+    orvik::TDBText *DBText_Local = nullptr;
+    orvik::TDBEdit *DBEdit1 = nullptr;            // company
+    orvik::SpeedButton *b_Empresa = nullptr;
+    orvik::TDBText *DBText_Empresa = nullptr;
+    orvik::TDBEdit *DBEdit_Especie = nullptr;
+    orvik::SpeedButton *b_Especie = nullptr;
+    orvik::TDBText *DBText_Especie = nullptr;
+    orvik::TDBEdit *DBEdit_Numero = nullptr;
+    QLabel *Label_Emissao = nullptr;
+    orvik::TDBDateEdit *DBDate_Emissao = nullptr;
+    orvik::TDBEdit *DBEdit2 = nullptr;            // supplier
+    orvik::SpeedButton *b_Fornecedor = nullptr;
+    orvik::TDBText *DBText_Fornecedor = nullptr;
+    QLabel *Label_Contrato = nullptr;
+    orvik::TDBEdit *DBEdit_Contrato = nullptr;
+    orvik::SpeedButton *b_Contrato = nullptr;
+    QLabel *Label_Documento = nullptr;
+    orvik::TDBEdit *DBEdit_Documento = nullptr;
+    orvik::SpeedButton *b_Matricula = nullptr;
+
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TS_Documento = nullptr;
+    QWidget *TS_Distribuicao = nullptr;
+    QWidget *TS_Favorecido = nullptr;
+    QWidget *TS_Modalidade = nullptr;
+    QWidget *TS_HistoricoPagamento = nullptr;
+    QWidget *TS_Ocorrencias = nullptr;
+    QWidget *TS_Anexos = nullptr;
+    QWidget *TS_NotaEntrada = nullptr;
+    QWidget *TS_CancelamentoPagFor = nullptr;
+    QWidget *TS_Conversao = nullptr;
+    QWidget *TS_TitulosAdiantamento = nullptr;
+    QWidget *TS_CancelamentoBaixa = nullptr;
+
+    // "Documento": dates, currency, value, charges, discount, bank.
+    orvik::TDBDateEdit *DBDate_VencimentoOriginal = nullptr;
+    orvik::TDBDateEdit *DBDate_Vencimento = nullptr;
+    orvik::TDBEdit *DBEdit_Moeda = nullptr;
+    orvik::SpeedButton *b_Moeda = nullptr;
+    orvik::TDBText *DBText_Moeda = nullptr;
+    QLabel *Label_CotacaoDia = nullptr;
+    orvik::TDBText *DBText_CotacaoDia = nullptr;
+    orvik::TDBEdit *DBEdit7 = nullptr;            // value
+    orvik::TDBEdit *DBEdit_JurosMulta = nullptr;
+    orvik::TDBEdit *DBEdit_Multa = nullptr;
+    orvik::TDBEdit *DBEdit_JurosMora = nullptr;
+    orvik::TDBEdit *DBEdit_MoraDiaria = nullptr;
+    orvik::TDBEdit *DBEdit_ValorJuros = nullptr;
+    orvik::TDBEdit *DBEdit_DescontoDiario = nullptr;
+    orvik::TDBEdit *DBEdit_Despesas = nullptr;
+    orvik::TDBEdit *DBEdit_TaxaBoleto = nullptr;
+    orvik::TDBEdit *DBEdit_Desconto = nullptr;
+    orvik::TDBComboBox *DBCombo_TipoDesconto = nullptr;
+    orvik::TDBDateEdit *DBDate_Desconto = nullptr;
+    orvik::TDBText *DBText_Abatimento = nullptr;
+    orvik::TDBText *DBText_ValorLiquido = nullptr;
+    orvik::TDBEdit *DBEdit_Banco = nullptr;
+    orvik::SpeedButton *b_Banco = nullptr;
+    orvik::TDBText *DBText_Banco = nullptr;
+    orvik::TDBEdit *DBEdit_NumeroBanco = nullptr;
+    QGroupBox *GB_Usuarios = nullptr;
+    orvik::TDBText *DBText_UsuarioCriacao = nullptr;
+    orvik::TDBText *DBText_UsuarioVisto = nullptr;
+    orvik::TDBText *DBText_DataVisto = nullptr;
+    orvik::TDBText *DBText_UsuarioAprovacao = nullptr;
+    orvik::TDBText *DBText_DataAprovacao = nullptr;
+    orvik::TDBText *DBText_UsuarioRedirecionamento = nullptr;
+    orvik::TDBText *DBText_DataRedirecionamento = nullptr;
+    QGroupBox *GB_FechamentoCambio = nullptr;
+    orvik::TDBDateEdit *DBDate_FechamentoCambio = nullptr;
+    orvik::TDBEdit *DBEdit_ValorFechamentoCambio = nullptr;
+    QTabWidget *PageControl2 = nullptr;
+    QWidget *TS_Observacao = nullptr;
+    QWidget *TS_ObservacaoPagFor = nullptr;
+    orvik::TDBMemo *DBMemo_Observacao = nullptr;
+    orvik::TDBMemo *DBMemo_ObservacaoPagFor = nullptr;
+
+    // "Favorecido".
+    orvik::TDBEdit *DBEdit_Favorecido = nullptr;
+    orvik::SpeedButton *b_Favorecido = nullptr;
+    orvik::TDBText *DBText_Favorecido = nullptr;
+    QLabel *Label_DocumentoFavorecido = nullptr;
+    orvik::TDBEdit *DBEdit_CgcFavorecido = nullptr;
+    orvik::TDBText *DBText_BancoFavorecido = nullptr;
+    orvik::TDBText *DBText_AgenciaFavorecido = nullptr;
+    orvik::TDBText *DBText_ContaFavorecido = nullptr;
+};

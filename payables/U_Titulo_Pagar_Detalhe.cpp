@@ -1,0 +1,966 @@
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+
+#include "framework/db/DataSource.h"
+#include "framework/db/Database.h"
+#include "framework/db/Errors.h"
+#include "framework/db/Query.h"
+#include "framework/db/Transaction.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/dialogs/U_PesquisaGlobal5.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/ui/Caption.h"
+#include "framework/ui/DBComboBox.h"
+#include "framework/ui/DBDateEdit.h"
+#include "framework/ui/DBEdit.h"
+#include "framework/ui/DBMemo.h"
+#include "framework/ui/DBRadioGroup.h"
+#include "framework/ui/DBText.h"
+#include "framework/ui/Guard.h"
+#include "framework/ui/Messages.h"
+#include "framework/ui/ToolBar.h"
+#include "payables/TituloPagarCabecalhoRegras.h"
+#include "payables/TituloPagarRegras.h"
+#include "payables/TituloPagarValoresRegras.h"
+#include "payables/U_Titulo_Pagar.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+
+using namespace orvik;
+
+TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe = nullptr;
+
+namespace {
+
+QVariant configuracao(const char *chave)
+{
+    try {
+        return RetornaConfiguracao(QLatin1String(chave));
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+// The origin items: captions (as the group shows them) and codes.
+struct ItemOrigem {
+    const char *caption;
+    const char *codigo;
+};
+const ItemOrigem kOrigens[] = {
+    {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Notas de Entradas"), "M"},
+    {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Contratos"), "T"},
+    {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Adiantamento"), "A"},
+    {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Outras Despesas"), "D"},
+    {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Previsões"), "P"},
+    {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Acadêmico"), "C"},
+    {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Conversão"), "O"},
+    {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Folha Pagamento"), "L"},
+};
+
+void habilita(std::initializer_list<QWidget *> controles, bool habilitado)
+{
+    for (QWidget *w : controles)
+        if (w)
+            w->setEnabled(habilitado);
+}
+
+void somenteLeitura(std::initializer_list<QWidget *> controles, bool leitura)
+{
+    for (QWidget *w : controles)
+        if (w)
+            SetControlReadOnly(w, leitura);
+}
+
+} // namespace
+
+TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget *owner, DataSource *titulos)
+    : TCF_Titulo_Pagar_Detalhe(owner, titulos)
+{
+    RG_Origem->OnClick = [this](QObject *s) { RG_OrigemChange(s); };
+    RG_Origem->OnUserClick = [this](QObject *s) { RG_OrigemClick(s); };
+    RG_Origem->OnEnter = [this](QObject *) { oldOrigem = RG_Origem->ItemIndex(); };
+    // A contract title goes on to its contract.
+    RG_Origem->OnExit = [this](QObject *) {
+        if (RG_Origem->Value() == QLatin1String("T") && DBEdit_Contrato->isVisible() && DBEdit_Contrato->isEnabled())
+            DBEdit_Contrato->setFocus();
+    };
+    QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
+                     [this](int) { Guard(this, [&] { PageControl1Change(PageControl1); }); });
+}
+
+TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
+{
+    if (F_Titulo_Pagar_Detalhe == this)
+        F_Titulo_Pagar_Detalhe = nullptr;
+}
+
+TF_Titulo_Pagar *TF_Titulo_Pagar_Detalhe::lista() const { return m_lista; }
+
+bool TF_Titulo_Pagar_Detalhe::emEdicao() const
+{
+    return MainTable && (MainTable->State() == DataSetState::Insert || MainTable->State() == DataSetState::Edit);
+}
+
+QString TF_Titulo_Pagar_Detalhe::origem() const
+{
+    return MainTable && MainTable->Active() ? MainTable->FieldByName(QStringLiteral("ORIGEM")).AsString() : QString();
+}
+
+QStringList TF_Titulo_Pagar_Detalhe::OrigensItens() const
+{
+    QStringList codigos;
+    for (const ItemOrigem &i : kOrigens)
+        if (m_academico || QLatin1String(i.codigo) != QLatin1String("C"))
+            codigos << QLatin1String(i.codigo);
+    return codigos;
+}
+
+void TF_Titulo_Pagar_Detalhe::habilitaItemOrigem(int indice, bool habilitado)
+{
+    const QList<QAbstractButton *> botoes = RG_Origem->findChildren<QAbstractButton *>();
+    if (indice >= 0 && indice < botoes.size())
+        botoes[indice]->setEnabled(habilitado);
+}
+
+void TF_Titulo_Pagar_Detalhe::mostraTab(QWidget *tab, bool mostra)
+{
+    const int i = PageControl1->indexOf(tab);
+    if (i >= 0)
+        PageControl1->setTabVisible(i, mostra);
+}
+
+void TF_Titulo_Pagar_Detalhe::mostraTabNota(bool mostra)
+{
+    mostraTab(TS_NotaEntrada, mostra);
+    if (Label_Emissao)
+        Label_Emissao->setVisible(mostra);
+}
+
+void TF_Titulo_Pagar_Detalhe::FormCreate(QObject *Sender)
+{
+    TCF_Titulo_Pagar_Detalhe::FormCreate(Sender);
+    nao_gravou = 0;
+    m_academico = configuracao("utiliza_academico").toInt() == 1;
+    std::vector<const char *> captions;
+    for (const ItemOrigem &i : kOrigens)
+        if (m_academico || QLatin1String(i.codigo) != QLatin1String("C"))
+            captions.push_back(i.caption);
+    SetItemCaptions(RG_Origem, "TF_Titulo_Pagar_Detalhe", captions);
+    RG_Origem->SetValues(OrigensItens());
+    RG_Origem->SetColumns(1);
+    RG_Origem->SetDataSource(DS_TituloPagar);
+    RG_Origem->SetDataField(QStringLiteral("ORIGEM"));
+    habilitaItemOrigem(2, false);
+}
+
+void TF_Titulo_Pagar_Detalhe::LigaLista(TF_Titulo_Pagar &lista)
+{
+    m_lista = &lista;
+    F_Titulo_Pagar_Detalhe = this;
+    Query &q = *lista.Q_TituloPagar;
+    MainTable = &q;
+    Cabecalho = std::make_unique<payables::TituloPagarCabecalhoRegras>(q);
+    Valores = std::make_unique<payables::TituloPagarValoresRegras>(q);
+
+    auto foca = [](QWidget *w) {
+        return [w] {
+            if (w->isVisible() && w->isEnabled())
+                w->setFocus();
+        };
+    };
+    Cabecalho->editor.FocaFornecedor = foca(DBEdit2);
+    Cabecalho->editor.FocaContrato = foca(DBEdit_Contrato);
+    Cabecalho->editor.TravaLocal = [this](bool trava) {
+        DBEdit_Local->setEnabled(!trava);
+        b_Local->setEnabled(!trava);
+    };
+    Cabecalho->editor.DocumentoFavorecido = [this](const QString &rotulo, const QString &mascara) {
+        Label_DocumentoFavorecido->setText(rotulo);
+        if (MainTable && MainTable->Active())
+            MainTable->FieldByName(QStringLiteral("CGC_FAVORECIDO")).EditMask = mascara;
+    };
+    Valores->editor.FocaDataDesconto = foca(DBDate_Desconto);
+    Valores->editor.FocaDataVencimento = foca(DBDate_Vencimento);
+    Valores->editor.FocaMoeda = foca(DBEdit_Moeda);
+    Valores->editor.MostraCotacaoDia = [this](bool mostra) {
+        Label_CotacaoDia->setVisible(mostra);
+        DBText_CotacaoDia->setVisible(mostra);
+    };
+    Valores->editor.MostraFechamentoCambio = [this](bool mostra) { GB_FechamentoCambio->setVisible(mostra); };
+
+    payables::TituloPagarRegras::Editor &regras = lista.Regras->editor;
+    regras.FocaDataDesconto = foca(DBDate_Desconto);
+    regras.FocaEspecie = foca(DBEdit_Especie);
+    regras.TravaDataEmissao = [this] { DBDate_Emissao->setEnabled(false); };
+    regras.AposGravar = [this] { desabilita_origem_avulso(); };
+    regras.AposEditar = [this] { desabilita_origem_avulso(); };
+    ligaSaidas();
+}
+
+void TF_Titulo_Pagar_Detalhe::ligaSaidas()
+{
+    using payables::TituloPagarCabecalhoRegras;
+    using payables::TituloPagarValoresRegras;
+    auto cab = [this](void (TituloPagarCabecalhoRegras::*f)()) {
+        return [this, f](QObject *) { (Cabecalho.get()->*f)(); };
+    };
+    auto val = [this](void (TituloPagarValoresRegras::*f)()) {
+        return [this, f](QObject *) { (Valores.get()->*f)(); };
+    };
+    DBEdit1->OnExit = cab(&TituloPagarCabecalhoRegras::SaiEmpresa);
+    DBEdit_Local->OnExit = cab(&TituloPagarCabecalhoRegras::SaiLocal);
+    DBEdit_Especie->OnExit = cab(&TituloPagarCabecalhoRegras::SaiEspecie);
+    DBEdit_Numero->OnExit = cab(&TituloPagarCabecalhoRegras::SaiNumero);
+    DBEdit2->OnExit = cab(&TituloPagarCabecalhoRegras::SaiFornecedor);
+    DBEdit_Contrato->OnExit = cab(&TituloPagarCabecalhoRegras::SaiContrato);
+    DBEdit_Favorecido->OnExit = cab(&TituloPagarCabecalhoRegras::SaiFavorecido);
+    b_Empresa->OnClick = [this](QObject *s) { b_EmpresaClick(s); };
+    b_Local->OnClick = [this](QObject *s) { b_LocalClick(s); };
+    b_Especie->OnClick = [this](QObject *s) { b_EspecieClick(s); };
+    b_Fornecedor->OnClick = [this](QObject *s) { b_FornecedorClick(s); };
+    b_Contrato->OnClick = [this](QObject *s) { b_ContratoClick(s); };
+    b_Matricula->OnClick = [this](QObject *s) { b_MatriculaClick(s); };
+    b_Favorecido->OnClick = [this](QObject *s) { b_FavorecidoClick(s); };
+    b_Banco->OnClick = [this](QObject *s) { b_BancoClick(s); };
+    b_Moeda->OnClick = [this](QObject *s) { b_MoedaClick(s); };
+    DBEdit_Banco->OnExit = [this](QObject *) {
+        Query &q = *MainTable;
+        if (!emEdicao())
+            return;
+        q.FieldByName(QStringLiteral("NOME_BANCO"))
+            .SetValue(RetornaValorCampo(QStringLiteral("ORVIK_FIN.BANCO"), QStringLiteral("COALESCE(NOME, DESCRICAO)"),
+                                        QStringLiteral("CODIGO_BANCO"), {}, q.FieldByName(QStringLiteral("CODIGO_BANCO")).Value()));
+    };
+
+    DBEdit_JurosMulta->OnExit = val(&TituloPagarValoresRegras::SaiJurosMulta);
+    DBEdit_Multa->OnExit = val(&TituloPagarValoresRegras::SaiMulta);
+    DBEdit_JurosMora->OnExit = val(&TituloPagarValoresRegras::SaiJurosMora);
+    DBEdit_MoraDiaria->OnExit = val(&TituloPagarValoresRegras::SaiMoraDiaria);
+    DBEdit_ValorJuros->OnExit = val(&TituloPagarValoresRegras::SaiValorJuros);
+    DBEdit_DescontoDiario->OnExit = val(&TituloPagarValoresRegras::SaiDescontoDiario);
+    DBEdit_TaxaBoleto->OnExit = val(&TituloPagarValoresRegras::SaiTaxaBoleto);
+    DBDate_Desconto->OnExit = val(&TituloPagarValoresRegras::SaiDataDesconto);
+    DBDate_VencimentoOriginal->OnExit = val(&TituloPagarValoresRegras::SaiDataVencimentoOriginal);
+    DBDate_Vencimento->OnExit = val(&TituloPagarValoresRegras::SaiDataVencimento);
+    DBEdit_Moeda->OnExit = val(&TituloPagarValoresRegras::SaiMoeda);
+    // A discount opens its date and kind; none closes them.
+    auto desconto = [this](QWidget *proximo) {
+        Valores->SaiDesconto();
+        const bool com = MainTable->FieldByName(QStringLiteral("DESCONTO")).AsFloat() != 0;
+        DBDate_Desconto->setEnabled(com);
+        DBCombo_TipoDesconto->setEnabled(com);
+        if (com && proximo->isVisible())
+            proximo->setFocus();
+        else if (!com && DBEdit_DescontoDiario->isEnabled() && DBEdit_DescontoDiario->isVisible())
+            DBEdit_DescontoDiario->setFocus();
+    };
+    DBEdit_Desconto->OnExit = [desconto, this](QObject *) { desconto(DBCombo_TipoDesconto); };
+    DBCombo_TipoDesconto->OnExit = [desconto, this](QObject *) { desconto(DBDate_Desconto); };
+    // The value: the percentages follow it; a new title takes its exchange columns.
+    DBEdit7->OnExit = [this](QObject *) {
+        Valores->SaiJurosMulta();
+        Valores->SaiJurosMora();
+        Query &q = *MainTable;
+        if (q.State() != DataSetState::Insert)
+            return;
+        auto campo = [&q](const char *nome) -> Field & { return q.FieldByName(QLatin1String(nome)); };
+        Query taxa;
+        taxa.SQL.SetText(QStringLiteral("SELECT ORVIK_FIN.VALOR_INDICE(:INDICE, CAST(:DATA AS DATE)) EMISSAO,\n"
+                                        "       ORVIK_FIN.VALOR_INDICE(:INDICE, CURRENT_DATE) HOJE FROM DUAL"));
+        taxa.ParamByName(QStringLiteral("INDICE")).SetValue(campo("CODIGO_INDICE").Value());
+        taxa.ParamByName(QStringLiteral("DATA")).SetValue(campo("DATA_EMISSAO").Value());
+        taxa.Open();
+        const double naEmissao = taxa.Fields(0).IsNull() ? 0 : taxa.Fields(0).AsFloat();
+        const double hoje = taxa.Fields(1).IsNull() ? 1 : taxa.Fields(1).AsFloat();
+        const double valor = campo("VALOR").AsFloat();
+        const double cambio =
+            origem() == QLatin1String("T") ? campo("VALOR_CAMBIO").AsFloat() : naEmissao;
+        if (campo("CODIGO_INDICE").AsInteger() != 1) {
+            campo("VALOR_TOTAL").SetAsFloat(valor);
+            campo("VALOR_TITULO").SetAsFloat(valor * hoje);
+        } else {
+            campo("VALOR_TOTAL").SetAsFloat(valor * hoje);
+            campo("VALOR_TITULO").SetAsFloat(valor);
+        }
+        campo("VALOR_ATUALIZADO").SetAsFloat(valor * hoje);
+        campo("VALOR_ABERTO").SetAsFloat(valor);
+        campo("VALOR_CAMBIO").SetAsFloat(cambio);
+        campo("COTACAO_HOJE").SetAsFloat(naEmissao);
+    };
+    DBEdit_ValorFechamentoCambio->OnExit = [this](QObject *) { DBEdit7->OnExit(DBEdit7); };
+}
+
+void TF_Titulo_Pagar_Detalhe::escolhe(const QVariant &valor, const char *campo, const std::function<void()> &saida)
+{
+    if (valor.isNull() || !MainTable)
+        return;
+    if (MainTable->State() == DataSetState::Browse)
+        MainTable->Edit();
+    MainTable->FieldByName(QLatin1String(campo)).SetValue(valor);
+    if (saida)
+        saida();
+}
+
+namespace {
+
+const char *const kEmpresas =
+    "SELECT /*PRG #4043*/ CODIGO_EMPRESA \"Código Empresa\", RAZAO_SOCIAL \"Razão Social\" FROM ORVIK_FIS.EMPRESA\n"
+    " WHERE CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM ORVIK.EMPRESAS_PERMITIDAS)";
+
+// The oldest lookup over `sql` with its bound values; the chosen column or Null.
+QVariant pesquisa(const QString &sql, int resultado, bool palavra,
+                  std::initializer_list<std::pair<const char *, QVariant>> valores = {})
+{
+    F_PesquisaGlobal->Query->Close();
+    F_PesquisaGlobal->Query->SQL.SetText(sql);
+    for (const auto &[nome, valor] : valores)
+        F_PesquisaGlobal->Query->ParamByName(QLatin1String(nome)).SetValue(valor);
+    F_PesquisaGlobal->ResultField = resultado;
+    F_PesquisaGlobal->WordSearch = palavra;
+    return F_PesquisaGlobal->Open();
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe::b_EmpresaClick(QObject *)
+{
+    escolhe(F_PesquisaGlobal5->Open(QString::fromUtf8(kEmpresas), 1, 2, 1, pgWordSearch, QString()), "CODIGO_EMPRESA",
+            [this] { Cabecalho->SaiEmpresa(); });
+}
+
+void TF_Titulo_Pagar_Detalhe::b_LocalClick(QObject *)
+{
+    escolhe(F_PesquisaGlobal5->Open(QString::fromUtf8(kEmpresas), 1, 2, 1, pgWordSearch, QString()),
+            "CODIGO_EMPRESA_LOCAL", [this] { Cabecalho->SaiLocal(); });
+}
+
+void TF_Titulo_Pagar_Detalhe::b_EspecieClick(QObject *)
+{
+    escolhe(pesquisa(QString::fromUtf8("SELECT /*PRG #4043*/ E.DESCRICAO \"Descrição\", E.CODIGO_ESPECIE \"Código\"\n"
+                                       "  FROM ORVIK_FIN.ESPECIE_TITULO E\n"
+                                       " WHERE EXISTS (SELECT 1 FROM ORVIK_FIN.ESPECIE_TITULO_USUARIO U\n"
+                                       "  WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO\n"
+                                       "    AND UPPER(TRIM(U.USUARIO)) = :USUARIO)\n"
+                                       " ORDER BY E.DESCRICAO"),
+                     2, false, {{"USUARIO", RetornaUsuarioBanco().trimmed().toUpper()}}),
+            "CODIGO_ESPECIE", [this] { Cabecalho->SaiEspecie(); });
+}
+
+void TF_Titulo_Pagar_Detalhe::b_FornecedorClick(QObject *)
+{
+    escolhe(F_PesquisaGlobal5->Open(
+                QString::fromUtf8("SELECT /*PRG #4043*/ F.RAZAO_SOCIAL \"Nome\", F.CODIGO_FORNECEDOR \"Código\", "
+                                  "F.CGC \"CNPJ\", F.NOME_FANTASIA \"Nome Fantasia\"\n"
+                                  "  FROM ORVIK_MAT.FORNECEDOR F\n"
+                                  " WHERE F.SITUACAO = 'A'\n"
+                                  "   AND EXISTS (SELECT 1 FROM ORVIK_VEN.V_ENTIDADE E WHERE E.ID_ENTIDADE = F.ID_ENTIDADE)"),
+                2, 1, 1, pgWordSearch, QString()),
+            "CODIGO_FORNECEDOR", [this] { Cabecalho->SaiFornecedor(); });
+}
+
+void TF_Titulo_Pagar_Detalhe::b_ContratoClick(QObject *)
+{
+    escolhe(pesquisa(QString::fromUtf8(
+                         "SELECT /*PRG #4043*/ C.CODIGO_EMPRESA \"Empresa\", C.ID_CONTRATO \"Contrato\",\n"
+                         "       F.RAZAO_SOCIAL \"Fornecedor\", C.DATA \"Emissão\", C.DATA_VENCIMENTO \"Vencimento\",\n"
+                         "       C.VALOR \"Valor\"\n"
+                         "  FROM ORVIK_FIN.CONTRATO C\n"
+                         "  JOIN ORVIK_FIN.TIPO_CONTRATO TC ON TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO\n"
+                         "  LEFT JOIN ORVIK_MAT.FORNECEDOR F\n"
+                         "    ON F.CODIGO_FORNECEDOR = COALESCE(C.CODIGO_FORNECEDOR, TC.CODIGO_FORNECEDOR_TIT)\n"
+                         " WHERE TC.TIPO IN ('FO', 'DP', 'CG')\n"
+                         "   AND (C.CODIGO_FORNECEDOR IS NULL OR C.CODIGO_FORNECEDOR = :FORNECEDOR)\n"
+                         " ORDER BY C.ID_CONTRATO"),
+                     2, false, {{"FORNECEDOR", MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()}}),
+            "ID_CONTRATO", [this] { Cabecalho->SaiContrato(); });
+}
+
+void TF_Titulo_Pagar_Detalhe::b_MatriculaClick(QObject *)
+{
+    const QVariant matricula = pesquisa(
+        QString::fromUtf8("SELECT /*PRG #4043*/ M.ID_MATRICULA \"Matricula\", M.ANO \"Ano\", "
+                          "M.ID_PESSOA_MATRICULADA \"Código\",\n"
+                          "       P.NOME \"Aluno\", M.SITUACAO \"Situação\"\n"
+                          "  FROM ORVIK_ACAD.MATRICULA M\n"
+                          "  JOIN ORVIK_ACAD.PESSOA P ON P.ID_PESSOA = M.ID_PESSOA_MATRICULADA\n"
+                          "  JOIN ORVIK_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE\n"
+                          "  JOIN ORVIK_ACAD.CURSO C ON C.ID_CURSO = S.ID_CURSO\n"
+                          " WHERE C.CODIGO_EMPRESA = :EMPRESA\n"
+                          " ORDER BY P.NOME, M.ANO"),
+        1, false, {{"EMPRESA", MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()}});
+    escolhe(matricula.isNull() ? QVariant() : QVariant(matricula.toString()), "DOCUMENTO", {});
+}
+
+void TF_Titulo_Pagar_Detalhe::b_FavorecidoClick(QObject *)
+{
+    Cabecalho->ExigeFornecedor();
+    const QVariant entidade = RetornaValorCampo(QStringLiteral("ORVIK_MAT.FORNECEDOR"), QStringLiteral("ID_ENTIDADE"),
+                                                QStringLiteral("CODIGO_FORNECEDOR"), {},
+                                                MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+    escolhe(pesquisa(QString::fromUtf8(
+                         "SELECT /*PRG #4043*/ F.CODIGO_FORNECEDOR \"Código\", F.RAZAO_SOCIAL \"Razão Social\",\n"
+                         "       C.CONTA || '-' || COALESCE(C.DIGITO_CONTA, '') \"Conta\",\n"
+                         "       C.AGENCIA || '-' || COALESCE(C.DIGITO_AGENCIA, '') \"Agência\", F.CGC \"CNPJ\"\n"
+                         "  FROM ORVIK_FIN.CONTA_CORRENTE_ENTIDADE C\n"
+                         "  JOIN ORVIK_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE_FAVORECIDO\n"
+                         " WHERE C.ID_ENTIDADE = :ENTIDADE\n"
+                         "   AND UPPER(F.RAZAO_SOCIAL) LIKE :WordSearch\n"
+                         " ORDER BY F.RAZAO_SOCIAL"),
+                     1, true, {{"ENTIDADE", entidade}}),
+            "CODIGO_FAVORECIDO", [this] { Cabecalho->SaiFavorecido(); });
+}
+
+void TF_Titulo_Pagar_Detalhe::b_BancoClick(QObject *)
+{
+    escolhe(pesquisa(QStringLiteral("SELECT /*PRG #4043*/ COALESCE(NOME, DESCRICAO) \"Banco\", CODIGO_BANCO \"Código\"\n"
+                                    "  FROM ORVIK_FIN.BANCO WHERE UPPER(COALESCE(NOME, DESCRICAO)) LIKE :WordSearch\n"
+                                    " ORDER BY 1"),
+                     2, true),
+            "CODIGO_BANCO", [this] { DBEdit_Banco->OnExit(DBEdit_Banco); });
+}
+
+void TF_Titulo_Pagar_Detalhe::b_MoedaClick(QObject *)
+{
+    escolhe(pesquisa(QString::fromUtf8("SELECT /*PRG #4043*/ DESCRICAO \"Descricao\", CODIGO_INDICE \"Código\" "
+                                       "FROM ORVIK_FIN.INDICE ORDER BY DESCRICAO"),
+                     2, false),
+            "CODIGO_INDICE", [this] { Valores->SaiMoeda(); });
+}
+
+bool TF_Titulo_Pagar_Detalhe::consultaAlteraTitulo() const
+{
+    if (!MainTable || !MainTable->Active())
+        return false;
+    const QVariant v = RetornaValorCampo(QStringLiteral("ORVIK_FIN.PARAMETROS"), QStringLiteral("ALTERA_TITULO_PAGAR"),
+                                         QStringLiteral("CODIGO_EMPRESA"), {},
+                                         MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    return v.toInt() != 0;
+}
+
+void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
+{
+    const bool replicacao = configuracao("utiliza_replicacao_dados").toInt() == 1;
+    auto empresa = [this, replicacao] {
+        DBEdit1->setEnabled(!replicacao);
+        b_Empresa->setEnabled(!replicacao);
+        DBEdit1->setReadOnly(replicacao);
+    };
+    QWidget *encargos[] = {DBEdit_JurosMulta, DBEdit_Multa,          DBEdit_JurosMora, DBEdit_MoraDiaria,
+                           DBEdit_ValorJuros, DBEdit_DescontoDiario, DBEdit_Despesas,  DBEdit_TaxaBoleto};
+    auto habilitaEncargos = [&encargos](bool h) {
+        for (QWidget *w : encargos)
+            w->setEnabled(h);
+    };
+    if (AtivaOuDesativa == 1) {
+        empresa();
+        habilita({DBEdit_Local, b_Local}, true);
+        RG_Origem->setReadOnly(false);
+        B_Novo->setVisible(true);
+        Novo1->setEnabled(true);
+        habilita({b_parcela, DBEdit_Moeda, b_Moeda, DBEdit_Banco, b_Banco, DBEdit_NumeroBanco, DBEdit_Numero,
+                  b_Matricula},
+                 true);
+        habilitaEncargos(true);
+        somenteLeitura({DBMemo_Observacao, DBMemo_ObservacaoPagFor}, false);
+        return;
+    }
+    habilita({DBEdit_Local, b_Local}, false);
+    RG_Origem->setReadOnly(true);
+    b_parcela->setEnabled(true);
+    B_Novo->setEnabled(false);
+    Novo1->setEnabled(false);
+    habilita({DBEdit_Moeda, b_Moeda, DBEdit_Banco, b_Banco, DBEdit_NumeroBanco}, false);
+    habilitaEncargos(false);
+    const bool altera = consultaAlteraTitulo();
+    habilita({DBEdit_Especie, b_Especie, DBEdit2, b_Fornecedor, DBDate_VencimentoOriginal, DBDate_Vencimento, DBEdit7,
+              DBEdit_Desconto, DBCombo_TipoDesconto, DBDate_Desconto, DBEdit_Numero, b_Matricula},
+             altera);
+    if (!altera)
+        DBDate_Emissao->setEnabled(false);
+    somenteLeitura({DBMemo_Observacao}, !altera);
+    somenteLeitura({DBMemo_ObservacaoPagFor}, true);
+    empresa();
+}
+
+void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso()
+{
+    if (!m_lista || !m_lista->isVisible() || !MainTable || !MainTable->Active())
+        return;
+    const QString o = origem();
+    if (o != QLatin1String("D") && o != QLatin1String("P"))
+        return;
+    for (int i = 0; i <= 6; ++i)
+        habilitaItemOrigem(i, i == 3);
+}
+
+void TF_Titulo_Pagar_Detalhe::habilita_origem_previsao()
+{
+    if (!MainTable || MainTable->State() != DataSetState::Edit || RG_Origem->Value() != QLatin1String("P"))
+        return;
+    const QString situacao = MainTable->FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString();
+    if (situacao != QLatin1String("N") && situacao != QLatin1String("V"))
+        return;
+    habilita({DBDate_VencimentoOriginal, DBDate_Vencimento, DBEdit7, DBEdit_Numero, DBEdit_Especie, b_Especie}, true);
+    somenteLeitura({DBMemo_Observacao, DBMemo_ObservacaoPagFor}, false);
+    RG_Origem->setEnabled(true);
+    for (int i = 0; i <= 6; ++i)
+        habilitaItemOrigem(i, i == 3);
+}
+
+void TF_Titulo_Pagar_Detalhe::FormShow(QObject *Sender)
+{
+    Query &q = *MainTable;
+    const QString o = origem();
+    gravou = false;
+
+    // 1-2: memo page, note tab caption.
+    PageControl2->setCurrentWidget(TS_Observacao);
+    SetTabCaption(PageControl1, TS_NotaEntrada, "TCF_Titulo_Pagar_Detalhe",
+                  o == QLatin1String("A") ? QT_TRANSLATE_NOOP("TCF_Titulo_Pagar_Detalhe", "Compensação")
+                                          : QT_TRANSLATE_NOOP("TCF_Titulo_Pagar_Detalhe", "Nota Entrada"));
+    // 4: the issue date is the movement date under the C invoicing method.
+    const bool metodoC = configuracao("calculo_faturamento").toString() == QLatin1String("METODO_C");
+    if (metodoC && Label_Emissao)
+        Label_Emissao->setText(tr("Movimento"));
+    // 5: first field.
+    FirstTabField = RG_Origem->isEnabled() ? static_cast<QWidget *>(RG_Origem)
+                    : DBEdit_Local->isEnabled() ? static_cast<QWidget *>(DBEdit_Local)
+                    : DBEdit1->isEnabled()      ? static_cast<QWidget *>(DBEdit1)
+                                                : static_cast<QWidget *>(DBEdit_Especie);
+    TCF_Titulo_Pagar_Detalhe::FormShow(Sender);
+    // 6
+    plano_contas_unificado = configuracao("plano_contas_unificado").toInt();
+    PageControl1->setCurrentWidget(TS_Documento);
+    const QString formato = q.FieldByName(QStringLiteral("VALOR")).DisplayFormat;
+    for (const char *nome : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO",
+                             "DESCONTO", "DESCONTO_DIARIO"})
+        q.FieldByName(QLatin1String(nome)).DisplayFormat = formato;
+    // 7: the day's rate only for a third currency.
+    {
+        const QString moeda = q.FieldByName(QStringLiteral("CODIGO_INDICE")).AsString();
+        const bool terceira = !moeda.isEmpty() && moeda != configuracao("moeda_nacional").toString() &&
+                              moeda != configuracao("moeda_estrangeira1").toString();
+        Label_CotacaoDia->setVisible(terceira);
+        DBText_CotacaoDia->setVisible(terceira);
+    }
+    // 8: cancelled electronic payments (the other sub-records are filled with their tabs).
+    const QVariant chave = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    mostraTab(TS_CancelamentoPagFor, false);
+    mostraTab(TS_Conversao, false);
+    mostraTab(TS_TitulosAdiantamento, false);
+    // 9
+    if (emEdicao() && q.FieldByName(QStringLiteral("ORIGEM")).AsString().isEmpty())
+        q.FieldByName(QStringLiteral("ORIGEM")).SetAsString(QStringLiteral("M"));
+    // 10
+    if (RetornaValorCampo(QStringLiteral("ORVIK_FIN.TITULO_PAGAR"), QStringLiteral("PEDIDO_CHEQUE"),
+                          QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {}, chave)
+            .toInt() == 1)
+        MessageDlg(tr("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"), MsgDlgType::mtInformation,
+                   mbOK);
+
+    const QString origemAtual = origem();
+    const bool notaVisivel = origemAtual == QLatin1String("M") || origemAtual == QLatin1String("T") ||
+                             origemAtual == QLatin1String("A");
+    const bool replicacao = configuracao("utiliza_replicacao_dados").toInt() == 1;
+    auto empresaPorReplicacao = [this, replicacao] {
+        DBEdit1->setEnabled(!replicacao);
+        b_Empresa->setEnabled(!replicacao);
+        DBEdit1->setReadOnly(replicacao);
+    };
+    const bool aprovacaoPagamento = configuracao("APROVACAO_PAGAMENTO").toInt() == 1;
+    const QString situacao = q.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString();
+    const bool aprovadoOuVistado = situacao == QLatin1String("A") || situacao == QLatin1String("V");
+    if (q.State() == DataSetState::Insert) {
+        // 11
+        RG_Origem->setEnabled(true);
+        habilita({DBEdit1, b_Empresa, DBEdit_Especie, b_Especie, DBEdit_Numero, DBDate_VencimentoOriginal,
+                  DBDate_Vencimento, DBEdit_Moeda, b_Moeda, DBEdit7, DBEdit2, b_Fornecedor},
+                 true);
+        mostraTabNota(notaVisivel);
+    } else if (aprovacaoPagamento && !aprovadoOuVistado) {
+        // 12
+        RG_Origem->setEnabled(true);
+        habilita({DBEdit_Especie, b_Especie, DBEdit_Numero, DBDate_VencimentoOriginal, DBDate_Vencimento,
+                  DBEdit_Moeda, b_Moeda, DBEdit7, DBEdit2, b_Fornecedor, DBEdit_Desconto, DBCombo_TipoDesconto,
+                  DBDate_Desconto},
+                 true);
+        mostraTabNota(notaVisivel);
+        empresaPorReplicacao();
+    } else if (aprovacaoPagamento) {
+        // 13
+        if (origemAtual != QLatin1String("P")) {
+            habilita({DBEdit_Local, b_Local, RG_Origem, DBEdit_Especie, b_Especie, DBDate_Emissao,
+                      DBDate_VencimentoOriginal, DBDate_Vencimento, DBEdit_Moeda, b_Moeda, DBEdit7, DBEdit2,
+                      b_Fornecedor, DBEdit_Desconto, DBCombo_TipoDesconto, DBDate_Desconto},
+                     false);
+            DBEdit_Numero->setEnabled(true);
+            mostraTabNota(true);
+            somenteLeitura({DBMemo_Observacao, DBMemo_ObservacaoPagFor}, false);
+        } else {
+            habilita({RG_Origem, DBEdit_Especie, b_Especie, DBEdit_Numero, DBDate_VencimentoOriginal,
+                      DBDate_Vencimento, DBEdit_Moeda, b_Moeda, DBEdit7},
+                     true);
+            mostraTabNota(false);
+        }
+        empresaPorReplicacao();
+    } else {
+        mostraTabNota(notaVisivel);
+    }
+    // 14
+    if (q.State() != DataSetState::Insert) {
+        const QVariant distribuicao = RetornaValorCampo(QStringLiteral("ORVIK_RH.FUNCIONARIO"),
+                                                        QStringLiteral("ALTERAR_DISTRIBUICAO"),
+                                                        QStringLiteral("USERNAME"), {}, RetornaUsuarioBanco());
+        if (!distribuicao.isNull())
+            altera_distribuicao = distribuicao.toInt() != 0 ? 1 : 0;
+    }
+    // 15
+    if (!q.FieldByName(QStringLiteral("DATA_INTEGRACAO")).IsNull() &&
+        q.FieldByName(QStringLiteral("NUMERO_RECNO_DATAFLEX")).AsInteger() != 0)
+        RG_Origem->setEnabled(true);
+    // 16-17
+    gerou_parcela = 0;
+    AtivaDesativaControle();
+    // 18-19
+    if (metodoC) {
+        const QVariant recno = RetornaValorCampo(QStringLiteral("ORVIK_FIN.TITULO_PAGAR"),
+                                                 QStringLiteral("NUMERO_RECNO_DATAFLEX"),
+                                                 QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {}, chave);
+        if (!recno.toString().isEmpty())
+            habilita({DBEdit_Local, b_Local, DBEdit2, b_Fornecedor}, true);
+        if (emEdicao() && recno.toString().isEmpty() && q.State() == DataSetState::Edit) {
+            const QDate original = RetornaValorCampo(QStringLiteral("ORVIK_FIN.TITULO_PAGAR"),
+                                                     QStringLiteral("DATA_VENCIMENTO_ORIGINAL"),
+                                                     QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {}, chave)
+                                       .toDate();
+            const QString aprovacao = RetornaValorCampo(QStringLiteral("ORVIK_FIN.TITULO_PAGAR"),
+                                                        QStringLiteral("SITUACAO_APROVACAO"),
+                                                        QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {}, chave)
+                                          .toString();
+            const bool local = (original.isValid() && QDate::currentDate().daysTo(original) > 1) ||
+                               (m_lista && m_lista->titulo) || aprovacao == QLatin1String("N");
+            habilita({DBEdit_Local, b_Local}, local);
+        }
+    }
+    // 20: a return's title.
+    if (m_lista && m_lista->utiliza_devolucao && emEdicao()) {
+        q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(m_lista->v_EmpresaDevolucao);
+        q.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsFloat(m_lista->v_ClienteDevolucao);
+        q.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))
+            .SetValue(RetornaValorCampo(QStringLiteral("ORVIK_MAT.FORNECEDOR"), QStringLiteral("RAZAO_SOCIAL"),
+                                        QStringLiteral("CODIGO_FORNECEDOR"), {}, m_lista->v_ClienteDevolucao));
+        q.FieldByName(QStringLiteral("VALOR")).SetAsFloat(m_lista->v_ValorDevolucao);
+        q.FieldByName(QStringLiteral("DATA_EMISSAO")).SetAsDateTime(RetornaDataHoraServidor());
+        B_Novo->setEnabled(false);
+        Novo1->setEnabled(false);
+        if (DBEdit_Numero->isEnabled())
+            DBEdit_Numero->setFocus();
+    }
+    // 21: a title with payments keeps its currency.
+    if (DBEdit_Moeda->isEnabled()) {
+        const bool pagamentos = !RetornaValorCampo(QStringLiteral("ORVIK_FIN.PAGAMENTO_TITULO"),
+                                                   QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                                                   QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {}, chave)
+                                    .isNull();
+        habilita({DBEdit_Moeda, b_Moeda}, !pagamentos);
+    }
+    // 22
+    if (q.State() == DataSetState::Insert) {
+        habilita({DBEdit1, b_Empresa}, true);
+        DBEdit1->setReadOnly(false);
+    }
+    // 23
+    if (emEdicao())
+        Cabecalho->AplicaLocalCobrancaUsuario();
+    // 25: conversion is never chosen; payroll titles are not typed here.
+    const int indiceConversao = OrigensItens().indexOf(QStringLiteral("O"));
+    const int indiceFolha = OrigensItens().indexOf(QStringLiteral("L"));
+    habilitaItemOrigem(indiceConversao, false);
+    if (origemAtual == QLatin1String("O"))
+        RG_Origem->setEnabled(false);
+    if (emEdicao())
+        habilitaItemOrigem(indiceFolha, false);
+    // 26: a payroll title only takes its payment notes.
+    if (origemAtual == QLatin1String("L")) {
+        for (QWidget *w : Panel_Cabecalho->findChildren<QWidget *>())
+            if (DBControl::Of(w) || qobject_cast<SpeedButton *>(w))
+                w->setEnabled(false);
+        for (QWidget *w : TS_Documento->findChildren<QWidget *>())
+            if (w != DBMemo_ObservacaoPagFor && w != PageControl2 && !PageControl2->isAncestorOf(w) &&
+                (DBControl::Of(w) || qobject_cast<SpeedButton *>(w)))
+                w->setEnabled(false);
+        RG_Origem->setEnabled(false);
+        DBMemo_Observacao->setEnabled(false);
+        DBMemo_ObservacaoPagFor->setEnabled(true);
+        SetControlReadOnly(DBMemo_ObservacaoPagFor, false);
+    }
+    // 27
+    Valores->MostraFechamentoCambio();
+    // 28
+    habilitaItemOrigem(2, false);
+    if (origemAtual == QLatin1String("A"))
+        habilita({RG_Origem, DBEdit2, b_Fornecedor, b_parcela}, false);
+    // 29
+    desabilita_origem_avulso();
+    // 30: a title opened from the list screen keeps its header.
+    if (q.State() == DataSetState::Edit && m_lista && m_lista->isVisible())
+        habilita({DBEdit1, b_Empresa, DBEdit_Especie, b_Especie, DBEdit_Numero, DBEdit2, b_Fornecedor,
+                  DBDate_VencimentoOriginal, DBDate_Vencimento, DBEdit_Moeda, b_Moeda, DBEdit7, DBEdit_NumeroBanco,
+                  RG_Origem, DBEdit_Desconto, DBCombo_TipoDesconto, DBDate_Desconto},
+                 false);
+    // 31: a closed note or a tax line's title is only looked at.
+    const bool tributacao = !q.FieldByName(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA")).IsNull();
+    if (v_nota_entrada_fechado == 1 || tributacao) {
+        HabilitaControles(Panel_Cabecalho, false);
+        HabilitaControles(PageControl1, false);
+        b_parcela->setEnabled(false);
+        if (v_nota_entrada_fechado == 1)
+            habilita({DBEdit_Desconto, DBCombo_TipoDesconto}, false);
+        else
+            somenteLeitura({DBMemo_Observacao, DBMemo_ObservacaoPagFor}, false);
+    }
+    // 32
+    habilita_origem_previsao();
+    // 34: a contract title never offers a new one.
+    if (origemAtual == QLatin1String("T")) {
+        B_Novo->setVisible(false);
+        B_Novo->setEnabled(false);
+        Novo1->setVisible(false);
+        Novo1->setEnabled(false);
+        Novo1->setShortcut(QKeySequence());
+        ToolBar1->Arrange();
+    }
+    // 35
+    if (origemAtual == QLatin1String("M"))
+        habilita({DBEdit1, b_Empresa, DBEdit2, b_Fornecedor}, false);
+    // 37
+    if (m_lista)
+        DBDate_Emissao->setEnabled(m_lista->Regras->habilitarDataEmissao(q));
+    oldOrigem = RG_Origem->ItemIndex();
+}
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemChange(QObject *)
+{
+    const QString o = RG_Origem->Value();
+    const bool nota = o == QLatin1String("M") || o == QLatin1String("T") || o == QLatin1String("A");
+    mostraTabNota(nota);
+    const bool contrato = o == QLatin1String("T") && MainTable && MainTable->Active() &&
+                          MainTable->FieldByName(QStringLiteral("CONTRATO_CAMBIO")).AsInteger() == 0;
+    for (QWidget *w : {static_cast<QWidget *>(Label_Contrato), static_cast<QWidget *>(DBEdit_Contrato),
+                       static_cast<QWidget *>(b_Contrato)})
+        w->setVisible(contrato);
+    const bool documento = o == QLatin1String("C");
+    for (QWidget *w : {static_cast<QWidget *>(Label_Documento), static_cast<QWidget *>(DBEdit_Documento),
+                       static_cast<QWidget *>(b_Matricula)})
+        w->setVisible(documento);
+}
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(QObject *)
+{
+    const int indice = RG_Origem->ItemIndex();
+    // The company follows the origin: a note, contract or advance title keeps the note's.
+    const bool empresa = !(indice == 0 || indice == 1 || indice == 2);
+    mostraTabNota(indice <= 2 && indice >= 0);
+    habilita({DBEdit1, b_Empresa}, empresa);
+    if (emEdicao() && MainTable->State() == DataSetState::Edit) {
+        const bool replicacao = configuracao("utiliza_replicacao_dados").toInt() == 1;
+        habilita({DBEdit1, b_Empresa}, !replicacao);
+        DBEdit1->setReadOnly(replicacao);
+    }
+    if (emEdicao())
+        Cabecalho->AplicaLocalCobrancaUsuario();
+
+    // Leaving the note origins unlinks the title's notes, after a question.
+    if (indice > 2 && MainTable && MainTable->Active()) {
+        const QVariant chave = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+        Query notas;
+        notas.SQL.SetText(QStringLiteral(
+            "SELECT /*PRG #4043*/ 1 FROM ORVIK_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE\n"
+            "   AND (T.SEQUENCIAL_NOTA_ENTRADA IS NOT NULL OR EXISTS (SELECT 1 FROM ORVIK_MAT.VENCIMENTOS_NOTA V\n"
+            "        WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR))"));
+        notas.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+        notas.Open();
+        if (!notas.IsEmpty()) {
+            if (MessageDlg(tr("As notas relacionadas ao título serão excluidas!") + u'\n' + tr("Confirma a exclusão?"),
+                           MsgDlgType::mtWarning, mbYesNo) == mrYes) {
+                Transaction t(*MainTable->GetDatabase());
+                for (const char *sql : {"UPDATE /*PRG #4043*/ ORVIK_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL "
+                                        "WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE",
+                                        "DELETE /*PRG #4043*/ FROM ORVIK_MAT.VENCIMENTOS_NOTA "
+                                        "WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"}) {
+                    Query q;
+                    q.SetDatabase(MainTable->GetDatabase());
+                    q.SQL.SetText(QLatin1String(sql));
+                    q.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+                    q.ExecSQL();
+                }
+                t.Commit();
+            } else {
+                const QStringList codigos = OrigensItens();
+                if (oldOrigem >= 0 && oldOrigem < codigos.size() && emEdicao())
+                    MainTable->FieldByName(QStringLiteral("ORIGEM")).SetAsString(codigos[oldOrigem]);
+                RG_Origem->setFocus();
+                return;
+            }
+        }
+    }
+    oldOrigem = indice;
+}
+
+void TF_Titulo_Pagar_Detalhe::PageControl1Change(QObject *)
+{
+    desabilita_origem_avulso();
+    if (PageControl1->currentWidget() == TS_HistoricoPagamento && emEdicao() &&
+        MainTable->FieldByName(QStringLiteral("VALOR_ABERTO")).AsFloat() == 0)
+        MainTable->FieldByName(QStringLiteral("COTACAO_HOJE")).SetAsFloat(0);
+    if (PageControl1->currentWidget() == TS_Favorecido && MainTable && MainTable->Active()) {
+        const bool juridica =
+            MainTable->FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE")).AsString() == QLatin1String("J");
+        Label_DocumentoFavorecido->setText(juridica ? tr("CNPJ") : tr("CPF"));
+        MainTable->FieldByName(QStringLiteral("CGC_FAVORECIDO")).EditMask =
+            configuracao(juridica ? "MASCARA_CNPJ" : "MASCARA_CPF").toString();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::Gravar(Query &Tabela)
+{
+    try {
+        if (Tabela.State() == DataSetState::Edit || Tabela.State() == DataSetState::Insert)
+            Tabela.Post();
+        Tabela.ApplyUpdates();
+        Tabela.CommitUpdates();
+        Tabela.Edit();
+    } catch (...) {
+        if (Tabela.State() == DataSetState::Browse && Tabela.Active() && !Tabela.IsEmpty())
+            Tabela.Edit();
+        throw;
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::Grava()
+{
+    ExecutaOnExit();
+    Query &q = *MainTable;
+    if (q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString().trimmed().isEmpty()) {
+        MessageDlg(tr("Numero do Titulo Precisa Ser Preenchido !"), MsgDlgType::mtError, mbOK);
+        Abort();
+    }
+    if (q.FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString().trimmed().isEmpty()) {
+        MessageDlg(tr("Espécie de Título não permitida para o usuário! Por favor, verifique!"), MsgDlgType::mtError,
+                   mbOK);
+        Abort();
+    }
+    if (q.State() == DataSetState::Browse)
+        q.Edit();
+    if (m_lista && m_lista->utiliza_devolucao)
+        Gravar(q);
+    else
+        TCF_Titulo_Pagar_Detalhe::Grava();
+    gravou = true;
+    if (m_lista)
+        m_lista->TituloGravado();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_NovoClick(QObject *Sender)
+{
+    if (MainTable && MainTable->State() == DataSetState::Browse && MainTable->Active() && !MainTable->IsEmpty())
+        MainTable->Edit();
+    TCF_Titulo_Pagar_Detalhe::B_NovoClick(Sender);
+    b_parcela->setEnabled(true);
+    if (B_Novo->isEnabled() && RG_Origem->isEnabled())
+        RG_Origem->setFocus();
+    habilita({DBEdit1, b_Empresa, DBEdit_Desconto, DBCombo_TipoDesconto, DBDate_Desconto}, true);
+    DBEdit1->setReadOnly(false);
+    somenteLeitura({DBMemo_Observacao, DBMemo_ObservacaoPagFor}, false);
+    habilita({DBMemo_Observacao, DBMemo_ObservacaoPagFor}, true);
+}
+
+void TF_Titulo_Pagar_Detalhe::RecarregaTituloPagar()
+{
+    if (m_lista)
+        m_lista->RecarregaTituloPagar();
+    habilita({RG_Origem, DBEdit1, b_Empresa, DBEdit_Especie, b_Especie, DBEdit_Numero, DBDate_VencimentoOriginal,
+              DBDate_Vencimento, DBEdit_Moeda, b_Moeda, DBEdit7, DBEdit2, b_Fornecedor},
+             false);
+    const QString o = origem();
+    mostraTabNota(o == QLatin1String("M") || o == QLatin1String("T") || o == QLatin1String("A"));
+}
+
+void TF_Titulo_Pagar_Detalhe::B_GravaClick(QObject *)
+{
+    Grava();
+    Close();
+}
+
+void TF_Titulo_Pagar_Detalhe::FormClose(QObject *Sender, TCloseAction &Action)
+{
+    TF_Global_Form5::FormClose(Sender, Action);
+    if (!MainTable || !MainTable->Active())
+        return;
+    Query &q = *MainTable;
+    if (q.State() == DataSetState::Edit || q.State() == DataSetState::Insert)
+        q.UpdateRecord();
+    const bool alterado = q.UpdatesPending() || RegistroFoiAlterado(&q);
+    if (m_lista && m_lista->utiliza_devolucao) {
+        // 1: the return's title is posted and applied on Yes.
+        if (alterado && MessageDlg(TF_DetailGrid5::tr("Dados alterados. Deseja gravar o registro?"),
+                                   MsgDlgType::mtConfirmation, mbYesNo) == mrYes) {
+            if (q.State() == DataSetState::Edit || q.State() == DataSetState::Insert)
+                q.Post();
+            q.ApplyUpdates();
+            q.CommitUpdates();
+            gravou = true;
+            m_lista->TituloGravado();
+        }
+    } else if (!NO_Update && alterado) {
+        // 2
+        switch (MessageDlg(TF_DetailGrid5::tr("Dados alterados. Deseja gravar o registro?"),
+                           MsgDlgType::mtConfirmation, mbYesNoCancel)) {
+        case mrYes:
+            Grava();
+            break;
+        case mrNo:
+            Cancela();
+            nao_gravou = 1;
+            break;
+        default:
+            Action = caNone;
+            return;
+        }
+    }
+    // 3: the shortest term from issue to due date of the collection place.
+    if (AtivaOuDesativa == 1 && q.Active() && !q.IsEmpty()) {
+        const QVariant minimo = RetornaValorCampo(QStringLiteral("ORVIK_FIN.PARAMETROS"),
+                                                  QStringLiteral("DIAS_MINIMO_VENCIMENTO"),
+                                                  QStringLiteral("CODIGO_EMPRESA"), {},
+                                                  q.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value());
+        const QDate emissao = q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDate();
+        const QDate vencimento = q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDate();
+        const qint64 dias = minimo.isNull() || !emissao.isValid() || !vencimento.isValid()
+                                ? 0
+                                : emissao.daysTo(vencimento);
+        const int diasMinimo = minimo.toInt();
+        if (diasMinimo > 0 && dias < diasMinimo && !RegistroFoiAlterado(&q)) {
+            MessageDlg(tr("O prazo de vencimento deve ser maior que ") + QString::number(diasMinimo) + tr(" dias!"),
+                       MsgDlgType::mtInformation, mbOK);
+            PageControl1->setCurrentWidget(TS_Documento);
+            if (DBDate_VencimentoOriginal->isEnabled())
+                DBDate_VencimentoOriginal->setFocus();
+            Action = caNone;
+            return;
+        }
+    }
+    // 4
+    for (QWidget *w : {static_cast<QWidget *>(DBEdit1), static_cast<QWidget *>(DBEdit_Local),
+                       static_cast<QWidget *>(DBEdit_Especie), static_cast<QWidget *>(DBEdit_Numero),
+                       static_cast<QWidget *>(DBEdit2), static_cast<QWidget *>(DBEdit7),
+                       static_cast<QWidget *>(DBEdit_Moeda), static_cast<QWidget *>(DBDate_Vencimento),
+                       static_cast<QWidget *>(DBDate_VencimentoOriginal), static_cast<QWidget *>(DBMemo_Observacao),
+                       static_cast<QWidget *>(DBMemo_ObservacaoPagFor)})
+        w->setEnabled(true);
+    if (q.State() == DataSetState::Edit || q.State() == DataSetState::Insert)
+        q.Cancel();
+}

@@ -1,0 +1,113 @@
+#pragma once
+// TF_Titulo_Pagar_Detalhe: the editor of one payable title. It has no title
+// query of its own: its MainTable is the title query of the list that created
+// it (F_Titulo_Pagar), and its controls are bound to the list's data source.
+// The callers open it through the list (B_Novo, B_Altera) or insert into the
+// list's query and show it themselves:
+//
+//   F_Titulo_Pagar_Detalhe->AtivaOuDesativa = 1;    // 0: the title is only shown
+//   F_Titulo_Pagar_Detalhe->RG_Origem->setReadOnly(true);
+//   orvik::ShowModal(F_Titulo_Pagar_Detalhe);
+//
+// Show runs the title's steps in order (tabs, enabling by approval, origin,
+// company rights and mode); the header and value exits are the rules of
+// payables/TituloPagarCabecalhoRegras.h and TituloPagarValoresRegras.h.
+#include "payables/C_Titulo_Pagar_Detalhe.h"
+
+#include <memory>
+
+class TF_Titulo_Pagar;
+
+namespace payables {
+class TituloPagarCabecalhoRegras;
+class TituloPagarValoresRegras;
+} // namespace payables
+
+class TF_Titulo_Pagar_Detalhe : public TCF_Titulo_Pagar_Detalhe {
+    Q_OBJECT
+public:
+    TF_Titulo_Pagar_Detalhe(QWidget *owner, orvik::DataSource *titulos);
+    ~TF_Titulo_Pagar_Detalhe() override;
+
+    // Set by the caller before opening: 1 the title may be edited, 0 only shown.
+    int AtivaOuDesativa = 1;
+    int altera_distribuicao = 0;
+    int plano_contas_unificado = 0;
+    // Set by the incoming-note editor: 1 when the note is closed.
+    int v_nota_entrada_fechado = 0;
+    int gerou_parcela = 0;
+    QString numero;
+    // 1 when the user declined saving on close.
+    int nao_gravou = 0;
+    // Origin item when the origin group took the focus.
+    int oldOrigem = -1;
+    // True once the current opening saved the title.
+    bool gravou = false;
+
+    std::unique_ptr<payables::TituloPagarCabecalhoRegras> Cabecalho;
+    std::unique_ptr<payables::TituloPagarValoresRegras> Valores;
+
+    // Binds the editor to its list: the list's title rules call back into the
+    // editor, and the header and value rules work on the list's query.
+    void LigaLista(TF_Titulo_Pagar &lista);
+
+    // Posts, applies and commits the title query's cached updates without a
+    // transaction of its own and puts it back in edit, also on error (the
+    // returns wizard's save).
+    void Gravar(orvik::Query &Tabela);
+
+    // The enabling of the controls by AtivaOuDesativa and the company's
+    // ALTERA_TITULO_PAGAR.
+    void AtivaDesativaControle();
+    // While the list window shows, an expense or forecast title may only
+    // change to "Outras Despesas".
+    void desabilita_origem_avulso();
+    // A forecast title in edit, pending or vistado, stays open for change.
+    void habilita_origem_previsao();
+
+    // After an occurrence changed the stored title: the list's row takes the
+    // stored values (nothing is written) and the header stays locked.
+    void RecarregaTituloPagar();
+
+    void Grava() override;
+    void B_NovoClick(QObject *Sender) override;
+    void FormCreate(QObject *Sender) override;
+    void FormShow(QObject *Sender) override;
+    void FormClose(QObject *Sender, TCloseAction &Action) override;
+    void B_GravaClick(QObject *Sender) override;
+    // Lookups (F3 in their edits): the chosen code goes to the record and the
+    // field's exit rule runs.
+    virtual void b_EmpresaClick(QObject *Sender);
+    virtual void b_LocalClick(QObject *Sender);
+    virtual void b_EspecieClick(QObject *Sender);
+    virtual void b_FornecedorClick(QObject *Sender);
+    virtual void b_ContratoClick(QObject *Sender);
+    virtual void b_MatriculaClick(QObject *Sender);
+    virtual void b_FavorecidoClick(QObject *Sender);
+    virtual void b_BancoClick(QObject *Sender);
+    virtual void b_MoedaClick(QObject *Sender);
+    virtual void RG_OrigemClick(QObject *Sender);
+    virtual void RG_OrigemChange(QObject *Sender);
+    virtual void PageControl1Change(QObject *Sender);
+
+    // The origin codes of the group's items (by `utiliza_academico`).
+    QStringList OrigensItens() const;
+
+private:
+    TF_Titulo_Pagar *lista() const;
+    bool emEdicao() const;
+    QString origem() const;
+    void habilitaItemOrigem(int indice, bool habilitado);
+    void mostraTabNota(bool mostra);
+    void mostraTab(QWidget *tab, bool mostra);
+    bool consultaAlteraTitulo() const;
+    void ligaSaidas();
+    // Writes a lookup's choice into `campo` (nothing when cancelled) and runs `saida`.
+    void escolhe(const QVariant &valor, const char *campo, const std::function<void()> &saida);
+
+    TF_Titulo_Pagar *m_lista = nullptr;
+    bool m_academico = false;
+};
+
+// The library's title editor, created by the title list.
+extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;
