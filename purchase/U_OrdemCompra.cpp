@@ -16,6 +16,7 @@
 #include "framework/ui/U_DetailGrid5.h"
 #include "purchase/OrdemCompraPlanejador.h"
 #include "purchase/OrdemCompraRelatorio.h"
+#include "purchase/U_OrdemCompraDetalhe.h"
 #include "purchase/U_OrdemCompraPesquisa.h"
 #include "purchase/U_OrdemCompraRegras.h"
 
@@ -26,18 +27,6 @@
 using namespace orvik;
 
 TF_OrdemCompra *F_OrdemCompra = nullptr;
-
-namespace purchase {
-namespace {
-FabricaEditorOrdemCompra &fabricaEditor()
-{
-    static FabricaEditorOrdemCompra f;
-    return f;
-}
-} // namespace
-
-void InstalaEditorOrdemCompra(FabricaEditorOrdemCompra fabrica) { fabricaEditor() = std::move(fabrica); }
-} // namespace purchase
 
 namespace {
 
@@ -69,6 +58,10 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget *owner) : TCF_OrdemCompraLista(owner)
     Regras->EmpresaLinha = [this] { return EmpresaSelecionada(); };
     Regras->LinhaProducao = [this] { return LinhaSelecionada(); };
     Regras->EditorVisivel = [this] { return F_OrdemCompraDetalhe && F_OrdemCompraDetalhe->isVisible(); };
+    Regras->AposNovoRegistro = [this] {
+        if (F_OrdemCompraDetalhe)
+            F_OrdemCompraDetalhe->v_id_modifica_oc = 0;
+    };
     Regras->FocaControle = [this](const QString &nome) {
         if (!F_OrdemCompraDetalhe || !F_OrdemCompraDetalhe->isVisible())
             return;
@@ -342,10 +335,7 @@ void TF_OrdemCompra::DBPlanner2ItemDblClick(int index)
 
 void TF_OrdemCompra::B_NovoClick(QObject *Sender)
 {
-    const auto &fabrica = purchase::fabricaEditor();
-    if (!fabrica)
-        throw Error(tr("O editor de ordens de compra não está disponível."));
-    F_OrdemCompraDetalhe = fabrica(nullptr);
+    F_OrdemCompraDetalhe = CreateForm<TF_OrdemCompraDetalhe>(this, nullptr);
     struct Libera {
         TF_OrdemCompra *lista;
         ~Libera()

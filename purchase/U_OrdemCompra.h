@@ -11,16 +11,12 @@
 #include <functional>
 #include <memory>
 
-class TF_DetailGrid5;
+class TF_OrdemCompraDetalhe;
 class TF_OrdemCompraPesquisa;
 
 namespace purchase {
 class TRegrasOrdemCompra;
 class TRelatorioOrdemCompra;
-
-// Creates the order editor owned by `owner` (freed with Free by the list).
-using FabricaEditorOrdemCompra = std::function<TF_DetailGrid5 *(QWidget *owner)>;
-void InstalaEditorOrdemCompra(FabricaEditorOrdemCompra fabrica);
 } // namespace purchase
 
 class TF_OrdemCompra : public TCF_OrdemCompraLista {
@@ -38,7 +34,7 @@ public:
     std::unique_ptr<purchase::TRelatorioOrdemCompra> Relatorio;
     TF_OrdemCompraPesquisa *F_OrdemCompraPesquisa = nullptr;
     // The editor of the operation under way (new, alter, delete), else null.
-    TF_DetailGrid5 *F_OrdemCompraDetalhe = nullptr;
+    TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe = nullptr;
 
     // Company and line of the line selected in the line list (0 when none).
     double EmpresaSelecionada() const;

@@ -140,7 +140,7 @@ void TRegrasOrdemCompra::AfterInsert()
     m_table.FieldByName("CAMPO_RESOURCE").SetAsInteger(contaOrdensNoDia(hoje));
 }
 
-bool TRegrasOrdemCompra::propriedadeBloqueada(double idPropriedade)
+bool TRegrasOrdemCompra::PropriedadeBloqueada(double idPropriedade)
 {
     auto q = consulta("SELECT /*PRG# 3356*/ h.tipo, h.situacao_aprovacao, h.motivo "
                       "FROM orvik_pec.historico_bloqueio_propriedade h "
@@ -259,9 +259,9 @@ void TRegrasOrdemCompra::BeforePost()
                int(MsgDlgType::mtWarning));
 
     // 8, 11, 12. Blocked property, of the negotiation and of the receiving.
-    if (propriedadeBloqueada(numero("ID_PROPRIEDADE_RURAL")))
+    if (PropriedadeBloqueada(numero("ID_PROPRIEDADE_RURAL")))
         Abort();
-    if (numero("ID_PROPRIEDADE_RURAL_RECEB") != 0 && propriedadeBloqueada(numero("ID_PROPRIEDADE_RURAL_RECEB")))
+    if (numero("ID_PROPRIEDADE_RURAL_RECEB") != 0 && PropriedadeBloqueada(numero("ID_PROPRIEDADE_RURAL_RECEB")))
         Abort();
 
     // 13. Slaughter date within the company's window around today.

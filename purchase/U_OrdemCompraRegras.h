@@ -59,13 +59,14 @@ public:
     bool ValidaSeExistenciaAcerto();
     bool ValidaNecessidadeAtualizaRecebimento();
     bool ValidaNecessidadeAtualizaNotaFiscal();
+    // True (after its message) when the property's latest block is in force.
+    bool PropriedadeBloqueada(double idPropriedade);
 
 private:
     double numero(const char *campo) const;
     QString texto(const char *campo) const;
     bool mudou(const char *campo) const;
     [[noreturn]] void recusa(const QString &mensagem, int tipo, const QString &foco = {});
-    bool propriedadeBloqueada(double idPropriedade);
     int contaOrdensNoDia(const QVariant &dia) const;
 
     orvik::Query &m_table;

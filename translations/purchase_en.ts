@@ -327,10 +327,6 @@
         <source>Reabrir previsão de Escala de Abate por linha</source>
         <translation>Reopen the slaughter schedule forecast by line</translation>
     </message>
-    <message>
-        <source>O editor de ordens de compra não está disponível.</source>
-        <translation>The purchase order editor is not available.</translation>
-    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraLista</name>
@@ -527,6 +523,468 @@
     <message>
         <source>O Código selecionado não é um pecuarista válido! </source>
         <translation>The selected code is not a valid rancher! </translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraDetalhe</name>
+    <message>
+        <source>Detalhe das Ordens de Compra de Matéria Prima</source>
+        <translation>Raw Material Purchase Order Detail</translation>
+    </message>
+    <message>
+        <source>&amp;Cartão Assinatura</source>
+        <translation>Signature &amp;Card</translation>
+    </message>
+    <message>
+        <source>Visualizar Cartão de Assinatura</source>
+        <translation>View Signature Card</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>C&amp;ancel</translation>
+    </message>
+    <message>
+        <source>A&amp;provar</source>
+        <translation>A&amp;pprove</translation>
+    </message>
+    <message>
+        <source>&amp;Modificar</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>Assessor</source>
+        <translation>Adviser</translation>
+    </message>
+    <message>
+        <source>Pesquisa assessores</source>
+        <translation>Search advisers</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Pesquisa proprietários</source>
+        <translation>Search owners</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Pesquisa propriedades rurais</source>
+        <translation>Search rural properties</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Km Asfalto</source>
+        <translation>Km Asphalt</translation>
+    </message>
+    <message>
+        <source>Km Terra</source>
+        <translation>Km Dirt</translation>
+    </message>
+    <message>
+        <source>Km Total</source>
+        <translation>Km Total</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>CAR</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Roteiro</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Responsável Abate</source>
+        <translation>Slaughter Responsible</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Número Ordem Compra</source>
+        <translation>Purchase Order Number</translation>
+    </message>
+    <message>
+        <source>Comprador</source>
+        <translation>Buyer</translation>
+    </message>
+    <message>
+        <source>Pesquisa compradores</source>
+        <translation>Search buyers</translation>
+    </message>
+    <message>
+        <source>Abertura</source>
+        <translation>Opened</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Valid until</translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura não anexado ao Cadastro de Pecuarista</source>
+        <translation>Signature Card not attached to the Rancher Record</translation>
+    </message>
+    <message>
+        <source>Negociação</source>
+        <translation>Negotiation</translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Advances</translation>
+    </message>
+    <message>
+        <source>Recebimento</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>Lotes Abate</source>
+        <translation>Slaughter Lots</translation>
+    </message>
+    <message>
+        <source>Contas Bancárias</source>
+        <translation>Bank Accounts</translation>
+    </message>
+    <message>
+        <source>API Integração</source>
+        <translation>API Integration</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Monitoramento</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Guia Recolhimento ICMS</source>
+        <translation>ICMS Payment Slip</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Peso Vivo</source>
+        <translation>Live Weight</translation>
+    </message>
+    <message>
+        <source>Propriedade Recebimento</source>
+        <translation>Receiving Property</translation>
+    </message>
+    <message>
+        <source>&amp;Itens</source>
+        <translation>&amp;Items</translation>
+    </message>
+    <message>
+        <source>Forma de Pagamento</source>
+        <translation>Payment Terms</translation>
+    </message>
+    <message>
+        <source>Transporte</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela de Descontos</source>
+        <translation>&amp;Discount Table</translation>
+    </message>
+    <message>
+        <source>Embarque</source>
+        <translation>Shipment</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Pesquisa moedas</source>
+        <translation>Search currencies</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Pesquisa procedências</source>
+        <translation>Search origins</translation>
+    </message>
+    <message>
+        <source>Tipo Abate</source>
+        <translation>Slaughter Type</translation>
+    </message>
+    <message>
+        <source>Próprio</source>
+        <translation>Own</translation>
+    </message>
+    <message>
+        <source>Terceiros</source>
+        <translation>Third Party</translation>
+    </message>
+    <message>
+        <source>Peso de Carcaça (Morto)</source>
+        <translation>Carcass Weight (Dead)</translation>
+    </message>
+    <message>
+        <source>Pesar no Balanção</source>
+        <translation>Weigh on the Scale</translation>
+    </message>
+    <message>
+        <source>Funrural Livre</source>
+        <translation>Funrural Free</translation>
+    </message>
+    <message>
+        <source>Compra/Transferência</source>
+        <translation>Purchase/Transfer</translation>
+    </message>
+    <message>
+        <source>Participa Programa Bônus Fidelidade/Qualidade</source>
+        <translation>Takes Part in the Loyalty/Quality Bonus Programme</translation>
+    </message>
+    <message>
+        <source>Desconsidera Despesas Acessórias</source>
+        <translation>Ignore Ancillary Expenses</translation>
+    </message>
+    <message>
+        <source>Utilizado para considerar ou não o ICMS e ICMS de Frete como despesas acessórias.</source>
+        <translation>Whether ICMS and freight ICMS count as ancillary expenses.</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Traced</translation>
+    </message>
+    <message>
+        <source>Preenchido automaticamente conforme Procedência</source>
+        <translation>Filled automatically from the Origin</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Adicionar item</source>
+        <translation>Add item</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Alterar item</source>
+        <translation>Change item</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Excluir item</source>
+        <translation>Delete item</translation>
+    </message>
+    <message>
+        <source>Espécie do Gado</source>
+        <translation>Cattle Species</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation>Average Weight</translation>
+    </message>
+    <message>
+        <source>Valor Pauta</source>
+        <translation>Pauta Value</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Situação Preço</source>
+        <translation>Price State</translation>
+    </message>
+    <message>
+        <source>Adicionar parcela</source>
+        <translation>Add instalment</translation>
+    </message>
+    <message>
+        <source>Excluir parcela</source>
+        <translation>Delete instalment</translation>
+    </message>
+    <message>
+        <source>Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <source>Produtor</source>
+        <translation>Producer</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Pesquisa transportadoras</source>
+        <translation>Search carriers</translation>
+    </message>
+    <message>
+        <source>Ordem Compra Origem</source>
+        <translation>Origin Purchase Order</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraDetalhe</name>
+    <message>
+        <source>Funrural Livre</source>
+        <translation>Funrural Free</translation>
+    </message>
+    <message>
+        <source>Desconto Livre</source>
+        <translation>Discount Free</translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um pecuarista válido! </source>
+        <translation>The selected Code is not a valid rancher! </translation>
+    </message>
+    <message>
+        <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
+        <translation>There are weights that differ between the Weighing and the Incoming Invoice. Update them?</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Cattle Adviser is inactive in the System. Check the Entity Record! </translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um assessor valido! </source>
+        <translation>The selected Code is not a valid adviser! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Rancher is inactive in the System. Check the Entity Record! </translation>
+    </message>
+    <message>
+        <source>Contribuinte Individual</source>
+        <translation>Individual Contributor</translation>
+    </message>
+    <message>
+        <source>Segurado Especial</source>
+        <translation>Special Insured</translation>
+    </message>
+    <message>
+        <source>Não Informado</source>
+        <translation>Not Informed</translation>
+    </message>
+    <message>
+        <source>É Necessário Cadastrar um Almoxarifado do tipo "Estoque de Terceiro" para o Pecuarista </source>
+        <translation>A Warehouse of type "Third-Party Stock" must be registered for the Rancher </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Buyer is inactive in the System. Check the Entity Record! </translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um Funcionário Comprador válido! </source>
+        <translation>The selected Code is not a valid Buyer Employee! </translation>
+    </message>
+    <message>
+        <source>É Necessário Cadastrar um Almoxarifado do Tipo "Estoque de Terceiro" para o Pecuarista </source>
+        <translation>A Warehouse of Type "Third-Party Stock" must be registered for the Rancher </translation>
+    </message>
+    <message>
+        <source>Responsável não encontrado, ou não cadastrado</source>
+        <translation>Responsible not found, or not registered</translation>
+    </message>
+    <message>
+        <source>Sigla não cadastrada ou inativa!!</source>
+        <translation>Code not registered or inactive!!</translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura não Anexado no Cadastro de Pecuarista</source>
+        <translation>Signature Card not Attached to the Rancher Record</translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura Expirado em </source>
+        <translation>Signature Card Expired on </translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura Anexado</source>
+        <translation>Signature Card Attached</translation>
+    </message>
+    <message>
+        <source>A pasta temporária do cartão de assinatura não é segura: %1</source>
+        <translation>The signature card's temporary folder is not safe: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>Could not create the folder %1</translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura não Anexado! Verifique.</source>
+        <translation>Signature Card not Attached! Check.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" não é um documento que possa ser aberto.</source>
+        <translation>The file "%1" is not a document that can be opened.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1</source>
+        <translation>Could not open the file %1</translation>
+    </message>
+    <message>
+        <source>Erro ao Carregar o Cartão de Assinatura!</source>
+        <translation>Error Loading the Signature Card!</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Fechado</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Calculado</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>Aprovado</source>
+        <translation>Approved</translation>
     </message>
 </context>
 </TS>

@@ -327,10 +327,6 @@
         <source>Reabrir previsão de Escala de Abate por linha</source>
         <translation>Reabrir previsión de Escala de Faena por línea</translation>
     </message>
-    <message>
-        <source>O editor de ordens de compra não está disponível.</source>
-        <translation>El editor de órdenes de compra no está disponible.</translation>
-    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraLista</name>
@@ -527,6 +523,468 @@
     <message>
         <source>O Código selecionado não é um pecuarista válido! </source>
         <translation>¡El Código seleccionado no es un ganadero válido! </translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraDetalhe</name>
+    <message>
+        <source>Detalhe das Ordens de Compra de Matéria Prima</source>
+        <translation>Detalle de las Órdenes de Compra de Materia Prima</translation>
+    </message>
+    <message>
+        <source>&amp;Cartão Assinatura</source>
+        <translation>&amp;Tarjeta de Firma</translation>
+    </message>
+    <message>
+        <source>Visualizar Cartão de Assinatura</source>
+        <translation>Ver Tarjeta de Firma</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>C&amp;ancelar</translation>
+    </message>
+    <message>
+        <source>A&amp;provar</source>
+        <translation>A&amp;probar</translation>
+    </message>
+    <message>
+        <source>&amp;Modificar</source>
+        <translation>&amp;Modificar</translation>
+    </message>
+    <message>
+        <source>Assessor</source>
+        <translation>Asesor</translation>
+    </message>
+    <message>
+        <source>Pesquisa assessores</source>
+        <translation>Buscar asesores</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Pesquisa proprietários</source>
+        <translation>Buscar propietarios</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Pesquisa propriedades rurais</source>
+        <translation>Buscar propiedades rurales</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Km Asfalto</source>
+        <translation>Km Asfalto</translation>
+    </message>
+    <message>
+        <source>Km Terra</source>
+        <translation>Km Tierra</translation>
+    </message>
+    <message>
+        <source>Km Total</source>
+        <translation>Km Total</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>CAR</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Roteiro</source>
+        <translation>Itinerario</translation>
+    </message>
+    <message>
+        <source>Responsável Abate</source>
+        <translation>Responsable Faena</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Número Ordem Compra</source>
+        <translation>Número Orden Compra</translation>
+    </message>
+    <message>
+        <source>Comprador</source>
+        <translation>Comprador</translation>
+    </message>
+    <message>
+        <source>Pesquisa compradores</source>
+        <translation>Buscar compradores</translation>
+    </message>
+    <message>
+        <source>Abertura</source>
+        <translation>Apertura</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Cierre</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Aprobación</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura não anexado ao Cadastro de Pecuarista</source>
+        <translation>Tarjeta de Firma no adjunta al Registro de Ganadero</translation>
+    </message>
+    <message>
+        <source>Negociação</source>
+        <translation>Negociación</translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Anticipos</translation>
+    </message>
+    <message>
+        <source>Recebimento</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Lotes Abate</source>
+        <translation>Lotes Faena</translation>
+    </message>
+    <message>
+        <source>Contas Bancárias</source>
+        <translation>Cuentas Bancarias</translation>
+    </message>
+    <message>
+        <source>API Integração</source>
+        <translation>API Integración</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Monitoramento</source>
+        <translation>Monitoreo</translation>
+    </message>
+    <message>
+        <source>Guia Recolhimento ICMS</source>
+        <translation>Guía Recaudación ICMS</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Peso Vivo</source>
+        <translation>Peso Vivo</translation>
+    </message>
+    <message>
+        <source>Propriedade Recebimento</source>
+        <translation>Propiedad Recepción</translation>
+    </message>
+    <message>
+        <source>&amp;Itens</source>
+        <translation>&amp;Ítems</translation>
+    </message>
+    <message>
+        <source>Forma de Pagamento</source>
+        <translation>Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Transporte</source>
+        <translation>Transporte</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela de Descontos</source>
+        <translation>&amp;Tabla de Descuentos</translation>
+    </message>
+    <message>
+        <source>Embarque</source>
+        <translation>Embarque</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Pesquisa moedas</source>
+        <translation>Buscar monedas</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Pesquisa procedências</source>
+        <translation>Buscar procedencias</translation>
+    </message>
+    <message>
+        <source>Tipo Abate</source>
+        <translation>Tipo Faena</translation>
+    </message>
+    <message>
+        <source>Próprio</source>
+        <translation>Propio</translation>
+    </message>
+    <message>
+        <source>Terceiros</source>
+        <translation>Terceros</translation>
+    </message>
+    <message>
+        <source>Peso de Carcaça (Morto)</source>
+        <translation>Peso de Canal (Muerto)</translation>
+    </message>
+    <message>
+        <source>Pesar no Balanção</source>
+        <translation>Pesar en la Báscula</translation>
+    </message>
+    <message>
+        <source>Funrural Livre</source>
+        <translation>Funrural Libre</translation>
+    </message>
+    <message>
+        <source>Compra/Transferência</source>
+        <translation>Compra/Transferencia</translation>
+    </message>
+    <message>
+        <source>Participa Programa Bônus Fidelidade/Qualidade</source>
+        <translation>Participa Programa Bono Fidelidad/Calidad</translation>
+    </message>
+    <message>
+        <source>Desconsidera Despesas Acessórias</source>
+        <translation>Desconsidera Gastos Accesorios</translation>
+    </message>
+    <message>
+        <source>Utilizado para considerar ou não o ICMS e ICMS de Frete como despesas acessórias.</source>
+        <translation>Se usa para considerar o no el ICMS y el ICMS de Flete como gastos accesorios.</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Rastreado</translation>
+    </message>
+    <message>
+        <source>Preenchido automaticamente conforme Procedência</source>
+        <translation>Completado automáticamente según la Procedencia</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Adicionar item</source>
+        <translation>Agregar ítem</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Alterar item</source>
+        <translation>Modificar ítem</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Excluir item</source>
+        <translation>Eliminar ítem</translation>
+    </message>
+    <message>
+        <source>Espécie do Gado</source>
+        <translation>Especie del Ganado</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation>Peso Medio</translation>
+    </message>
+    <message>
+        <source>Valor Pauta</source>
+        <translation>Valor Pauta</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Situação Preço</source>
+        <translation>Situación Precio</translation>
+    </message>
+    <message>
+        <source>Adicionar parcela</source>
+        <translation>Agregar cuota</translation>
+    </message>
+    <message>
+        <source>Excluir parcela</source>
+        <translation>Eliminar cuota</translation>
+    </message>
+    <message>
+        <source>Frete</source>
+        <translation>Flete</translation>
+    </message>
+    <message>
+        <source>Produtor</source>
+        <translation>Productor</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <source>Pesquisa transportadoras</source>
+        <translation>Buscar transportistas</translation>
+    </message>
+    <message>
+        <source>Ordem Compra Origem</source>
+        <translation>Orden Compra Origen</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraDetalhe</name>
+    <message>
+        <source>Funrural Livre</source>
+        <translation>Funrural Libre</translation>
+    </message>
+    <message>
+        <source>Desconto Livre</source>
+        <translation>Descuento Libre</translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um pecuarista válido! </source>
+        <translation>¡El Código seleccionado no es un ganadero válido! </translation>
+    </message>
+    <message>
+        <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
+        <translation>Existe(n) peso(s) divergente(s) en el Pesaje y la Nota Fiscal de Entrada. ¿Desea Actualizar?</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Asesor Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um assessor valido! </source>
+        <translation>¡El Código seleccionado no es un asesor válido! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Contribuinte Individual</source>
+        <translation>Contribuyente Individual</translation>
+    </message>
+    <message>
+        <source>Segurado Especial</source>
+        <translation>Asegurado Especial</translation>
+    </message>
+    <message>
+        <source>Não Informado</source>
+        <translation>No Informado</translation>
+    </message>
+    <message>
+        <source>É Necessário Cadastrar um Almoxarifado do tipo "Estoque de Terceiro" para o Pecuarista </source>
+        <translation>Es Necesario Registrar un Almacén del tipo "Stock de Terceros" para el Ganadero </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Comprador está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um Funcionário Comprador válido! </source>
+        <translation>¡El Código seleccionado no es un Empleado Comprador válido! </translation>
+    </message>
+    <message>
+        <source>É Necessário Cadastrar um Almoxarifado do Tipo "Estoque de Terceiro" para o Pecuarista </source>
+        <translation>Es Necesario Registrar un Almacén del Tipo "Stock de Terceros" para el Ganadero </translation>
+    </message>
+    <message>
+        <source>Responsável não encontrado, ou não cadastrado</source>
+        <translation>Responsable no encontrado, o no registrado</translation>
+    </message>
+    <message>
+        <source>Sigla não cadastrada ou inativa!!</source>
+        <translation>¡¡Sigla no registrada o inactiva!!</translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura não Anexado no Cadastro de Pecuarista</source>
+        <translation>Tarjeta de Firma no Adjunta en el Registro de Ganadero</translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura Expirado em </source>
+        <translation>Tarjeta de Firma Vencida el </translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura Anexado</source>
+        <translation>Tarjeta de Firma Adjunta</translation>
+    </message>
+    <message>
+        <source>A pasta temporária do cartão de assinatura não é segura: %1</source>
+        <translation>La carpeta temporal de la tarjeta de firma no es segura: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>No fue posible crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura não Anexado! Verifique.</source>
+        <translation>¡Tarjeta de Firma no Adjunta! Verifique.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" não é um documento que possa ser aberto.</source>
+        <translation>El archivo "%1" no es un documento que se pueda abrir.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1</source>
+        <translation>No fue posible abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Erro ao Carregar o Cartão de Assinatura!</source>
+        <translation>¡Error al Cargar la Tarjeta de Firma!</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Fechado</source>
+        <translation>Cerrado</translation>
+    </message>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Calculado</source>
+        <translation>Calculado</translation>
+    </message>
+    <message>
+        <source>Aprovado</source>
+        <translation>Aprobado</translation>
     </message>
 </context>
 </TS>

@@ -37,7 +37,11 @@ CREATE TABLE orvik_pec.propriedade_rural (
   telefone              varchar(20),
   latitude              varchar(20),
   longitude             varchar(20),
-  ativa                 numeric(1) DEFAULT 1
+  ativa                 numeric(1) DEFAULT 1,
+  -- the property's own distances (km) and the route to it
+  distancia_asfalto     numeric(10,2),
+  distancia_terra       numeric(10,2),
+  roteiro               varchar(4000)
 );
 CREATE INDEX propriedade_rural_entidade ON orvik_pec.propriedade_rural (id_entidade);
 
@@ -426,7 +430,10 @@ CREATE TABLE orvik_pec.destino_abate (
   sigla                         varchar(10) NOT NULL,
   descricao                     varchar(100) NOT NULL,
   exige_conferencia_assinatura  numeric(1) DEFAULT 0,
-  ativo                         numeric(1) DEFAULT 1
+  ativo                         numeric(1) DEFAULT 1,
+  -- 'P' procedência (the slaughter destinations an order names); RASTREADO 1 traced cattle
+  tipo_destino                  varchar(1) DEFAULT 'P',
+  rastreado                     numeric(1) DEFAULT 0
 );
 CREATE UNIQUE INDEX destino_abate_sigla ON orvik_pec.destino_abate (sigla);
 
@@ -447,6 +454,55 @@ CREATE TABLE orvik_pec.pecuarista (
   aliquota_funrural         numeric(9,4)
 );
 CREATE UNIQUE INDEX pecuarista_entidade ON orvik_pec.pecuarista (id_entidade);
+
+-- Signature cards of a rancher; the latest (DATA_INCLUSAO) counts. A card is
+-- expired once DATA_VIGENCIA has passed.
+CREATE SEQUENCE orvik_pec.sq_pecuarista_assinatura;
+CREATE TABLE orvik_pec.pecuarista_assinatura (
+  id_pecuarista_assinatura   numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_pecuarista_assinatura'),
+  id_pecuarista              numeric(10) NOT NULL REFERENCES orvik_pec.pecuarista,
+  data_inclusao              timestamp(0) NOT NULL DEFAULT LOCALTIMESTAMP(0),
+  data_vigencia              date,
+  cartao_assinatura_nome     varchar(255),
+  cartao_assinatura_arquivo  bytea
+);
+CREATE INDEX pecuarista_assinatura_pecuarista ON orvik_pec.pecuarista_assinatura (id_pecuarista, data_inclusao);
+
+-- Commission types of the cattle advisers: METODO_CALCULO 'F' fixed value
+-- typed on the order, 'P' percentage; UTILIZA_ESPECIE 1 takes the rate of
+-- each species from TIPO_COMISSAO_ESPECIE.
+CREATE TABLE orvik_pec.tipo_comissao (
+  id_tipo_comissao             numeric(10) PRIMARY KEY,
+  descricao                    varchar(60) NOT NULL,
+  metodo_calculo               varchar(1) DEFAULT 'P',
+  tipo_valor_percentual        varchar(1),
+  utiliza_especie              numeric(1) DEFAULT 0,
+  alterar_aliquota_negociacao  numeric(1) DEFAULT 0
+);
+CREATE TABLE orvik_pec.tipo_comissao_especie (
+  id_tipo_comissao   numeric(10) NOT NULL REFERENCES orvik_pec.tipo_comissao,
+  id_especie_gado    numeric(10) NOT NULL,
+  aliquota_comissao  numeric(9,4) DEFAULT 0,
+  PRIMARY KEY (id_tipo_comissao, id_especie_gado)
+);
+-- The cattle adviser record of an entity.
+CREATE TABLE orvik_pec.assessor_pecuario (
+  id_assessor_pecuario  numeric(10) PRIMARY KEY,
+  id_entidade           numeric(10) NOT NULL,
+  id_tipo_comissao      numeric(10) REFERENCES orvik_pec.tipo_comissao
+);
+CREATE UNIQUE INDEX assessor_pecuario_entidade ON orvik_pec.assessor_pecuario (id_entidade);
+
+-- State tax reference values (pauta) of cattle per state and species, with the
+-- ICMS discount applied to them (percent).
+CREATE TABLE orvik_pec.pauta_compra_gado (
+  id_pauta_compra_gado  numeric(10) PRIMARY KEY,
+  uf                    varchar(2) NOT NULL,
+  id_especie_gado       numeric(10) NOT NULL,
+  valor                 numeric(15,2) DEFAULT 0,
+  desconto_icms         numeric(9,4) DEFAULT 0
+);
+CREATE INDEX pauta_compra_gado_uf ON orvik_pec.pauta_compra_gado (uf, id_especie_gado);
 
 -- Block history of a rural property: the latest row (greatest DATA) decides.
 -- TIPO 'B' blocked, 'L' released; SITUACAO_APROVACAO 'A' an approved exception.

@@ -8,13 +8,30 @@
 #include "framework/db/UpdateSql.h"
 #include "framework/report/tests/ReportTestUtil.h" // also prints QString values in failures
 #include "framework/testing/DbTest.h"
+#include "framework/testing/Pictures.h"
 #include "purchase/OrdemCompraSql.h"
 #include "purchase/U_OrdemCompraRegras.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QDir>
+#include <QWidget>
 #include <memory>
 
 namespace purchase::testing {
+
+// Lets the window handle its pending events.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// Saves a picture of a window when the run asks for pictures.
+inline void foto(QWidget &w, const QString &nome)
+{
+    orvik::testing::SavePicture(&w, nome);
+}
 
 class OrdemCompraFixture : public orvik::testing::DbTest {
 protected:
@@ -35,6 +52,8 @@ INSERT INTO orvik_ven.entidade (id_entidade, codigo_entidade, nome, ativa, tipo_
   (11, 111, 'Agropecuária Jurídica Ltda', 1, 'J', '11.222.333/0001-81', 'MS'),
   (20, 120, 'Assessor Vinte', 1, 'F', NULL, 'MS');
 INSERT INTO orvik_pec.pecuarista (id_pecuarista, id_entidade, tipo_pessoa) VALUES (1, 10, 'F'), (2, 11, 'J');
+INSERT INTO orvik_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES (60, 6, 'Assessor'), (50, 5, 'Pecuarista');
+INSERT INTO orvik_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES (20, 60), (10, 50), (11, 50);
 INSERT INTO orvik_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, numero_car, cep) VALUES
   (100, 'Fazenda Cem', 10, 'CAR-100', NULL), (101, 'Fazenda Cento e Um', 11, 'CAR-101', '76520-000'),
   (102, 'Fazenda Cento e Dois', 10, NULL, NULL);

@@ -19,6 +19,7 @@
 #include "framework/report/U_Preview.h"
 #include "purchase/OrdemCompraRelatorio.h"
 #include "purchase/U_OrdemCompra.h"
+#include "purchase/U_OrdemCompraDetalhe.h"
 #include "purchase/U_OrdemCompraPesquisa.h"
 
 #include <QAbstractItemView>
@@ -29,23 +30,16 @@
 
 using namespace orvik;
 using purchase::testing::OrdemCompraFixture;
+using purchase::testing::foto;
+using purchase::testing::settle;
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
 
 // A click on a check box, on its indicator.
 void clica(QWidget *b)
 {
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
 }
-
-// Saves a picture of a window when the run asks for pictures.
-void foto(QWidget &w, const QString &nome) { orvik::testing::SavePicture(&w, nome); }
 
 class ListaTest : public OrdemCompraFixture {
 protected:
@@ -57,7 +51,6 @@ protected:
     }
     void TearDown() override
     {
-        purchase::InstalaEditorOrdemCompra({});
         if (lista)
             lista->Free();
         OrdemCompraFixture::TearDown();
@@ -202,28 +195,18 @@ TEST_F(ListaTest, DraggingAnOrderWritesItsSlaughterDateThroughTheRules)
     EXPECT_EQ(p.Item(item(1)).day, QDate::currentDate().addDays(3));
 }
 
-// New, alter and delete open the editor installed by the editor's unit over
-// MainTable; without one the list says so.
+// New, alter and delete open the order editor over MainTable.
 TEST_F(ListaTest, NewAlterDeleteGoThroughTheOrderEditor)
 {
     ordem(1, 0);
     abre();
     MessageScript script;
-    try {
-        lista->B_Novo->Click();
-        ADD_FAILURE() << "no editor, no error";
-    } catch (const Error &e) {
-        EXPECT_EQ(e.Message(), "O editor de ordens de compra não está disponível.");
-    }
-
-    QPointer<TF_DetailGrid5> editor;
-    purchase::InstalaEditorOrdemCompra([&editor](QWidget *owner) {
-        editor = CreateForm<TF_DetailGrid5>(owner);
-        return editor.data();
-    });
     ModalScript modal;
     Query &t = *lista->MainTable;
+    QPointer<TF_OrdemCompraDetalhe> editor;
     modal.then([&](QDialog &d) {
+        editor = qobject_cast<TF_OrdemCompraDetalhe *>(&d);
+        ASSERT_TRUE(editor);
         // A new order's defaults, then the rancher and property the user gives.
         EXPECT_EQ(t.State(), DataSetState::Insert);
         EXPECT_EQ(t.FieldByName("Situação").AsString(), "PE");
@@ -236,8 +219,7 @@ TEST_F(ListaTest, NewAlterDeleteGoThroughTheOrderEditor)
         t.FieldByName("ID_PROPRIEDADE_RURAL").SetAsInteger(100);
         t.FieldByName("NUMERO_CAR").SetAsString("CAR-100");
         t.FieldByName("Código Moeda").SetAsInteger(1);
-        static_cast<TF_DetailGrid5 &>(d).B_Grava->Click();
-        d.done(mrOk);
+        editor->B_Grava->Click();
     });
     lista->B_Novo->Click();
     EXPECT_TRUE(editor.isNull()); // released after the operation
@@ -251,12 +233,12 @@ TEST_F(ListaTest, NewAlterDeleteGoThroughTheOrderEditor)
         EXPECT_EQ(t.FieldByName("ID_ORDEM_COMPRA_GADO").AsInteger(), 1);
         t.FieldByName("CABECA").SetAsInteger(44);
         static_cast<TF_DetailGrid5 &>(d).B_Grava->Click();
-        d.done(mrOk);
     });
     lista->reposicionar_calendario = false;
     lista->DBPlanner2->OnItemDblClick(item(1));
     EXPECT_TRUE(lista->reposicionar_calendario);
     EXPECT_EQ(scalar("SELECT cabeca FROM orvik_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 1"), "44");
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join("|").toStdString();
 
     // Delete asks first; the order leaves the table and the planner.
     ASSERT_TRUE(t.Locate("ID_ORDEM_COMPRA_GADO", 1));
@@ -295,8 +277,6 @@ protected:
     {
         ListaTest::SetUp();
         exec(R"SQL(
-INSERT INTO orvik_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES (60, 6, 'Assessor'), (50, 5, 'Pecuarista');
-INSERT INTO orvik_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES (20, 60), (10, 50), (11, 50);
 INSERT INTO orvik_pec.especie_gado (id_especie_gado, descricao) VALUES (1, 'Boi Gordo');
 )SQL");
         ordem(1, 0, "PE");

@@ -1,0 +1,363 @@
+#include "purchase/C_OrdemCompraDetalhe.h"
+
+#include "framework/db/DataSource.h"
+#include "framework/db/Query.h"
+#include "framework/ui/DBControls.h"
+#include "framework/ui/FormKit.h"
+#include "framework/ui/GridView.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace orvik;
+
+namespace {
+
+const char *const kParametros = R"SQL(SELECT /*PRG# 3380*/ NVL(filtra_ordem_fechada, 0) AS filtra_ordem_fechada,
+       NVL(aprovacao_ordem_compra, 0) AS aprovacao_ordem_compra,
+       NVL(utiliza_aliquota_desconto, 0) AS utiliza_aliquota_desconto, descricao_funrural,
+       NVL(empenho_adiantamento_icms, 0) AS empenho_adiantamento_icms,
+       NVL(utiliza_motivo_reclassificacao, 0) AS utiliza_motivo_reclassificacao,
+       NVL(cota_abate_data_digitacao, 0) AS cota_abate_data_digitacao, NVL(imprime_inss, 0) AS imprime_inss, funcao,
+       NVL(bloq_negociacao_oc_aprovada, 0) AS bloq_negociacao_oc_aprovada,
+       NVL(imprime_despesas_acessorias_oc, 0) AS imprime_despesas_acessorias_oc,
+       NVL(validar_especie_negociada_oc, 0) AS validar_especie_negociada_oc,
+       funrural_pessoa_fisica, funrural_pessoa_juridica, NVL(informar_animais_mortos, 0) AS informar_animais_mortos,
+       NVL(ativa_alcada_compra, 0) AS ativa_alcada_compra
+FROM orvik_pec.parametros WHERE codigo_empresa = :EMPRESA)SQL";
+
+// The pauta value and price situation texts are the item rules' own.
+const char *const kItens = R"SQL(SELECT /*PRG# 3380*/ e.id_especie_gado AS "Código", e.descricao AS "Espécie do Gado",
+       i.quantidade AS "Quantidade", i.peso_medio AS "Média de Peso", i.valor_pauta AS "Valor Pauta",
+       i.valor_arroba AS "Valor Arroba", i.id_item_ordem_compra_gado, i.id_ordem_compra_gado, i.observacao,
+       i.forma_pagamento, NVL(i.situacao, 'O') AS situacao,
+       CASE NVL(i.situacao, 'O') WHEN 'O' THEN 'Ok' WHEN 'L' THEN 'Liberado' WHEN 'A' THEN 'Ag. Liberação'
+                                 WHEN 'PO' THEN 'Preço Ok' WHEN 'DM' THEN 'Preço Dentro da Margem'
+                                 WHEN 'AM' THEN 'Preço Acima da Margem' END AS descricao_situacao
+FROM orvik_pec.item_ordem_compra_gado i
+JOIN orvik_pec.especie_gado e ON e.id_especie_gado = i.id_especie_gado
+WHERE i.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+ORDER BY i.id_item_ordem_compra_gado)SQL";
+
+// A frame laid out in rows by the kit.
+QFrame *painel(const FormKit &kit, QWidget *parent, const QString &name)
+{
+    auto *f = kit.Make<QFrame>(parent, name);
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+
+} // namespace
+
+TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Header)
+    : TF_DetailGrid5(owner), DS_MainTable(Header)
+{
+    setObjectName("F_OrdemCompraDetalhe");
+    resize(1000, 700);
+    FormKit kit(this, staticMetaObject);
+    kit.Title(QT_TR_NOOP("Detalhe das Ordens de Compra de Matéria Prima"));
+    const Bind b{DS_MainTable, {}};
+    auto h = [&b](const char *campo) { return Bind{b.source, QString::fromUtf8(campo)}; };
+
+    // Queries.
+    Q_Parametros = kit.NewQuery("Q_Parametros", kParametros);
+    Q_Funcionario = kit.NewQuery("Q_Funcionario",
+                                 "SELECT /*PRG# 3380*/ NVL(permite_alterar_precos_lote, 0) AS permite_alterar_precos_lote, "
+                                 "NVL(cancelar_ordem_compra_gado, 0) AS cancelar_ordem_compra_gado, "
+                                 "NVL(altera_tab_desconto_gado, 0) AS altera_tab_desconto_gado "
+                                 "FROM orvik_rh.funcionario WHERE UPPER(TRIM(username)) = UPPER(TRIM(:USUARIO))");
+    Q_Tipo_Entidade = kit.NewQuery(
+        "Q_Tipo_Entidade",
+        "SELECT /*PRG# 3380*/ (SELECT id_tipo_entidade FROM orvik_ven.tipo_entidade "
+        "         WHERE codigo_tipo_entidade = :CODIGO_TIPO_ASSESSOR) AS \"Assessor\",\n"
+        "       (SELECT id_tipo_entidade FROM orvik_ven.tipo_entidade "
+        "         WHERE codigo_tipo_entidade = :CODIGO_TIPO_POPRIETARIO) AS \"Proprietario\" FROM DUAL");
+    Q_Entidade = kit.NewQuery("Q_Entidade", "SELECT /*PRG# 3380*/ id_entidade, codigo_entidade, nome "
+                                            "FROM orvik_ven.entidade WHERE codigo_entidade = :ENTIDADE");
+    Q_PropriedadeRural = kit.NewQuery("Q_PropriedadeRural",
+                                      "SELECT /*PRG# 3380*/ roteiro FROM orvik_pec.propriedade_rural "
+                                      "WHERE id_propriedade_rural = :ID_PROPRIEDADE_RURAL",
+                                      &DS_PropriedadeRural);
+    Q_PecuaristaCartaoAssinatura = kit.NewQuery(
+        "Q_PecuaristaCartaoAssinatura",
+        "SELECT /*PRG# 3380*/ a.data_vigencia, a.cartao_assinatura_nome, a.cartao_assinatura_arquivo, "
+        "a.id_pecuarista, p.id_entidade "
+        "FROM orvik_pec.pecuarista_assinatura a JOIN orvik_pec.pecuarista p ON p.id_pecuarista = a.id_pecuarista "
+        "WHERE p.id_entidade = :ID_ENTIDADE_PROPRIETARIO ORDER BY a.data_inclusao DESC, a.id_pecuarista_assinatura DESC "
+        "LIMIT 1");
+    Q_Item_Ordem_Compra_Gado = kit.NewQuery("Q_Item_Ordem_Compra_Gado", kItens, &DS_Item_Ordem_Compra_Gado);
+
+    // Tool bars.
+    bVisualizarCartaoAssinatura = kit.Button(ToolBar1, "bVisualizarCartaoAssinatura", QT_TR_NOOP("&Cartão Assinatura"),
+                                             QT_TR_NOOP("Visualizar Cartão de Assinatura"));
+    bVisualizarCartaoAssinatura->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    bVisualizarCartaoAssinatura->hide();
+
+    auto *corpo = static_cast<QVBoxLayout *>(layout());
+
+    ToolBar2 = new ToolBar(this, "ToolBar2");
+    SpeedButton25 = kit.Button(ToolBar2, "SpeedButton25", QT_TR_NOOP("&Fechar"));
+    SpeedButton28 = kit.Button(ToolBar2, "SpeedButton28", QT_TR_NOOP("&Cancelar"));
+    SpeedButton38 = kit.Button(ToolBar2, "SpeedButton38", QT_TR_NOOP("A&provar"));
+    btnModificar = kit.Button(ToolBar2, "btnModificar", QT_TR_NOOP("&Modificar"));
+    corpo->addWidget(ToolBar2);
+
+    // Parties on the left, number, buyer, dates and state on the right.
+    auto *topo = new QWidget(this);
+    topo->setObjectName("Panel_Topo");
+    auto *topoLayout = new QHBoxLayout(topo);
+    topoLayout->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(topo);
+
+    Panel25 = painel(kit, topo, "Panel25");
+    topoLayout->addWidget(Panel25, 3);
+    {
+        FormRows r(kit, Panel25);
+        r.Row(QT_TR_NOOP("Assessor"))
+            .Add(DBEdit1, "DBEdit1", h("Código Assessor"), 80)
+            .Lookup(SpeedButton12, "SpeedButton12")
+            .Hint(QT_TR_NOOP("Pesquisa assessores"))
+            .Add(DBText_Assessor, "DBText_Assessor", h("Assessor Pecuário"));
+        r.Row(QT_TR_NOOP("Pecuarista"))
+            .Add(DBEdit2, "DBEdit2", h("Código Pecuarista"), 80)
+            .Lookup(SpeedButton9, "SpeedButton9")
+            .Hint(QT_TR_NOOP("Pesquisa proprietários"))
+            .Add(DBText_Pecuarista, "DBText_Pecuarista", h("Pecuarista"));
+        r.Row(QT_TR_NOOP("Propriedade"))
+            .Add(DBEdit3, "DBEdit3", h("ID_PROPRIEDADE_RURAL"), 80)
+            .Lookup(SpeedButton10, "SpeedButton10")
+            .Hint(QT_TR_NOOP("Pesquisa propriedades rurais"))
+            .Add(DBText_Propriedade, "DBText_Propriedade", h("Propriedade Rural"));
+        r.Row(QT_TR_NOOP("Cidade"))
+            .Add(DBText_Cidade, "DBText_Cidade", h("Cidade"), 200)
+            .Add(DBText_UF, "DBText_UF", h("UF"), 30);
+        r.Row(QT_TR_NOOP("Km Asfalto"))
+            .Add(DBText_DistanciaAsfalto, "DBText_DistanciaAsfalto", h("Distância Asfalto"), 70);
+        r.Row(QT_TR_NOOP("Km Terra")).Add(DBText_DistanciaTerra, "DBText_DistanciaTerra", h("Distância Terra"), 70);
+        r.Row(QT_TR_NOOP("Km Total")).Add(DBText_DistanciaTotal, "DBText_DistanciaTotal", h("Distância Total"), 70);
+        r.Row(QT_TR_NOOP("CAR"), "lblCAR").Add(DBText_CAR, "DBText_CAR", h("NUMERO_CAR"));
+        lblCAR = Panel25->findChild<QLabel *>("lblCAR");
+        r.Row(QT_TR_NOOP("Latitude"))
+            .Add(DBText_Latitude, "DBText_Latitude", h("LATITUDE"), 120)
+            .Add(DBText_Longitude, "DBText_Longitude", h("LONGITUDE"));
+        r.Row(QT_TR_NOOP("Roteiro")).Add(cxDBRoteiro, "cxDBRoteiro", Bind{DS_PropriedadeRural, "ROTEIRO"});
+        cxDBRoteiro->setMaximumHeight(48);
+        cxDBRoteiro->setReadOnly(true);
+        FormRows resp = r.Group(PNL_ResponsavelAbate, "PNL_ResponsavelAbate",
+                                QT_TR_NOOP("Responsável Abate"));
+        resp.Row(QT_TR_NOOP("Código"))
+            .Add(DBEDT_ResponsavelAbate, "DBEDT_ResponsavelAbate", h("CODIGO_RESPONSAVEL_ABATE"), 80)
+            .Widget(BTN_ResponsavelAbate = kit.LookupButton(PNL_ResponsavelAbate, "BTN_ResponsavelAbate", nullptr))
+            .Add(DBText_ResponsavelAbate, "DBText_ResponsavelAbate", h("RESPONSAVEL_ABATE"));
+        PNL_ResponsavelAbate->hide();
+    }
+
+    auto *direita = new QWidget(topo);
+    direita->setObjectName("Panel_Direita");
+    auto *direitaLayout = new QVBoxLayout(direita);
+    direitaLayout->setContentsMargins(0, 0, 0, 0);
+    topoLayout->addWidget(direita, 2);
+
+    Panel4 = painel(kit, direita, "Panel4");
+    direitaLayout->addWidget(Panel4);
+    FormRows(kit, Panel4).Row(QT_TR_NOOP("Número Ordem Compra")).Add(DBText_Numero, "DBText_Numero",
+                                                                      h("Número Ordem Compra"));
+    QFont grande = DBText_Numero->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.4);
+    DBText_Numero->setFont(grande);
+
+    Panel5 = painel(kit, direita, "Panel5");
+    direitaLayout->addWidget(Panel5);
+    FormRows(kit, Panel5)
+        .Row(QT_TR_NOOP("Comprador"))
+        .Add(DBEdit7, "DBEdit7", h("Código Funcionário"), 70)
+        .Lookup(SpeedButton14, "SpeedButton14")
+        .Hint(QT_TR_NOOP("Pesquisa compradores"))
+        .Add(DBText_Comprador, "DBText_Comprador", h("Comprador Ordem Compra"));
+
+    Panel64 = painel(kit, direita, "Panel64");
+    direitaLayout->addWidget(Panel64);
+    {
+        FormRows r(kit, Panel64);
+        r.Row(QT_TR_NOOP("Abertura")).Add(DBText_Data, "DBText_Data", h("Data"), 90);
+        r.Row(QT_TR_NOOP("Fechamento"))
+            .Add(DBText_DataFechamento, "DBText_DataFechamento", h("DATA_FECHAMENTO"), 130)
+            .Add(DBText_UsuarioFechamento, "DBText_UsuarioFechamento", h("USUARIO_FECHAMENTO"));
+        r.Row(QT_TR_NOOP("Situação")).Add(DBText_Situacao, "DBText_Situacao", h("Descrição Situação"));
+        r.Row(QT_TR_NOOP("Aprovação"))
+            .Add(DBText_DataAprovacao, "DBText_DataAprovacao", h("DATA_APROVACAO"), 130)
+            .Add(DBText_UsuarioAprovacao, "DBText_UsuarioAprovacao", h("USUARIO_APROVACAO"));
+        r.Row(QT_TR_NOOP("Usuário")).Add(DBText_Aprovador, "DBText_Aprovador", h("Comprador"));
+        r.Row(QT_TR_NOOP("Validade"), "lblValidade").Add(DBText_Validade, "DBText_Validade", h("DATA_VALIDADE"), 90);
+        lblValidade = Panel64->findChild<QLabel *>("lblValidade");
+    }
+    pnlCartaoAssinatura = painel(kit, direita, "pnlCartaoAssinatura");
+    direitaLayout->addWidget(pnlCartaoAssinatura);
+    pnlCartaoAssinatura->setAutoFillBackground(true);
+    {
+        auto *l = new QHBoxLayout(pnlCartaoAssinatura);
+        l->setContentsMargins(6, 4, 6, 4);
+        lblCartaoAssinatura = kit.Make<QLabel>(pnlCartaoAssinatura, "lblCartaoAssinatura");
+        kit.Caption(lblCartaoAssinatura, QT_TR_NOOP("Cartão de Assinatura não anexado ao Cadastro de Pecuarista"));
+        lblCartaoAssinatura->setWordWrap(true);
+        QFont f = lblCartaoAssinatura->font();
+        f.setBold(true);
+        lblCartaoAssinatura->setFont(f);
+        l->addWidget(lblCartaoAssinatura);
+    }
+    pnlCartaoAssinatura->hide();
+    direitaLayout->addStretch(1);
+
+    // Tabs of the order.
+    PageControl2 = kit.Tabs(this, "PageControl2");
+    TabSheet2 = kit.Page(PageControl2, "TabSheet2", QT_TR_NOOP("Negociação"));
+    TabSheet5 = kit.Page(PageControl2, "TabSheet5", QT_TR_NOOP("Adiantamentos"));
+    TabSheet9 = kit.Page(PageControl2, "TabSheet9", QT_TR_NOOP("Recebimento"));
+    TabSheet12 = kit.Page(PageControl2, "TabSheet12", QT_TR_NOOP("Lotes Abate"));
+    tabContaBancaria = kit.Page(PageControl2, "tabContaBancaria", QT_TR_NOOP("Contas Bancárias"));
+    tabApiIntegracao = kit.Page(PageControl2, "tabApiIntegracao", QT_TR_NOOP("API Integração"));
+    TabSheet3 = kit.Page(PageControl2, "TabSheet3", QT_TR_NOOP("Observação"));
+    tabMonitoramento = kit.Page(PageControl2, "tabMonitoramento", QT_TR_NOOP("Monitoramento"));
+    TbS_GuiaRecolhimentoICMS = kit.Page(PageControl2, "TbS_GuiaRecolhimentoICMS", QT_TR_NOOP("Guia Recolhimento ICMS"));
+
+    // "Negociação": general data over the items.
+    auto *negociacao = new QVBoxLayout(TabSheet2);
+    negociacao->setContentsMargins(2, 2, 2, 2);
+    PageControl1 = kit.Tabs(TabSheet2, "PageControl1");
+    TabGeral = kit.Page(PageControl1, "TabGeral", QT_TR_NOOP("Geral"));
+    TabPesoVivo = kit.Page(PageControl1, "TabPesoVivo", QT_TR_NOOP("Peso Vivo"));
+    tbPropriedadeRecebimento = kit.Page(PageControl1, "tbPropriedadeRecebimento", QT_TR_NOOP("Propriedade Recebimento"));
+    TabPesoVivoLote = kit.Page(PageControl1, "TabPesoVivoLote", QT_TR_NOOP("Peso Vivo"));
+    pageControlItens = kit.Tabs(TabSheet2, "pageControlItens");
+    tabItens = kit.Page(pageControlItens, "tabItens", QT_TR_NOOP("&Itens"));
+    tabFormaPagamento = kit.Page(pageControlItens, "tabFormaPagamento", QT_TR_NOOP("Forma de Pagamento"));
+    tabTransporte = kit.Page(pageControlItens, "tabTransporte", QT_TR_NOOP("Transporte"));
+    tabTabelaDesconto = kit.Page(pageControlItens, "tabTabelaDesconto", QT_TR_NOOP("&Tabela de Descontos"));
+
+    {
+        auto *lados = new QHBoxLayout(TabGeral);
+        lados->setContentsMargins(0, 0, 0, 0);
+        auto *esquerda = new QWidget(TabGeral);
+        esquerda->setObjectName("Panel_GeralEsquerda");
+        auto *meio = new QWidget(TabGeral);
+        meio->setObjectName("Panel_GeralDireita");
+        lados->addWidget(esquerda, 3);
+        lados->addWidget(meio, 2);
+
+        FormRows r(kit, esquerda);
+        r.Row(QT_TR_NOOP("Embarque"))
+            .Add(AdrockDBDateTimeEdit1, "AdrockDBDateTimeEdit1", h("Data Embarque"), 110)
+            .Add(AdrockDBDateTimeEdit2, "AdrockDBDateTimeEdit2", h("Data Abate"), 110);
+        r.Row(QT_TR_NOOP("Moeda"))
+            .Add(DBEdit4, "DBEdit4", h("Código Moeda"), 60)
+            .Lookup(b_moeda, "b_moeda")
+            .Hint(QT_TR_NOOP("Pesquisa moedas"))
+            .Add(DBText_Moeda, "DBText_Moeda", h("Descrição Moeda"));
+        r.Row(QT_TR_NOOP("Procedência"))
+            .Add(DBEdt_Procedencia, "DBEdt_Procedencia", h("SIGLA"), 60)
+            .Lookup(b_destino_abate, "b_destino_abate")
+            .Hint(QT_TR_NOOP("Pesquisa procedências"))
+            .Add(DBText_Procedencia, "DBText_Procedencia", h("DESCRICAO_DESTINO_ABATE"));
+        r.Line(pnlTipoAbate, "pnlTipoAbate");
+        {
+            auto *t = new QHBoxLayout(pnlTipoAbate);
+            t->setContentsMargins(0, 0, 0, 0);
+            cxDBRadioGroup1 = kit.Make<TDBRadioGroup>(pnlTipoAbate, "cxDBRadioGroup1");
+            kit.Caption(cxDBRadioGroup1, QT_TR_NOOP("Tipo Abate"));
+            kit.Items(cxDBRadioGroup1, {QT_TR_NOOP("Próprio"), QT_TR_NOOP("Terceiros")}, {"P", "T"}, 2);
+            cxDBRadioGroup1->SetDataSource(DS_MainTable);
+            cxDBRadioGroup1->SetDataField("TIPO_ABATE");
+            t->addWidget(cxDBRadioGroup1);
+        }
+        r.Line(cxDBRadioGroupNegociacao, "cxDBRadioGroupNegociacao", h("Peso Morto"))
+            .Text(QT_TR_NOOP("Negociação"))
+            .Items({QT_TR_NOOP("Peso de Carcaça (Morto)"), QT_TR_NOOP("Peso Vivo")}, {"1", "0"}, 2);
+        r.End();
+
+        FormRows m(kit, meio);
+        m.Line(DBCheckBox2, "DBCheckBox2", h("Pesar Balança")).Text(QT_TR_NOOP("Pesar no Balanção"));
+        m.Line(DBCheckBox4, "DBCheckBox4", h("Funrural")).Text(QT_TR_NOOP("Funrural Livre"));
+        m.Line(DBCheckBox_CompraTransferencia, "DBCheckBox_CompraTransferencia", h("COMPRA_TRANSFERENCIA"))
+            .Text(QT_TR_NOOP("Compra/Transferência"));
+        m.Line(DBCheckBox_ProgramaBonus, "DBCheckBox_ProgramaBonus", h("PARTICIPA_PROGRAMA_BONUS"))
+            .Text(QT_TR_NOOP("Participa Programa Bônus Fidelidade/Qualidade"));
+        m.Line(DBCheckBox_DesconsideraDespesa, "DBCheckBox_DesconsideraDespesa", h("DESCONSIDERA_DESPESA_ACESSORIA"))
+            .Text(QT_TR_NOOP("Desconsidera Despesas Acessórias"))
+            .Hint(QT_TR_NOOP("Utilizado para considerar ou não o ICMS e ICMS de Frete como despesas acessórias."));
+        m.Line(DBCheckBox_Rastreado, "DBCheckBox_Rastreado", h("RASTREADO"))
+            .Text(QT_TR_NOOP("Rastreado"))
+            .Hint(QT_TR_NOOP("Preenchido automaticamente conforme Procedência"));
+        DBCheckBox_Rastreado->setReadOnly(true);
+        m.End();
+    }
+
+    // "&Itens".
+    {
+        auto *itens = new QVBoxLayout(tabItens);
+        itens->setContentsMargins(2, 2, 2, 2);
+        auto *botoes = new ToolBar(tabItens, "ToolBar_Itens");
+        SpeedButton6 = kit.Button(botoes, "SpeedButton6", QT_TR_NOOP("Adicionar"), QT_TR_NOOP("Adicionar item"));
+        SpeedButton11 = kit.Button(botoes, "SpeedButton11", QT_TR_NOOP("Alterar"), QT_TR_NOOP("Alterar item"));
+        SpeedButton13 = kit.Button(botoes, "SpeedButton13", QT_TR_NOOP("Excluir"), QT_TR_NOOP("Excluir item"));
+        itens->addWidget(botoes);
+        DBGrid13 = kit.Grid(tabItens, "DBGrid13", DBGrid13View, "DBGrid13View", DS_Item_Ordem_Compra_Gado);
+        kit.Column(DBGrid13View, "DBGrid13Codigo", "Código", QT_TR_NOOP("Código"), 60);
+        kit.Column(DBGrid13View, "DBGrid13Especie", "Espécie do Gado", QT_TR_NOOP("Espécie do Gado"), 180);
+        kit.Column(DBGrid13View, "DBGrid13Quantidade", "Quantidade", QT_TR_NOOP("Quantidade"), 80);
+        kit.Column(DBGrid13View, "DBGrid13Peso", "Média de Peso", QT_TR_NOOP("Média de Peso"), 100);
+        kit.Column(DBGrid13View, "DBGrid13Pauta", "Valor Pauta", QT_TR_NOOP("Valor Pauta"), 90);
+        kit.Column(DBGrid13View, "DBGrid13Valor", "Valor Arroba", QT_TR_NOOP("Valor Unitário"), 100);
+        kit.Column(DBGrid13View, "DBGrid13Situacao", "DESCRICAO_SITUACAO", QT_TR_NOOP("Situação Preço"), 160);
+        itens->addWidget(DBGrid13, 1);
+    }
+
+    // "Forma de Pagamento": its buttons; the terms come with their own list.
+    {
+        auto *pagamento = new QVBoxLayout(tabFormaPagamento);
+        pagamento->setContentsMargins(2, 2, 2, 2);
+        auto *botoes = new ToolBar(tabFormaPagamento, "ToolBar_FormaPagamento");
+        SpeedButton15 = kit.Button(botoes, "SpeedButton15", QT_TR_NOOP("Adicionar"), QT_TR_NOOP("Adicionar parcela"));
+        SpeedButton16 = kit.Button(botoes, "SpeedButton16", QT_TR_NOOP("Excluir"), QT_TR_NOOP("Excluir parcela"));
+        pagamento->addWidget(botoes);
+        pagamento->addStretch(1);
+    }
+
+    // "Transporte".
+    {
+        FormRows r(kit, tabTransporte);
+        r.Line(AdrockDBRadioGroup1, "AdrockDBRadioGroup1", h("Tipo Frete"))
+            .Text(QT_TR_NOOP("Frete"))
+            .Items({QT_TR_NOOP("Comprador"), QT_TR_NOOP("Produtor")}, {"C", "P"}, 2);
+        r.Row(QT_TR_NOOP("Transportadora"))
+            .Add(DBEdit6, "DBEdit6", h("Código Transportadora"), 80)
+            .Lookup(b_transportadora, "b_transportadora")
+            .Hint(QT_TR_NOOP("Pesquisa transportadoras"))
+            .Add(DBText_Transportadora, "DBText_Transportadora", h("Razão Social Transportadora"));
+        r.End();
+    }
+
+    // "API Integração".
+    {
+        FormRows r(kit, tabApiIntegracao);
+        r.Row(QT_TR_NOOP("Ordem Compra Origem"))
+            .Add(edtIdOrdemCompraIntegracao, "edtIdOrdemCompraIntegracao", h("ID_ORDEM_COMPRA_INTEGRACAO"), 120);
+        r.End();
+    }
+
+    // "Observação".
+    {
+        FormRows r(kit, TabSheet3);
+        r.Row(QT_TR_NOOP("Recebimento"))
+            .Add(DBMemo_ObservacaoRecebimento, "DBMemo_ObservacaoRecebimento", h("Observação Recebimento"));
+        r.Row(QT_TR_NOOP("Geral")).Add(DBMemo_Observacao, "DBMemo_Observacao", h("Observação"));
+        r.Row(QT_TR_NOOP("Transporte"))
+            .Add(DBMemo_ObservacaoTransporte, "DBMemo_ObservacaoTransporte", h("OBSERVACAO_TRANSPORTE"));
+    }
+
+    FirstTabField = DBEdit1;
+}

@@ -1,0 +1,166 @@
+#pragma once
+// The visual class of the order editor: the parties panel over the tabs of
+// the order. Its header controls edit the order list's current row (the
+// list's DS_MainTable); the child lists have queries of their own. Its logic
+// is TF_OrdemCompraDetalhe (U_OrdemCompraDetalhe.h).
+#include "framework/ui/U_DetailGrid5.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+
+namespace orvik {
+class DataSource;
+class Query;
+class TDBCheckBox;
+class TDBDateEdit;
+class TDBEdit;
+class TDBMemo;
+class TDBRadioGroup;
+class TDBText;
+class TEdit;
+class TcxGrid;
+class TcxGridTableView;
+} // namespace orvik
+
+class TCF_OrdemCompraDetalhe : public TF_DetailGrid5 {
+    Q_OBJECT
+public:
+    // Header: the data source of the order list's MainTable.
+    TCF_OrdemCompraDetalhe(QWidget *owner, orvik::DataSource *Header);
+
+    orvik::DataSource *DS_MainTable;
+
+    // Base tool bar: the rancher's signature card.
+    orvik::SpeedButton *bVisualizarCartaoAssinatura = nullptr;
+    // State tool bar (the state steps bind them).
+    orvik::ToolBar *ToolBar2 = nullptr;
+    orvik::SpeedButton *SpeedButton25 = nullptr;
+    orvik::SpeedButton *SpeedButton28 = nullptr;
+    orvik::SpeedButton *SpeedButton38 = nullptr;
+    orvik::SpeedButton *btnModificar = nullptr;
+
+    // Parties panel.
+    QFrame *Panel25 = nullptr;
+    orvik::TDBEdit *DBEdit1 = nullptr;     // adviser code
+    orvik::SpeedButton *SpeedButton12 = nullptr;
+    orvik::TDBText *DBText_Assessor = nullptr;
+    orvik::TDBEdit *DBEdit2 = nullptr;     // rancher code
+    orvik::SpeedButton *SpeedButton9 = nullptr;
+    orvik::TDBText *DBText_Pecuarista = nullptr;
+    orvik::TDBEdit *DBEdit3 = nullptr;     // property
+    orvik::SpeedButton *SpeedButton10 = nullptr;
+    orvik::TDBText *DBText_Propriedade = nullptr;
+    orvik::TDBText *DBText_Cidade = nullptr;
+    orvik::TDBText *DBText_UF = nullptr;
+    orvik::TDBText *DBText_DistanciaAsfalto = nullptr;
+    orvik::TDBText *DBText_DistanciaTerra = nullptr;
+    orvik::TDBText *DBText_DistanciaTotal = nullptr;
+    QLabel *lblCAR = nullptr;
+    orvik::TDBText *DBText_CAR = nullptr;
+    orvik::TDBText *DBText_Latitude = nullptr;
+    orvik::TDBText *DBText_Longitude = nullptr;
+    orvik::TDBMemo *cxDBRoteiro = nullptr;
+    QGroupBox *PNL_ResponsavelAbate = nullptr;
+    orvik::TDBEdit *DBEDT_ResponsavelAbate = nullptr;
+    orvik::SpeedButton *BTN_ResponsavelAbate = nullptr;
+    orvik::TDBText *DBText_ResponsavelAbate = nullptr;
+    QFrame *pnlCartaoAssinatura = nullptr;
+    QLabel *lblCartaoAssinatura = nullptr;
+
+    // Order number, buyer, dates and state.
+    QFrame *Panel4 = nullptr;
+    orvik::TDBText *DBText_Numero = nullptr;
+    QFrame *Panel5 = nullptr;
+    orvik::TDBEdit *DBEdit7 = nullptr;     // buyer code
+    orvik::SpeedButton *SpeedButton14 = nullptr;
+    orvik::TDBText *DBText_Comprador = nullptr;
+    QFrame *Panel64 = nullptr;
+    orvik::TDBText *DBText_Data = nullptr;
+    orvik::TDBText *DBText_DataFechamento = nullptr;
+    orvik::TDBText *DBText_Situacao = nullptr;
+    orvik::TDBText *DBText_Aprovador = nullptr;
+    orvik::TDBText *DBText_DataAprovacao = nullptr;
+    orvik::TDBText *DBText_UsuarioFechamento = nullptr;
+    orvik::TDBText *DBText_UsuarioAprovacao = nullptr;
+    QLabel *lblValidade = nullptr;
+    orvik::TDBText *DBText_Validade = nullptr;
+
+    // Tabs of the order.
+    QTabWidget *PageControl2 = nullptr;
+    QWidget *TabSheet2 = nullptr;
+    QWidget *TabSheet5 = nullptr;
+    QWidget *TabSheet9 = nullptr;
+    QWidget *TabSheet12 = nullptr;
+    QWidget *tabContaBancaria = nullptr;
+    QWidget *tabApiIntegracao = nullptr;
+    QWidget *TabSheet3 = nullptr;
+    QWidget *tabMonitoramento = nullptr;
+    QWidget *TbS_GuiaRecolhimentoICMS = nullptr;
+
+    // "Negociação": the general page control over the items page control.
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabGeral = nullptr;
+    QWidget *TabPesoVivo = nullptr;
+    QWidget *tbPropriedadeRecebimento = nullptr;
+    QWidget *TabPesoVivoLote = nullptr;
+    QTabWidget *pageControlItens = nullptr;
+    QWidget *tabItens = nullptr;
+    QWidget *tabFormaPagamento = nullptr;
+    QWidget *tabTransporte = nullptr;
+    QWidget *tabTabelaDesconto = nullptr;
+
+    // "Geral".
+    orvik::TDBDateEdit *AdrockDBDateTimeEdit1 = nullptr;   // shipment
+    orvik::TDBDateEdit *AdrockDBDateTimeEdit2 = nullptr;   // slaughter
+    orvik::TDBEdit *DBEdit4 = nullptr;                     // currency
+    orvik::SpeedButton *b_moeda = nullptr;
+    orvik::TDBText *DBText_Moeda = nullptr;
+    orvik::TDBEdit *DBEdt_Procedencia = nullptr;
+    orvik::SpeedButton *b_destino_abate = nullptr;
+    orvik::TDBText *DBText_Procedencia = nullptr;
+    QFrame *pnlTipoAbate = nullptr;
+    orvik::TDBRadioGroup *cxDBRadioGroup1 = nullptr;            // slaughter type
+    orvik::TDBRadioGroup *cxDBRadioGroupNegociacao = nullptr;   // negotiation kind
+    orvik::TDBCheckBox *DBCheckBox2 = nullptr;                  // weigh on the scale
+    orvik::TDBCheckBox *DBCheckBox4 = nullptr;                  // Funrural
+    orvik::TDBCheckBox *DBCheckBox_CompraTransferencia = nullptr;
+    orvik::TDBCheckBox *DBCheckBox_ProgramaBonus = nullptr;
+    orvik::TDBCheckBox *DBCheckBox_DesconsideraDespesa = nullptr;
+    orvik::TDBCheckBox *DBCheckBox_Rastreado = nullptr;
+
+    // "Transporte".
+    orvik::TDBRadioGroup *AdrockDBRadioGroup1 = nullptr;   // freight payer
+    orvik::TDBEdit *DBEdit6 = nullptr;                     // carrier
+    orvik::SpeedButton *b_transportadora = nullptr;
+    orvik::TDBText *DBText_Transportadora = nullptr;
+
+    // "&Itens".
+    orvik::SpeedButton *SpeedButton6 = nullptr;    // add
+    orvik::SpeedButton *SpeedButton11 = nullptr;   // alter
+    orvik::SpeedButton *SpeedButton13 = nullptr;   // delete
+    orvik::TcxGrid *DBGrid13 = nullptr;
+    orvik::TcxGridTableView *DBGrid13View = nullptr;
+
+    // "Forma de Pagamento".
+    orvik::SpeedButton *SpeedButton15 = nullptr;   // add
+    orvik::SpeedButton *SpeedButton16 = nullptr;   // delete
+
+    // "API Integração" and "Observação".
+    orvik::TDBEdit *edtIdOrdemCompraIntegracao = nullptr;
+    orvik::TDBMemo *DBMemo_ObservacaoRecebimento = nullptr;
+    orvik::TDBMemo *DBMemo_Observacao = nullptr;
+    orvik::TDBMemo *DBMemo_ObservacaoTransporte = nullptr;
+
+    // Queries of the editor.
+    orvik::Query *Q_Parametros = nullptr;
+    orvik::Query *Q_Funcionario = nullptr;
+    orvik::Query *Q_Tipo_Entidade = nullptr;
+    orvik::Query *Q_Entidade = nullptr;
+    orvik::Query *Q_PropriedadeRural = nullptr;
+    orvik::DataSource *DS_PropriedadeRural = nullptr;
+    orvik::Query *Q_PecuaristaCartaoAssinatura = nullptr;
+    orvik::Query *Q_Item_Ordem_Compra_Gado = nullptr;
+    orvik::DataSource *DS_Item_Ordem_Compra_Gado = nullptr;
+};

@@ -1,0 +1,124 @@
+#pragma once
+// TF_OrdemCompraDetalhe: the editor of one purchase order. The header is the
+// order list's current MainTable row (its rules run on every post); the
+// editor reads the company's parameters, shows or hides tabs and controls by
+// them and by its mode (the list's `form`: 'O' from the list, 'F' from the
+// settlement), fills the parties' columns on leaving their code edits, and
+// owns the order's child queries. While it is open the database session's
+// setting "orvik_pec.gerar_registros_preco" is 1 (the lot-price generation
+// reads it).
+#include "purchase/C_OrdemCompraDetalhe.h"
+
+#include <QString>
+
+class TF_OrdemCompra;
+
+namespace orvik {
+class ControlEvents;
+}
+
+class TF_OrdemCompraDetalhe : public TCF_OrdemCompraDetalhe {
+    Q_OBJECT
+public:
+    // The editor of `lista`'s current order (the list must outlive it).
+    explicit TF_OrdemCompraDetalhe(TF_OrdemCompra *lista, QWidget *owner = nullptr);
+    ~TF_OrdemCompraDetalhe() override;
+
+    TF_OrdemCompra *Lista;
+
+    // Values kept while the editor is open.
+    qint64 vAssessorAnterior = 0;
+    double v_id_modifica_oc = 0;
+    bool digita_comissao = false;
+    int digita_funrural_ordem_compra = 0;
+    double v_aliquota_funrural = 0;
+    bool vLiberandoFaturamento = false;
+    double quantidade_inicial = 0;
+    double quantidade_anterior = 0;
+    double peso_inicial = 0;
+    double total_lote_abate_preco = 0;
+    bool permite_alterar_precos_lote = false;
+    bool login_alteracao_LoteAbatePreco = false;
+    QString GuardaEntradaUF;
+    QString GuardaSaidaUF;
+    QString LogOrvik;
+
+    void FormCreate(QObject *Sender) override;
+    void FormShow(QObject *Sender) override;
+    void FormClose(QObject *Sender, TCloseAction &Action) override;
+    void B_NovoClick(QObject *Sender) override;
+    void B_SairClick(QObject *Sender) override;
+    virtual void PageControl1Change(QObject *Sender);
+    virtual void PageControl2Change(QObject *Sender);
+    virtual void pageControlItensChange(QObject *Sender);
+
+    // The items of the order.
+    void AtivaQuery();
+    // Q_Entidade over the entity with this code (ID_ENTIDADE reads 0 when none).
+    void AtivaEntidade(double codigo_entidade);
+    // Opens or locks the negotiation data (new order, billing release, lot grid).
+    void liberaDadosNegociacao(bool libera);
+
+    // Parties.
+    virtual void SpeedButton12Click(QObject *Sender);
+    virtual void DBEdit1Enter(QObject *Sender);
+    virtual void DBEdit1Exit(QObject *Sender);
+    virtual void SpeedButton9Click(QObject *Sender);
+    virtual void DBEdit2Exit(QObject *Sender);
+    virtual void SpeedButton10Click(QObject *Sender);
+    virtual void DBEdit3Enter(QObject *Sender);
+    virtual void DBEdit3Exit(QObject *Sender);
+    virtual void SpeedButton14Click(QObject *Sender);
+    virtual void DBEdit7Exit(QObject *Sender);
+    virtual void b_transportadoraClick(QObject *Sender);
+    virtual void DBEdit6Exit(QObject *Sender);
+    virtual void AdrockDBRadioGroup1Click(QObject *Sender);
+    virtual void cxDBRadioGroup1Click(QObject *Sender);
+    virtual void cxDBRadioGroupNegociacaoClick(QObject *Sender);
+    virtual void BTN_ResponsavelAbateClick(QObject *Sender);
+    virtual void DBEDT_ResponsavelAbateExit(QObject *Sender);
+    virtual void b_destino_abateClick(QObject *Sender);
+    virtual void DBEdt_ProcedenciaExit(QObject *Sender);
+    virtual void b_moedaClick(QObject *Sender);
+    virtual void DBEdit4Exit(QObject *Sender);
+    virtual void bVisualizarCartaoAssinaturaClick(QObject *Sender);
+
+    void AtivaResponsavelAbate(const QString &tipo);
+    void AtualizaCartaoAssinatura();
+    void VisualizaCartaoAssinatura();
+
+    // Steps of the item, payment, advance, receiving, monitoring and lot
+    // tabs; the tabs' own units give them their content.
+    virtual void AtivaBotoes();
+    virtual void HabilitaEdicaoAlcada();
+    virtual void AtivaVinculoRecebimento();
+    virtual void AtivaMonitoramento();
+    virtual void AtualizaBotoesMonitoramento();
+    virtual void Ativa_Adiantamento();
+    virtual void AtualizaComissaoItens();
+    virtual void DigitaValorComissao();
+    virtual void atualizaAliquotaFunrural();
+    virtual void HabilitaNegociacaoMercadoFuturo(bool AHabilitar);
+    virtual void CalculaTotais();
+
+    // The folder the signature card is written to (private to the user).
+    static QString PastaCartaoAssinatura();
+
+private:
+    orvik::Query &header() const;
+    QVariant valor(const char *campo) const;
+    double numero(const char *campo) const;
+    void editaCabecalho();
+    bool emEdicao() const;
+    void mostraAba(QWidget *aba, bool visivel);
+    void somenteLeitura();
+    void lotesAbatePorPermissao();
+    void defineGerarRegistros(bool ligado);
+    int parametro(const char *coluna) const;
+    int parametroCompra(const char *coluna) const;
+    double idTipo(const char *tipo) const;
+    bool relacionada(double idEntidade, const char *tipo) const;
+    void atualizaPautaItens();
+    void pesquisa(orvik::ControlEvents *edit, const QString &sql, const char *campo);
+    bool m_mostrado = false;
+};
