@@ -116,7 +116,18 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
     Panel25 = painel(kit, topo, "Panel25");
     topoLayout->addWidget(Panel25, 3);
     {
-        FormRows r(kit, Panel25);
+        // Parties across the panel; the property's place and route beneath.
+        auto *v = new QVBoxLayout(Panel25);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+        auto *partes = new QWidget(Panel25);
+        partes->setObjectName("Panel_Partes");
+        auto *local = new QWidget(Panel25);
+        local->setObjectName("Panel_Local");
+        v->addWidget(partes);
+        v->addWidget(local);
+
+        FormRows r(kit, partes);
         r.Row(QT_TR_NOOP("Assessor"))
             .Add(DBEdit1, "DBEdit1", h("Código Assessor"), 80)
             .Lookup(SpeedButton12, "SpeedButton12")
@@ -132,28 +143,35 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
             .Lookup(SpeedButton10, "SpeedButton10")
             .Hint(QT_TR_NOOP("Pesquisa propriedades rurais"))
             .Add(DBText_Propriedade, "DBText_Propriedade", h("Propriedade Rural"));
-        r.Row(QT_TR_NOOP("Cidade"))
-            .Add(DBText_Cidade, "DBText_Cidade", h("Cidade"), 200)
-            .Add(DBText_UF, "DBText_UF", h("UF"), 30);
-        r.Row(QT_TR_NOOP("Km Asfalto"))
-            .Add(DBText_DistanciaAsfalto, "DBText_DistanciaAsfalto", h("Distância Asfalto"), 70);
-        r.Row(QT_TR_NOOP("Km Terra")).Add(DBText_DistanciaTerra, "DBText_DistanciaTerra", h("Distância Terra"), 70);
-        r.Row(QT_TR_NOOP("Km Total")).Add(DBText_DistanciaTotal, "DBText_DistanciaTotal", h("Distância Total"), 70);
-        r.Row(QT_TR_NOOP("CAR"), "lblCAR").Add(DBText_CAR, "DBText_CAR", h("NUMERO_CAR"));
-        lblCAR = Panel25->findChild<QLabel *>("lblCAR");
-        r.Row(QT_TR_NOOP("Latitude"))
-            .Add(DBText_Latitude, "DBText_Latitude", h("LATITUDE"), 120)
-            .Add(DBText_Longitude, "DBText_Longitude", h("LONGITUDE"));
-        r.Row(QT_TR_NOOP("Roteiro")).Add(cxDBRoteiro, "cxDBRoteiro", Bind{DS_PropriedadeRural, "ROTEIRO"});
-        cxDBRoteiro->setMaximumHeight(48);
-        cxDBRoteiro->setReadOnly(true);
-        FormRows resp = r.Group(PNL_ResponsavelAbate, "PNL_ResponsavelAbate",
-                                QT_TR_NOOP("Responsável Abate"));
+        FormRows resp = r.Group(PNL_ResponsavelAbate, "PNL_ResponsavelAbate", QT_TR_NOOP("Responsável Abate"));
         resp.Row(QT_TR_NOOP("Código"))
             .Add(DBEDT_ResponsavelAbate, "DBEDT_ResponsavelAbate", h("CODIGO_RESPONSAVEL_ABATE"), 80)
             .Widget(BTN_ResponsavelAbate = kit.LookupButton(PNL_ResponsavelAbate, "BTN_ResponsavelAbate", nullptr))
             .Add(DBText_ResponsavelAbate, "DBText_ResponsavelAbate", h("RESPONSAVEL_ABATE"));
         PNL_ResponsavelAbate->hide();
+
+        auto *colunas = new QHBoxLayout(local);
+        colunas->setContentsMargins(0, 0, 0, 0);
+        auto *lugar = new QWidget(local);
+        lugar->setObjectName("Panel_Lugar");
+        auto *distancias = new QWidget(local);
+        distancias->setObjectName("Panel_Distancias");
+        colunas->addWidget(lugar, 3);
+        colunas->addWidget(distancias, 2);
+        FormRows l(kit, lugar);
+        l.Row(QT_TR_NOOP("Cidade")).Add(DBText_Cidade, "DBText_Cidade", h("Cidade"));
+        l.Row(QT_TR_NOOP("UF")).Add(DBText_UF, "DBText_UF", h("UF"));
+        l.Row(QT_TR_NOOP("CAR"), "lblCAR").Add(DBText_CAR, "DBText_CAR", h("NUMERO_CAR"));
+        lblCAR = lugar->findChild<QLabel *>("lblCAR");
+        l.Row(QT_TR_NOOP("Latitude")).Add(DBText_Latitude, "DBText_Latitude", h("LATITUDE"));
+        l.Row(QT_TR_NOOP("Longitude")).Add(DBText_Longitude, "DBText_Longitude", h("LONGITUDE"));
+        FormRows d(kit, distancias);
+        d.Row(QT_TR_NOOP("Km Asfalto")).Add(DBText_DistanciaAsfalto, "DBText_DistanciaAsfalto", h("Distância Asfalto"));
+        d.Row(QT_TR_NOOP("Km Terra")).Add(DBText_DistanciaTerra, "DBText_DistanciaTerra", h("Distância Terra"));
+        d.Row(QT_TR_NOOP("Km Total")).Add(DBText_DistanciaTotal, "DBText_DistanciaTotal", h("Distância Total"));
+        d.Row(QT_TR_NOOP("Roteiro")).Add(cxDBRoteiro, "cxDBRoteiro", Bind{DS_PropriedadeRural, "ROTEIRO"});
+        cxDBRoteiro->setMaximumHeight(48);
+        cxDBRoteiro->setReadOnly(true);
     }
 
     auto *direita = new QWidget(topo);
@@ -250,9 +268,8 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
         lados->addWidget(meio, 2);
 
         FormRows r(kit, esquerda);
-        r.Row(QT_TR_NOOP("Embarque"))
-            .Add(AdrockDBDateTimeEdit1, "AdrockDBDateTimeEdit1", h("Data Embarque"), 110)
-            .Add(AdrockDBDateTimeEdit2, "AdrockDBDateTimeEdit2", h("Data Abate"), 110);
+        r.Row(QT_TR_NOOP("Embarque")).Add(AdrockDBDateTimeEdit1, "AdrockDBDateTimeEdit1", h("Data Embarque"), 110);
+        r.Row(QT_TR_NOOP("Abate")).Add(AdrockDBDateTimeEdit2, "AdrockDBDateTimeEdit2", h("Data Abate"), 110);
         r.Row(QT_TR_NOOP("Moeda"))
             .Add(DBEdit4, "DBEdit4", h("Código Moeda"), 60)
             .Lookup(b_moeda, "b_moeda")

@@ -580,8 +580,32 @@
         <translation>Search rural properties</translation>
     </message>
     <message>
+        <source>Responsável Abate</source>
+        <translation>Slaughter Responsible</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
         <source>Cidade</source>
         <translation>City</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>CAR</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
     </message>
     <message>
         <source>Km Asfalto</source>
@@ -596,24 +620,8 @@
         <translation>Km Total</translation>
     </message>
     <message>
-        <source>CAR</source>
-        <translation>CAR</translation>
-    </message>
-    <message>
-        <source>Latitude</source>
-        <translation>Latitude</translation>
-    </message>
-    <message>
         <source>Roteiro</source>
         <translation>Route</translation>
-    </message>
-    <message>
-        <source>Responsável Abate</source>
-        <translation>Slaughter Responsible</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
     </message>
     <message>
         <source>Número Ordem Compra</source>
@@ -722,6 +730,10 @@
     <message>
         <source>Embarque</source>
         <translation>Shipment</translation>
+    </message>
+    <message>
+        <source>Abate</source>
+        <translation>Slaughter</translation>
     </message>
     <message>
         <source>Moeda</source>

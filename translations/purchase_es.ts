@@ -580,8 +580,32 @@
         <translation>Buscar propiedades rurales</translation>
     </message>
     <message>
+        <source>Responsável Abate</source>
+        <translation>Responsable Faena</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
         <source>Cidade</source>
         <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>CAR</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Km Asfalto</source>
@@ -596,24 +620,8 @@
         <translation>Km Total</translation>
     </message>
     <message>
-        <source>CAR</source>
-        <translation>CAR</translation>
-    </message>
-    <message>
-        <source>Latitude</source>
-        <translation>Latitud</translation>
-    </message>
-    <message>
         <source>Roteiro</source>
         <translation>Itinerario</translation>
-    </message>
-    <message>
-        <source>Responsável Abate</source>
-        <translation>Responsable Faena</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
     </message>
     <message>
         <source>Número Ordem Compra</source>
@@ -722,6 +730,10 @@
     <message>
         <source>Embarque</source>
         <translation>Embarque</translation>
+    </message>
+    <message>
+        <source>Abate</source>
+        <translation>Faena</translation>
     </message>
     <message>
         <source>Moeda</source>
