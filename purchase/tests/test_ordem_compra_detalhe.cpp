@@ -385,3 +385,18 @@ TEST_F(DetalheTest, SessionSettingAndModificationApprovalOnClose)
 }
 
 } // namespace
+
+namespace {
+// Opening an order and leaving it without a change asks nothing and writes nothing.
+TEST_F(DetalheTest, LeavingWithoutChangesAsksNothing)
+{
+    abre("O");
+    MessageScript script;
+    ASSERT_TRUE(lista->MainTable->Locate("ID_ORDEM_COMPRA_GADO", 1));
+    ModalScript modal;
+    modal.then([](QDialog &d) { static_cast<TF_OrdemCompraDetalhe &>(d).B_Sair->Click(); });
+    lista->B_Altera->Click();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join("|").toStdString();
+    EXPECT_EQ(lista->MainTable->State(), DataSetState::Browse);
+}
+} // namespace
