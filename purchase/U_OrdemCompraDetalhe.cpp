@@ -1074,4 +1074,40 @@ void TF_OrdemCompraDetalhe::AtualizaComissaoItens() {}
 void TF_OrdemCompraDetalhe::DigitaValorComissao() {}
 void TF_OrdemCompraDetalhe::atualizaAliquotaFunrural() {}
 void TF_OrdemCompraDetalhe::HabilitaNegociacaoMercadoFuturo(bool) {}
-void TF_OrdemCompraDetalhe::CalculaTotais() {}
+
+// Totals of the order from its items: value, heads, pauta, and the ICMS and
+// Funrural on the pauta by the state's and the property's rates (each group
+// rounded to cents, as the statement computes them exactly).
+void TF_OrdemCompraDetalhe::CalculaTotais()
+{
+    const QVariantMap t = SelectRow(R"SQL(SELECT /*PRG# 3380*/ COALESCE(SUM(g.valor_total), 0) AS valor_total,
+       COALESCE(SUM(g.valor_pauta), 0) AS valor_pauta, COALESCE(SUM(g.cabecas), 0) AS cabecas,
+       COALESCE(SUM(g.valor_icms), 0) AS valor_icms, COALESCE(SUM(g.valor_funrural), 0) AS valor_funrural
+FROM (SELECT ROUND(SUM(i.peso_medio * i.valor_arroba * i.quantidade), 2) AS valor_total,
+             SUM(i.quantidade * COALESCE(p.valor, i.valor_pauta, 0)) AS valor_pauta,
+             SUM(i.quantidade) AS cabecas,
+             ROUND(SUM(i.quantidade * COALESCE(p.valor, i.valor_pauta, 0)) * COALESCE(e.aliquota_icms_gado, 0) / 100
+                   * CASE WHEN COALESCE(p.desconto_icms, 0) = 0 THEN 1 ELSE p.desconto_icms / 100 END, 2) AS valor_icms,
+             ROUND(SUM(i.quantidade * COALESCE(p.valor, i.valor_pauta, 0)) * COALESCE(pr.aliquota_funrural, 0) / 100, 2)
+               AS valor_funrural
+      FROM orvik_pec.item_ordem_compra_gado i
+      LEFT JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = i.id_ordem_compra_gado
+      LEFT JOIN orvik_pec.propriedade_rural pr ON pr.id_propriedade_rural = o.id_propriedade_rural
+      LEFT JOIN orvik_fin.cep ce ON ce.cep = pr.cep
+      LEFT JOIN orvik_fin.cidade c ON c.id_cidade = ce.codigo_cidade
+      LEFT JOIN orvik_mat.estado e ON e.uf = c.uf
+      LEFT JOIN orvik_pec.pauta_compra_gado p ON p.id_especie_gado = i.id_especie_gado AND p.uf = c.uf
+      WHERE i.id_ordem_compra_gado = :ordem
+      GROUP BY e.aliquota_icms_gado, pr.aliquota_funrural, p.desconto_icms) g)SQL",
+                                    {{"ordem", numero("Número Ordem Compra")}});
+    Query &h = header();
+    editaCabecalho();
+    h.FieldByName("ALIQUOTA_FUNRURAL").SetAsInteger(0);
+    h.FieldByName("ALIQUOTA_ICMS").SetAsInteger(0);
+    h.FieldByName("REDUCAO_ICMS").SetAsInteger(0);
+    h.FieldByName("VALOR_FUNRURAL").SetValue(t.value("VALOR_FUNRURAL"));
+    h.FieldByName("VALOR_ICMS").SetValue(t.value("VALOR_ICMS"));
+    h.FieldByName("Valor Total").SetValue(t.value("VALOR_TOTAL"));
+    h.FieldByName("CABECA").SetValue(t.value("CABECAS"));
+    h.FieldByName("TOTAL_PAUTA").SetValue(t.value("VALOR_PAUTA"));
+}

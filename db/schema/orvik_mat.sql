@@ -78,7 +78,9 @@ CREATE TABLE orvik_mat.estado (
   nome              varchar(60) NOT NULL,
   imprime_gta_nota  numeric(1) DEFAULT 0,
   -- ORVIK_FIS.REGIAO_UF code ("DE": no DIFAL)
-  codigo_regiao_uf  varchar(3)
+  codigo_regiao_uf  varchar(3),
+  -- ICMS rate (percent) on the pauta of cattle bought in the state
+  aliquota_icms_gado  numeric(9,4) DEFAULT 0
 );
 
 -- Outside services of the integration console. USUARIO/SENHA: Basic

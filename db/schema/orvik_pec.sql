@@ -41,7 +41,9 @@ CREATE TABLE orvik_pec.propriedade_rural (
   -- the property's own distances (km) and the route to it
   distancia_asfalto     numeric(10,2),
   distancia_terra       numeric(10,2),
-  roteiro               varchar(4000)
+  roteiro               varchar(4000),
+  -- Funrural rate (percent) on the pauta of the cattle bought from the property
+  aliquota_funrural     numeric(9,4) DEFAULT 0
 );
 CREATE INDEX propriedade_rural_entidade ON orvik_pec.propriedade_rural (id_entidade);
 
@@ -502,7 +504,7 @@ CREATE TABLE orvik_pec.pauta_compra_gado (
   valor                 numeric(15,2) DEFAULT 0,
   desconto_icms         numeric(9,4) DEFAULT 0
 );
-CREATE INDEX pauta_compra_gado_uf ON orvik_pec.pauta_compra_gado (uf, id_especie_gado);
+CREATE UNIQUE INDEX pauta_compra_gado_uf ON orvik_pec.pauta_compra_gado (uf, id_especie_gado);
 
 -- Block history of a rural property: the latest row (greatest DATA) decides.
 -- TIPO 'B' blocked, 'L' released; SITUACAO_APROVACAO 'A' an approved exception.

@@ -400,3 +400,29 @@ TEST_F(DetalheTest, LeavingWithoutChangesAsksNothing)
     EXPECT_EQ(lista->MainTable->State(), DataSetState::Browse);
 }
 } // namespace
+
+namespace {
+// Totals: the value has no division by 15; ICMS on the pauta by the state's
+// rate and the pauta's ICMS discount (1 when 0), Funrural by the property's rate.
+TEST_F(DetalheTest, TotalsOfTheItems)
+{
+    exec(R"SQL(
+INSERT INTO orvik_mat.estado (uf, nome, aliquota_icms_gado) VALUES ('GO', 'Goiás', 12);
+UPDATE orvik_pec.propriedade_rural SET aliquota_funrural = 1.5 WHERE id_propriedade_rural = 101;
+INSERT INTO orvik_pec.especie_gado (id_especie_gado, descricao) VALUES (1, 'Boi Gordo'), (2, 'Vaca Gorda');
+INSERT INTO orvik_pec.pauta_compra_gado (id_pauta_compra_gado, uf, id_especie_gado, valor, desconto_icms)
+  VALUES (1, 'GO', 1, 2000, 0), (2, 'GO', 2, 1500, 40);
+INSERT INTO orvik_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado, id_especie_gado,
+  quantidade, peso_medio, valor_arroba, valor_pauta) VALUES (1, 3, 1, 10, 18, 310.5, 0), (2, 3, 2, 5, 15, 300, 999);
+)SQL");
+    abre("O");
+    noEditor(lista->B_Altera, 3, [this](TF_OrdemCompraDetalhe &e) {
+        e.CalculaTotais();
+        EXPECT_DOUBLE_EQ(campo("Valor Total").AsFloat(), 78390.00);
+        EXPECT_EQ(campo("TOTAL_PAUTA").AsFloat(), 27500);
+        EXPECT_EQ(campo("CABECA").AsInteger(), 15);
+        EXPECT_DOUBLE_EQ(campo("VALOR_ICMS").AsFloat(), 2760.00);
+        EXPECT_DOUBLE_EQ(campo("VALOR_FUNRURAL").AsFloat(), 412.50);
+    });
+}
+} // namespace
