@@ -1111,3 +1111,48 @@ FROM (SELECT ROUND(SUM(i.peso_medio * i.valor_arroba * i.quantidade), 2) AS valo
     h.FieldByName("CABECA").SetValue(t.value("CABECAS"));
     h.FieldByName("TOTAL_PAUTA").SetValue(t.value("VALOR_PAUTA"));
 }
+
+TComissaoEspecie TF_OrdemCompraDetalhe::ComissaoEspecie(const QString &codigoAssessor, const TComissaoEspecie &atual) const
+{
+    TComissaoEspecie c = atual;
+    c.utiliza = 0;
+    c.permite_alterar_aliquota = 0;
+    if (codigoAssessor.trimmed().isEmpty())
+        return c;
+    const QVariantMap t = SelectRow("SELECT /*PRG# 3380*/ t.id_tipo_comissao, t.metodo_calculo, t.tipo_valor_percentual, "
+                                    "NVL(t.alterar_aliquota_negociacao, 0) AS alterar "
+                                    "FROM orvik_ven.entidade e "
+                                    "JOIN orvik_pec.assessor_pecuario a ON a.id_entidade = e.id_entidade "
+                                    "JOIN orvik_pec.tipo_comissao t ON t.id_tipo_comissao = a.id_tipo_comissao "
+                                    "WHERE CAST(e.codigo_entidade AS varchar) = :codigo",
+                                    {{"codigo", codigoAssessor.trimmed()}});
+    c.idEspecieComissao = t.value("ID_TIPO_COMISSAO").toInt();
+    c.utiliza = t.value("METODO_CALCULO").toString() == QLatin1String("P") &&
+                        t.value("TIPO_VALOR_PERCENTUAL").toString() == QLatin1String("E")
+                    ? 1
+                    : 0;
+    c.permite_alterar_aliquota = t.value("ALTERAR").toInt();
+    return c;
+}
+
+double TF_OrdemCompraDetalhe::aliquotaComissaoEspecie(int idTipoComissao, int idEspecieGado) const
+{
+    const QVariant aliquota = SelectValue("SELECT /*PRG# 3380*/ aliquota_comissao FROM orvik_pec.tipo_comissao_especie "
+                                          "WHERE id_tipo_comissao = :tipo AND id_especie_gado = :especie",
+                                          {{"tipo", idTipoComissao}, {"especie", idEspecieGado}});
+    if (aliquota.isNull())
+        throw Error(tr("Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas "
+                       "nos itens no Tipo de Comissão [%1]")
+                        .arg(idTipoComissao));
+    return aliquota.toDouble();
+}
+
+bool TF_OrdemCompraDetalhe::habilitaBotaoInclui() const
+{
+    const QString situacao = header().FieldByName("Situação").AsString();
+    if (situacao != QLatin1String("AP") && situacao != QLatin1String("RE"))
+        return false;
+    if (parametroCompra("VALIDAR_COTA_OC") == 1)
+        return true;
+    return parametro("VALIDAR_ESPECIE_NEGOCIADA_OC") == 1;
+}

@@ -17,6 +17,14 @@ namespace orvik {
 class ControlEvents;
 }
 
+// The commission type of an adviser: its id, whether it takes a rate per
+// species (1) and whether the rate may be changed in the negotiation (1).
+struct TComissaoEspecie {
+    int idEspecieComissao = 0;
+    int utiliza = 0;
+    int permite_alterar_aliquota = 0;
+};
+
 class TF_OrdemCompraDetalhe : public TCF_OrdemCompraDetalhe {
     Q_OBJECT
 public:
@@ -100,6 +108,13 @@ public:
     virtual void atualizaAliquotaFunrural();
     virtual void HabilitaNegociacaoMercadoFuturo(bool AHabilitar);
     virtual void CalculaTotais();
+
+    // Commission of the adviser with this entity code (`atual` keeps its id for an empty code).
+    TComissaoEspecie ComissaoEspecie(const QString &codigoAssessor, const TComissaoEspecie &atual = {}) const;
+    // The rate of a species in a commission type; raises when it has none.
+    double aliquotaComissaoEspecie(int idTipoComissao, int idEspecieGado) const;
+    // Items may be added to an approved or received order.
+    bool habilitaBotaoInclui() const;
 
     // The folder the signature card is written to (private to the user).
     static QString PastaCartaoAssinatura();

@@ -979,6 +979,10 @@
         <translation>Error Loading the Signature Card!</translation>
     </message>
     <message>
+        <source>Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos itens no Tipo de Comissão [%1]</source>
+        <translation>Attention: no Commission Rate registered for the Species! Check the Species of the items in the Commission Type [%1]</translation>
+    </message>
+    <message>
         <source>Pendente</source>
         <translation>Pending</translation>
     </message>

@@ -979,6 +979,10 @@
         <translation>¡Error al Cargar la Tarjeta de Firma!</translation>
     </message>
     <message>
+        <source>Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos itens no Tipo de Comissão [%1]</source>
+        <translation>Atención ¡Alícuota de Comisión no registrada para la Especie! Verifique las Especies informadas en los ítems en el Tipo de Comisión [%1]</translation>
+    </message>
+    <message>
         <source>Pendente</source>
         <translation>Pendiente</translation>
     </message>

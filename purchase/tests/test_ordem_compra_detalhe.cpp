@@ -426,3 +426,63 @@ INSERT INTO orvik_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_orde
     });
 }
 } // namespace
+
+namespace {
+// The adviser's commission type, the rate of a species, and whether items may
+// be added to an approved or received order.
+TEST_F(DetalheTest, CommissionBySpeciesAndAddingItemsToAnApprovedOrder)
+{
+    exec(R"SQL(
+INSERT INTO orvik_pec.tipo_comissao (id_tipo_comissao, descricao, metodo_calculo, tipo_valor_percentual,
+  alterar_aliquota_negociacao) VALUES (7, 'Por espécie', 'P', 'E', 1), (8, 'Fixa', 'F', NULL, 0);
+INSERT INTO orvik_pec.tipo_comissao_especie (id_tipo_comissao, id_especie_gado, aliquota_comissao) VALUES (7, 1, 1.25);
+INSERT INTO orvik_pec.assessor_pecuario (id_assessor_pecuario, id_entidade, id_tipo_comissao) VALUES (1, 20, 7), (2, 21, 8);
+)SQL");
+    abre("O");
+    noEditor(lista->B_Altera, 1, [](TF_OrdemCompraDetalhe &e) {
+        struct Caso {
+            QString codigo;
+            int id, utiliza, altera;
+        };
+        const Caso casos[] = {{"120", 7, 1, 1}, {"121", 8, 0, 0}, {"110", 0, 0, 0}, {" ", 5, 0, 0}};
+        TComissaoEspecie antes;
+        antes.idEspecieComissao = 5;
+        for (const Caso &c : casos) {
+            const TComissaoEspecie r = e.ComissaoEspecie(c.codigo, antes);
+            EXPECT_EQ(r.idEspecieComissao, c.id) << c.codigo.toStdString();
+            EXPECT_EQ(r.utiliza, c.utiliza) << c.codigo.toStdString();
+            EXPECT_EQ(r.permite_alterar_aliquota, c.altera) << c.codigo.toStdString();
+        }
+        EXPECT_DOUBLE_EQ(e.aliquotaComissaoEspecie(7, 1), 1.25);
+        try {
+            e.aliquotaComissaoEspecie(7, 2);
+            ADD_FAILURE() << "no rate, no error";
+        } catch (const Error &erro) {
+            EXPECT_EQ(erro.Message(), "Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as "
+                                      "Espécies informadas nos itens no Tipo de Comissão [7]");
+        }
+        // A pending order never takes new items this way.
+        EXPECT_FALSE(e.habilitaBotaoInclui());
+    });
+
+    struct Caso {
+        const char *situacao;
+        int cota, especie;
+        bool inclui;
+    };
+    const Caso casos[] = {{"AP", 1, 0, true}, {"RE", 0, 1, true}, {"AP", 0, 0, false}, {"FE", 1, 1, false},
+                          {"CA", 1, 1, false}};
+    for (const Caso &c : casos) {
+        exec(QString("UPDATE orvik_pec.ordem_compra_gado SET situacao = '%1' WHERE id_ordem_compra_gado = 1;"
+                     "UPDATE orvik_pec.parametro_ordem_compra_gado SET validar_cota_oc = %2;"
+                     "UPDATE orvik_pec.parametros SET validar_especie_negociada_oc = %3")
+                 .arg(c.situacao)
+                 .arg(c.cota)
+                 .arg(c.especie));
+        lista->B_Localiza->Click();
+        noEditor(lista->B_Altera, 1, [&](TF_OrdemCompraDetalhe &e) {
+            EXPECT_EQ(e.habilitaBotaoInclui(), c.inclui) << c.situacao << c.cota << c.especie;
+        });
+    }
+}
+} // namespace
