@@ -310,6 +310,19 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
             .Text(QT_TR_NOOP("Rastreado"))
             .Hint(QT_TR_NOOP("Preenchido automaticamente conforme Procedência"));
         DBCheckBox_Rastreado->setReadOnly(true);
+        m.Row(QT_TR_NOOP("Valor Comissão"), "lblValorComissao")
+            .Add(DBEdit_ValorComissao, "DBEdit_ValorComissao", h("VALOR_COMISSAO"), 110);
+        lblValorComissao = meio->findChild<QLabel *>("lblValorComissao");
+        lblValorComissao->hide();
+        DBEdit_ValorComissao->hide();
+        FormRows futuro = m.Group(gbNegociacaoMercadoFuturo, "gbNegociacaoMercadoFuturo", QT_TR_NOOP("Mercado Futuro"));
+        futuro.Line(ckbNegociacaoMercadoFuturo, "ckbNegociacaoMercadoFuturo", h("NEGOCIACAO_MERCADO_FUTURO"))
+            .Text(QT_TR_NOOP("Negociação Mercado Futuro"));
+        futuro.Line(lblSituacaoMercadoFuturo, "lblSituacaoMercadoFuturo", h("DESCR_SIT_NEGOCIACAO_M_FUTURO"));
+        lblSituacaoMercadoFuturo->setAutoFillBackground(true);
+        futuro.Line(mmJustificaRecusa, "mmJustificaRecusa", h("JUSTIFICA_RECUSA_NEGOCIACAO"), 40);
+        mmJustificaRecusa->setReadOnly(true);
+        gbNegociacaoMercadoFuturo->hide();
         m.End();
     }
 

@@ -129,6 +129,13 @@ public:
     orvik::TDBCheckBox *DBCheckBox_ProgramaBonus = nullptr;
     orvik::TDBCheckBox *DBCheckBox_DesconsideraDespesa = nullptr;
     orvik::TDBCheckBox *DBCheckBox_Rastreado = nullptr;
+    QLabel *lblValorComissao = nullptr;
+    orvik::TDBEdit *DBEdit_ValorComissao = nullptr;
+    // Future-market negotiation.
+    QGroupBox *gbNegociacaoMercadoFuturo = nullptr;
+    orvik::TDBCheckBox *ckbNegociacaoMercadoFuturo = nullptr;
+    orvik::TDBText *lblSituacaoMercadoFuturo = nullptr;
+    orvik::TDBMemo *mmJustificaRecusa = nullptr;
 
     // "Transporte".
     orvik::TDBRadioGroup *AdrockDBRadioGroup1 = nullptr;   // freight payer

@@ -84,6 +84,10 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra *lista, QWidget *own
     b_moeda->OnClick = saida(&TF_OrdemCompraDetalhe::b_moedaClick);
     DBEdit4->OnExit = saida(&TF_OrdemCompraDetalhe::DBEdit4Exit);
     bVisualizarCartaoAssinatura->OnClick = saida(&TF_OrdemCompraDetalhe::bVisualizarCartaoAssinaturaClick);
+    ckbNegociacaoMercadoFuturo->OnClick = [this](QObject *) {
+        if (m_mostrado)
+            HabilitaNegociacaoMercadoFuturo(ckbNegociacaoMercadoFuturo->isChecked());
+    };
 
     connect(PageControl2, &QTabWidget::currentChanged, this,
             [this] { Guard(this, [this] { PageControl2Change(PageControl2); }); });
@@ -397,7 +401,9 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
     // 36-43.
     if (Lista->form != QLatin1String("F"))
         PageControl2->setCurrentWidget(TabSheet2);
+    gbNegociacaoMercadoFuturo->setVisible(parametroCompra("ACEITE_NEGOCIACAO_FUTURA") == 1);
     HabilitaNegociacaoMercadoFuturo(t.FieldByName("NEGOCIACAO_MERCADO_FUTURO").AsInteger() == 1);
+    DigitaValorComissao();
     AtualizaBotoesMonitoramento();
     HabilitaControles(pnlTipoAbate, !Lista->Regras->VerificaExisteAbate());
     PageControl1->setCurrentWidget(TabGeral);
@@ -1071,9 +1077,7 @@ void TF_OrdemCompraDetalhe::AtivaMonitoramento() {}
 void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento() {}
 void TF_OrdemCompraDetalhe::Ativa_Adiantamento() {}
 void TF_OrdemCompraDetalhe::AtualizaComissaoItens() {}
-void TF_OrdemCompraDetalhe::DigitaValorComissao() {}
 void TF_OrdemCompraDetalhe::atualizaAliquotaFunrural() {}
-void TF_OrdemCompraDetalhe::HabilitaNegociacaoMercadoFuturo(bool) {}
 
 // Totals of the order from its items: value, heads, pauta, and the ICMS and
 // Funrural on the pauta by the state's and the property's rates (each group
@@ -1155,4 +1159,44 @@ bool TF_OrdemCompraDetalhe::habilitaBotaoInclui() const
     if (parametroCompra("VALIDAR_COTA_OC") == 1)
         return true;
     return parametro("VALIDAR_ESPECIE_NEGOCIADA_OC") == 1;
+}
+
+void TF_OrdemCompraDetalhe::DigitaValorComissao()
+{
+    lblValorComissao->setVisible(digita_comissao);
+    DBEdit_ValorComissao->setVisible(digita_comissao);
+}
+
+void TF_OrdemCompraDetalhe::HabilitaNegociacaoMercadoFuturo(bool AHabilitar)
+{
+    Query &t = header();
+    if (AHabilitar) {
+        if (emEdicao() && t.FieldByName("SITUACAO_NEGOCIACAO_M_FUTURO").AsString().trimmed().isEmpty()) {
+            t.FieldByName("SITUACAO_NEGOCIACAO_M_FUTURO").SetAsString("P");
+            t.FieldByName("DESCR_SIT_NEGOCIACAO_M_FUTURO").SetAsString(tr("Pendente"));
+            t.FieldByName("RESPOSTA_NEGOCIACAO_M_FUTURO").Clear();
+            t.FieldByName("JUSTIFICA_RECUSA_NEGOCIACAO").Clear();
+        }
+        lblSituacaoMercadoFuturo->show();
+        mmJustificaRecusa->show();
+        const QString situacao = t.FieldByName("SITUACAO_NEGOCIACAO_M_FUTURO").AsString();
+        QPalette p = lblSituacaoMercadoFuturo->palette();
+        p.setColor(QPalette::Window, situacao == "A"   ? QColor(158, 189, 121)
+                                     : situacao == "R" ? QColor(189, 113, 118)
+                                                       : QColor(255, 244, 147));
+        lblSituacaoMercadoFuturo->setPalette(p);
+        return;
+    }
+    lblSituacaoMercadoFuturo->hide();
+    mmJustificaRecusa->hide();
+    // The description is the query's text of the situation: it goes with it, so
+    // an order without a negotiation is not marked as changed.
+    const bool negociada = !t.FieldByName("SITUACAO_NEGOCIACAO_M_FUTURO").IsNull() ||
+                           !t.FieldByName("RESPOSTA_NEGOCIACAO_M_FUTURO").IsNull() ||
+                           !t.FieldByName("JUSTIFICA_RECUSA_NEGOCIACAO").IsNull();
+    if (emEdicao() && negociada)
+        for (const char *c : {"SITUACAO_NEGOCIACAO_M_FUTURO", "RESPOSTA_NEGOCIACAO_M_FUTURO",
+                              "DESCR_SIT_NEGOCIACAO_M_FUTURO", "JUSTIFICA_RECUSA_NEGOCIACAO"})
+            if (!t.FieldByName(c).IsNull())
+                t.FieldByName(c).Clear();
 }

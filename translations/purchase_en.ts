@@ -800,6 +800,18 @@
         <translation>Filled automatically from the Origin</translation>
     </message>
     <message>
+        <source>Valor Comissão</source>
+        <translation>Commission Value</translation>
+    </message>
+    <message>
+        <source>Mercado Futuro</source>
+        <translation>Futures Market</translation>
+    </message>
+    <message>
+        <source>Negociação Mercado Futuro</source>
+        <translation>Futures Market Negotiation</translation>
+    </message>
+    <message>
         <source>Adicionar</source>
         <translation>Add</translation>
     </message>

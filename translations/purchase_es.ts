@@ -800,6 +800,18 @@
         <translation>Completado automáticamente según la Procedencia</translation>
     </message>
     <message>
+        <source>Valor Comissão</source>
+        <translation>Valor Comisión</translation>
+    </message>
+    <message>
+        <source>Mercado Futuro</source>
+        <translation>Mercado Futuro</translation>
+    </message>
+    <message>
+        <source>Negociação Mercado Futuro</source>
+        <translation>Negociación Mercado Futuro</translation>
+    </message>
+    <message>
         <source>Adicionar</source>
         <translation>Agregar</translation>
     </message>

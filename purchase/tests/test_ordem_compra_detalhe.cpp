@@ -486,3 +486,38 @@ INSERT INTO orvik_pec.assessor_pecuario (id_assessor_pecuario, id_entidade, id_t
     }
 }
 } // namespace
+
+namespace {
+// The future-market group follows the company's acceptance; ticking the box
+// makes the negotiation pending, unticking clears its answer; a fixed-value
+// commission shows its value edit.
+TEST_F(DetalheTest, FutureMarketAndCommissionValue)
+{
+    exec("UPDATE orvik_pec.parametro_ordem_compra_gado SET aceite_negociacao_futura = 1;"
+         "INSERT INTO orvik_pec.tipo_comissao (id_tipo_comissao, descricao, metodo_calculo) VALUES (8, 'Fixa', 'F');"
+         "INSERT INTO orvik_pec.assessor_pecuario (id_assessor_pecuario, id_entidade, id_tipo_comissao) VALUES (1, 20, 8);"
+         "UPDATE orvik_pec.ordem_compra_gado SET negociacao_mercado_futuro = 1, situacao_negociacao_m_futuro = 'R', "
+         "justifica_recusa_negociacao = 'Preço' WHERE id_ordem_compra_gado = 1");
+    abre("O");
+    noEditor(lista->B_Altera, 1, [this](TF_OrdemCompraDetalhe &e) {
+        EXPECT_TRUE(e.gbNegociacaoMercadoFuturo->isVisibleTo(&e));
+        EXPECT_TRUE(e.lblSituacaoMercadoFuturo->isVisibleTo(&e));
+        EXPECT_EQ(e.lblSituacaoMercadoFuturo->palette().color(QPalette::Window), QColor(189, 113, 118));
+        EXPECT_TRUE(e.DBEdit_ValorComissao->isVisibleTo(&e)); // the adviser's commission is a fixed value
+        e.HabilitaNegociacaoMercadoFuturo(false);
+        EXPECT_FALSE(e.lblSituacaoMercadoFuturo->isVisibleTo(&e));
+        EXPECT_TRUE(campo("SITUACAO_NEGOCIACAO_M_FUTURO").IsNull());
+        EXPECT_TRUE(campo("JUSTIFICA_RECUSA_NEGOCIACAO").IsNull());
+        e.HabilitaNegociacaoMercadoFuturo(true);
+        EXPECT_EQ(campo("SITUACAO_NEGOCIACAO_M_FUTURO").AsString(), "P");
+        EXPECT_EQ(campo("DESCR_SIT_NEGOCIACAO_M_FUTURO").AsString(), "Pendente");
+        EXPECT_EQ(e.lblSituacaoMercadoFuturo->palette().color(QPalette::Window), QColor(255, 244, 147));
+    });
+    exec("UPDATE orvik_pec.parametro_ordem_compra_gado SET aceite_negociacao_futura = 0;"
+         "DELETE FROM orvik_pec.assessor_pecuario");
+    noEditor(lista->B_Altera, 3, [](TF_OrdemCompraDetalhe &e) {
+        EXPECT_FALSE(e.gbNegociacaoMercadoFuturo->isVisibleTo(&e));
+        EXPECT_FALSE(e.DBEdit_ValorComissao->isVisibleTo(&e)); // an adviser without commission type
+    });
+}
+} // namespace
