@@ -277,4 +277,179 @@
         <translation>Could not print CF-e %1.</translation>
     </message>
 </context>
+<context>
+    <name>Inutilizacao</name>
+    <message>
+        <source>Deseja realmente Inutilizar essa faixa de numeração?</source>
+        <translation>Do you really want to void this number range?</translation>
+    </message>
+    <message>
+        <source>Problemas ao Inutilizar numeração!</source>
+        <translation>Problems voiding the numbers!</translation>
+    </message>
+    <message>
+        <source>Problemas ao inutilizar faixa de numeração!</source>
+        <translation>Problems voiding the number range!</translation>
+    </message>
+    <message>
+        <source>O Manager respondeu com o status HTTP %1.</source>
+        <translation>The Manager answered with HTTP status %1.</translation>
+    </message>
+    <message>
+        <source>O Manager não respondeu.</source>
+        <translation>The Manager did not answer.</translation>
+    </message>
+    <message>
+        <source>O Campo faixa inicial deve ser preenchido!</source>
+        <translation>The start of range field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O Campo faixa final deve ser preenchido!</source>
+        <translation>The end of range field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O Campo Série deve ser preenchido!</source>
+        <translation>The Series field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O campo faixa inicial não pode ser maior que o campo faixa final!</source>
+        <translation>The start of range cannot be greater than the end of range!</translation>
+    </message>
+    <message>
+        <source>O Campo motivo deve ser preenchido e ter mais de 15 caracteres!</source>
+        <translation>The reason field must be filled in and have more than 15 characters!</translation>
+    </message>
+    <message>
+        <source>A faixa de numeração foi inutilizada pelo Manager (protocolo %1), mas o registro da inutilização ficou sem o protocolo: %2</source>
+        <translation>The number range was voided by the Manager (protocol %1), but the voiding record was left without the protocol: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Inutilizacao_eDoc</name>
+    <message>
+        <source>Inutilização</source>
+        <translation>Number voiding</translation>
+    </message>
+    <message>
+        <source>&amp;Inutilizar</source>
+        <translation>&amp;Void</translation>
+    </message>
+    <message>
+        <source>Inutiliza faixa de numeração</source>
+        <translation>Voids a number range</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Faixa Inicial</source>
+        <translation>Range Start</translation>
+    </message>
+    <message>
+        <source>Faixa Final</source>
+        <translation>Range End</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Protocolo</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Inutilizacao_CTe</name>
+    <message>
+        <source>Inutilização CTe</source>
+        <translation>CT-e number voiding</translation>
+    </message>
+    <message>
+        <source>&amp;Inutilizar</source>
+        <translation>&amp;Void</translation>
+    </message>
+    <message>
+        <source>Inutiliza faixa de numeração</source>
+        <translation>Voids a number range</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Issuer</translation>
+    </message>
+    <message>
+        <source>Pesquisa emitentes de CT-e</source>
+        <translation>Search CT-e issuers</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Faixa Inicial</source>
+        <translation>Range Start</translation>
+    </message>
+    <message>
+        <source>Faixa Final</source>
+        <translation>Range End</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Protocolo</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Inutilizacao_eDoc</name>
+    <message>
+        <source>0 - Entrada</source>
+        <translation>0 - Entry</translation>
+    </message>
+    <message>
+        <source>1 - Saída</source>
+        <translation>1 - Exit</translation>
+    </message>
+    <message>
+        <source>Parâmetros não cadastrados para empresa %1! Por Favor verifique!</source>
+        <translation>No parameters registered for company %1! Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Inutilizacao_CTe</name>
+    <message>
+        <source>O Emitente deve ser preenchido!</source>
+        <translation>The issuer must be filled in!</translation>
+    </message>
+    <message>
+        <source>Parâmetros não cadastrados para empresa %1! Por Favor verifique!</source>
+        <translation>No parameters registered for company %1! Please check!</translation>
+    </message>
+</context>
 </TS>

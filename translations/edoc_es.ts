@@ -277,4 +277,179 @@
         <translation>No fue posible imprimir el CF-e %1.</translation>
     </message>
 </context>
+<context>
+    <name>Inutilizacao</name>
+    <message>
+        <source>Deseja realmente Inutilizar essa faixa de numeração?</source>
+        <translation>¿Desea realmente inutilizar este rango de numeración?</translation>
+    </message>
+    <message>
+        <source>Problemas ao Inutilizar numeração!</source>
+        <translation>¡Problemas al inutilizar la numeración!</translation>
+    </message>
+    <message>
+        <source>Problemas ao inutilizar faixa de numeração!</source>
+        <translation>¡Problemas al inutilizar el rango de numeración!</translation>
+    </message>
+    <message>
+        <source>O Manager respondeu com o status HTTP %1.</source>
+        <translation>El Manager respondió con el estado HTTP %1.</translation>
+    </message>
+    <message>
+        <source>O Manager não respondeu.</source>
+        <translation>El Manager no respondió.</translation>
+    </message>
+    <message>
+        <source>O Campo faixa inicial deve ser preenchido!</source>
+        <translation>¡El campo rango inicial debe completarse!</translation>
+    </message>
+    <message>
+        <source>O Campo faixa final deve ser preenchido!</source>
+        <translation>¡El campo rango final debe completarse!</translation>
+    </message>
+    <message>
+        <source>O Campo Série deve ser preenchido!</source>
+        <translation>¡El campo Serie debe completarse!</translation>
+    </message>
+    <message>
+        <source>O campo faixa inicial não pode ser maior que o campo faixa final!</source>
+        <translation>¡El campo rango inicial no puede ser mayor que el campo rango final!</translation>
+    </message>
+    <message>
+        <source>O Campo motivo deve ser preenchido e ter mais de 15 caracteres!</source>
+        <translation>¡El campo motivo debe completarse y tener más de 15 caracteres!</translation>
+    </message>
+    <message>
+        <source>A faixa de numeração foi inutilizada pelo Manager (protocolo %1), mas o registro da inutilização ficou sem o protocolo: %2</source>
+        <translation>El rango de numeración fue inutilizado por el Manager (protocolo %1), pero el registro de la inutilización quedó sin el protocolo: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Inutilizacao_eDoc</name>
+    <message>
+        <source>Inutilização</source>
+        <translation>Inutilización</translation>
+    </message>
+    <message>
+        <source>&amp;Inutilizar</source>
+        <translation>&amp;Inutilizar</translation>
+    </message>
+    <message>
+        <source>Inutiliza faixa de numeração</source>
+        <translation>Inutiliza rango de numeración</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Faixa Inicial</source>
+        <translation>Rango Inicial</translation>
+    </message>
+    <message>
+        <source>Faixa Final</source>
+        <translation>Rango Final</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Protocolo</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Inutilizacao_CTe</name>
+    <message>
+        <source>Inutilização CTe</source>
+        <translation>Inutilización CTe</translation>
+    </message>
+    <message>
+        <source>&amp;Inutilizar</source>
+        <translation>&amp;Inutilizar</translation>
+    </message>
+    <message>
+        <source>Inutiliza faixa de numeração</source>
+        <translation>Inutiliza rango de numeración</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Emisor</translation>
+    </message>
+    <message>
+        <source>Pesquisa emitentes de CT-e</source>
+        <translation>Busca emisores de CT-e</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Faixa Inicial</source>
+        <translation>Rango Inicial</translation>
+    </message>
+    <message>
+        <source>Faixa Final</source>
+        <translation>Rango Final</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Protocolo</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Inutilizacao_eDoc</name>
+    <message>
+        <source>0 - Entrada</source>
+        <translation>0 - Entrada</translation>
+    </message>
+    <message>
+        <source>1 - Saída</source>
+        <translation>1 - Salida</translation>
+    </message>
+    <message>
+        <source>Parâmetros não cadastrados para empresa %1! Por Favor verifique!</source>
+        <translation>¡Parámetros no registrados para la empresa %1! ¡Por favor verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Inutilizacao_CTe</name>
+    <message>
+        <source>O Emitente deve ser preenchido!</source>
+        <translation>¡El emisor debe completarse!</translation>
+    </message>
+    <message>
+        <source>Parâmetros não cadastrados para empresa %1! Por Favor verifique!</source>
+        <translation>¡Parámetros no registrados para la empresa %1! ¡Por favor verifique!</translation>
+    </message>
+</context>
 </TS>

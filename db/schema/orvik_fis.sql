@@ -227,3 +227,23 @@ CREATE TABLE orvik_fis.cte_seguro (
   situacao_averbacao  varchar(1)
 );
 CREATE INDEX cte_seguro_cte ON orvik_fis.cte_seguro (id_cte);
+
+-- CT-e number ranges voided at the authority through the e-document manager.
+-- A row is written without protocol just before the request and completed
+-- with the protocol when the manager accepts; the lists show only rows with
+-- one. ID_ENTIDADE_EMIT: the issuing carrier (ORVIK_VEN.ENTIDADE);
+-- CODIGO_EMPRESA is empty when the company is not itself an issuer.
+CREATE SEQUENCE orvik_fis.sq_cte_inutilizacao;
+CREATE TABLE orvik_fis.cte_inutilizacao (
+  id_cte_inutilizacao  numeric(12) PRIMARY KEY,
+  serie                varchar(3) NOT NULL,
+  numero_inicial       numeric(10) NOT NULL,
+  numero_final         numeric(10) NOT NULL,
+  data_criacao         timestamp(0),
+  usuario_criacao      varchar(63),
+  motivo               varchar(4000),
+  codigo_empresa       numeric(4) REFERENCES orvik_fis.empresa,
+  numero_protocolo     varchar(60),
+  id_entidade_emit     numeric(10)
+);
+CREATE INDEX cte_inutilizacao_emitente ON orvik_fis.cte_inutilizacao (id_entidade_emit);

@@ -235,6 +235,25 @@ CREATE TABLE orvik_mat.numeracao_nfe (
   PRIMARY KEY (codigo_empresa, tipo)
 );
 
+-- NF-e and NFS-e number ranges voided at the authority through the e-document
+-- manager. A row is written without protocol just before the request and
+-- completed with the protocol when the manager accepts; the lists show only
+-- rows with one. INDICADOR_OPERACAO 0 entry, 1 exit.
+CREATE SEQUENCE orvik_mat.sq_inutilizacao_nfe;
+CREATE TABLE orvik_mat.inutilizacao_nfe (
+  id_inutilizacao_nfe  numeric(12) PRIMARY KEY,
+  serie                varchar(3) NOT NULL,
+  numero_inicial       numeric(10) NOT NULL,
+  numero_final         numeric(10) NOT NULL,
+  data_criacao         timestamp(0),
+  usuario_criacao      varchar(63),
+  motivo               varchar(4000),
+  codigo_empresa       numeric(4) REFERENCES orvik_fis.empresa,
+  numero_protocolo     varchar(60),
+  indicador_operacao   numeric(1) DEFAULT 1
+);
+CREATE INDEX inutilizacao_nfe_empresa ON orvik_mat.inutilizacao_nfe (codigo_empresa);
+
 -- Taxation lines of an incoming note. CODIGO_TIPO_IMPOSTO: ORVIK_FIS.TIPO_IMPOSTO
 -- (1 ICMS, 2 IPI, others the note's other taxes); CODIGO_TIPO_TRIBUTACAO:
 -- ORVIK_FIS.TIPO_TRIBUTACAO; IMPOSTO_CALCULADO 1 and ORIGEM 'A' for lines

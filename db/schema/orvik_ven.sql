@@ -358,7 +358,9 @@ CREATE TABLE orvik_ven.parametros (
   identificacao_ambiente_nfe   numeric(1) DEFAULT 2,
   tipo_emissor                 numeric(1) DEFAULT 0,
   ip_nfe                       varchar(60),
-  porta_nfe                    numeric(6)
+  porta_nfe                    numeric(6),
+  -- series of the company's service invoices (NFS-e)
+  serie_nfse                   varchar(3)
 );
 
 -- Carriers; ID_ENTIDADE decides whether the carrier is active.
@@ -368,7 +370,9 @@ CREATE TABLE orvik_ven.transportadora (
   razao_social               varchar(100) NOT NULL,
   cnpj                       varchar(20),
   id_entidade                numeric(10) REFERENCES orvik_ven.entidade,
-  ativa                      numeric(1) DEFAULT 1
+  ativa                      numeric(1) DEFAULT 1,
+  -- 1: the carrier issues its own CT-e through this system
+  gerar_conhecimento_transporte  numeric(1) DEFAULT 0
 );
 
 CREATE SEQUENCE orvik_ven.sq_condicao_pagamento;
