@@ -5,6 +5,7 @@
 #include "framework/testing/FakeHttpPeer.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include "XmlSupport.h"
 
 namespace cg = orvik::bindings::WSCargas;
@@ -163,6 +164,25 @@ TEST_F(ICargasTest, ActionsAndParameterForms)
     EXPECT_EQ(Child(op, QStringLiteral("forma")).namespaceURI(), Dc("Dominio.Enumeradores"));
     EXPECT_FALSE(Child(op, QStringLiteral("forma")).hasAttributeNS(kXsi, QStringLiteral("nil")));
     EXPECT_TRUE(ChildNames(op).contains(QStringLiteral("numeroOrgemServico")));
+}
+
+// The operations without parameters send an operation element without children.
+TEST_F(ICargasTest, OperationsWithoutParameters)
+{
+    answer("", "<a:Status>true</a:Status>");
+    const std::pair<const char *, std::function<void()>> casos[] = {
+        {"BuscarCargasAgrupadasAguardandoIntegracao", [&] { cargas->BuscarCargasAgrupadasAguardandoIntegracao(); }},
+        {"BuscarCargasCanceladasPorTransportador", [&] { cargas->BuscarCargasCanceladasPorTransportador(); }},
+        {"BuscarCargaPedidoDestinado", [&] { cargas->BuscarCargaPedidoDestinado(); }},
+    };
+    for (const auto &[op, chama] : casos) {
+        expectOp(op);
+        chama();
+        EXPECT_EQ(peer.lastRequest().header("SOAPAction"), "\"" + reg->ns.toUtf8() + "ICargas/" + op + "\"");
+        const QDomElement e = sent();
+        EXPECT_EQ(e.localName(), QString::fromLatin1(op));
+        EXPECT_TRUE(e.firstChildElement().isNull()) << op;
+    }
 }
 
 TEST_F(ICargasTest, NamesLetterForLetter)

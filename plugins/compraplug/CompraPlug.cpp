@@ -9,13 +9,7 @@
 ORVIK_LIBRARY_ENTRY((orvik::plugin::LibraryOptions{.multiSelectLookup = true}))
 
 // The service bindings this library links, registered when it is loaded (none is called from here).
-static const orvik::bindings::RegisterAtLoad bindingsAtLoad{
-    &orvik::bindings::RegisterWSCargas,
-    &orvik::bindings::RegisterWSIntegracaoRavex,
-    &orvik::bindings::RegisterWSIntegracaoSafeTrace,
-    &orvik::bindings::RegisterU_RoterizacaoVisilogWS,
-    &orvik::bindings::RegisterWS_PamCard,
-};
+static const orvik::bindings::RegisterAtLoad bindingsAtLoad{orvik::bindings::CompraPlugModules};
 
 // The payable title list, owned by the application object.
 ORVIK_EXPORT_FORM(Ex_F_Titulo_Pagar, F_Titulo_Pagar, TF_Titulo_Pagar)

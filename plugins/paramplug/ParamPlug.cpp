@@ -7,8 +7,6 @@
 ORVIK_LIBRARY_ENTRY((orvik::plugin::LibraryOptions{.multiSelectLookup = true}))
 
 // The freight-payment binding, registered when the library is loaded and never called.
-static const orvik::bindings::RegisterAtLoad bindingsAtLoad{
-    &orvik::bindings::RegisterWS_PamCard,
-};
+static const orvik::bindings::RegisterAtLoad bindingsAtLoad{orvik::bindings::ParamPlugModules};
 
 ORVIK_EXPORT_FORM(Ex_F_ParametrosCompraGado, F_ParametrosCompraGado, TF_ParametrosCompraGado)

@@ -7,10 +7,6 @@
 ORVIK_LIBRARY_ENTRY((orvik::plugin::LibraryOptions{.multiSelectLookup = false}))
 
 // The service bindings this library links, registered when it is loaded and never called.
-static const orvik::bindings::RegisterAtLoad bindingsAtLoad{
-    &orvik::bindings::RegisterWSIntegracaoRavex,
-    &orvik::bindings::RegisterWSCargas,
-    &orvik::bindings::RegisterWS_PamCard,
-};
+static const orvik::bindings::RegisterAtLoad bindingsAtLoad{orvik::bindings::SaldoPlugModules};
 
 ORVIK_EXPORT_FORM(Ex_F_RSaldoDisponivelVencimento, F_RSaldoDisponivelVencimento, TF_RSaldoDisponivelVencimento)

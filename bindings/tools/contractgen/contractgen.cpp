@@ -1008,9 +1008,18 @@ private:
             o << "using " << name << " = std::vector<" << itemCppType(a) << ">;\n";
         }
         o << "\n// Descriptions of the enumerations and arrays, for the serializer and tests.\n";
-        for (const auto &name : m.enumOrder)
-            if (own(name) || !m.enums.at(name).useOf.empty())
+        // An enumeration taken from another module is a constant reference to
+        // that module's description: a copy would be made only when the
+        // library's initializers run, which may be after a load block has
+        // already registered it.
+        for (const auto &name : m.enumOrder) {
+            const EnumD &e = m.enums.at(name);
+            if (!e.useOf.empty())
+                o << "inline constexpr const ::orvik::soap::EnumInfo &EnumInfo_" << name << " = ::orvik::bindings::"
+                  << e.module << "::EnumInfo_" << e.useOf.substr(e.useOf.find("::") + 2) << ";\n";
+            else if (own(name))
                 o << "extern const ::orvik::soap::EnumInfo EnumInfo_" << name << ";\n";
+        }
         for (const auto &name : m.arrayOrder)
             if (own(name) || !m.arrays.at(name).useOf.empty())
                 o << "extern const ::orvik::soap::ArrayInfo ArrayInfo_" << name << ";\n";
@@ -1186,7 +1195,7 @@ private:
             }
         }
         for (const auto &name : m.enumOrder) {
-            if (!own(name) && m.enums.at(name).useOf.empty())
+            if (!own(name) || !m.enums.at(name).useOf.empty())
                 continue;
             o << "extern const ::orvik::soap::EnumInfo EnumInfo_" << name << ";\n";
         }
@@ -1200,11 +1209,8 @@ private:
                 const EnumD &e = m.enums.at(name);
                 if (!e.module.empty() && e.useOf.empty())
                     continue;
-                if (!e.useOf.empty()) {
-                    o << "const ::orvik::soap::EnumInfo EnumInfo_" << name << " = ::orvik::bindings::"
-                      << e.module << "::EnumInfo_" << e.useOf.substr(e.useOf.find("::") + 2) << ";\n";
-                    continue;
-                }
+                if (!e.useOf.empty())
+                    continue; // a constant reference in the declarations
                 o << "static const char *const EnumValues_" << name << "[] = {";
                 for (std::size_t i = 0; i < e.values.size(); ++i)
                     o << (i ? ", " : "") << Str(e.values[i]);
