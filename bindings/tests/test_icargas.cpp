@@ -132,6 +132,19 @@ TEST_F(ICargasTest, ActionsAndParameterForms)
     EXPECT_EQ(ChildNames(list), (QStringList{QStringLiteral("int"), QStringLiteral("int")}));
     EXPECT_EQ(list.firstChildElement().namespaceURI(), kArrays);
 
+    // The other two lists of protocols: "int" items in the arrays namespace too.
+    expectOp("ConfirmarIntegracaoCargasAgrupadas");
+    cargas->ConfirmarIntegracaoCargasAgrupadas(cg::ArrayOfint{5});
+    op = sent();
+    EXPECT_EQ(Child(op, QStringLiteral("ListaProtocoloCarga")).namespaceURI(), kArrays);
+    EXPECT_EQ(ChildNames(Child(op, QStringLiteral("ListaProtocoloCarga"))), QStringList{QStringLiteral("int")});
+    expectOp("ConfirmarConsultaAlteracoesPedidosFinalizadas");
+    cargas->ConfirmarConsultaAlteracoesPedidosFinalizadas(cg::ArrayOfint{6, 7});
+    op = sent();
+    EXPECT_EQ(Child(op, QStringLiteral("protocolosIntegracaoPedido")).namespaceURI(), kArrays);
+    EXPECT_EQ(ChildNames(Child(op, QStringLiteral("protocolosIntegracaoPedido"))),
+              (QStringList{QStringLiteral("int"), QStringLiteral("int")}));
+
     expectOp("InformarSeparacaoMercadoria");
     cargas->InformarSeparacaoMercadoria(7, 50, true);
     op = sent();

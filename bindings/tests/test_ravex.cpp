@@ -386,3 +386,79 @@ TEST_F(Ravex, PasswordNeverLogged)
     // The peer did get the password itself.
     EXPECT_TRUE(peer.lastRequest().body.contains(kSenha));
 }
+
+// Every type of the fleet-tracking module in the service's registration
+// order: (XML name, class or array name). The trip's array members register
+// no item name.
+TEST_F(Ravex, TypesInTheListedOrder)
+{
+    const orvik::soap::Module *m = orvik::soap::FindModule(QStringLiteral("WSIntegracaoRavex"));
+    ASSERT_TRUE(m);
+    const std::pair<const char *, const char *> listed[] = {
+        {"sgrRetornaReservasClienteResult", "sgrRetornaReservasClienteResult2"},
+        {"ReturnDataset", "ReturnDataset"},
+        {"ReturnDataset", "ReturnDataset2"},
+        {"ArrayOfEntrega", "ArrayOfEntrega"},
+        {"ArrayOfTable1", "ArrayOfTable1"},
+        {"sgrRetornaReservasCliente", "sgrRetornaReservasCliente"},
+        {"sgrRetornaReservasClienteResult", "sgrRetornaReservasClienteResult"},
+        {"ArrayOfDestinatarioProgramacao", "ArrayOfDestinatarioProgramacao"},
+        {"sgrAdicionarProgramacaoResult", "sgrAdicionarProgramacaoResult"},
+        {"Retorno", "Retorno2"},
+        {"Retorno", "Retorno"},
+        {"Table1", "Table1"},
+        {"sgrCancelaProgramacaoResult", "sgrCancelaProgramacaoResult2"},
+        {"sgrCancelaProgramacaoResult", "sgrCancelaProgramacaoResult"},
+        {"sgrEditarProgramacaoResult", "sgrEditarProgramacaoResult"},
+        {"programacao", "programacao"},
+        {"DestinatarioProgramacao", "DestinatarioProgramacao"},
+        {"Viagem", "Viagem"},
+        {"ArrayOfAnomalia", "ArrayOfAnomalia2"},
+        {"ArrayOfAnomalia", "ArrayOfAnomalia"},
+        {"ArrayOfItemAnomalia", "ArrayOfItemAnomalia"},
+        {"Anomalia", "Anomalia"},
+        {"CoordenadaRoteiro", "CoordenadaRoteiro"},
+        {"Indicadores", "Indicadores"},
+        {"ArrayOfCoordenadaRoteiro", "ArrayOfCoordenadaRoteiro"},
+        {"RoteiroViagem", "RoteiroViagem"},
+        {"ArrayOfEntregaPlanejada", "ArrayOfEntregaPlanejada"},
+        {"ViagemPlanejada", "ViagemPlanejada"},
+        {"EntregaPlanejada", "EntregaPlanejada"},
+        {"StatusVeiculo", "StatusVeiculo2"},
+        {"StatusVeiculo", "StatusVeiculo"},
+        {"ItemAnomalia", "ItemAnomalia"},
+        {"ArrayOfNotaEntregue", "ArrayOfNotaEntregue2"},
+        {"ArrayOfNotaEntregue", "ArrayOfNotaEntregue"},
+        {"NotaEntregue", "NotaEntregue"},
+        {"ArrayOfIndicadores", "ArrayOfIndicadores"},
+        {"Pessoa", "Pessoa"},
+        {"Motorista", "Motorista"},
+        {"Item", "Item"},
+        {"ArrayOfNotaFiscal", "ArrayOfNotaFiscal"},
+        {"Entrega", "Entrega"},
+        {"ArrayOfItem", "ArrayOfItem"},
+        {"NotaFiscal", "NotaFiscal"},
+        {"ArrayOfItemDevolucao", "ArrayOfItemDevolucao"},
+        {"RetornoDevolucao", "RetornoDevolucao"},
+        {"ItemDevolucao", "ItemDevolucao"},
+        {"ArrayOfRetornoDevolucao", "ArrayOfRetornoDevolucao2"},
+        {"ArrayOfRetornoDevolucao", "ArrayOfRetornoDevolucao"},
+        {"Cliente", "Cliente"},
+        {"Transportadora", "Transportadora"},
+        {"Produto", "Produto"},
+    };
+    const auto &types = m->types();
+    ASSERT_EQ(types.size(), std::size(listed));
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(types[i].xmlName, QString::fromLatin1(listed[i].first));
+        EXPECT_EQ(types[i].ns, rv::ServiceAddress());
+        const char *name = types[i].kind == orvik::soap::TypeReg::Class
+                               ? static_cast<const orvik::soap::ClassInfo *>(types[i].info)->name
+                               : static_cast<const orvik::soap::ArrayInfo *>(types[i].info)->name;
+        EXPECT_STREQ(name, listed[i].second);
+    }
+    EXPECT_TRUE(m->itemName(rv::Viagem::Info_, QStringLiteral("Entregas")).isEmpty());
+    EXPECT_TRUE(m->itemName(rv::Entrega::Info_, QStringLiteral("NotasFiscais")).isEmpty());
+    EXPECT_TRUE(m->itemName(rv::NotaFiscal::Info_, QStringLiteral("Itens")).isEmpty());
+}
