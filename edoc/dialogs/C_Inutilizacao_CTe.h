@@ -1,5 +1,5 @@
 #pragma once
-// The CT-e number-range voiding window: the company and the issuing carrier,
+// Controls of the CT-e number-range voiding window: the company and the issuing carrier,
 // the range being voided (series, first and last number, reason) over an
 // entry query of one record, and the list of the issuer's voidings that the
 // authority accepted.

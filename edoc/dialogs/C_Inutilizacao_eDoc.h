@@ -1,5 +1,5 @@
 #pragma once
-// The NF-e / NFS-e number-range voiding window: the range being voided (series,
+// Controls of the NF-e / NFS-e number-range voiding window: the range being voided (series,
 // first and last number, operation, reason) over an entry query of one record,
 // and the list of the company's voidings that the authority accepted.
 #include "framework/ui/U_DetailGrid5.h"

@@ -1,5 +1,5 @@
 #pragma once
-// TF_Inutilizacao_CTe: voids a range of CT-e numbers of an issuing carrier
+// TF_Inutilizacao_CTe (logic of the window): voids a range of CT-e numbers of an issuing carrier
 // through the e-document manager and keeps the record of each voiding the
 // authority accepted in ORVIK_FIS.CTE_INUTILIZACAO. Issuers are the entities
 // whose carrier row has GERAR_CONHECIMENTO_TRANSPORTE = 1; the issuer field

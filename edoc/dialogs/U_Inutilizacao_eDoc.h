@@ -1,5 +1,5 @@
 #pragma once
-// TF_Inutilizacao_eDoc: voids a range of NF-e numbers (or NFS-e numbers when
+// TF_Inutilizacao_eDoc (logic of the window): voids a range of NF-e numbers (or NFS-e numbers when
 // the manager is on its service-invoice side) through the e-document manager
 // and keeps the record of each voiding the authority accepted in
 // ORVIK_MAT.INUTILIZACAO_NFE. The manager creates it, calls
