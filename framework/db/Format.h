@@ -28,7 +28,7 @@ QString FloatToStr(double v);                // shortest form with decimal comma
 QString FloatToStr(const Decimal &v);        // every digit, decimal comma, no trailing zeros
 QString FloatToStr(Currency v);
 
-// Parsing of typed text; throw Error with the original messages on bad input.
+// Parsing of typed text; bad input throws Error with the conversion message the users know.
 double StrToFloat(const QString &text);      // "1.234,56" and "1234,56" accepted
 bool TryStrToFloat(const QString &text, double &out);
 QDate StrToDate(const QString &text);        // dd/mm/yyyy, dd/mm/yy

@@ -29,7 +29,7 @@ struct ButtonInfo {
     int result;
 };
 
-// Order in which the buttons appear, as in the original dialogs.
+// Order in which the buttons appear in every message dialog.
 constexpr ButtonInfo kButtons[] = {
     {mbYes, mrYes},           {mbNo, mrNo},         {mbOK, mrOk},        {mbCancel, mrCancel},
     {mbAbort, mrAbort},       {mbRetry, mrRetry},   {mbIgnore, mrIgnore}, {mbAll, mrAll},

@@ -234,7 +234,7 @@ void TF_DetailGrid5::GravaEmTransacao(int acao, const std::function<void()> &pas
         try {
             desfaz();
         } catch (...) {
-            // The original error is the one to report.
+            // The first error is the one to report.
         }
         throw;
     }

@@ -90,7 +90,7 @@ TEST_F(ValoresRegrasTest, DiscountDateAndDueDates)
     EXPECT_EQ(script.texts(), QStringList{"ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de "
                                           "Vencimento do Título!"});
 
-    // The original due date fills an empty due date; no due date stops.
+    // DATA_VENCIMENTO_ORIGINAL fills an empty due date; with neither, leaving the field stops.
     q.FieldByName("DATA_VENCIMENTO").Clear();
     q.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDate(hoje.addDays(20));
     regras->SaiDataVencimentoOriginal();
