@@ -1670,45 +1670,6 @@
     </message>
 </context>
 <context>
-    <name>TCF_DetailGrid7</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>Gravar e inserir um registro</source>
-        <translation>Save and insert a record</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Gravar e fechar a tela</source>
-        <translation>Save and close the screen</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
-    </message>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Adds</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-</context>
-<context>
     <name>TF_Print_Form</name>
     <message>
         <source>Exibe o relatório no vídeo</source>
@@ -1753,52 +1714,8 @@
 <context>
     <name>TF_EntryGrid2</name>
     <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>Cria um novo registro</source>
-        <translation>Create a new record</translation>
-    </message>
-    <message>
         <source>&amp;Visualiza</source>
         <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>&amp;Altera</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>Altera o registro corrente</source>
-        <translation>Edit the current record</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Exclui o registro corrente</source>
-        <translation>Delete the current record</translation>
-    </message>
-    <message>
-        <source>&amp;Filtro</source>
-        <translation>&amp;Filter</translation>
-    </message>
-    <message>
-        <source>Filtra os dados</source>
-        <translation>Filter the data</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Imprime relatório de conferência</source>
-        <translation>Print the check report</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Fechar a tela</source>

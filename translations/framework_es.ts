@@ -1670,45 +1670,6 @@
     </message>
 </context>
 <context>
-    <name>TCF_DetailGrid7</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>Gravar e inserir um registro</source>
-        <translation>Grabar e insertar un registro</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Guarda</translation>
-    </message>
-    <message>
-        <source>Gravar e fechar a tela</source>
-        <translation>Grabar y cerrar la pantalla</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Cerrar la ventana</translation>
-    </message>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Añade</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
-    </message>
-</context>
-<context>
     <name>TF_Print_Form</name>
     <message>
         <source>Exibe o relatório no vídeo</source>
@@ -1753,52 +1714,8 @@
 <context>
     <name>TF_EntryGrid2</name>
     <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>Cria um novo registro</source>
-        <translation>Crea un nuevo registro</translation>
-    </message>
-    <message>
         <source>&amp;Visualiza</source>
         <translation>&amp;Ver</translation>
-    </message>
-    <message>
-        <source>&amp;Altera</source>
-        <translation>&amp;Edita</translation>
-    </message>
-    <message>
-        <source>Altera o registro corrente</source>
-        <translation>Edita el registro actual</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
-    </message>
-    <message>
-        <source>Exclui o registro corrente</source>
-        <translation>Borra el registro actual</translation>
-    </message>
-    <message>
-        <source>&amp;Filtro</source>
-        <translation>&amp;Filtro</translation>
-    </message>
-    <message>
-        <source>Filtra os dados</source>
-        <translation>Filtra los datos</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <source>Imprime relatório de conferência</source>
-        <translation>Imprime informe de conferencia</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Fechar a tela</source>

@@ -5,6 +5,7 @@
 #include "framework/db/Query.h"
 #include "framework/db/Transaction.h"
 #include "framework/routines/U_ORVIK.h"
+#include "framework/ui/BarrasPadrao.h"
 #include "framework/ui/DBControls.h"
 #include "framework/ui/GridModel.h"
 #include "framework/ui/Messages.h"
@@ -51,33 +52,16 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget *owner) : TF_Global_Form5(owner)
     KeyPreview = true;
     setWindowFlag(Qt::WindowMinimizeButtonHint);
 
-    B_Novo = ToolBar1->AddButton("B_Novo");
-    B_Novo->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    B_Novo->OnClick = [this](QObject *s) { B_NovoClick(s); };
-    B_Grava = ToolBar1->AddButton("B_Grava");
-    B_Grava->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    CriaBarraEditor(this);
     B_Grava->OnClick = [this](QObject *s) { B_GravaClick(s); };
-    ToolBar1->AddSeparator("ToolButton1");
-    B_Sair = ToolBar1->AddButton("B_Sair");
-    B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    B_Sair->OnClick = [this](QObject *s) { B_SairClick(s); };
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    Novo1 = NewMenuItem(PopupMenu1, "Novo1", QKeySequence(Qt::Key_Insert));
-    Novo1->OnClick = [this](QObject *s) { Novo1Click(s); };
-    Grava1 = NewMenuItem(PopupMenu1, "Grava1", QKeySequence(Qt::CTRL | Qt::Key_S));
-    Grava1->OnClick = [this](QObject *s) { Grava1Click(s); };
+    PopupMenu1 = CriaMenuEditor(this, "PopupMenu1");
     PopupMenu1->addSeparator()->setObjectName("N1");
     Sair1 = NewMenuItem(PopupMenu1, "Sair1", QKeySequence(Qt::Key_Escape));
     Sair1->OnClick = [this](QObject *s) { Sair1Click(s); };
     SetPopupMenu(this, PopupMenu1);
 
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName("PopupMenu2");
-    Adiciona1 = NewMenuItem(PopupMenu2, "Adiciona1", QKeySequence(Qt::Key_Insert));
-    Modifica1 = NewMenuItem(PopupMenu2, "Modifica1", QKeySequence(Qt::Key_Return));
-    Exclui1 = NewMenuItem(PopupMenu2, "Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    PopupMenu2 = CriaMenuFilhos(this, "PopupMenu2", QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_Return));
 
     TF_DetailGrid5::RetranslateUi();
 }
@@ -85,18 +69,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget *owner) : TF_Global_Form5(owner)
 void TF_DetailGrid5::RetranslateUi()
 {
     TF_Global_Form5::RetranslateUi();
-    B_Novo->setText(tr("&Novo"));
-    B_Novo->setToolTip(tr("Gravar e inserir um registro"));
-    B_Grava->setText(tr("&Grava"));
-    B_Grava->setToolTip(tr("Gravar e fechar a tela"));
-    B_Sair->setText(tr("&Sair"));
-    B_Sair->setToolTip(tr("Fechar a janela"));
-    Novo1->setText(tr("&Novo"));
-    Grava1->setText(tr("&Grava"));
-    Sair1->setText(tr("&Sair"));
-    Adiciona1->setText(tr("&Adiciona"));
-    Modifica1->setText(tr("&Modifica"));
-    Exclui1->setText(tr("&Exclui"));
+    TraduzBarraEditor(this);
 }
 
 void TF_DetailGrid5::LeDireitos()

@@ -4,10 +4,10 @@
 #include "framework/db/Query.h"
 #include "framework/dialogs/U_FiltroGlobal.h"
 #include "framework/routines/U_ORVIK.h"
+#include "framework/ui/BarrasPadrao.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/GridModel.h"
 #include "framework/ui/GridView.h"
-#include "framework/ui/ListaMenu.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -97,27 +97,9 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget *owner) : TF_Global_Form(owner)
     setWindowFlag(Qt::WindowMinimizeButtonHint);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
 
-    auto icon = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
-    B_Novo = ToolBar1->AddButton("B_Novo");
-    B_Novo->setIcon(icon(QStyle::SP_FileIcon));
-    B_Altera = ToolBar1->AddButton("B_Altera");
-    B_Altera->setIcon(icon(QStyle::SP_FileDialogDetailedView));
-    B_Altera->OnClick = [this](QObject *s) { B_AlteraClick(s); };
-    B_Exclui = ToolBar1->AddButton("B_Exclui");
-    B_Exclui->setIcon(icon(QStyle::SP_TrashIcon));
-    B_Exclui->OnClick = [this](QObject *s) { B_ExcluiClick(s); };
-    ToolBar1->AddSeparator("ToolButton1");
-    B_Filtro = ToolBar1->AddButton("B_Filtro");
-    B_Filtro->setIcon(icon(QStyle::SP_FileDialogListView));
-    B_Filtro->OnClick = [this](QObject *s) { B_FiltroClick(s); };
-    B_Print = ToolBar1->AddButton("B_Print");
-    B_Print->setIcon(icon(QStyle::SP_FileDialogInfoView));
-    B_Print->OnClick = [this](QObject *s) { B_PrintClick(s); };
+    CriaBotoesEntrada(this);
+    CriaBotoesSaida(this, false);
     B_Print->setEnabled(false);
-    ToolBar1->AddSeparator("ToolButton2");
-    B_Sair = ToolBar1->AddButton("B_Sair");
-    B_Sair->setIcon(icon(QStyle::SP_DialogCloseButton));
-    B_Sair->OnClick = [this](QObject *s) { B_SairClick(s); };
 
     CriaMenuLista(this);
     Permisses1 = NewMenuItem(PopupMenu1, "Permisses1", QKeySequence());
@@ -131,25 +113,11 @@ TF_EntryGrid2::~TF_EntryGrid2() = default;
 void TF_EntryGrid2::RetranslateUi()
 {
     TF_Global_Form::RetranslateUi();
-    B_Novo->setText(tr("&Novo"));
-    B_Novo->setToolTip(tr("Cria um novo registro"));
+    TraduzBarraLista(this);
     // Without update right the editor only shows the record.
-    B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
-    B_Altera->setToolTip(tr("Altera o registro corrente"));
-    B_Exclui->setText(tr("&Exclui"));
-    B_Exclui->setToolTip(tr("Exclui o registro corrente"));
-    B_Filtro->setText(tr("&Filtro"));
-    B_Filtro->setToolTip(tr("Filtra os dados"));
-    B_Print->setText(tr("&Imprime"));
-    B_Print->setToolTip(tr("Imprime relatório de conferência"));
-    B_Sair->setText(tr("&Sair"));
+    if (NO_Update)
+        B_Altera->setText(tr("&Visualiza"));
     B_Sair->setToolTip(tr("Fechar a tela"));
-    Novo1->setText(tr("&Novo"));
-    Altera1->setText(tr("&Altera"));
-    Exclui1->setText(tr("&Exclui"));
-    Filtro1->setText(tr("&Filtro"));
-    Imprime1->setText(tr("&Imprime"));
-    Sair1->setText(tr("&Sair"));
     Permisses1->setText(tr("Permissões"));
 }
 

@@ -5,9 +5,9 @@
 #include "framework/db/Query.h"
 #include "framework/db/UpdateSql.h"
 #include "framework/routines/U_ORVIK.h"
+#include "framework/ui/BarrasPadrao.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/GridView.h"
-#include "framework/ui/ListaMenu.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -112,33 +112,12 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : TF_Global_Form5(owner)
     templateLayout->addStretch();
     formLayout->insertWidget(0, Template_Panel1);
 
-    auto icon = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
-    B_Novo = ToolBar1->AddButton("B_Novo");
-    B_Novo->setIcon(icon(QStyle::SP_FileIcon));
-    B_Altera = ToolBar1->AddButton("B_Altera");
-    B_Altera->setIcon(icon(QStyle::SP_FileDialogDetailedView));
-    B_Altera->OnClick = [this](QObject *s) { B_AlteraClick(s); };
-    B_Exclui = ToolBar1->AddButton("B_Exclui");
-    B_Exclui->setIcon(icon(QStyle::SP_TrashIcon));
-    B_Exclui->OnClick = [this](QObject *s) { B_ExcluiClick(s); };
-    ToolBar1->AddSeparator("ToolButton1");
-    B_Localiza = ToolBar1->AddButton("B_Localiza");
-    B_Localiza->setIcon(icon(QStyle::SP_BrowserReload));
-    B_Localiza->OnClick = [this](QObject *s) { B_LocalizaClick(s); };
-    B_Pesquisa_Principal = ToolBar1->AddButton("B_Pesquisa_Principal");
-    B_Pesquisa_Principal->setIcon(icon(QStyle::SP_FileDialogContentsView));
+    CriaBotoesEntrada(this);
+    B_Localiza = BotaoPadrao(ToolBar1, "B_Localiza", QStyle::SP_BrowserReload,
+                             [this](QObject *s) { B_LocalizaClick(s); });
+    B_Pesquisa_Principal = BotaoPadrao(ToolBar1, "B_Pesquisa_Principal", QStyle::SP_FileDialogContentsView);
     B_Pesquisa_Principal->hide();
-    B_Filtro = ToolBar1->AddButton("B_Filtro");
-    B_Filtro->setIcon(icon(QStyle::SP_FileDialogListView));
-    B_Filtro->OnClick = [this](QObject *s) { B_FiltroClick(s); };
-    ToolBar1->AddSeparator("ToolButton2");
-    B_Print = ToolBar1->AddButton("B_Print");
-    B_Print->setIcon(icon(QStyle::SP_FileDialogInfoView));
-    B_Print->OnClick = [this](QObject *s) { B_PrintClick(s); };
-    ToolBar1->AddSeparator("ToolButton3");
-    B_Sair = ToolBar1->AddButton("B_Sair");
-    B_Sair->setIcon(icon(QStyle::SP_DialogCloseButton));
-    B_Sair->OnClick = [this](QObject *s) { B_SairClick(s); };
+    CriaBotoesSaida(this, true);
 
     CriaMenuLista(this);
     SetPopupMenu(this, PopupMenu1);
@@ -157,28 +136,12 @@ TF_EntryGrid5::~TF_EntryGrid5()
 void TF_EntryGrid5::RetranslateUi()
 {
     TF_Global_Form5::RetranslateUi();
-    B_Novo->setText(tr("&Novo"));
-    B_Novo->setToolTip(tr("Cria um novo registro"));
-    B_Altera->setText(tr("&Altera"));
-    B_Altera->setToolTip(tr("Altera o registro corrente"));
-    B_Exclui->setText(tr("&Exclui"));
-    B_Exclui->setToolTip(tr("Exclui o registro corrente"));
+    TraduzBarraLista(this);
     B_Localiza->setText(tr("&Localiza"));
     B_Localiza->setToolTip(tr("Localiza um registro"));
     B_Pesquisa_Principal->setText(tr("&Pesquisa"));
     B_Pesquisa_Principal->setToolTip(tr("Localiza um registro"));
-    B_Filtro->setText(tr("&Filtro"));
-    B_Filtro->setToolTip(tr("Filtra os dados"));
-    B_Print->setText(tr("&Imprime"));
-    B_Print->setToolTip(tr("Imprime relatório de conferência"));
-    B_Sair->setText(tr("&Sair"));
     B_Sair->setToolTip(tr("Fechar a janela"));
-    Novo1->setText(tr("&Novo"));
-    Altera1->setText(tr("&Altera"));
-    Exclui1->setText(tr("&Exclui"));
-    Filtro1->setText(tr("&Filtro"));
-    Imprime1->setText(tr("&Imprime"));
-    Sair1->setText(tr("&Sair"));
 }
 
 void TF_EntryGrid5::FormCreate(QObject *Sender)
