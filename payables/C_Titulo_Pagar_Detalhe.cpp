@@ -1,6 +1,8 @@
 #include "payables/C_Titulo_Pagar_Detalhe.h"
 
 #include "framework/db/DataSource.h"
+#include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
 #include "framework/ui/DBComboBox.h"
 #include "framework/ui/DBDateEdit.h"
 #include "framework/ui/DBEdit.h"
@@ -8,6 +10,7 @@
 #include "framework/ui/DBRadioGroup.h"
 #include "framework/ui/DBText.h"
 #include "framework/ui/FormKit.h"
+#include "framework/ui/GridView.h"
 #include "framework/ui/Guard.h"
 
 #include <QGridLayout>
@@ -18,6 +21,37 @@
 #include <QVBoxLayout>
 
 using namespace orvik;
+
+namespace {
+
+// The title's cost lines with the descriptions of commitment, cost object and
+// accounting history.
+const char *const kCustoTituloPagar =
+    "SELECT /*PRG #4043*/ C.ID_CUSTO_TITULO_PAGAR, C.SEQUENCIAL_TITULO_PAGAR, C.CODIGO_EMPENHO,\n"
+    "       C.CODIGO_OBJETO_CUSTO, C.VALOR, C.ORIGEM, C.OBSERVACAO, C.ID_HISTORICO,\n"
+    "       CASE WHEN O.CODIGO_OBJETO_CUSTO IS NULL THEN NULL\n"
+    "            ELSE '(' || TRIM(CAST(O.CODIGO_OBJETO_CUSTO AS VARCHAR)) || ') ' || TRIM(O.DESCRICAO) END\n"
+    "         DESCRICAO_OBJETO_CUSTO,\n"
+    "       CASE WHEN E.CODIGO_EMPENHO IS NULL THEN NULL\n"
+    "            ELSE '(' || TRIM(CAST(E.CODIGO_EMPENHO AS VARCHAR)) || ') ' || TRIM(E.DESCRICAO) END\n"
+    "         DESCRICAO_EMPENHO,\n"
+    "       H.CODIGO_HISTORICO, H.DESCRICAO DESCRICAO_HISTORICO\n"
+    "  FROM ORVIK_FIN.CUSTO_TITULO_PAGAR C\n"
+    "  LEFT JOIN ORVIK_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO\n"
+    "  LEFT JOIN ORVIK_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO\n"
+    "  LEFT JOIN ORVIK_FIS.HISTORICO H ON H.ID_HISTORICO = C.ID_HISTORICO\n"
+    " WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+    " ORDER BY C.CODIGO_OBJETO_CUSTO, C.ID_CUSTO_TITULO_PAGAR";
+
+// Distributed and still to distribute; no row while the title has no line.
+const char *const kTotalCusto =
+    "SELECT /*PRG #4043*/ SUM(C.VALOR) VALOR_DISTRIBUIDO, T.VALOR - SUM(C.VALOR) A_DISTRIBUIR\n"
+    "  FROM ORVIK_FIN.TITULO_PAGAR T\n"
+    "  JOIN ORVIK_FIN.CUSTO_TITULO_PAGAR C ON C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+    " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+    " GROUP BY T.VALOR";
+
+} // namespace
 
 void TOrigemRadioGroup::userChanged()
 {
@@ -41,6 +75,17 @@ TCF_Titulo_Pagar_Detalhe::TCF_Titulo_Pagar_Detalhe(QWidget *owner, DataSource *t
     b_parcela->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     b_parcela->move(B_Sair->x() - 1, b_parcela->y());
     ToolBar1->Arrange();
+
+    Q_Custo_Titulo_Pagar = kit.NewQuery("Q_Custo_Titulo_Pagar", QString::fromUtf8(kCustoTituloPagar),
+                                        &DS_Custo_Titulo_Pagar);
+    UPD_Custo_Titulo_Pagar =
+        NewUpdateSql(this, Q_Custo_Titulo_Pagar,
+                     {"ORVIK_FIN.CUSTO_TITULO_PAGAR",
+                      {"ID_CUSTO_TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", "CODIGO_OBJETO_CUSTO", "CODIGO_EMPENHO",
+                       "VALOR", "OBSERVACAO", "ID_HISTORICO"},
+                      {"ID_CUSTO_TITULO_PAGAR"},
+                      {{"VALOR", "COALESCE(:VALOR, 0)"}}});
+    Q_Total_Custo = kit.NewQuery("Q_Total_Custo", QString::fromUtf8(kTotalCusto), &DS_Total_Custo);
 
     auto *formLayout = static_cast<QVBoxLayout *>(layout());
     const Bind t{DS_TituloPagar, {}};
@@ -186,6 +231,27 @@ TCF_Titulo_Pagar_Detalhe::TCF_Titulo_Pagar_Detalhe(QWidget *owner, DataSource *t
         FormRows(kit, TS_ObservacaoPagFor)
             .Line(DBMemo_ObservacaoPagFor, "DBMemo_ObservacaoPagFor", campo("OBSERVACAO_PAGFOR"), 60);
         documento->addWidget(PageControl2, 1);
+    }
+
+    // "Distribuição Financeira": the totals over the lines.
+    {
+        auto *distribuicao = new QVBoxLayout(TS_Distribuicao);
+        distribuicao->setContentsMargins(4, 4, 4, 4);
+        auto *totais = kit.Make<QWidget>(TS_Distribuicao, "Panel_TotaisCusto");
+        FormRows rows(kit, totais);
+        rows.Margins(0, 0, 0, 0);
+        rows.Row(QT_TR_NOOP("Valor Título"))
+            .Add(DBText_ValorTitulo, "DBText_ValorTitulo", campo("VALOR"), 120);
+        rows.Row(QT_TR_NOOP("Distribuído"))
+            .Add(DBText_Distribuido, "DBText_Distribuido", {DS_Total_Custo, "VALOR_DISTRIBUIDO"}, 120);
+        rows.Row(QT_TR_NOOP("A Distribuir")).Add(Label_ValorADistribuir, "Label_ValorADistribuir", 120);
+        distribuicao->addWidget(totais);
+        cxGrid_Custo = kit.Grid(TS_Distribuicao, "cxGrid_Custo", TV_Custo, "TV_Custo", DS_Custo_Titulo_Pagar);
+        kit.Column(TV_Custo, "TV_CustoVALOR", "VALOR", QT_TR_NOOP("Valor"), 110);
+        kit.Column(TV_Custo, "TV_CustoDESCRICAO_OBJETO_CUSTO", "DESCRICAO_OBJETO_CUSTO", QT_TR_NOOP("Objeto Custo"),
+                   300);
+        kit.Column(TV_Custo, "TV_CustoDESCRICAO_EMPENHO", "DESCRICAO_EMPENHO", QT_TR_NOOP("Empenho"), 300);
+        distribuicao->addWidget(cxGrid_Custo, 1);
     }
 
     // "Favorecido".

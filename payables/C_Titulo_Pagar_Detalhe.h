@@ -16,6 +16,10 @@ class QTabWidget;
 
 namespace orvik {
 class DataSource;
+class Query;
+class TcxGrid;
+class TcxGridTableView;
+class UpdateSql;
 class TDBComboBox;
 class TDBDateEdit;
 class TDBEdit;
@@ -41,6 +45,13 @@ public:
     explicit TCF_Titulo_Pagar_Detalhe(QWidget *owner, orvik::DataSource *titulos);
 
     orvik::DataSource *DS_TituloPagar = nullptr;
+
+    // Cost lines of the title (cached) and their totals.
+    orvik::Query *Q_Custo_Titulo_Pagar = nullptr;
+    orvik::DataSource *DS_Custo_Titulo_Pagar = nullptr;
+    orvik::UpdateSql *UPD_Custo_Titulo_Pagar = nullptr;
+    orvik::Query *Q_Total_Custo = nullptr;
+    orvik::DataSource *DS_Total_Custo = nullptr;
 
     orvik::SpeedButton *b_parcela = nullptr;
 
@@ -125,6 +136,13 @@ public:
     QWidget *TS_ObservacaoPagFor = nullptr;
     orvik::TDBMemo *DBMemo_Observacao = nullptr;
     orvik::TDBMemo *DBMemo_ObservacaoPagFor = nullptr;
+
+    // "Distribuição Financeira".
+    orvik::TDBText *DBText_ValorTitulo = nullptr;
+    orvik::TDBText *DBText_Distribuido = nullptr;
+    QLabel *Label_ValorADistribuir = nullptr;
+    orvik::TcxGrid *cxGrid_Custo = nullptr;
+    orvik::TcxGridTableView *TV_Custo = nullptr;
 
     // "Favorecido".
     orvik::TDBEdit *DBEdit_Favorecido = nullptr;

@@ -3,7 +3,9 @@
 #include "framework/db/DataSource.h"
 #include "framework/db/Database.h"
 #include "framework/db/Errors.h"
+#include "framework/db/Format.h"
 #include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/dialogs/U_PesquisaGlobal5.h"
@@ -15,12 +17,17 @@
 #include "framework/ui/DBMemo.h"
 #include "framework/ui/DBRadioGroup.h"
 #include "framework/ui/DBText.h"
+#include "framework/ui/DateEdit.h"
+#include "framework/ui/Edit.h"
 #include "framework/ui/Guard.h"
 #include "framework/ui/Messages.h"
+#include "framework/ui/Modal.h"
+#include "framework/ui/RadioGroup.h"
 #include "framework/ui/ToolBar.h"
 #include "payables/TituloPagarCabecalhoRegras.h"
 #include "payables/TituloPagarRegras.h"
 #include "payables/TituloPagarValoresRegras.h"
+#include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar.h"
 
 #include <QAbstractButton>
@@ -87,12 +94,14 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget *owner, DataSource *tit
         if (RG_Origem->Value() == QLatin1String("T") && DBEdit_Contrato->isVisible() && DBEdit_Contrato->isEnabled())
             DBEdit_Contrato->setFocus();
     };
+    b_parcela->OnClick = [this](QObject *s) { b_parcelaClick(s); };
     QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
                      [this](int) { Guard(this, [&] { PageControl1Change(PageControl1); }); });
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
 {
+    delete F_GerarParcelasContasPagar;
     if (F_Titulo_Pagar_Detalhe == this)
         F_Titulo_Pagar_Detalhe = nullptr;
 }
@@ -143,6 +152,8 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(QObject *Sender)
 {
     TCF_Titulo_Pagar_Detalhe::FormCreate(Sender);
     nao_gravou = 0;
+    if (!F_GerarParcelasContasPagar)
+        F_GerarParcelasContasPagar = CreateForm<TF_GerarParcelasContasPagar>(nullptr, this);
     m_academico = configuracao("utiliza_academico").toInt() == 1;
     std::vector<const char *> captions;
     for (const ItemOrigem &i : kOrigens)
@@ -263,6 +274,7 @@ void TF_Titulo_Pagar_Detalhe::ligaSaidas()
     DBEdit7->OnExit = [this](QObject *) {
         Valores->SaiJurosMulta();
         Valores->SaiJurosMora();
+        GeraCustoTituloPagar();
         Query &q = *MainTable;
         if (q.State() != DataSetState::Insert)
             return;
@@ -546,8 +558,10 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *Sender)
         Label_CotacaoDia->setVisible(terceira);
         DBText_CotacaoDia->setVisible(terceira);
     }
-    // 8: cancelled electronic payments (the other sub-records are filled with their tabs).
+    // 8: the sub-records of the title; cancelled electronic payments, conversion
+    // and advance titles are not kept yet, so their tabs stay hidden.
     const QVariant chave = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    AbreCustos();
     mostraTab(TS_CancelamentoPagFor, false);
     mostraTab(TS_Conversao, false);
     mostraTab(TS_TitulosAdiantamento, false);
@@ -812,6 +826,10 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(QObject *)
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(QObject *)
 {
+    if (PageControl1->currentWidget() == TS_Distribuicao) {
+        GeraCustoTituloPagar();
+        AbreTotalCusto();
+    }
     desabilita_origem_avulso();
     if (PageControl1->currentWidget() == TS_HistoricoPagamento && emEdicao() &&
         MainTable->FieldByName(QStringLiteral("VALOR_ABERTO")).AsFloat() == 0)
@@ -866,6 +884,8 @@ void TF_Titulo_Pagar_Detalhe::Grava()
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick(QObject *Sender)
 {
+    GeraCustoTituloPagar();
+    Verifica_Rateio();
     if (MainTable && MainTable->State() == DataSetState::Browse && MainTable->Active() && !MainTable->IsEmpty())
         MainTable->Edit();
     TCF_Titulo_Pagar_Detalhe::B_NovoClick(Sender);
@@ -882,6 +902,7 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTituloPagar()
 {
     if (m_lista)
         m_lista->RecarregaTituloPagar();
+    AbreCustos();
     habilita({RG_Origem, DBEdit1, b_Empresa, DBEdit_Especie, b_Especie, DBEdit_Numero, DBDate_VencimentoOriginal,
               DBDate_Vencimento, DBEdit_Moeda, b_Moeda, DBEdit7, DBEdit2, b_Fornecedor},
              false);
@@ -931,8 +952,10 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject *Sender, TCloseAction &Action)
             return;
         }
     }
-    // 3: the shortest term from issue to due date of the collection place.
+    // 3: the lines must add up to the title; then the shortest term from issue
+    // to due date of the collection place, or of the title's commitments.
     if (AtivaOuDesativa == 1 && q.Active() && !q.IsEmpty()) {
+        Verifica_Rateio();
         const QVariant minimo = RetornaValorCampo(QStringLiteral("ORVIK_FIN.PARAMETROS"),
                                                   QStringLiteral("DIAS_MINIMO_VENCIMENTO"),
                                                   QStringLiteral("CODIGO_EMPRESA"), {},
@@ -942,7 +965,21 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject *Sender, TCloseAction &Action)
         const qint64 dias = minimo.isNull() || !emissao.isValid() || !vencimento.isValid()
                                 ? 0
                                 : emissao.daysTo(vencimento);
-        const int diasMinimo = minimo.toInt();
+        int diasMinimo = minimo.toInt();
+        if (q.UpdatesPending() || RegistroFoiAlterado(&q)) {
+            const QVariant empenho = SelectValue(
+                QStringLiteral("SELECT /*PRG #4043*/ MIN(PE.DIAS_MINIMO_VENCIMENTO)\n"
+                               "  FROM ORVIK_FIN.PARAMETROS_EMPENHO PE\n"
+                               "  JOIN ORVIK_FIN.PARAMETROS P ON P.ID_PARAMETRO = PE.ID_PARAMETRO\n"
+                               " WHERE P.CODIGO_EMPRESA = :EMPRESA\n"
+                               "   AND PE.CODIGO_EMPENHO IN (SELECT C.CODIGO_EMPENHO FROM ORVIK_FIN.CUSTO_TITULO_PAGAR C\n"
+                               "                              WHERE C.SEQUENCIAL_TITULO_PAGAR = :TITULO)"),
+                {{QStringLiteral("EMPRESA"), q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()},
+                 {QStringLiteral("TITULO"), q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
+            const int diasEmpenho = empenho.isNull() ? -1 : empenho.toInt();
+            if (diasEmpenho >= 0)
+                diasMinimo = diasEmpenho;
+        }
         if (diasMinimo > 0 && dias < diasMinimo && !RegistroFoiAlterado(&q)) {
             MessageDlg(tr("O prazo de vencimento deve ser maior que ") + QString::number(diasMinimo) + tr(" dias!"),
                        MsgDlgType::mtInformation, mbOK);
@@ -952,6 +989,14 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject *Sender, TCloseAction &Action)
             Action = caNone;
             return;
         }
+    }
+    // After installments the list window searches again.
+    if (gerou_parcela == 1 && m_lista && m_lista->isVisible()) {
+        gerou_parcela = 0;
+        m_lista->Q_TituloPagar->Close();
+        m_lista->Q_TituloPagar->SQL.SetText(m_lista->sql_titulo_pagar);
+        m_lista->B_PesquisaClick(m_lista);
+        return;
     }
     // 4
     for (QWidget *w : {static_cast<QWidget *>(DBEdit1), static_cast<QWidget *>(DBEdit_Local),
@@ -963,4 +1008,169 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject *Sender, TCloseAction &Action)
         w->setEnabled(true);
     if (q.State() == DataSetState::Edit || q.State() == DataSetState::Insert)
         q.Cancel();
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreCustos()
+{
+    Query &c = *Q_Custo_Titulo_Pagar;
+    c.Close();
+    if (!MainTable || !MainTable->Active())
+        return;
+    c.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+        .SetValue(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    c.Open();
+    c.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral("##,###,##0.00");
+    AbreTotalCusto();
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreTotalCusto()
+{
+    Query &t = *Q_Total_Custo;
+    t.Close();
+    if (!MainTable || !MainTable->Active())
+        return;
+    t.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+        .SetValue(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    t.Open();
+    QString mascara = MainTable->FieldByName(QStringLiteral("MASCARA")).AsString();
+    if (mascara.isEmpty())
+        mascara = QStringLiteral("##,###,##0.00");
+    t.FieldByName(QStringLiteral("VALOR_DISTRIBUIDO")).DisplayFormat = mascara;
+    t.FieldByName(QStringLiteral("A_DISTRIBUIR")).DisplayFormat = mascara;
+    Label_ValorADistribuir->setText(
+        t.IsEmpty() ? FormatFloat(mascara, MainTable->FieldByName(QStringLiteral("VALOR")).AsFloat())
+                    : t.FieldByName(QStringLiteral("A_DISTRIBUIR")).DisplayText());
+}
+
+void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
+{
+    if (AtivaOuDesativa != 1 || !MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return;
+    Query &q = *MainTable;
+    const double valor = q.FieldByName(QStringLiteral("VALOR")).AsFloat();
+    if (valor == 0)
+        return;
+    const QVariant obrigatorio =
+        RetornaValorCampo(QStringLiteral("ORVIK_FIN.ESPECIE_TITULO"), QStringLiteral("OBRIGATORIO_RATEIO_CUSTO_PAGAR"),
+                          QStringLiteral("CODIGO_ESPECIE"), {}, q.FieldByName(QStringLiteral("CODIGO_ESPECIE")).Value());
+    if (obrigatorio.toInt() != 1)
+        return;
+    const double soma =
+        SelectValue(QStringLiteral("SELECT /*PRG #4043*/ COALESCE(SUM(VALOR), 0) FROM ORVIK_FIN.CUSTO_TITULO_PAGAR "
+                                   "WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO"),
+                    {{QStringLiteral("TITULO"), q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}})
+            .toDouble();
+    const QString formato = QStringLiteral("##,###,###,##0.00");
+    const QString textoSoma = FormatFloat(formato, soma);
+    const QString textoValor = FormatFloat(formato, valor);
+    if (textoSoma == textoValor)
+        return;
+    if (F_GerarParcelasContasPagar)
+        F_GerarParcelasContasPagar->v_new_sequencial = 0;
+    if (q.State() == DataSetState::Browse)
+        q.Edit();
+    MessageDlg(tr("O total do rateio custo ( %1 ) não confere com o \nvalor do título ( %2 ) !").arg(textoSoma, textoValor),
+               MsgDlgType::mtError, mbOK);
+    Abort();
+}
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
+{
+    if (!MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return;
+    // 1: leaving the value edit runs its exit first.
+    if (DBEdit7->hasFocus() && DBEdit_JurosMulta->isEnabled())
+        DBEdit_JurosMulta->setFocus();
+    Query &q = *MainTable;
+    const QVariant nota = q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
+    if (nota.isNull())
+        return;
+    const QVariant chave = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    const QVariant guardado = SelectValue(QStringLiteral("SELECT /*PRG #4043*/ VALOR FROM ORVIK_FIN.TITULO_PAGAR "
+                                                         "WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO"),
+                                          {{QStringLiteral("TITULO"), chave}});
+    const bool semLinhas = !Q_Custo_Titulo_Pagar->Active() || Q_Custo_Titulo_Pagar->IsEmpty();
+    const bool valorMudou = guardado.isNull() || FormatFloat(QStringLiteral("0.00"), guardado.toDouble()) !=
+                                                     FormatFloat(QStringLiteral("0.00"),
+                                                                 q.FieldByName(QStringLiteral("VALOR")).AsFloat());
+    if (!semLinhas && !valorMudou)
+        return;
+    const QDate desde = configuracao("Data_Sistema_Custo_NE").toDate();
+    const QDate emissao = q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDate();
+    if (!desde.isValid() || !emissao.isValid() || desde > emissao)
+        return;
+    // The title and its rebuilt lines go together: a save that a check
+    // refuses leaves the stored title and its lines as they were.
+    Database &db = *q.GetDatabase();
+    const bool editando = emEdicao();
+    const QDate vencimento = q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDate();
+    auto gera = [&] {
+        Query g;
+        g.SetDatabase(&db);
+        g.SQL.SetText(QStringLiteral("SELECT /*PRG #4043*/ PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:NOTA, "
+                                     ":TITULO, CAST(:VENCIMENTO AS TIMESTAMP)) FROM DUAL"));
+        g.ParamByName(QStringLiteral("NOTA")).SetValue(nota);
+        g.ParamByName(QStringLiteral("TITULO")).SetValue(q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+        g.ParamByName(QStringLiteral("VENCIMENTO")).SetAsDate(vencimento);
+        g.Open();
+    };
+    if (editando) {
+        try {
+            SaveUpdates(db, {&q}, gera);
+        } catch (...) {
+            if (q.State() == DataSetState::Browse && q.Active() && !q.IsEmpty())
+                q.Edit();
+            throw;
+        }
+        q.Edit();
+    } else {
+        Transaction t(db);
+        gera();
+        t.Commit();
+    }
+    AbreCustos();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_parcelaClick(QObject *)
+{
+    if (!b_parcela->isEnabled() || !MainTable || !MainTable->Active())
+        return;
+    Query &q = *MainTable;
+    if (DBEdit7->text().trimmed().isEmpty()) {
+        MessageDlg(tr("Valor deve ser digitado !"), MsgDlgType::mtError, mbOK);
+        if (DBEdit_Moeda->isEnabled())
+            DBEdit_Moeda->setFocus();
+        return;
+    }
+    GeraCustoTituloPagar();
+    if (AtivaOuDesativa == 1 && q.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && emEdicao())
+        Grava();
+
+    TF_GerarParcelasContasPagar &d = *F_GerarParcelasContasPagar;
+    d.Edit_Parcelas->SetText(QStringLiteral("1"));
+    d.Label_ValorParcela->setText(FormatFloat(QStringLiteral("##,###,##0.00"), q.FieldByName(QStringLiteral("VALOR")).AsFloat()));
+    d.Date_Base->SetDate(q.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).AsDate());
+    d.RG_Prazo->SetItemIndex(2);
+    orvik::ShowModal(&d);
+
+    // The list and the editor move to the last installment created.
+    const qint64 chave = d.v_new_sequencial != 0
+                             ? d.v_new_sequencial
+                             : q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger();
+    numero = d.v_numero_titulo;
+    if (q.State() == DataSetState::Edit || q.State() == DataSetState::Insert)
+        q.Cancel();
+    if (m_lista) {
+        q.Close();
+        if (!m_lista->sql_titulo_pagar.isEmpty())
+            q.SQL.SetText(m_lista->sql_titulo_pagar);
+        m_lista->AbreTitulos(chave, 0, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
+    }
+    if (q.Active() && !q.IsEmpty())
+        q.Edit();
+    AbreCustos();
+    PageControl1->setCurrentWidget(TS_Documento);
+    if (DBDate_VencimentoOriginal->isEnabled())
+        DBDate_VencimentoOriginal->setFocus();
+    gerou_parcela = 1;
 }

@@ -17,6 +17,7 @@
 #include <memory>
 
 class TF_Titulo_Pagar;
+class TF_GerarParcelasContasPagar;
 
 namespace payables {
 class TituloPagarCabecalhoRegras;
@@ -44,6 +45,9 @@ public:
     // True once the current opening saved the title.
     bool gravou = false;
 
+    // The installment dialog, created once with the editor.
+    TF_GerarParcelasContasPagar *F_GerarParcelasContasPagar = nullptr;
+
     std::unique_ptr<payables::TituloPagarCabecalhoRegras> Cabecalho;
     std::unique_ptr<payables::TituloPagarValoresRegras> Valores;
 
@@ -69,6 +73,19 @@ public:
     // stored values (nothing is written) and the header stays locked.
     void RecarregaTituloPagar();
 
+    // Reopens the title's cost lines and their totals.
+    void AbreCustos();
+    // Reopens the totals: "A Distribuir" shows the title's value while it has no line.
+    void AbreTotalCusto();
+    // When the title's species must be fully distributed: the stored lines,
+    // formatted to cents, must equal the title's value; else the message and
+    // an abort of the caller.
+    void Verifica_Rateio();
+    // A note's title whose distribution belongs to the note (from
+    // Data_Sistema_Custo_NE on): saves the title and has the server rebuild
+    // its lines from the note, in one transaction.
+    void GeraCustoTituloPagar();
+
     void Grava() override;
     void B_NovoClick(QObject *Sender) override;
     void FormCreate(QObject *Sender) override;
@@ -89,6 +106,9 @@ public:
     virtual void RG_OrigemClick(QObject *Sender);
     virtual void RG_OrigemChange(QObject *Sender);
     virtual void PageControl1Change(QObject *Sender);
+    // "G&erar Parcelas": saves the title and opens the installment dialog;
+    // afterwards the list and the editor show the last installment created.
+    virtual void b_parcelaClick(QObject *Sender);
 
     // The origin codes of the group's items (by `utiliza_academico`).
     QStringList OrigensItens() const;

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>TCF_GerarParcelasContasPagar</name>
+    <message>
+        <source>Gerar Parcelas Contas Pagar</source>
+        <translation>Generate Payable Installments</translation>
+    </message>
+    <message>
+        <source>Parcelas</source>
+        <translation>Installments</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Installment Value</translation>
+    </message>
+    <message>
+        <source>Prazo</source>
+        <translation>Term</translation>
+    </message>
+    <message>
+        <source>Data Fixa</source>
+        <translation>Fixed Date</translation>
+    </message>
+    <message>
+        <source>Dia Fixo</source>
+        <translation>Fixed Day</translation>
+    </message>
+    <message>
+        <source>Projeção Dias</source>
+        <translation>Days Projection</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Base Date</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Manter  Origem</source>
+        <translation>Keep  Origin</translation>
+    </message>
+    <message>
+        <source>Previsão</source>
+        <translation>Forecast</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+</context>
+<context>
     <name>TCF_Titulo_Pagar</name>
     <message>
         <source>Empresa</source>
@@ -152,7 +211,7 @@
     </message>
     <message>
         <source>Gerar parcelas do título</source>
-        <translation>Generate the title&apos;s installments</translation>
+        <translation>Generate the title's installments</translation>
     </message>
     <message>
         <source>Origem</source>
@@ -370,12 +429,102 @@
         <source>Taxa</source>
         <translation>Rate</translation>
     </message>
+    <message>
+        <source>Valor Título</source>
+        <translation>Title Value</translation>
+    </message>
+    <message>
+        <source>Distribuído</source>
+        <translation>Distributed</translation>
+    </message>
+    <message>
+        <source>A Distribuir</source>
+        <translation>To Distribute</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_Detalhe_Custo</name>
+    <message>
+        <source>Distribuição Financeira</source>
+        <translation>Financial Distribution</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Observaçâo</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Histórico Contábil</source>
+        <translation>Accounting History</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Distribuído</source>
+        <translation>Distributed</translation>
+    </message>
+    <message>
+        <source>A Distribuir</source>
+        <translation>To Distribute</translation>
+    </message>
 </context>
 <context>
     <name>TF_DetailGrid5</name>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Data changed. Save the record?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GerarParcelasContasPagar</name>
+    <message>
+        <source>Digite a quantidade de parcelas !</source>
+        <translation>Type the number of installments!</translation>
+    </message>
+    <message>
+        <source>Confirma a criação das parcelas?</source>
+        <translation>Confirm creating the installments?</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Empresa Local!  </source>
+        <translation>The Local Company must be given!  </translation>
+    </message>
+    <message>
+        <source>É necessário informar data de Emissão!  </source>
+        <translation>The Issue date must be given!  </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!</source>
+        <translation>Operation not allowed! A payable title with this number, supplier, species and company already exists!</translation>
+    </message>
+    <message>
+        <source>Parcelas geradas com sucesso !</source>
+        <translation>Installments generated successfully!</translation>
     </message>
 </context>
 <context>
@@ -386,15 +535,15 @@
     </message>
     <message>
         <source>A matrícula informada não pertence a mesma empresa do título!</source>
-        <translation>The registration given does not belong to the title&apos;s company!</translation>
+        <translation>The registration given does not belong to the title's company!</translation>
     </message>
     <message>
         <source>Data vencimento maior que </source>
-        <translation>Due date later than </translation>
+        <translation type="vanished">Due date later than </translation>
     </message>
     <message>
         <source> dias!</source>
-        <translation> days!</translation>
+        <translation type="vanished"> days!</translation>
     </message>
     <message>
         <source>ATENÇÃO: Este fornecedor está inativo !</source>
@@ -422,27 +571,27 @@
     </message>
     <message>
         <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
-        <translation>A discount was given for this title but not its limit date. Please check!</translation>
+        <translation type="vanished">A discount was given for this title but not its limit date. Please check!</translation>
     </message>
     <message>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
-        <translation>Title species not allowed for the user! Please check!</translation>
+        <translation type="vanished">Title species not allowed for the user! Please check!</translation>
     </message>
     <message>
         <source>Data de Emissão não permitida!</source>
-        <translation>Issue date not allowed!</translation>
+        <translation type="vanished">Issue date not allowed!</translation>
     </message>
     <message>
         <source> Informe uma data entre </source>
-        <translation> Enter a date between </translation>
+        <translation type="vanished"> Enter a date between </translation>
     </message>
     <message>
         <source> e </source>
-        <translation> and </translation>
+        <translation type="vanished"> and </translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation>Warning</translation>
+        <translation type="vanished">Warning</translation>
     </message>
     <message>
         <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
@@ -553,15 +702,15 @@
     <name>TF_Titulo_Pagar_Detalhe</name>
     <message>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
-        <translation>WARNING: The discount limit date cannot be later than the title&apos;s due date!</translation>
+        <translation type="vanished">WARNING: The discount limit date cannot be later than the title's due date!</translation>
     </message>
     <message>
         <source>Atenção! Informe a data de vencimento! </source>
-        <translation>Warning! Enter the due date! </translation>
+        <translation type="vanished">Warning! Enter the due date! </translation>
     </message>
     <message>
         <source>Moeda Inválida</source>
-        <translation>Invalid currency</translation>
+        <translation type="vanished">Invalid currency</translation>
     </message>
     <message>
         <source>Empresa não permitida!</source>
@@ -569,7 +718,7 @@
     </message>
     <message>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
-        <translation>Title species not allowed for the user! Please check!</translation>
+        <translation type="vanished">Title species not allowed for the user! Please check!</translation>
     </message>
     <message>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
@@ -577,15 +726,15 @@
     </message>
     <message>
         <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
-        <translation>This operation is not possible with a blocked supplier</translation>
+        <translation type="vanished">This operation is not possible with a blocked supplier</translation>
     </message>
     <message>
         <source>Fornecedor bloqueado</source>
-        <translation>Blocked supplier</translation>
+        <translation type="vanished">Blocked supplier</translation>
     </message>
     <message>
         <source>Este contrato não pertence a este fornecedor !</source>
-        <translation>This contract does not belong to this supplier!</translation>
+        <translation type="vanished">This contract does not belong to this supplier!</translation>
     </message>
     <message>
         <source>Favorecido inválido, ou não ativo no Sistema!</source>
@@ -667,6 +816,16 @@
         <source>Confirma a exclusão?</source>
         <translation>Confirm the removal?</translation>
     </message>
+    <message>
+        <source>O total do rateio custo ( %1 ) não confere com o 
+valor do título ( %2 ) !</source>
+        <translation>The cost distribution total ( %1 ) does not match the 
+title value ( %2 )!</translation>
+    </message>
+    <message>
+        <source>Valor deve ser digitado !</source>
+        <translation>The value must be typed!</translation>
+    </message>
 </context>
 <context>
     <name>TituloPagarCabecalhoRegras</name>
@@ -685,6 +844,73 @@
     <message>
         <source>Este contrato não pertence a este fornecedor !</source>
         <translation>This contract does not belong to this supplier!</translation>
+    </message>
+</context>
+<context>
+    <name>TituloPagarCustoRegras</name>
+    <message>
+        <source>Empenho Inexistente ou não permitido para o usuário!</source>
+        <translation>Commitment does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Inexistente ou não permitida para o usuário!</source>
+        <translation>Ledger account does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo Inexistente ou não permitido para o usuário!</source>
+        <translation>Cost object does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!</source>
+        <translation>Cost object not allowed for the user or not configured for the account, check the Unified Chart of Accounts, Cost Object tab!</translation>
+    </message>
+    <message>
+        <source>Empenho não cadastrado ou não permitido para o objeto de custo!</source>
+        <translation>Commitment not registered or not allowed for the cost object!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não cadastrada ou não permitida para o objeto de custo!</source>
+        <translation>Ledger account not registered or not allowed for the cost object!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não cadastrado ou não permitido para o usuário!</source>
+        <translation>Cost object not registered or not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !</source>
+        <translation>The commitment must belong to a commitment group of type 'Expenses' or 'Non-operating'!</translation>
+    </message>
+    <message>
+        <source>O prazo de vencimento deve ser maior que </source>
+        <translation>The due term must be longer than </translation>
+    </message>
+    <message>
+        <source> dias!</source>
+        <translation> days!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>Cost object not allowed for this ledger account! Check the distribution table! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Ledger account invalid or not visible in the Finance module! It must be set up in the Chart of Accounts! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
+        <translation>Operation not allowed! To adjust the Financial Distribution of titles from incoming notes, adjust the note's Financial Distribution!</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para </source>
+        <translation>The user is not allowed to </translation>
+    </message>
+    <message>
+        <source> a Distribuição Financeira !</source>
+        <translation> the Financial Distribution!</translation>
+    </message>
+    <message>
+        <source> a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
+        <translation> the Financial Distribution of approved or seen titles!</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>TCF_GerarParcelasContasPagar</name>
+    <message>
+        <source>Gerar Parcelas Contas Pagar</source>
+        <translation>Generar Cuotas Cuentas por Pagar</translation>
+    </message>
+    <message>
+        <source>Parcelas</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Valor Cuota</translation>
+    </message>
+    <message>
+        <source>Prazo</source>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>Data Fixa</source>
+        <translation>Fecha Fija</translation>
+    </message>
+    <message>
+        <source>Dia Fixo</source>
+        <translation>Día Fijo</translation>
+    </message>
+    <message>
+        <source>Projeção Dias</source>
+        <translation>Proyección Días</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Fecha Base</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Manter  Origem</source>
+        <translation>Mantener  Origen</translation>
+    </message>
+    <message>
+        <source>Previsão</source>
+        <translation>Previsión</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+</context>
+<context>
     <name>TCF_Titulo_Pagar</name>
     <message>
         <source>Empresa</source>
@@ -370,12 +429,102 @@
         <source>Taxa</source>
         <translation>Tasa</translation>
     </message>
+    <message>
+        <source>Valor Título</source>
+        <translation>Valor Título</translation>
+    </message>
+    <message>
+        <source>Distribuído</source>
+        <translation>Distribuido</translation>
+    </message>
+    <message>
+        <source>A Distribuir</source>
+        <translation>A Distribuir</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto Costo</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_Detalhe_Custo</name>
+    <message>
+        <source>Distribuição Financeira</source>
+        <translation>Distribución Financiera</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto Costo</translation>
+    </message>
+    <message>
+        <source>Observaçâo</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Histórico Contábil</source>
+        <translation>Historial Contable</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Distribuído</source>
+        <translation>Distribuido</translation>
+    </message>
+    <message>
+        <source>A Distribuir</source>
+        <translation>A Distribuir</translation>
+    </message>
 </context>
 <context>
     <name>TF_DetailGrid5</name>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Datos modificados. ¿Desea grabar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GerarParcelasContasPagar</name>
+    <message>
+        <source>Digite a quantidade de parcelas !</source>
+        <translation>¡Digite la cantidad de cuotas!</translation>
+    </message>
+    <message>
+        <source>Confirma a criação das parcelas?</source>
+        <translation>¿Confirma la creación de las cuotas?</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Empresa Local!  </source>
+        <translation>¡Es necesario informar la Empresa Local!  </translation>
+    </message>
+    <message>
+        <source>É necessário informar data de Emissão!  </source>
+        <translation>¡Es necesario informar la fecha de Emisión!  </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!</source>
+        <translation>¡Operación no permitida! ¡Ya existe un título a pagar con este mismo número, proveedor, especie y empresa!</translation>
+    </message>
+    <message>
+        <source>Parcelas geradas com sucesso !</source>
+        <translation>¡Cuotas generadas con éxito!</translation>
     </message>
 </context>
 <context>
@@ -390,11 +539,11 @@
     </message>
     <message>
         <source>Data vencimento maior que </source>
-        <translation>Fecha de vencimiento mayor que </translation>
+        <translation type="vanished">Fecha de vencimiento mayor que </translation>
     </message>
     <message>
         <source> dias!</source>
-        <translation> días!</translation>
+        <translation type="vanished"> días!</translation>
     </message>
     <message>
         <source>ATENÇÃO: Este fornecedor está inativo !</source>
@@ -422,27 +571,27 @@
     </message>
     <message>
         <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
-        <translation>Se informó un descuento para este título pero no la fecha límite del descuento. ¡Por favor, verifique!</translation>
+        <translation type="vanished">Se informó un descuento para este título pero no la fecha límite del descuento. ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
-        <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
+        <translation type="vanished">¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>Data de Emissão não permitida!</source>
-        <translation>¡Fecha de emisión no permitida!</translation>
+        <translation type="vanished">¡Fecha de emisión no permitida!</translation>
     </message>
     <message>
         <source> Informe uma data entre </source>
-        <translation> Informe una fecha entre </translation>
+        <translation type="vanished"> Informe una fecha entre </translation>
     </message>
     <message>
         <source> e </source>
-        <translation> y </translation>
+        <translation type="vanished"> y </translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation>Atención</translation>
+        <translation type="vanished">Atención</translation>
     </message>
     <message>
         <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
@@ -553,15 +702,15 @@
     <name>TF_Titulo_Pagar_Detalhe</name>
     <message>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
-        <translation>ATENCIÓN: ¡La fecha límite del descuento no puede ser posterior a la fecha de vencimiento del título!</translation>
+        <translation type="vanished">ATENCIÓN: ¡La fecha límite del descuento no puede ser posterior a la fecha de vencimiento del título!</translation>
     </message>
     <message>
         <source>Atenção! Informe a data de vencimento! </source>
-        <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
+        <translation type="vanished">¡Atención! ¡Informe la fecha de vencimiento! </translation>
     </message>
     <message>
         <source>Moeda Inválida</source>
-        <translation>Moneda inválida</translation>
+        <translation type="vanished">Moneda inválida</translation>
     </message>
     <message>
         <source>Empresa não permitida!</source>
@@ -569,7 +718,7 @@
     </message>
     <message>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
-        <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
+        <translation type="vanished">¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
@@ -577,15 +726,15 @@
     </message>
     <message>
         <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
-        <translation>No es posible realizar esta operación con un proveedor bloqueado</translation>
+        <translation type="vanished">No es posible realizar esta operación con un proveedor bloqueado</translation>
     </message>
     <message>
         <source>Fornecedor bloqueado</source>
-        <translation>Proveedor bloqueado</translation>
+        <translation type="vanished">Proveedor bloqueado</translation>
     </message>
     <message>
         <source>Este contrato não pertence a este fornecedor !</source>
-        <translation>¡Este contrato no pertenece a este proveedor!</translation>
+        <translation type="vanished">¡Este contrato no pertenece a este proveedor!</translation>
     </message>
     <message>
         <source>Favorecido inválido, ou não ativo no Sistema!</source>
@@ -667,6 +816,16 @@
         <source>Confirma a exclusão?</source>
         <translation>¿Confirma la eliminación?</translation>
     </message>
+    <message>
+        <source>O total do rateio custo ( %1 ) não confere com o 
+valor do título ( %2 ) !</source>
+        <translation>¡El total del prorrateo de costo ( %1 ) no coincide con el 
+valor del título ( %2 )!</translation>
+    </message>
+    <message>
+        <source>Valor deve ser digitado !</source>
+        <translation>¡El valor debe ser digitado!</translation>
+    </message>
 </context>
 <context>
     <name>TituloPagarCabecalhoRegras</name>
@@ -685,6 +844,73 @@
     <message>
         <source>Este contrato não pertence a este fornecedor !</source>
         <translation>¡Este contrato no pertenece a este proveedor!</translation>
+    </message>
+</context>
+<context>
+    <name>TituloPagarCustoRegras</name>
+    <message>
+        <source>Empenho Inexistente ou não permitido para o usuário!</source>
+        <translation>¡Compromiso inexistente o no permitido para el usuario!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Inexistente ou não permitida para o usuário!</source>
+        <translation>¡Cuenta contable inexistente o no permitida para el usuario!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo Inexistente ou não permitido para o usuário!</source>
+        <translation>¡Objeto de costo inexistente o no permitido para el usuario!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!</source>
+        <translation>¡Objeto de costo no permitido para el usuario u objeto de costo no configurado para la cuenta, verifique en el Plan de Cuentas Unificado, pestaña Objeto Costo!</translation>
+    </message>
+    <message>
+        <source>Empenho não cadastrado ou não permitido para o objeto de custo!</source>
+        <translation>¡Compromiso no registrado o no permitido para el objeto de costo!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não cadastrada ou não permitida para o objeto de custo!</source>
+        <translation>¡Cuenta contable no registrada o no permitida para el objeto de costo!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não cadastrado ou não permitido para o usuário!</source>
+        <translation>¡Objeto de costo no registrado o no permitido para el usuario!</translation>
+    </message>
+    <message>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !</source>
+        <translation>¡El compromiso debe pertenecer a un grupo de compromiso del tipo 'Gastos' o 'No Operacionales'!</translation>
+    </message>
+    <message>
+        <source>O prazo de vencimento deve ser maior que </source>
+        <translation>El plazo de vencimiento debe ser mayor que </translation>
+    </message>
+    <message>
+        <source> dias!</source>
+        <translation> días!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>¡Objeto de costo no permitido para esta cuenta contable! ¡Verifique la tabla de prorrateo! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta contable inválida o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
+        <translation>¡Operación no permitida! ¡Para ajustar la Distribución Financiera de títulos originados de notas de entrada, es necesario ajustar la Distribución Financiera de la nota!</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para </source>
+        <translation>El usuario no tiene permiso para </translation>
+    </message>
+    <message>
+        <source> a Distribuição Financeira !</source>
+        <translation> la Distribución Financiera!</translation>
+    </message>
+    <message>
+        <source> a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
+        <translation> la Distribución Financiera de títulos aprobados o visados!</translation>
     </message>
 </context>
 <context>

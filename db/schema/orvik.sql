@@ -67,6 +67,9 @@ CREATE TABLE orvik.config_orvik (
   calculo_faturamento           varchar(20),
   -- 1: payables go through visto and approval, which then block deleting them
   aprovacao_pagamento           numeric(1) DEFAULT 0,
+  -- from this date on the cost distribution of a note's payables is the note's
+  -- (the title's lines are rebuilt from the note and not typed)
+  data_sistema_custo_ne         date,
   -- 1: the company of a stored payable can no longer change
   utiliza_replicacao_dados      numeric(1) DEFAULT 0,
   -- 1: payables may be academic titles (origin C)

@@ -146,6 +146,16 @@ CREATE TABLE orvik_fin.parametros (
   ocorrencia_adiantamento         numeric(10) REFERENCES orvik_fin.ocorrencia_pagar
 );
 
+-- Shortest term from issue to due date of a payable charged to a commitment,
+-- by the company's parameters (ID_PARAMETRO); the smallest of a title's
+-- commitments replaces the company's DIAS_MINIMO_VENCIMENTO.
+CREATE TABLE orvik_fin.parametros_empenho (
+  id_parametro            numeric(10) NOT NULL REFERENCES orvik_fin.parametros (id_parametro) ON DELETE CASCADE,
+  codigo_empenho          numeric(12) NOT NULL,
+  dias_minimo_vencimento  numeric(4) NOT NULL,
+  PRIMARY KEY (id_parametro, codigo_empenho)
+);
+
 -- Collection place of payables by company and database user (USUARIO upper case).
 CREATE TABLE orvik_fin.parametro_local_cobranca (
   codigo_empresa        numeric(4) NOT NULL,

@@ -1,10 +1,19 @@
 -- Schema ORVIK_GER: budget commitments and cost objects.
+-- Groups of commitments. TIPO: 'D' expenses, 'I' non-operating (the only
+-- groups a payable may be charged to), others as the plant keeps them.
+CREATE TABLE orvik_ger.grupo_empenho (
+  codigo_grupo_empenho  numeric(10) PRIMARY KEY,
+  descricao             varchar(100) NOT NULL,
+  tipo                  varchar(1)
+);
+
 -- With the unified chart of accounts a commitment code is a ledger account number.
 CREATE TABLE orvik_ger.empenho (
   codigo_empenho            numeric(12) PRIMARY KEY,
   descricao                 varchar(100) NOT NULL,
   ativo                     numeric(1) DEFAULT 1,
-  tipo_empenho_financeiro   numeric(1) DEFAULT 1
+  tipo_empenho_financeiro   numeric(1) DEFAULT 1,
+  codigo_grupo_empenho      numeric(10) REFERENCES orvik_ger.grupo_empenho
 );
 
 CREATE TABLE orvik_ger.objeto_custo (
@@ -12,3 +21,35 @@ CREATE TABLE orvik_ger.objeto_custo (
   descricao            varchar(100) NOT NULL,
   ativo                numeric(1) DEFAULT 1
 );
+
+-- Which cost objects a commitment may be charged with in a company.
+CREATE TABLE orvik_ger.empenho_conta (
+  codigo_empenho       numeric(12) NOT NULL REFERENCES orvik_ger.empenho ON DELETE CASCADE,
+  codigo_empresa       numeric(4) NOT NULL,
+  codigo_objeto_custo  numeric(10) NOT NULL REFERENCES orvik_ger.objeto_custo ON DELETE CASCADE,
+  PRIMARY KEY (codigo_empenho, codigo_empresa, codigo_objeto_custo)
+);
+
+-- Cost objects an employee (ORVIK_RH.FUNCIONARIO.CODIGO_FUNCIONARIO) may use.
+CREATE TABLE orvik_ger.objeto_custo_funcionario (
+  codigo_objeto_custo  numeric(10) NOT NULL REFERENCES orvik_ger.objeto_custo ON DELETE CASCADE,
+  codigo_funcionario   numeric(10) NOT NULL,
+  PRIMARY KEY (codigo_objeto_custo, codigo_funcionario)
+);
+
+-- Distribution tables: shares (PERCENTUAL of 100) of a value by commitment
+-- and cost object, applied to a payable's cost lines at once.
+CREATE SEQUENCE orvik_ger.sq_tabela_rateio;
+CREATE TABLE orvik_ger.tabela_rateio (
+  id_tabela_rateio  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_ger.sq_tabela_rateio'),
+  descricao         varchar(100) NOT NULL
+);
+CREATE SEQUENCE orvik_ger.sq_tabela_rateio_item;
+CREATE TABLE orvik_ger.tabela_rateio_item (
+  id_tabela_rateio_item  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_ger.sq_tabela_rateio_item'),
+  id_tabela_rateio       numeric(10) NOT NULL REFERENCES orvik_ger.tabela_rateio ON DELETE CASCADE,
+  codigo_empenho         numeric(12) NOT NULL REFERENCES orvik_ger.empenho,
+  codigo_objeto_custo    numeric(10) REFERENCES orvik_ger.objeto_custo,
+  percentual             numeric(7,4) NOT NULL
+);
+CREATE INDEX tabela_rateio_item_tabela ON orvik_ger.tabela_rateio_item (id_tabela_rateio);

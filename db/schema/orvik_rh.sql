@@ -14,6 +14,8 @@ CREATE TABLE orvik_rh.funcionario (
   -- may change the cost distribution of payables
   alterar_distribuicao           numeric(1) DEFAULT 0,
   permite_excluir_distrib_fin    numeric(1) DEFAULT 0,
+  -- may delete occurrences of payables
+  permite_excluir_ocorrencia     numeric(1) DEFAULT 0,
   codigo_funcionario             numeric(10),
   -- purchase-order rights: see the slaughter lots, change lot prices, cancel
   -- an order, change the discount tables, change a negotiated value
