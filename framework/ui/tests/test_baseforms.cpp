@@ -31,48 +31,7 @@ using namespace orvik::testing;
 namespace {
 
 // The editor of a bank: its fields on the list's data source, and a child grid.
-class TF_BancoDetalhe : public TF_DetailGrid5 {
-public:
-    TF_BancoDetalhe(QWidget *owner, DataSource *ds) : TF_DetailGrid5(owner)
-    {
-        setObjectName("F_BancoDetalhe");
-        auto *panel = new QWidget(this);
-        auto *box = new QVBoxLayout(panel);
-        EditCodigo = new TDBEdit(panel);
-        EditCodigo->setObjectName("EditCodigo");
-        EditNome = new TDBEdit(panel);
-        EditNome->setObjectName("EditNome");
-        MemoObs = new TDBMemo(panel);
-        MemoObs->setObjectName("MemoObs");
-        GridFilhos = new TDBGrid(panel);
-        GridFilhos->setObjectName("GridFilhos");
-        for (TDBEdit *e : {EditCodigo, EditNome})
-            box->addWidget(e);
-        box->addWidget(MemoObs);
-        box->addWidget(GridFilhos);
-        layout()->addWidget(panel);
-        EditCodigo->SetDataSource(ds);
-        EditCodigo->SetDataField("codigo");
-        EditNome->SetDataSource(ds);
-        EditNome->SetDataField("nome");
-        MemoObs->SetDataSource(ds);
-        MemoObs->SetDataField("obs");
-        GridFilhos->SetDataSource(ds);
-        SetPopupMenu(GridFilhos, PopupMenu2);
-        FirstTabField = EditNome;
-    }
-    void FormShow(QObject *Sender) override
-    {
-        TF_DetailGrid5::FormShow(Sender);
-        ++shows;
-    }
-
-    TDBEdit *EditCodigo;
-    TDBEdit *EditNome;
-    TDBMemo *MemoObs;
-    TDBGrid *GridFilhos;
-    int shows = 0;
-};
+using TF_BancoDetalhe = BancoEditor<TF_DetailGrid5>;
 
 // The list of banks, captioned "Banco".
 class TF_Banco : public TF_EntryGrid5 {
@@ -157,43 +116,35 @@ protected:
 
 } // namespace
 
-TEST_F(BaseFormsTest, ButtonsFollowTheRightsAndWhetherTheListHasRecords)
+TEST_F(BaseFormsTest, ButtonsFollowWhetherTheListHasRecords)
 {
+    // The rights alone are the typed list test's (test_generations.cpp).
     struct Case {
         const char *name;
-        int noInsert, noDelete;
+        int noDelete;
         bool empty;
-        bool novo, altera, exclui, print;
+        bool altera, exclui, print;
     };
     const Case cases[] = {
-        {"all granted", 0, 0, false, true, true, true, true},
-        {"delete denied", 0, 1, false, true, true, false, true},
-        {"delete denied, empty", 0, 1, true, true, false, false, false},
-        {"empty", 0, 0, true, true, false, false, false},
-        {"insert denied", 1, 0, false, false, true, true, true},
+        {"records", 0, false, true, true, true},
+        {"empty", 0, true, false, false, false},
+        {"delete denied, empty", 1, true, false, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        direitos(c.noInsert, 0, c.noDelete);
+        direitos(0, 0, c.noDelete);
         exec(c.empty ? "DELETE FROM banco" : "INSERT INTO banco VALUES (9, 'Nove', NULL, NULL) ON CONFLICT DO NOTHING");
         abreLista();
-        EXPECT_EQ(list->B_Novo->isEnabled(), c.novo);
+        EXPECT_TRUE(list->B_Novo->isEnabled());
         EXPECT_EQ(list->B_Altera->isEnabled(), c.altera);
         EXPECT_EQ(list->B_Exclui->isEnabled(), c.exclui);
         EXPECT_EQ(list->B_Print->isEnabled(), c.print);
-        EXPECT_EQ(list->Novo1->isEnabled(), c.novo);
         EXPECT_EQ(list->Altera1->isEnabled(), c.altera);
         EXPECT_EQ(list->Exclui1->isEnabled(), c.exclui);
         EXPECT_EQ(list->Imprime1->isEnabled(), c.print);
-        EXPECT_TRUE(list->B_Sair->isEnabled());
         list->Free();
         list = nullptr;
     }
-    // No rights row at all grants everything.
-    exec("DELETE FROM orvik.usuario_direito");
-    abreLista();
-    EXPECT_TRUE(list->B_Novo->isEnabled());
-    EXPECT_TRUE(list->B_Exclui->isEnabled());
 }
 
 TEST_F(BaseFormsTest, HiddenButtonsAreLeftAlone)
@@ -324,126 +275,6 @@ TEST_F(BaseFormsTest, SavingInsideTheCallersTransactionLeavesTheCommitToTheCalle
     db.Commit();
     EXPECT_EQ(scalar("SELECT count(*) FROM historico"), "1");
     EXPECT_EQ(nomes(), "1:Itau 2:Bradesco");
-}
-
-TEST_F(BaseFormsTest, TheCloseQuestionAfterChanges)
-{
-    struct Case {
-        int answer;
-        const char *table;
-        bool staysOpen;
-    };
-    const Case cases[] = {
-        {mrYes, "1:Caixa 2:Bradesco", false},
-        {mrNo, "1:Banco do Brasil 2:Bradesco", false},
-        {mrCancel, "1:Banco do Brasil 2:Bradesco", true},
-    };
-    abreLista();
-    TF_BancoDetalhe *editor = list->Editor;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.answer);
-        MessageScript messages;
-        messages.answer(c.answer);
-        ModalScript modal;
-        modal.then([&](QDialog &) {
-            ativa(editor);
-            digita(editor->EditNome, "Caixa");
-            QTest::keyClick(editor, Qt::Key_Escape);   // Sair1 clicks B_Sair
-            EXPECT_EQ(messages.texts(), QStringList({"Dados alterados. Deseja gravar o registro?"}));
-            EXPECT_EQ(messages.last()->buttons, mbYesNoCancel);
-            EXPECT_EQ(editor->isVisible(), c.staysOpen);
-            if (c.staysOpen) {
-                EXPECT_EQ(editor->MainTable->FieldByName("nome").AsString(), "Caixa");
-                messages.answer(mrNo);
-                clica(editor->B_Sair);
-            }
-        });
-        list->MainTable->First();
-        clica(list->B_Altera);
-        EXPECT_EQ(nomes(), c.table);
-        EXPECT_FALSE(list->MainTable->UpdatesPending());
-        exec("UPDATE banco SET nome = 'Banco do Brasil' WHERE codigo = 1");
-        list->MainTable->Close();
-        list->MainTable->Open();
-    }
-}
-
-TEST_F(BaseFormsTest, ClosingAfterOnlyMovingBetweenFieldsAsksNothing)
-{
-    abreLista();
-    TF_BancoDetalhe *editor = list->Editor;
-    MessageScript messages;
-    ModalScript modal;
-    modal.then([&](QDialog &) {
-        ativa(editor);
-        editor->EditCodigo->setFocus();
-        QTest::keyClick(editor->EditCodigo, Qt::Key_Tab);
-        QTest::keyClick(editor->EditNome, Qt::Key_Return);   // Enter moves on as Tab
-        EXPECT_EQ(QApplication::focusWidget(), editor->MemoObs);
-        clica(editor->B_Sair);
-        EXPECT_FALSE(editor->isVisible());
-    });
-    clica(list->B_Altera);
-    EXPECT_EQ(modal.pendingHooks(), 0);
-    EXPECT_TRUE(messages.texts().isEmpty());
-}
-
-TEST_F(BaseFormsTest, WithoutUpdateRightTheEditorIsReadOnlyUntilTheNextNew)
-{
-    abreLista();
-    TF_BancoDetalhe *editor = list->Editor;
-    editor->Adiciona1->setEnabled(false);   // a state of the derived editor's own
-    direitos(0, 1, 0);
-    auto somenteLeitura = [&] {
-        for (QObject *c : {static_cast<QObject *>(editor->B_Novo), static_cast<QObject *>(editor->B_Grava),
-                           static_cast<QObject *>(editor->Novo1), static_cast<QObject *>(editor->Grava1),
-                           static_cast<QObject *>(editor->Modifica1), static_cast<QObject *>(editor->Exclui1)})
-            EXPECT_FALSE(c->property("enabled").toBool()) << c->objectName().toStdString();
-        EXPECT_TRUE(editor->B_Sair->isEnabled());
-        EXPECT_TRUE(editor->Sair1->isEnabled());
-        EXPECT_TRUE(editor->GridFilhos->isReadOnly());
-        EXPECT_TRUE(editor->EditNome->isReadOnly());
-        EXPECT_TRUE(editor->MemoObs->isReadOnly());
-    };
-    MessageScript messages;
-    ModalScript modal;
-    modal.then([&](QDialog &) {
-        somenteLeitura();
-        ativa(editor);
-        QTest::keyClick(editor->EditNome, Qt::Key_X);
-        QTest::keyClick(editor, Qt::Key_Escape);   // leaves without asking
-    });
-    clica(list->B_Altera);
-    EXPECT_TRUE(messages.texts().isEmpty());
-    EXPECT_EQ(list->MainTable->State(), DataSetState::Browse);
-    EXPECT_EQ(nomes(), "1:Banco do Brasil 2:Bradesco");
-
-    // A second read-only edit finds them still so, and saving is refused.
-    modal.then([&](QDialog &) {
-        somenteLeitura();
-        EXPECT_THROW(editor->Grava(), AbortException);
-        EXPECT_EQ(messages.texts(), QStringList({"Usuário sem permissão para alterar registros."}));
-        clica(editor->B_Sair);
-    });
-    clica(list->B_Altera);
-    EXPECT_EQ(editor->shows, 2);
-
-    // A new record by a user with insert right brings every state back.
-    modal.then([&](QDialog &) {
-        EXPECT_TRUE(editor->B_Novo->isEnabled());
-        EXPECT_TRUE(editor->B_Grava->isEnabled());
-        EXPECT_TRUE(editor->Novo1->isEnabled());
-        EXPECT_TRUE(editor->Modifica1->isEnabled());
-        EXPECT_FALSE(editor->Adiciona1->isEnabled());
-        EXPECT_FALSE(editor->GridFilhos->isReadOnly());
-        EXPECT_FALSE(editor->EditNome->isReadOnly());
-        EXPECT_FALSE(editor->MemoObs->isReadOnly());
-        clica(editor->B_Sair);
-    });
-    clica(list->B_Novo);
-    EXPECT_EQ(modal.pendingHooks(), 0);
-    EXPECT_EQ(editor->shows, 3);
-    EXPECT_EQ(list->MainTable->RecordCount(), 2);   // the empty new record was cancelled
 }
 
 TEST_F(BaseFormsTest, RightsAsOneTableOverAHeaderAndItemsEditor)
@@ -749,31 +580,6 @@ TEST_F(BaseFormsTest, PrintListsTheFirstGridSetUnderTheListTitle)
     clica(list->B_Print);   // no grid set: nothing
     EXPECT_EQ(listados.size(), 2);
     InstalaListagemGrade(nullptr);
-}
-
-TEST_F(BaseFormsTest, CaptionsAndMessagesFollowTheLanguage)
-{
-    abreLista();
-    TsiLangDispatcher dispatcher;
-    dispatcher.SetActiveLanguage(TsiLangDispatcher::Spanish);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(list->B_Novo->text(), "&Nuevo");
-    EXPECT_EQ(list->B_Localiza->text(), "En&contra");
-    EXPECT_EQ(list->Sair1->text(), "&Salir");
-    EXPECT_EQ(list->Editor->B_Grava->text(), "&Guarda");
-    EXPECT_EQ(list->Editor->Adiciona1->text(), "&Añade");
-    MessageScript messages;
-    messages.answer(mrNo);
-    clica(list->B_Exclui);
-    EXPECT_EQ(messages.texts(), QStringList({"Desea borrar el registro?"}));
-    dispatcher.SetActiveLanguage(TsiLangDispatcher::English);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(list->B_Altera->text(), "&Edit");
-    EXPECT_EQ(list->B_Sair->text(), "E&xit");
-    EXPECT_EQ(list->Editor->Modifica1->text(), "&Modifica");
-    dispatcher.SetActiveLanguage(TsiLangDispatcher::Portuguese);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(list->B_Novo->text(), "&Novo");
 }
 
 TEST_F(BaseFormsTest, TheToolbarHeaderLaysTheButtonsOutInOrder)

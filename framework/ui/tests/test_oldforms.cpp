@@ -189,37 +189,13 @@ protected:
 
 } // namespace
 
-TEST_F(OldFormsTest, ShowSetsTheButtonsFromTheRights)
+TEST_F(OldFormsTest, ShowTakesTheStatementTheFilterStartsFrom)
 {
-    struct Case {
-        const char *name;
-        int noInsert, noUpdate, noDelete;
-        bool novo;
-        const char *altera;
-        bool exclui;
-    };
-    const Case cases[] = {
-        {"all granted", 0, 0, 0, true, "&Altera", true},
-        {"update denied", 0, 1, 0, true, "&Visualiza", true},
-        {"insert and delete denied", 1, 0, 1, false, "&Altera", false},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        direitos(c.noInsert, c.noUpdate, c.noDelete);
-        abreLista();
-        EXPECT_EQ(lista->B_Novo->isEnabled(), c.novo);
-        EXPECT_EQ(lista->Novo1->isEnabled(), c.novo);
-        EXPECT_EQ(lista->B_Altera->text(), c.altera);
-        EXPECT_TRUE(lista->B_Altera->isEnabled());
-        EXPECT_EQ(lista->B_Exclui->isEnabled(), c.exclui);
-        EXPECT_EQ(lista->Exclui1->isEnabled(), c.exclui);
-        EXPECT_FALSE(lista->B_Print->isEnabled());   // the derived list enables it
-        EXPECT_TRUE(lista->MainTable->Active());
-        EXPECT_EQ(lista->MainTableFiltro, lista->Q_Grupo);
-        EXPECT_EQ(lista->GetSQLPrincipal(), "SELECT codigo, descricao, criado FROM grupo\nWHERE codigo <= :limite");
-        lista->Free();
-        lista = nullptr;
-    }
+    // The rights on the buttons are the typed list test's (test_generations.cpp).
+    abreLista();
+    EXPECT_TRUE(lista->MainTable->Active());
+    EXPECT_EQ(lista->MainTableFiltro, lista->Q_Grupo);
+    EXPECT_EQ(lista->GetSQLPrincipal(), "SELECT codigo, descricao, criado FROM grupo\nWHERE codigo <= :limite");
 }
 
 TEST_F(OldFormsTest, AplicaFiltroBindsEveryValueAndChecksTheField)
@@ -525,34 +501,6 @@ TEST_F(OldFormsTest, DeleteAlwaysAsksAndConsultaEnablesTheSaveControlsAfterwards
     EXPECT_EQ(editor->B_Novo->toolTip(), "Grava e insere um novo registro");
 }
 
-TEST_F(OldFormsTest, WithoutUpdateRightTheOlderEditorIsReadOnlyUntilTheNextNew)
-{
-    abreLista();
-    TF_GrupoDetalhe *editor = lista->Editor;
-    direitos(0, 1, 0);
-    MessageScript messages;
-    ModalScript modal;
-    modal.then([&](QDialog &) {
-        EXPECT_FALSE(editor->B_Grava->isEnabled());
-        EXPECT_FALSE(editor->Grava1->isEnabled());
-        EXPECT_TRUE(editor->EditDescricao->isReadOnly());
-        EXPECT_TRUE(editor->B_Sair->isEnabled());
-        clica(editor->B_Sair);
-    });
-    clica(lista->B_Altera);
-    EXPECT_TRUE(messages.texts().isEmpty());
-    direitos(0, 0, 0);
-    modal.then([&](QDialog &) {
-        EXPECT_TRUE(editor->B_Grava->isEnabled());
-        EXPECT_FALSE(editor->EditDescricao->isReadOnly());
-        clica(editor->B_Sair);
-    });
-    messages.answer(mrNo);
-    clica(lista->B_Novo);
-    EXPECT_EQ(modal.pendingHooks(), 0);
-    EXPECT_EQ(lista->MainTable->RecordCount(), 4);
-}
-
 TEST_F(OldFormsTest, TheOlderListingAndAPicture)
 {
     abreLista();
@@ -787,29 +735,22 @@ TEST_F(OldFormsTest, TheNewestDetailWindowLeavesTheSaveToTheDerivedOne)
     base->Free();
 }
 
-TEST_F(OldFormsTest, CaptionsFollowTheLanguage)
+TEST_F(OldFormsTest, ItsOwnCaptionsFollowTheLanguage)
 {
-    direitos(0, 1, 0);
+    // The captions both generations share are the typed list test's.
     abreLista();
     auto *nota = CreateForm<TF_Nota>();
     TsiLangDispatcher dispatcher;
     dispatcher.SetActiveLanguage(TsiLangDispatcher::Spanish);
     QCoreApplication::processEvents();
-    EXPECT_EQ(lista->B_Altera->text(), "&Ver");   // still the read-only caption
-    EXPECT_EQ(lista->B_Novo->text(), "&Nuevo");
-    EXPECT_EQ(lista->Editor->B_Grava->toolTip(), "Graba y cierra la pantalla");
-    EXPECT_EQ(lista->Editor->Adiciona1->text(), "&Añade");
+    EXPECT_EQ(lista->Permisses1->text(), "Permisos");
+    EXPECT_EQ(lista->B_Sair->toolTip(), "Cerrar la pantalla");
     dispatcher.SetActiveLanguage(TsiLangDispatcher::English);
     QCoreApplication::processEvents();
-    EXPECT_EQ(lista->B_Altera->text(), "&View");
     EXPECT_EQ(lista->Permisses1->text(), "Permissions");
     EXPECT_EQ(nota->B_Sair->toolTip(), "Close the screen");
-    MessageScript messages;
-    messages.answer(mrNo);
-    clica(lista->B_Exclui);
-    EXPECT_EQ(messages.texts(), QStringList({"Do you delete record?"}));
     dispatcher.SetActiveLanguage(TsiLangDispatcher::Portuguese);
     QCoreApplication::processEvents();
-    EXPECT_EQ(lista->B_Altera->text(), "&Visualiza");
+    EXPECT_EQ(lista->Permisses1->text(), "Permissões");
     nota->Free();
 }
