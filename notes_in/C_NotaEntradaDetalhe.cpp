@@ -2,6 +2,7 @@
 
 #include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
 #include "framework/db/UpdateSql.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/ComboBox.h"
@@ -15,6 +16,9 @@
 #include "framework/ui/FormKit.h"
 
 #include <QGroupBox>
+
+#include <array>
+#include <functional>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QStyle>
@@ -37,17 +41,43 @@ const char *const kOutrosImpostos = R"SQL(SELECT /*PRG# 3337*/ COALESCE(SUM(IMPO
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
    AND IMPOSTO_CALCULADO = 1 AND CODIGO_TIPO_IMPOSTO IN (11, 5))SQL";
 
-// A free item's value: unit price by weight for 'KG', else by quantity.
+// Free items with the descriptions of their unit, situations, classification
+// and PIS/COFINS credit; "Valor Total" is the unit price by weight for 'KG',
+// else by quantity (the item dialog keeps it while the item is typed).
 const char *const kItemNota = R"SQL(SELECT /*PRG# 3337*/ I.*,
        CASE WHEN UPPER(I.CODIGO_UNIDADE_MEDIDA) = 'KG' THEN I.VALOR_UNITARIO * I.PESO
-            ELSE I.VALOR_UNITARIO * I.QUANTIDADE END "Valor Total"
+            ELSE I.VALOR_UNITARIO * I.QUANTIDADE END "Valor Total",
+       U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA, SUBSTR(I.DESCRICAO, 1, 250) DESCRICAO_ITEM,
+       SUM(I.QUANTIDADE) OVER () QUANTIDADE_TOTAL,
+       ST.DESCRICAO DESCRICAO_SITUACAO_TRIBUTARIA, SI.DESCRICAO DESCRICAO_SITUACAO_IPI,
+       CF.CODIGO_CLASSIFICACAO CODIGO_CLASSIFICACAO_FISCAL,
+       SUBSTR(CF.DESCRICAO, 1, 254) DESCRICAO_CLASSIFICACAO_FISCAL,
+       BC.DESCRICAO DESCRICAO_BASE_CREDITO, TC.DESCRICAO DESCRICAO_TIPO_CREDITO, SP.DESCRICAO DESCRICAO_SITUACAO_PIS
   FROM ORVIK_PEC.ITEM_DESCRICAO_NOTA I
+  LEFT JOIN ORVIK_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = I.CODIGO_UNIDADE_MEDIDA
+  LEFT JOIN ORVIK_FIS.SITUACAO_TRIBUTARIA ST ON ST.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA
+  LEFT JOIN ORVIK_FIS.SITUACAO_TRIBUTARIA_IPI SI ON SI.CODIGO_SITUACAO_IPI = I.SITUACAO_TRIBUTARIA_IPI
+  LEFT JOIN ORVIK_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = I.ID_CLASSIFICACAO_FISCAL
+  LEFT JOIN ORVIK_FIS.BASE_CREDITO_PIS_COFINS BC ON BC.CODIGO_CREDITO = I.CODIGO_BASE_CREDITO_PISCOFINS
+  LEFT JOIN ORVIK_FIS.TIPO_CREDITO_PIS_COFINS TC ON TC.CODIGO_CREDITO = I.CODIGO_TIPO_CREDITO_PISCOFINS
+  LEFT JOIN ORVIK_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SP ON SP.CODIGO_SITUACAO_TRIBUTARIA = I.SITUACAO_TRIBUTARIA_PIS
  WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY I.ID_ITEM_DESCRICAO_NOTA)SQL";
 
-const char *const kItemEspecie = R"SQL(SELECT /*PRG# 3337*/ I.*, E.DESCRICAO DESCRICAO_ESPECIE
+// Cattle-species lines with the species, unit, situations and credit descriptions.
+const char *const kItemEspecie = R"SQL(SELECT /*PRG# 3337*/ I.*, E.DESCRICAO DESCRICAO_ESPECIE,
+       I.QUANTIDADE * I.VALOR_UNITARIO "TOTAL DOS PRODUTOS",
+       ST.DESCRICAO DESCRICAO_SITUACAO_TRIBUTARIA, SI.DESCRICAO DESCRICAO_SITUACAO_IPI,
+       U.DESCRICAO DESC_UNIDADE_MEDIDA, BC.DESCRICAO DESCRICAO_BASE_CREDITO, TC.DESCRICAO DESCRICAO_TIPO_CREDITO,
+       SP.DESCRICAO DESCRICAO_SITUACAO_PIS
   FROM ORVIK_PEC.ITEM_ESPECIE_NOTA I
   LEFT JOIN ORVIK_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO
+  LEFT JOIN ORVIK_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = I.CODIGO_UNIDADE_MEDIDA
+  LEFT JOIN ORVIK_FIS.SITUACAO_TRIBUTARIA ST ON ST.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA
+  LEFT JOIN ORVIK_FIS.SITUACAO_TRIBUTARIA_IPI SI ON SI.CODIGO_SITUACAO_IPI = I.SITUACAO_TRIBUTARIA_IPI
+  LEFT JOIN ORVIK_FIS.BASE_CREDITO_PIS_COFINS BC ON BC.CODIGO_CREDITO = I.CODIGO_BASE_CREDITO_PISCOFINS
+  LEFT JOIN ORVIK_FIS.TIPO_CREDITO_PIS_COFINS TC ON TC.CODIGO_CREDITO = I.CODIGO_TIPO_CREDITO_PISCOFINS
+  LEFT JOIN ORVIK_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SP ON SP.CODIGO_SITUACAO_TRIBUTARIA = I.SITUACAO_TRIBUTARIA_PIS
  WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY I.ID_ITEM_ESPECIE_NOTA)SQL";
 
@@ -126,14 +156,19 @@ TDBGrid *grade(const FormKit &kit, QWidget *parent, const QString &name, DataSou
     return g;
 }
 
-// A part of the note on its tab page: a frame holding the part's grid.
+// A part of the note on its tab page: a frame holding the part's grid (under
+// the row of buttons `botoes`, when given).
 QFrame *parte(const FormKit &kit, QWidget *pagina, const QString &nome, TDBGrid *&grid, const QString &nomeGrade,
-              DataSource *source, std::initializer_list<Coluna> colunas)
+              DataSource *source, std::initializer_list<Coluna> colunas, QHBoxLayout *botoes = nullptr)
 {
     auto *layoutPagina = new QVBoxLayout(pagina);
     auto *frame = kit.Make<QFrame>(pagina, nome);
     auto *f = new QVBoxLayout(frame);
     f->setContentsMargins(0, 0, 0, 0);
+    if (botoes) {
+        botoes->setSpacing(4);
+        f->addLayout(botoes);
+    }
     grid = grade(kit, frame, nomeGrade, source, colunas);
     f->addWidget(grid);
     layoutPagina->addWidget(frame);
@@ -147,6 +182,39 @@ QHBoxLayout *barra(QVBoxLayout *pagina)
     h->setSpacing(4);
     pagina->addLayout(h);
     return h;
+}
+
+// The add, modify and delete buttons of an item part ("Inclui Item Nota",
+// "Modifica Item Nota", "Exclui Item Nota") in `barra`, and its grid's menu.
+void botoesItens(const FormKit &kit, TF_Global_Form5 *form, QFrame *frame, QHBoxLayout *barra, TDBGrid *grid,
+                 std::array<std::reference_wrapper<SpeedButton *>, 3> botoes, std::array<const char *, 3> nomes,
+                 QMenu *&menu, const char *nomeMenu, std::array<std::reference_wrapper<MenuItem *>, 3> itens,
+                 std::array<const char *, 3> nomesItens)
+{
+    static const char *const legendas[] = {QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Adiciona"),
+                                           QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Modifica"),
+                                           QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Exclui")};
+    static const char *const dicas[] = {QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Inclui Item Nota"),
+                                        QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Modifica Item Nota"),
+                                        QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Exclui Item Nota")};
+    static const char *const menus[] = {QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "&Adiciona"),
+                                        QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "&Modifica"),
+                                        QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "&Exclui")};
+    static const QKeySequence teclas[] = {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_Return),
+                                          QKeySequence(Qt::CTRL | Qt::Key_Delete)};
+    menu = new QMenu(form);
+    menu->setObjectName(nomeMenu);
+    for (int i = 0; i < 3; ++i) {
+        SpeedButton *&b = botoes[i].get();
+        b = kit.TextButton(frame, nomes[i], legendas[i], 100);
+        kit.Hint(b, dicas[i]);
+        barra->addWidget(b);
+        MenuItem *&m = itens[i].get();
+        m = form->NewMenuItem(menu, nomesItens[i], teclas[i]);
+        kit.Caption(m, menus[i]);
+    }
+    barra->addStretch(1);
+    form->SetPopupMenu(grid, menu);
 }
 
 } // namespace
@@ -163,7 +231,27 @@ TCF_NotaEntradaDetalhe::TCF_NotaEntradaDetalhe(QWidget *owner, DataSource *Nota)
     Q_Consulta_Acerto = kit.NewQuery("Q_Consulta_Acerto", QString::fromUtf8(kConsultaAcerto));
     Q_OutrosImpostos = kit.NewQuery("Q_OutrosImpostos", QString::fromUtf8(kOutrosImpostos));
     Q_ItemNota = kit.NewQuery("Q_ItemNota", QString::fromUtf8(kItemNota), &DS_ItemNota);
+    UPD_ItemNota = NewUpdateSql(
+        this, Q_ItemNota,
+        {"ORVIK_PEC.ITEM_DESCRICAO_NOTA",
+         {"ID_ITEM_DESCRICAO_NOTA", "SEQUENCIAL_NOTA_ENTRADA", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA", "QUANTIDADE",
+          "PESO", "VALOR_UNITARIO", "VALOR_TOTAL_ITEM", "CODIGO_SITUACAO_TRIBUTARIA", "ALIQUOTA_ICMS", "REDUCAO_ICMS",
+          "SITUACAO_TRIBUTARIA_IPI", "ALIQUOTA_IPI", "VALOR_IPI", "ID_CLASSIFICACAO_FISCAL",
+          "CODIGO_BASE_CREDITO_PISCOFINS", "CODIGO_TIPO_CREDITO_PISCOFINS", "SITUACAO_TRIBUTARIA_PIS",
+          "SITUACAO_TRIBUTARIA_COFINS", "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS", "ALIQUOTA_PERCENTUAL_PIS",
+          "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "CRED_PRESUMIDO_PISCOFINS"},
+         {"ID_ITEM_DESCRICAO_NOTA"}});
     Q_ItemEspecieNota = kit.NewQuery("Q_ItemEspecieNota", QString::fromUtf8(kItemEspecie), &DS_ItemEspecieNota);
+    UPD_ItemEspecieNota = NewUpdateSql(
+        this, Q_ItemEspecieNota,
+        {"ORVIK_PEC.ITEM_ESPECIE_NOTA",
+         {"ID_ITEM_ESPECIE_NOTA", "SEQUENCIAL_NOTA_ENTRADA", "ID_ESPECIE_GADO", "QUANTIDADE", "VALOR_UNITARIO",
+          "VALOR_TOTAL", "CODIGO_UNIDADE_MEDIDA", "CODIGO_SITUACAO_TRIBUTARIA", "ALIQUOTA_ICMS", "REDUCAO_BASE_ICMS",
+          "BASE_CALCULO_ICMS", "SITUACAO_TRIBUTARIA_IPI", "BASE_CALCULO_IPI", "ALIQUOTA_IPI_NFE", "VALOR_IPI_NFE",
+          "SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS", "BASE_CALCULO_PIS", "ALIQUOTA_PERCENTUAL_PIS",
+          "VALOR_PIS_NFE", "BASE_CALCULO_COFINS", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE",
+          "CODIGO_BASE_CREDITO_PISCOFINS", "CODIGO_TIPO_CREDITO_PISCOFINS", "CRED_PRESUMIDO_PISCOFINS"},
+         {"ID_ITEM_ESPECIE_NOTA"}});
     Q_Acerto = kit.NewQuery("Q_Acerto", QString::fromUtf8(kAcerto), &DS_Acerto);
     Q_Tributacao = kit.NewQuery("Q_Tributacao", QString::fromUtf8(kTributacao), &DS_Tributacao);
     Q_Tributacao->CachedUpdates = true;
@@ -334,17 +422,32 @@ TCF_NotaEntradaDetalhe::TCF_NotaEntradaDetalhe(QWidget *owner, DataSource *Nota)
         pagina->addStretch(1);
     }
 
-    // The parts filled by their own dialogs.
-    Frame_Itens = parte(kit, TS_Itens, "Frame_Itens", DBGrid1, "DBGrid1", DS_ItemNota,
-                        {{"DESCRICAO", QT_TR_NOOP("Descrição"), 260}, {"CODIGO_UNIDADE_MEDIDA", QT_TR_NOOP("Unidade"), 60},
-                         {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 90}, {"PESO", QT_TR_NOOP("Peso"), 90},
-                         {"VALOR_UNITARIO", QT_TR_NOOP("Valor Unitário"), 100},
-                         {"Valor Total", QT_TR_NOOP("Valor Total"), 110}});
-    Frame_ItensEspecie = parte(kit, TS_ItensEspecie, "Frame_ItensEspecie", DBGrid2, "DBGrid2", DS_ItemEspecieNota,
-                               {{"DESCRICAO_ESPECIE", QT_TR_NOOP("Espécie"), 200},
-                                {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 90},
-                                {"VALOR_UNITARIO", QT_TR_NOOP("Valor Unitário"), 100},
-                                {"VALOR_TOTAL", QT_TR_NOOP("Valor Total"), 110}});
+    // The parts filled by their own dialogs: a row of buttons above each item grid.
+    {
+        auto *barraItens = new QHBoxLayout;
+        Frame_Itens = parte(kit, TS_Itens, "Frame_Itens", DBGrid1, "DBGrid1", DS_ItemNota,
+                            {{"DESCRICAO_ITEM", QT_TR_NOOP("Descrição"), 260},
+                             {"CODIGO_UNIDADE_MEDIDA", QT_TR_NOOP("Unidade"), 60},
+                             {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 90}, {"PESO", QT_TR_NOOP("Peso"), 90},
+                             {"VALOR_UNITARIO", QT_TR_NOOP("Valor Unitário"), 100},
+                             {"Valor Total", QT_TR_NOOP("Valor Total"), 110}},
+                            barraItens);
+        botoesItens(kit, this, Frame_Itens, barraItens, DBGrid1, {B_IncluiItem, B_ModificaItem, B_ExcluiItem},
+                    {"B_IncluiItem", "B_ModificaItem", "B_ExcluiItem"}, PopupMenu5, "PopupMenu5",
+                    {Adiciona4, Modifica4, Exclui4}, {"Adiciona4", "Modifica4", "Exclui4"});
+
+        auto *barraEspecie = new QHBoxLayout;
+        Frame_ItensEspecie = parte(kit, TS_ItensEspecie, "Frame_ItensEspecie", DBGrid2, "DBGrid2", DS_ItemEspecieNota,
+                                   {{"DESCRICAO_ESPECIE", QT_TR_NOOP("Espécie"), 200},
+                                    {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 90},
+                                    {"VALOR_UNITARIO", QT_TR_NOOP("Valor Unitário"), 100},
+                                    {"VALOR_TOTAL", QT_TR_NOOP("Valor Total"), 110}},
+                                   barraEspecie);
+        botoesItens(kit, this, Frame_ItensEspecie, barraEspecie, DBGrid2,
+                    {B_IncluiItemEspecie, B_ModificaItemEspecie, B_ExcluiItemEspecie},
+                    {"B_IncluiItemEspecie", "B_ModificaItemEspecie", "B_ExcluiItemEspecie"}, PopupMenu6, "PopupMenu6",
+                    {Adiciona5, Modifica5, Exclui5}, {"Adiciona5", "Modifica5", "Exclui5"});
+    }
     Frame_Acerto = parte(kit, TS_Acerto, "Frame_Acerto", DBGrid3, "DBGrid3", DS_Acerto,
                          {{"ID_ACERTO", QT_TR_NOOP("Acerto"), 70}, {"ID_ORDEM_COMPRA_GADO", QT_TR_NOOP("Ordem Compra"), 100},
                           {"PECUARISTA", QT_TR_NOOP("Pecuarista"), 220}, {"DATA_ACERTO", QT_TR_NOOP("Data"), 90},

@@ -115,9 +115,23 @@ public:
 
     // Parts of the note: free items, cattle-species items, settlements.
     QFrame *Frame_Itens = nullptr;
+    orvik::SpeedButton *B_IncluiItem = nullptr;          // "Inclui Item Nota"
+    orvik::SpeedButton *B_ModificaItem = nullptr;        // "Modifica Item Nota"
+    orvik::SpeedButton *B_ExcluiItem = nullptr;          // "Exclui Item Nota"
     orvik::TDBGrid *DBGrid1 = nullptr;
+    QMenu *PopupMenu5 = nullptr;
+    orvik::MenuItem *Adiciona4 = nullptr;
+    orvik::MenuItem *Modifica4 = nullptr;
+    orvik::MenuItem *Exclui4 = nullptr;
     QFrame *Frame_ItensEspecie = nullptr;
+    orvik::SpeedButton *B_IncluiItemEspecie = nullptr;
+    orvik::SpeedButton *B_ModificaItemEspecie = nullptr;
+    orvik::SpeedButton *B_ExcluiItemEspecie = nullptr;
     orvik::TDBGrid *DBGrid2 = nullptr;
+    QMenu *PopupMenu6 = nullptr;
+    orvik::MenuItem *Adiciona5 = nullptr;
+    orvik::MenuItem *Modifica5 = nullptr;
+    orvik::MenuItem *Exclui5 = nullptr;
     QFrame *Frame_Acerto = nullptr;
     orvik::TDBGrid *DBGrid3 = nullptr;
 
@@ -154,8 +168,10 @@ public:
     orvik::Query *Q_OutrosImpostos = nullptr;
     orvik::Query *Q_ItemNota = nullptr;
     orvik::DataSource *DS_ItemNota = nullptr;
+    orvik::UpdateSql *UPD_ItemNota = nullptr;
     orvik::Query *Q_ItemEspecieNota = nullptr;
     orvik::DataSource *DS_ItemEspecieNota = nullptr;
+    orvik::UpdateSql *UPD_ItemEspecieNota = nullptr;
     orvik::Query *Q_Acerto = nullptr;
     orvik::DataSource *DS_Acerto = nullptr;
     orvik::Query *Q_Tributacao = nullptr;

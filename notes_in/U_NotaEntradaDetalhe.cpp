@@ -5,6 +5,7 @@
 #include "framework/db/Errors.h"
 #include "framework/db/Format.h"
 #include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
 #include "framework/dialogs/U_PesquisaGlobal5.h"
 #include "framework/routines/U_ORVIK.h"
@@ -18,10 +19,13 @@
 #include "framework/ui/DBMemo.h"
 #include "framework/ui/DBText.h"
 #include "framework/ui/Messages.h"
+#include "notes_in/ItemNota.h"
 #include "notes_in/NumeracaoNota.h"
 #include "notes_in/RegrasNotaEntrada.h"
 #include "notes_in/TributacaoNota.h"
 #include "notes_in/U_NotaEntrada.h"
+#include "notes_in/U_NotaEntradaDetalheItem.h"
+#include "notes_in/U_NotaEntradaDetalheItemEspecie.h"
 #include "notes_in/U_NotaEntradaDetalheOutraTributacao.h"
 #include "notes_in/U_NotaEntradaDetalheTributacao.h"
 
@@ -154,6 +158,28 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(TF_NotaEntrada *lista)
                   {{"t", q.FieldByName("CODIGO_TIPO_TRIBUTACAO").Value()}}));
         q.FieldByName("TIPO_IMPOSTO").SetAsString(q.FieldByName("CODIGO_TIPO_IMPOSTO").AsInteger() == 1 ? "ICMS" : "IPI");
     };
+    // The item parts.
+    for (SpeedButton *b : {B_IncluiItem, B_ModificaItem, B_ExcluiItem})
+        b->OnClick = [this](QObject *s) { ItemNotaClick(s); };
+    for (MenuItem *m : {Adiciona4, Modifica4, Exclui4})
+        m->OnClick = [this](QObject *s) { ItemNotaClick(s); };
+    DBGrid1->OnDblClick = [this](QObject *s) { ItemNotaClick(s); };
+    for (SpeedButton *b : {B_IncluiItemEspecie, B_ModificaItemEspecie, B_ExcluiItemEspecie})
+        b->OnClick = [this](QObject *s) { ItemEspecieNotaClick(s); };
+    for (MenuItem *m : {Adiciona5, Modifica5, Exclui5})
+        m->OnClick = [this](QObject *s) { ItemEspecieNotaClick(s); };
+    DBGrid2->OnDblClick = [this](QObject *s) { ItemEspecieNotaClick(s); };
+    Q_ItemNota->AfterInsert = [this](Query &q) { Q_ItemNotaAfterInsert(q); };
+    Q_ItemNota->BeforePost = [this](Query &q) { Q_ItemNotaBeforePost(q); };
+    Q_ItemNota->AfterPost = [this](Query &q) { Q_ItemNotaAfterPost(q); };
+    Q_ItemNota->AfterDelete = [this](Query &) { HabilitarCategoria(); };
+    Q_ItemNota->AfterOpen = [this](Query &q) { formataItens(q); };
+    Q_ItemEspecieNota->AfterInsert = [this](Query &q) { Q_ItemEspecieNotaAfterInsert(q); };
+    Q_ItemEspecieNota->BeforePost = [this](Query &q) { Q_ItemEspecieNotaBeforePost(q); };
+    Q_ItemEspecieNota->AfterPost = [this](Query &q) { Q_ItemEspecieNotaAfterPost(q); };
+    Q_ItemEspecieNota->AfterDelete = [this](Query &) { HabilitarCategoria(); };
+    Q_ItemEspecieNota->AfterOpen = [this](Query &q) { formataItens(q); };
+
     Q_Outra_Tributacao->AfterInsert = [this](Query &q) {
         q.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA").SetAsFloat(RetornaSequencial("ORVIK_MAT.SQ_TRIBUTACAO_ENTRADA"));
         q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
@@ -321,7 +347,7 @@ void TF_NotaEntradaDetalhe::FormShow(QObject *Sender)
     if (bloqueada) {
         HabilitaControles(this, false);
         SpeedButton16->setEnabled(false);
-        for (QMenu *m : {PopupMenu2, PopupMenu3, PopupMenu4})
+        for (QMenu *m : {PopupMenu2, PopupMenu3, PopupMenu4, PopupMenu5, PopupMenu6})
             for (QAction *a : m->actions())
                 a->setEnabled(false);
         for (QAction *a : PopupMenu1->actions())
@@ -1057,4 +1083,178 @@ void TF_NotaEntradaDetalhe::Q_Outra_TributacaoAfterScroll(Query &q)
         b->setEnabled(livre && !q.IsEmpty() && servico_impressa != 1);
     Modifica3->setEnabled(SpeedButton21->isEnabled());
     Exclui3->setEnabled(SpeedButton22->isEnabled());
+}
+
+// ---------------------------------------------------------------- items
+
+void TF_NotaEntradaDetalhe::formataItens(Query &itens)
+{
+    const bool especie = &itens == Q_ItemEspecieNota;
+    for (const char *c : {"VALOR_UNITARIO", "ALIQUOTA_ICMS", "ALIQUOTA_IPI", "VALOR_IPI", "ALIQUOTA_IPI_NFE",
+                          "VALOR_IPI_NFE", "VALOR_TOTAL", "Valor Total", "VALOR_TOTAL_ITEM", "BASE_CALCULO_PIS",
+                          "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "CRED_PRESUMIDO_PISCOFINS",
+                          "REDUCAO_ICMS", "REDUCAO_BASE_ICMS", "BASE_CALCULO_ICMS", "BASE_CALCULO_IPI",
+                          "TOTAL DOS PRODUTOS"})
+        if (Field *f = itens.FindField(c))
+            f->DisplayFormat = QStringLiteral("###,###,##0.00");
+    for (const char *c : {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"})
+        if (Field *f = itens.FindField(c))
+            f->DisplayFormat = QStringLiteral("###,###,##0.0000");
+    if (!especie)
+        itens.FieldByName("PESO").DisplayFormat = QStringLiteral("###,###,##0.000");
+}
+
+void TF_NotaEntradaDetalhe::HabilitarCategoria()
+{
+    const bool itens = (Q_ItemNota->Active() && !Q_ItemNota->IsEmpty())
+                       || (Q_ItemEspecieNota->Active() && !Q_ItemEspecieNota->IsEmpty());
+    HabilitaCampo(DBEdit5, itens ? 0 : 1);
+    B_Categoria->setEnabled(!itens);
+}
+
+void TF_NotaEntradaDetalhe::propoeSituacaoIcms(Query &item)
+{
+    const Query &n = nota();
+    const Field *uf = n.FindField("UF");
+    const SituacaoProposta p =
+        PropoeSituacaoIcms(n.FieldByName("CODIGO_EMPRESA").AsFloat(), n.FieldByName("ID_PROPRIEDADE_RURAL").AsFloat(),
+                           uf ? uf->AsString() : QString());
+    if (p.codigo.isEmpty())
+        return;
+    item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(p.codigo);
+    item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").SetAsString(p.descricao);
+}
+
+void TF_NotaEntradaDetalhe::Q_ItemNotaAfterInsert(Query &q)
+{
+    q.FieldByName("ID_ITEM_DESCRICAO_NOTA").SetAsFloat(RetornaSequencial("ORVIK_PEC.SQ_ITEM_DESCRICAO_NOTA"));
+    q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    for (const char *c : {"PESO", "VALOR_UNITARIO", "QUANTIDADE", "ALIQUOTA_ICMS", "REDUCAO_ICMS", "ALIQUOTA_IPI",
+                          "VALOR_IPI"})
+        q.FieldByName(c).SetAsFloat(0);
+    q.FieldByName("CODIGO_UNIDADE_MEDIDA").SetAsString(QStringLiteral("0"));
+    propoeSituacaoIcms(q);
+}
+
+void TF_NotaEntradaDetalhe::Q_ItemNotaBeforePost(Query &q)
+{
+    q.FieldByName("VALOR_TOTAL_ITEM").SetValue(q.FieldByName("Valor Total").Value());
+    q.FieldByName("DESCRICAO_ITEM").SetAsString(q.FieldByName("DESCRICAO").AsString().left(250));
+    q.FieldByName("BASE_CALCULO_COFINS").SetValue(q.FieldByName("BASE_CALCULO_PIS").Value());
+    q.FieldByName("SITUACAO_TRIBUTARIA_COFINS").SetValue(q.FieldByName("SITUACAO_TRIBUTARIA_PIS").Value());
+    // The IPI situation as its field's exit checks it.
+    TF_NotaEntradaDetalheItem *dialogo = F_NotaEntradaDetalheItem;
+    if (dialogo && dialogo->MainTable == &q) {
+        try {
+            dialogo->DBEdit_SituacaoIPIExit(dialogo->DBEdit_SituacaoIPI);
+        } catch (...) {
+            dialogo->PageControl1->setCurrentWidget(dialogo->TS_IPI);
+            if (dialogo->DBEdit_SituacaoIPI->isVisible())
+                dialogo->DBEdit_SituacaoIPI->setFocus();
+            throw;
+        }
+    } else {
+        ValidaSituacaoIpi(q.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString());
+    }
+    q.FieldByName("ID_CLASSIFICACAO_FISCAL").SetValue(IdClassificacao(q.FieldByName("CODIGO_CLASSIFICACAO_FISCAL").AsString()));
+    TributosItem t;
+    t.situacao_icms = q.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString();
+    t.aliquota_icms = q.FieldByName("ALIQUOTA_ICMS").AsFloat();
+    t.situacao_pis_cofins = q.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString();
+    t.aliquota_pis = q.FieldByName("ALIQUOTA_PERCENTUAL_PIS").AsFloat();
+    t.aliquota_cofins = q.FieldByName("ALIQUOTA_PERCENTUAL_COFINS").AsFloat();
+    t.valor_pis = q.FieldByName("VALOR_PIS_NFE").AsFloat();
+    t.valor_cofins = q.FieldByName("VALOR_COFINS_NFE").AsFloat();
+    ValidaTributosItem(t);
+}
+
+void TF_NotaEntradaDetalhe::Q_ItemNotaAfterPost(Query &q)
+{
+    HabilitarCategoria();
+    // An incomplete item stays in the dialog: the save stops before writing it.
+    ValidaPisCofinsItem(q);
+}
+
+void TF_NotaEntradaDetalhe::Q_ItemEspecieNotaAfterInsert(Query &q)
+{
+    q.FieldByName("ID_ITEM_ESPECIE_NOTA").SetAsFloat(RetornaSequencial("ORVIK_PEC.SQ_ITEM_ESPECIE_NOTA"));
+    q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(Lista->MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    for (const char *c : {"QUANTIDADE", "VALOR_UNITARIO", "VALOR_TOTAL", "ALIQUOTA_ICMS"})
+        q.FieldByName(c).SetAsFloat(0);
+    propoeSituacaoIcms(q);
+}
+
+void TF_NotaEntradaDetalhe::Q_ItemEspecieNotaBeforePost(Query &q)
+{
+    const QVariantMap especie =
+        SelectRow("SELECT /*PRG# 3337*/ DESCRICAO, CODIGO_UNIDADE_MEDIDA FROM ORVIK_PEC.ESPECIE_GADO "
+                  "WHERE ID_ESPECIE_GADO = :ESPECIE",
+                  {{"ESPECIE", q.FieldByName("ID_ESPECIE_GADO").Value()}});
+    const QString unidade = especie.value("CODIGO_UNIDADE_MEDIDA").toString().trimmed();
+    q.FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(unidade.isEmpty() ? QVariant() : QVariant(unidade));
+    q.FieldByName("SITUACAO_TRIBUTARIA_COFINS").SetValue(q.FieldByName("SITUACAO_TRIBUTARIA_PIS").Value());
+    if (unidade.isEmpty()) {
+        MessageDlg(tr("É necessário cadastrar a unidade de Medida para a espécie ") + especie.value("DESCRICAO").toString()
+                       + tr(" no Cadastro de Espécie de Gado! "),
+                   MsgDlgType::mtError, mbOK);
+        Abort();
+    }
+    ValidaPisCofinsItem(q);
+}
+
+void TF_NotaEntradaDetalhe::Q_ItemEspecieNotaAfterPost(Query &) { HabilitarCategoria(); }
+
+template <class Dialogo>
+void TF_NotaEntradaDetalhe::abreItem(Query &itens, QObject *Sender, bool pode, QObject *inclui, QObject *exclui)
+{
+    struct Depois {
+        TF_NotaEntradaDetalhe *ed;
+        Query &itens;
+        ~Depois()
+        {
+            // What the dialog left unsaved is dropped; the note's values and
+            // taxation follow the stored items, also after an error.
+            try {
+                if (itens.State() == DataSetState::Insert || itens.State() == DataSetState::Edit)
+                    itens.Cancel();
+                if (itens.UpdatesPending())
+                    itens.CancelUpdates();
+            } catch (...) {
+            }
+        }
+    } depois{this, itens};
+    if (pode) {
+        gravaIntermediaria(true);
+        auto *dialogo = CreateForm<Dialogo>(this);
+        struct Libera {
+            Dialogo *d;
+            ~Libera() { d->Free(); }
+        } libera{dialogo};
+        if (Sender == inclui)
+            dialogo->NovoRegistro(itens);
+        else if (itens.IsEmpty())
+            ;
+        else if (Sender == exclui)
+            dialogo->ExcluiRegistro(itens, true, 0);
+        else
+            dialogo->AlteraRegistro(itens);
+    }
+    CalculaValores();
+    SpeedButton19Click(SpeedButton19);
+}
+
+void TF_NotaEntradaDetalhe::ItemNotaClick(QObject *Sender)
+{
+    QObject *inclui = Sender == Adiciona4 ? static_cast<QObject *>(Adiciona4) : B_IncluiItem;
+    QObject *exclui = Sender == Exclui4 ? static_cast<QObject *>(Exclui4) : B_ExcluiItem;
+    abreItem<TF_NotaEntradaDetalheItem>(*Q_ItemNota, Sender, B_IncluiItem->isEnabled(), inclui, exclui);
+}
+
+void TF_NotaEntradaDetalhe::ItemEspecieNotaClick(QObject *Sender)
+{
+    QObject *inclui = Sender == Adiciona5 ? static_cast<QObject *>(Adiciona5) : B_IncluiItemEspecie;
+    QObject *exclui = Sender == Exclui5 ? static_cast<QObject *>(Exclui5) : B_ExcluiItemEspecie;
+    abreItem<TF_NotaEntradaDetalheItemEspecie>(*Q_ItemEspecieNota, Sender,
+                                               B_IncluiItemEspecie->isEnabled() || B_ModificaItemEspecie->isEnabled(),
+                                               inclui, exclui);
 }

@@ -96,6 +96,20 @@ public:
     virtual void B_CondicaoPagamentoClick(QObject *Sender);
     virtual void SpeedButton7Click(QObject *Sender);
 
+    // The item parts: buttons, grid double click and menus of each share one
+    // handler (the sender tells new, modify or delete).
+    virtual void ItemNotaClick(QObject *Sender);
+    virtual void ItemEspecieNotaClick(QObject *Sender);
+    // Events of the free items and of the cattle-species lines.
+    virtual void Q_ItemNotaAfterInsert(orvik::Query &DataSet);
+    virtual void Q_ItemNotaBeforePost(orvik::Query &DataSet);
+    virtual void Q_ItemNotaAfterPost(orvik::Query &DataSet);
+    virtual void Q_ItemEspecieNotaAfterInsert(orvik::Query &DataSet);
+    virtual void Q_ItemEspecieNotaBeforePost(orvik::Query &DataSet);
+    virtual void Q_ItemEspecieNotaAfterPost(orvik::Query &DataSet);
+    // The entry category can change only while the note has no item of either kind.
+    void HabilitarCategoria();
+
     // Tax tabs.
     virtual void SpeedButton16Click(QObject *Sender);
     virtual void SpeedButton17Click(QObject *Sender);
@@ -125,6 +139,13 @@ private:
     bool acertoEncerrado();
     void abreTributacoes();
     void abreOutrasTributacoes();
+    // Opens an item dialog for the sender's operation, then recomputes the
+    // note's values and regenerates its taxation.
+    template <class Dialogo>
+    void abreItem(orvik::Query &itens, QObject *Sender, bool pode, QObject *inclui, QObject *exclui);
+    // The ICMS situation proposed for a new line of either kind.
+    void propoeSituacaoIcms(orvik::Query &item);
+    void formataItens(orvik::Query &itens);
     // Writes `valor` into the note's field when it differs (and the note is being edited).
     void poe(const QString &campo, const QVariant &valor);
     QVariant pesquisa(const QStringList &sql, int resultado, int campo, int operador,

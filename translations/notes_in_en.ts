@@ -512,6 +512,18 @@
         <source>Conta Contábil</source>
         <translation>Ledger Account</translation>
     </message>
+    <message>
+        <source>Inclui Item Nota</source>
+        <translation>Add Note Item</translation>
+    </message>
+    <message>
+        <source>Modifica Item Nota</source>
+        <translation>Change Note Item</translation>
+    </message>
+    <message>
+        <source>Exclui Item Nota</source>
+        <translation>Delete Note Item</translation>
+    </message>
 </context>
 <context>
     <name>TCF_NotaEntradaDetalheOutraTributacao</name>
@@ -624,6 +636,14 @@
         <source>Total: %1</source>
         <translation>Total: %1</translation>
     </message>
+    <message>
+        <source>É necessário cadastrar a unidade de Medida para a espécie </source>
+        <translation>The unit of measure must be registered for the species </translation>
+    </message>
+    <message>
+        <source> no Cadastro de Espécie de Gado! </source>
+        <translation> in the Cattle Species register! </translation>
+    </message>
 </context>
 <context>
     <name>TF_NotaEntradaDetalheOutraTributacao</name>
@@ -634,6 +654,156 @@
     <message>
         <source>Tipo imposto inválido !</source>
         <translation>Invalid tax type!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_NotaEntradaDetalheItem</name>
+    <message>
+        <source>Detalhes dos Itens da Nota de Entrada</source>
+        <translation>Incoming Note Item Details</translation>
+    </message>
+    <message>
+        <source>Detalhe dos Itens  da Nota de Entrada</source>
+        <translation>Incoming Note Item Detail</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Peso (Kg)</source>
+        <translation>Weight (Kg)</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Tax Classification</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>PIS/COFINS</source>
+        <translation>PIS/COFINS</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Tax Situation</translation>
+    </message>
+    <message>
+        <source>Alíquota ICMS</source>
+        <translation>ICMS Rate</translation>
+    </message>
+    <message>
+        <source>Redução Base ICMS</source>
+        <translation>ICMS Base Reduction</translation>
+    </message>
+    <message>
+        <source>Base Cálculo ICMS</source>
+        <translation>ICMS Base</translation>
+    </message>
+    <message>
+        <source>Base Cálculo IPI</source>
+        <translation>IPI Base</translation>
+    </message>
+    <message>
+        <source>Alíquota IPI</source>
+        <translation>IPI Rate</translation>
+    </message>
+    <message>
+        <source>Valor IPI</source>
+        <translation>IPI Value</translation>
+    </message>
+    <message>
+        <source>Base de Crédito</source>
+        <translation>Credit Base</translation>
+    </message>
+    <message>
+        <source>Tipo de Crédito</source>
+        <translation>Credit Type</translation>
+    </message>
+    <message>
+        <source>Base Cálculo PIS</source>
+        <translation>PIS Base</translation>
+    </message>
+    <message>
+        <source>Alíquota PIS</source>
+        <translation>PIS Rate</translation>
+    </message>
+    <message>
+        <source>Valor PIS</source>
+        <translation>PIS Value</translation>
+    </message>
+    <message>
+        <source>Base Cálculo COFINS</source>
+        <translation>COFINS Base</translation>
+    </message>
+    <message>
+        <source>Alíquota COFINS</source>
+        <translation>COFINS Rate</translation>
+    </message>
+    <message>
+        <source>Valor COFINS</source>
+        <translation>COFINS Value</translation>
+    </message>
+    <message>
+        <source>Crédito Presumido</source>
+        <translation>Presumed Credit</translation>
+    </message>
+</context>
+<context>
+    <name>ItemNota</name>
+    <message>
+        <source>Situação Tributária do IPI inválida!</source>
+        <translation>Invalid IPI tax situation!</translation>
+    </message>
+    <message>
+        <source>Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!</source>
+        <translation>ICMS tax situation code not registered. Please check!</translation>
+    </message>
+    <message>
+        <source>A alíquota de ICMS deve ser maior que zero. Por favor verifique!</source>
+        <translation>The ICMS rate must be greater than zero. Please check!</translation>
+    </message>
+    <message>
+        <source>Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!</source>
+        <translation>PIS/Cofins tax situation code not registered. Please check!</translation>
+    </message>
+    <message>
+        <source>Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. Por Favor verifique!</source>
+        <translation>The PIS/Cofins tax situation code given is not one of incoming operations. Please check!</translation>
+    </message>
+    <message>
+        <source>A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!</source>
+        <translation>The PIS/Cofins rate must be greater than zero. Please check!</translation>
+    </message>
+    <message>
+        <source>O valor de PIS/Cofins deve ser maior que zero. Por favor verifique!</source>
+        <translation>The PIS/Cofins value must be greater than zero. Please check!</translation>
     </message>
 </context>
 </TS>

@@ -512,6 +512,18 @@
         <source>Conta Contábil</source>
         <translation>Cuenta Contable</translation>
     </message>
+    <message>
+        <source>Inclui Item Nota</source>
+        <translation>Incluye Ítem de la Nota</translation>
+    </message>
+    <message>
+        <source>Modifica Item Nota</source>
+        <translation>Modifica Ítem de la Nota</translation>
+    </message>
+    <message>
+        <source>Exclui Item Nota</source>
+        <translation>Excluye Ítem de la Nota</translation>
+    </message>
 </context>
 <context>
     <name>TCF_NotaEntradaDetalheOutraTributacao</name>
@@ -624,6 +636,14 @@
         <source>Total: %1</source>
         <translation>Total: %1</translation>
     </message>
+    <message>
+        <source>É necessário cadastrar a unidade de Medida para a espécie </source>
+        <translation>Es necesario registrar la unidad de Medida para la especie </translation>
+    </message>
+    <message>
+        <source> no Cadastro de Espécie de Gado! </source>
+        <translation> en el Registro de Especie de Ganado! </translation>
+    </message>
 </context>
 <context>
     <name>TF_NotaEntradaDetalheOutraTributacao</name>
@@ -634,6 +654,156 @@
     <message>
         <source>Tipo imposto inválido !</source>
         <translation>¡Tipo de impuesto inválido!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_NotaEntradaDetalheItem</name>
+    <message>
+        <source>Detalhes dos Itens da Nota de Entrada</source>
+        <translation>Detalles de los Ítems de la Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Detalhe dos Itens  da Nota de Entrada</source>
+        <translation>Detalle de los Ítems de la Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Peso (Kg)</source>
+        <translation>Peso (Kg)</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Clasificación Fiscal</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>PIS/COFINS</source>
+        <translation>PIS/COFINS</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Situación Tributaria</translation>
+    </message>
+    <message>
+        <source>Alíquota ICMS</source>
+        <translation>Alícuota ICMS</translation>
+    </message>
+    <message>
+        <source>Redução Base ICMS</source>
+        <translation>Reducción Base ICMS</translation>
+    </message>
+    <message>
+        <source>Base Cálculo ICMS</source>
+        <translation>Base Cálculo ICMS</translation>
+    </message>
+    <message>
+        <source>Base Cálculo IPI</source>
+        <translation>Base Cálculo IPI</translation>
+    </message>
+    <message>
+        <source>Alíquota IPI</source>
+        <translation>Alícuota IPI</translation>
+    </message>
+    <message>
+        <source>Valor IPI</source>
+        <translation>Valor IPI</translation>
+    </message>
+    <message>
+        <source>Base de Crédito</source>
+        <translation>Base de Crédito</translation>
+    </message>
+    <message>
+        <source>Tipo de Crédito</source>
+        <translation>Tipo de Crédito</translation>
+    </message>
+    <message>
+        <source>Base Cálculo PIS</source>
+        <translation>Base Cálculo PIS</translation>
+    </message>
+    <message>
+        <source>Alíquota PIS</source>
+        <translation>Alícuota PIS</translation>
+    </message>
+    <message>
+        <source>Valor PIS</source>
+        <translation>Valor PIS</translation>
+    </message>
+    <message>
+        <source>Base Cálculo COFINS</source>
+        <translation>Base Cálculo COFINS</translation>
+    </message>
+    <message>
+        <source>Alíquota COFINS</source>
+        <translation>Alícuota COFINS</translation>
+    </message>
+    <message>
+        <source>Valor COFINS</source>
+        <translation>Valor COFINS</translation>
+    </message>
+    <message>
+        <source>Crédito Presumido</source>
+        <translation>Crédito Presunto</translation>
+    </message>
+</context>
+<context>
+    <name>ItemNota</name>
+    <message>
+        <source>Situação Tributária do IPI inválida!</source>
+        <translation>¡Situación Tributaria del IPI inválida!</translation>
+    </message>
+    <message>
+        <source>Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!</source>
+        <translation>Código de Situación Tributaria de ICMS no registrado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>A alíquota de ICMS deve ser maior que zero. Por favor verifique!</source>
+        <translation>La alícuota de ICMS debe ser mayor que cero. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!</source>
+        <translation>Código de Situación Tributaria de PIS/Cofins no registrado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. Por Favor verifique!</source>
+        <translation>El código de Situación Tributaria de PIS/Cofins informado no es de operaciones de entrada. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!</source>
+        <translation>La alícuota de PIS/Cofins debe ser mayor que cero. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>O valor de PIS/Cofins deve ser maior que zero. Por favor verifique!</source>
+        <translation>El valor de PIS/Cofins debe ser mayor que cero. ¡Por favor verifique!</translation>
     </message>
 </context>
 </TS>

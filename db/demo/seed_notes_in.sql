@@ -29,6 +29,42 @@ UPDATE orvik_pec.propriedade_rural SET cep = '79180-000' WHERE id_propriedade_ru
 UPDATE orvik_pec.propriedade_rural SET cep = '76520-000' WHERE id_propriedade_rural = 2;
 UPDATE orvik_pec.especie_gado SET codigo_unidade_medida = 'CB';
 
+-- IPI and PIS/COFINS situations and the PIS/COFINS credit bases and types of entry items.
+INSERT INTO orvik_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao) VALUES
+  ('00', 'Entrada com recuperação de crédito', 1),
+  ('01', 'Entrada tributada com alíquota zero', 2),
+  ('02', 'Entrada isenta', 2),
+  ('03', 'Entrada não-tributada', 2),
+  ('04', 'Entrada imune', 2),
+  ('05', 'Entrada com suspensão', 2),
+  ('49', 'Outras entradas', 2),
+  ('50', 'Saída tributada', 1),
+  ('99', 'Outras saídas', 2);
+INSERT INTO orvik_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, descricao, operacao,
+       codigo_tipo_tributacao, tributado_aliquota_zero) VALUES
+  ('01', 'Operação Tributável com Alíquota Básica', 'S', 1, 0),
+  ('06', 'Operação Tributável a Alíquota Zero', 'S', 1, 1),
+  ('07', 'Operação Isenta da Contribuição', 'S', 2, 0),
+  ('49', 'Outras Operações de Saída', 'S', 2, 0),
+  ('50', 'Operação com Direito a Crédito - Vinculada Exclusivamente a Receita Tributada no Mercado Interno', 'E', 1, 0),
+  ('60', 'Crédito Presumido - Operação de Aquisição Vinculada Exclusivamente a Receita Tributada no Mercado Interno', 'E', 1, 0),
+  ('70', 'Operação de Aquisição sem Direito a Crédito', 'E', 2, 0),
+  ('73', 'Operação de Aquisição a Alíquota Zero', 'E', 1, 1),
+  ('98', 'Outras Operações de Entrada', 'E', 2, 0);
+INSERT INTO orvik_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES
+  (1, 'Aquisição de bens para revenda'),
+  (2, 'Aquisição de bens utilizados como insumo'),
+  (3, 'Aquisição de serviços utilizados como insumo'),
+  (13, 'Outras operações com direito a crédito');
+INSERT INTO orvik_fis.tipo_credito_pis_cofins (codigo_credito, descricao) VALUES
+  (1, 'Alíquota básica - mercado interno'),
+  (2, 'Alíquotas diferenciadas - mercado interno'),
+  (6, 'Presumido da agroindústria - mercado interno'),
+  (9, 'Outros créditos - mercado interno');
+INSERT INTO orvik_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, descricao)
+  SELECT 9001, '82119100', 'Facas de lâmina fixa'
+   WHERE NOT EXISTS (SELECT 1 FROM orvik_fis.classificacao_fiscal WHERE id_classificacao_fiscal = 9001);
+
 INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,
        serie, especie, data_emissao, data_entrada, total_produtos, valor_total, origem, situacao, conferida,
        sequencial_categoria_entrada, codigo_indice, tipo_frete, senha, uf, peso_bruto, peso_liquido,
@@ -46,10 +82,11 @@ ALTER SEQUENCE orvik_mat.sq_senha_nota RESTART WITH 5;
 
 INSERT INTO orvik_pec.item_descricao_nota (id_item_descricao_nota, sequencial_nota_entrada, descricao,
        codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total_item, codigo_situacao_tributaria,
-       aliquota_icms) VALUES
-  (1, 1, 'Facas de desossa 8 polegadas', 'UN', 3, 3, 10.00, 30.00, '000', 12),
-  (2, 1, 'Sal grosso para couro', 'KG', 3, 450, 10.00, 4500.00, '000', 12),
-  (3, 3, 'Luvas de malha de aço', 'UN', 4, 0, 200.00, 800.00, '000', 12);
+       aliquota_icms, situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins,
+       codigo_base_credito_piscofins, codigo_tipo_credito_piscofins) VALUES
+  (1, 1, 'Facas de desossa 8 polegadas', 'UN', 3, 3, 10.00, 30.00, '000', 12, '49', '70', '70', 2, 6),
+  (2, 1, 'Sal grosso para couro', 'KG', 3, 450, 10.00, 4500.00, '000', 12, '49', '70', '70', 2, 6),
+  (3, 3, 'Luvas de malha de aço', 'UN', 4, 0, 200.00, 800.00, '000', 12, '49', '70', '70', 2, 6);
 ALTER SEQUENCE orvik_pec.sq_item_descricao_nota RESTART WITH 4;
 INSERT INTO orvik_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado,
        quantidade, valor_unitario, valor_total, codigo_unidade_medida, codigo_situacao_tributaria,

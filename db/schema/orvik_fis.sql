@@ -85,6 +85,37 @@ CREATE TABLE orvik_fis.situacao_tributaria (
   tributacao_monofasica       numeric(1) DEFAULT 0
 );
 
+-- IPI tax situations (CST of IPI). CODIGO_TIPO_TRIBUTACAO 1: the situation
+-- carries an IPI rate; any other value none.
+CREATE TABLE orvik_fis.situacao_tributaria_ipi (
+  codigo_situacao_ipi     varchar(3) PRIMARY KEY,
+  descricao               varchar(200) NOT NULL,
+  codigo_tipo_tributacao  numeric(2)
+);
+
+-- PIS/COFINS tax situations (one code for both taxes). OPERACAO 'E' entry,
+-- 'S' exit. CODIGO_TIPO_TRIBUTACAO 1 taxed, 2 without PIS/COFINS (rates and
+-- values zero); TRIBUTADO_ALIQUOTA_ZERO 1: taxed at rate zero.
+CREATE TABLE orvik_fis.situacao_tributaria_pis_cofins (
+  codigo_situacao_tributaria  varchar(3) PRIMARY KEY,
+  descricao                   varchar(200) NOT NULL,
+  operacao                    varchar(1) NOT NULL,
+  codigo_tipo_tributacao      numeric(2),
+  tributado_aliquota_zero     numeric(1) DEFAULT 0
+);
+
+-- Bases of a PIS/COFINS credit of an entry item (what the credit is taken on).
+CREATE TABLE orvik_fis.base_credito_pis_cofins (
+  codigo_credito  numeric(4) PRIMARY KEY,
+  descricao       varchar(200) NOT NULL
+);
+
+-- Types of a PIS/COFINS credit of an entry item.
+CREATE TABLE orvik_fis.tipo_credito_pis_cofins (
+  codigo_credito  numeric(4) PRIMARY KEY,
+  descricao       varchar(200) NOT NULL
+);
+
 -- Destination regions of ICMS group items ("DE": no DIFAL applies).
 CREATE TABLE orvik_fis.regiao_uf (
   codigo_regiao_uf  varchar(3) PRIMARY KEY,

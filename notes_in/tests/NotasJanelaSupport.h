@@ -4,6 +4,7 @@
 // windows through ShowModal and to keep pictures when the run asks for them.
 #include "NotasTestSupport.h"
 
+#include "framework/db/Errors.h"
 #include "framework/db/Query.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QWidget>
 
+#include <functional>
 #include <ostream>
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -64,6 +66,17 @@ protected:
         lista->show();
         settle();
         return lista;
+    }
+
+    // Runs a step that may refuse; the message shown ("" when none).
+    static QString mensagem(const std::function<void()> &passo)
+    {
+        orvik::MessageScript script;
+        try {
+            passo();
+        } catch (const orvik::AbortException &) {
+        }
+        return script.last() ? script.last()->text : QString();
     }
 
     // Numbers listed, in number order.

@@ -94,17 +94,6 @@ protected:
         EXPECT_TRUE(mostrado) << "the editor was not shown";
     }
 
-    // Runs a step that may refuse; the message shown ("" when none).
-    static QString mensagem(const std::function<void()> &passo)
-    {
-        MessageScript script;
-        try {
-            passo();
-        } catch (const AbortException &) {
-        }
-        return script.last() ? script.last()->text : QString();
-    }
-
     QString linhas(int sequencial)
     {
         return scalar(QString("SELECT COALESCE(string_agg(codigo_tipo_imposto || ':' || imposto_creditado, ',' "
