@@ -5,6 +5,7 @@
 #include "framework/db/QueryKit.h"
 #include "framework/ui/ControlEvents.h"
 #include "framework/ui/DBRadioGroup.h"
+#include "framework/ui/DBText.h"
 #include "framework/ui/GridView.h"
 #include "framework/ui/LookupKey.h"
 #include "framework/ui/RadioGroup.h"
@@ -176,7 +177,7 @@ FormRows::FormRows(const FormKit &kit, QWidget *panel)
 FormRows::FormRows(FormRows &&o) noexcept
     : m_pendingLabel(o.m_pendingLabel), m_kit(o.m_kit), m_panel(o.m_panel), m_grid(o.m_grid), m_row(o.m_row),
       m_column(o.m_column), m_last(o.m_last), m_lastColumn(o.m_lastColumn), m_lastFixed(o.m_lastFixed),
-      m_pendingBind(o.m_pendingBind)
+      m_lastSpan(o.m_lastSpan), m_pendingBind(o.m_pendingBind)
 {
     o.m_panel = nullptr;
     o.m_last = nullptr;
@@ -218,7 +219,8 @@ void FormRows::closeRow()
     // The row's last control reaches the right edge.
     if (m_last) {
         m_grid->removeWidget(m_last);
-        m_grid->addWidget(m_last, m_row, m_lastColumn, 1, -1, m_lastFixed ? Qt::AlignLeft : Qt::Alignment());
+        m_grid->addWidget(m_last, m_row, m_lastColumn, 1, m_lastSpan > 0 ? m_lastSpan : -1,
+                          m_lastFixed ? Qt::AlignLeft : Qt::Alignment());
     }
     m_last = nullptr;
     m_pendingLabel = nullptr;
@@ -239,6 +241,13 @@ FormRows &FormRows::Row(const char *caption, const QString &labelName)
     return *this;
 }
 
+FormRows &FormRows::Row(QLabel *&label, const char *caption, const QString &labelName)
+{
+    Row(caption, labelName);
+    label = m_pendingLabel;
+    return *this;
+}
+
 void FormRows::place(QWidget *w, int width)
 {
     if (m_row < 0)
@@ -256,6 +265,7 @@ void FormRows::place(QWidget *w, int width)
     m_last = w;
     m_lastColumn = m_column;
     m_lastFixed = width > 0;
+    m_lastSpan = 0;
     ++m_column;
 }
 
@@ -277,6 +287,43 @@ FormRows &FormRows::Lookup(SpeedButton *&member, const QString &name)
 {
     member = m_kit.LookupButton(m_panel, name, m_last);
     place(member, 0);
+    return *this;
+}
+
+FormRows &FormRows::Description(TDBText *&member, const QString &name, const Bind &bind)
+{
+    Add(member, name, bind);
+    member->setFrameShape(QFrame::StyledPanel);
+    member->setFrameShadow(QFrame::Sunken);
+    member->setMinimumWidth(200);
+    member->setMinimumHeight(22);
+    return *this;
+}
+
+FormRows &FormRows::AtLeast(int width)
+{
+    if (m_last) {
+        m_last->setMinimumWidth(width);
+        m_lastFixed = true;   // closing the row aligns it left
+    }
+    return *this;
+}
+
+FormRows &FormRows::Span(int columns)
+{
+    if (m_last && columns > 0) {
+        m_grid->removeWidget(m_last);
+        m_grid->addWidget(m_last, m_row, m_lastColumn, 1, columns, m_lastFixed ? Qt::AlignLeft : Qt::Alignment());
+        m_lastSpan = columns;
+        m_column = m_lastColumn + columns;
+    }
+    return *this;
+}
+
+FormRows &FormRows::Grow()
+{
+    if (m_row >= 0)
+        m_grid->setRowStretch(m_row, 1);
     return *this;
 }
 

@@ -139,6 +139,9 @@ public:
     // Starts a row with its caption (a label named `labelName`, or "Label_" +
     // the first control's name when empty); nullptr: no caption.
     FormRows &Row(const char *caption = nullptr, const QString &labelName = {});
+    // The same, handing back the caption label (a window that shows, hides or
+    // recaptions it keeps it as a member).
+    FormRows &Row(QLabel *&label, const char *caption, const QString &labelName = {});
 
     // Adds a control to the current row; `member` receives it. `width` > 0
     // fixes its width (it then keeps to the left of its cell).
@@ -183,6 +186,16 @@ public:
     FormRows &Widget(QWidget *w, int width = 0);
     // The F3 lookup button of the row's last control.
     FormRows &Lookup(SpeedButton *&member, const QString &name);
+    // The description of a code row: the field's text in a sunken panel, at
+    // least 200 pixels wide, so that it reads as shown, not typed.
+    FormRows &Description(TDBText *&member, const QString &name, const Bind &bind);
+    // The last control is at least `width` wide and keeps to the left of its cell.
+    FormRows &AtLeast(int width);
+    // The last control spans `columns` grid columns (the row's last control
+    // otherwise reaches the right edge); the next control follows it.
+    FormRows &Span(int columns);
+    // The current row takes the spare height.
+    FormRows &Grow();
     // Caption of the last control (check box, group box, button).
     FormRows &Text(const char *caption);
     FormRows &Hint(const char *hint);
@@ -208,6 +221,7 @@ private:
     QWidget *m_last = nullptr;
     int m_lastColumn = 0;
     bool m_lastFixed = false;
+    int m_lastSpan = 0;   // 0: to the right edge
     Bind m_pendingBind;
 };
 

@@ -19,6 +19,7 @@
 #include "framework/ui/Modal.h"
 #include "framework/ui/U_Single_Form5.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -245,6 +246,64 @@ TEST_F(FormKitTest, PlainControlsCarrySingleAssignableEvents)
     memo->SetText("linha 1\nlinha 2");
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(memo->Lines(), QStringList({"linha 1", "linha 2"}));
+}
+
+// Where a row's controls land: the last one reaches the right edge unless a
+// span keeps it in its columns; the control after a span follows it; a fixed
+// or least width keeps the control to the left of its cell.
+TEST(FormRowsLayout, SpansAndWidthsPlaceTheControlsOfARow)
+{
+    QWidget panel;
+    const FormKit kit(&panel, "TCF_Notify");
+    QLabel *rotulo = nullptr;
+    TDBEdit *codigo = nullptr;
+    SpeedButton *botao = nullptr;
+    TDBText *descricao = nullptr;
+    TCheckBox *opcao = nullptr;
+    TEdit *valor = nullptr, *serie = nullptr;
+    TComboBox *lista = nullptr;
+    QWidget *extra = nullptr;
+    {
+        FormRows rows(kit, &panel);
+        rows.Row(rotulo, QT_TR_NOOP("Código"), "Label_Codigo")
+            .Add(codigo, "DBEdit_CODIGO", Bind{}, 80)
+            .Lookup(botao, "B_CODIGO")
+            .Description(descricao, "DBText_DESCRICAO", Bind{})
+            .Span(1)
+            .Widget(extra = new QWidget);
+        rows.Row().Add(opcao, "CheckBox_Opcao").Span(3).Add(valor, "Edit_Valor");
+        rows.Row(QT_TR_NOOP("Anexo")).Add(serie, "Edit_Serie", 50);
+        rows.Row(QT_TR_NOOP("Assunto")).Add(lista, "ComboBox_Lista").AtLeast(220);
+        rows.End();
+    }
+    auto *grid = static_cast<QGridLayout *>(panel.layout());
+    const int colunas = grid->columnCount();
+    ASSERT_EQ(colunas, 5);
+    struct Lugar {
+        QWidget *w;
+        int row, column, span;
+        bool left;
+    };
+    const Lugar lugares[] = {
+        {rotulo, 0, 0, 1, false}, {codigo, 0, 1, 1, true},   {botao, 0, 2, 1, false}, {descricao, 0, 3, 1, false},
+        {extra, 0, 4, 1, false},  {opcao, 1, 0, 3, false},   {valor, 1, 3, 2, false}, {serie, 2, 1, 4, true},
+        {lista, 3, 1, 4, true},
+    };
+    for (const Lugar &l : lugares) {
+        const int index = grid->indexOf(l.w);
+        ASSERT_GE(index, 0) << l.w->objectName().toStdString();
+        int row = 0, column = 0, rowSpan = 0, span = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &span);
+        EXPECT_EQ(row, l.row) << l.w->objectName().toStdString();
+        EXPECT_EQ(column, l.column) << l.w->objectName().toStdString();
+        EXPECT_EQ(span, l.span) << l.w->objectName().toStdString();
+        EXPECT_EQ(bool(grid->itemAt(index)->alignment() & Qt::AlignLeft), l.left) << l.w->objectName().toStdString();
+    }
+    EXPECT_EQ(rotulo->objectName(), "Label_Codigo");
+    EXPECT_EQ(rotulo->text(), "Código");
+    EXPECT_EQ(descricao->frameShape(), QFrame::StyledPanel);
+    EXPECT_GE(descricao->minimumWidth(), 200);
+    EXPECT_EQ(lista->minimumWidth(), 220);
 }
 
 } // namespace
