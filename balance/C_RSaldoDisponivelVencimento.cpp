@@ -3,8 +3,9 @@
 #include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
 #include "framework/ui/DBControls.h"
+#include "framework/ui/FormKit.h"
 
-#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -28,30 +29,23 @@ constexpr const char *kValoresDia =
     "COALESCE(a.valor_comprado, 0) + COALESCE(a.valor_faturado, 0) AS total_pagar,\n"
     "COALESCE(a.caixa_disponivel, 0) AS caixa_disponivel";
 
-Query *consulta(QObject *owner, const char *name, const QString &sql)
-{
-    auto *q = new Query(owner);
-    q->setObjectName(name);
-    q->SQL.SetText(sql);
-    return q;
-}
-
 } // namespace
 
 TCF_RSaldoDisponivelVencimento::TCF_RSaldoDisponivelVencimento(QWidget *owner) : TF_Print_Form5(owner)
 {
     setObjectName("F_RSaldoDisponivelVencimento");
+    const FormKit kit(this, staticMetaObject);
+    kit.Title(QT_TR_NOOP("ABT050 - Relatório de Saldo Disponível por Vencimento"));
 
-    Q_Empresa = consulta(this, "Q_Empresa",
+    Q_Empresa = kit.NewQuery("Q_Empresa",
                          "SELECT /*PRG #8097*/ codigo_empresa,\n"
                          "       '(' || TRIM(TO_CHAR(codigo_empresa, '09')) || ') ' || razao_social AS descricao\n"
                          "FROM orvik_fis.empresa WHERE orvik.permissao_empresa(codigo_empresa) = 1\n"
                          "UNION ALL SELECT 0, '< Todas >'\n"
-                         "ORDER BY 1");
-    DS_Empresa = new DataSource(this, Q_Empresa);
-    DS_Empresa->setObjectName("DS_Empresa");
+                         "ORDER BY 1",
+                         &DS_Empresa);
 
-    Q_Totais = consulta(this, "Q_Totais",
+    Q_Totais = kit.NewQuery("Q_Totais",
                         QStringLiteral(
                             "SELECT COALESCE(SUM(COALESCE(a.caixa_previsto, 0)), 0) AS caixa_previsto,\n"
                             "       COALESCE(SUM(COALESCE(a.valor_comprado, 0)), 0) AS valor_comprado,\n"
@@ -64,12 +58,12 @@ TCF_RSaldoDisponivelVencimento::TCF_RSaldoDisponivelVencimento(QWidget *owner) :
 
     const QString dia = QStringLiteral("SELECT a.id_alcada_compra_diaria, a.codigo_empresa, a.data,\n") + kDataAlcada
                         + ",\n" + kValoresDia + "\nFROM orvik_pec.alcada_compra_diaria a\n" + kFiltroDia;
-    Q_Sintetico = consulta(this, "Q_Sintetico", dia + "\nORDER BY a.data, a.codigo_empresa");
+    Q_Sintetico = kit.NewQuery("Q_Sintetico", dia + "\nORDER BY a.data, a.codigo_empresa");
 
     // Per day: the open purchase-order instalments and the open value of the
     // settled payables falling due; days with nothing to pay appear alone.
-    Q_Analitico = consulta(
-        this, "Q_Analitico",
+    Q_Analitico = kit.NewQuery(
+        "Q_Analitico",
         "WITH dia AS (\n" + dia
             + "\n), linha AS (\n"
               "  SELECT d.*, CAST(NULL AS numeric) AS id_ordem_compra_gado, d.data AS data_parcela,\n"
@@ -120,54 +114,36 @@ TCF_RSaldoDisponivelVencimento::TCF_RSaldoDisponivelVencimento(QWidget *owner) :
     grade->setContentsMargins(10, 8, 10, 10);
     grade->setSpacing(8);
 
-    GB_Empresa = new QGroupBox(corpo);
-    GB_Empresa->setObjectName("GB_Empresa");
+    GB_Empresa = kit.Make<QGroupBox>(corpo, "GB_Empresa");
+    kit.Caption(GB_Empresa, QT_TR_NOOP("Empresa"));
     auto *le = new QHBoxLayout(GB_Empresa);
-    LCB_Empresa = new TDBLookupComboBox(GB_Empresa);
-    LCB_Empresa->setObjectName("LCB_Empresa");
+    LCB_Empresa = kit.Make<TDBLookupComboBox>(GB_Empresa, "LCB_Empresa");
     LCB_Empresa->SetListSource(DS_Empresa);
     LCB_Empresa->SetKeyField("CODIGO_EMPRESA");
     LCB_Empresa->SetListField("DESCRICAO");
     le->addWidget(LCB_Empresa);
     grade->addWidget(GB_Empresa);
 
-    GB_Periodo = new QGroupBox(corpo);
-    GB_Periodo->setObjectName("GB_Periodo");
+    GB_Periodo = kit.Make<QGroupBox>(corpo, "GB_Periodo");
+    kit.Caption(GB_Periodo, QT_TR_NOOP("Período"));
     auto *lp = new QHBoxLayout(GB_Periodo);
-    DE_DataInicial = new TcxDateEdit(GB_Periodo);
-    DE_DataInicial->setObjectName("DE_DataInicial");
-    L_A = new QLabel(GB_Periodo);
-    L_A->setObjectName("L_A");
-    DE_DataFinal = new TcxDateEdit(GB_Periodo);
-    DE_DataFinal->setObjectName("DE_DataFinal");
+    DE_DataInicial = kit.Make<TcxDateEdit>(GB_Periodo, "DE_DataInicial");
+    L_A = kit.Make<QLabel>(GB_Periodo, "L_A");
+    kit.Caption(L_A, QT_TR_NOOP("à"));
+    DE_DataFinal = kit.Make<TcxDateEdit>(GB_Periodo, "DE_DataFinal");
     lp->addWidget(DE_DataInicial);
     lp->addWidget(L_A);
     lp->addWidget(DE_DataFinal);
     lp->addStretch(1);
     grade->addWidget(GB_Periodo);
 
-    RG_Opcoes = new TRadioGroup(corpo);
-    RG_Opcoes->setObjectName("RG_Opcoes");
-    RG_Opcoes->SetColumns(2);
+    RG_Opcoes = kit.Make<TRadioGroup>(corpo, "RG_Opcoes");
+    kit.Caption(RG_Opcoes, QT_TR_NOOP("Opções"));
+    kit.Items(RG_Opcoes, {QT_TR_NOOP("Sintético"), QT_TR_NOOP("Analítico")}, {}, 2);
     grade->addWidget(RG_Opcoes);
     grade->addStretch(1);
 
     static_cast<QVBoxLayout *>(layout())->addWidget(corpo, 1);
     resize(440, 260);
-
-    TCF_RSaldoDisponivelVencimento::RetranslateUi();
     RG_Opcoes->SetItemIndex(1);
-}
-
-void TCF_RSaldoDisponivelVencimento::RetranslateUi()
-{
-    TF_Print_Form5::RetranslateUi();
-    setWindowTitle(tr("ABT050 - Relatório de Saldo Disponível por Vencimento"));
-    GB_Empresa->setTitle(tr("Empresa"));
-    GB_Periodo->setTitle(tr("Período"));
-    L_A->setText(tr("à"));
-    RG_Opcoes->setTitle(tr("Opções"));
-    const int escolha = RG_Opcoes->ItemIndex();
-    RG_Opcoes->SetItems({tr("Sintético"), tr("Analítico")});
-    RG_Opcoes->SetItemIndex(escolha);
 }

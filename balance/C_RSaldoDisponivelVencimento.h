@@ -32,6 +32,4 @@ public:
     orvik::Query *Q_Totais = nullptr;
     orvik::Query *Q_Sintetico = nullptr;
     orvik::Query *Q_Analitico = nullptr;
-
-    void RetranslateUi() override;
 };

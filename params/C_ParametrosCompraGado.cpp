@@ -2,7 +2,9 @@
 
 #include "framework/db/Query.h"
 #include "framework/db/UpdateSql.h"
+#include "framework/ui/Caption.h"
 #include "framework/ui/DBGrid.h"
+#include "framework/ui/FormKit.h"
 
 #include <QVBoxLayout>
 
@@ -210,6 +212,8 @@ TCF_ParametrosCompraGado::TCF_ParametrosCompraGado(QWidget *owner) : TF_EntryGri
 {
     setObjectName("F_ParametrosCompraGado");
     resize(560, 420);
+    const FormKit kit(this, staticMetaObject);
+    kit.Title(QT_TR_NOOP("Parâmetros"));
 
     MainTable->SQL.SetText(QString::fromUtf8(kListaParametros));
     QStringList valores;
@@ -227,9 +231,8 @@ TCF_ParametrosCompraGado::TCF_ParametrosCompraGado(QWidget *owner) : TF_EntryGri
 
     // Valid ledger account of a company: an active financial commitment whose
     // code is a leaf account of the company or of its head company.
-    Q_Empenho = new Query(this);
-    Q_Empenho->setObjectName("Q_Empenho");
-    Q_Empenho->SQL.SetText(
+    Q_Empenho = kit.NewQuery(
+        "Q_Empenho",
         "SELECT E.CODIGO_EMPENHO FROM ORVIK_GER.EMPENHO E\n"
         "WHERE E.CODIGO_EMPENHO = :EMPENHO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
         "  AND EXISTS (SELECT 1 FROM ORVIK_FIS.CONTA_CONTABIL C\n"
@@ -239,17 +242,15 @@ TCF_ParametrosCompraGado::TCF_ParametrosCompraGado(QWidget *owner) : TF_EntryGri
         "                                             WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))\n"
         "                AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0)");
 
-    Q_validaCategoriaAtiva = new Query(this);
-    Q_validaCategoriaAtiva->setObjectName("Q_validaCategoriaAtiva");
-    Q_validaCategoriaAtiva->SQL.SetText("SELECT NVL(ATIVA, 0) AS ATIVA FROM ORVIK_MAT.CATEGORIA_NOTA_ENTRADA\n"
-                                        "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
+    Q_validaCategoriaAtiva = kit.NewQuery("Q_validaCategoriaAtiva",
+                                          "SELECT NVL(ATIVA, 0) AS ATIVA FROM ORVIK_MAT.CATEGORIA_NOTA_ENTRADA\n"
+                                          "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
 
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1 = kit.Make<TDBGrid>(this, "DBGrid1");
     DBGrid1->SetDataSource(DS_MainTable);
     DBGrid1->setReadOnly(true);
-    DBGrid1->AddColumn("CODIGO_EMPRESA", QString(), 70);
-    DBGrid1->AddColumn("RAZAO_SOCIAL", QString(), 420);
+    SetColumnCaption(DBGrid1, DBGrid1->AddColumn("CODIGO_EMPRESA", QString(), 70), kit.Context(), QT_TR_NOOP("Código"));
+    SetColumnCaption(DBGrid1, DBGrid1->AddColumn("RAZAO_SOCIAL", QString(), 420), kit.Context(), QT_TR_NOOP("Empresa"));
     Grid = DBGrid1;
     static_cast<QVBoxLayout *>(layout())->addWidget(DBGrid1, 1);
 
@@ -258,14 +259,4 @@ TCF_ParametrosCompraGado::TCF_ParametrosCompraGado(QWidget *owner) : TF_EntryGri
     Imprime1->setVisible(false);
     if (auto *separador = ToolBar1->findChild<QWidget *>("ToolButton3"))
         separador->hide();
-
-    TCF_ParametrosCompraGado::RetranslateUi();
-}
-
-void TCF_ParametrosCompraGado::RetranslateUi()
-{
-    TF_EntryGrid5::RetranslateUi();
-    setWindowTitle(tr("Parâmetros"));
-    DBGrid1->Column(0)->SetCaption(tr("Código"));
-    DBGrid1->Column(1)->SetCaption(tr("Empresa"));
 }

@@ -20,6 +20,4 @@ public:
     // Columns the insert writes; the update leaves out those only the insert writes.
     static const QStringList &ColunasInsert();
     static const QStringList &ColunasSomenteInsert();
-
-    void RetranslateUi() override;
 };

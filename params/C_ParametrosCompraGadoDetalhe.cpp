@@ -2,8 +2,9 @@
 
 #include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
-#include "framework/db/UpdateSql.h"
+#include "framework/db/QueryKit.h"
 #include "framework/ui/DBControls.h"
+#include "framework/ui/FormKit.h"
 #include "framework/ui/GridView.h"
 #include "framework/ui/ToolBar.h"
 #include "params/Legibilidade.h"
@@ -14,111 +15,16 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace orvik;
 
-// The rows of a page: label, edit, lookup button and description, or a
-// control across the whole row.
-struct TCF_ParametrosCompraGadoDetalhe::Grade {
-    QGridLayout *g;
-    int linha = 0;
-};
+namespace {
 
-// Field helpers named after the column: DBEdit_<COLUMN>, B_<COLUMN>, DBText_<DESCRIPTION>.
-#define CODIGO(G, ROTULO, COL, DESC) Codigo(G, ROTULO, #COL, DBEdit_##COL, B_##COL, #DESC, DBText_##DESC)
-#define CAMPO(G, ROTULO, COL, LARGURA) (DBEdit_##COL = Campo(G, ROTULO, #COL, LARGURA))
-#define CHECK(G, COL, ROTULO) (DBCheck_##COL = Check(G, #COL, ROTULO))
-#define RADIO(G, COL, ROTULO, COLUNAS, VALORES, ...) \
-    (DBRadio_##COL = Radio(G, #COL, ROTULO, COLUNAS, VALORES, {__VA_ARGS__}))
-#define MEMO(G, ROTULO, COL, ALTURA) (DBMemo_##COL = Memo(G, ROTULO, #COL, ALTURA))
-#define LOOKUP(G, ROTULO, COL, LISTA, CHAVE, TEXTO) (DBLookup_##COL = Lookup(G, ROTULO, #COL, LISTA, CHAVE, TEXTO))
-#define COMBO(G, ROTULO, COL, ...) (DBCombo_##COL = Combo(G, ROTULO, #COL, {__VA_ARGS__}))
-
-TCF_ParametrosCompraGadoDetalhe::TCF_ParametrosCompraGadoDetalhe(QWidget *owner, DataSource *Parametros)
-    : TF_DetailGrid5(owner), DS_Parametros(Parametros)
-{
-    setObjectName("F_ParametrosCompraGadoDetalhe");
-    resize(1020, 760);
-    CriaConsultas();
-
-    auto *corpo = static_cast<QVBoxLayout *>(layout());
-
-    // Company strip.
-    Panel_Empresa = new QFrame(this);
-    Panel_Empresa->setObjectName("Panel_Empresa");
-    {
-        Grade g = NovaGrade(Panel_Empresa);
-        g.g->setContentsMargins(8, 6, 8, 2);
-        CODIGO(g, QT_TR_NOOP("Empresa"), CODIGO_EMPRESA, RAZAO_SOCIAL);
-    }
-    corpo->addWidget(Panel_Empresa);
-
-    PageControl1 = Abas(this, "PageControl1");
-    corpo->addWidget(PageControl1, 1);
-    TS_Geral = Pagina(PageControl1, "TS_Geral", QT_TR_NOOP("Geral"));
-    TS_Faturamento = Pagina(PageControl1, "TS_Faturamento", QT_TR_NOOP("Faturamento"), false);
-    TS_Abate = Pagina(PageControl1, "TS_Abate", QT_TR_NOOP("Abate"), false);
-    TS_Adiantamento = Pagina(PageControl1, "TS_Adiantamento", QT_TR_NOOP("Adiantamento"));
-    TS_ObservacoesNota = Pagina(PageControl1, "TS_ObservacoesNota", QT_TR_NOOP("Observações Nota Entrada"));
-
-    CriaGeral();
-    CriaFaturamento();
-    CriaAbate();
-    CriaAdiantamento();
-    CriaObservacoesNota();
-    params::AbasInteiras(this);
-    params::AbasAoLado(PC_Faturamento);
-
-    TCF_ParametrosCompraGadoDetalhe::RetranslateUi();
-}
-
-// ---------------------------------------------------------------- builders
-
-QTabWidget *TCF_ParametrosCompraGadoDetalhe::Abas(QWidget *pai, const QString &nome)
-{
-    auto *abas = new QTabWidget(pai);
-    abas->setObjectName(nome);
-    if (auto *box = qobject_cast<QBoxLayout *>(pai->layout()))
-        box->addWidget(abas, 1);
-    else if (pai->layout())
-        pai->layout()->addWidget(abas);
-    return abas;
-}
-
-QWidget *TCF_ParametrosCompraGadoDetalhe::Pagina(QTabWidget *abas, const QString &nome, const char *titulo,
-                                                 bool rolagem)
-{
-    auto *pagina = new QWidget;
-    pagina->setObjectName(nome);
-    if (rolagem) {
-        // Long pages scroll instead of growing the window.
-        auto *area = new QScrollArea;
-        area->setObjectName("Scroll_" + nome);
-        area->setWidgetResizable(true);
-        area->setFrameShape(QFrame::NoFrame);
-        area->setWidget(pagina);
-        abas->addTab(area, QString());
-    } else {
-        abas->addTab(pagina, QString());
-    }
-    m_textos.push_back({pagina, titulo, Texto::tAba});
-    return pagina;
-}
-
-TCF_ParametrosCompraGadoDetalhe::Grade TCF_ParametrosCompraGadoDetalhe::NovaGrade(QWidget *w)
-{
-    auto *g = new QGridLayout(w);
-    g->setContentsMargins(8, 8, 8, 8);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(4);
-    g->setColumnStretch(3, 1);
-    return Grade{g};
-}
-
-std::pair<QWidget *, QWidget *> TCF_ParametrosCompraGadoDetalhe::DuasColunas(QWidget *painel, int esquerda, int direita)
+// A panel split into two columns side by side, `esquerda` and `direita` its shares of the width.
+std::pair<QWidget *, QWidget *> duasColunas(QWidget *painel, int esquerda, int direita)
 {
     auto *h = new QHBoxLayout(painel);
     h->setContentsMargins(0, 0, 0, 0);
@@ -129,245 +35,13 @@ std::pair<QWidget *, QWidget *> TCF_ParametrosCompraGadoDetalhe::DuasColunas(QWi
     return {e, d};
 }
 
-void TCF_ParametrosCompraGadoDetalhe::Fim(Grade &g)
-{
-    g.g->setRowStretch(g.linha, 1);
-}
-
-QGroupBox *TCF_ParametrosCompraGadoDetalhe::Grupo(Grade &g, const QString &nome, const char *titulo)
-{
-    auto *grupo = new QGroupBox(g.g->parentWidget());
-    grupo->setObjectName(nome);
-    g.g->addWidget(grupo, g.linha++, 0, 1, 4);
-    m_textos.push_back({grupo, titulo, Texto::tTitulo});
-    return grupo;
-}
-
-QGroupBox *TCF_ParametrosCompraGadoDetalhe::Grupo(QWidget *pai, const QString &nome, const char *titulo)
-{
-    auto *grupo = new QGroupBox(pai);
-    grupo->setObjectName(nome);
-    m_textos.push_back({grupo, titulo, Texto::tTitulo});
-    return grupo;
-}
-
-void TCF_ParametrosCompraGadoDetalhe::Linha(Grade &g, QWidget *w)
-{
-    g.g->addWidget(w, g.linha++, 0, 1, 4);
-}
-
-QLabel *TCF_ParametrosCompraGadoDetalhe::Rotulo(QWidget *pai, const QString &nome, const char *texto)
-{
-    auto *l = new QLabel(pai);
-    l->setObjectName(nome);
-    m_textos.push_back({l, texto, Texto::tTexto});
-    return l;
-}
-
-TDBEdit *TCF_ParametrosCompraGadoDetalhe::NovoEdit(QWidget *pai, const QString &coluna, int largura)
-{
-    auto *e = new TDBEdit(pai);
-    e->setObjectName("DBEdit_" + coluna);
-    e->SetDataSource(DS_Parametros);
-    e->SetDataField(coluna);
-    if (largura > 0)
-        e->setFixedWidth(largura);
-    return e;
-}
-
-SpeedButton *TCF_ParametrosCompraGadoDetalhe::BotaoPesquisa(QWidget *pai, const QString &nome)
-{
-    auto *b = new SpeedButton(pai, nome);
-    b->setText(QStringLiteral("..."));
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setFixedSize(24, 22);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-SpeedButton *TCF_ParametrosCompraGadoDetalhe::Botao(QWidget *pai, const QString &nome, const char *texto)
-{
-    auto *b = new SpeedButton(pai, nome);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setFixedSize(120, 24);
-    m_textos.push_back({b, texto, Texto::tTexto});
-    return b;
-}
-
-TDBText *TCF_ParametrosCompraGadoDetalhe::Descricao(QWidget *pai, const QString &coluna)
-{
-    auto *t = new TDBText(pai);
-    t->setObjectName("DBText_" + coluna);
-    t->SetDataSource(DS_Parametros);
-    t->SetDataField(coluna);
-    t->setFrameShape(QFrame::StyledPanel);
-    t->setFrameShadow(QFrame::Sunken);
-    t->setMinimumWidth(200);
-    t->setMinimumHeight(22);
-    return t;
-}
-
-QLabel *TCF_ParametrosCompraGadoDetalhe::Codigo(Grade &g, const char *rotulo, const QString &coluna, TDBEdit *&edit,
-                                                SpeedButton *&botao, const QString &descricao, TDBText *&texto)
-{
-    QWidget *pai = g.g->parentWidget();
-    QLabel *l = Rotulo(pai, "Label_" + coluna, rotulo);
-    edit = NovoEdit(pai, coluna, 90);
-    botao = BotaoPesquisa(pai, "B_" + coluna);
-    texto = Descricao(pai, descricao);
-    g.g->addWidget(l, g.linha, 0);
-    g.g->addWidget(edit, g.linha, 1);
-    g.g->addWidget(botao, g.linha, 2);
-    g.g->addWidget(texto, g.linha, 3);
-    ++g.linha;
-    return l;
-}
-
-TDBEdit *TCF_ParametrosCompraGadoDetalhe::Campo(Grade &g, const char *rotulo, const QString &coluna, int largura)
-{
-    QWidget *pai = g.g->parentWidget();
-    g.g->addWidget(Rotulo(pai, "Label_" + coluna, rotulo), g.linha, 0);
-    TDBEdit *e = NovoEdit(pai, coluna, largura);
-    if (largura > 0)
-        g.g->addWidget(e, g.linha, 1, 1, 3, Qt::AlignLeft);
-    else
-        g.g->addWidget(e, g.linha, 1, 1, 3);
-    ++g.linha;
-    return e;
-}
-
-TDBCheckBox *TCF_ParametrosCompraGadoDetalhe::Check(Grade &g, const QString &coluna, const char *rotulo)
-{
-    auto *c = new TDBCheckBox(g.g->parentWidget());
-    c->setObjectName("DBCheck_" + coluna);
-    c->SetDataSource(DS_Parametros);
-    c->SetDataField(coluna);
-    m_textos.push_back({c, rotulo, Texto::tTexto});
-    Linha(g, c);
-    return c;
-}
-
-TDBRadioGroup *TCF_ParametrosCompraGadoDetalhe::Radio(Grade &g, const QString &coluna, const char *rotulo, int colunas,
-                                                      const QStringList &valores, std::initializer_list<const char *> itens)
-{
-    auto *r = new TDBRadioGroup(g.g->parentWidget());
-    r->setObjectName("DBRadio_" + coluna);
-    // The items exist before the field is shown, so that its value finds its item.
-    QStringList textos;
-    for (const char *i : itens)
-        textos << tr(i);
-    r->SetItems(textos);
-    r->SetValues(valores);
-    r->SetColumns(colunas);
-    r->SetDataSource(DS_Parametros);
-    r->SetDataField(coluna);
-    Texto t{r, rotulo, Texto::tTitulo};
-    t.itens.assign(itens.begin(), itens.end());
-    m_textos.push_back(t);
-    Linha(g, r);
-    return r;
-}
-
-TDBMemo *TCF_ParametrosCompraGadoDetalhe::Memo(Grade &g, const char *rotulo, const QString &coluna, int altura)
-{
-    QWidget *pai = g.g->parentWidget();
-    if (rotulo)
-        Linha(g, Rotulo(pai, "Label_" + coluna, rotulo));
-    auto *m = new TDBMemo(pai);
-    m->setObjectName("DBMemo_" + coluna);
-    m->SetDataSource(DS_Parametros);
-    m->SetDataField(coluna);
-    m->setFixedHeight(altura);
-    Linha(g, m);
-    return m;
-}
-
-TDBLookupComboBox *TCF_ParametrosCompraGadoDetalhe::Lookup(Grade &g, const char *rotulo, const QString &coluna,
-                                                           DataSource *lista, const QString &chave, const QString &texto)
-{
-    QWidget *pai = g.g->parentWidget();
-    g.g->addWidget(Rotulo(pai, "Label_" + coluna, rotulo), g.linha, 0);
-    auto *c = new TDBLookupComboBox(pai);
-    c->setObjectName("DBLookup_" + coluna);
-    c->SetListSource(lista);
-    c->SetKeyField(chave);
-    c->SetListField(texto);
-    c->SetDataSource(DS_Parametros);
-    c->SetDataField(coluna);
-    c->setMinimumWidth(220);
-    g.g->addWidget(c, g.linha, 1, 1, 3, Qt::AlignLeft);
-    ++g.linha;
-    return c;
-}
-
-TDBComboBox *TCF_ParametrosCompraGadoDetalhe::Combo(Grade &g, const char *rotulo, const QString &coluna,
-                                                    const QStringList &itens)
-{
-    QWidget *pai = g.g->parentWidget();
-    g.g->addWidget(Rotulo(pai, "Label_" + coluna, rotulo), g.linha, 0);
-    auto *c = new TDBComboBox(pai);
-    c->setObjectName("DBCombo_" + coluna);
-    c->SetItems(itens);
-    c->SetDataSource(DS_Parametros);
-    c->SetDataField(coluna);
-    c->setFixedWidth(90);
-    g.g->addWidget(c, g.linha, 1, 1, 3, Qt::AlignLeft);
-    ++g.linha;
-    return c;
-}
-
-Query *TCF_ParametrosCompraGadoDetalhe::Consulta(const QString &nome, const QString &sql, DataSource *&ds)
-{
-    auto *q = new Query(this);
-    q->setObjectName(nome);
-    q->SQL.SetText(sql);
-    ds = new DataSource(this, q);
-    ds->setObjectName("DS_" + nome.mid(2));
-    return q;
-}
-
-UpdateSql *TCF_ParametrosCompraGadoDetalhe::Atualizacao(Query *q, const QString &insert, const QString &modify,
-                                                        const QString &del)
-{
-    auto *u = new UpdateSql(this);
-    u->setObjectName("UPD_" + q->objectName().mid(2));
-    // A kind of change the list never makes is kept in memory only.
-    u->InsertSQL.SetText(insert.isEmpty() ? QStringLiteral("/* sem inclusão */") : insert);
-    u->ModifySQL.SetText(modify.isEmpty() ? QStringLiteral("/* sem alteração */") : modify);
-    u->DeleteSQL.SetText(del.isEmpty() ? QStringLiteral("/* sem exclusão */") : del);
-    u->SetDataSet(q);
-    q->CachedUpdates = true;
-    q->UpdateObject = u;
-    return u;
-}
-
-TcxGrid *TCF_ParametrosCompraGadoDetalhe::GradeDados(QWidget *pai, const QString &nome, DataSource *ds,
-                                                   TcxGridTableView *&visao)
-{
-    auto *grade = new TcxGrid(pai);
-    grade->setObjectName(nome);
-    visao = new TcxGridTableView(grade);
-    visao->setObjectName("TV_" + nome.mid(5));
-    visao->SetDataSource(ds);
-    visao->SetColumnSorting(false);
-    return grade;
-}
-
-TcxGridColumn *TCF_ParametrosCompraGadoDetalhe::Coluna(TcxGridTableView *visao, const QString &campo,
-                                                      const char *titulo, int largura)
-{
-    TcxGridColumn *c = visao->AddColumn(campo, QString(), largura);
-    c->setObjectName(visao->objectName() + campo);
-    m_textos.push_back({c, titulo, Texto::tColuna});
-    return c;
-}
-
-QWidget *TCF_ParametrosCompraGadoDetalhe::Botoes(QWidget *pai, std::initializer_list<SpeedButton *> botoes)
+// A child list's buttons on a strip of their own, to the left.
+QWidget *botoes(QWidget *pai, std::initializer_list<SpeedButton *> lista)
 {
     auto *barra = new QWidget(pai);
     auto *h = new QHBoxLayout(barra);
     h->setContentsMargins(0, 0, 0, 0);
-    for (SpeedButton *b : botoes) {
+    for (SpeedButton *b : lista) {
         b->setParent(barra);
         h->addWidget(b);
     }
@@ -375,26 +49,28 @@ QWidget *TCF_ParametrosCompraGadoDetalhe::Botoes(QWidget *pai, std::initializer_
     return barra;
 }
 
-QGroupBox *TCF_ParametrosCompraGadoDetalhe::GrupoGrade(Grade &g, const QString &nome, const char *titulo,
-                                                       TcxGrid *grade, QWidget *botoes, int altura)
+// A captioned box around a child list (and its buttons), across a row of `rows`.
+QGroupBox *grupoDaLista(FormRows &rows, const QString &nome, const char *titulo, TcxGrid *grade, QWidget *barra,
+                        int altura)
 {
-    QGroupBox *grupo = Grupo(g, nome, titulo);
+    const FormKit &kit = rows.Kit();
+    auto *grupo = kit.Make<QGroupBox>(rows.Panel(), nome);
+    kit.Caption(grupo, titulo);
     auto *v = new QVBoxLayout(grupo);
     grade->setParent(grupo);
     grade->setMinimumHeight(altura);
     v->addWidget(grade, 1);
-    if (botoes) {
-        botoes->setParent(grupo);
-        v->addWidget(botoes);
+    if (barra) {
+        barra->setParent(grupo);
+        v->addWidget(barra);
     }
+    rows.Row().Widget(grupo);
     return grupo;
 }
 
-// ---------------------------------------------------------------- queries
-
-QString TCF_ParametrosCompraGadoDetalhe::ListaFixa(const QString &tipoChave, int itens)
+// Constant rows whose texts are bound, so they follow the language.
+QString listaFixa(const QString &tipoChave, int itens)
 {
-    // Constant rows whose texts are bound, so they follow the language.
     QStringList linhas;
     for (int i = 0; i < itens; ++i)
         linhas << QString("SELECT CAST(:C%1 AS %2) AS CODIGO, CAST(:D%1 AS VARCHAR(60)) AS DESCRICAO, %1 AS ORDEM FROM DUAL")
@@ -403,9 +79,59 @@ QString TCF_ParametrosCompraGadoDetalhe::ListaFixa(const QString &tipoChave, int
     return "SELECT CODIGO, DESCRICAO FROM (" + linhas.join(" UNION ALL ") + ") LISTA ORDER BY ORDEM";
 }
 
-void TCF_ParametrosCompraGadoDetalhe::CriaConsultas()
+} // namespace
+
+TCF_ParametrosCompraGadoDetalhe::TCF_ParametrosCompraGadoDetalhe(QWidget *owner, DataSource *Parametros)
+    : TF_DetailGrid5(owner), DS_Parametros(Parametros)
 {
-    Q_NaturezaOperacao = Consulta(
+    setObjectName("F_ParametrosCompraGadoDetalhe");
+    resize(1020, 760);
+    const FormKit kit(this, staticMetaObject);
+    kit.Title(QT_TR_NOOP("Detalhe dos Parâmetros"));
+    CriaConsultas(kit);
+
+    auto *corpo = static_cast<QVBoxLayout *>(layout());
+
+    // Company strip.
+    Panel_Empresa = kit.Make<QFrame>(this, "Panel_Empresa");
+    {
+        FormRows g(kit, Panel_Empresa);
+        g.Margins(8, 6, 8, 2);
+        g.Row(QT_TR_NOOP("Empresa"), "Label_CODIGO_EMPRESA")
+            .Add(DBEdit_CODIGO_EMPRESA, "DBEdit_CODIGO_EMPRESA", Coluna("CODIGO_EMPRESA"), 90)
+            .Lookup(B_CODIGO_EMPRESA, "B_CODIGO_EMPRESA")
+            .Description(DBText_RAZAO_SOCIAL, "DBText_RAZAO_SOCIAL", Coluna("RAZAO_SOCIAL"));
+    }
+    corpo->addWidget(Panel_Empresa);
+
+    PageControl1 = kit.Tabs(this, "PageControl1");
+    corpo->addWidget(PageControl1, 1);
+    TS_Geral = kit.Page(PageControl1, "TS_Geral", QT_TR_NOOP("Geral"), true);
+    TS_Faturamento = kit.Page(PageControl1, "TS_Faturamento", QT_TR_NOOP("Faturamento"));
+    TS_Abate = kit.Page(PageControl1, "TS_Abate", QT_TR_NOOP("Abate"));
+    TS_Adiantamento = kit.Page(PageControl1, "TS_Adiantamento", QT_TR_NOOP("Adiantamento"), true);
+    TS_ObservacoesNota = kit.Page(PageControl1, "TS_ObservacoesNota", QT_TR_NOOP("Observações Nota Entrada"), true);
+
+    CriaGeral(kit);
+    CriaFaturamento(kit);
+    CriaAbate(kit);
+    CriaAdiantamento(kit);
+    CriaObservacoesNota(kit);
+    params::AbasInteiras(this);
+    params::AbasAoLado(PC_Faturamento);
+    params::ColunasPelosTitulos(this);
+}
+
+Bind TCF_ParametrosCompraGadoDetalhe::Coluna(const char *coluna) const
+{
+    return Bind{DS_Parametros, QString::fromUtf8(coluna)};
+}
+
+// ---------------------------------------------------------------- queries
+
+void TCF_ParametrosCompraGadoDetalhe::CriaConsultas(const FormKit &kit)
+{
+    Q_NaturezaOperacao = kit.NewQuery(
         "Q_NaturezaOperacao",
         "SELECT N.ID_PARAMETROS_NAT_OPERACAO, N.CODIGO_EMPRESA, N.SEQUENCIAL_CATEGORIA_ENTRADA,\n"
         "       C.DESCRICAO AS DESCRICAO_CATEGORIA, N.NATUREZA_DENTRO_ESTADO, N.NATUREZA_FORA_ESTADO, N.GERA_FINANCEIRO\n"
@@ -413,39 +139,28 @@ void TCF_ParametrosCompraGadoDetalhe::CriaConsultas()
         "LEFT JOIN ORVIK_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
         "WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
         "ORDER BY N.ID_PARAMETROS_NAT_OPERACAO",
-        DS_NaturezaOperacao);
-    UPD_NaturezaOperacao = Atualizacao(
-        Q_NaturezaOperacao,
-        "INSERT INTO ORVIK_PEC.PARAMETROS_NATUREZA_OPERACAO (ID_PARAMETROS_NAT_OPERACAO, CODIGO_EMPRESA,\n"
-        "  SEQUENCIAL_CATEGORIA_ENTRADA, NATUREZA_DENTRO_ESTADO, NATUREZA_FORA_ESTADO, GERA_FINANCEIRO)\n"
-        "VALUES (:ID_PARAMETROS_NAT_OPERACAO, :CODIGO_EMPRESA, :SEQUENCIAL_CATEGORIA_ENTRADA, :NATUREZA_DENTRO_ESTADO,\n"
-        "  :NATUREZA_FORA_ESTADO, :GERA_FINANCEIRO)",
-        "UPDATE ORVIK_PEC.PARAMETROS_NATUREZA_OPERACAO SET SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA,\n"
-        "  NATUREZA_DENTRO_ESTADO = :NATUREZA_DENTRO_ESTADO, NATUREZA_FORA_ESTADO = :NATUREZA_FORA_ESTADO,\n"
-        "  GERA_FINANCEIRO = :GERA_FINANCEIRO\n"
-        "WHERE ID_PARAMETROS_NAT_OPERACAO = :OLD_ID_PARAMETROS_NAT_OPERACAO",
-        "DELETE FROM ORVIK_PEC.PARAMETROS_NATUREZA_OPERACAO\n"
-        "WHERE ID_PARAMETROS_NAT_OPERACAO = :OLD_ID_PARAMETROS_NAT_OPERACAO\n"
-        "  AND SEQUENCIAL_CATEGORIA_ENTRADA = :OLD_SEQUENCIAL_CATEGORIA_ENTRADA");
+        &DS_NaturezaOperacao);
+    UPD_NaturezaOperacao = NewUpdateSql(this, Q_NaturezaOperacao,
+                                        {"ORVIK_PEC.PARAMETROS_NATUREZA_OPERACAO",
+                                         {"ID_PARAMETROS_NAT_OPERACAO", "CODIGO_EMPRESA", "SEQUENCIAL_CATEGORIA_ENTRADA",
+                                          "NATUREZA_DENTRO_ESTADO", "NATUREZA_FORA_ESTADO", "GERA_FINANCEIRO"},
+                                         {"ID_PARAMETROS_NAT_OPERACAO"}});
 
-    Q_TFSA = Consulta("Q_TFSA",
-                      "SELECT T.ID_PARAMETROS_TFSA, T.CODIGO_EMPRESA, T.ID_ESPECIE_GADO, E.DESCRICAO AS \"Descrição Espécie\",\n"
-                      "       T.ALIQUOTA, T.TIPO\n"
-                      "FROM ORVIK_PEC.PARAMETROS_TFSA T\n"
-                      "LEFT JOIN ORVIK_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = T.ID_ESPECIE_GADO\n"
-                      "WHERE T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                      "ORDER BY T.ID_PARAMETROS_TFSA",
-                      DS_TFSA);
-    UPD_TFSA = Atualizacao(Q_TFSA,
-                           "INSERT INTO ORVIK_PEC.PARAMETROS_TFSA (ID_PARAMETROS_TFSA, CODIGO_EMPRESA, ID_ESPECIE_GADO, "
-                           "ALIQUOTA, TIPO)\n"
-                           "VALUES (:ID_PARAMETROS_TFSA, :CODIGO_EMPRESA, :ID_ESPECIE_GADO, :ALIQUOTA, :TIPO)",
-                           "UPDATE ORVIK_PEC.PARAMETROS_TFSA SET ID_ESPECIE_GADO = :ID_ESPECIE_GADO, ALIQUOTA = :ALIQUOTA, "
-                           "TIPO = :TIPO\nWHERE ID_PARAMETROS_TFSA = :OLD_ID_PARAMETROS_TFSA",
-                           "DELETE FROM ORVIK_PEC.PARAMETROS_TFSA WHERE ID_PARAMETROS_TFSA = :OLD_ID_PARAMETROS_TFSA");
-    Q_TipoTFSA = Consulta("Q_TipoTFSA", ListaFixa("VARCHAR(1)", 2), DS_TipoTFSA);
+    Q_TFSA = kit.NewQuery("Q_TFSA",
+                          "SELECT T.ID_PARAMETROS_TFSA, T.CODIGO_EMPRESA, T.ID_ESPECIE_GADO, E.DESCRICAO AS \"Descrição Espécie\",\n"
+                          "       T.ALIQUOTA, T.TIPO\n"
+                          "FROM ORVIK_PEC.PARAMETROS_TFSA T\n"
+                          "LEFT JOIN ORVIK_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = T.ID_ESPECIE_GADO\n"
+                          "WHERE T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+                          "ORDER BY T.ID_PARAMETROS_TFSA",
+                          &DS_TFSA);
+    UPD_TFSA = NewUpdateSql(this, Q_TFSA,
+                            {"ORVIK_PEC.PARAMETROS_TFSA",
+                             {"ID_PARAMETROS_TFSA", "CODIGO_EMPRESA", "ID_ESPECIE_GADO", "ALIQUOTA", "TIPO"},
+                             {"ID_PARAMETROS_TFSA"}});
+    Q_TipoTFSA = kit.NewQuery("Q_TipoTFSA", listaFixa("VARCHAR(1)", 2), &DS_TipoTFSA);
 
-    Q_Fundesa = Consulta(
+    Q_Fundesa = kit.NewQuery(
         "Q_Fundesa",
         "SELECT F.ID_PARAMETROS_FUNDESA, F.CODIGO_EMPRESA, F.ID_GRUPO_ESPECIE, G.DESCRICAO AS DESCRICAO_GRUPO_ESPECIE,\n"
         "       F.VALOR_INDICE,\n"
@@ -455,478 +170,561 @@ void TCF_ParametrosCompraGadoDetalhe::CriaConsultas()
         "JOIN ORVIK_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = F.CODIGO_EMPRESA\n"
         "WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
         "ORDER BY F.ID_GRUPO_ESPECIE",
-        DS_Fundesa);
-    UPD_Fundesa = Atualizacao(
-        Q_Fundesa,
-        "INSERT INTO ORVIK_PEC.PARAMETROS_FUNDESA (ID_PARAMETROS_FUNDESA, CODIGO_EMPRESA, ID_GRUPO_ESPECIE, VALOR_INDICE)\n"
-        "VALUES (:ID_PARAMETROS_FUNDESA, :CODIGO_EMPRESA, :ID_GRUPO_ESPECIE, :VALOR_INDICE)",
-        "UPDATE ORVIK_PEC.PARAMETROS_FUNDESA SET ID_GRUPO_ESPECIE = :ID_GRUPO_ESPECIE, VALOR_INDICE = :VALOR_INDICE\n"
-        "WHERE ID_PARAMETROS_FUNDESA = :OLD_ID_PARAMETROS_FUNDESA",
-        "DELETE FROM ORVIK_PEC.PARAMETROS_FUNDESA WHERE ID_PARAMETROS_FUNDESA = :OLD_ID_PARAMETROS_FUNDESA");
+        &DS_Fundesa);
+    UPD_Fundesa = NewUpdateSql(this, Q_Fundesa,
+                               {"ORVIK_PEC.PARAMETROS_FUNDESA",
+                                {"ID_PARAMETROS_FUNDESA", "CODIGO_EMPRESA", "ID_GRUPO_ESPECIE", "VALOR_INDICE"},
+                                {"ID_PARAMETROS_FUNDESA"}});
 
-    Q_FundeinfraCategoria = Consulta(
+    // An exemption is added or removed, never changed.
+    Q_FundeinfraCategoria = kit.NewQuery(
         "Q_FundeinfraCategoria",
         "SELECT F.ID_PARAMETROS_FUNDEINFRA, F.CODIGO_EMPRESA, F.CATEGORIA_ENTRADA_ISENTA, C.DESCRICAO\n"
         "FROM ORVIK_PEC.PARAMETROS_FUNDEINFRA F\n"
         "JOIN ORVIK_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = F.CATEGORIA_ENTRADA_ISENTA\n"
         "WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
         "ORDER BY F.ID_PARAMETROS_FUNDEINFRA",
-        DS_FundeinfraCategoria);
-    UPD_FundeinfraCategoria = Atualizacao(
-        Q_FundeinfraCategoria,
-        "INSERT INTO ORVIK_PEC.PARAMETROS_FUNDEINFRA (ID_PARAMETROS_FUNDEINFRA, CODIGO_EMPRESA, CATEGORIA_ENTRADA_ISENTA)\n"
-        "VALUES (:ID_PARAMETROS_FUNDEINFRA, :CODIGO_EMPRESA, :CATEGORIA_ENTRADA_ISENTA)",
-        QString(), "DELETE FROM ORVIK_PEC.PARAMETROS_FUNDEINFRA WHERE ID_PARAMETROS_FUNDEINFRA = :OLD_ID_PARAMETROS_FUNDEINFRA");
-    Q_FundeinfraFornecedor = Consulta(
+        &DS_FundeinfraCategoria);
+    UPD_FundeinfraCategoria = NewUpdateSql(this, Q_FundeinfraCategoria,
+                                           {"ORVIK_PEC.PARAMETROS_FUNDEINFRA",
+                                            {"ID_PARAMETROS_FUNDEINFRA", "CODIGO_EMPRESA", "CATEGORIA_ENTRADA_ISENTA"},
+                                            {"ID_PARAMETROS_FUNDEINFRA"},
+                                            {},
+                                            true,
+                                            false});
+    Q_FundeinfraFornecedor = kit.NewQuery(
         "Q_FundeinfraFornecedor",
         "SELECT F.ID_PARAMETROS_FUNDEINFRA, F.CODIGO_EMPRESA, F.CODIGO_FORNECEDOR_ISENTO, R.RAZAO_SOCIAL\n"
         "FROM ORVIK_PEC.PARAMETROS_FUNDEINFRA F\n"
         "JOIN ORVIK_MAT.FORNECEDOR R ON R.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR_ISENTO\n"
         "WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
         "ORDER BY F.ID_PARAMETROS_FUNDEINFRA",
-        DS_FundeinfraFornecedor);
-    UPD_FundeinfraFornecedor = Atualizacao(
-        Q_FundeinfraFornecedor,
-        "INSERT INTO ORVIK_PEC.PARAMETROS_FUNDEINFRA (ID_PARAMETROS_FUNDEINFRA, CODIGO_EMPRESA, CODIGO_FORNECEDOR_ISENTO)\n"
-        "VALUES (:ID_PARAMETROS_FUNDEINFRA, :CODIGO_EMPRESA, :CODIGO_FORNECEDOR_ISENTO)",
-        QString(), "DELETE FROM ORVIK_PEC.PARAMETROS_FUNDEINFRA WHERE ID_PARAMETROS_FUNDEINFRA = :OLD_ID_PARAMETROS_FUNDEINFRA");
+        &DS_FundeinfraFornecedor);
+    UPD_FundeinfraFornecedor = NewUpdateSql(this, Q_FundeinfraFornecedor,
+                                            {"ORVIK_PEC.PARAMETROS_FUNDEINFRA",
+                                             {"ID_PARAMETROS_FUNDEINFRA", "CODIGO_EMPRESA", "CODIGO_FORNECEDOR_ISENTO"},
+                                             {"ID_PARAMETROS_FUNDEINFRA"},
+                                             {},
+                                             true,
+                                             false});
 
-    Q_CategoriaPesagem = Consulta("Q_CategoriaPesagem",
-                                  "SELECT ID_CATEGORIA_PESAGEM, DESCRICAO FROM ORVIK_PEC.CATEGORIA_PESAGEM ORDER BY 1",
-                                  DS_CategoriaPesagem);
-    Q_PortariaBoletim = Consulta("Q_PortariaBoletim", ListaFixa("NUMERIC(1)", 2), DS_PortariaBoletim);
-    Q_QuandoImprimir = Consulta("Q_QuandoImprimir", ListaFixa("VARCHAR(1)", 2), DS_QuandoImprimir);
-    Q_TipoLote = Consulta("Q_TipoLote", ListaFixa("VARCHAR(1)", 2), DS_TipoLote);
-    Q_FormaEscala = Consulta("Q_FormaEscala", ListaFixa("VARCHAR(1)", 2), DS_FormaEscala);
-    Q_PontoControle = Consulta("Q_PontoControle",
-                               "SELECT CODIGO, DESCRICAO FROM ORVIK_PEC.V_DESCRICAO_PONTO_CONTROLE ORDER BY ORDEM",
-                               DS_PontoControle);
+    Q_CategoriaPesagem = kit.NewQuery("Q_CategoriaPesagem",
+                                      "SELECT ID_CATEGORIA_PESAGEM, DESCRICAO FROM ORVIK_PEC.CATEGORIA_PESAGEM ORDER BY 1",
+                                      &DS_CategoriaPesagem);
+    Q_PortariaBoletim = kit.NewQuery("Q_PortariaBoletim", listaFixa("NUMERIC(1)", 2), &DS_PortariaBoletim);
+    Q_QuandoImprimir = kit.NewQuery("Q_QuandoImprimir", listaFixa("VARCHAR(1)", 2), &DS_QuandoImprimir);
+    Q_TipoLote = kit.NewQuery("Q_TipoLote", listaFixa("VARCHAR(1)", 2), &DS_TipoLote);
+    Q_FormaEscala = kit.NewQuery("Q_FormaEscala", listaFixa("VARCHAR(1)", 2), &DS_FormaEscala);
+    Q_PontoControle = kit.NewQuery("Q_PontoControle",
+                                   "SELECT CODIGO, DESCRICAO FROM ORVIK_PEC.V_DESCRICAO_PONTO_CONTROLE ORDER BY ORDEM",
+                                   &DS_PontoControle);
 
-    Q_EstadoGTA = Consulta("Q_EstadoGTA",
-                           "SELECT UF, NOME, NVL(IMPRIME_GTA_NOTA, 0) AS IMPRIME_GTA_NOTA FROM ORVIK_MAT.ESTADO ORDER BY UF",
-                           DS_EstadoGTA);
-    UPD_EstadoGTA = Atualizacao(Q_EstadoGTA, QString(),
-                                "UPDATE ORVIK_MAT.ESTADO SET IMPRIME_GTA_NOTA = :IMPRIME_GTA_NOTA WHERE UF = :OLD_UF",
-                                QString());
-    Q_LinhaProducao = Consulta("Q_LinhaProducao",
-                               "SELECT ID_LINHA_PRODUCAO, DESCRICAO, NVL(PESAGEM_ITEM_RECEBIMENTO, 0) AS PESAGEM_ITEM_RECEBIMENTO\n"
-                               "FROM ORVIK_PCP.LINHA_PRODUCAO WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                               "ORDER BY ID_LINHA_PRODUCAO",
-                               DS_LinhaProducao);
-    UPD_LinhaProducao = Atualizacao(Q_LinhaProducao, QString(),
-                                    "UPDATE ORVIK_PCP.LINHA_PRODUCAO SET PESAGEM_ITEM_RECEBIMENTO = :PESAGEM_ITEM_RECEBIMENTO\n"
-                                    "WHERE ID_LINHA_PRODUCAO = :OLD_ID_LINHA_PRODUCAO",
-                                    QString());
+    // The states' and production lines' own rows: only their flag is changed here.
+    Q_EstadoGTA = kit.NewQuery("Q_EstadoGTA",
+                               "SELECT UF, NOME, NVL(IMPRIME_GTA_NOTA, 0) AS IMPRIME_GTA_NOTA FROM ORVIK_MAT.ESTADO ORDER BY UF",
+                               &DS_EstadoGTA);
+    UPD_EstadoGTA = NewUpdateSql(this, Q_EstadoGTA,
+                                 {"ORVIK_MAT.ESTADO", {"UF", "IMPRIME_GTA_NOTA"}, {"UF"}, {}, false, true, false});
+    Q_LinhaProducao = kit.NewQuery("Q_LinhaProducao",
+                                   "SELECT ID_LINHA_PRODUCAO, DESCRICAO, NVL(PESAGEM_ITEM_RECEBIMENTO, 0) AS PESAGEM_ITEM_RECEBIMENTO\n"
+                                   "FROM ORVIK_PCP.LINHA_PRODUCAO WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+                                   "ORDER BY ID_LINHA_PRODUCAO",
+                                   &DS_LinhaProducao);
+    UPD_LinhaProducao = NewUpdateSql(this, Q_LinhaProducao,
+                                     {"ORVIK_PCP.LINHA_PRODUCAO",
+                                      {"ID_LINHA_PRODUCAO", "PESAGEM_ITEM_RECEBIMENTO"},
+                                      {"ID_LINHA_PRODUCAO"},
+                                      {},
+                                      false,
+                                      true,
+                                      false});
 
-    Q_UsuarioPesagem = Consulta("Q_UsuarioPesagem",
-                                "SELECT ID_PARAM_PERMITE_ALT_PESAGEM, CODIGO_EMPRESA, USUARIO\n"
-                                "FROM ORVIK_PEC.PARAMETROS_PERMITE_ALT_PESAGEM WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                                "ORDER BY USUARIO",
-                                DS_UsuarioPesagem);
-    UPD_UsuarioPesagem = Atualizacao(
-        Q_UsuarioPesagem,
-        "INSERT INTO ORVIK_PEC.PARAMETROS_PERMITE_ALT_PESAGEM (ID_PARAM_PERMITE_ALT_PESAGEM, CODIGO_EMPRESA, USUARIO)\n"
-        "VALUES (:ID_PARAM_PERMITE_ALT_PESAGEM, :CODIGO_EMPRESA, :USUARIO)",
-        QString(),
-        "DELETE FROM ORVIK_PEC.PARAMETROS_PERMITE_ALT_PESAGEM WHERE ID_PARAM_PERMITE_ALT_PESAGEM = "
-        ":OLD_ID_PARAM_PERMITE_ALT_PESAGEM");
+    Q_UsuarioPesagem = kit.NewQuery("Q_UsuarioPesagem",
+                                    "SELECT ID_PARAM_PERMITE_ALT_PESAGEM, CODIGO_EMPRESA, USUARIO\n"
+                                    "FROM ORVIK_PEC.PARAMETROS_PERMITE_ALT_PESAGEM WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+                                    "ORDER BY USUARIO",
+                                    &DS_UsuarioPesagem);
+    UPD_UsuarioPesagem = NewUpdateSql(this, Q_UsuarioPesagem,
+                                      {"ORVIK_PEC.PARAMETROS_PERMITE_ALT_PESAGEM",
+                                       {"ID_PARAM_PERMITE_ALT_PESAGEM", "CODIGO_EMPRESA", "USUARIO"},
+                                       {"ID_PARAM_PERMITE_ALT_PESAGEM"},
+                                       {},
+                                       true,
+                                       false});
 
-    Q_TaraGrupoEspecie = Consulta("Q_TaraGrupoEspecie",
-                                  "SELECT T.ID_TARA_GRUPO_ESPECIE, T.ID_GRUPO_ESPECIE, G.DESCRICAO AS DESCRICAO_GRUPO_ESPECIE,\n"
-                                  "       T.TARA, T.CODIGO_EMPRESA\n"
-                                  "FROM ORVIK_PEC.TARA_GRUPO_ESPECIE T\n"
-                                  "LEFT JOIN ORVIK_PEC.GRUPO_ESPECIE G ON G.ID_GRUPO_ESPECIE = T.ID_GRUPO_ESPECIE\n"
-                                  "WHERE T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                                  "ORDER BY T.ID_TARA_GRUPO_ESPECIE",
-                                  DS_TaraGrupoEspecie);
-    UPD_TaraGrupoEspecie = Atualizacao(
-        Q_TaraGrupoEspecie,
-        "INSERT INTO ORVIK_PEC.TARA_GRUPO_ESPECIE (ID_TARA_GRUPO_ESPECIE, ID_GRUPO_ESPECIE, TARA, CODIGO_EMPRESA)\n"
-        "VALUES (:ID_TARA_GRUPO_ESPECIE, :ID_GRUPO_ESPECIE, :TARA, :CODIGO_EMPRESA)",
-        "UPDATE ORVIK_PEC.TARA_GRUPO_ESPECIE SET ID_GRUPO_ESPECIE = :ID_GRUPO_ESPECIE, TARA = :TARA\n"
-        "WHERE ID_TARA_GRUPO_ESPECIE = :OLD_ID_TARA_GRUPO_ESPECIE",
-        "DELETE FROM ORVIK_PEC.TARA_GRUPO_ESPECIE WHERE ID_TARA_GRUPO_ESPECIE = :OLD_ID_TARA_GRUPO_ESPECIE");
+    Q_TaraGrupoEspecie = kit.NewQuery("Q_TaraGrupoEspecie",
+                                      "SELECT T.ID_TARA_GRUPO_ESPECIE, T.ID_GRUPO_ESPECIE, G.DESCRICAO AS DESCRICAO_GRUPO_ESPECIE,\n"
+                                      "       T.TARA, T.CODIGO_EMPRESA\n"
+                                      "FROM ORVIK_PEC.TARA_GRUPO_ESPECIE T\n"
+                                      "LEFT JOIN ORVIK_PEC.GRUPO_ESPECIE G ON G.ID_GRUPO_ESPECIE = T.ID_GRUPO_ESPECIE\n"
+                                      "WHERE T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+                                      "ORDER BY T.ID_TARA_GRUPO_ESPECIE",
+                                      &DS_TaraGrupoEspecie);
+    UPD_TaraGrupoEspecie = NewUpdateSql(this, Q_TaraGrupoEspecie,
+                                        {"ORVIK_PEC.TARA_GRUPO_ESPECIE",
+                                         {"ID_TARA_GRUPO_ESPECIE", "ID_GRUPO_ESPECIE", "TARA", "CODIGO_EMPRESA"},
+                                         {"ID_TARA_GRUPO_ESPECIE"}});
 
-    Q_ProdutoCupim = Consulta("Q_ProdutoCupim",
-                              "SELECT P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, P.ID_ESPECIE_GADO_CUPIM,\n"
-                              "       E.DESCRICAO AS DESCRICAO_ESPECIE\n"
-                              "FROM ORVIK_VEN.PRODUTO P\n"
-                              "LEFT JOIN ORVIK_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = P.ID_ESPECIE_GADO_CUPIM\n"
-                              "WHERE P.PRODUTO_CUPIM = 1\n"
-                              "ORDER BY P.CODIGO_PRODUTO",
-                              DS_ProdutoCupim);
-    UPD_ProdutoCupim = Atualizacao(Q_ProdutoCupim, QString(),
-                                   "UPDATE ORVIK_VEN.PRODUTO SET ID_ESPECIE_GADO_CUPIM = :ID_ESPECIE_GADO_CUPIM\n"
-                                   "WHERE SEQUENCIAL_PRODUTO = :OLD_SEQUENCIAL_PRODUTO",
-                                   QString());
+    Q_ProdutoCupim = kit.NewQuery("Q_ProdutoCupim",
+                                  "SELECT P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, P.ID_ESPECIE_GADO_CUPIM,\n"
+                                  "       E.DESCRICAO AS DESCRICAO_ESPECIE\n"
+                                  "FROM ORVIK_VEN.PRODUTO P\n"
+                                  "LEFT JOIN ORVIK_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = P.ID_ESPECIE_GADO_CUPIM\n"
+                                  "WHERE P.PRODUTO_CUPIM = 1\n"
+                                  "ORDER BY P.CODIGO_PRODUTO",
+                                  &DS_ProdutoCupim);
+    UPD_ProdutoCupim = NewUpdateSql(this, Q_ProdutoCupim,
+                                    {"ORVIK_VEN.PRODUTO",
+                                     {"SEQUENCIAL_PRODUTO", "ID_ESPECIE_GADO_CUPIM"},
+                                     {"SEQUENCIAL_PRODUTO"},
+                                     {},
+                                     false,
+                                     true,
+                                     false});
 
     // Employees without a user name cannot be granted nor listed.
-    Q_UsuarioFrete = Consulta("Q_UsuarioFrete",
-                              "SELECT USERNAME FROM ORVIK_RH.FUNCIONARIO\n"
-                              "WHERE NVL(PERMITE_VALOR_ADICIONAL_FRETE, 0) = 1 AND USERNAME IS NOT NULL\n"
-                              "ORDER BY USERNAME",
-                              DS_UsuarioFrete);
+    Q_UsuarioFrete = kit.NewQuery("Q_UsuarioFrete",
+                                  "SELECT USERNAME FROM ORVIK_RH.FUNCIONARIO\n"
+                                  "WHERE NVL(PERMITE_VALOR_ADICIONAL_FRETE, 0) = 1 AND USERNAME IS NOT NULL\n"
+                                  "ORDER BY USERNAME",
+                                  &DS_UsuarioFrete);
 }
 
 // ---------------------------------------------------------------- tab "Geral"
 
-void TCF_ParametrosCompraGadoDetalhe::CriaGeral()
+void TCF_ParametrosCompraGadoDetalhe::CriaGeral(const FormKit &kit)
 {
-    Grade g = NovaGrade(TS_Geral);
-    Label_EMPENHO_TRANSFERENCIA = CODIGO(g, QT_TR_NOOP("Empenho"), EMPENHO_TRANSFERENCIA, DESCRICAO_EMPENHO_TRANSF);
-    CODIGO(g, QT_TR_NOOP("Espécie Transferência"), CODIGO_ESPECIE_TRANSF, DESCRICAO_ESPECIE_TRANSF);
-    CODIGO(g, QT_TR_NOOP("Natureza Fora Estado"), NATUREZA_TRANSF_FORA_UF, TRANSF_FORA_ESTADO);
+    QLabel *rotuloMemo = nullptr;   // the caption above a memo
+    FormRows g(kit, TS_Geral);
+    g.Row(Label_EMPENHO_TRANSFERENCIA, QT_TR_NOOP("Empenho"), "Label_EMPENHO_TRANSFERENCIA")
+        .Add(DBEdit_EMPENHO_TRANSFERENCIA, "DBEdit_EMPENHO_TRANSFERENCIA", Coluna("EMPENHO_TRANSFERENCIA"), 90)
+        .Lookup(B_EMPENHO_TRANSFERENCIA, "B_EMPENHO_TRANSFERENCIA")
+        .Description(DBText_DESCRICAO_EMPENHO_TRANSF, "DBText_DESCRICAO_EMPENHO_TRANSF", Coluna("DESCRICAO_EMPENHO_TRANSF"));
+    g.Row(QT_TR_NOOP("Espécie Transferência"), "Label_CODIGO_ESPECIE_TRANSF")
+        .Add(DBEdit_CODIGO_ESPECIE_TRANSF, "DBEdit_CODIGO_ESPECIE_TRANSF", Coluna("CODIGO_ESPECIE_TRANSF"), 90)
+        .Lookup(B_CODIGO_ESPECIE_TRANSF, "B_CODIGO_ESPECIE_TRANSF")
+        .Description(DBText_DESCRICAO_ESPECIE_TRANSF, "DBText_DESCRICAO_ESPECIE_TRANSF", Coluna("DESCRICAO_ESPECIE_TRANSF"));
+    g.Row(QT_TR_NOOP("Natureza Fora Estado"), "Label_NATUREZA_TRANSF_FORA_UF")
+        .Add(DBEdit_NATUREZA_TRANSF_FORA_UF, "DBEdit_NATUREZA_TRANSF_FORA_UF", Coluna("NATUREZA_TRANSF_FORA_UF"), 90)
+        .Lookup(B_NATUREZA_TRANSF_FORA_UF, "B_NATUREZA_TRANSF_FORA_UF")
+        .Description(DBText_TRANSF_FORA_ESTADO, "DBText_TRANSF_FORA_ESTADO", Coluna("TRANSF_FORA_ESTADO"));
 
-    Panel_OrdemRecebimento = new QFrame(TS_Geral);
-    Panel_OrdemRecebimento->setObjectName("Panel_OrdemRecebimento");
+    Panel_OrdemRecebimento = kit.Make<QFrame>(TS_Geral, "Panel_OrdemRecebimento");
     {
-        Grade p = NovaGrade(Panel_OrdemRecebimento);
-        p.g->setContentsMargins(0, 0, 0, 0);
-        CODIGO(p, QT_TR_NOOP("Pecuarista Ordem Recebimento"), PECUARISTA_ORDEM_RECEBIMENTO, NOME_PECUARISTA);
-        CODIGO(p, QT_TR_NOOP("Propriedade Ordem Recebimento"), PROPRIEDADE_ORDEM_RECEBIMENTO, DESCRICAO_PROPRIEDADE);
+        FormRows p(kit, Panel_OrdemRecebimento);
+        p.Margins(0, 0, 0, 0);
+        p.Row(QT_TR_NOOP("Pecuarista Ordem Recebimento"), "Label_PECUARISTA_ORDEM_RECEBIMENTO")
+            .Add(DBEdit_PECUARISTA_ORDEM_RECEBIMENTO, "DBEdit_PECUARISTA_ORDEM_RECEBIMENTO", Coluna("PECUARISTA_ORDEM_RECEBIMENTO"), 90)
+            .Lookup(B_PECUARISTA_ORDEM_RECEBIMENTO, "B_PECUARISTA_ORDEM_RECEBIMENTO")
+            .Description(DBText_NOME_PECUARISTA, "DBText_NOME_PECUARISTA", Coluna("NOME_PECUARISTA"));
+        p.Row(QT_TR_NOOP("Propriedade Ordem Recebimento"), "Label_PROPRIEDADE_ORDEM_RECEBIMENTO")
+            .Add(DBEdit_PROPRIEDADE_ORDEM_RECEBIMENTO, "DBEdit_PROPRIEDADE_ORDEM_RECEBIMENTO", Coluna("PROPRIEDADE_ORDEM_RECEBIMENTO"), 90)
+            .Lookup(B_PROPRIEDADE_ORDEM_RECEBIMENTO, "B_PROPRIEDADE_ORDEM_RECEBIMENTO")
+            .Description(DBText_DESCRICAO_PROPRIEDADE, "DBText_DESCRICAO_PROPRIEDADE", Coluna("DESCRICAO_PROPRIEDADE"));
     }
-    Linha(g, Panel_OrdemRecebimento);
+    g.Row().Widget(Panel_OrdemRecebimento);
 
-    CAMPO(g, QT_TR_NOOP("Dias Limite de Abate"), DIAS_LIMITE_ABATE, 60);
-    CAMPO(g, QT_TR_NOOP("Função"), FUNCAO, 240);
-    LOOKUP(g, QT_TR_NOOP("Categoria Pesagem"), CATEGORIA_PESAGEM, DS_CategoriaPesagem, "ID_CATEGORIA_PESAGEM",
-           "DESCRICAO");
-    CHECK(g, ITENS_COMPRA_AUTOMATICO, QT_TR_NOOP("Inserir Automaticamente Ítens Comprados"));
-    CHECK(g, PESAGEM_RECEBIMENTO, QT_TR_NOOP("Utiliza Folder Pesagem Gado no Recebimento"));
-    CHECK(g, OBRIGATORIO_FECHAR_REC_GADO, QT_TR_NOOP("Obrigatório Fechamento Recebimento Gado"));
-    CHECK(g, VALIDA_OC_MESMO_CURRAL,
-          QT_TR_NOOP("Ativar Controle de Currais (Não permitir mais de uma OC dentro do mesmo curral)"));
-    CHECK(g, IMPRIME_IMPOSTO_LIVROS, QT_TR_NOOP("Imprime valor do ICMS nos livros fiscais"));
-    CHECK(g, APROVACAO_ORDEM_COMPRA, QT_TR_NOOP("Utiliza aprovação de Ordens de Compra"));
-    CHECK(g, ATIVA_ALCADA_COMPRA, QT_TR_NOOP("Ativa Alçada para Compra"));
-    CHECK(g, IMPR_FRETE_COMISS_DESPESA_GTA, QT_TR_NOOP("Imprime frete, comissão e despesas com GTA"));
-    CHECK(g, OBRIGATORIO_ENTRADA_VEICULO, QT_TR_NOOP("Obrigatório informar a Entrada do Veículo no Balanção"));
-    RADIO(g, LAYOUT_ACERTO, QT_TR_NOOP("Layout Relatório Acerto"), 2, (QStringList{"A", "B"}), QT_TR_NOOP("Layout A"),
-          QT_TR_NOOP("Layout B"));
-    RADIO(g, TIPO_FORMULARIO_RELATORIO_SIF, QT_TR_NOOP("Formulário Relatório SIF"), 2, (QStringList{"P", "B"}),
-          QT_TR_NOOP("Formulário Pré-Impresso"), QT_TR_NOOP("Formulário em Branco"));
-    RADIO(g, MODELO_NPR, QT_TR_NOOP("Modelo NPR"), 2, (QStringList{"0", "1"}), QT_TR_NOOP("Modelo sem Contrato"),
-          QT_TR_NOOP("Modelo com Contrato"));
-    MEMO(g, QT_TR_NOOP("Observações da NPR"), OBSERVACAO_NPR, 60);
+    g.Row(QT_TR_NOOP("Dias Limite de Abate"), "Label_DIAS_LIMITE_ABATE").Add(DBEdit_DIAS_LIMITE_ABATE, "DBEdit_DIAS_LIMITE_ABATE", Coluna("DIAS_LIMITE_ABATE"), 60);
+    g.Row(QT_TR_NOOP("Função"), "Label_FUNCAO").Add(DBEdit_FUNCAO, "DBEdit_FUNCAO", Coluna("FUNCAO"), 240);
+    g.Row(QT_TR_NOOP("Categoria Pesagem"), "Label_CATEGORIA_PESAGEM").Add(DBLookup_CATEGORIA_PESAGEM, "DBLookup_CATEGORIA_PESAGEM", Coluna("CATEGORIA_PESAGEM")).AtLeast(220);
+    DBLookup_CATEGORIA_PESAGEM->SetListSource(DS_CategoriaPesagem);
+    DBLookup_CATEGORIA_PESAGEM->SetKeyField("ID_CATEGORIA_PESAGEM");
+    DBLookup_CATEGORIA_PESAGEM->SetListField("DESCRICAO");
+    g.Line(DBCheck_ITENS_COMPRA_AUTOMATICO, "DBCheck_ITENS_COMPRA_AUTOMATICO", Coluna("ITENS_COMPRA_AUTOMATICO")).Text(QT_TR_NOOP("Inserir Automaticamente Ítens Comprados"));
+    g.Line(DBCheck_PESAGEM_RECEBIMENTO, "DBCheck_PESAGEM_RECEBIMENTO", Coluna("PESAGEM_RECEBIMENTO")).Text(QT_TR_NOOP("Utiliza Folder Pesagem Gado no Recebimento"));
+    g.Line(DBCheck_OBRIGATORIO_FECHAR_REC_GADO, "DBCheck_OBRIGATORIO_FECHAR_REC_GADO", Coluna("OBRIGATORIO_FECHAR_REC_GADO")).Text(QT_TR_NOOP("Obrigatório Fechamento Recebimento Gado"));
+    g.Line(DBCheck_VALIDA_OC_MESMO_CURRAL, "DBCheck_VALIDA_OC_MESMO_CURRAL", Coluna("VALIDA_OC_MESMO_CURRAL")).Text(QT_TR_NOOP("Ativar Controle de Currais (Não permitir mais de uma OC dentro do mesmo curral)"));
+    g.Line(DBCheck_IMPRIME_IMPOSTO_LIVROS, "DBCheck_IMPRIME_IMPOSTO_LIVROS", Coluna("IMPRIME_IMPOSTO_LIVROS")).Text(QT_TR_NOOP("Imprime valor do ICMS nos livros fiscais"));
+    g.Line(DBCheck_APROVACAO_ORDEM_COMPRA, "DBCheck_APROVACAO_ORDEM_COMPRA", Coluna("APROVACAO_ORDEM_COMPRA")).Text(QT_TR_NOOP("Utiliza aprovação de Ordens de Compra"));
+    g.Line(DBCheck_ATIVA_ALCADA_COMPRA, "DBCheck_ATIVA_ALCADA_COMPRA", Coluna("ATIVA_ALCADA_COMPRA")).Text(QT_TR_NOOP("Ativa Alçada para Compra"));
+    g.Line(DBCheck_IMPR_FRETE_COMISS_DESPESA_GTA, "DBCheck_IMPR_FRETE_COMISS_DESPESA_GTA", Coluna("IMPR_FRETE_COMISS_DESPESA_GTA")).Text(QT_TR_NOOP("Imprime frete, comissão e despesas com GTA"));
+    g.Line(DBCheck_OBRIGATORIO_ENTRADA_VEICULO, "DBCheck_OBRIGATORIO_ENTRADA_VEICULO", Coluna("OBRIGATORIO_ENTRADA_VEICULO")).Text(QT_TR_NOOP("Obrigatório informar a Entrada do Veículo no Balanção"));
+    g.Line(DBRadio_LAYOUT_ACERTO, "DBRadio_LAYOUT_ACERTO", Coluna("LAYOUT_ACERTO"))
+        .Text(QT_TR_NOOP("Layout Relatório Acerto"))
+        .Items({QT_TR_NOOP("Layout A"), QT_TR_NOOP("Layout B")}, {"A", "B"}, 2);
+    g.Line(DBRadio_TIPO_FORMULARIO_RELATORIO_SIF, "DBRadio_TIPO_FORMULARIO_RELATORIO_SIF", Coluna("TIPO_FORMULARIO_RELATORIO_SIF"))
+        .Text(QT_TR_NOOP("Formulário Relatório SIF"))
+        .Items({QT_TR_NOOP("Formulário Pré-Impresso"), QT_TR_NOOP("Formulário em Branco")}, {"P", "B"}, 2);
+    g.Line(DBRadio_MODELO_NPR, "DBRadio_MODELO_NPR", Coluna("MODELO_NPR"))
+        .Text(QT_TR_NOOP("Modelo NPR"))
+        .Items({QT_TR_NOOP("Modelo sem Contrato"), QT_TR_NOOP("Modelo com Contrato")}, {"0", "1"}, 2);
+    g.Line(rotuloMemo, "Label_OBSERVACAO_NPR").Text(QT_TR_NOOP("Observações da NPR"));
+    g.Line(DBMemo_OBSERVACAO_NPR, "DBMemo_OBSERVACAO_NPR", Coluna("OBSERVACAO_NPR"), 60);
 
-    TV_LinhaProducao = nullptr;
-    Grid_LinhaProducao = GradeDados(TS_Geral, "Grid_LinhaProducao", DS_LinhaProducao, TV_LinhaProducao);
-    Coluna(TV_LinhaProducao, "ID_LINHA_PRODUCAO", QT_TR_NOOP("Código"), 60)->SetEditing(false);
-    Coluna(TV_LinhaProducao, "DESCRICAO", QT_TR_NOOP("Linha de Produção"), 240)->SetEditing(false);
-    Coluna(TV_LinhaProducao, "PESAGEM_ITEM_RECEBIMENTO", QT_TR_NOOP("Pesar Recebimento"), 110)->SetCheckBox();
-    GB_Recebimento = GrupoGrade(g, "GB_Recebimento", QT_TR_NOOP(" Recebimento "), Grid_LinhaProducao, nullptr, 110);
-    m_textos.push_back({GB_Recebimento, QT_TR_NOOP("Efetuar Pesagem de Animais"), Texto::tDica});
-    Fim(g);
+    Grid_LinhaProducao = kit.Grid(TS_Geral, "Grid_LinhaProducao", TV_LinhaProducao, "TV_LinhaProducao", DS_LinhaProducao);
+        TV_LinhaProducao->SetColumnSorting(false);
+    kit.Column(TV_LinhaProducao, "TV_LinhaProducaoID_LINHA_PRODUCAO", "ID_LINHA_PRODUCAO", QT_TR_NOOP("Código"), 60)->SetEditing(false);
+    kit.Column(TV_LinhaProducao, "TV_LinhaProducaoDESCRICAO", "DESCRICAO", QT_TR_NOOP("Linha de Produção"), 240)->SetEditing(false);
+    kit.Column(TV_LinhaProducao, "TV_LinhaProducaoPESAGEM_ITEM_RECEBIMENTO", "PESAGEM_ITEM_RECEBIMENTO", QT_TR_NOOP("Pesar Recebimento"), 110)->SetCheckBox();
+    GB_Recebimento = grupoDaLista(g, "GB_Recebimento", QT_TR_NOOP(" Recebimento "), Grid_LinhaProducao, nullptr, 110);
+    kit.Hint(GB_Recebimento, QT_TR_NOOP("Efetuar Pesagem de Animais"));
+    g.End();
 }
 
 // ---------------------------------------------------------------- tab "Faturamento"
 
-void TCF_ParametrosCompraGadoDetalhe::CriaFaturamento()
+void TCF_ParametrosCompraGadoDetalhe::CriaFaturamento(const FormKit &kit)
 {
     auto *v = new QVBoxLayout(TS_Faturamento);
     v->setContentsMargins(4, 4, 4, 4);
 
-    Panel_Faturamento = new QFrame(TS_Faturamento);
-    Panel_Faturamento->setObjectName("Panel_Faturamento");
+    Panel_Faturamento = kit.Make<QFrame>(TS_Faturamento, "Panel_Faturamento");
     v->addWidget(Panel_Faturamento);
     {
-        auto [esquerda, direita] = DuasColunas(Panel_Faturamento, 3, 2);
-        Grade g = NovaGrade(esquerda);
-        g.g->setContentsMargins(4, 2, 4, 2);
-        CODIGO(g, QT_TR_NOOP("Objeto de Custo"), OBJETO_CUSTO_FATURAMENTO, DESCRICAO_OBJETO_CUSTO);
-        CODIGO(g, QT_TR_NOOP("Grupo ICMS"), CODIGO_GRUPO_ICMS, DESCRICAO_GRUPO_ICMS);
+        auto [esquerda, direita] = duasColunas(Panel_Faturamento, 3, 2);
+        FormRows g(kit, esquerda);
+        g.Margins(4, 2, 4, 2);
+        g.Row(QT_TR_NOOP("Objeto de Custo"), "Label_OBJETO_CUSTO_FATURAMENTO")
+            .Add(DBEdit_OBJETO_CUSTO_FATURAMENTO, "DBEdit_OBJETO_CUSTO_FATURAMENTO", Coluna("OBJETO_CUSTO_FATURAMENTO"), 90)
+            .Lookup(B_OBJETO_CUSTO_FATURAMENTO, "B_OBJETO_CUSTO_FATURAMENTO")
+            .Description(DBText_DESCRICAO_OBJETO_CUSTO, "DBText_DESCRICAO_OBJETO_CUSTO", Coluna("DESCRICAO_OBJETO_CUSTO"))
+            .Span(1);
         // The panel stays short: the list button ends its code's row, and each
         // option shares its row with the value it enables.
-        B_GrupoIcms = Botao(esquerda, "B_GrupoIcms", QT_TR_NOOP("Grupos ICMS"));
-        g.g->addWidget(B_GrupoIcms, g.linha - 1, 4);
-        CODIGO(g, QT_TR_NOOP("Unidade Medida Nota Entrada"), UNIDADE_MEDIDA_NOTA_ENTRADA, DESCRICAO_UNIDADE_MEDIDA);
-        CAMPO(g, QT_TR_NOOP("Série"), SERIE, 50);
-        const auto opcaoComValor = [&](TDBCheckBox *caixa, const char *rotulo, const QString &coluna, int largura) {
-            g.g->removeWidget(caixa);
-            --g.linha;
-            g.g->addWidget(caixa, g.linha, 0, 1, 3);
-            auto *valor = new QWidget(esquerda);
-            auto *h = new QHBoxLayout(valor);
+        g.Row(QT_TR_NOOP("Grupo ICMS"), "Label_CODIGO_GRUPO_ICMS")
+            .Add(DBEdit_CODIGO_GRUPO_ICMS, "DBEdit_CODIGO_GRUPO_ICMS", Coluna("CODIGO_GRUPO_ICMS"), 90)
+            .Lookup(B_CODIGO_GRUPO_ICMS, "B_CODIGO_GRUPO_ICMS")
+            .Description(DBText_DESCRICAO_GRUPO_ICMS, "DBText_DESCRICAO_GRUPO_ICMS", Coluna("DESCRICAO_GRUPO_ICMS"))
+            .Widget(B_GrupoIcms = kit.TextButton(esquerda, "B_GrupoIcms", QT_TR_NOOP("Grupos ICMS")));
+        g.Row(QT_TR_NOOP("Unidade Medida Nota Entrada"), "Label_UNIDADE_MEDIDA_NOTA_ENTRADA")
+            .Add(DBEdit_UNIDADE_MEDIDA_NOTA_ENTRADA, "DBEdit_UNIDADE_MEDIDA_NOTA_ENTRADA",
+                 Coluna("UNIDADE_MEDIDA_NOTA_ENTRADA"), 90)
+            .Lookup(B_UNIDADE_MEDIDA_NOTA_ENTRADA, "B_UNIDADE_MEDIDA_NOTA_ENTRADA")
+            .Description(DBText_DESCRICAO_UNIDADE_MEDIDA, "DBText_DESCRICAO_UNIDADE_MEDIDA", Coluna("DESCRICAO_UNIDADE_MEDIDA"))
+            .Span(1);
+        g.Row(QT_TR_NOOP("Série"), "Label_SERIE").Add(DBEdit_SERIE, "DBEdit_SERIE", Coluna("SERIE"), 50).Span(3);
+        // The value beside its option: caption and edit on a strip of their own.
+        const auto valor = [&](TDBEdit *&edit, const char *coluna, const char *rotulo, int largura) {
+            auto *faixa = new QWidget(esquerda);
+            auto *h = new QHBoxLayout(faixa);
             h->setContentsMargins(0, 0, 0, 0);
-            h->addWidget(Rotulo(valor, "Label_" + coluna, rotulo));
-            TDBEdit *edit = NovoEdit(valor, coluna, largura);
+            auto *l = kit.Make<QLabel>(faixa, QStringLiteral("Label_") + coluna);
+            kit.Caption(l, rotulo);
+            h->addWidget(l);
+            edit = kit.Make<TDBEdit>(faixa, QStringLiteral("DBEdit_") + coluna, Coluna(coluna));
+            edit->setFixedWidth(largura);
             h->addWidget(edit);
             h->addStretch(1);
-            g.g->addWidget(valor, g.linha++, 3, 1, 2);
-            return edit;
+            return faixa;
         };
-        CHECK(g, UTILIZA_DESCONTO_DEFAULT_PRECO, QT_TR_NOOP("Utiliza Desconto de peso no Acerto"));
-        DBEdit_PERC_DESCONTO_ACERTO_PRECO = opcaoComValor(DBCheck_UTILIZA_DESCONTO_DEFAULT_PRECO,
-                                                          QT_TR_NOOP("% Desconto"), "PERC_DESCONTO_ACERTO_PRECO", 80);
-        CHECK(g, UTILIZA_VALIDADE_OC, QT_TR_NOOP("Utiliza dias de validade da OC"));
-        DBEdit_DIAS_VALIDADE_OC = opcaoComValor(DBCheck_UTILIZA_VALIDADE_OC, QT_TR_NOOP("Dias Validade"),
-                                                "DIAS_VALIDADE_OC", 60);
-        Fim(g);
+        g.Row()
+            .Add(DBCheck_UTILIZA_DESCONTO_DEFAULT_PRECO, "DBCheck_UTILIZA_DESCONTO_DEFAULT_PRECO",
+                 Coluna("UTILIZA_DESCONTO_DEFAULT_PRECO"))
+            .Text(QT_TR_NOOP("Utiliza Desconto de peso no Acerto"))
+            .Span(3)
+            .Widget(valor(DBEdit_PERC_DESCONTO_ACERTO_PRECO, "PERC_DESCONTO_ACERTO_PRECO", QT_TR_NOOP("% Desconto"), 80));
+        g.Row()
+            .Add(DBCheck_UTILIZA_VALIDADE_OC, "DBCheck_UTILIZA_VALIDADE_OC", Coluna("UTILIZA_VALIDADE_OC"))
+            .Text(QT_TR_NOOP("Utiliza dias de validade da OC"))
+            .Span(3)
+            .Widget(valor(DBEdit_DIAS_VALIDADE_OC, "DIAS_VALIDADE_OC", QT_TR_NOOP("Dias Validade"), 60));
+        g.End();
 
-        Grade d = NovaGrade(direita);
-        d.g->setContentsMargins(4, 2, 4, 2);
-        d.g->setVerticalSpacing(0);
-        CHECK(d, IMPRIME_PAUTA_NOTA, QT_TR_NOOP("Imprime Valores de Pauta na Nota Fiscal"));
-        CHECK(d, IMPRIME_DATA_ENTRADA_NOTA, QT_TR_NOOP("Imprime Data de Entrada na Nota Fiscal"));
-        CHECK(d, ITENS_RECEBIDO_AUTOMATICO, QT_TR_NOOP("Inserir Automaticamente Ítens Recebidos"));
-        CHECK(d, DATA_ENTRADA_INFERIOR_SAIDA, QT_TR_NOOP("Imprimir a Data de Entrada com um dia antes da Data de Emissão"));
-        CHECK(d, UTILIZA_MOTIVO_RECLASSIFICACAO,
-              QT_TR_NOOP("Utiliza Justificativa para Reclassificação dos Preços do Lote"));
-        CHECK(d, OBRIGATORIO_DESC_ADIANTAMENTO, QT_TR_NOOP("Obrigatório Descontar o Adiantamento no mesmo Acerto"));
-        CHECK(d, IMPRIME_INSS, QT_TR_NOOP("Imprime INSS no Acerto"));
-        CHECK(d, GERA_ICMS_NFP, QT_TR_NOOP("Gerar ICMS Tributado igual Nota Fiscal Produtor"));
-        CHECK(d, BLOQ_NEGOCIACAO_OC_APROVADA, QT_TR_NOOP("Bloqueia Negociação Ordem de Compra Aprovada"));
-        CHECK(d, IMPRIME_VALOR_FUNRURAL_NOTA, QT_TR_NOOP("Imprime valor Funrural no grupo Fatura/Duplicata da Nota"));
-        CHECK(d, IMPRIME_ADIANTAMENTO_GRUPO_FAT,
-              QT_TR_NOOP("Imprime valor de Adiantamento no grupo Fatura/Duplicata da Nota"));
-        CHECK(d, AGRUPAR_ITENS_VALOR_UNITARIO, QT_TR_NOOP("Agrupar itens por Valor Unitário"));
-        Fim(d);
+        FormRows d(kit, direita);
+        d.Margins(4, 2, 4, 2);
+        d.Layout()->setVerticalSpacing(0);
+        d.Line(DBCheck_IMPRIME_PAUTA_NOTA, "DBCheck_IMPRIME_PAUTA_NOTA", Coluna("IMPRIME_PAUTA_NOTA")).Text(QT_TR_NOOP("Imprime Valores de Pauta na Nota Fiscal"));
+        d.Line(DBCheck_IMPRIME_DATA_ENTRADA_NOTA, "DBCheck_IMPRIME_DATA_ENTRADA_NOTA", Coluna("IMPRIME_DATA_ENTRADA_NOTA")).Text(QT_TR_NOOP("Imprime Data de Entrada na Nota Fiscal"));
+        d.Line(DBCheck_ITENS_RECEBIDO_AUTOMATICO, "DBCheck_ITENS_RECEBIDO_AUTOMATICO", Coluna("ITENS_RECEBIDO_AUTOMATICO")).Text(QT_TR_NOOP("Inserir Automaticamente Ítens Recebidos"));
+        d.Line(DBCheck_DATA_ENTRADA_INFERIOR_SAIDA, "DBCheck_DATA_ENTRADA_INFERIOR_SAIDA", Coluna("DATA_ENTRADA_INFERIOR_SAIDA")).Text(QT_TR_NOOP("Imprimir a Data de Entrada com um dia antes da Data de Emissão"));
+        d.Line(DBCheck_UTILIZA_MOTIVO_RECLASSIFICACAO, "DBCheck_UTILIZA_MOTIVO_RECLASSIFICACAO", Coluna("UTILIZA_MOTIVO_RECLASSIFICACAO")).Text(QT_TR_NOOP("Utiliza Justificativa para Reclassificação dos Preços do Lote"));
+        d.Line(DBCheck_OBRIGATORIO_DESC_ADIANTAMENTO, "DBCheck_OBRIGATORIO_DESC_ADIANTAMENTO", Coluna("OBRIGATORIO_DESC_ADIANTAMENTO")).Text(QT_TR_NOOP("Obrigatório Descontar o Adiantamento no mesmo Acerto"));
+        d.Line(DBCheck_IMPRIME_INSS, "DBCheck_IMPRIME_INSS", Coluna("IMPRIME_INSS")).Text(QT_TR_NOOP("Imprime INSS no Acerto"));
+        d.Line(DBCheck_GERA_ICMS_NFP, "DBCheck_GERA_ICMS_NFP", Coluna("GERA_ICMS_NFP")).Text(QT_TR_NOOP("Gerar ICMS Tributado igual Nota Fiscal Produtor"));
+        d.Line(DBCheck_BLOQ_NEGOCIACAO_OC_APROVADA, "DBCheck_BLOQ_NEGOCIACAO_OC_APROVADA", Coluna("BLOQ_NEGOCIACAO_OC_APROVADA")).Text(QT_TR_NOOP("Bloqueia Negociação Ordem de Compra Aprovada"));
+        d.Line(DBCheck_IMPRIME_VALOR_FUNRURAL_NOTA, "DBCheck_IMPRIME_VALOR_FUNRURAL_NOTA", Coluna("IMPRIME_VALOR_FUNRURAL_NOTA")).Text(QT_TR_NOOP("Imprime valor Funrural no grupo Fatura/Duplicata da Nota"));
+        d.Line(DBCheck_IMPRIME_ADIANTAMENTO_GRUPO_FAT, "DBCheck_IMPRIME_ADIANTAMENTO_GRUPO_FAT", Coluna("IMPRIME_ADIANTAMENTO_GRUPO_FAT")).Text(QT_TR_NOOP("Imprime valor de Adiantamento no grupo Fatura/Duplicata da Nota"));
+        d.Line(DBCheck_AGRUPAR_ITENS_VALOR_UNITARIO, "DBCheck_AGRUPAR_ITENS_VALOR_UNITARIO", Coluna("AGRUPAR_ITENS_VALOR_UNITARIO")).Text(QT_TR_NOOP("Agrupar itens por Valor Unitário"));
+        d.End();
     }
 
-    PC_Faturamento = Abas(TS_Faturamento, "PC_Faturamento");
-    TS_Funrural = Pagina(PC_Faturamento, "TS_Funrural", QT_TR_NOOP("Funrural"), false);
-    TS_Fundepec = Pagina(PC_Faturamento, "TS_Fundepec", QT_TR_NOOP("Fundepec"));
-    TS_Fundeinfra = Pagina(PC_Faturamento, "TS_Fundeinfra", QT_TR_NOOP("Fundeinfra"));
-    TS_TituloPagar = Pagina(PC_Faturamento, "TS_TituloPagar", QT_TR_NOOP("Título a Pagar"));
-    TS_NaturezaOperacao = Pagina(PC_Faturamento, "TS_NaturezaOperacao", QT_TR_NOOP("Natureza da Operação / Categoria"), false);
-    TS_TFSA = Pagina(PC_Faturamento, "TS_TFSA", QT_TR_NOOP("TFSA"));
-    TS_DespesasAcessorias = Pagina(PC_Faturamento, "TS_DespesasAcessorias", QT_TR_NOOP("Despesas Acessórias (ICMS Origem)"));
-    TS_AnimaisMortos = Pagina(PC_Faturamento, "TS_AnimaisMortos", QT_TR_NOOP("Animais Mortos"));
-    TS_Bonificacao = Pagina(PC_Faturamento, "TS_Bonificacao", QT_TR_NOOP("Bonificação"));
-    TS_FechamentoFrete = Pagina(PC_Faturamento, "TS_FechamentoFrete", QT_TR_NOOP("Fechamento Frete"));
-    TS_Fundesa = Pagina(PC_Faturamento, "TS_Fundesa", QT_TR_NOOP("Fundesa"));
+    PC_Faturamento = kit.Tabs(TS_Faturamento, "PC_Faturamento");
+    TS_Funrural = kit.Page(PC_Faturamento, "TS_Funrural", QT_TR_NOOP("Funrural"));
+    TS_Fundepec = kit.Page(PC_Faturamento, "TS_Fundepec", QT_TR_NOOP("Fundepec"), true);
+    TS_Fundeinfra = kit.Page(PC_Faturamento, "TS_Fundeinfra", QT_TR_NOOP("Fundeinfra"), true);
+    TS_TituloPagar = kit.Page(PC_Faturamento, "TS_TituloPagar", QT_TR_NOOP("Título a Pagar"), true);
+    TS_NaturezaOperacao = kit.Page(PC_Faturamento, "TS_NaturezaOperacao", QT_TR_NOOP("Natureza da Operação / Categoria"));
+    TS_TFSA = kit.Page(PC_Faturamento, "TS_TFSA", QT_TR_NOOP("TFSA"), true);
+    TS_DespesasAcessorias =
+        kit.Page(PC_Faturamento, "TS_DespesasAcessorias", QT_TR_NOOP("Despesas Acessórias (ICMS Origem)"), true);
+    TS_AnimaisMortos = kit.Page(PC_Faturamento, "TS_AnimaisMortos", QT_TR_NOOP("Animais Mortos"), true);
+    TS_Bonificacao = kit.Page(PC_Faturamento, "TS_Bonificacao", QT_TR_NOOP("Bonificação"), true);
+    TS_FechamentoFrete = kit.Page(PC_Faturamento, "TS_FechamentoFrete", QT_TR_NOOP("Fechamento Frete"), true);
+    TS_Fundesa = kit.Page(PC_Faturamento, "TS_Fundesa", QT_TR_NOOP("Fundesa"), true);
 
-    CriaFunrural();
+    CriaFunrural(kit);
 
     {   // Fundepec
-        Grade g = NovaGrade(TS_Fundepec);
-        CHECK(g, DESCONTAR_FUNDEPEC, QT_TR_NOOP("Descontar Fundepec do Total do Acerto (Valor Pauta)"));
-        CAMPO(g, QT_TR_NOOP("Descrição do Campo"), DESCRICAO_CAMPO_FUNDEPEC, 200);
-        CAMPO(g, QT_TR_NOOP("Alíquota"), ALIQUOTA_FUNDEPEC, 80);
-        CODIGO(g, QT_TR_NOOP("Tipo Imposto"), TIPO_IMPOSTO_FUNDEPEC, DESCRICAO_IMPOSTO_FUNDEPEC);
-        Fim(g);
+        FormRows g(kit, TS_Fundepec);
+        g.Line(DBCheck_DESCONTAR_FUNDEPEC, "DBCheck_DESCONTAR_FUNDEPEC", Coluna("DESCONTAR_FUNDEPEC")).Text(QT_TR_NOOP("Descontar Fundepec do Total do Acerto (Valor Pauta)"));
+        g.Row(QT_TR_NOOP("Descrição do Campo"), "Label_DESCRICAO_CAMPO_FUNDEPEC").Add(DBEdit_DESCRICAO_CAMPO_FUNDEPEC, "DBEdit_DESCRICAO_CAMPO_FUNDEPEC", Coluna("DESCRICAO_CAMPO_FUNDEPEC"), 200);
+        g.Row(QT_TR_NOOP("Alíquota"), "Label_ALIQUOTA_FUNDEPEC").Add(DBEdit_ALIQUOTA_FUNDEPEC, "DBEdit_ALIQUOTA_FUNDEPEC", Coluna("ALIQUOTA_FUNDEPEC"), 80);
+        g.Row(QT_TR_NOOP("Tipo Imposto"), "Label_TIPO_IMPOSTO_FUNDEPEC")
+            .Add(DBEdit_TIPO_IMPOSTO_FUNDEPEC, "DBEdit_TIPO_IMPOSTO_FUNDEPEC", Coluna("TIPO_IMPOSTO_FUNDEPEC"), 90)
+            .Lookup(B_TIPO_IMPOSTO_FUNDEPEC, "B_TIPO_IMPOSTO_FUNDEPEC")
+            .Description(DBText_DESCRICAO_IMPOSTO_FUNDEPEC, "DBText_DESCRICAO_IMPOSTO_FUNDEPEC", Coluna("DESCRICAO_IMPOSTO_FUNDEPEC"));
+        g.End();
     }
     {   // Fundeinfra
-        Grade g = NovaGrade(TS_Fundeinfra);
-        CHECK(g, DESCONTAR_FUNDEINFRA, QT_TR_NOOP("Descontar Fundeinfra"));
-        CAMPO(g, QT_TR_NOOP("Descrição do Campo"), DESCRICAO_CAMPO_FUNDEINFRA, 200);
-        CAMPO(g, QT_TR_NOOP("Alíquota"), ALIQUOTA_FUNDEINFRA, 80);
-        CODIGO(g, QT_TR_NOOP("Tipo Imposto"), TIPO_IMPOSTO_FUNDEINFRA, DESCRICAO_IMPOSTO_FUNDEINFRA);
-        GB_IsencoesFundeinfra = Grupo(g, "GB_IsencoesFundeinfra", QT_TR_NOOP(" Isenções Fundeinfra "));
-        auto *gv = new QVBoxLayout(GB_IsencoesFundeinfra);
-        PC_IsencoesFundeinfra = Abas(GB_IsencoesFundeinfra, "PC_IsencoesFundeinfra");
-        TS_IsencaoCategoria = Pagina(PC_IsencoesFundeinfra, "TS_IsencaoCategoria", QT_TR_NOOP(" Categoria Entrada "), false);
-        TS_IsencaoFornecedor = Pagina(PC_IsencoesFundeinfra, "TS_IsencaoFornecedor", QT_TR_NOOP(" Fornecedor "), false);
-        (void)gv;
+        FormRows g(kit, TS_Fundeinfra);
+        g.Line(DBCheck_DESCONTAR_FUNDEINFRA, "DBCheck_DESCONTAR_FUNDEINFRA", Coluna("DESCONTAR_FUNDEINFRA")).Text(QT_TR_NOOP("Descontar Fundeinfra"));
+        g.Row(QT_TR_NOOP("Descrição do Campo"), "Label_DESCRICAO_CAMPO_FUNDEINFRA").Add(DBEdit_DESCRICAO_CAMPO_FUNDEINFRA, "DBEdit_DESCRICAO_CAMPO_FUNDEINFRA", Coluna("DESCRICAO_CAMPO_FUNDEINFRA"), 200);
+        g.Row(QT_TR_NOOP("Alíquota"), "Label_ALIQUOTA_FUNDEINFRA").Add(DBEdit_ALIQUOTA_FUNDEINFRA, "DBEdit_ALIQUOTA_FUNDEINFRA", Coluna("ALIQUOTA_FUNDEINFRA"), 80);
+        g.Row(QT_TR_NOOP("Tipo Imposto"), "Label_TIPO_IMPOSTO_FUNDEINFRA")
+            .Add(DBEdit_TIPO_IMPOSTO_FUNDEINFRA, "DBEdit_TIPO_IMPOSTO_FUNDEINFRA", Coluna("TIPO_IMPOSTO_FUNDEINFRA"), 90)
+            .Lookup(B_TIPO_IMPOSTO_FUNDEINFRA, "B_TIPO_IMPOSTO_FUNDEINFRA")
+            .Description(DBText_DESCRICAO_IMPOSTO_FUNDEINFRA, "DBText_DESCRICAO_IMPOSTO_FUNDEINFRA", Coluna("DESCRICAO_IMPOSTO_FUNDEINFRA"));
+        GB_IsencoesFundeinfra = kit.Make<QGroupBox>(TS_Fundeinfra, "GB_IsencoesFundeinfra");
+        kit.Caption(GB_IsencoesFundeinfra, QT_TR_NOOP(" Isenções Fundeinfra "));
+        g.Row().Widget(GB_IsencoesFundeinfra);
+        new QVBoxLayout(GB_IsencoesFundeinfra);   // the tabs fill the box
+        PC_IsencoesFundeinfra = kit.Tabs(GB_IsencoesFundeinfra, "PC_IsencoesFundeinfra");
+        TS_IsencaoCategoria = kit.Page(PC_IsencoesFundeinfra, "TS_IsencaoCategoria", QT_TR_NOOP(" Categoria Entrada "));
+        TS_IsencaoFornecedor = kit.Page(PC_IsencoesFundeinfra, "TS_IsencaoFornecedor", QT_TR_NOOP(" Fornecedor "));
 
         auto *vc = new QVBoxLayout(TS_IsencaoCategoria);
         Grid_FundeinfraCategoria =
-            GradeDados(TS_IsencaoCategoria, "Grid_FundeinfraCategoria", DS_FundeinfraCategoria, TV_FundeinfraCategoria);
+            kit.Grid(TS_IsencaoCategoria, "Grid_FundeinfraCategoria", TV_FundeinfraCategoria, "TV_FundeinfraCategoria", DS_FundeinfraCategoria);
+        TV_FundeinfraCategoria->SetColumnSorting(false);
         TV_FundeinfraCategoria->SetEditing(false);
-        Coluna(TV_FundeinfraCategoria, "CATEGORIA_ENTRADA_ISENTA", QT_TR_NOOP("Código"), 70);
-        Coluna(TV_FundeinfraCategoria, "DESCRICAO", QT_TR_NOOP("Descrição"), 320);
-        B_IncluiCategoriaIsenta = Botao(TS_IsencaoCategoria, "B_IncluiCategoriaIsenta", QT_TR_NOOP("Inclui"));
-        B_ExcluiCategoriaIsenta = Botao(TS_IsencaoCategoria, "B_ExcluiCategoriaIsenta", QT_TR_NOOP("Exclui"));
+        kit.Column(TV_FundeinfraCategoria, "TV_FundeinfraCategoriaCATEGORIA_ENTRADA_ISENTA", "CATEGORIA_ENTRADA_ISENTA", QT_TR_NOOP("Código"), 70);
+        kit.Column(TV_FundeinfraCategoria, "TV_FundeinfraCategoriaDESCRICAO", "DESCRICAO", QT_TR_NOOP("Descrição"), 320);
+        B_IncluiCategoriaIsenta = kit.TextButton(TS_IsencaoCategoria, "B_IncluiCategoriaIsenta", QT_TR_NOOP("Inclui"));
+        B_ExcluiCategoriaIsenta = kit.TextButton(TS_IsencaoCategoria, "B_ExcluiCategoriaIsenta", QT_TR_NOOP("Exclui"));
         vc->addWidget(Grid_FundeinfraCategoria, 1);
-        vc->addWidget(Botoes(TS_IsencaoCategoria, {B_IncluiCategoriaIsenta, B_ExcluiCategoriaIsenta}));
+        vc->addWidget(botoes(TS_IsencaoCategoria, {B_IncluiCategoriaIsenta, B_ExcluiCategoriaIsenta}));
 
         auto *vf = new QVBoxLayout(TS_IsencaoFornecedor);
         Grid_FundeinfraFornecedor =
-            GradeDados(TS_IsencaoFornecedor, "Grid_FundeinfraFornecedor", DS_FundeinfraFornecedor, TV_FundeinfraFornecedor);
+            kit.Grid(TS_IsencaoFornecedor, "Grid_FundeinfraFornecedor", TV_FundeinfraFornecedor, "TV_FundeinfraFornecedor", DS_FundeinfraFornecedor);
+        TV_FundeinfraFornecedor->SetColumnSorting(false);
         TV_FundeinfraFornecedor->SetEditing(false);
-        Coluna(TV_FundeinfraFornecedor, "CODIGO_FORNECEDOR_ISENTO", QT_TR_NOOP("Código"), 70);
-        Coluna(TV_FundeinfraFornecedor, "RAZAO_SOCIAL", QT_TR_NOOP("Descrição"), 320);
-        B_IncluiFornecedorIsento = Botao(TS_IsencaoFornecedor, "B_IncluiFornecedorIsento", QT_TR_NOOP("Inclui"));
-        B_ExcluiFornecedorIsento = Botao(TS_IsencaoFornecedor, "B_ExcluiFornecedorIsento", QT_TR_NOOP("Exclui"));
+        kit.Column(TV_FundeinfraFornecedor, "TV_FundeinfraFornecedorCODIGO_FORNECEDOR_ISENTO", "CODIGO_FORNECEDOR_ISENTO", QT_TR_NOOP("Código"), 70);
+        kit.Column(TV_FundeinfraFornecedor, "TV_FundeinfraFornecedorRAZAO_SOCIAL", "RAZAO_SOCIAL", QT_TR_NOOP("Descrição"), 320);
+        B_IncluiFornecedorIsento = kit.TextButton(TS_IsencaoFornecedor, "B_IncluiFornecedorIsento", QT_TR_NOOP("Inclui"));
+        B_ExcluiFornecedorIsento = kit.TextButton(TS_IsencaoFornecedor, "B_ExcluiFornecedorIsento", QT_TR_NOOP("Exclui"));
         vf->addWidget(Grid_FundeinfraFornecedor, 1);
-        vf->addWidget(Botoes(TS_IsencaoFornecedor, {B_IncluiFornecedorIsento, B_ExcluiFornecedorIsento}));
+        vf->addWidget(botoes(TS_IsencaoFornecedor, {B_IncluiFornecedorIsento, B_ExcluiFornecedorIsento}));
         GB_IsencoesFundeinfra->setMinimumHeight(200);
-        Fim(g);
+        g.End();
     }
     {   // Título a Pagar
-        Grade g = NovaGrade(TS_TituloPagar);
-        RADIO(g, FORMA_CALCULO_VENCIMENTO, QT_TR_NOOP("Forma Cálculo Vencimento"), 3, (QStringList{"F", "A", "E"}),
-              QT_TR_NOOP("Data Acerto"), QT_TR_NOOP("Data Abate"), QT_TR_NOOP("Data Embarque"));
-        GB_DevolucaoPessoaFisica = Grupo(g, "GB_DevolucaoPessoaFisica", QT_TR_NOOP("Devolução Pessoa Física"));
-        {
-            Grade d = NovaGrade(GB_DevolucaoPessoaFisica);
-            CHECK(d, SOMA_DEVOLUCAO_NOTA_ENTRADA, QT_TR_NOOP("Somar no valor do Acerto o valor da Devolução"));
-            CODIGO(d, QT_TR_NOOP("Ocorrência Acerto"), CODIGO_OCORRENCIA_DEV_PFISICA, DESCRICAO_OCORRENCIA_ACERTO);
-            CAMPO(d, QT_TR_NOOP("Observação Ocorrência"), OBS_OCORRENCIA_DEV_PFISICA, 0);
+        FormRows g(kit, TS_TituloPagar);
+        g.Line(DBRadio_FORMA_CALCULO_VENCIMENTO, "DBRadio_FORMA_CALCULO_VENCIMENTO", Coluna("FORMA_CALCULO_VENCIMENTO"))
+            .Text(QT_TR_NOOP("Forma Cálculo Vencimento"))
+            .Items({QT_TR_NOOP("Data Acerto"), QT_TR_NOOP("Data Abate"), QT_TR_NOOP("Data Embarque")}, {"F", "A", "E"}, 3);
+                {
+            FormRows d = g.Group(GB_DevolucaoPessoaFisica, "GB_DevolucaoPessoaFisica", QT_TR_NOOP("Devolução Pessoa Física"));
+            d.Line(DBCheck_SOMA_DEVOLUCAO_NOTA_ENTRADA, "DBCheck_SOMA_DEVOLUCAO_NOTA_ENTRADA", Coluna("SOMA_DEVOLUCAO_NOTA_ENTRADA")).Text(QT_TR_NOOP("Somar no valor do Acerto o valor da Devolução"));
+            d.Row(QT_TR_NOOP("Ocorrência Acerto"), "Label_CODIGO_OCORRENCIA_DEV_PFISICA")
+                .Add(DBEdit_CODIGO_OCORRENCIA_DEV_PFISICA, "DBEdit_CODIGO_OCORRENCIA_DEV_PFISICA", Coluna("CODIGO_OCORRENCIA_DEV_PFISICA"), 90)
+                .Lookup(B_CODIGO_OCORRENCIA_DEV_PFISICA, "B_CODIGO_OCORRENCIA_DEV_PFISICA")
+                .Description(DBText_DESCRICAO_OCORRENCIA_ACERTO, "DBText_DESCRICAO_OCORRENCIA_ACERTO", Coluna("DESCRICAO_OCORRENCIA_ACERTO"));
+            d.Row(QT_TR_NOOP("Observação Ocorrência"), "Label_OBS_OCORRENCIA_DEV_PFISICA").Add(DBEdit_OBS_OCORRENCIA_DEV_PFISICA, "DBEdit_OBS_OCORRENCIA_DEV_PFISICA", Coluna("OBS_OCORRENCIA_DEV_PFISICA"), 0);
         }
-        CODIGO(g, QT_TR_NOOP("Empresa de Cobrança"), EMPRESA_COBRANCA, RAZAO_SOCIAL_EMPRESA_COBRANCA);
-        CHECK(g, AGRUPAR_TIT_PESSOA_JURIDICA,
-              QT_TR_NOOP("Agrupar Títulos por Data de Vencimento em Acerto com NF de Terceiros"));
-        Fim(g);
+        g.Row(QT_TR_NOOP("Empresa de Cobrança"), "Label_EMPRESA_COBRANCA")
+            .Add(DBEdit_EMPRESA_COBRANCA, "DBEdit_EMPRESA_COBRANCA", Coluna("EMPRESA_COBRANCA"), 90)
+            .Lookup(B_EMPRESA_COBRANCA, "B_EMPRESA_COBRANCA")
+            .Description(DBText_RAZAO_SOCIAL_EMPRESA_COBRANCA, "DBText_RAZAO_SOCIAL_EMPRESA_COBRANCA", Coluna("RAZAO_SOCIAL_EMPRESA_COBRANCA"));
+        g.Line(DBCheck_AGRUPAR_TIT_PESSOA_JURIDICA, "DBCheck_AGRUPAR_TIT_PESSOA_JURIDICA", Coluna("AGRUPAR_TIT_PESSOA_JURIDICA")).Text(QT_TR_NOOP("Agrupar Títulos por Data de Vencimento em Acerto com NF de Terceiros"));
+        g.End();
     }
-    CriaNaturezaOperacao();
+    CriaNaturezaOperacao(kit);
     {   // TFSA
-        Grade g = NovaGrade(TS_TFSA);
-        CHECK(g, TFSA_UTILIZA, QT_TR_NOOP("TFSA"));
-        GB_TFSA = Grupo(g, "GB_TFSA", QT_TR_NOOP("Taxa de Fiscalização Sanitária Animal"));
-        Grade t = NovaGrade(GB_TFSA);
-        Codigo(t, QT_TR_NOOP("Ocorrência"), "TFSA_CODIGO_OCORRENCIA", DBEdit_TFSA_CODIGO_OCORRENCIA,
-               B_TFSA_CODIGO_OCORRENCIA, QStringLiteral("Descrição Ocorrência"), DBText_DescricaoOcorrencia);
-        DBText_DescricaoOcorrencia->setObjectName("DBText_DescricaoOcorrencia");
-        Codigo(t, QT_TR_NOOP("Moeda"), "TFSA_CODIGO_INDICE", DBEdit_TFSA_CODIGO_INDICE, B_TFSA_CODIGO_INDICE,
-               QStringLiteral("Descrição Índice"), DBText_DescricaoIndice);
-        DBText_DescricaoIndice->setObjectName("DBText_DescricaoIndice");
-        Grid_TFSA = GradeDados(GB_TFSA, "Grid_TFSA", DS_TFSA, TV_TFSA);
-        Coluna(TV_TFSA, "ID_ESPECIE_GADO", QT_TR_NOOP("Código Espécie"), 100)->SetEllipsis(true);
-        Coluna(TV_TFSA, "Descrição Espécie", QT_TR_NOOP("Descrição Espécie"), 220)->SetEditing(false);
-        Coluna(TV_TFSA, "ALIQUOTA", QT_TR_NOOP("Alíquota"), 110);
-        Coluna(TV_TFSA, "TIPO", QT_TR_NOOP("Tipo"), 200)->SetLookup(DS_TipoTFSA, "CODIGO", "DESCRICAO");
+        FormRows g(kit, TS_TFSA);
+        g.Line(DBCheck_TFSA_UTILIZA, "DBCheck_TFSA_UTILIZA", Coluna("TFSA_UTILIZA")).Text(QT_TR_NOOP("TFSA"));
+                FormRows t = g.Group(GB_TFSA, "GB_TFSA", QT_TR_NOOP("Taxa de Fiscalização Sanitária Animal"));
+        t.Row(QT_TR_NOOP("Ocorrência"), "Label_TFSA_CODIGO_OCORRENCIA")
+            .Add(DBEdit_TFSA_CODIGO_OCORRENCIA, "DBEdit_TFSA_CODIGO_OCORRENCIA", Coluna("TFSA_CODIGO_OCORRENCIA"), 90)
+            .Lookup(B_TFSA_CODIGO_OCORRENCIA, "B_TFSA_CODIGO_OCORRENCIA")
+            .Description(DBText_DescricaoOcorrencia, "DBText_DescricaoOcorrencia", Coluna("Descrição Ocorrência"));
+        t.Row(QT_TR_NOOP("Moeda"), "Label_TFSA_CODIGO_INDICE")
+            .Add(DBEdit_TFSA_CODIGO_INDICE, "DBEdit_TFSA_CODIGO_INDICE", Coluna("TFSA_CODIGO_INDICE"), 90)
+            .Lookup(B_TFSA_CODIGO_INDICE, "B_TFSA_CODIGO_INDICE")
+            .Description(DBText_DescricaoIndice, "DBText_DescricaoIndice", Coluna("Descrição Índice"));
+        Grid_TFSA = kit.Grid(GB_TFSA, "Grid_TFSA", TV_TFSA, "TV_TFSA", DS_TFSA);
+        TV_TFSA->SetColumnSorting(false);
+        kit.Column(TV_TFSA, "TV_TFSAID_ESPECIE_GADO", "ID_ESPECIE_GADO", QT_TR_NOOP("Código Espécie"), 100)->SetEllipsis(true);
+        kit.Column(TV_TFSA, "TV_TFSADescrição Espécie", "Descrição Espécie", QT_TR_NOOP("Descrição Espécie"), 220)->SetEditing(false);
+        kit.Column(TV_TFSA, "TV_TFSAALIQUOTA", "ALIQUOTA", QT_TR_NOOP("Alíquota"), 110);
+        kit.Column(TV_TFSA, "TV_TFSATIPO", "TIPO", QT_TR_NOOP("Tipo"), 200)->SetLookup(DS_TipoTFSA, "CODIGO", "DESCRICAO");
         Grid_TFSA->setMinimumHeight(140);
-        Linha(t, Grid_TFSA);
-        B_AdicionaTFSA = Botao(GB_TFSA, "B_AdicionaTFSA", QT_TR_NOOP("Adiciona"));
-        B_ExcluiTFSA = Botao(GB_TFSA, "B_ExcluiTFSA", QT_TR_NOOP("Exclui"));
-        Linha(t, Botoes(GB_TFSA, {B_AdicionaTFSA, B_ExcluiTFSA}));
+        t.Row().Widget(Grid_TFSA);
+        B_AdicionaTFSA = kit.TextButton(GB_TFSA, "B_AdicionaTFSA", QT_TR_NOOP("Adiciona"));
+        B_ExcluiTFSA = kit.TextButton(GB_TFSA, "B_ExcluiTFSA", QT_TR_NOOP("Exclui"));
+        t.Row().Widget(botoes(GB_TFSA, {B_AdicionaTFSA, B_ExcluiTFSA}));
         SetPopupMenu(Grid_TFSA, PopupMenu2);
-        Fim(g);
+        g.End();
     }
     {   // Despesas Acessórias
-        Grade g = NovaGrade(TS_DespesasAcessorias);
-        CHECK(g, IMPRIME_DESPESAS_ACESSORIAS, QT_TR_NOOP("Imprimir no Acerto o valor de ICMS Origem"));
-        GB_DespesasAcessorias = Grupo(g, "GB_DespesasAcessorias", QT_TR_NOOP("ICMS Origem"));
-        Grade d = NovaGrade(GB_DespesasAcessorias);
-        CHECK(d, RATEAR_ICMS_ITENS, QT_TR_NOOP("Ratear o valor do ICMS nos itens da Nota"));
-        CHECK(d, IMPRIME_DESPESAS_ACESSORIAS_OC, QT_TR_NOOP("Negociável na Ordem de Compra"));
-        Fim(g);
+        FormRows g(kit, TS_DespesasAcessorias);
+        g.Line(DBCheck_IMPRIME_DESPESAS_ACESSORIAS, "DBCheck_IMPRIME_DESPESAS_ACESSORIAS", Coluna("IMPRIME_DESPESAS_ACESSORIAS")).Text(QT_TR_NOOP("Imprimir no Acerto o valor de ICMS Origem"));
+                FormRows d = g.Group(GB_DespesasAcessorias, "GB_DespesasAcessorias", QT_TR_NOOP("ICMS Origem"));
+        d.Line(DBCheck_RATEAR_ICMS_ITENS, "DBCheck_RATEAR_ICMS_ITENS", Coluna("RATEAR_ICMS_ITENS")).Text(QT_TR_NOOP("Ratear o valor do ICMS nos itens da Nota"));
+        d.Line(DBCheck_IMPRIME_DESPESAS_ACESSORIAS_OC, "DBCheck_IMPRIME_DESPESAS_ACESSORIAS_OC", Coluna("IMPRIME_DESPESAS_ACESSORIAS_OC")).Text(QT_TR_NOOP("Negociável na Ordem de Compra"));
+        g.End();
     }
     {   // Animais Mortos
-        Grade g = NovaGrade(TS_AnimaisMortos);
-        CHECK(g, INFORMAR_ANIMAIS_MORTOS, QT_TR_NOOP("Informar Animais Mortos no Acerto"));
-        GB_AnimaisMortos = Grupo(g, "GB_AnimaisMortos", QT_TR_NOOP("Destino e Qualidade"));
-        Grade d = NovaGrade(GB_AnimaisMortos);
-        CODIGO(d, QT_TR_NOOP("Destino Mortos no Trajeto"), TIPIFICACAO_MORTOS, DESCRICAO_DESTINO_MORTOS);
-        CODIGO(d, QT_TR_NOOP("Qualidade Mortos no Trajeto"), QUALIDADE_MORTOS, DESCRICAO_QUALIDADE_MORTOS);
-        CODIGO(d, QT_TR_NOOP("Destino Mortos no Sequestro"), TIPIFICACAO_SEQUESTRO, DESCRICAO_DESTINO_SEQUEST);
-        CODIGO(d, QT_TR_NOOP("Qualidade Mortos no Sequestro"), QUALIDADE_SEQUESTRO, DESCRICAO_QUALIDADE_SEQUEST);
-        Fim(g);
+        FormRows g(kit, TS_AnimaisMortos);
+        g.Line(DBCheck_INFORMAR_ANIMAIS_MORTOS, "DBCheck_INFORMAR_ANIMAIS_MORTOS", Coluna("INFORMAR_ANIMAIS_MORTOS")).Text(QT_TR_NOOP("Informar Animais Mortos no Acerto"));
+                FormRows d = g.Group(GB_AnimaisMortos, "GB_AnimaisMortos", QT_TR_NOOP("Destino e Qualidade"));
+        d.Row(QT_TR_NOOP("Destino Mortos no Trajeto"), "Label_TIPIFICACAO_MORTOS")
+            .Add(DBEdit_TIPIFICACAO_MORTOS, "DBEdit_TIPIFICACAO_MORTOS", Coluna("TIPIFICACAO_MORTOS"), 90)
+            .Lookup(B_TIPIFICACAO_MORTOS, "B_TIPIFICACAO_MORTOS")
+            .Description(DBText_DESCRICAO_DESTINO_MORTOS, "DBText_DESCRICAO_DESTINO_MORTOS", Coluna("DESCRICAO_DESTINO_MORTOS"));
+        d.Row(QT_TR_NOOP("Qualidade Mortos no Trajeto"), "Label_QUALIDADE_MORTOS")
+            .Add(DBEdit_QUALIDADE_MORTOS, "DBEdit_QUALIDADE_MORTOS", Coluna("QUALIDADE_MORTOS"), 90)
+            .Lookup(B_QUALIDADE_MORTOS, "B_QUALIDADE_MORTOS")
+            .Description(DBText_DESCRICAO_QUALIDADE_MORTOS, "DBText_DESCRICAO_QUALIDADE_MORTOS", Coluna("DESCRICAO_QUALIDADE_MORTOS"));
+        d.Row(QT_TR_NOOP("Destino Mortos no Sequestro"), "Label_TIPIFICACAO_SEQUESTRO")
+            .Add(DBEdit_TIPIFICACAO_SEQUESTRO, "DBEdit_TIPIFICACAO_SEQUESTRO", Coluna("TIPIFICACAO_SEQUESTRO"), 90)
+            .Lookup(B_TIPIFICACAO_SEQUESTRO, "B_TIPIFICACAO_SEQUESTRO")
+            .Description(DBText_DESCRICAO_DESTINO_SEQUEST, "DBText_DESCRICAO_DESTINO_SEQUEST", Coluna("DESCRICAO_DESTINO_SEQUEST"));
+        d.Row(QT_TR_NOOP("Qualidade Mortos no Sequestro"), "Label_QUALIDADE_SEQUESTRO")
+            .Add(DBEdit_QUALIDADE_SEQUESTRO, "DBEdit_QUALIDADE_SEQUESTRO", Coluna("QUALIDADE_SEQUESTRO"), 90)
+            .Lookup(B_QUALIDADE_SEQUESTRO, "B_QUALIDADE_SEQUESTRO")
+            .Description(DBText_DESCRICAO_QUALIDADE_SEQUEST, "DBText_DESCRICAO_QUALIDADE_SEQUEST", Coluna("DESCRICAO_QUALIDADE_SEQUEST"));
+        g.End();
     }
     {   // Bonificação
-        Grade g = NovaGrade(TS_Bonificacao);
-        CHECK(g, UTILIZA_BONIFICACAO_RCM, QT_TR_NOOP("Utiliza Bonificação por RCM (Rendimento de Carne Magra)"));
-        CAMPO(g, QT_TR_NOOP("RCM Mínimo"), RCM_MINIMO, 90);
-        CAMPO(g, QT_TR_NOOP("RCM Máximo"), RCM_MAXIMO, 90);
-        CAMPO(g, QT_TR_NOOP("Índice Mínimo"), INDICE_BONIFICACAO_MIN, 90);
-        CAMPO(g, QT_TR_NOOP("Índice Máximo"), INDICE_BONIFICACAO_MAX, 90);
-        Fim(g);
+        FormRows g(kit, TS_Bonificacao);
+        g.Line(DBCheck_UTILIZA_BONIFICACAO_RCM, "DBCheck_UTILIZA_BONIFICACAO_RCM", Coluna("UTILIZA_BONIFICACAO_RCM")).Text(QT_TR_NOOP("Utiliza Bonificação por RCM (Rendimento de Carne Magra)"));
+        g.Row(QT_TR_NOOP("RCM Mínimo"), "Label_RCM_MINIMO").Add(DBEdit_RCM_MINIMO, "DBEdit_RCM_MINIMO", Coluna("RCM_MINIMO"), 90);
+        g.Row(QT_TR_NOOP("RCM Máximo"), "Label_RCM_MAXIMO").Add(DBEdit_RCM_MAXIMO, "DBEdit_RCM_MAXIMO", Coluna("RCM_MAXIMO"), 90);
+        g.Row(QT_TR_NOOP("Índice Mínimo"), "Label_INDICE_BONIFICACAO_MIN").Add(DBEdit_INDICE_BONIFICACAO_MIN, "DBEdit_INDICE_BONIFICACAO_MIN", Coluna("INDICE_BONIFICACAO_MIN"), 90);
+        g.Row(QT_TR_NOOP("Índice Máximo"), "Label_INDICE_BONIFICACAO_MAX").Add(DBEdit_INDICE_BONIFICACAO_MAX, "DBEdit_INDICE_BONIFICACAO_MAX", Coluna("INDICE_BONIFICACAO_MAX"), 90);
+        g.End();
     }
     {   // Fechamento Frete
-        Grade g = NovaGrade(TS_FechamentoFrete);
-        CheckBox_ValorAdicionalFrete = new QCheckBox(TS_FechamentoFrete);
-        CheckBox_ValorAdicionalFrete->setObjectName("CheckBox_ValorAdicionalFrete");
-        m_textos.push_back({CheckBox_ValorAdicionalFrete,
-                            QT_TR_NOOP("Utiliza Permissão para Informar Valor Adicional no Frete"), Texto::tTexto});
-        Linha(g, CheckBox_ValorAdicionalFrete);
-        Grid_UsuarioFrete = GradeDados(TS_FechamentoFrete, "Grid_UsuarioFrete", DS_UsuarioFrete, TV_UsuarioFrete);
+        FormRows g(kit, TS_FechamentoFrete);
+        g.Line(CheckBox_ValorAdicionalFrete, "CheckBox_ValorAdicionalFrete")
+            .Text(QT_TR_NOOP("Utiliza Permissão para Informar Valor Adicional no Frete"));
+        Grid_UsuarioFrete = kit.Grid(TS_FechamentoFrete, "Grid_UsuarioFrete", TV_UsuarioFrete, "TV_UsuarioFrete", DS_UsuarioFrete);
+        TV_UsuarioFrete->SetColumnSorting(false);
         TV_UsuarioFrete->SetEditing(false);
-        Coluna(TV_UsuarioFrete, "USERNAME", QT_TR_NOOP("Usuário"), 240);
+        kit.Column(TV_UsuarioFrete, "TV_UsuarioFreteUSERNAME", "USERNAME", QT_TR_NOOP("Usuário"), 240);
         Grid_UsuarioFrete->setMinimumHeight(160);
-        Linha(g, Grid_UsuarioFrete);
-        B_IncluiUsuarioFrete = Botao(TS_FechamentoFrete, "B_IncluiUsuarioFrete", QT_TR_NOOP("Inclui Usuário CCE"));
-        B_ExcluiUsuarioFrete = Botao(TS_FechamentoFrete, "B_ExcluiUsuarioFrete", QT_TR_NOOP("Exclui Usuário CCE"));
-        Linha(g, Botoes(TS_FechamentoFrete, {B_IncluiUsuarioFrete, B_ExcluiUsuarioFrete}));
-        Fim(g);
+        g.Row().Widget(Grid_UsuarioFrete);
+        B_IncluiUsuarioFrete = kit.TextButton(TS_FechamentoFrete, "B_IncluiUsuarioFrete", QT_TR_NOOP("Inclui Usuário CCE"));
+        B_ExcluiUsuarioFrete = kit.TextButton(TS_FechamentoFrete, "B_ExcluiUsuarioFrete", QT_TR_NOOP("Exclui Usuário CCE"));
+        g.Row().Widget(botoes(TS_FechamentoFrete, {B_IncluiUsuarioFrete, B_ExcluiUsuarioFrete}));
+        g.End();
     }
     {   // Fundesa
-        Grade g = NovaGrade(TS_Fundesa);
-        CHECK(g, FUNDESA_CALCULAR, QT_TR_NOOP("Calcular Fundesa"));
-        GB_Fundesa = Grupo(g, "GB_Fundesa", QT_TR_NOOP("Fundesa"));
-        Grade f = NovaGrade(GB_Fundesa);
-        CODIGO(f, QT_TR_NOOP("Índice"), FUNDESA_CODIGO_INDICE, FUNDESA_DESCRICAO_INDICE);
-        CODIGO(f, QT_TR_NOOP("Tipo Imposto"), FUNDESA_CODIGO_TIPO_IMPOSTO, FUNDESA_DESCRICAO_TP_IMPOSTO);
-        Grid_Fundesa = GradeDados(GB_Fundesa, "Grid_Fundesa", DS_Fundesa, TV_Fundesa);
-        Coluna(TV_Fundesa, "ID_GRUPO_ESPECIE", QT_TR_NOOP("Grupo Espécie"), 100)->SetEditing(false);
-        Coluna(TV_Fundesa, "DESCRICAO_GRUPO_ESPECIE", QT_TR_NOOP("Descrição"), 220)->SetEditing(false);
-        Coluna(TV_Fundesa, "VALOR_INDICE", QT_TR_NOOP("Valor Índice"), 120);
-        Coluna(TV_Fundesa, "VALOR_CABECA", QT_TR_NOOP("Valor Cabeça R$"), 120)->SetEditing(false);
+        FormRows g(kit, TS_Fundesa);
+        g.Line(DBCheck_FUNDESA_CALCULAR, "DBCheck_FUNDESA_CALCULAR", Coluna("FUNDESA_CALCULAR")).Text(QT_TR_NOOP("Calcular Fundesa"));
+                FormRows f = g.Group(GB_Fundesa, "GB_Fundesa", QT_TR_NOOP("Fundesa"));
+        f.Row(QT_TR_NOOP("Índice"), "Label_FUNDESA_CODIGO_INDICE")
+            .Add(DBEdit_FUNDESA_CODIGO_INDICE, "DBEdit_FUNDESA_CODIGO_INDICE", Coluna("FUNDESA_CODIGO_INDICE"), 90)
+            .Lookup(B_FUNDESA_CODIGO_INDICE, "B_FUNDESA_CODIGO_INDICE")
+            .Description(DBText_FUNDESA_DESCRICAO_INDICE, "DBText_FUNDESA_DESCRICAO_INDICE", Coluna("FUNDESA_DESCRICAO_INDICE"));
+        f.Row(QT_TR_NOOP("Tipo Imposto"), "Label_FUNDESA_CODIGO_TIPO_IMPOSTO")
+            .Add(DBEdit_FUNDESA_CODIGO_TIPO_IMPOSTO, "DBEdit_FUNDESA_CODIGO_TIPO_IMPOSTO", Coluna("FUNDESA_CODIGO_TIPO_IMPOSTO"), 90)
+            .Lookup(B_FUNDESA_CODIGO_TIPO_IMPOSTO, "B_FUNDESA_CODIGO_TIPO_IMPOSTO")
+            .Description(DBText_FUNDESA_DESCRICAO_TP_IMPOSTO, "DBText_FUNDESA_DESCRICAO_TP_IMPOSTO", Coluna("FUNDESA_DESCRICAO_TP_IMPOSTO"));
+        Grid_Fundesa = kit.Grid(GB_Fundesa, "Grid_Fundesa", TV_Fundesa, "TV_Fundesa", DS_Fundesa);
+        TV_Fundesa->SetColumnSorting(false);
+        kit.Column(TV_Fundesa, "TV_FundesaID_GRUPO_ESPECIE", "ID_GRUPO_ESPECIE", QT_TR_NOOP("Grupo Espécie"), 100)->SetEditing(false);
+        kit.Column(TV_Fundesa, "TV_FundesaDESCRICAO_GRUPO_ESPECIE", "DESCRICAO_GRUPO_ESPECIE", QT_TR_NOOP("Descrição"), 220)->SetEditing(false);
+        kit.Column(TV_Fundesa, "TV_FundesaVALOR_INDICE", "VALOR_INDICE", QT_TR_NOOP("Valor Índice"), 120);
+        kit.Column(TV_Fundesa, "TV_FundesaVALOR_CABECA", "VALOR_CABECA", QT_TR_NOOP("Valor Cabeça R$"), 120)->SetEditing(false);
         Grid_Fundesa->setMinimumHeight(140);
-        Linha(f, Grid_Fundesa);
-        B_AdicionaFundesa = Botao(GB_Fundesa, "B_AdicionaFundesa", QT_TR_NOOP("Adiciona"));
-        B_AlteraFundesa = Botao(GB_Fundesa, "B_AlteraFundesa", QT_TR_NOOP("Altera"));
-        B_ExcluiFundesa = Botao(GB_Fundesa, "B_ExcluiFundesa", QT_TR_NOOP("Exclui"));
-        Linha(f, Botoes(GB_Fundesa, {B_AdicionaFundesa, B_AlteraFundesa, B_ExcluiFundesa}));
-        Fim(g);
+        f.Row().Widget(Grid_Fundesa);
+        B_AdicionaFundesa = kit.TextButton(GB_Fundesa, "B_AdicionaFundesa", QT_TR_NOOP("Adiciona"));
+        B_AlteraFundesa = kit.TextButton(GB_Fundesa, "B_AlteraFundesa", QT_TR_NOOP("Altera"));
+        B_ExcluiFundesa = kit.TextButton(GB_Fundesa, "B_ExcluiFundesa", QT_TR_NOOP("Exclui"));
+        f.Row().Widget(botoes(GB_Fundesa, {B_AdicionaFundesa, B_AlteraFundesa, B_ExcluiFundesa}));
+        g.End();
     }
 }
 
-void TCF_ParametrosCompraGadoDetalhe::CriaFunrural()
+void TCF_ParametrosCompraGadoDetalhe::CriaFunrural(const FormKit &kit)
 {
-    auto *v = new QVBoxLayout(TS_Funrural);
-    PC_Funrural = Abas(TS_Funrural, "PC_Funrural");
-    (void)v;
-    TS_FunruralGeral = Pagina(PC_Funrural, "TS_FunruralGeral", QT_TR_NOOP("Geral"));
-    TS_DadosAdicionaisDanfe = Pagina(PC_Funrural, "TS_DadosAdicionaisDanfe", QT_TR_NOOP("Dados Adicionais Danfe"), false);
-    TS_ComposicaoAliquota = Pagina(PC_Funrural, "TS_ComposicaoAliquota", QT_TR_NOOP("Composição Alíquota"));
+    new QVBoxLayout(TS_Funrural);   // the tabs fill the page
+    PC_Funrural = kit.Tabs(TS_Funrural, "PC_Funrural");
+    TS_FunruralGeral = kit.Page(PC_Funrural, "TS_FunruralGeral", QT_TR_NOOP("Geral"), true);
+    TS_DadosAdicionaisDanfe = kit.Page(PC_Funrural, "TS_DadosAdicionaisDanfe", QT_TR_NOOP("Dados Adicionais Danfe"));
+    TS_ComposicaoAliquota = kit.Page(PC_Funrural, "TS_ComposicaoAliquota", QT_TR_NOOP("Composição Alíquota"), true);
 
     {
-        Grade g = NovaGrade(TS_FunruralGeral);
-        RADIO(g, DESTACA_FUNRURAL_NOTA, QT_TR_NOOP("Funrural na Nota"), 1, (QStringList{"0", "1", "2"}),
-              QT_TR_NOOP("Desconta Funrural no Total dos Produtos e no Valor da Nota"),
-              QT_TR_NOOP("Desconta Funrural no Valor da Nota (Destaca Funrural)"),
-              QT_TR_NOOP("Destaca Funrural, sem desconto no Valor da Nota e no Total dos Produtos"));
-        CHECK(g, DIGITA_FUNRURAL_ORDEM_COMPRA, QT_TR_NOOP("Digita Valor Livre Funrural"));
-        CAMPO(g, QT_TR_NOOP("Descrição do campo"), DESCRICAO_FUNRURAL, 200);
-        CAMPO(g, QT_TR_NOOP("Funrural Pessoa Física"), FUNRURAL_PESSOA_FISICA, 80);
-        CAMPO(g, QT_TR_NOOP("Funrural Pessoa Jurídica"), FUNRURAL_PESSOA_JURIDICA, 80);
-        CHECK(g, UTILIZA_ALIQUOTA_DESCONTO, QT_TR_NOOP("Alíquota Fixa"));
-        CODIGO(g, QT_TR_NOOP("Tipo Imposto Funrural/Descontos"), TIPO_IMPOSTO_FUNRURAL, DESCRICAO_IMPOSTO_FUNRURAL);
-        Label_EMPENHO_FUNRURAL = CODIGO(g, QT_TR_NOOP("Empenho FUNRURAL"), EMPENHO_FUNRURAL, DESCRICAO_EMPENHO_FUNRURAL);
-        Fim(g);
+        FormRows g(kit, TS_FunruralGeral);
+        g.Line(DBRadio_DESTACA_FUNRURAL_NOTA, "DBRadio_DESTACA_FUNRURAL_NOTA", Coluna("DESTACA_FUNRURAL_NOTA"))
+            .Text(QT_TR_NOOP("Funrural na Nota"))
+            .Items({QT_TR_NOOP("Desconta Funrural no Total dos Produtos e no Valor da Nota"), QT_TR_NOOP("Desconta Funrural no Valor da Nota (Destaca Funrural)"), QT_TR_NOOP("Destaca Funrural, sem desconto no Valor da Nota e no Total dos Produtos")}, {"0", "1", "2"}, 1);
+        g.Line(DBCheck_DIGITA_FUNRURAL_ORDEM_COMPRA, "DBCheck_DIGITA_FUNRURAL_ORDEM_COMPRA", Coluna("DIGITA_FUNRURAL_ORDEM_COMPRA")).Text(QT_TR_NOOP("Digita Valor Livre Funrural"));
+        g.Row(QT_TR_NOOP("Descrição do campo"), "Label_DESCRICAO_FUNRURAL").Add(DBEdit_DESCRICAO_FUNRURAL, "DBEdit_DESCRICAO_FUNRURAL", Coluna("DESCRICAO_FUNRURAL"), 200);
+        g.Row(QT_TR_NOOP("Funrural Pessoa Física"), "Label_FUNRURAL_PESSOA_FISICA").Add(DBEdit_FUNRURAL_PESSOA_FISICA, "DBEdit_FUNRURAL_PESSOA_FISICA", Coluna("FUNRURAL_PESSOA_FISICA"), 80);
+        g.Row(QT_TR_NOOP("Funrural Pessoa Jurídica"), "Label_FUNRURAL_PESSOA_JURIDICA").Add(DBEdit_FUNRURAL_PESSOA_JURIDICA, "DBEdit_FUNRURAL_PESSOA_JURIDICA", Coluna("FUNRURAL_PESSOA_JURIDICA"), 80);
+        g.Line(DBCheck_UTILIZA_ALIQUOTA_DESCONTO, "DBCheck_UTILIZA_ALIQUOTA_DESCONTO", Coluna("UTILIZA_ALIQUOTA_DESCONTO")).Text(QT_TR_NOOP("Alíquota Fixa"));
+        g.Row(QT_TR_NOOP("Tipo Imposto Funrural/Descontos"), "Label_TIPO_IMPOSTO_FUNRURAL")
+            .Add(DBEdit_TIPO_IMPOSTO_FUNRURAL, "DBEdit_TIPO_IMPOSTO_FUNRURAL", Coluna("TIPO_IMPOSTO_FUNRURAL"), 90)
+            .Lookup(B_TIPO_IMPOSTO_FUNRURAL, "B_TIPO_IMPOSTO_FUNRURAL")
+            .Description(DBText_DESCRICAO_IMPOSTO_FUNRURAL, "DBText_DESCRICAO_IMPOSTO_FUNRURAL", Coluna("DESCRICAO_IMPOSTO_FUNRURAL"));
+        g.Row(Label_EMPENHO_FUNRURAL, QT_TR_NOOP("Empenho FUNRURAL"), "Label_EMPENHO_FUNRURAL")
+            .Add(DBEdit_EMPENHO_FUNRURAL, "DBEdit_EMPENHO_FUNRURAL", Coluna("EMPENHO_FUNRURAL"), 90)
+            .Lookup(B_EMPENHO_FUNRURAL, "B_EMPENHO_FUNRURAL")
+            .Description(DBText_DESCRICAO_EMPENHO_FUNRURAL, "DBText_DESCRICAO_EMPENHO_FUNRURAL", Coluna("DESCRICAO_EMPENHO_FUNRURAL"));
+        g.End();
     }
     {
-        Grade g = NovaGrade(TS_DadosAdicionaisDanfe);
-        RADIO(g, MODO_NOTA_PRODUTOR_OBS, QT_TR_NOOP("Modo Exibição Nota Produtor"), 2, (QStringList{"R", "D"}),
-              QT_TR_NOOP("Resumido"), QT_TR_NOOP("Detalhado"));
-        PC_DadosAdicionaisDanfe = new QTabWidget(TS_DadosAdicionaisDanfe);
-        PC_DadosAdicionaisDanfe->setObjectName("PC_DadosAdicionaisDanfe");
-        Linha(g, PC_DadosAdicionaisDanfe);
-        g.g->setRowStretch(g.linha - 1, 1);
-        TS_DanfeFolha = Pagina(PC_DadosAdicionaisDanfe, "TS_DanfeFolha",
-                               QT_TR_NOOP("Contribuição incidente pela Folha Pagamento"), false);
-        TS_DanfeReceita = Pagina(PC_DadosAdicionaisDanfe, "TS_DanfeReceita",
-                                 QT_TR_NOOP("Contribuição incidente pela Receita Comercialização"), false);
-        Grade f = NovaGrade(TS_DanfeFolha);
-        MEMO(f, nullptr, OBSERVACAO_FUNRURAL_FOLHA, 110);
-        B_CamposFolha = Botao(TS_DanfeFolha, "B_CamposFolha", QT_TR_NOOP("Campos"));
-        m_textos.push_back({B_CamposFolha, QT_TR_NOOP("Campos de Substituição   F3 "), Texto::tDica});
-        Linha(f, B_CamposFolha);
-        Fim(f);
-        Grade r = NovaGrade(TS_DanfeReceita);
-        MEMO(r, nullptr, OBSERVACAO_FUNRURAL_RECEITA, 110);
-        B_CamposReceita = Botao(TS_DanfeReceita, "B_CamposReceita", QT_TR_NOOP("Campos"));
-        m_textos.push_back({B_CamposReceita, QT_TR_NOOP("Campos de Substituição   F3 "), Texto::tDica});
-        Linha(r, B_CamposReceita);
-        Fim(r);
+        FormRows g(kit, TS_DadosAdicionaisDanfe);
+        g.Line(DBRadio_MODO_NOTA_PRODUTOR_OBS, "DBRadio_MODO_NOTA_PRODUTOR_OBS", Coluna("MODO_NOTA_PRODUTOR_OBS"))
+            .Text(QT_TR_NOOP("Modo Exibição Nota Produtor"))
+            .Items({QT_TR_NOOP("Resumido"), QT_TR_NOOP("Detalhado")}, {"R", "D"}, 2);
+        g.Line(PC_DadosAdicionaisDanfe, "PC_DadosAdicionaisDanfe").Grow();
+        TS_DanfeFolha = kit.Page(PC_DadosAdicionaisDanfe, "TS_DanfeFolha",
+                               QT_TR_NOOP("Contribuição incidente pela Folha Pagamento"));
+        TS_DanfeReceita = kit.Page(PC_DadosAdicionaisDanfe, "TS_DanfeReceita",
+                                 QT_TR_NOOP("Contribuição incidente pela Receita Comercialização"));
+        FormRows f(kit, TS_DanfeFolha);
+        f.Line(DBMemo_OBSERVACAO_FUNRURAL_FOLHA, "DBMemo_OBSERVACAO_FUNRURAL_FOLHA", Coluna("OBSERVACAO_FUNRURAL_FOLHA"), 110);
+        B_CamposFolha = kit.TextButton(TS_DanfeFolha, "B_CamposFolha", QT_TR_NOOP("Campos"));
+        kit.Hint(B_CamposFolha, QT_TR_NOOP("Campos de Substituição   F3 "));
+        f.Row().Widget(B_CamposFolha);
+        f.End();
+        FormRows r(kit, TS_DanfeReceita);
+        r.Line(DBMemo_OBSERVACAO_FUNRURAL_RECEITA, "DBMemo_OBSERVACAO_FUNRURAL_RECEITA", Coluna("OBSERVACAO_FUNRURAL_RECEITA"), 110);
+        B_CamposReceita = kit.TextButton(TS_DanfeReceita, "B_CamposReceita", QT_TR_NOOP("Campos"));
+        kit.Hint(B_CamposReceita, QT_TR_NOOP("Campos de Substituição   F3 "));
+        r.Row().Widget(B_CamposReceita);
+        r.End();
     }
     {
+        // Rates by person type in a table: a column per contribution, their total last.
         QWidget *p = TS_ComposicaoAliquota;
         auto *g = new QGridLayout(p);
         g->setContentsMargins(8, 8, 8, 8);
+        const auto rotulo = [&](const QString &nome, const char *texto, int linha, int coluna) {
+            auto *l = kit.Make<QLabel>(p, nome);
+            kit.Caption(l, texto);
+            g->addWidget(l, linha, coluna);
+        };
         const char *titulos[] = {QT_TR_NOOP("Contribuição Previdênciaria"), QT_TR_NOOP("GILRAT"), QT_TR_NOOP("SENAR"),
                                  QT_TR_NOOP("FUNRURAL")};
         for (int i = 0; i < 4; ++i)
-            g->addWidget(Rotulo(p, QString("Label_Composicao%1").arg(i), titulos[i]), 0, i + 1);
-        g->addWidget(Rotulo(p, "Label_PessoaFisica", QT_TR_NOOP("Pessoa Física")), 1, 0);
-        g->addWidget(Rotulo(p, "Label_PessoaJuridica", QT_TR_NOOP("Pessoa Juridica")), 2, 0);
-        DBEdit_FUNRURAL_PF_CONTRIBUICAO = NovoEdit(p, "FUNRURAL_PF_CONTRIBUICAO", 90);
-        DBEdit_FUNRURAL_PF_GILRAL = NovoEdit(p, "FUNRURAL_PF_GILRAL", 90);
-        DBEdit_FUNRURAL_PF_SENAR = NovoEdit(p, "FUNRURAL_PF_SENAR", 90);
-        DBEdit_FUNRURAL_PF_TOTAL = NovoEdit(p, "FUNRURAL_PF_TOTAL", 90);
-        DBEdit_FUNRURAL_PJ_CONTRIBUICAO = NovoEdit(p, "FUNRURAL_PJ_CONTRIBUICAO", 90);
-        DBEdit_FUNRURAL_PJ_GILRAL = NovoEdit(p, "FUNRURAL_PJ_GILRAL", 90);
-        DBEdit_FUNRURAL_PJ_SENAR = NovoEdit(p, "FUNRURAL_PJ_SENAR", 90);
-        DBEdit_FUNRURAL_PJ_TOTAL = NovoEdit(p, "FUNRURAL_PJ_TOTAL", 90);
-        TDBEdit *pf[] = {DBEdit_FUNRURAL_PF_CONTRIBUICAO, DBEdit_FUNRURAL_PF_GILRAL, DBEdit_FUNRURAL_PF_SENAR,
-                         DBEdit_FUNRURAL_PF_TOTAL};
-        TDBEdit *pj[] = {DBEdit_FUNRURAL_PJ_CONTRIBUICAO, DBEdit_FUNRURAL_PJ_GILRAL, DBEdit_FUNRURAL_PJ_SENAR,
-                         DBEdit_FUNRURAL_PJ_TOTAL};
-        for (int i = 0; i < 4; ++i) {
-            g->addWidget(pf[i], 1, i + 1);
-            g->addWidget(pj[i], 2, i + 1);
+            rotulo(QString("Label_Composicao%1").arg(i), titulos[i], 0, i + 1);
+        rotulo("Label_PessoaFisica", QT_TR_NOOP("Pessoa Física"), 1, 0);
+        rotulo("Label_PessoaJuridica", QT_TR_NOOP("Pessoa Juridica"), 2, 0);
+        const struct {
+            TDBEdit *&edit;
+            const char *coluna;
+            int linha, posicao;
+        } taxas[] = {
+            {DBEdit_FUNRURAL_PF_CONTRIBUICAO, "FUNRURAL_PF_CONTRIBUICAO", 1, 1},
+            {DBEdit_FUNRURAL_PF_GILRAL, "FUNRURAL_PF_GILRAL", 1, 2},
+            {DBEdit_FUNRURAL_PF_SENAR, "FUNRURAL_PF_SENAR", 1, 3},
+            {DBEdit_FUNRURAL_PF_TOTAL, "FUNRURAL_PF_TOTAL", 1, 4},
+            {DBEdit_FUNRURAL_PJ_CONTRIBUICAO, "FUNRURAL_PJ_CONTRIBUICAO", 2, 1},
+            {DBEdit_FUNRURAL_PJ_GILRAL, "FUNRURAL_PJ_GILRAL", 2, 2},
+            {DBEdit_FUNRURAL_PJ_SENAR, "FUNRURAL_PJ_SENAR", 2, 3},
+            {DBEdit_FUNRURAL_PJ_TOTAL, "FUNRURAL_PJ_TOTAL", 2, 4},
+        };
+        for (const auto &t : taxas) {
+            t.edit = kit.Make<TDBEdit>(p, QStringLiteral("DBEdit_") + t.coluna, Coluna(t.coluna));
+            t.edit->setFixedWidth(90);
         }
+        for (const auto &t : taxas)
+            g->addWidget(t.edit, t.linha, t.posicao);
         // The totals are sums, never typed.
         for (TDBEdit *total : {DBEdit_FUNRURAL_PF_TOTAL, DBEdit_FUNRURAL_PJ_TOTAL}) {
             total->setReadOnly(true);
@@ -936,440 +734,478 @@ void TCF_ParametrosCompraGadoDetalhe::CriaFunrural()
         g->addWidget(tipos, 3, 0, 1, 6);
         g->setColumnStretch(5, 1);
         g->setRowStretch(4, 1);
-        Grade t = NovaGrade(tipos);
-        t.g->setContentsMargins(0, 12, 0, 0);
-        QWidget *tp = tipos;
+        FormRows t(kit, tipos);
+        t.Margins(0, 12, 0, 0);
         // The Funrural type again, without its lookup: it is chosen on the "Geral" page.
+        t.Row(QT_TR_NOOP("Tipo Imposto Funrural"), "Label_TIPO_IMPOSTO_FUNRURAL2")
+            .Add(DBEdit_TIPO_IMPOSTO_FUNRURAL2, "DBEdit_TIPO_IMPOSTO_FUNRURAL2", Coluna("TIPO_IMPOSTO_FUNRURAL"), 90)
+            .Span(2)
+            .Add(DBEdit_DESCRICAO_IMPOSTO_FUNRURAL2, "DBEdit_DESCRICAO_IMPOSTO_FUNRURAL2",
+                 Coluna("DESCRICAO_IMPOSTO_FUNRURAL"));
+        t.Row(QT_TR_NOOP("Tipo Imposto Contribuição Previdenciária"), "Label_TIPO_IMPOSTO_CONTRIBUICAO_PREV")
+            .Add(DBEdit_TIPO_IMPOSTO_CONTRIBUICAO_PREV, "DBEdit_TIPO_IMPOSTO_CONTRIBUICAO_PREV",
+                 Coluna("TIPO_IMPOSTO_CONTRIBUICAO_PREV"), 90)
+            .Lookup(B_TIPO_IMPOSTO_CONTRIBUICAO_PREV, "B_TIPO_IMPOSTO_CONTRIBUICAO_PREV")
+            .Add(DBEdit_DESC_IMPOSTO_CONTRIBUICAO_PREV, "DBEdit_DESC_IMPOSTO_CONTRIBUICAO_PREV",
+                 Coluna("DESC_IMPOSTO_CONTRIBUICAO_PREV"));
+        t.Row(QT_TR_NOOP("Tipo Imposto GILRAT"), "Label_TIPO_IMPOSTO_GILRAT")
+            .Add(DBEdit_TIPO_IMPOSTO_GILRAT, "DBEdit_TIPO_IMPOSTO_GILRAT", Coluna("TIPO_IMPOSTO_GILRAT"), 90)
+            .Lookup(B_TIPO_IMPOSTO_GILRAT, "B_TIPO_IMPOSTO_GILRAT")
+            .Add(DBEdit_DESC_TIPO_IMPOSTO_GILRAT, "DBEdit_DESC_TIPO_IMPOSTO_GILRAT", Coluna("DESC_TIPO_IMPOSTO_GILRAT"));
+        t.Row(QT_TR_NOOP("Tipo Imposto SENAR"), "Label_TIPO_IMPOSTO_SENAR")
+            .Add(DBEdit_TIPO_IMPOSTO_SENAR, "DBEdit_TIPO_IMPOSTO_SENAR", Coluna("TIPO_IMPOSTO_SENAR"), 90)
+            .Lookup(B_TIPO_IMPOSTO_SENAR, "B_TIPO_IMPOSTO_SENAR")
+            .Add(DBEdit_DESC_TIPO_IMPOSTO_SENAR, "DBEdit_DESC_TIPO_IMPOSTO_SENAR", Coluna("DESC_TIPO_IMPOSTO_SENAR"));
         // The descriptions are read-only edits in the colour of what cannot be typed.
-        const auto linhaTipo = [&](const char *rotulo, const QString &coluna, TDBEdit *&edit, SpeedButton **botao,
-                                   const QString &descricao, TDBEdit *&texto) {
-            t.g->addWidget(Rotulo(tp, "Label_" + coluna + (botao ? "" : "2"), rotulo), t.linha, 0);
-            edit = NovoEdit(tp, coluna, 90);
-            t.g->addWidget(edit, t.linha, 1);
-            if (botao) {
-                *botao = BotaoPesquisa(tp, "B_" + coluna);
-                t.g->addWidget(*botao, t.linha, 2);
-            }
-            texto = NovoEdit(tp, descricao, 0);
+        for (TDBEdit *texto : {DBEdit_DESCRICAO_IMPOSTO_FUNRURAL2, DBEdit_DESC_IMPOSTO_CONTRIBUICAO_PREV,
+                               DBEdit_DESC_TIPO_IMPOSTO_GILRAT, DBEdit_DESC_TIPO_IMPOSTO_SENAR}) {
             texto->setReadOnly(true);
             QPalette cor = texto->palette();
             cor.setColor(QPalette::Base, cor.color(QPalette::Window));
             texto->setPalette(cor);
-            t.g->addWidget(texto, t.linha, 3);
-            ++t.linha;
-        };
-        linhaTipo(QT_TR_NOOP("Tipo Imposto Funrural"), "TIPO_IMPOSTO_FUNRURAL", DBEdit_TIPO_IMPOSTO_FUNRURAL2, nullptr,
-                  "DESCRICAO_IMPOSTO_FUNRURAL", DBEdit_DESCRICAO_IMPOSTO_FUNRURAL2);
-        DBEdit_TIPO_IMPOSTO_FUNRURAL2->setObjectName("DBEdit_TIPO_IMPOSTO_FUNRURAL2");
-        DBEdit_DESCRICAO_IMPOSTO_FUNRURAL2->setObjectName("DBEdit_DESCRICAO_IMPOSTO_FUNRURAL2");
-        linhaTipo(QT_TR_NOOP("Tipo Imposto Contribuição Previdenciária"), "TIPO_IMPOSTO_CONTRIBUICAO_PREV",
-                  DBEdit_TIPO_IMPOSTO_CONTRIBUICAO_PREV, &B_TIPO_IMPOSTO_CONTRIBUICAO_PREV,
-                  "DESC_IMPOSTO_CONTRIBUICAO_PREV", DBEdit_DESC_IMPOSTO_CONTRIBUICAO_PREV);
-        linhaTipo(QT_TR_NOOP("Tipo Imposto GILRAT"), "TIPO_IMPOSTO_GILRAT", DBEdit_TIPO_IMPOSTO_GILRAT,
-                  &B_TIPO_IMPOSTO_GILRAT, "DESC_TIPO_IMPOSTO_GILRAT", DBEdit_DESC_TIPO_IMPOSTO_GILRAT);
-        linhaTipo(QT_TR_NOOP("Tipo Imposto SENAR"), "TIPO_IMPOSTO_SENAR", DBEdit_TIPO_IMPOSTO_SENAR,
-                  &B_TIPO_IMPOSTO_SENAR, "DESC_TIPO_IMPOSTO_SENAR", DBEdit_DESC_TIPO_IMPOSTO_SENAR);
+        }
     }
 }
 
-void TCF_ParametrosCompraGadoDetalhe::CriaNaturezaOperacao()
+void TCF_ParametrosCompraGadoDetalhe::CriaNaturezaOperacao(const FormKit &kit)
 {
-    auto *v = new QVBoxLayout(TS_NaturezaOperacao);
-    PC_NaturezaOperacao = Abas(TS_NaturezaOperacao, "PC_NaturezaOperacao");
-    (void)v;
-    TS_FaturamentoEntrada = Pagina(PC_NaturezaOperacao, "TS_FaturamentoEntrada", QT_TR_NOOP("Faturamento Entrada"));
-    TS_Devolucao = Pagina(PC_NaturezaOperacao, "TS_Devolucao", QT_TR_NOOP("Devolução"));
-    TS_OutrasOperacoes = Pagina(PC_NaturezaOperacao, "TS_OutrasOperacoes", QT_TR_NOOP("Outras Operações"), false);
+    new QVBoxLayout(TS_NaturezaOperacao);   // the tabs fill the page
+    PC_NaturezaOperacao = kit.Tabs(TS_NaturezaOperacao, "PC_NaturezaOperacao");
+    TS_FaturamentoEntrada = kit.Page(PC_NaturezaOperacao, "TS_FaturamentoEntrada", QT_TR_NOOP("Faturamento Entrada"), true);
+    TS_Devolucao = kit.Page(PC_NaturezaOperacao, "TS_Devolucao", QT_TR_NOOP("Devolução"), true);
+    TS_OutrasOperacoes = kit.Page(PC_NaturezaOperacao, "TS_OutrasOperacoes", QT_TR_NOOP("Outras Operações"));
     {
-        Grade g = NovaGrade(TS_FaturamentoEntrada);
-        GB_Categoria = Grupo(g, "GB_Categoria", QT_TR_NOOP("Categoria"));
-        Grade c = NovaGrade(GB_Categoria);
-        CODIGO(c, QT_TR_NOOP("A Prazo"), CATEGORIA_A_PRAZO, DESCRICAO_CATEGORIA_PRAZO);
-        CODIGO(c, QT_TR_NOOP("A Vista"), CATEGORIA_A_VISTA, DESCRICAO_CATEGORIA_VISTA);
-        GB_NaturezaOperacaoEntrada = Grupo(g, "GB_NaturezaOperacaoEntrada", QT_TR_NOOP("Natureza Operação"));
-        Grade n = NovaGrade(GB_NaturezaOperacaoEntrada);
-        CODIGO(n, QT_TR_NOOP("Dentro do Estado"), NATUREZA_DENTRO_ESTADO, DESC_NATUREZA_DENTRO_ESTADO);
-        CODIGO(n, QT_TR_NOOP("Fora do Estado"), NATUREZA_FORA_ESTADO, DESC_NATUREZA_FORA_ESTADO);
-        GB_Complemento = Grupo(g, "GB_Complemento", QT_TR_NOOP("Complemento"));
-        Grade k = NovaGrade(GB_Complemento);
-        CODIGO(k, QT_TR_NOOP("Complemento"), CATEGORIA_COMPLEMENTO, DESCRICAO_CATEGORIA_COMPL);
-        RADIO(k, FINALIDADE_EMISSAO, QT_TR_NOOP("Finalidade Emissão"), 2, (QStringList{"1", "3"}), QT_TR_NOOP("Normal"),
-              QT_TR_NOOP("Ajuste"));
-        CHECK(k, ITEM_PADRAO_NFE_COMPLEMENTO, QT_TR_NOOP("Nomenclatura Padrão"));
-        CAMPO(k, QT_TR_NOOP("Código Item"), CODIGO_ITEM_NFE_COMPLEMENTO, 160);
-        CAMPO(k, QT_TR_NOOP("Descrição Item"), DESCRICAO_ITEM_NFE_COMPLEMENTO, 0);
-        Fim(g);
+        FormRows g(kit, TS_FaturamentoEntrada);
+                FormRows c = g.Group(GB_Categoria, "GB_Categoria", QT_TR_NOOP("Categoria"));
+        c.Row(QT_TR_NOOP("A Prazo"), "Label_CATEGORIA_A_PRAZO")
+            .Add(DBEdit_CATEGORIA_A_PRAZO, "DBEdit_CATEGORIA_A_PRAZO", Coluna("CATEGORIA_A_PRAZO"), 90)
+            .Lookup(B_CATEGORIA_A_PRAZO, "B_CATEGORIA_A_PRAZO")
+            .Description(DBText_DESCRICAO_CATEGORIA_PRAZO, "DBText_DESCRICAO_CATEGORIA_PRAZO", Coluna("DESCRICAO_CATEGORIA_PRAZO"));
+        c.Row(QT_TR_NOOP("A Vista"), "Label_CATEGORIA_A_VISTA")
+            .Add(DBEdit_CATEGORIA_A_VISTA, "DBEdit_CATEGORIA_A_VISTA", Coluna("CATEGORIA_A_VISTA"), 90)
+            .Lookup(B_CATEGORIA_A_VISTA, "B_CATEGORIA_A_VISTA")
+            .Description(DBText_DESCRICAO_CATEGORIA_VISTA, "DBText_DESCRICAO_CATEGORIA_VISTA", Coluna("DESCRICAO_CATEGORIA_VISTA"));
+                FormRows n = g.Group(GB_NaturezaOperacaoEntrada, "GB_NaturezaOperacaoEntrada", QT_TR_NOOP("Natureza Operação"));
+        n.Row(QT_TR_NOOP("Dentro do Estado"), "Label_NATUREZA_DENTRO_ESTADO")
+            .Add(DBEdit_NATUREZA_DENTRO_ESTADO, "DBEdit_NATUREZA_DENTRO_ESTADO", Coluna("NATUREZA_DENTRO_ESTADO"), 90)
+            .Lookup(B_NATUREZA_DENTRO_ESTADO, "B_NATUREZA_DENTRO_ESTADO")
+            .Description(DBText_DESC_NATUREZA_DENTRO_ESTADO, "DBText_DESC_NATUREZA_DENTRO_ESTADO", Coluna("DESC_NATUREZA_DENTRO_ESTADO"));
+        n.Row(QT_TR_NOOP("Fora do Estado"), "Label_NATUREZA_FORA_ESTADO")
+            .Add(DBEdit_NATUREZA_FORA_ESTADO, "DBEdit_NATUREZA_FORA_ESTADO", Coluna("NATUREZA_FORA_ESTADO"), 90)
+            .Lookup(B_NATUREZA_FORA_ESTADO, "B_NATUREZA_FORA_ESTADO")
+            .Description(DBText_DESC_NATUREZA_FORA_ESTADO, "DBText_DESC_NATUREZA_FORA_ESTADO", Coluna("DESC_NATUREZA_FORA_ESTADO"));
+                FormRows k = g.Group(GB_Complemento, "GB_Complemento", QT_TR_NOOP("Complemento"));
+        k.Row(QT_TR_NOOP("Complemento"), "Label_CATEGORIA_COMPLEMENTO")
+            .Add(DBEdit_CATEGORIA_COMPLEMENTO, "DBEdit_CATEGORIA_COMPLEMENTO", Coluna("CATEGORIA_COMPLEMENTO"), 90)
+            .Lookup(B_CATEGORIA_COMPLEMENTO, "B_CATEGORIA_COMPLEMENTO")
+            .Description(DBText_DESCRICAO_CATEGORIA_COMPL, "DBText_DESCRICAO_CATEGORIA_COMPL", Coluna("DESCRICAO_CATEGORIA_COMPL"));
+        k.Line(DBRadio_FINALIDADE_EMISSAO, "DBRadio_FINALIDADE_EMISSAO", Coluna("FINALIDADE_EMISSAO"))
+            .Text(QT_TR_NOOP("Finalidade Emissão"))
+            .Items({QT_TR_NOOP("Normal"), QT_TR_NOOP("Ajuste")}, {"1", "3"}, 2);
+        k.Line(DBCheck_ITEM_PADRAO_NFE_COMPLEMENTO, "DBCheck_ITEM_PADRAO_NFE_COMPLEMENTO", Coluna("ITEM_PADRAO_NFE_COMPLEMENTO")).Text(QT_TR_NOOP("Nomenclatura Padrão"));
+        k.Row(QT_TR_NOOP("Código Item"), "Label_CODIGO_ITEM_NFE_COMPLEMENTO").Add(DBEdit_CODIGO_ITEM_NFE_COMPLEMENTO, "DBEdit_CODIGO_ITEM_NFE_COMPLEMENTO", Coluna("CODIGO_ITEM_NFE_COMPLEMENTO"), 160);
+        k.Row(QT_TR_NOOP("Descrição Item"), "Label_DESCRICAO_ITEM_NFE_COMPLEMENTO").Add(DBEdit_DESCRICAO_ITEM_NFE_COMPLEMENTO, "DBEdit_DESCRICAO_ITEM_NFE_COMPLEMENTO", Coluna("DESCRICAO_ITEM_NFE_COMPLEMENTO"), 0);
+        g.End();
     }
     {
-        Grade g = NovaGrade(TS_Devolucao);
-        CODIGO(g, QT_TR_NOOP("Natureza Dentro do Estado"), NATUREZA_DEV_DENTRO_ESTADO, DESC_NAT_DEV_DENTRO_ESTADO);
-        CODIGO(g, QT_TR_NOOP("Natureza Fora do Estado"), NATUREZA_DEV_FORA_ESTADO, DESC_NAT_DEV_FORA_ESTADO);
-        CODIGO(g, QT_TR_NOOP("NF Entrada"), CATEGORIA_DEVOLUCAO_ENTRADA, DESCR_CATEGORIA_DEV_ENTRADA);
-        CODIGO(g, QT_TR_NOOP("NF Saída"), CATEGORIA_DEVOLUCAO_SAIDA, DESCR_CATEGORIA_DEV_SAIDA);
-        RADIO(g, DESTINATARIO_NF_DEVOLUCAO_PJ, QT_TR_NOOP("Destinatário NF Devolução Pessoa Jurídica"), 2,
-              (QStringList{"P", "R"}), QT_TR_NOOP("Pecuarista"), QT_TR_NOOP("Propriedade Rural"));
-        RADIO(g, FINALIDADE_EMISSAO_DEV_VALOR, QT_TR_NOOP("Finalidade Emissão Devolução de Valor"), 2,
-              (QStringList{"3", "4"}), QT_TR_NOOP("Ajuste"), QT_TR_NOOP("Devolução"));
-        Fim(g);
+        FormRows g(kit, TS_Devolucao);
+        g.Row(QT_TR_NOOP("Natureza Dentro do Estado"), "Label_NATUREZA_DEV_DENTRO_ESTADO")
+            .Add(DBEdit_NATUREZA_DEV_DENTRO_ESTADO, "DBEdit_NATUREZA_DEV_DENTRO_ESTADO", Coluna("NATUREZA_DEV_DENTRO_ESTADO"), 90)
+            .Lookup(B_NATUREZA_DEV_DENTRO_ESTADO, "B_NATUREZA_DEV_DENTRO_ESTADO")
+            .Description(DBText_DESC_NAT_DEV_DENTRO_ESTADO, "DBText_DESC_NAT_DEV_DENTRO_ESTADO", Coluna("DESC_NAT_DEV_DENTRO_ESTADO"));
+        g.Row(QT_TR_NOOP("Natureza Fora do Estado"), "Label_NATUREZA_DEV_FORA_ESTADO")
+            .Add(DBEdit_NATUREZA_DEV_FORA_ESTADO, "DBEdit_NATUREZA_DEV_FORA_ESTADO", Coluna("NATUREZA_DEV_FORA_ESTADO"), 90)
+            .Lookup(B_NATUREZA_DEV_FORA_ESTADO, "B_NATUREZA_DEV_FORA_ESTADO")
+            .Description(DBText_DESC_NAT_DEV_FORA_ESTADO, "DBText_DESC_NAT_DEV_FORA_ESTADO", Coluna("DESC_NAT_DEV_FORA_ESTADO"));
+        g.Row(QT_TR_NOOP("NF Entrada"), "Label_CATEGORIA_DEVOLUCAO_ENTRADA")
+            .Add(DBEdit_CATEGORIA_DEVOLUCAO_ENTRADA, "DBEdit_CATEGORIA_DEVOLUCAO_ENTRADA", Coluna("CATEGORIA_DEVOLUCAO_ENTRADA"), 90)
+            .Lookup(B_CATEGORIA_DEVOLUCAO_ENTRADA, "B_CATEGORIA_DEVOLUCAO_ENTRADA")
+            .Description(DBText_DESCR_CATEGORIA_DEV_ENTRADA, "DBText_DESCR_CATEGORIA_DEV_ENTRADA", Coluna("DESCR_CATEGORIA_DEV_ENTRADA"));
+        g.Row(QT_TR_NOOP("NF Saída"), "Label_CATEGORIA_DEVOLUCAO_SAIDA")
+            .Add(DBEdit_CATEGORIA_DEVOLUCAO_SAIDA, "DBEdit_CATEGORIA_DEVOLUCAO_SAIDA", Coluna("CATEGORIA_DEVOLUCAO_SAIDA"), 90)
+            .Lookup(B_CATEGORIA_DEVOLUCAO_SAIDA, "B_CATEGORIA_DEVOLUCAO_SAIDA")
+            .Description(DBText_DESCR_CATEGORIA_DEV_SAIDA, "DBText_DESCR_CATEGORIA_DEV_SAIDA", Coluna("DESCR_CATEGORIA_DEV_SAIDA"));
+        g.Line(DBRadio_DESTINATARIO_NF_DEVOLUCAO_PJ, "DBRadio_DESTINATARIO_NF_DEVOLUCAO_PJ", Coluna("DESTINATARIO_NF_DEVOLUCAO_PJ"))
+            .Text(QT_TR_NOOP("Destinatário NF Devolução Pessoa Jurídica"))
+            .Items({QT_TR_NOOP("Pecuarista"), QT_TR_NOOP("Propriedade Rural")}, {"P", "R"}, 2);
+        g.Line(DBRadio_FINALIDADE_EMISSAO_DEV_VALOR, "DBRadio_FINALIDADE_EMISSAO_DEV_VALOR", Coluna("FINALIDADE_EMISSAO_DEV_VALOR"))
+            .Text(QT_TR_NOOP("Finalidade Emissão Devolução de Valor"))
+            .Items({QT_TR_NOOP("Ajuste"), QT_TR_NOOP("Devolução")}, {"3", "4"}, 2);
+        g.End();
     }
     {
         auto *o = new QVBoxLayout(TS_OutrasOperacoes);
-        Grid_NaturezaOperacao = GradeDados(TS_OutrasOperacoes, "Grid_NaturezaOperacao", DS_NaturezaOperacao,
-                                          TV_NaturezaOperacao);
-        Coluna(TV_NaturezaOperacao, "SEQUENCIAL_CATEGORIA_ENTRADA", QT_TR_NOOP("Categoria Entrada"), 110)
+        Grid_NaturezaOperacao = kit.Grid(TS_OutrasOperacoes, "Grid_NaturezaOperacao", TV_NaturezaOperacao, "TV_NaturezaOperacao", DS_NaturezaOperacao);
+        TV_NaturezaOperacao->SetColumnSorting(false);
+        kit.Column(TV_NaturezaOperacao, "TV_NaturezaOperacaoSEQUENCIAL_CATEGORIA_ENTRADA", "SEQUENCIAL_CATEGORIA_ENTRADA", QT_TR_NOOP("Categoria Entrada"), 110)
             ->SetEllipsis(true);
-        Coluna(TV_NaturezaOperacao, "DESCRICAO_CATEGORIA", QT_TR_NOOP("Descrição"), 220)->SetEditing(false);
-        Coluna(TV_NaturezaOperacao, "NATUREZA_DENTRO_ESTADO", QT_TR_NOOP("CFOP Dentro Estado"), 120)->SetEllipsis(true);
-        Coluna(TV_NaturezaOperacao, "NATUREZA_FORA_ESTADO", QT_TR_NOOP("CFOP Fora Estado"), 120)->SetEllipsis(true);
-        Coluna(TV_NaturezaOperacao, "GERA_FINANCEIRO", QT_TR_NOOP("Gerar Financeiro"), 110)->SetCheckBox();
+        kit.Column(TV_NaturezaOperacao, "TV_NaturezaOperacaoDESCRICAO_CATEGORIA", "DESCRICAO_CATEGORIA", QT_TR_NOOP("Descrição"), 220)->SetEditing(false);
+        kit.Column(TV_NaturezaOperacao, "TV_NaturezaOperacaoNATUREZA_DENTRO_ESTADO", "NATUREZA_DENTRO_ESTADO", QT_TR_NOOP("CFOP Dentro Estado"), 120)->SetEllipsis(true);
+        kit.Column(TV_NaturezaOperacao, "TV_NaturezaOperacaoNATUREZA_FORA_ESTADO", "NATUREZA_FORA_ESTADO", QT_TR_NOOP("CFOP Fora Estado"), 120)->SetEllipsis(true);
+        kit.Column(TV_NaturezaOperacao, "TV_NaturezaOperacaoGERA_FINANCEIRO", "GERA_FINANCEIRO", QT_TR_NOOP("Gerar Financeiro"), 110)->SetCheckBox();
         o->addWidget(Grid_NaturezaOperacao, 1);
-        B_AdicionaNatureza = Botao(TS_OutrasOperacoes, "B_AdicionaNatureza", QT_TR_NOOP("Adiciona"));
-        B_AlteraNatureza = Botao(TS_OutrasOperacoes, "B_AlteraNatureza", QT_TR_NOOP("Altera"));
-        B_ExcluiNatureza = Botao(TS_OutrasOperacoes, "B_ExcluiNatureza", QT_TR_NOOP("Exclui"));
-        o->addWidget(Botoes(TS_OutrasOperacoes, {B_AdicionaNatureza, B_AlteraNatureza, B_ExcluiNatureza}));
+        B_AdicionaNatureza = kit.TextButton(TS_OutrasOperacoes, "B_AdicionaNatureza", QT_TR_NOOP("Adiciona"));
+        B_AlteraNatureza = kit.TextButton(TS_OutrasOperacoes, "B_AlteraNatureza", QT_TR_NOOP("Altera"));
+        B_ExcluiNatureza = kit.TextButton(TS_OutrasOperacoes, "B_ExcluiNatureza", QT_TR_NOOP("Exclui"));
+        o->addWidget(botoes(TS_OutrasOperacoes, {B_AdicionaNatureza, B_AlteraNatureza, B_ExcluiNatureza}));
     }
 }
 
 // ---------------------------------------------------------------- tab "Abate"
 
-void TCF_ParametrosCompraGadoDetalhe::CriaAbate()
+void TCF_ParametrosCompraGadoDetalhe::CriaAbate(const FormKit &kit)
 {
     auto *v = new QVBoxLayout(TS_Abate);
     v->setContentsMargins(4, 4, 4, 4);
-    PC_Abate = Abas(TS_Abate, "PC_Abate");
-    TS_AbateGeral = Pagina(PC_Abate, "TS_AbateGeral", QT_TR_NOOP("Geral"), false);
-    TS_Escala = Pagina(PC_Abate, "TS_Escala", QT_TR_NOOP("Escala"), false);
-    TS_Rastreabilidade = Pagina(PC_Abate, "TS_Rastreabilidade", QT_TR_NOOP("Rastreabilidade"), false);
-    TS_Estoque = Pagina(PC_Abate, "TS_Estoque", QT_TR_NOOP("Estoque"));
+    PC_Abate = kit.Tabs(TS_Abate, "PC_Abate");
+    TS_AbateGeral = kit.Page(PC_Abate, "TS_AbateGeral", QT_TR_NOOP("Geral"));
+    TS_Escala = kit.Page(PC_Abate, "TS_Escala", QT_TR_NOOP("Escala"));
+    TS_Rastreabilidade = kit.Page(PC_Abate, "TS_Rastreabilidade", QT_TR_NOOP("Rastreabilidade"));
+    TS_Estoque = kit.Page(PC_Abate, "TS_Estoque", QT_TR_NOOP("Estoque"), true);
 
     {   // Geral
         auto *gv = new QVBoxLayout(TS_AbateGeral);
         gv->setContentsMargins(0, 0, 0, 0);
-        Panel_AbateGeral = new QFrame(TS_AbateGeral);
-        Panel_AbateGeral->setObjectName("Panel_AbateGeral");
+        Panel_AbateGeral = kit.Make<QFrame>(TS_AbateGeral, "Panel_AbateGeral");
         gv->addWidget(Panel_AbateGeral);
-        auto [esquerda, direita] = DuasColunas(Panel_AbateGeral, 1, 1);
-        Grade g = NovaGrade(esquerda);
-        CAMPO(g, QT_TR_NOOP("Balança"), BALANCA, 200);
-        LOOKUP(g, QT_TR_NOOP("Portaria Boletim Abate"), PORTARIA_BOLETIM_ABATE, DS_PortariaBoletim, "CODIGO", "DESCRICAO");
-        COMBO(g, QT_TR_NOOP("Porta Impressão Romaneio"), PORTA_IMPRESSAO_ROMANEIO_ABATE, "PRN", "TSPRN", "LPT1", "LPT2",
-              "LPT3");
-        CHECK(g, EXIBIR_MEDIA_PESAGEM_CARCACA, QT_TR_NOOP("Exibir Médias na Pesagem Carcaça"));
-        CHECK(g, GRAVA_DADOS_PORTA, QT_TR_NOOP("Grava Dados na Porta Serial"));
-        CHECK(g, IMPRIME_ROMANEIO_FINAL, QT_TR_NOOP("Imprime o Romaneio Somente no Final do Lote"));
-        CHECK(g, AGUARDA_ESTABILIZACAO, QT_TR_NOOP("Aguarda Estabilização"));
-        CHECK(g, UTILIZA_PISTOLA_CLASSIFICADORA, QT_TR_NOOP("Utiliza Pistola Serial para Tipificação de Carcaças"));
-        CHECK(g, LEITURA_ETIQUETA_PESAGEM_ABATE, QT_TR_NOOP("Leitura Etiqueta Pesagem Animais"));
-        CHECK(g, VALIDAR_ESPECIE_NEGOCIADA_OC, QT_TR_NOOP("Validar Espécies Negociadas no Encerramento"));
-        CHECK(g, ABATE_GENERO_NAO_NEGOCIADO,
-              QT_TR_NOOP("Permitir Recebimento/Abate de \"Generos\" não negociados na Ordem de Compra"));
+        auto [esquerda, direita] = duasColunas(Panel_AbateGeral, 1, 1);
+        FormRows g(kit, esquerda);
+        g.Row(QT_TR_NOOP("Balança"), "Label_BALANCA").Add(DBEdit_BALANCA, "DBEdit_BALANCA", Coluna("BALANCA"), 200);
+        g.Row(QT_TR_NOOP("Portaria Boletim Abate"), "Label_PORTARIA_BOLETIM_ABATE").Add(DBLookup_PORTARIA_BOLETIM_ABATE, "DBLookup_PORTARIA_BOLETIM_ABATE", Coluna("PORTARIA_BOLETIM_ABATE")).AtLeast(220);
+        DBLookup_PORTARIA_BOLETIM_ABATE->SetListSource(DS_PortariaBoletim);
+        DBLookup_PORTARIA_BOLETIM_ABATE->SetKeyField("CODIGO");
+        DBLookup_PORTARIA_BOLETIM_ABATE->SetListField("DESCRICAO");
+        g.Row(QT_TR_NOOP("Porta Impressão Romaneio"), "Label_PORTA_IMPRESSAO_ROMANEIO_ABATE").Add(DBCombo_PORTA_IMPRESSAO_ROMANEIO_ABATE, "DBCombo_PORTA_IMPRESSAO_ROMANEIO_ABATE", Coluna("PORTA_IMPRESSAO_ROMANEIO_ABATE"), 90);
+        DBCombo_PORTA_IMPRESSAO_ROMANEIO_ABATE->SetItems({"PRN", "TSPRN", "LPT1", "LPT2", "LPT3"});
+        g.Line(DBCheck_EXIBIR_MEDIA_PESAGEM_CARCACA, "DBCheck_EXIBIR_MEDIA_PESAGEM_CARCACA", Coluna("EXIBIR_MEDIA_PESAGEM_CARCACA")).Text(QT_TR_NOOP("Exibir Médias na Pesagem Carcaça"));
+        g.Line(DBCheck_GRAVA_DADOS_PORTA, "DBCheck_GRAVA_DADOS_PORTA", Coluna("GRAVA_DADOS_PORTA")).Text(QT_TR_NOOP("Grava Dados na Porta Serial"));
+        g.Line(DBCheck_IMPRIME_ROMANEIO_FINAL, "DBCheck_IMPRIME_ROMANEIO_FINAL", Coluna("IMPRIME_ROMANEIO_FINAL")).Text(QT_TR_NOOP("Imprime o Romaneio Somente no Final do Lote"));
+        g.Line(DBCheck_AGUARDA_ESTABILIZACAO, "DBCheck_AGUARDA_ESTABILIZACAO", Coluna("AGUARDA_ESTABILIZACAO")).Text(QT_TR_NOOP("Aguarda Estabilização"));
+        g.Line(DBCheck_UTILIZA_PISTOLA_CLASSIFICADORA, "DBCheck_UTILIZA_PISTOLA_CLASSIFICADORA", Coluna("UTILIZA_PISTOLA_CLASSIFICADORA")).Text(QT_TR_NOOP("Utiliza Pistola Serial para Tipificação de Carcaças"));
+        g.Line(DBCheck_LEITURA_ETIQUETA_PESAGEM_ABATE, "DBCheck_LEITURA_ETIQUETA_PESAGEM_ABATE", Coluna("LEITURA_ETIQUETA_PESAGEM_ABATE")).Text(QT_TR_NOOP("Leitura Etiqueta Pesagem Animais"));
+        g.Line(DBCheck_VALIDAR_ESPECIE_NEGOCIADA_OC, "DBCheck_VALIDAR_ESPECIE_NEGOCIADA_OC", Coluna("VALIDAR_ESPECIE_NEGOCIADA_OC")).Text(QT_TR_NOOP("Validar Espécies Negociadas no Encerramento"));
+        g.Line(DBCheck_ABATE_GENERO_NAO_NEGOCIADO, "DBCheck_ABATE_GENERO_NAO_NEGOCIADO", Coluna("ABATE_GENERO_NAO_NEGOCIADO")).Text(QT_TR_NOOP("Permitir Recebimento/Abate de \"Generos\" não negociados na Ordem de Compra"));
 
-        Fim(g);
-        Grade d = NovaGrade(direita);
-        GB_EtiquetaSemRastreabilidade =
-            Grupo(d, "GB_EtiquetaSemRastreabilidade", QT_TR_NOOP("Etiqueta Carcaça sem Rastreabilidade"));
-        Grade e = NovaGrade(GB_EtiquetaSemRastreabilidade);
-        CHECK(e, ETQ_ABATE_SEM_RASTREABILIDADE,
-              QT_TR_NOOP("Imprime Etiqueta Carcaça sem \"Controle de Rastreabilidade\""));
-        LOOKUP(e, QT_TR_NOOP("Quando Imprimir"), QUANDO_IMP_ETQ_CARCACA_ABATE, DS_QuandoImprimir, "CODIGO", "DESCRICAO");
-        COMBO(e, QT_TR_NOOP("Porta Impressão"), PORTA_IMPRESSAO_ETQ_ABATE, "PRN", "TSPRN", "LPT1", "LPT2", "LPT3", "COM1",
-              "COM2", "COM3", "COM4");
-        CODIGO(e, QT_TR_NOOP("Layout Etiqueta"), ID_LAYOUT_ETQ_ABATE, DESCRICAO_LAYOUT_ABATE);
+        g.End();
+        FormRows d(kit, direita);
+        FormRows e = d.Group(GB_EtiquetaSemRastreabilidade, "GB_EtiquetaSemRastreabilidade",
+                             QT_TR_NOOP("Etiqueta Carcaça sem Rastreabilidade"));
+        e.Line(DBCheck_ETQ_ABATE_SEM_RASTREABILIDADE, "DBCheck_ETQ_ABATE_SEM_RASTREABILIDADE", Coluna("ETQ_ABATE_SEM_RASTREABILIDADE")).Text(QT_TR_NOOP("Imprime Etiqueta Carcaça sem \"Controle de Rastreabilidade\""));
+        e.Row(QT_TR_NOOP("Quando Imprimir"), "Label_QUANDO_IMP_ETQ_CARCACA_ABATE").Add(DBLookup_QUANDO_IMP_ETQ_CARCACA_ABATE, "DBLookup_QUANDO_IMP_ETQ_CARCACA_ABATE", Coluna("QUANDO_IMP_ETQ_CARCACA_ABATE")).AtLeast(220);
+        DBLookup_QUANDO_IMP_ETQ_CARCACA_ABATE->SetListSource(DS_QuandoImprimir);
+        DBLookup_QUANDO_IMP_ETQ_CARCACA_ABATE->SetKeyField("CODIGO");
+        DBLookup_QUANDO_IMP_ETQ_CARCACA_ABATE->SetListField("DESCRICAO");
+        e.Row(QT_TR_NOOP("Porta Impressão"), "Label_PORTA_IMPRESSAO_ETQ_ABATE").Add(DBCombo_PORTA_IMPRESSAO_ETQ_ABATE, "DBCombo_PORTA_IMPRESSAO_ETQ_ABATE", Coluna("PORTA_IMPRESSAO_ETQ_ABATE"), 90);
+        DBCombo_PORTA_IMPRESSAO_ETQ_ABATE->SetItems({"PRN", "TSPRN", "LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3", "COM4"});
+        e.Row(QT_TR_NOOP("Layout Etiqueta"), "Label_ID_LAYOUT_ETQ_ABATE")
+            .Add(DBEdit_ID_LAYOUT_ETQ_ABATE, "DBEdit_ID_LAYOUT_ETQ_ABATE", Coluna("ID_LAYOUT_ETQ_ABATE"), 90)
+            .Lookup(B_ID_LAYOUT_ETQ_ABATE, "B_ID_LAYOUT_ETQ_ABATE")
+            .Description(DBText_DESCRICAO_LAYOUT_ABATE, "DBText_DESCRICAO_LAYOUT_ABATE", Coluna("DESCRICAO_LAYOUT_ABATE"));
 
-        GB_ResumoPesagem = Grupo(d, "GB_ResumoPesagem", QT_TR_NOOP("Modo de Exibir Resumos da Pesagem Abate"));
-        Grade r = NovaGrade(GB_ResumoPesagem);
-        CHECK(r, EXIBIR_RESUMO_ABATE_DESTINO, QT_TR_NOOP("Resumo por Destino"));
-        CHECK(r, EXIBIR_RESUMO_ABATE_SEXO, QT_TR_NOOP("Resumo por Sexo"));
-        CHECK(r, EXIBIR_RESUMO_ABATE_PESO, QT_TR_NOOP("Resumo por Faixa de Peso"));
-        CHECK(r, EXIBIR_RESUMO_ABATE_ESPECIE, QT_TR_NOOP("Resumo por Espécie"));
-        CHECK(r, EXIBIR_RESUMO_ABATE_CLASSIF, QT_TR_NOOP("Resumo por Classificação"));
-        Fim(d);
+                FormRows r = d.Group(GB_ResumoPesagem, "GB_ResumoPesagem", QT_TR_NOOP("Modo de Exibir Resumos da Pesagem Abate"));
+        r.Line(DBCheck_EXIBIR_RESUMO_ABATE_DESTINO, "DBCheck_EXIBIR_RESUMO_ABATE_DESTINO", Coluna("EXIBIR_RESUMO_ABATE_DESTINO")).Text(QT_TR_NOOP("Resumo por Destino"));
+        r.Line(DBCheck_EXIBIR_RESUMO_ABATE_SEXO, "DBCheck_EXIBIR_RESUMO_ABATE_SEXO", Coluna("EXIBIR_RESUMO_ABATE_SEXO")).Text(QT_TR_NOOP("Resumo por Sexo"));
+        r.Line(DBCheck_EXIBIR_RESUMO_ABATE_PESO, "DBCheck_EXIBIR_RESUMO_ABATE_PESO", Coluna("EXIBIR_RESUMO_ABATE_PESO")).Text(QT_TR_NOOP("Resumo por Faixa de Peso"));
+        r.Line(DBCheck_EXIBIR_RESUMO_ABATE_ESPECIE, "DBCheck_EXIBIR_RESUMO_ABATE_ESPECIE", Coluna("EXIBIR_RESUMO_ABATE_ESPECIE")).Text(QT_TR_NOOP("Resumo por Espécie"));
+        r.Line(DBCheck_EXIBIR_RESUMO_ABATE_CLASSIF, "DBCheck_EXIBIR_RESUMO_ABATE_CLASSIF", Coluna("EXIBIR_RESUMO_ABATE_CLASSIF")).Text(QT_TR_NOOP("Resumo por Classificação"));
+        d.End();
 
-        PC_AbateGeral = Abas(TS_AbateGeral, "PC_AbateGeral");
+        PC_AbateGeral = kit.Tabs(TS_AbateGeral, "PC_AbateGeral");
         PC_AbateGeral->setMinimumHeight(260);
-        TS_TaraPesagem = Pagina(PC_AbateGeral, "TS_TaraPesagem", QT_TR_NOOP("Tara Pesagem"), false);
-        TS_PermissaoPesagem = Pagina(PC_AbateGeral, "TS_PermissaoPesagem", QT_TR_NOOP("Permissão Alteração Pesagem"), false);
-        TS_RemocaoCupim = Pagina(PC_AbateGeral, "TS_RemocaoCupim", QT_TR_NOOP("Remoção Cupim"), false);
+        TS_TaraPesagem = kit.Page(PC_AbateGeral, "TS_TaraPesagem", QT_TR_NOOP("Tara Pesagem"));
+        TS_PermissaoPesagem = kit.Page(PC_AbateGeral, "TS_PermissaoPesagem", QT_TR_NOOP("Permissão Alteração Pesagem"));
+        TS_RemocaoCupim = kit.Page(PC_AbateGeral, "TS_RemocaoCupim", QT_TR_NOOP("Remoção Cupim"));
 
-        Grade t = NovaGrade(TS_TaraPesagem);
-        CAMPO(t, QT_TR_NOOP("Tara Pesagem Carcaça"), TARA_PESAGEM_CARCACA, 90);
-        CAMPO(t, QT_TR_NOOP("Tara Pesagem Feto"), TARA_PESAGEM_FETO, 90);
-        Grid_TaraGrupoEspecie = GradeDados(TS_TaraPesagem, "Grid_TaraGrupoEspecie", DS_TaraGrupoEspecie, TV_TaraGrupoEspecie);
-        Coluna(TV_TaraGrupoEspecie, "DESCRICAO_GRUPO_ESPECIE", QT_TR_NOOP("Grupo Espécie"), 240)->SetEllipsis(true);
-        Coluna(TV_TaraGrupoEspecie, "TARA", QT_TR_NOOP("Tara Pesagem Carcaça"), 140);
-        B_AdicionaTara = Botao(TS_TaraPesagem, "B_AdicionaTara", QT_TR_NOOP("Adiciona"));
-        B_ExcluiTara = Botao(TS_TaraPesagem, "B_ExcluiTara", QT_TR_NOOP("Exclui"));
-        GB_TaraGrupoEspecie = GrupoGrade(t, "GB_TaraGrupoEspecie", QT_TR_NOOP("Variação por Grupo Espécie"),
-                                         Grid_TaraGrupoEspecie, Botoes(TS_TaraPesagem, {B_AdicionaTara, B_ExcluiTara}), 110);
-        Fim(t);
+        FormRows t(kit, TS_TaraPesagem);
+        t.Row(QT_TR_NOOP("Tara Pesagem Carcaça"), "Label_TARA_PESAGEM_CARCACA").Add(DBEdit_TARA_PESAGEM_CARCACA, "DBEdit_TARA_PESAGEM_CARCACA", Coluna("TARA_PESAGEM_CARCACA"), 90);
+        t.Row(QT_TR_NOOP("Tara Pesagem Feto"), "Label_TARA_PESAGEM_FETO").Add(DBEdit_TARA_PESAGEM_FETO, "DBEdit_TARA_PESAGEM_FETO", Coluna("TARA_PESAGEM_FETO"), 90);
+        Grid_TaraGrupoEspecie = kit.Grid(TS_TaraPesagem, "Grid_TaraGrupoEspecie", TV_TaraGrupoEspecie, "TV_TaraGrupoEspecie", DS_TaraGrupoEspecie);
+        TV_TaraGrupoEspecie->SetColumnSorting(false);
+        kit.Column(TV_TaraGrupoEspecie, "TV_TaraGrupoEspecieDESCRICAO_GRUPO_ESPECIE", "DESCRICAO_GRUPO_ESPECIE", QT_TR_NOOP("Grupo Espécie"), 240)->SetEllipsis(true);
+        kit.Column(TV_TaraGrupoEspecie, "TV_TaraGrupoEspecieTARA", "TARA", QT_TR_NOOP("Tara Pesagem Carcaça"), 140);
+        B_AdicionaTara = kit.TextButton(TS_TaraPesagem, "B_AdicionaTara", QT_TR_NOOP("Adiciona"));
+        B_ExcluiTara = kit.TextButton(TS_TaraPesagem, "B_ExcluiTara", QT_TR_NOOP("Exclui"));
+        GB_TaraGrupoEspecie = grupoDaLista(t, "GB_TaraGrupoEspecie", QT_TR_NOOP("Variação por Grupo Espécie"),
+                                         Grid_TaraGrupoEspecie, botoes(TS_TaraPesagem, {B_AdicionaTara, B_ExcluiTara}), 110);
+        t.End();
 
         auto *pv = new QVBoxLayout(TS_PermissaoPesagem);
-        GB_UsuariosAutorizados = Grupo(TS_PermissaoPesagem, "GB_UsuariosAutorizados", QT_TR_NOOP("Usuários Autorizados"));
+        GB_UsuariosAutorizados = kit.Make<QGroupBox>(TS_PermissaoPesagem, "GB_UsuariosAutorizados");
+        kit.Caption(GB_UsuariosAutorizados, QT_TR_NOOP("Usuários Autorizados"));
         pv->addWidget(GB_UsuariosAutorizados);
         auto *uv = new QVBoxLayout(GB_UsuariosAutorizados);
-        Grid_UsuarioPesagem = GradeDados(GB_UsuariosAutorizados, "Grid_UsuarioPesagem", DS_UsuarioPesagem, TV_UsuarioPesagem);
+        Grid_UsuarioPesagem = kit.Grid(GB_UsuariosAutorizados, "Grid_UsuarioPesagem", TV_UsuarioPesagem, "TV_UsuarioPesagem", DS_UsuarioPesagem);
+        TV_UsuarioPesagem->SetColumnSorting(false);
         TV_UsuarioPesagem->SetEditing(false);
-        Coluna(TV_UsuarioPesagem, "USUARIO", QT_TR_NOOP("Usuário"), 240);
+        kit.Column(TV_UsuarioPesagem, "TV_UsuarioPesagemUSUARIO", "USUARIO", QT_TR_NOOP("Usuário"), 240);
         uv->addWidget(Grid_UsuarioPesagem, 1);
-        B_IncluiUsuarioPesagem = Botao(GB_UsuariosAutorizados, "B_IncluiUsuarioPesagem", QT_TR_NOOP("Inclui Usuário"));
-        B_ExcluiUsuarioPesagem = Botao(GB_UsuariosAutorizados, "B_ExcluiUsuarioPesagem", QT_TR_NOOP("Exclui Usuário"));
-        uv->addWidget(Botoes(GB_UsuariosAutorizados, {B_IncluiUsuarioPesagem, B_ExcluiUsuarioPesagem}));
+        B_IncluiUsuarioPesagem = kit.TextButton(GB_UsuariosAutorizados, "B_IncluiUsuarioPesagem", QT_TR_NOOP("Inclui Usuário"));
+        B_ExcluiUsuarioPesagem = kit.TextButton(GB_UsuariosAutorizados, "B_ExcluiUsuarioPesagem", QT_TR_NOOP("Exclui Usuário"));
+        uv->addWidget(botoes(GB_UsuariosAutorizados, {B_IncluiUsuarioPesagem, B_ExcluiUsuarioPesagem}));
 
-        Grade c = NovaGrade(TS_RemocaoCupim);
-        RADIO(c, REMOCAO_CUPIM, QT_TR_NOOP("Remoção Cupim"), 2, (QStringList{"A", "P"}),
-              QT_TR_NOOP("Remoção Cupim antes da Balança Abate"), QT_TR_NOOP("Remoção Cupim após Balança Abate"));
-        Grid_ProdutoCupim = GradeDados(TS_RemocaoCupim, "Grid_ProdutoCupim", DS_ProdutoCupim, TV_ProdutoCupim);
+        FormRows c(kit, TS_RemocaoCupim);
+        c.Line(DBRadio_REMOCAO_CUPIM, "DBRadio_REMOCAO_CUPIM", Coluna("REMOCAO_CUPIM"))
+            .Text(QT_TR_NOOP("Remoção Cupim"))
+            .Items({QT_TR_NOOP("Remoção Cupim antes da Balança Abate"), QT_TR_NOOP("Remoção Cupim após Balança Abate")}, {"A", "P"}, 2);
+        Grid_ProdutoCupim = kit.Grid(TS_RemocaoCupim, "Grid_ProdutoCupim", TV_ProdutoCupim, "TV_ProdutoCupim", DS_ProdutoCupim);
+        TV_ProdutoCupim->SetColumnSorting(false);
         // Only the species button changes a row.
         TV_ProdutoCupim->SetEditing(false);
-        Coluna(TV_ProdutoCupim, "CODIGO_PRODUTO", QT_TR_NOOP("Código"), 80);
-        Coluna(TV_ProdutoCupim, "DESCRICAO", QT_TR_NOOP("Descrição"), 220);
-        Coluna(TV_ProdutoCupim, "ID_ESPECIE_GADO_CUPIM", QT_TR_NOOP("Espécie Origem"), 100)->SetEllipsis(true);
-        Coluna(TV_ProdutoCupim, "DESCRICAO_ESPECIE", QT_TR_NOOP("Descrição"), 180);
-        B_IncluiProdutoCupim = Botao(TS_RemocaoCupim, "B_IncluiProdutoCupim", QT_TR_NOOP("Inclui Produto"));
-        B_ExcluiProdutoCupim = Botao(TS_RemocaoCupim, "B_ExcluiProdutoCupim", QT_TR_NOOP("Exclui Produto"));
-        GB_ProdutosCupim = GrupoGrade(c, "GB_ProdutosCupim", QT_TR_NOOP("Produtos Cupim"), Grid_ProdutoCupim,
-                                      Botoes(TS_RemocaoCupim, {B_IncluiProdutoCupim, B_ExcluiProdutoCupim}), 110);
-        Fim(c);
+        kit.Column(TV_ProdutoCupim, "TV_ProdutoCupimCODIGO_PRODUTO", "CODIGO_PRODUTO", QT_TR_NOOP("Código"), 80);
+        kit.Column(TV_ProdutoCupim, "TV_ProdutoCupimDESCRICAO", "DESCRICAO", QT_TR_NOOP("Descrição"), 220);
+        kit.Column(TV_ProdutoCupim, "TV_ProdutoCupimID_ESPECIE_GADO_CUPIM", "ID_ESPECIE_GADO_CUPIM", QT_TR_NOOP("Espécie Origem"), 100)->SetEllipsis(true);
+        kit.Column(TV_ProdutoCupim, "TV_ProdutoCupimDESCRICAO_ESPECIE", "DESCRICAO_ESPECIE", QT_TR_NOOP("Descrição"), 180);
+        B_IncluiProdutoCupim = kit.TextButton(TS_RemocaoCupim, "B_IncluiProdutoCupim", QT_TR_NOOP("Inclui Produto"));
+        B_ExcluiProdutoCupim = kit.TextButton(TS_RemocaoCupim, "B_ExcluiProdutoCupim", QT_TR_NOOP("Exclui Produto"));
+        GB_ProdutosCupim = grupoDaLista(c, "GB_ProdutosCupim", QT_TR_NOOP("Produtos Cupim"), Grid_ProdutoCupim,
+                                      botoes(TS_RemocaoCupim, {B_IncluiProdutoCupim, B_ExcluiProdutoCupim}), 110);
+        c.End();
     }
     {   // Escala
-        auto *ev = new QVBoxLayout(TS_Escala);
-        PC_Escala = Abas(TS_Escala, "PC_Escala");
-        (void)ev;
-        TS_EscalaImpressao = Pagina(PC_Escala, "TS_EscalaImpressao", QT_TR_NOOP("Impressão"));
-        TS_LoteAbate = Pagina(PC_Escala, "TS_LoteAbate", QT_TR_NOOP("Lote Abate"));
-        Grade g = NovaGrade(TS_EscalaImpressao);
-        CHECK(g, FECHAMENTO_ESCALA_ABATE, QT_TR_NOOP("Utiliza Fechamento"));
-        CAMPO(g, QT_TR_NOOP("Cabeças Abatidas por Hora"), QUANTIDADE_CABECA_ABATE_HORA, 70);
-        CAMPO(g, QT_TR_NOOP("Hora Início Abate"), HORA_INICIO_ABATE, 70);
-        CAMPO(g, QT_TR_NOOP("Limite Horas Início Abate"), LIMITE_HORAS_INICIO_ABATE, 70);
-        CHECK(g, INCLUIR_RASTREADO_MESMO_LOTE, QT_TR_NOOP("Incluir Animais Rastreados e Não Rastreados no mesmo Lote"));
-        CHECK(g, IMPRIME_SOMENTE_LOTE_INTEGRAL, QT_TR_NOOP("Imprimir somente lotes com Recebimento Integral"));
-        CHECK(g, IMPRIME_PROCEDENCIA, QT_TR_NOOP("Imprimir Procedência"));
-        RG_IdentificacaoEmpresa = new TRadioGroup(TS_EscalaImpressao);
-        RG_IdentificacaoEmpresa->setObjectName("RG_IdentificacaoEmpresa");
-        RG_IdentificacaoEmpresa->SetColumns(2);
-        RG_IdentificacaoEmpresa->SetItems({tr("Razão Social"), tr("Outra")});
-        {
-            Texto t{RG_IdentificacaoEmpresa, QT_TR_NOOP("Identificação Empresa"), Texto::tTitulo};
-            t.itens = {QT_TR_NOOP("Razão Social"), QT_TR_NOOP("Outra")};
-            m_textos.push_back(t);
-        }
-        Linha(g, RG_IdentificacaoEmpresa);
-        CAMPO(g, QT_TR_NOOP("Identificação"), IDENTIFICACAO_EMPRESA_ESCALA, 260);
-        Label_IDENTIFICACAO_EMPRESA_ESCALA = TS_EscalaImpressao->findChild<QLabel *>("Label_IDENTIFICACAO_EMPRESA_ESCALA");
-        CAMPO(g, QT_TR_NOOP("Local Recebimento de Animais"), LOCAL_RECEBIMENTO_ANIMAIS, 260);
-        Fim(g);
+        new QVBoxLayout(TS_Escala);   // the tabs fill the page
+        PC_Escala = kit.Tabs(TS_Escala, "PC_Escala");
+        TS_EscalaImpressao = kit.Page(PC_Escala, "TS_EscalaImpressao", QT_TR_NOOP("Impressão"), true);
+        TS_LoteAbate = kit.Page(PC_Escala, "TS_LoteAbate", QT_TR_NOOP("Lote Abate"), true);
+        FormRows g(kit, TS_EscalaImpressao);
+        g.Line(DBCheck_FECHAMENTO_ESCALA_ABATE, "DBCheck_FECHAMENTO_ESCALA_ABATE", Coluna("FECHAMENTO_ESCALA_ABATE")).Text(QT_TR_NOOP("Utiliza Fechamento"));
+        g.Row(QT_TR_NOOP("Cabeças Abatidas por Hora"), "Label_QUANTIDADE_CABECA_ABATE_HORA").Add(DBEdit_QUANTIDADE_CABECA_ABATE_HORA, "DBEdit_QUANTIDADE_CABECA_ABATE_HORA", Coluna("QUANTIDADE_CABECA_ABATE_HORA"), 70);
+        g.Row(QT_TR_NOOP("Hora Início Abate"), "Label_HORA_INICIO_ABATE").Add(DBEdit_HORA_INICIO_ABATE, "DBEdit_HORA_INICIO_ABATE", Coluna("HORA_INICIO_ABATE"), 70);
+        g.Row(QT_TR_NOOP("Limite Horas Início Abate"), "Label_LIMITE_HORAS_INICIO_ABATE").Add(DBEdit_LIMITE_HORAS_INICIO_ABATE, "DBEdit_LIMITE_HORAS_INICIO_ABATE", Coluna("LIMITE_HORAS_INICIO_ABATE"), 70);
+        g.Line(DBCheck_INCLUIR_RASTREADO_MESMO_LOTE, "DBCheck_INCLUIR_RASTREADO_MESMO_LOTE", Coluna("INCLUIR_RASTREADO_MESMO_LOTE")).Text(QT_TR_NOOP("Incluir Animais Rastreados e Não Rastreados no mesmo Lote"));
+        g.Line(DBCheck_IMPRIME_SOMENTE_LOTE_INTEGRAL, "DBCheck_IMPRIME_SOMENTE_LOTE_INTEGRAL", Coluna("IMPRIME_SOMENTE_LOTE_INTEGRAL")).Text(QT_TR_NOOP("Imprimir somente lotes com Recebimento Integral"));
+        g.Line(DBCheck_IMPRIME_PROCEDENCIA, "DBCheck_IMPRIME_PROCEDENCIA", Coluna("IMPRIME_PROCEDENCIA")).Text(QT_TR_NOOP("Imprimir Procedência"));
+        g.Line(RG_IdentificacaoEmpresa, "RG_IdentificacaoEmpresa")
+            .Text(QT_TR_NOOP("Identificação Empresa"))
+            .Items({QT_TR_NOOP("Razão Social"), QT_TR_NOOP("Outra")}, {}, 2);
+        g.Row(Label_IDENTIFICACAO_EMPRESA_ESCALA, QT_TR_NOOP("Identificação"), "Label_IDENTIFICACAO_EMPRESA_ESCALA").Add(DBEdit_IDENTIFICACAO_EMPRESA_ESCALA, "DBEdit_IDENTIFICACAO_EMPRESA_ESCALA", Coluna("IDENTIFICACAO_EMPRESA_ESCALA"), 260);
+        g.Row(QT_TR_NOOP("Local Recebimento de Animais"), "Label_LOCAL_RECEBIMENTO_ANIMAIS").Add(DBEdit_LOCAL_RECEBIMENTO_ANIMAIS, "DBEdit_LOCAL_RECEBIMENTO_ANIMAIS", Coluna("LOCAL_RECEBIMENTO_ANIMAIS"), 260);
+        g.End();
 
-        Grade l = NovaGrade(TS_LoteAbate);
-        LOOKUP(l, QT_TR_NOOP("Tipo Lote"), TIPO_LOTE_ABATE, DS_TipoLote, "CODIGO", "DESCRICAO");
-        LOOKUP(l, QT_TR_NOOP("Forma Escala de Abate"), FORMA_ESCALA_ABATE, DS_FormaEscala, "CODIGO", "DESCRICAO");
-        CHECK(l, LOTE_ABATE_RESERVA_PECUARISTA, QT_TR_NOOP("Lotes de Abate reservados por Pecuarista"));
-        Fim(l);
+        FormRows l(kit, TS_LoteAbate);
+        l.Row(QT_TR_NOOP("Tipo Lote"), "Label_TIPO_LOTE_ABATE").Add(DBLookup_TIPO_LOTE_ABATE, "DBLookup_TIPO_LOTE_ABATE", Coluna("TIPO_LOTE_ABATE")).AtLeast(220);
+        DBLookup_TIPO_LOTE_ABATE->SetListSource(DS_TipoLote);
+        DBLookup_TIPO_LOTE_ABATE->SetKeyField("CODIGO");
+        DBLookup_TIPO_LOTE_ABATE->SetListField("DESCRICAO");
+        l.Row(QT_TR_NOOP("Forma Escala de Abate"), "Label_FORMA_ESCALA_ABATE").Add(DBLookup_FORMA_ESCALA_ABATE, "DBLookup_FORMA_ESCALA_ABATE", Coluna("FORMA_ESCALA_ABATE")).AtLeast(220);
+        DBLookup_FORMA_ESCALA_ABATE->SetListSource(DS_FormaEscala);
+        DBLookup_FORMA_ESCALA_ABATE->SetKeyField("CODIGO");
+        DBLookup_FORMA_ESCALA_ABATE->SetListField("DESCRICAO");
+        l.Line(DBCheck_LOTE_ABATE_RESERVA_PECUARISTA, "DBCheck_LOTE_ABATE_RESERVA_PECUARISTA", Coluna("LOTE_ABATE_RESERVA_PECUARISTA")).Text(QT_TR_NOOP("Lotes de Abate reservados por Pecuarista"));
+        l.End();
     }
-    CriaRastreabilidade();
+    CriaRastreabilidade(kit);
     {   // Estoque
-        Grade g = NovaGrade(TS_Estoque);
-        CODIGO(g, QT_TR_NOOP("Entrada Abate"), CODIGO_TIPO_MOVIMENTACAO, DESCRICAO_TIPO_MOVIMENTACAO);
-        CODIGO(g, QT_TR_NOOP("Saída Matéria Prima"), TIPO_MOVIMENTACAO_SAIDA, DESCRICAO_TIPO_MOV_SAIDA);
-        CODIGO(g, QT_TR_NOOP("Devolução Matéria Prima"), TIPO_MOV_DEVOLUCAO, DESC_MOV_DEV_SAIDA);
-        CODIGO(g, QT_TR_NOOP("Entrada Matéria Prima"), TIPO_MOVIMENTACAO_ENTRADA, DESCRICAO_TIPO_MOV_ENTRADA);
-        CODIGO(g, QT_TR_NOOP("Reclassificação Entrada"), TIPO_MOVIMENTACAO_CLASS_ENT, DESC_MOV_CL_ENT);
-        CODIGO(g, QT_TR_NOOP("Reclassificação Saída"), TIPO_MOVIMENTACAO_CLASS_SAI, DESC_MOV_CL_SAI);
-        CAMPO(g, QT_TR_NOOP("Rendimento Padrão Carcaça"), RENDIMENTO_PADRAO_CARCACA, 90);
-        Fim(g);
+        FormRows g(kit, TS_Estoque);
+        g.Row(QT_TR_NOOP("Entrada Abate"), "Label_CODIGO_TIPO_MOVIMENTACAO")
+            .Add(DBEdit_CODIGO_TIPO_MOVIMENTACAO, "DBEdit_CODIGO_TIPO_MOVIMENTACAO", Coluna("CODIGO_TIPO_MOVIMENTACAO"), 90)
+            .Lookup(B_CODIGO_TIPO_MOVIMENTACAO, "B_CODIGO_TIPO_MOVIMENTACAO")
+            .Description(DBText_DESCRICAO_TIPO_MOVIMENTACAO, "DBText_DESCRICAO_TIPO_MOVIMENTACAO", Coluna("DESCRICAO_TIPO_MOVIMENTACAO"));
+        g.Row(QT_TR_NOOP("Saída Matéria Prima"), "Label_TIPO_MOVIMENTACAO_SAIDA")
+            .Add(DBEdit_TIPO_MOVIMENTACAO_SAIDA, "DBEdit_TIPO_MOVIMENTACAO_SAIDA", Coluna("TIPO_MOVIMENTACAO_SAIDA"), 90)
+            .Lookup(B_TIPO_MOVIMENTACAO_SAIDA, "B_TIPO_MOVIMENTACAO_SAIDA")
+            .Description(DBText_DESCRICAO_TIPO_MOV_SAIDA, "DBText_DESCRICAO_TIPO_MOV_SAIDA", Coluna("DESCRICAO_TIPO_MOV_SAIDA"));
+        g.Row(QT_TR_NOOP("Devolução Matéria Prima"), "Label_TIPO_MOV_DEVOLUCAO")
+            .Add(DBEdit_TIPO_MOV_DEVOLUCAO, "DBEdit_TIPO_MOV_DEVOLUCAO", Coluna("TIPO_MOV_DEVOLUCAO"), 90)
+            .Lookup(B_TIPO_MOV_DEVOLUCAO, "B_TIPO_MOV_DEVOLUCAO")
+            .Description(DBText_DESC_MOV_DEV_SAIDA, "DBText_DESC_MOV_DEV_SAIDA", Coluna("DESC_MOV_DEV_SAIDA"));
+        g.Row(QT_TR_NOOP("Entrada Matéria Prima"), "Label_TIPO_MOVIMENTACAO_ENTRADA")
+            .Add(DBEdit_TIPO_MOVIMENTACAO_ENTRADA, "DBEdit_TIPO_MOVIMENTACAO_ENTRADA", Coluna("TIPO_MOVIMENTACAO_ENTRADA"), 90)
+            .Lookup(B_TIPO_MOVIMENTACAO_ENTRADA, "B_TIPO_MOVIMENTACAO_ENTRADA")
+            .Description(DBText_DESCRICAO_TIPO_MOV_ENTRADA, "DBText_DESCRICAO_TIPO_MOV_ENTRADA", Coluna("DESCRICAO_TIPO_MOV_ENTRADA"));
+        g.Row(QT_TR_NOOP("Reclassificação Entrada"), "Label_TIPO_MOVIMENTACAO_CLASS_ENT")
+            .Add(DBEdit_TIPO_MOVIMENTACAO_CLASS_ENT, "DBEdit_TIPO_MOVIMENTACAO_CLASS_ENT", Coluna("TIPO_MOVIMENTACAO_CLASS_ENT"), 90)
+            .Lookup(B_TIPO_MOVIMENTACAO_CLASS_ENT, "B_TIPO_MOVIMENTACAO_CLASS_ENT")
+            .Description(DBText_DESC_MOV_CL_ENT, "DBText_DESC_MOV_CL_ENT", Coluna("DESC_MOV_CL_ENT"));
+        g.Row(QT_TR_NOOP("Reclassificação Saída"), "Label_TIPO_MOVIMENTACAO_CLASS_SAI")
+            .Add(DBEdit_TIPO_MOVIMENTACAO_CLASS_SAI, "DBEdit_TIPO_MOVIMENTACAO_CLASS_SAI", Coluna("TIPO_MOVIMENTACAO_CLASS_SAI"), 90)
+            .Lookup(B_TIPO_MOVIMENTACAO_CLASS_SAI, "B_TIPO_MOVIMENTACAO_CLASS_SAI")
+            .Description(DBText_DESC_MOV_CL_SAI, "DBText_DESC_MOV_CL_SAI", Coluna("DESC_MOV_CL_SAI"));
+        g.Row(QT_TR_NOOP("Rendimento Padrão Carcaça"), "Label_RENDIMENTO_PADRAO_CARCACA").Add(DBEdit_RENDIMENTO_PADRAO_CARCACA, "DBEdit_RENDIMENTO_PADRAO_CARCACA", Coluna("RENDIMENTO_PADRAO_CARCACA"), 90);
+        g.End();
     }
 }
 
-void TCF_ParametrosCompraGadoDetalhe::CriaRastreabilidade()
+void TCF_ParametrosCompraGadoDetalhe::CriaRastreabilidade(const FormKit &kit)
 {
-    auto *v = new QVBoxLayout(TS_Rastreabilidade);
-    PC_Rastreabilidade = Abas(TS_Rastreabilidade, "PC_Rastreabilidade");
-    (void)v;
-    TS_DadosGerais = Pagina(PC_Rastreabilidade, "TS_DadosGerais", QT_TR_NOOP("Dados Gerais"));
-    TS_PontoControle = Pagina(PC_Rastreabilidade, "TS_PontoControle", QT_TR_NOOP("Ponto de Controle"), false);
-    TS_Habilitacao = Pagina(PC_Rastreabilidade, "TS_Habilitacao", QT_TR_NOOP("Habilitação"));
+    QLabel *rotuloMemo = nullptr;   // the caption above a memo
+    new QVBoxLayout(TS_Rastreabilidade);   // the tabs fill the page
+    PC_Rastreabilidade = kit.Tabs(TS_Rastreabilidade, "PC_Rastreabilidade");
+    TS_DadosGerais = kit.Page(PC_Rastreabilidade, "TS_DadosGerais", QT_TR_NOOP("Dados Gerais"), true);
+    TS_PontoControle = kit.Page(PC_Rastreabilidade, "TS_PontoControle", QT_TR_NOOP("Ponto de Controle"));
+    TS_Habilitacao = kit.Page(PC_Rastreabilidade, "TS_Habilitacao", QT_TR_NOOP("Habilitação"), true);
     {
-        Grade g = NovaGrade(TS_DadosGerais);
-        CHECK(g, PESAGEM_RASTREABILIDADE, QT_TR_NOOP("Utiliza Rastreabilidade na Pesagem de Carcaça"));
-        CHECK(g, PERMITE_ALTERAR_DIA, QT_TR_NOOP("Permite Manutenção no DIA após início da Rastreabilidade "));
-        CHECK(g, DATA_EMISSAO_RELATORIO, QT_TR_NOOP("Imprime Data de Emissão nos Relatórios de Rastreabilidade"));
-        CHECK(g, CLASSIFICA_CARCACA_PH, QT_TR_NOOP("Classificar Carcaça como EX quando informado o PH"));
-        CHECK(g, OBRIGATORIO_DATA_ABATE_TENDAL, QT_TR_NOOP("Obrigatório informar Data do Abate na produção Tendal"));
-        CHECK(g, REBAIXAMENTO_PROCEDENCIA, QT_TR_NOOP("Utilizar Controle de Rebaixamento Automático da Procedência"));
-        CAMPO(g, QT_TR_NOOP("% Rebaixamento do Lote"), PERCENT_REBAIXAMENTO_LOTE, 80);
-        CHECK(g, UTILIZA_DESCLASSIFICACAO_BANDA, QT_TR_NOOP("Utilizar Controle Desclassificação por Banda"));
-        CHECK(g, CADASTRAR_GTA_LOTE_ABATE, QT_TR_NOOP("Cadastrar Guia Trânsito Animal por Lote Abate"));
-        CHECK(g, DIGITA_PH_COLETOR, QT_TR_NOOP("Digitação de PH por Coletor"));
-        CHECK(g, UTILIZA_SEQ_ESCALA_ABATE, QT_TR_NOOP("Obedecer Sequência da Escala Abate no processo"));
-        CHECK(g, UTILIZA_CLASSIFICACAO_CANALETA, QT_TR_NOOP("Utiliza Classificação na Canaleta"));
-        RADIO(g, METODO_IDENTIFICA_ANIMAL_ABATE, QT_TR_NOOP("Método de Identificação do animal na Rastreabilidade"), 2,
-              (QStringList{"C", "E"}), QT_TR_NOOP("Crachá"), QT_TR_NOOP("Etiqueta"));
-        CAMPO(g, QT_TR_NOOP("Tamanho Crachá"), TAMANHO_CRACHA_IDENTIFICACAO, 60);
-        CODIGO(g, QT_TR_NOOP("Layout Etiqueta Identificação"), ID_LAYOUT_ETQ_IDENTIFICA_ABATE, DESCRICAO_LAYOUT_ID);
-        CODIGO(g, QT_TR_NOOP("Motivo Desclassificação Padrão"), MOTIVO_DESCLASSIFICA_CANALETA,
-               DESCRICAO_MOTIVO_DESCLASSIFICA);
-        MEMO(g, QT_TR_NOOP("Procedimento Checagem PH"), OBSERVACAO_CHECAGEM_PH, 60);
-        Fim(g);
+        FormRows g(kit, TS_DadosGerais);
+        g.Line(DBCheck_PESAGEM_RASTREABILIDADE, "DBCheck_PESAGEM_RASTREABILIDADE", Coluna("PESAGEM_RASTREABILIDADE")).Text(QT_TR_NOOP("Utiliza Rastreabilidade na Pesagem de Carcaça"));
+        g.Line(DBCheck_PERMITE_ALTERAR_DIA, "DBCheck_PERMITE_ALTERAR_DIA", Coluna("PERMITE_ALTERAR_DIA")).Text(QT_TR_NOOP("Permite Manutenção no DIA após início da Rastreabilidade "));
+        g.Line(DBCheck_DATA_EMISSAO_RELATORIO, "DBCheck_DATA_EMISSAO_RELATORIO", Coluna("DATA_EMISSAO_RELATORIO")).Text(QT_TR_NOOP("Imprime Data de Emissão nos Relatórios de Rastreabilidade"));
+        g.Line(DBCheck_CLASSIFICA_CARCACA_PH, "DBCheck_CLASSIFICA_CARCACA_PH", Coluna("CLASSIFICA_CARCACA_PH")).Text(QT_TR_NOOP("Classificar Carcaça como EX quando informado o PH"));
+        g.Line(DBCheck_OBRIGATORIO_DATA_ABATE_TENDAL, "DBCheck_OBRIGATORIO_DATA_ABATE_TENDAL", Coluna("OBRIGATORIO_DATA_ABATE_TENDAL")).Text(QT_TR_NOOP("Obrigatório informar Data do Abate na produção Tendal"));
+        g.Line(DBCheck_REBAIXAMENTO_PROCEDENCIA, "DBCheck_REBAIXAMENTO_PROCEDENCIA", Coluna("REBAIXAMENTO_PROCEDENCIA")).Text(QT_TR_NOOP("Utilizar Controle de Rebaixamento Automático da Procedência"));
+        g.Row(QT_TR_NOOP("% Rebaixamento do Lote"), "Label_PERCENT_REBAIXAMENTO_LOTE").Add(DBEdit_PERCENT_REBAIXAMENTO_LOTE, "DBEdit_PERCENT_REBAIXAMENTO_LOTE", Coluna("PERCENT_REBAIXAMENTO_LOTE"), 80);
+        g.Line(DBCheck_UTILIZA_DESCLASSIFICACAO_BANDA, "DBCheck_UTILIZA_DESCLASSIFICACAO_BANDA", Coluna("UTILIZA_DESCLASSIFICACAO_BANDA")).Text(QT_TR_NOOP("Utilizar Controle Desclassificação por Banda"));
+        g.Line(DBCheck_CADASTRAR_GTA_LOTE_ABATE, "DBCheck_CADASTRAR_GTA_LOTE_ABATE", Coluna("CADASTRAR_GTA_LOTE_ABATE")).Text(QT_TR_NOOP("Cadastrar Guia Trânsito Animal por Lote Abate"));
+        g.Line(DBCheck_DIGITA_PH_COLETOR, "DBCheck_DIGITA_PH_COLETOR", Coluna("DIGITA_PH_COLETOR")).Text(QT_TR_NOOP("Digitação de PH por Coletor"));
+        g.Line(DBCheck_UTILIZA_SEQ_ESCALA_ABATE, "DBCheck_UTILIZA_SEQ_ESCALA_ABATE", Coluna("UTILIZA_SEQ_ESCALA_ABATE")).Text(QT_TR_NOOP("Obedecer Sequência da Escala Abate no processo"));
+        g.Line(DBCheck_UTILIZA_CLASSIFICACAO_CANALETA, "DBCheck_UTILIZA_CLASSIFICACAO_CANALETA", Coluna("UTILIZA_CLASSIFICACAO_CANALETA")).Text(QT_TR_NOOP("Utiliza Classificação na Canaleta"));
+        g.Line(DBRadio_METODO_IDENTIFICA_ANIMAL_ABATE, "DBRadio_METODO_IDENTIFICA_ANIMAL_ABATE", Coluna("METODO_IDENTIFICA_ANIMAL_ABATE"))
+            .Text(QT_TR_NOOP("Método de Identificação do animal na Rastreabilidade"))
+            .Items({QT_TR_NOOP("Crachá"), QT_TR_NOOP("Etiqueta")}, {"C", "E"}, 2);
+        g.Row(QT_TR_NOOP("Tamanho Crachá"), "Label_TAMANHO_CRACHA_IDENTIFICACAO").Add(DBEdit_TAMANHO_CRACHA_IDENTIFICACAO, "DBEdit_TAMANHO_CRACHA_IDENTIFICACAO", Coluna("TAMANHO_CRACHA_IDENTIFICACAO"), 60);
+        g.Row(QT_TR_NOOP("Layout Etiqueta Identificação"), "Label_ID_LAYOUT_ETQ_IDENTIFICA_ABATE")
+            .Add(DBEdit_ID_LAYOUT_ETQ_IDENTIFICA_ABATE, "DBEdit_ID_LAYOUT_ETQ_IDENTIFICA_ABATE", Coluna("ID_LAYOUT_ETQ_IDENTIFICA_ABATE"), 90)
+            .Lookup(B_ID_LAYOUT_ETQ_IDENTIFICA_ABATE, "B_ID_LAYOUT_ETQ_IDENTIFICA_ABATE")
+            .Description(DBText_DESCRICAO_LAYOUT_ID, "DBText_DESCRICAO_LAYOUT_ID", Coluna("DESCRICAO_LAYOUT_ID"));
+        g.Row(QT_TR_NOOP("Motivo Desclassificação Padrão"), "Label_MOTIVO_DESCLASSIFICA_CANALETA")
+            .Add(DBEdit_MOTIVO_DESCLASSIFICA_CANALETA, "DBEdit_MOTIVO_DESCLASSIFICA_CANALETA", Coluna("MOTIVO_DESCLASSIFICA_CANALETA"), 90)
+            .Lookup(B_MOTIVO_DESCLASSIFICA_CANALETA, "B_MOTIVO_DESCLASSIFICA_CANALETA")
+            .Description(DBText_DESCRICAO_MOTIVO_DESCLASSIFICA, "DBText_DESCRICAO_MOTIVO_DESCLASSIFICA", Coluna("DESCRICAO_MOTIVO_DESCLASSIFICA"));
+        g.Line(rotuloMemo, "Label_OBSERVACAO_CHECAGEM_PH").Text(QT_TR_NOOP("Procedimento Checagem PH"));
+        g.Line(DBMemo_OBSERVACAO_CHECAGEM_PH, "DBMemo_OBSERVACAO_CHECAGEM_PH", Coluna("OBSERVACAO_CHECAGEM_PH"), 60);
+        g.End();
     }
     {
-        auto *pv = new QVBoxLayout(TS_PontoControle);
-        PC_PontoControle = Abas(TS_PontoControle, "PC_PontoControle");
-        (void)pv;
-        TS_PontoControle1 = Pagina(PC_PontoControle, "TS_PontoControle1", QT_TR_NOOP("Ponto Controle #1"));
-        TS_ClassificacaoFinal = Pagina(PC_PontoControle, "TS_ClassificacaoFinal", QT_TR_NOOP("Classificação Final"));
+        new QVBoxLayout(TS_PontoControle);   // the tabs fill the page
+        PC_PontoControle = kit.Tabs(TS_PontoControle, "PC_PontoControle");
+        TS_PontoControle1 = kit.Page(PC_PontoControle, "TS_PontoControle1", QT_TR_NOOP("Ponto Controle #1"), true);
+        TS_ClassificacaoFinal = kit.Page(PC_PontoControle, "TS_ClassificacaoFinal", QT_TR_NOOP("Classificação Final"), true);
 
-        Grade g = NovaGrade(TS_PontoControle1);
-        RADIO(g, MODO_DESCLASSIFICACAO_RASTREAB, QT_TR_NOOP("Desclassificação no 1º Ponto"), 2, (QStringList{"1", "2"}),
-              QT_TR_NOOP("Apenas assinalar"), QT_TR_NOOP("Verificar consistência de Dados"));
-        CHECK(g, UTILIZA_TOLERANCIA_DESCL_IDADE, QT_TR_NOOP("Utiliza Tolerância para Idade Diferente de D.I.A"));
-        Panel_Tolerancia = new QFrame(TS_PontoControle1);
-        Panel_Tolerancia->setObjectName("Panel_Tolerancia");
+        FormRows g(kit, TS_PontoControle1);
+        g.Line(DBRadio_MODO_DESCLASSIFICACAO_RASTREAB, "DBRadio_MODO_DESCLASSIFICACAO_RASTREAB", Coluna("MODO_DESCLASSIFICACAO_RASTREAB"))
+            .Text(QT_TR_NOOP("Desclassificação no 1º Ponto"))
+            .Items({QT_TR_NOOP("Apenas assinalar"), QT_TR_NOOP("Verificar consistência de Dados")}, {"1", "2"}, 2);
+        g.Line(DBCheck_UTILIZA_TOLERANCIA_DESCL_IDADE, "DBCheck_UTILIZA_TOLERANCIA_DESCL_IDADE", Coluna("UTILIZA_TOLERANCIA_DESCL_IDADE")).Text(QT_TR_NOOP("Utiliza Tolerância para Idade Diferente de D.I.A"));
+        Panel_Tolerancia = kit.Make<QFrame>(TS_PontoControle1, "Panel_Tolerancia");
         {
-            Grade p = NovaGrade(Panel_Tolerancia);
-            p.g->setContentsMargins(20, 0, 0, 0);
-            CAMPO(p, QT_TR_NOOP("Tolerância (+-)"), TOLERANCIA_MES, 60);
+            FormRows p(kit, Panel_Tolerancia);
+            p.Margins(20, 0, 0, 0);
+            p.Row(QT_TR_NOOP("Tolerância (+-)"), "Label_TOLERANCIA_MES").Add(DBEdit_TOLERANCIA_MES, "DBEdit_TOLERANCIA_MES", Coluna("TOLERANCIA_MES"), 60);
         }
-        Linha(g, Panel_Tolerancia);
-        CHECK(g, INFORMA_GENERO_PRIMEIRO_PONTO, QT_TR_NOOP("Informar Gênero da Carcaça  no 1º.Ponto "));
-        CHECK(g, LIMPA_BRINCO_PRIMEIRO_PONTO, QT_TR_NOOP("Limpar dados do último Brinco lido no 1º.Ponto "));
-        CHECK(g, OBRIGA_RACA_PRIMEIRO_PONTO, QT_TR_NOOP("Obrigatório a Identificação da Raça no 1º.Ponto "));
-        CHECK(g, EXIBIR_QUADRO_PONTO1, QT_TR_NOOP("Exibir quadro com as sequências geradas no 1º Ponto"));
-        CHECK(g, INFORMAR_VEICULO_PONTO1,
-              QT_TR_NOOP("Informar Veículo Responsável pelo Transporte dos Animais para Abate"));
-        LOOKUP(g, QT_TR_NOOP("Ponto Desclassificação Cronologia"), PONTO_DESCLASS_CRONOLOGIA, DS_PontoControle, "CODIGO",
-               "DESCRICAO");
-        RADIO(g, PONTO_LEITURA_CRACHA_RASTREAB, QT_TR_NOOP("Ponto de Geração do Crachá/Etiqueta"), 2,
-              (QStringList{"1", "2"}), QT_TR_NOOP("No 1º Ponto"), QT_TR_NOOP("No 2º Ponto"));
-        Fim(g);
+        g.Row().Widget(Panel_Tolerancia);
+        g.Line(DBCheck_INFORMA_GENERO_PRIMEIRO_PONTO, "DBCheck_INFORMA_GENERO_PRIMEIRO_PONTO", Coluna("INFORMA_GENERO_PRIMEIRO_PONTO")).Text(QT_TR_NOOP("Informar Gênero da Carcaça  no 1º.Ponto "));
+        g.Line(DBCheck_LIMPA_BRINCO_PRIMEIRO_PONTO, "DBCheck_LIMPA_BRINCO_PRIMEIRO_PONTO", Coluna("LIMPA_BRINCO_PRIMEIRO_PONTO")).Text(QT_TR_NOOP("Limpar dados do último Brinco lido no 1º.Ponto "));
+        g.Line(DBCheck_OBRIGA_RACA_PRIMEIRO_PONTO, "DBCheck_OBRIGA_RACA_PRIMEIRO_PONTO", Coluna("OBRIGA_RACA_PRIMEIRO_PONTO")).Text(QT_TR_NOOP("Obrigatório a Identificação da Raça no 1º.Ponto "));
+        g.Line(DBCheck_EXIBIR_QUADRO_PONTO1, "DBCheck_EXIBIR_QUADRO_PONTO1", Coluna("EXIBIR_QUADRO_PONTO1")).Text(QT_TR_NOOP("Exibir quadro com as sequências geradas no 1º Ponto"));
+        g.Line(DBCheck_INFORMAR_VEICULO_PONTO1, "DBCheck_INFORMAR_VEICULO_PONTO1", Coluna("INFORMAR_VEICULO_PONTO1")).Text(QT_TR_NOOP("Informar Veículo Responsável pelo Transporte dos Animais para Abate"));
+        g.Row(QT_TR_NOOP("Ponto Desclassificação Cronologia"), "Label_PONTO_DESCLASS_CRONOLOGIA").Add(DBLookup_PONTO_DESCLASS_CRONOLOGIA, "DBLookup_PONTO_DESCLASS_CRONOLOGIA", Coluna("PONTO_DESCLASS_CRONOLOGIA")).AtLeast(220);
+        DBLookup_PONTO_DESCLASS_CRONOLOGIA->SetListSource(DS_PontoControle);
+        DBLookup_PONTO_DESCLASS_CRONOLOGIA->SetKeyField("CODIGO");
+        DBLookup_PONTO_DESCLASS_CRONOLOGIA->SetListField("DESCRICAO");
+        g.Line(DBRadio_PONTO_LEITURA_CRACHA_RASTREAB, "DBRadio_PONTO_LEITURA_CRACHA_RASTREAB", Coluna("PONTO_LEITURA_CRACHA_RASTREAB"))
+            .Text(QT_TR_NOOP("Ponto de Geração do Crachá/Etiqueta"))
+            .Items({QT_TR_NOOP("No 1º Ponto"), QT_TR_NOOP("No 2º Ponto")}, {"1", "2"}, 2);
+        g.End();
 
-        Grade c = NovaGrade(TS_ClassificacaoFinal);
-        RADIO(c, MODO_CLASSIFICACAO_FINAL, QT_TR_NOOP("Modo de Classificação Final"), 3, (QStringList{"0", "1", "2"}),
-              QT_TR_NOOP("Antes da Pesagem do Abate"), QT_TR_NOOP("Na Pesagem do Abate"),
-              QT_TR_NOOP("Após a Pesagem do Abate"));
-        RADIO(c, LOCAL_IMP_ETQ_RASTREABILIDADE, QT_TR_NOOP("Local Impressão Etiqueta Rastreabilidade"), 2,
-              (QStringList{"0", "1"}), QT_TR_NOOP("Classificação Final"), QT_TR_NOOP("Pesagem Abate"));
-        CHECK(c, EXIBIR_CARCACA_FORA_SEQUENCIA, QT_TR_NOOP("Confirmar Carcaça fora de Sequência na Pesagem Abate"));
-        CHECK(c, CONFIRMAR_GENERO_CLAS_FINAL, QT_TR_NOOP("Confirmar Gênero da Carcaça  na Classificação Final"));
-        CODIGO(c, QT_TR_NOOP("Layout Etiqueta"), LAYOUT_ETIQUETA_CLASSIFICACAO, ETIQUETA);
-        CHECK(c, SOLICITA_SENHA_CLASS_FINAL, QT_TR_NOOP("Solicita Senha Leitura Manual"));
-        CHECK(c, MANTER_FOCO_CLASS_FINAL, QT_TR_NOOP("Manter tela sempre em Primeiro Plano"));
-        CHECK(c, INFORMAR_IDADE_CLASSIF_FINAL, QT_TR_NOOP("Informar Cronologia"));
-        CHECK(c, UTILIZA_END_CLASS_FINAL, QT_TR_NOOP("Utiliza Endereçamento na Classificação Final"));
-        CHECK(c, UTILIZA_ETIQUETAS_SIMULTANEAS, QT_TR_NOOP("Utiliza Impressão de Etiquetas Simultâneas"));
-        GB_Impressoras = Grupo(c, "GB_Impressoras", QT_TR_NOOP("Etiquetas por Impressora"));
-        {
-            Grade i = NovaGrade(GB_Impressoras);
-            CHECK(i, IMPRIMIR_P1_TRASEIRO, QT_TR_NOOP("Impressora 1 - Traseiro"));
-            CHECK(i, IMPRIMIR_P1_DIANTEIRO, QT_TR_NOOP("Impressora 1 - Dianteiro"));
-            CHECK(i, IMPRIMIR_P1_PONTA_AGULHA, QT_TR_NOOP("Impressora 1 - Ponta de Agulha"));
-            CHECK(i, IMPRIMIR_P2_TRASEIRO, QT_TR_NOOP("Impressora 2 - Traseiro"));
-            CHECK(i, IMPRIMIR_P2_DIANTEIRO, QT_TR_NOOP("Impressora 2 - Dianteiro"));
-            CHECK(i, IMPRIMIR_P2_PONTA_AGULHA, QT_TR_NOOP("Impressora 2 - Ponta de Agulha"));
+        FormRows c(kit, TS_ClassificacaoFinal);
+        c.Line(DBRadio_MODO_CLASSIFICACAO_FINAL, "DBRadio_MODO_CLASSIFICACAO_FINAL", Coluna("MODO_CLASSIFICACAO_FINAL"))
+            .Text(QT_TR_NOOP("Modo de Classificação Final"))
+            .Items({QT_TR_NOOP("Antes da Pesagem do Abate"), QT_TR_NOOP("Na Pesagem do Abate"), QT_TR_NOOP("Após a Pesagem do Abate")}, {"0", "1", "2"}, 3);
+        c.Line(DBRadio_LOCAL_IMP_ETQ_RASTREABILIDADE, "DBRadio_LOCAL_IMP_ETQ_RASTREABILIDADE", Coluna("LOCAL_IMP_ETQ_RASTREABILIDADE"))
+            .Text(QT_TR_NOOP("Local Impressão Etiqueta Rastreabilidade"))
+            .Items({QT_TR_NOOP("Classificação Final"), QT_TR_NOOP("Pesagem Abate")}, {"0", "1"}, 2);
+        c.Line(DBCheck_EXIBIR_CARCACA_FORA_SEQUENCIA, "DBCheck_EXIBIR_CARCACA_FORA_SEQUENCIA", Coluna("EXIBIR_CARCACA_FORA_SEQUENCIA")).Text(QT_TR_NOOP("Confirmar Carcaça fora de Sequência na Pesagem Abate"));
+        c.Line(DBCheck_CONFIRMAR_GENERO_CLAS_FINAL, "DBCheck_CONFIRMAR_GENERO_CLAS_FINAL", Coluna("CONFIRMAR_GENERO_CLAS_FINAL")).Text(QT_TR_NOOP("Confirmar Gênero da Carcaça  na Classificação Final"));
+        c.Row(QT_TR_NOOP("Layout Etiqueta"), "Label_LAYOUT_ETIQUETA_CLASSIFICACAO")
+            .Add(DBEdit_LAYOUT_ETIQUETA_CLASSIFICACAO, "DBEdit_LAYOUT_ETIQUETA_CLASSIFICACAO", Coluna("LAYOUT_ETIQUETA_CLASSIFICACAO"), 90)
+            .Lookup(B_LAYOUT_ETIQUETA_CLASSIFICACAO, "B_LAYOUT_ETIQUETA_CLASSIFICACAO")
+            .Description(DBText_ETIQUETA, "DBText_ETIQUETA", Coluna("ETIQUETA"));
+        c.Line(DBCheck_SOLICITA_SENHA_CLASS_FINAL, "DBCheck_SOLICITA_SENHA_CLASS_FINAL", Coluna("SOLICITA_SENHA_CLASS_FINAL")).Text(QT_TR_NOOP("Solicita Senha Leitura Manual"));
+        c.Line(DBCheck_MANTER_FOCO_CLASS_FINAL, "DBCheck_MANTER_FOCO_CLASS_FINAL", Coluna("MANTER_FOCO_CLASS_FINAL")).Text(QT_TR_NOOP("Manter tela sempre em Primeiro Plano"));
+        c.Line(DBCheck_INFORMAR_IDADE_CLASSIF_FINAL, "DBCheck_INFORMAR_IDADE_CLASSIF_FINAL", Coluna("INFORMAR_IDADE_CLASSIF_FINAL")).Text(QT_TR_NOOP("Informar Cronologia"));
+        c.Line(DBCheck_UTILIZA_END_CLASS_FINAL, "DBCheck_UTILIZA_END_CLASS_FINAL", Coluna("UTILIZA_END_CLASS_FINAL")).Text(QT_TR_NOOP("Utiliza Endereçamento na Classificação Final"));
+        c.Line(DBCheck_UTILIZA_ETIQUETAS_SIMULTANEAS, "DBCheck_UTILIZA_ETIQUETAS_SIMULTANEAS", Coluna("UTILIZA_ETIQUETAS_SIMULTANEAS")).Text(QT_TR_NOOP("Utiliza Impressão de Etiquetas Simultâneas"));
+                {
+            FormRows i = c.Group(GB_Impressoras, "GB_Impressoras", QT_TR_NOOP("Etiquetas por Impressora"));
+            i.Line(DBCheck_IMPRIMIR_P1_TRASEIRO, "DBCheck_IMPRIMIR_P1_TRASEIRO", Coluna("IMPRIMIR_P1_TRASEIRO")).Text(QT_TR_NOOP("Impressora 1 - Traseiro"));
+            i.Line(DBCheck_IMPRIMIR_P1_DIANTEIRO, "DBCheck_IMPRIMIR_P1_DIANTEIRO", Coluna("IMPRIMIR_P1_DIANTEIRO")).Text(QT_TR_NOOP("Impressora 1 - Dianteiro"));
+            i.Line(DBCheck_IMPRIMIR_P1_PONTA_AGULHA, "DBCheck_IMPRIMIR_P1_PONTA_AGULHA", Coluna("IMPRIMIR_P1_PONTA_AGULHA")).Text(QT_TR_NOOP("Impressora 1 - Ponta de Agulha"));
+            i.Line(DBCheck_IMPRIMIR_P2_TRASEIRO, "DBCheck_IMPRIMIR_P2_TRASEIRO", Coluna("IMPRIMIR_P2_TRASEIRO")).Text(QT_TR_NOOP("Impressora 2 - Traseiro"));
+            i.Line(DBCheck_IMPRIMIR_P2_DIANTEIRO, "DBCheck_IMPRIMIR_P2_DIANTEIRO", Coluna("IMPRIMIR_P2_DIANTEIRO")).Text(QT_TR_NOOP("Impressora 2 - Dianteiro"));
+            i.Line(DBCheck_IMPRIMIR_P2_PONTA_AGULHA, "DBCheck_IMPRIMIR_P2_PONTA_AGULHA", Coluna("IMPRIMIR_P2_PONTA_AGULHA")).Text(QT_TR_NOOP("Impressora 2 - Ponta de Agulha"));
         }
-        CHECK(c, UTILIZA_APONTAMENTO_OCORRENCIA, QT_TR_NOOP("Utiliza Apontamento Ocorrência Qualidade"));
-        CHECK(c, VALIDA_DESTINO_CAMARA, QT_TR_NOOP("Validar Destinos Permitidos na Câmara"));
-        CHECK(c, UTILIZA_LIBERACAO_CAMARA, QT_TR_NOOP("Utiliza Controle de Liberação de Câmara"));
-        CHECK(c, VALIDA_CLASSIF_FINAL_BANDA,
-              QT_TR_NOOP("Garantir a Classificação do Animal como um Todo (quando utilizar processo por banda)"));
-        RADIO(c, UTILIZA_CLASS_AUTO_CARCACA, QT_TR_NOOP("Classificação Automatizada de Carcaças"), 3,
-              (QStringList{"0", "1", "2"}), QT_TR_NOOP("Desativado"), QT_TR_NOOP("Versão 1.0"), QT_TR_NOOP("Versão 2.0"));
-        CODIGO(c, QT_TR_NOOP("Integração"), ID_API_CLASS_AUTO_CARCACA, DESC_API_CLASS_AUTO_CARCACA);
-        CODIGO(c, QT_TR_NOOP("Qualidade Padrão"), ID_QUALIDADE_CARCACA_IA, DESCR_QUAL_PADRAO_CARCACA);
-        CHECK(c, NAO_ALTERA_CLASSIF_PONTO_ANT,
-              QT_TR_NOOP("Não permitir alterar dados de classificação feitos em pontos anteriores"));
-        Fim(c);
+        c.Line(DBCheck_UTILIZA_APONTAMENTO_OCORRENCIA, "DBCheck_UTILIZA_APONTAMENTO_OCORRENCIA", Coluna("UTILIZA_APONTAMENTO_OCORRENCIA")).Text(QT_TR_NOOP("Utiliza Apontamento Ocorrência Qualidade"));
+        c.Line(DBCheck_VALIDA_DESTINO_CAMARA, "DBCheck_VALIDA_DESTINO_CAMARA", Coluna("VALIDA_DESTINO_CAMARA")).Text(QT_TR_NOOP("Validar Destinos Permitidos na Câmara"));
+        c.Line(DBCheck_UTILIZA_LIBERACAO_CAMARA, "DBCheck_UTILIZA_LIBERACAO_CAMARA", Coluna("UTILIZA_LIBERACAO_CAMARA")).Text(QT_TR_NOOP("Utiliza Controle de Liberação de Câmara"));
+        c.Line(DBCheck_VALIDA_CLASSIF_FINAL_BANDA, "DBCheck_VALIDA_CLASSIF_FINAL_BANDA", Coluna("VALIDA_CLASSIF_FINAL_BANDA")).Text(QT_TR_NOOP("Garantir a Classificação do Animal como um Todo (quando utilizar processo por banda)"));
+        c.Line(DBRadio_UTILIZA_CLASS_AUTO_CARCACA, "DBRadio_UTILIZA_CLASS_AUTO_CARCACA", Coluna("UTILIZA_CLASS_AUTO_CARCACA"))
+            .Text(QT_TR_NOOP("Classificação Automatizada de Carcaças"))
+            .Items({QT_TR_NOOP("Desativado"), QT_TR_NOOP("Versão 1.0"), QT_TR_NOOP("Versão 2.0")}, {"0", "1", "2"}, 3);
+        // F3 in these two codes checks the typed code (the logic class), so their buttons take no F3.
+        c.Row(QT_TR_NOOP("Integração"), "Label_ID_API_CLASS_AUTO_CARCACA")
+            .Add(DBEdit_ID_API_CLASS_AUTO_CARCACA, "DBEdit_ID_API_CLASS_AUTO_CARCACA", Coluna("ID_API_CLASS_AUTO_CARCACA"), 90)
+            .Widget(B_ID_API_CLASS_AUTO_CARCACA = kit.LookupButton(TS_ClassificacaoFinal, "B_ID_API_CLASS_AUTO_CARCACA", nullptr))
+            .Description(DBText_DESC_API_CLASS_AUTO_CARCACA, "DBText_DESC_API_CLASS_AUTO_CARCACA", Coluna("DESC_API_CLASS_AUTO_CARCACA"));
+        c.Row(QT_TR_NOOP("Qualidade Padrão"), "Label_ID_QUALIDADE_CARCACA_IA")
+            .Add(DBEdit_ID_QUALIDADE_CARCACA_IA, "DBEdit_ID_QUALIDADE_CARCACA_IA", Coluna("ID_QUALIDADE_CARCACA_IA"), 90)
+            .Widget(B_ID_QUALIDADE_CARCACA_IA = kit.LookupButton(TS_ClassificacaoFinal, "B_ID_QUALIDADE_CARCACA_IA", nullptr))
+            .Description(DBText_DESCR_QUAL_PADRAO_CARCACA, "DBText_DESCR_QUAL_PADRAO_CARCACA", Coluna("DESCR_QUAL_PADRAO_CARCACA"));
+        c.Line(DBCheck_NAO_ALTERA_CLASSIF_PONTO_ANT, "DBCheck_NAO_ALTERA_CLASSIF_PONTO_ANT", Coluna("NAO_ALTERA_CLASSIF_PONTO_ANT")).Text(QT_TR_NOOP("Não permitir alterar dados de classificação feitos em pontos anteriores"));
+        c.End();
     }
     {
-        Grade g = NovaGrade(TS_Habilitacao);
-        CHECK(g, HABILITADO_UE, QT_TR_NOOP("Empresa Habilitada para Exportação União Europeia"));
-        Fim(g);
+        FormRows g(kit, TS_Habilitacao);
+        g.Line(DBCheck_HABILITADO_UE, "DBCheck_HABILITADO_UE", Coluna("HABILITADO_UE")).Text(QT_TR_NOOP("Empresa Habilitada para Exportação União Europeia"));
+        g.End();
     }
 }
 
 // ---------------------------------------------------------------- tabs "Adiantamento" and "Observações"
 
-void TCF_ParametrosCompraGadoDetalhe::CriaAdiantamento()
+void TCF_ParametrosCompraGadoDetalhe::CriaAdiantamento(const FormKit &kit)
 {
-    Grade g = NovaGrade(TS_Adiantamento);
-    Label_EMPENHO_ADIANTAMENTO = CODIGO(g, QT_TR_NOOP("Empenho Compra "), EMPENHO_ADIANTAMENTO, DESCRICAO_EMPENHO_ADIANTAMENTO);
-    CODIGO(g, QT_TR_NOOP("Objeto de Custo Adiantamento"), OBJETO_CUSTO_ADIANTAMENTO, DESC_OBJETO_CUSTO_ADIANT);
-    Label_EMPENHO_ADIANTAMENTO_ICMS =
-        CODIGO(g, QT_TR_NOOP("Empenho Adiantamento ICMS"), EMPENHO_ADIANTAMENTO_ICMS, DESCRICAO_EMPENHO_ADIANT_ICMS);
-    Panel_Historico = new QFrame(TS_Adiantamento);
-    Panel_Historico->setObjectName("Panel_Historico");
+    FormRows g(kit, TS_Adiantamento);
+    g.Row(Label_EMPENHO_ADIANTAMENTO, QT_TR_NOOP("Empenho Compra "), "Label_EMPENHO_ADIANTAMENTO")
+        .Add(DBEdit_EMPENHO_ADIANTAMENTO, "DBEdit_EMPENHO_ADIANTAMENTO", Coluna("EMPENHO_ADIANTAMENTO"), 90)
+        .Lookup(B_EMPENHO_ADIANTAMENTO, "B_EMPENHO_ADIANTAMENTO")
+        .Description(DBText_DESCRICAO_EMPENHO_ADIANTAMENTO, "DBText_DESCRICAO_EMPENHO_ADIANTAMENTO", Coluna("DESCRICAO_EMPENHO_ADIANTAMENTO"));
+    g.Row(QT_TR_NOOP("Objeto de Custo Adiantamento"), "Label_OBJETO_CUSTO_ADIANTAMENTO")
+        .Add(DBEdit_OBJETO_CUSTO_ADIANTAMENTO, "DBEdit_OBJETO_CUSTO_ADIANTAMENTO", Coluna("OBJETO_CUSTO_ADIANTAMENTO"), 90)
+        .Lookup(B_OBJETO_CUSTO_ADIANTAMENTO, "B_OBJETO_CUSTO_ADIANTAMENTO")
+        .Description(DBText_DESC_OBJETO_CUSTO_ADIANT, "DBText_DESC_OBJETO_CUSTO_ADIANT", Coluna("DESC_OBJETO_CUSTO_ADIANT"));
+    g.Row(Label_EMPENHO_ADIANTAMENTO_ICMS, QT_TR_NOOP("Empenho Adiantamento ICMS"), "Label_EMPENHO_ADIANTAMENTO_ICMS")
+            .Add(DBEdit_EMPENHO_ADIANTAMENTO_ICMS, "DBEdit_EMPENHO_ADIANTAMENTO_ICMS", Coluna("EMPENHO_ADIANTAMENTO_ICMS"), 90)
+            .Lookup(B_EMPENHO_ADIANTAMENTO_ICMS, "B_EMPENHO_ADIANTAMENTO_ICMS")
+            .Description(DBText_DESCRICAO_EMPENHO_ADIANT_ICMS, "DBText_DESCRICAO_EMPENHO_ADIANT_ICMS", Coluna("DESCRICAO_EMPENHO_ADIANT_ICMS"));
+    Panel_Historico = kit.Make<QFrame>(TS_Adiantamento, "Panel_Historico");
     {
-        Grade h = NovaGrade(Panel_Historico);
-        h.g->setContentsMargins(0, 0, 0, 0);
-        CODIGO(h, QT_TR_NOOP("Histórico"), CODIGO_HISTORICO, DESCRICAO_HISTORICO);
+        FormRows h(kit, Panel_Historico);
+        h.Margins(0, 0, 0, 0);
+        h.Row(QT_TR_NOOP("Histórico"), "Label_CODIGO_HISTORICO")
+            .Add(DBEdit_CODIGO_HISTORICO, "DBEdit_CODIGO_HISTORICO", Coluna("CODIGO_HISTORICO"), 90)
+            .Lookup(B_CODIGO_HISTORICO, "B_CODIGO_HISTORICO")
+            .Description(DBText_DESCRICAO_HISTORICO, "DBText_DESCRICAO_HISTORICO", Coluna("DESCRICAO_HISTORICO"));
     }
-    Linha(g, Panel_Historico);
-    Fim(g);
+    g.Row().Widget(Panel_Historico);
+    g.End();
 }
 
-void TCF_ParametrosCompraGadoDetalhe::CriaObservacoesNota()
+void TCF_ParametrosCompraGadoDetalhe::CriaObservacoesNota(const FormKit &kit)
 {
-    Grade g = NovaGrade(TS_ObservacoesNota);
-    MEMO(g, QT_TR_NOOP("Dados Adicionais DANFE"), OBSERVACAO_ADICIONAL, 80);
-    CHECK(g, IMPRIME_TOT_TRIBUTO_INF_NOTA, QT_TR_NOOP("Imprime Total dos Tributos nas Informações Complementares da Nota"));
-    CAMPO(g, QT_TR_NOOP("Descrição Valor a Pagar "), DESCRICAO_VALOR_PAGAR_NFE, 260);
-    CHECK(g, IMPRIME_VALOR_NFP_NFE, QT_TR_NOOP("Imprime Valor das NFP´s no DANFE"));
-    Grid_EstadoGTA = GradeDados(TS_ObservacoesNota, "Grid_EstadoGTA", DS_EstadoGTA, TV_EstadoGTA);
-    Coluna(TV_EstadoGTA, "UF", QT_TR_NOOP("UF"), 50)->SetEditing(false);
-    Coluna(TV_EstadoGTA, "NOME", QT_TR_NOOP("Descrição"), 220)->SetEditing(false);
-    TcxGridColumn *imprimir = Coluna(TV_EstadoGTA, "IMPRIME_GTA_NOTA", QT_TR_NOOP("Imprimir"), 80);
+    QLabel *rotuloMemo = nullptr;   // the caption above a memo
+    FormRows g(kit, TS_ObservacoesNota);
+    g.Line(rotuloMemo, "Label_OBSERVACAO_ADICIONAL").Text(QT_TR_NOOP("Dados Adicionais DANFE"));
+    g.Line(DBMemo_OBSERVACAO_ADICIONAL, "DBMemo_OBSERVACAO_ADICIONAL", Coluna("OBSERVACAO_ADICIONAL"), 80);
+    g.Line(DBCheck_IMPRIME_TOT_TRIBUTO_INF_NOTA, "DBCheck_IMPRIME_TOT_TRIBUTO_INF_NOTA", Coluna("IMPRIME_TOT_TRIBUTO_INF_NOTA")).Text(QT_TR_NOOP("Imprime Total dos Tributos nas Informações Complementares da Nota"));
+    g.Row(QT_TR_NOOP("Descrição Valor a Pagar "), "Label_DESCRICAO_VALOR_PAGAR_NFE").Add(DBEdit_DESCRICAO_VALOR_PAGAR_NFE, "DBEdit_DESCRICAO_VALOR_PAGAR_NFE", Coluna("DESCRICAO_VALOR_PAGAR_NFE"), 260);
+    g.Line(DBCheck_IMPRIME_VALOR_NFP_NFE, "DBCheck_IMPRIME_VALOR_NFP_NFE", Coluna("IMPRIME_VALOR_NFP_NFE")).Text(QT_TR_NOOP("Imprime Valor das NFP´s no DANFE"));
+    Grid_EstadoGTA = kit.Grid(TS_ObservacoesNota, "Grid_EstadoGTA", TV_EstadoGTA, "TV_EstadoGTA", DS_EstadoGTA);
+        TV_EstadoGTA->SetColumnSorting(false);
+    kit.Column(TV_EstadoGTA, "TV_EstadoGTAUF", "UF", QT_TR_NOOP("UF"), 50)->SetEditing(false);
+    kit.Column(TV_EstadoGTA, "TV_EstadoGTANOME", "NOME", QT_TR_NOOP("Descrição"), 220)->SetEditing(false);
+    TcxGridColumn *imprimir = kit.Column(TV_EstadoGTA, "TV_EstadoGTAIMPRIME_GTA_NOTA", "IMPRIME_GTA_NOTA", QT_TR_NOOP("Imprimir"), 80);
     imprimir->SetCheckBox();
     imprimir->SetImmediatePost(true);
-    GB_DadosGTA = GrupoGrade(g, "GB_DadosGTA", QT_TR_NOOP("Dados GTA"), Grid_EstadoGTA, nullptr, 180);
-    Fim(g);
+    GB_DadosGTA = grupoDaLista(g, "GB_DadosGTA", QT_TR_NOOP("Dados GTA"), Grid_EstadoGTA, nullptr, 180);
+    g.End();
 }
 
-// ---------------------------------------------------------------- texts
+// ---------------------------------------------------------------- language
 
 void TCF_ParametrosCompraGadoDetalhe::RetranslateUi()
 {
     TF_DetailGrid5::RetranslateUi();
-    setWindowTitle(tr("Detalhe dos Parâmetros"));
-    for (const Texto &t : m_textos) {
-        if (!t.alvo)
-            continue;
-        const QString texto = tr(t.fonte);
-        switch (t.tipo) {
-        case Texto::tTexto:
-            if (auto *l = qobject_cast<QLabel *>(t.alvo))
-                l->setText(texto);
-            else if (auto *b = qobject_cast<QAbstractButton *>(t.alvo))
-                b->setText(texto);
-            break;
-        case Texto::tTitulo:
-            if (auto *grupo = qobject_cast<QGroupBox *>(t.alvo))
-                grupo->setTitle(texto);
-            if (auto *radio = qobject_cast<TRadioGroup *>(t.alvo)) {
-                QStringList itens;
-                for (const char *i : t.itens)
-                    itens << tr(i);
-                if (!itens.isEmpty())
-                    radio->SetItems(itens);
-            }
-            break;
-        case Texto::tAba:
-            for (QWidget *w = qobject_cast<QWidget *>(t.alvo.data()); w; w = w->parentWidget()) {
-                QWidget *pilha = w->parentWidget();
-                auto *abas = qobject_cast<QTabWidget *>(pilha ? pilha->parentWidget() : nullptr);
-                if (abas && abas->indexOf(w) >= 0) {
-                    abas->setTabText(abas->indexOf(w), texto);
-                    break;
-                }
-            }
-            break;
-        case Texto::tColuna:
-            static_cast<TcxGridColumn *>(t.alvo.data())->SetCaption(texto);
-            break;
-        case Texto::tDica:
-            static_cast<QWidget *>(t.alvo.data())->setToolTip(texto);
-            break;
-        }
-    }
-    params::ColunasPelosTitulos(this);
+    // The grids' titles take the new language after the window itself: their
+    // columns are widened to them once they have.
+    QTimer::singleShot(0, this, [this] { params::ColunasPelosTitulos(this); });
 }
 
 void TCF_ParametrosCompraGadoDetalhe::MostraPagina(QWidget *pagina)

@@ -7,11 +7,7 @@
 // DBText_<DESCRIPTION COLUMN>, DBCheck_, DBRadio_, DBMemo_, DBLookup_, DBCombo_.
 #include "framework/ui/U_DetailGrid5.h"
 
-#include <QPointer>
 #include <QStringList>
-#include <initializer_list>
-#include <utility>
-#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -19,6 +15,8 @@ class QLabel;
 class QTabWidget;
 
 namespace orvik {
+struct Bind;
+class FormKit;
 class DataSource;
 class Query;
 class UpdateSql;
@@ -381,54 +379,15 @@ public:
     void RetranslateUi() override;
 
 private:
-    struct Grade;
-    struct Texto {
-        QPointer<QObject> alvo;
-        const char *fonte;
-        enum Tipo { tTexto, tTitulo, tAba, tColuna, tDica } tipo;
-        std::vector<const char *> itens;
-    };
-    std::vector<Texto> m_textos;
-
-    void CriaConsultas();
-    void CriaGeral();
-    void CriaFaturamento();
-    void CriaFunrural();
-    void CriaNaturezaOperacao();
-    void CriaAbate();
-    void CriaRastreabilidade();
-    void CriaAdiantamento();
-    void CriaObservacoesNota();
-
-    QTabWidget *Abas(QWidget *pai, const QString &nome);
-    QWidget *Pagina(QTabWidget *abas, const QString &nome, const char *titulo, bool rolagem = true);
-    Grade NovaGrade(QWidget *w);
-    void Fim(Grade &g);
-    std::pair<QWidget *, QWidget *> DuasColunas(QWidget *painel, int esquerda, int direita);
-    QGroupBox *Grupo(Grade &g, const QString &nome, const char *titulo);
-    QGroupBox *Grupo(QWidget *pai, const QString &nome, const char *titulo);
-    void Linha(Grade &g, QWidget *w);
-    QLabel *Rotulo(QWidget *pai, const QString &nome, const char *texto);
-    orvik::TDBEdit *NovoEdit(QWidget *pai, const QString &coluna, int largura);
-    orvik::SpeedButton *BotaoPesquisa(QWidget *pai, const QString &nome);
-    orvik::SpeedButton *Botao(QWidget *pai, const QString &nome, const char *texto);
-    orvik::TDBText *Descricao(QWidget *pai, const QString &coluna);
-    QLabel *Codigo(Grade &g, const char *rotulo, const QString &coluna, orvik::TDBEdit *&edit, orvik::SpeedButton *&botao,
-                   const QString &descricao, orvik::TDBText *&texto);
-    orvik::TDBEdit *Campo(Grade &g, const char *rotulo, const QString &coluna, int largura);
-    orvik::TDBCheckBox *Check(Grade &g, const QString &coluna, const char *rotulo);
-    orvik::TDBRadioGroup *Radio(Grade &g, const QString &coluna, const char *rotulo, int colunas,
-                                const QStringList &valores, std::initializer_list<const char *> itens);
-    orvik::TDBMemo *Memo(Grade &g, const char *rotulo, const QString &coluna, int altura);
-    orvik::TDBLookupComboBox *Lookup(Grade &g, const char *rotulo, const QString &coluna, orvik::DataSource *lista,
-                                     const QString &chave, const QString &texto);
-    orvik::TDBComboBox *Combo(Grade &g, const char *rotulo, const QString &coluna, const QStringList &itens);
-    orvik::Query *Consulta(const QString &nome, const QString &sql, orvik::DataSource *&ds);
-    orvik::UpdateSql *Atualizacao(orvik::Query *q, const QString &insert, const QString &modify, const QString &del);
-    orvik::TcxGrid *GradeDados(QWidget *pai, const QString &nome, orvik::DataSource *ds, orvik::TcxGridTableView *&visao);
-    orvik::TcxGridColumn *Coluna(orvik::TcxGridTableView *visao, const QString &campo, const char *titulo, int largura);
-    QWidget *Botoes(QWidget *pai, std::initializer_list<orvik::SpeedButton *> botoes);
-    QGroupBox *GrupoGrade(Grade &g, const QString &nome, const char *titulo, orvik::TcxGrid *grade, QWidget *botoes,
-                          int altura);
-    static QString ListaFixa(const QString &tipoChave, int itens);
+    // The field `coluna` of the parameters row, for the kit's bound controls.
+    orvik::Bind Coluna(const char *coluna) const;
+    void CriaConsultas(const orvik::FormKit &kit);
+    void CriaGeral(const orvik::FormKit &kit);
+    void CriaFaturamento(const orvik::FormKit &kit);
+    void CriaFunrural(const orvik::FormKit &kit);
+    void CriaNaturezaOperacao(const orvik::FormKit &kit);
+    void CriaAbate(const orvik::FormKit &kit);
+    void CriaRastreabilidade(const orvik::FormKit &kit);
+    void CriaAdiantamento(const orvik::FormKit &kit);
+    void CriaObservacoesNota(const orvik::FormKit &kit);
 };

@@ -19,6 +19,4 @@ public:
     orvik::TDBEdit *DBEdit_CODIGO_PRODUTO = nullptr;
     orvik::SpeedButton *B_CODIGO_PRODUTO = nullptr;
     orvik::TDBText *DBText_DESCRICAO_PRODUTO = nullptr;
-
-    void RetranslateUi() override;
 };

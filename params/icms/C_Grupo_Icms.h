@@ -18,6 +18,4 @@ public:
     orvik::UpdateSql *UPD_Grupo = nullptr;
     orvik::DataSource *DS_MainTable = nullptr;
     orvik::TDBGrid *DBGrid1 = nullptr;
-
-    void RetranslateUi() override;
 };

@@ -5,12 +5,15 @@
 #include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
 #include "framework/db/UpdateSql.h"
+#include "framework/ui/Caption.h"
 #include "framework/ui/DBGrid.h"
+#include "framework/ui/FormKit.h"
 #include "params/icms/IcmsUi.h"
 #include "params/icms/U_Grupo_Icms.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace orvik;
@@ -42,13 +45,6 @@ QString valorItem(const QString &c, bool insert)
     if (!insert && c == QLatin1String("MOTREDADREM"))
         return "NVL(" + p + ", 9)";
     return p;
-}
-
-SpeedButton *botao(QWidget *parent, QHBoxLayout *l, const char *name)
-{
-    auto *b = new SpeedButton(parent, name);
-    l->addWidget(b);
-    return b;
 }
 
 } // namespace
@@ -84,15 +80,16 @@ TCF_Grupo_Icms_Detalhe::TCF_Grupo_Icms_Detalhe(TF_Grupo_Icms *lista) : TF_Detail
     setObjectName("F_Grupo_Icms_Detalhe");
     Sizeable = true;
     resize(760, 480);
+    const FormKit kit(this, staticMetaObject);
+    kit.Title(QT_TR_NOOP("Grupo Icms"));
 
-    Q_Itens = new Query(this);
-    Q_Itens->setObjectName("Q_Itens");
-    Q_Itens->CachedUpdates = true;
-    Q_Itens->SQL.SetText("SELECT * FROM ORVIK_VEN.V_ITEM_GRUPO_ICMS\n"
+    Q_Itens = kit.NewQuery("Q_Itens", "SELECT * FROM ORVIK_VEN.V_ITEM_GRUPO_ICMS\n"
                          "WHERE SEQUENCIAL_GRUPO_ICMS = :SEQUENCIAL_GRUPO_ICMS\n"
                          "/* Clausula ORDER BY */\n"
                          "ORDER BY DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO,\n"
                          "         CODIGO_SITUACAO_TRIBUTARIA, NOME");
+    Q_Itens->CachedUpdates = true;
+    // The values differ between insert and update, so the statements are built here.
     UPD_Itens = new UpdateSql(this);
     UPD_Itens->setObjectName("UPD_Itens");
     Q_Itens->UpdateObject = UPD_Itens;
@@ -111,9 +108,8 @@ TCF_Grupo_Icms_Detalhe::TCF_Grupo_Icms_Detalhe(TF_Grupo_Icms *lista) : TF_Detail
     DS_Itens = new DataSource(this, Q_Itens);
     DS_Itens->setObjectName("DS_Itens");
 
-    Q_Listagem = new Query(this);
-    Q_Listagem->setObjectName("Q_Listagem");
-    Q_Listagem->SQL.SetText(
+    Q_Listagem = kit.NewQuery(
+        "Q_Listagem",
         "SELECT /*PRG# 4433*/ G.SEQUENCIAL_GRUPO_ICMS, G.CODIGO_GRUPO_ICMS, G.DESCRICAO AS DESC_GRUPO_ICMS,\n"
         "       I.DESTINO,\n"
         "       TRIM(TO_CHAR(I.SEQUENCIAL_CATEGORIA_PEDIDO, '99999999')) || ' - ' || C.DESCRICAO AS DESC_CATEGORIA,\n"
@@ -128,9 +124,8 @@ TCF_Grupo_Icms_Detalhe::TCF_Grupo_Icms_Detalhe(TF_Grupo_Icms *lista) : TF_Detail
         "JOIN ORVIK_FIS.SITUACAO_TRIBUTARIA S ON S.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA\n"
         "WHERE G.SEQUENCIAL_GRUPO_ICMS = :SEQUENCIAL_GRUPO_ICMS\n"
         "ORDER BY G.CODIGO_GRUPO_ICMS, I.DESTINO, I.SEQUENCIAL_CATEGORIA_PEDIDO, I.CODIGO_NATUREZA_OPERACAO");
-    Q_ImpostosListagem = new Query(this);
-    Q_ImpostosListagem->setObjectName("Q_ImpostosListagem");
-    Q_ImpostosListagem->SQL.SetText(
+    Q_ImpostosListagem = kit.NewQuery(
+        "Q_ImpostosListagem",
         "SELECT I.ORDEM, I.CODIGO_TIPO_IMPOSTO, T.DESCRICAO AS DESCRICAO_TIPO_IMPOSTO, I.ALIQUOTA\n"
         "FROM ORVIK_VEN.ITEM_GRUPO_ICMS_IMPOSTO I\n"
         "JOIN ORVIK_FIS.TIPO_IMPOSTO T ON T.CODIGO_TIPO_IMPOSTO = I.CODIGO_TIPO_IMPOSTO\n"
@@ -141,12 +136,14 @@ TCF_Grupo_Icms_Detalhe::TCF_Grupo_Icms_Detalhe(TF_Grupo_Icms *lista) : TF_Detail
     corpo->setObjectName("Panel_Corpo");
     auto *v = new QVBoxLayout(corpo);
     auto *topo = new QGridLayout;
-    DBEdit_CODIGO_GRUPO_ICMS = CriaDB<TDBEdit>(corpo, "DBEdit_CODIGO_GRUPO_ICMS", lista->DS_MainTable, "CODIGO_GRUPO_ICMS");
+    DBEdit_CODIGO_GRUPO_ICMS = kit.Make<TDBEdit>(corpo, "DBEdit_CODIGO_GRUPO_ICMS", {lista->DS_MainTable, "CODIGO_GRUPO_ICMS"});
     DBEdit_CODIGO_GRUPO_ICMS->setMaximumWidth(90);
-    DBEdit_DESCRICAO = CriaDB<TDBEdit>(corpo, "DBEdit_DESCRICAO", lista->DS_MainTable, "DESCRICAO");
+    DBEdit_DESCRICAO = kit.Make<TDBEdit>(corpo, "DBEdit_DESCRICAO", {lista->DS_MainTable, "DESCRICAO"});
     DBEdit_DESCRICAO->setMaxLength(30);
-    Label1 = Cria<QLabel>(corpo, "Label1");
-    Label2 = Cria<QLabel>(corpo, "Label2");
+    Label1 = kit.Make<QLabel>(corpo, "Label1");
+    kit.Caption(Label1, QT_TR_NOOP("Grupo Icms"));
+    Label2 = kit.Make<QLabel>(corpo, "Label2");
+    kit.Caption(Label2, QT_TR_NOOP("Descrição"));
     topo->addWidget(Label1, 0, 0);
     topo->addWidget(Label2, 0, 1);
     topo->addWidget(DBEdit_CODIGO_GRUPO_ICMS, 1, 0);
@@ -154,56 +151,59 @@ TCF_Grupo_Icms_Detalhe::TCF_Grupo_Icms_Detalhe(TF_Grupo_Icms *lista) : TF_Detail
     topo->setColumnStretch(1, 1);
     v->addLayout(topo);
 
+    // The item list's buttons on a strip above it.
     auto *barra = new QHBoxLayout;
-    B_Adiciona = botao(corpo, barra, "B_Adiciona");
-    B_Modifica = botao(corpo, barra, "B_Modifica");
-    B_ExcluiItem = botao(corpo, barra, "B_ExcluiItem");
-    B_Copiar = botao(corpo, barra, "B_Copiar");
-    B_Imprime = botao(corpo, barra, "B_Imprime");
-    for (SpeedButton *b : {B_Adiciona, B_Modifica, B_ExcluiItem, B_Copiar, B_Imprime})
+    const auto botao = [&](const char *nome, const char *texto) {
+        auto *b = new SpeedButton(corpo, nome);
+        kit.Caption(b, texto);
         b->setFixedWidth(80);
+        barra->addWidget(b);
+        return b;
+    };
+    B_Adiciona = botao("B_Adiciona", QT_TR_NOOP("Adiciona"));
+    B_Modifica = botao("B_Modifica", QT_TR_NOOP("Modifica"));
+    B_ExcluiItem = botao("B_ExcluiItem", QT_TR_NOOP("Exclui"));
+    B_Copiar = botao("B_Copiar", QT_TR_NOOP("Copiar"));
+    B_Imprime = botao("B_Imprime", QT_TR_NOOP("Imprime"));
     barra->addStretch(1);
     v->addLayout(barra);
 
-    DBGrid_Itens = Cria<TDBGrid>(corpo, "DBGrid_Itens");
+    DBGrid_Itens = kit.Make<TDBGrid>(corpo, "DBGrid_Itens");
     DBGrid_Itens->SetDataSource(DS_Itens);
     DBGrid_Itens->setReadOnly(true);
     DBGrid_Itens->SetMultiSelect(true);
-    DBGrid_Itens->AddColumn("DESTINO", QString(), 55);
-    DBGrid_Itens->AddColumn("SEQUENCIAL_CATEGORIA_PEDIDO", QString(), 115);
-    DBGrid_Itens->AddColumn("CODIGO_NATUREZA_OPERACAO", QString(), 100);
-    DBGrid_Itens->AddColumn("CODIGO_SITUACAO_TRIBUTARIA", QString(), 100);
-    DBGrid_Itens->AddColumn("NOME", QString(), 200);
-    DBGrid_Itens->AddColumn("ALIQUOTA", QString(), 70);
-    DBGrid_Itens->AddColumn("REDUCAO", QString(), 70);
+    const struct {
+        const char *campo;
+        const char *titulo;
+        int largura;
+    } colunas[] = {
+        {"DESTINO", QT_TR_NOOP("Destino"), 55},
+        {"SEQUENCIAL_CATEGORIA_PEDIDO", QT_TR_NOOP("Categoria Pedido"), 115},
+        {"CODIGO_NATUREZA_OPERACAO", QT_TR_NOOP("Nat. Operação"), 100},
+        {"CODIGO_SITUACAO_TRIBUTARIA", QT_TR_NOOP("Situação Trib."), 100},
+        {"NOME", QT_TR_NOOP("Nome"), 200},
+        {"ALIQUOTA", QT_TR_NOOP("Alíquota"), 70},
+        {"REDUCAO", QT_TR_NOOP("Redução"), 70},
+    };
+    for (const auto &c : colunas)
+        SetColumnCaption(DBGrid_Itens, DBGrid_Itens->AddColumn(c.campo, QString(), c.largura), kit.Context(), c.titulo);
     v->addWidget(DBGrid_Itens, 1);
     static_cast<QVBoxLayout *>(layout())->addWidget(corpo, 1);
 
     Copiar1 = NewMenuItem(PopupMenu2, "Copiar1", QKeySequence());
+    kit.Caption(Copiar1, QT_TR_NOOP("Copiar"));
     Imprime1 = NewMenuItem(PopupMenu2, "Imprime1", QKeySequence(Qt::CTRL | Qt::Key_P));
+    kit.Caption(Imprime1, QT_TR_NOOP("Imprime"));
     SetPopupMenu(DBGrid_Itens, PopupMenu2);
     FirstTabField = DBEdit_CODIGO_GRUPO_ICMS;
 
-    TCF_Grupo_Icms_Detalhe::RetranslateUi();
+    params::ColunasPelosTitulos(this);
 }
 
 void TCF_Grupo_Icms_Detalhe::RetranslateUi()
 {
     TF_DetailGrid2::RetranslateUi();
-    setWindowTitle(tr("Grupo Icms"));
-    Label1->setText(tr("Grupo Icms"));
-    Label2->setText(tr("Descrição"));
-    B_Adiciona->setText(tr("Adiciona"));
-    B_Modifica->setText(tr("Modifica"));
-    B_ExcluiItem->setText(tr("Exclui"));
-    B_Copiar->setText(tr("Copiar"));
-    B_Imprime->setText(tr("Imprime"));
-    Copiar1->setText(tr("Copiar"));
-    Imprime1->setText(tr("Imprime"));
-    const char *titulos[] = {QT_TR_NOOP("Destino"),        QT_TR_NOOP("Categoria Pedido"), QT_TR_NOOP("Nat. Operação"),
-                             QT_TR_NOOP("Situação Trib."), QT_TR_NOOP("Nome"),             QT_TR_NOOP("Alíquota"),
-                             QT_TR_NOOP("Redução")};
-    for (int i = 0; i < 7; ++i)
-        DBGrid_Itens->Column(i)->SetCaption(tr(titulos[i]));
-    params::ColunasPelosTitulos(this);
+    // The grid's titles take the new language after the window itself: its
+    // columns are widened to them once they have.
+    QTimer::singleShot(0, this, [this] { params::ColunasPelosTitulos(this); });
 }

@@ -1,5 +1,6 @@
 #include "params/icms/C_Grupo_Icms_Detalhe_Copiar.h"
 
+#include "framework/ui/FormKit.h"
 #include "params/icms/IcmsUi.h"
 
 #include <QGroupBox>
@@ -13,7 +14,9 @@ using namespace orvik::icms;
 TCF_Grupo_Icms_Detalhe_Copiar::TCF_Grupo_Icms_Detalhe_Copiar(QWidget *owner, DataSource *itens) : TF_Single_Form(owner)
 {
     setObjectName("F_Grupo_Icms_Detalhe_Copiar");
-    B_Copiar = ToolBar1->AddButton("B_Copiar");
+    const FormKit kit(this, staticMetaObject);
+    kit.Title(QT_TR_NOOP("Copiar Item Grupo ICMS"));
+    B_Copiar = kit.Button(ToolBar1, "B_Copiar", QT_TR_NOOP("&Copiar"));
     B_Copiar->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     SetTag(B_Copiar, -1);
     ToolBar1->Arrange();
@@ -21,13 +24,22 @@ TCF_Grupo_Icms_Detalhe_Copiar::TCF_Grupo_Icms_Detalhe_Copiar(QWidget *owner, Dat
     auto *corpo = new QWidget(this);
     corpo->setObjectName("Panel_Corpo");
     auto *h = new QHBoxLayout(corpo);
-    GB_Origem = Cria<QGroupBox>(corpo, "GB_Origem");
-    GB_Destino = Cria<QGroupBox>(corpo, "GB_Destino");
+    GB_Origem = kit.Make<QGroupBox>(corpo, "GB_Origem");
+    kit.Caption(GB_Origem, QT_TR_NOOP("Origem"));
+    GB_Destino = kit.Make<QGroupBox>(corpo, "GB_Destino");
+    kit.Caption(GB_Destino, QT_TR_NOOP("Destino"));
+    // The captions of the two columns' rows, numbered Label1, Label2, ... down the origin, then the destination.
+    const auto rotulo = [&](QWidget *grupo, const char *texto) {
+        auto *l = kit.Make<QLabel>(grupo, QStringLiteral("Label%1").arg(Rotulos.size() + 1));
+        kit.Caption(l, texto);
+        Rotulos.push_back(l);
+        return l;
+    };
     h->addWidget(GB_Origem, 1);
     h->addWidget(GB_Destino, 1);
 
     auto *go = new QGridLayout(GB_Origem);
-    const auto texto = [&](const char *nome, const char *campo) { return CriaDB<TDBText>(GB_Origem, nome, itens, campo); };
+    const auto texto = [&](const char *nome, const char *campo) { return kit.Make<TDBText>(GB_Origem, nome, {itens, campo}); };
     DBText_GRUPO = texto("DBText_GRUPO", "SEQUENCIAL_GRUPO_ICMS");
     DBText_DESTINO = texto("DBText_DESTINO", "DESTINO");
     DBText_DESCRICAO_DESTINO = texto("DBText_DESCRICAO_DESTINO", "DESCRICAO_DESTINO");
@@ -38,17 +50,16 @@ TCF_Grupo_Icms_Detalhe_Copiar::TCF_Grupo_Icms_Detalhe_Copiar(QWidget *owner, Dat
     DBText_SITUACAO = texto("DBText_SITUACAO", "CODIGO_SITUACAO_TRIBUTARIA");
     DBText_DESCRICAO_SITUACAO = texto("DBText_DESCRICAO_SITUACAO", "DESCRICAO_SITUACAO_TRIBUTARIA");
     DBText_ALIQUOTA = texto("DBText_ALIQUOTA", "ALIQUOTA");
-    const std::pair<TDBText *, TDBText *> origem[] = {{DBText_GRUPO, nullptr},
-                                                      {DBText_DESTINO, DBText_DESCRICAO_DESTINO},
-                                                      {DBText_CATEGORIA, DBText_DESCRICAO_CATEGORIA},
-                                                      {DBText_NATUREZA, DBText_NOME},
-                                                      {DBText_SITUACAO, DBText_DESCRICAO_SITUACAO},
-                                                      {DBText_ALIQUOTA, nullptr}};
+    const std::tuple<const char *, TDBText *, TDBText *> origem[] = {
+        {QT_TR_NOOP("Grupo ICMS"), DBText_GRUPO, nullptr},
+        {QT_TR_NOOP("Destino"), DBText_DESTINO, DBText_DESCRICAO_DESTINO},
+        {QT_TR_NOOP("Categoria Pedido"), DBText_CATEGORIA, DBText_DESCRICAO_CATEGORIA},
+        {QT_TR_NOOP("Natureza Operação"), DBText_NATUREZA, DBText_NOME},
+        {QT_TR_NOOP("Situação Tributária"), DBText_SITUACAO, DBText_DESCRICAO_SITUACAO},
+        {QT_TR_NOOP("Alíquota"), DBText_ALIQUOTA, nullptr}};
     int row = 0;
-    for (const auto &[codigo, descricao] : origem) {
-        auto *l = Cria<QLabel>(GB_Origem, QStringLiteral("Label%1").arg(Rotulos.size() + 1));
-        Rotulos.push_back(l);
-        go->addWidget(l, row, 0);
+    for (const auto &[caption, codigo, descricao] : origem) {
+        go->addWidget(rotulo(GB_Origem, caption), row, 0);
         go->addWidget(codigo, row, 1);
         if (descricao) {
             descricao->setWordWrap(true);
@@ -61,36 +72,34 @@ TCF_Grupo_Icms_Detalhe_Copiar::TCF_Grupo_Icms_Detalhe_Copiar(QWidget *owner, Dat
     go->setRowStretch(row, 1);
 
     auto *gd = new QGridLayout(GB_Destino);
-    Edit_Destino = Cria<TEdit>(GB_Destino, "Edit_Destino");
+    Edit_Destino = kit.Make<TEdit>(GB_Destino, "Edit_Destino");
     Edit_Destino->setMaxLength(3);
-    NumEdit_Categoria = Cria<TNumEdit>(GB_Destino, "NumEdit_Categoria");
+    NumEdit_Categoria = kit.Make<TNumEdit>(GB_Destino, "NumEdit_Categoria");
     NumEdit_Categoria->SetDecimals(0);
     NumEdit_Categoria->SetShowSeparator(false);
-    Edit_Natureza = Cria<TEdit>(GB_Destino, "Edit_Natureza");
-    Edit_Situacao = Cria<TEdit>(GB_Destino, "Edit_Situacao");
+    Edit_Natureza = kit.Make<TEdit>(GB_Destino, "Edit_Natureza");
+    Edit_Situacao = kit.Make<TEdit>(GB_Destino, "Edit_Situacao");
     Edit_Situacao->setMaxLength(3);
-    NumEdit_Aliquota = Cria<TNumEdit>(GB_Destino, "NumEdit_Aliquota");
+    NumEdit_Aliquota = kit.Make<TNumEdit>(GB_Destino, "NumEdit_Aliquota");
     NumEdit_Aliquota->SetDecimals(2);
     B_Destino = BotaoPesquisa(GB_Destino, "B_Destino", Edit_Destino);
     B_Categoria = BotaoPesquisa(GB_Destino, "B_Categoria", NumEdit_Categoria);
     B_Natureza = BotaoPesquisa(GB_Destino, "B_Natureza", Edit_Natureza);
     B_Situacao = BotaoPesquisa(GB_Destino, "B_Situacao", Edit_Situacao);
-    L_DescricaoDestino = Cria<QLabel>(GB_Destino, "L_DescricaoDestino");
-    L_DescricaoCategoria = Cria<QLabel>(GB_Destino, "L_DescricaoCategoria");
-    L_DescricaoNatureza = Cria<QLabel>(GB_Destino, "L_DescricaoNatureza");
-    L_DescricaoSituacao = Cria<QLabel>(GB_Destino, "L_DescricaoSituacao");
-    const std::tuple<QWidget *, SpeedButton *, QLabel *> destino[] = {
-        {Edit_Destino, B_Destino, L_DescricaoDestino},
-        {NumEdit_Categoria, B_Categoria, L_DescricaoCategoria},
-        {Edit_Natureza, B_Natureza, L_DescricaoNatureza},
-        {Edit_Situacao, B_Situacao, L_DescricaoSituacao},
-        {NumEdit_Aliquota, nullptr, nullptr}};
+    L_DescricaoDestino = kit.Make<QLabel>(GB_Destino, "L_DescricaoDestino");
+    L_DescricaoCategoria = kit.Make<QLabel>(GB_Destino, "L_DescricaoCategoria");
+    L_DescricaoNatureza = kit.Make<QLabel>(GB_Destino, "L_DescricaoNatureza");
+    L_DescricaoSituacao = kit.Make<QLabel>(GB_Destino, "L_DescricaoSituacao");
+    const std::tuple<const char *, QWidget *, SpeedButton *, QLabel *> destino[] = {
+        {QT_TR_NOOP("Destino"), Edit_Destino, B_Destino, L_DescricaoDestino},
+        {QT_TR_NOOP("Categoria Pedido"), NumEdit_Categoria, B_Categoria, L_DescricaoCategoria},
+        {QT_TR_NOOP("Natureza Operação"), Edit_Natureza, B_Natureza, L_DescricaoNatureza},
+        {QT_TR_NOOP("Situação Tributária"), Edit_Situacao, B_Situacao, L_DescricaoSituacao},
+        {QT_TR_NOOP("Alíquota"), NumEdit_Aliquota, nullptr, nullptr}};
     row = 0;
-    for (const auto &[campo, botao, descricao] : destino) {
-        auto *l = Cria<QLabel>(GB_Destino, QStringLiteral("Label%1").arg(Rotulos.size() + 1));
-        Rotulos.push_back(l);
+    for (const auto &[caption, campo, botao, descricao] : destino) {
         campo->setFixedWidth(80);
-        gd->addWidget(l, row, 0);
+        gd->addWidget(rotulo(GB_Destino, caption), row, 0);
         gd->addWidget(campo, row, 1);
         if (botao)
             gd->addWidget(botao, row, 2);
@@ -103,22 +112,4 @@ TCF_Grupo_Icms_Detalhe_Copiar::TCF_Grupo_Icms_Detalhe_Copiar(QWidget *owner, Dat
     gd->setRowStretch(row, 1);
     static_cast<QVBoxLayout *>(layout())->addWidget(corpo, 1);
     resize(900, 280);
-    TCF_Grupo_Icms_Detalhe_Copiar::RetranslateUi();
-}
-
-void TCF_Grupo_Icms_Detalhe_Copiar::RetranslateUi()
-{
-    TF_Single_Form::RetranslateUi();
-    setWindowTitle(tr("Copiar Item Grupo ICMS"));
-    B_Copiar->setText(tr("&Copiar"));
-    GB_Origem->setTitle(tr("Origem"));
-    GB_Destino->setTitle(tr("Destino"));
-    const char *textos[] = {QT_TR_NOOP("Grupo ICMS"),          QT_TR_NOOP("Destino"),
-                            QT_TR_NOOP("Categoria Pedido"),    QT_TR_NOOP("Natureza Operação"),
-                            QT_TR_NOOP("Situação Tributária"), QT_TR_NOOP("Alíquota"),
-                            QT_TR_NOOP("Destino"),             QT_TR_NOOP("Categoria Pedido"),
-                            QT_TR_NOOP("Natureza Operação"),   QT_TR_NOOP("Situação Tributária"),
-                            QT_TR_NOOP("Alíquota")};
-    for (size_t i = 0; i < Rotulos.size(); ++i)
-        Rotulos[i]->setText(tr(textos[i]));
 }

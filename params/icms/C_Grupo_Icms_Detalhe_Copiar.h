@@ -40,5 +40,4 @@ public:
     QLabel *L_DescricaoDestino = nullptr, *L_DescricaoCategoria = nullptr, *L_DescricaoNatureza = nullptr,
            *L_DescricaoSituacao = nullptr;
 
-    void RetranslateUi() override;
 };

@@ -4,6 +4,7 @@
 #include "framework/db/Query.h"
 #include "framework/db/UpdateSql.h"
 #include "framework/ui/DBGrid.h"
+#include "framework/ui/Caption.h"
 #include "framework/ui/FormKit.h"
 #include "params/Legibilidade.h"
 #include "params/icms/IcmsUi.h"
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace orvik;
@@ -20,17 +22,19 @@ using namespace orvik::icms;
 TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF_DetailGrid2(owner), DS_Itens(itens)
 {
     setObjectName("F_Grupo_Icms_Item");
+    const FormKit kit(this, staticMetaObject);
+    kit.Title(QT_TR_NOOP("Item Grupo Icms "));
 
-    // Builders: a caption kept for RetranslateUi, then the control.
-    const auto rotulo = [this](QWidget *parent, const QString &name, const char *texto) {
-        auto *l = Cria<QLabel>(parent, name);
-        m_textos.emplace_back(l, texto);
+    // Builders: the control with its caption.
+    const auto rotulo = [&kit](QWidget *parent, const QString &name, const char *texto) {
+        auto *l = kit.Make<QLabel>(parent, name);
+        kit.Caption(l, texto);
         return l;
     };
     int rotulos = 0;
     const auto edit = [&](QWidget *parent, QGridLayout *g, int row, int col, const char *campo, const char *texto,
                           int largura = 90) {
-        auto *e = CriaDB<TDBEdit>(parent, QStringLiteral("DBEdit_") + campo, DS_Itens, campo);
+        auto *e = kit.Make<TDBEdit>(parent, QStringLiteral("DBEdit_") + campo, {DS_Itens, campo});
         e->setFixedWidth(largura);
         if (texto)
             g->addWidget(rotulo(parent, QStringLiteral("Label_%1").arg(++rotulos), texto), row, col);
@@ -38,21 +42,20 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
         return e;
     };
     const auto check = [&](QWidget *parent, const char *campo, const char *texto) {
-        auto *c = CriaDB<TDBCheckBox>(parent, QStringLiteral("DBCheckBox_") + campo, DS_Itens, campo);
-        m_textos.emplace_back(c, texto);
+        auto *c = kit.Make<TDBCheckBox>(parent, QStringLiteral("DBCheckBox_") + campo, {DS_Itens, campo});
+        kit.Caption(c, texto);
         return c;
     };
     const auto texto = [&](QWidget *parent, const char *campo) {
-        return CriaDB<TDBText>(parent, QStringLiteral("DBText_") + campo, DS_Itens, campo);
+        return kit.Make<TDBText>(parent, QStringLiteral("DBText_") + campo, {DS_Itens, campo});
     };
     // A radio group is bound once its items and their values exist, so the
     // stored value finds its item.
-    const FormKit kit(this, staticMetaObject);
     const auto radio = [&](QWidget *parent, const char *campo, const char *titulo,
                            std::initializer_list<const char *> itens, const QStringList &valores) {
-        auto *r = Cria<TDBRadioGroup>(parent, QStringLiteral("DBRadioGroup_") + campo);
+        auto *r = kit.Make<TDBRadioGroup>(parent, QStringLiteral("DBRadioGroup_") + campo);
         if (titulo)
-            m_textos.emplace_back(r, titulo);
+            kit.Caption(r, titulo);
         kit.Items(r, itens, valores, int(itens.size()));
         r->SetDataSource(DS_Itens);
         r->SetDataField(campo);
@@ -74,7 +77,7 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
         auto *w = new QWidget(PageControl1);
         w->setObjectName(nome);
         PageControl1->addTab(w, QString());
-        m_abas.emplace_back(w, titulo);
+        SetTabCaption(PageControl1, w, kit.Context(), titulo);
         return w;
     };
     const auto grade = [](QWidget *w) {
@@ -87,8 +90,8 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
     // the same settings, in columns ending in `sufixo`.
     const auto substituicao = [&](QWidget *parent, const char *nome, const QString &sufixo, TDBEdit *&margem,
                                   TDBEdit *&reducao, TDBEdit *&anulacao, TDBEdit *&interno, TDBCheckBox *&retido) {
-        auto *box = Cria<QGroupBox>(parent, nome);
-        m_textos.emplace_back(box, QT_TR_NOOP("Parâmetros Substituição Tributária"));
+        auto *box = kit.Make<QGroupBox>(parent, nome);
+        kit.Caption(box, QT_TR_NOOP("Parâmetros Substituição Tributária"));
         auto *gst = grade(box);
         const auto coluna = [&](const char *raiz) { return (raiz + sufixo).toUtf8(); };
         margem = edit(box, gst, 0, 0, coluna("MARGEM_LUCRO_").constData(), QT_TR_NOOP("Margem Lucro"));
@@ -121,16 +124,16 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
                                                nullptr, B_CODIGO_SITUACAO_TRIBUTARIA,
                                                DBText_DESCRICAO_SITUACAO_TRIBUTARIA, 50);
     DBEdit_CODIGO_SITUACAO_TRIBUTARIA->setMaxLength(3);
-    L_SituacaoTributaria = Cria<QLabel>(cab, "L_SituacaoTributaria");
+    L_SituacaoTributaria = kit.Make<QLabel>(cab, "L_SituacaoTributaria");
     gc->addWidget(L_SituacaoTributaria, 3, 0);
     L_Inciso = rotulo(cab, "L_Inciso", QT_TR_NOOP("Inciso"));
-    DBEdit_IVA_INCISO = CriaDB<TDBEdit>(cab, "DBEdit_IVA_INCISO", DS_Itens, "IVA_INCISO");
+    DBEdit_IVA_INCISO = kit.Make<TDBEdit>(cab, "DBEdit_IVA_INCISO", {DS_Itens, "IVA_INCISO"});
     gc->addWidget(L_Inciso, 4, 0);
     gc->addWidget(DBEdit_IVA_INCISO, 4, 1, 1, 3);
-    L_Aliquota = Cria<QLabel>(cab, "L_Aliquota");
-    DBEdit_ALIQUOTA = CriaDB<TDBEdit>(cab, "DBEdit_ALIQUOTA", DS_Itens, "ALIQUOTA");
+    L_Aliquota = kit.Make<QLabel>(cab, "L_Aliquota");
+    DBEdit_ALIQUOTA = kit.Make<TDBEdit>(cab, "DBEdit_ALIQUOTA", {DS_Itens, "ALIQUOTA"});
     DBEdit_ALIQUOTA->setFixedWidth(90);
-    L_Percentual = Cria<QLabel>(cab, "L_Percentual");
+    L_Percentual = kit.Make<QLabel>(cab, "L_Percentual");
     B_AdRem = BotaoPesquisa(cab, "B_AdRem", DBEdit_ALIQUOTA);
     auto *linhaAliquota = new QHBoxLayout;
     linhaAliquota->addWidget(DBEdit_ALIQUOTA);
@@ -158,7 +161,7 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
     {
         auto *g = grade(TS_Geral);
         DBEdit_REDUCAO = edit(TS_Geral, g, 0, 0, "REDUCAO", nullptr);
-        L_Reducao = Cria<QLabel>(TS_Geral, "L_Reducao");
+        L_Reducao = kit.Make<QLabel>(TS_Geral, "L_Reducao");
         g->addWidget(L_Reducao, 0, 0);
         DBCheckBox_REGIME_RICMS_DECRETO_49113 = check(TS_Geral, "REGIME_RICMS_DECRETO_49113",
                                                       QT_TR_NOOP("Regime RCMS - Decreto 49113"));
@@ -173,13 +176,13 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
         g->addWidget(DBRadioGroup_MOTREDADREM, 2, 1, 1, 3);
         DBEdit_ADREMICMSRET = edit(TS_Geral, g, 3, 0, "ADREMICMSRET", nullptr);
         L_AdRemRetido = rotulo(TS_Geral, "L_AdRemRetido", QT_TR_NOOP("Alíquota ad rem ICMS Retido anteriormente"));
-        L_AdRemRetidoPerc = Cria<QLabel>(TS_Geral, "L_AdRemRetidoPerc");
+        L_AdRemRetidoPerc = kit.Make<QLabel>(TS_Geral, "L_AdRemRetidoPerc");
         L_AdRemRetidoPerc->setText("%");
         g->addWidget(L_AdRemRetido, 3, 0);
         g->addWidget(L_AdRemRetidoPerc, 3, 2);
         DBEdit_ALIQUOTA_DESTINO = edit(TS_Geral, g, 4, 0, "ALIQUOTA_DESTINO", nullptr);
         L_PercentualDestino = rotulo(TS_Geral, "L_PercentualDestino", QT_TR_NOOP("Percentual Destino"));
-        L_PercentualDestinoPerc = Cria<QLabel>(TS_Geral, "L_PercentualDestinoPerc");
+        L_PercentualDestinoPerc = kit.Make<QLabel>(TS_Geral, "L_PercentualDestinoPerc");
         L_PercentualDestinoPerc->setText("%");
         g->addWidget(L_PercentualDestino, 4, 0);
         g->addWidget(L_PercentualDestinoPerc, 4, 2);
@@ -192,8 +195,8 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
         DBCheckBox_CALCULA_ICMSST_RETIDO_ANT = check(TS_Geral, "CALCULA_ICMSST_RETIDO_ANT",
                                                      QT_TR_NOOP("Calcula ICMS ST Retido Anteriormente"));
         g->addWidget(DBCheckBox_CALCULA_ICMSST_RETIDO_ANT, 6, 2, 1, 2);
-        GB_SubstituicaoTributaria = Cria<QGroupBox>(TS_Geral, "GB_SubstituicaoTributaria");
-        m_textos.emplace_back(GB_SubstituicaoTributaria, QT_TR_NOOP("Parâmetros Substituição Tributária"));
+        GB_SubstituicaoTributaria = kit.Make<QGroupBox>(TS_Geral, "GB_SubstituicaoTributaria");
+        kit.Caption(GB_SubstituicaoTributaria, QT_TR_NOOP("Parâmetros Substituição Tributária"));
         auto *gst = grade(GB_SubstituicaoTributaria);
         DBEdit_MARGEM_LUCRO = edit(GB_SubstituicaoTributaria, gst, 0, 0, "MARGEM_LUCRO", QT_TR_NOOP("Margem Lucro"));
         DBEdit_REDUCAO_SUBSTITUICAO = edit(GB_SubstituicaoTributaria, gst, 0, 2, "REDUCAO_SUBSTITUICAO", QT_TR_NOOP("Redução"));
@@ -227,26 +230,21 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
         }
         barra->addStretch(1);
         l->addLayout(barra);
-        dbGrid = Cria<TDBGrid>(aba_, grid);
+        dbGrid = kit.Make<TDBGrid>(aba_, grid);
         dbGrid->SetDataSource(ds);
         dbGrid->setReadOnly(true);
         l->addWidget(dbGrid, 1);
         return l;
     };
-    const auto consulta = [this](const char *nome, const QString &sql, UpdateSql **upd, DataSource **ds) {
-        auto *q = new Query(this);
-        q->setObjectName(nome);
-        q->SQL.SetText(sql);
+    // A child list's query, with the update object its statements go into.
+    const auto consulta = [&kit, this](const char *nome, const QString &sql, UpdateSql **upd, DataSource **ds) {
+        Query *q = kit.NewQuery(nome, sql, ds);
         if (upd) {
             q->CachedUpdates = true;
             *upd = new UpdateSql(this);
             (*upd)->setObjectName(QStringLiteral("UPD_") + QString(nome).mid(2));
             q->UpdateObject = *upd;
             (*upd)->SetDataSet(q);
-        }
-        if (ds) {
-            *ds = new DataSource(this, q);
-            (*ds)->setObjectName(QStringLiteral("DS_") + QString(nome).mid(2));
         }
         return q;
     };
@@ -274,15 +272,22 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
     lista(TS_ImpostosAgregados, "DBGrid_Impostos", DBGrid_Impostos, DS_Impostos,
           {{&B_AdicionaImposto, "B_AdicionaImposto"}, {&B_ModificaImposto, "B_ModificaImposto"},
            {&B_ExcluiImposto, "B_ExcluiImposto"}});
-    DBGrid_Impostos->AddColumn("ORDEM", QString(), 60);
-    DBGrid_Impostos->AddColumn("CODIGO_TIPO_IMPOSTO", QString(), 90);
-    DBGrid_Impostos->AddColumn("DESCRICAO_TIPO_IMPOSTO", QString(), 260);
-    DBGrid_Impostos->AddColumn("ALIQUOTA", QString(), 90);
+    kit.Caption(B_AdicionaImposto, QT_TR_NOOP("Adiciona"));
+    kit.Caption(B_ModificaImposto, QT_TR_NOOP("Modifica"));
+    kit.Caption(B_ExcluiImposto, QT_TR_NOOP("Exclui"));
+    for (auto [campo, titulo, largura] :
+         {std::tuple{"ORDEM", QT_TR_NOOP("Ordem"), 60}, std::tuple{"CODIGO_TIPO_IMPOSTO", QT_TR_NOOP("Tipo Imposto"), 90},
+          std::tuple{"DESCRICAO_TIPO_IMPOSTO", QT_TR_NOOP("Nome"), 260},
+          std::tuple{"ALIQUOTA", QT_TR_NOOP("Alíquota (%)"), 90}})
+        SetColumnCaption(DBGrid_Impostos, DBGrid_Impostos->AddColumn(campo, QString(), largura), kit.Context(), titulo);
     PopupMenu_Impostos = new QMenu(this);
     PopupMenu_Impostos->setObjectName("PopupMenu_Impostos");
     AdicionaImposto1 = NewMenuItem(PopupMenu_Impostos, "AdicionaImposto1", QKeySequence(Qt::Key_Insert));
     ModificaImposto1 = NewMenuItem(PopupMenu_Impostos, "ModificaImposto1", QKeySequence());
     ExcluiImposto1 = NewMenuItem(PopupMenu_Impostos, "ExcluiImposto1", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    kit.Caption(AdicionaImposto1, QT_TR_NOOP("&Adiciona"));
+    kit.Caption(ModificaImposto1, QT_TR_NOOP("&Modifica"));
+    kit.Caption(ExcluiImposto1, QT_TR_NOOP("&Exclui"));
     SetPopupMenu(DBGrid_Impostos, PopupMenu_Impostos);
 
     // Price list
@@ -304,6 +309,8 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
     {
         auto *l = lista(TS_Pauta, "DBGrid_Pauta", DBGrid_Pauta, DS_Pauta,
                         {{&B_AdicionaPauta, "B_AdicionaPauta"}, {&B_ExcluiPauta, "B_ExcluiPauta"}});
+        kit.Caption(B_AdicionaPauta, QT_TR_NOOP("Adiciona"));
+        kit.Caption(B_ExcluiPauta, QT_TR_NOOP("Exclui"));
         Panel_Pauta = new QWidget(TS_Pauta);
         Panel_Pauta->setObjectName("Panel_Pauta");
         Panel_Pauta->setFocusPolicy(Qt::StrongFocus);
@@ -318,12 +325,16 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
         hp->addStretch(1);
         l->insertWidget(0, Panel_Pauta);
     }
-    DBGrid_Pauta->AddColumn("CODIGO_PRODUTO", QString(), 90);
-    DBGrid_Pauta->AddColumn("DESCRICAO_PRODUTO", QString(), 360);
+    SetColumnCaption(DBGrid_Pauta, DBGrid_Pauta->AddColumn("CODIGO_PRODUTO", QString(), 90), kit.Context(),
+                     QT_TR_NOOP("Produto"));
+    SetColumnCaption(DBGrid_Pauta, DBGrid_Pauta->AddColumn("DESCRICAO_PRODUTO", QString(), 360), kit.Context(),
+                     QT_TR_NOOP("Descrição"));
     PopupMenu_Pauta = new QMenu(this);
     PopupMenu_Pauta->setObjectName("PopupMenu_Pauta");
     AdicionaPauta1 = NewMenuItem(PopupMenu_Pauta, "AdicionaPauta1", QKeySequence(Qt::Key_Insert));
     ExcluiPauta1 = NewMenuItem(PopupMenu_Pauta, "ExcluiPauta1", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    kit.Caption(AdicionaPauta1, QT_TR_NOOP("&Adiciona"));
+    kit.Caption(ExcluiPauta1, QT_TR_NOOP("&Exclui"));
     SetPopupMenu(DBGrid_Pauta, PopupMenu_Pauta);
 
     // Presumed credit (MS): the retention payable
@@ -411,11 +422,18 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
     lista(TS_BeneficioFiscal, "DBGrid_Beneficio", DBGrid_Beneficio, DS_Beneficio,
           {{&B_IncluiBeneficio, "B_IncluiBeneficio"}, {&B_AlteraBeneficio, "B_AlteraBeneficio"},
            {&B_ExcluiBeneficio, "B_ExcluiBeneficio"}});
-    for (auto [campo, largura] : {std::pair{"CODIGO_EMPRESA", 60}, std::pair{"DESCRICAO_BENEFICIO_FISCAL", 150},
-                                  std::pair{"UF", 35}, std::pair{"ALIQUOTA_CREDITO_BENEFICIO", 70},
-                                  std::pair{"ALIQUOTA_RETENCAO_BENEFICIO", 100}, std::pair{"ALIQUOTA_CUSTO_ICMS", 100},
-                                  std::pair{"CODIGO_AJUSTE", 130}, std::pair{"DECRETO", 200}})
-        DBGrid_Beneficio->AddColumn(campo, QString(), largura);
+    kit.Caption(B_IncluiBeneficio, QT_TR_NOOP("Inclui Benefício Fiscal"));
+    kit.Caption(B_AlteraBeneficio, QT_TR_NOOP("Altera Item"));
+    kit.Caption(B_ExcluiBeneficio, QT_TR_NOOP("Exclui Benefício Fiscal"));
+    for (auto [campo, titulo, largura] :
+         {std::tuple{"CODIGO_EMPRESA", QT_TR_NOOP("Empresa"), 60},
+          std::tuple{"DESCRICAO_BENEFICIO_FISCAL", QT_TR_NOOP("Benefício"), 150}, std::tuple{"UF", QT_TR_NOOP("UF"), 35},
+          std::tuple{"ALIQUOTA_CREDITO_BENEFICIO", QT_TR_NOOP("Alíquota"), 70},
+          std::tuple{"ALIQUOTA_RETENCAO_BENEFICIO", QT_TR_NOOP("Alíquota Retenção"), 100},
+          std::tuple{"ALIQUOTA_CUSTO_ICMS", QT_TR_NOOP("Alíquota Custo ICMS"), 100},
+          std::tuple{"CODIGO_AJUSTE", QT_TR_NOOP("Código Ajuste Doc. Fiscal"), 130},
+          std::tuple{"DECRETO", QT_TR_NOOP("Decreto"), 200}})
+        SetColumnCaption(DBGrid_Beneficio, DBGrid_Beneficio->AddColumn(campo, QString(), largura), kit.Context(), titulo);
 
     // ST in advance
     TS_STAntecipada = aba("TS_STAntecipada", QT_TR_NOOP("Substituição Tributária Antecipada "));
@@ -452,8 +470,8 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
         DBEdit_ALIQUOTA_FUNDO_POBREZA_DIFAL = edit(TS_DIFAL, g, 3, 0, "ALIQUOTA_FUNDO_POBREZA_DIFAL", nullptr);
         L_FundoPobreza = rotulo(TS_DIFAL, "L_FundoPobreza", QT_TR_NOOP("Alíquota Fundo Pobreza"));
         g->addWidget(L_FundoPobreza, 3, 0);
-        GB_FormaCalculo = Cria<QGroupBox>(TS_DIFAL, "GB_FormaCalculo");
-        m_textos.emplace_back(GB_FormaCalculo, QT_TR_NOOP(" Forma de Cálculo "));
+        GB_FormaCalculo = kit.Make<QGroupBox>(TS_DIFAL, "GB_FormaCalculo");
+        kit.Caption(GB_FormaCalculo, QT_TR_NOOP(" Forma de Cálculo "));
         auto *gf = new QVBoxLayout(GB_FormaCalculo);
         DBRadioGroup_FORMA_DIFAL_CONSUMIDOR_FINAL =
             radio(GB_FormaCalculo, "FORMA_DIFAL_CONSUMIDOR_FINAL", QT_TR_NOOP("Consumidor Final Contribuinte do ICMS"),
@@ -488,8 +506,8 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
         DBEdit_PRESUMIDO_SIMPLES_NACIONAL = edit(TS_SimplesNacional, g, 6, 0, "PRESUMIDO_SIMPLES_NACIONAL",
                                                  QT_TR_NOOP("Crédito Presumido"));
         g->addWidget(rotulo(TS_SimplesNacional, "L_ObservacaoSN", QT_TR_NOOP("Observação")), 7, 0);
-        DBMemo_OBSERVACAO_SIMPLES_NACIONAL = CriaDB<TDBMemo>(TS_SimplesNacional, "DBMemo_OBSERVACAO_SIMPLES_NACIONAL",
-                                                             DS_Itens, "OBSERVACAO_SIMPLES_NACIONAL");
+        DBMemo_OBSERVACAO_SIMPLES_NACIONAL = kit.Make<TDBMemo>(TS_SimplesNacional, "DBMemo_OBSERVACAO_SIMPLES_NACIONAL",
+                                                               {DS_Itens, "OBSERVACAO_SIMPLES_NACIONAL"});
         DBMemo_OBSERVACAO_SIMPLES_NACIONAL->setFixedHeight(44);
         g->addWidget(DBMemo_OBSERVACAO_SIMPLES_NACIONAL, 7, 1, 1, 3);
         GB_SubstituicaoSN = substituicao(TS_SimplesNacional, "GB_SubstituicaoSN", "SSN", DBEdit_MARGEM_LUCRO_SSN,
@@ -512,8 +530,8 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
         DBEdit_ICMS_DIFERIDO_CONSUMIDOR_FINAL = edit(TS_ConsumidorFinal, g, 3, 0, "ICMS_DIFERIDO_CONSUMIDOR_FINAL",
                                                      QT_TR_NOOP("ICMS Diferido"));
         g->addWidget(rotulo(TS_ConsumidorFinal, "L_ObservacaoCF", QT_TR_NOOP("Observação")), 4, 0);
-        DBMemo_OBSERVACAO_CONSUMIDOR_FINAL = CriaDB<TDBMemo>(TS_ConsumidorFinal, "DBMemo_OBSERVACAO_CONSUMIDOR_FINAL",
-                                                             DS_Itens, "OBSERVACAO_CONSUMIDOR_FINAL");
+        DBMemo_OBSERVACAO_CONSUMIDOR_FINAL = kit.Make<TDBMemo>(TS_ConsumidorFinal, "DBMemo_OBSERVACAO_CONSUMIDOR_FINAL",
+                                                               {DS_Itens, "OBSERVACAO_CONSUMIDOR_FINAL"});
         DBMemo_OBSERVACAO_CONSUMIDOR_FINAL->setFixedHeight(44);
         g->addWidget(DBMemo_OBSERVACAO_CONSUMIDOR_FINAL, 4, 1, 1, 3);
         GB_SubstituicaoCF = substituicao(TS_ConsumidorFinal, "GB_SubstituicaoCF", "SSC", DBEdit_MARGEM_LUCRO_SSC,
@@ -536,7 +554,7 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
                                    const char *nomeRotulo) {
             TDBEdit *e = edit(TS_Fundersul, g, row, 0, campo, texto_);
             b = BotaoPesquisa(TS_Fundersul, QStringLiteral("B_") + campo, e);
-            l = Cria<QLabel>(TS_Fundersul, nomeRotulo);
+            l = kit.Make<QLabel>(TS_Fundersul, nomeRotulo);
             g->addWidget(b, row, 2);
             g->addWidget(l, row, 3);
             return e;
@@ -576,8 +594,8 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
     Q_DiefSem = consulta("Q_DiefSem", dief.arg("2, 3, 4"), nullptr, &DS_DiefSem);
     {
         auto *l = new QVBoxLayout(TS_DIEF);
-        auto *gb = Cria<QGroupBox>(TS_DIEF, "GB_DIEF");
-        m_textos.emplace_back(gb, QT_TR_NOOP("Operação ICMS ST - Anexo II DIEF"));
+        auto *gb = kit.Make<QGroupBox>(TS_DIEF, "GB_DIEF");
+        kit.Caption(gb, QT_TR_NOOP("Operação ICMS ST - Anexo II DIEF"));
         auto *g = grade(gb);
         int row = 0;
         for (auto [combo, campo, ds, texto_] :
@@ -585,7 +603,7 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
                          QT_TR_NOOP("Com ICMS ST Destacado na Nota Fiscal")},
               std::tuple{&DBLookupComboBox_OPERACAO_ST_DIEF_SEM, "OPERACAO_ST_DIEF_SEM", DS_DiefSem,
                          QT_TR_NOOP("Sem ICMS ST Destacado na Nota Fiscal")}}) {
-            *combo = CriaDB<TDBLookupComboBox>(gb, QStringLiteral("DBLookupComboBox_") + campo, DS_Itens, campo);
+            *combo = kit.Make<TDBLookupComboBox>(gb, QStringLiteral("DBLookupComboBox_") + campo, {DS_Itens, campo});
             (*combo)->SetListSource(ds);
             (*combo)->SetKeyField("CODIGO");
             (*combo)->SetListField("DESCRICAO");
@@ -628,7 +646,7 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
         auto *g = grade(Panel_Observacao);
         g->setContentsMargins(0, 0, 0, 0);
         g->addWidget(rotulo(Panel_Observacao, "L_Observacao", QT_TR_NOOP("Observação")), 0, 0, 1, 3);
-        DBMemo_OBSERVACAO = CriaDB<TDBMemo>(Panel_Observacao, "DBMemo_OBSERVACAO", DS_Itens, "OBSERVACAO");
+        DBMemo_OBSERVACAO = kit.Make<TDBMemo>(Panel_Observacao, "DBMemo_OBSERVACAO", {DS_Itens, "OBSERVACAO"});
         DBMemo_OBSERVACAO->setFixedHeight(48);
         g->addWidget(DBMemo_OBSERVACAO, 1, 0, 1, 3);
         DBCheckBox_GERA_COMISSAO = check(Panel_Observacao, "GERA_COMISSAO", QT_TR_NOOP("Gera Comissão"));
@@ -651,38 +669,13 @@ TCF_Grupo_Icms_Item::TCF_Grupo_Icms_Item(QWidget *owner, DataSource *itens) : TF
     params::AbasAoLado(PageControl1);
     resize(760, 666);
 
-    TCF_Grupo_Icms_Item::RetranslateUi();
+    params::ColunasPelosTitulos(this);
 }
 
 void TCF_Grupo_Icms_Item::RetranslateUi()
 {
     TF_DetailGrid2::RetranslateUi();
-    setWindowTitle(tr("Item Grupo Icms "));
-    AplicaTextos(m_textos, [this](const char *t) { return tr(t); });
-    for (const auto &[w, texto] : m_abas)
-        PageControl1->setTabText(PageControl1->indexOf(w), tr(texto));
-    B_AdicionaImposto->setText(tr("Adiciona"));
-    B_ModificaImposto->setText(tr("Modifica"));
-    B_ExcluiImposto->setText(tr("Exclui"));
-    AdicionaImposto1->setText(tr("&Adiciona"));
-    ModificaImposto1->setText(tr("&Modifica"));
-    ExcluiImposto1->setText(tr("&Exclui"));
-    B_AdicionaPauta->setText(tr("Adiciona"));
-    B_ExcluiPauta->setText(tr("Exclui"));
-    AdicionaPauta1->setText(tr("&Adiciona"));
-    ExcluiPauta1->setText(tr("&Exclui"));
-    B_IncluiBeneficio->setText(tr("Inclui Benefício Fiscal"));
-    B_AlteraBeneficio->setText(tr("Altera Item"));
-    B_ExcluiBeneficio->setText(tr("Exclui Benefício Fiscal"));
-    const char *beneficio[] = {QT_TR_NOOP("Empresa"), QT_TR_NOOP("Benefício"), QT_TR_NOOP("UF"),
-                               QT_TR_NOOP("Alíquota"), QT_TR_NOOP("Alíquota Retenção"), QT_TR_NOOP("Alíquota Custo ICMS"),
-                               QT_TR_NOOP("Código Ajuste Doc. Fiscal"), QT_TR_NOOP("Decreto")};
-    for (int i = 0; i < 8; ++i)
-        DBGrid_Beneficio->Column(i)->SetCaption(tr(beneficio[i]));
-    const char *impostos[] = {QT_TR_NOOP("Ordem"), QT_TR_NOOP("Tipo Imposto"), QT_TR_NOOP("Nome"), QT_TR_NOOP("Alíquota (%)")};
-    for (int i = 0; i < 4; ++i)
-        DBGrid_Impostos->Column(i)->SetCaption(tr(impostos[i]));
-    DBGrid_Pauta->Column(0)->SetCaption(tr("Produto"));
-    DBGrid_Pauta->Column(1)->SetCaption(tr("Descrição"));
-    params::ColunasPelosTitulos(this);
+    // The grids' titles take the new language after the window itself: their
+    // columns are widened to them once they have.
+    QTimer::singleShot(0, this, [this] { params::ColunasPelosTitulos(this); });
 }

@@ -198,9 +198,4 @@ public:
     orvik::Query *Q_ContaContabil = nullptr;
 
     void RetranslateUi() override;
-
-protected:
-    // Captions set again on a language change: (control, Portuguese text).
-    std::vector<std::pair<QObject *, const char *>> m_textos;
-    std::vector<std::pair<QWidget *, const char *>> m_abas;
 };

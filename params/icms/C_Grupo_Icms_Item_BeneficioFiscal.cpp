@@ -2,6 +2,7 @@
 
 #include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
+#include "framework/ui/FormKit.h"
 #include "params/icms/IcmsUi.h"
 
 #include <QGroupBox>
@@ -15,15 +16,13 @@ TCF_Grupo_Icms_Item_BeneficioFiscal::TCF_Grupo_Icms_Item_BeneficioFiscal(QWidget
     : TF_DetailGrid2(owner)
 {
     setObjectName("F_Grupo_Icms_Item_BeneficioFiscal");
-    Q_ListaBeneficio = new Query(this);
-    Q_ListaBeneficio->setObjectName("Q_ListaBeneficio");
-    Q_ListaBeneficio->SQL.SetText("SELECT CODIGO_BENEFICIO_FISCAL, DESCRICAO_BENEFICIO_FISCAL\n"
-                                  "FROM ORVIK_VEN.V_BENEFICIO_FISCAL ORDER BY CODIGO_BENEFICIO_FISCAL");
-    DS_ListaBeneficio = new DataSource(this, Q_ListaBeneficio);
-    DS_ListaBeneficio->setObjectName("DS_ListaBeneficio");
-    Q_Estado = new Query(this);
-    Q_Estado->setObjectName("Q_Estado");
-    Q_Estado->SQL.SetText("SELECT UF, NOME FROM ORVIK_MAT.ESTADO ORDER BY UF");
+    const FormKit kit(this, staticMetaObject);
+    kit.Title(QT_TR_NOOP("Detalhes Benefício Fiscal"));
+    Q_ListaBeneficio = kit.NewQuery("Q_ListaBeneficio",
+                                    "SELECT CODIGO_BENEFICIO_FISCAL, DESCRICAO_BENEFICIO_FISCAL\n"
+                                    "FROM ORVIK_VEN.V_BENEFICIO_FISCAL ORDER BY CODIGO_BENEFICIO_FISCAL",
+                                    &DS_ListaBeneficio);
+    Q_Estado = kit.NewQuery("Q_Estado", "SELECT UF, NOME FROM ORVIK_MAT.ESTADO ORDER BY UF");
 
     auto *corpo = new QWidget(this);
     corpo->setObjectName("Panel_Corpo");
@@ -31,8 +30,8 @@ TCF_Grupo_Icms_Item_BeneficioFiscal::TCF_Grupo_Icms_Item_BeneficioFiscal(QWidget
     v->setSpacing(2);
     int n = 0;
     const auto rotulo = [&](QWidget *p, const char *texto) {
-        auto *l = Cria<QLabel>(p, QStringLiteral("Label%1").arg(++n));
-        m_textos.emplace_back(l, texto);
+        auto *l = kit.Make<QLabel>(p, QStringLiteral("Label%1").arg(++n));
+        kit.Caption(l, texto);
         return l;
     };
     const auto painel = [&](const char *nome) {
@@ -45,7 +44,7 @@ TCF_Grupo_Icms_Item_BeneficioFiscal::TCF_Grupo_Icms_Item_BeneficioFiscal(QWidget
         return std::pair{p, g};
     };
     const auto edit = [&](QWidget *p, QGridLayout *g, int row, const char *campo, const char *texto, int largura = 90) {
-        auto *e = CriaDB<TDBEdit>(p, QStringLiteral("DBEdit_") + campo, beneficios, campo);
+        auto *e = kit.Make<TDBEdit>(p, QStringLiteral("DBEdit_") + campo, {beneficios, campo});
         e->setFixedWidth(largura);
         g->addWidget(rotulo(p, texto), row, 0);
         g->addWidget(e, row, 1);
@@ -55,7 +54,7 @@ TCF_Grupo_Icms_Item_BeneficioFiscal::TCF_Grupo_Icms_Item_BeneficioFiscal(QWidget
                             const char *texto, SpeedButton *&b, TDBText *&d) {
         TDBEdit *e = edit(p, g, row, campo, texto, 80);
         b = BotaoPesquisa(p, QStringLiteral("B_") + campo, e);
-        d = CriaDB<TDBText>(p, QStringLiteral("DBText_") + descricao, beneficios, descricao);
+        d = kit.Make<TDBText>(p, QStringLiteral("DBText_") + descricao, {beneficios, descricao});
         g->addWidget(b, row, 2);
         g->addWidget(d, row, 3);
         return e;
@@ -64,8 +63,7 @@ TCF_Grupo_Icms_Item_BeneficioFiscal::TCF_Grupo_Icms_Item_BeneficioFiscal(QWidget
     {
         auto [p, g] = painel("Panel_Beneficio");
         Panel_Beneficio = p;
-        DBLookupComboBox_BENEFICIO_FISCAL = CriaDB<TDBLookupComboBox>(p, "DBLookupComboBox_BENEFICIO_FISCAL", beneficios,
-                                                                      "BENEFICIO_FISCAL");
+        DBLookupComboBox_BENEFICIO_FISCAL = kit.Make<TDBLookupComboBox>(p, "DBLookupComboBox_BENEFICIO_FISCAL", {beneficios, "BENEFICIO_FISCAL"});
         DBLookupComboBox_BENEFICIO_FISCAL->SetListSource(DS_ListaBeneficio);
         DBLookupComboBox_BENEFICIO_FISCAL->SetKeyField("CODIGO_BENEFICIO_FISCAL");
         DBLookupComboBox_BENEFICIO_FISCAL->SetListField("DESCRICAO_BENEFICIO_FISCAL");
@@ -77,7 +75,7 @@ TCF_Grupo_Icms_Item_BeneficioFiscal::TCF_Grupo_Icms_Item_BeneficioFiscal(QWidget
         Panel_Empresa = p;
         DBEdit_CODIGO_EMPRESA = codigo(p, g, 0, "CODIGO_EMPRESA", "RAZAO_SOCIAL", QT_TR_NOOP("Empresa"),
                                        B_CODIGO_EMPRESA, DBText_RAZAO_SOCIAL);
-        DBText_UF = CriaDB<TDBText>(p, "DBText_UF", beneficios, "UF");
+        DBText_UF = kit.Make<TDBText>(p, "DBText_UF", {beneficios, "UF"});
         g->addWidget(rotulo(p, QT_TR_NOOP("UF")), 0, 4);
         g->addWidget(DBText_UF, 0, 5);
     }
@@ -94,7 +92,7 @@ TCF_Grupo_Icms_Item_BeneficioFiscal::TCF_Grupo_Icms_Item_BeneficioFiscal(QWidget
         DBEdit_ALIQUOTA_CUSTO_ICMS = edit(p, g, 1, "ALIQUOTA_CUSTO_ICMS", QT_TR_NOOP("Alíquota Custo ICMS"));
         g->addWidget(rotulo(p, QT_TR_NOOP("%   (Utilizado para cálculo do Valor do Custo ICMS para o DRV)")), 1, 2, 1, 2);
         g->addWidget(rotulo(p, QT_TR_NOOP("Fórmula para Cálculo")), 2, 0);
-        DBMemo_FORMULA = CriaDB<TDBMemo>(p, "DBMemo_FORMULA", beneficios, "FORMULA");
+        DBMemo_FORMULA = kit.Make<TDBMemo>(p, "DBMemo_FORMULA", {beneficios, "FORMULA"});
         DBMemo_FORMULA->setReadOnly(true);
         DBMemo_FORMULA->setFixedHeight(40);
         g->addWidget(DBMemo_FORMULA, 2, 1, 1, 3);
@@ -102,9 +100,8 @@ TCF_Grupo_Icms_Item_BeneficioFiscal::TCF_Grupo_Icms_Item_BeneficioFiscal(QWidget
     {
         auto [p, g] = painel("Panel_Resolucao");
         Panel_Resolucao = p;
-        DBCheckBox_POSSUI_RESOLUCAO_SEFAZ_33 = CriaDB<TDBCheckBox>(p, "DBCheckBox_POSSUI_RESOLUCAO_SEFAZ_33", beneficios,
-                                                                   "POSSUI_RESOLUCAO_SEFAZ_33");
-        m_textos.emplace_back(DBCheckBox_POSSUI_RESOLUCAO_SEFAZ_33, QT_TR_NOOP("Possui Resolução SEFAZ nº 33"));
+        DBCheckBox_POSSUI_RESOLUCAO_SEFAZ_33 = kit.Make<TDBCheckBox>(p, "DBCheckBox_POSSUI_RESOLUCAO_SEFAZ_33", {beneficios, "POSSUI_RESOLUCAO_SEFAZ_33"});
+        kit.Caption(DBCheckBox_POSSUI_RESOLUCAO_SEFAZ_33, QT_TR_NOOP("Possui Resolução SEFAZ nº 33"));
         g->addWidget(DBCheckBox_POSSUI_RESOLUCAO_SEFAZ_33, 0, 0, 1, 3);
         DBEdit_ALIQUOTA_BENEFICIO_FISCAL = edit(p, g, 1, "ALIQUOTA_BENEFICIO_FISCAL", QT_TR_NOOP("Alíquota"));
         DBEdit_REDUCAO_BENEFICIO_FISCAL = edit(p, g, 2, "REDUCAO_BENEFICIO_FISCAL", QT_TR_NOOP("Redução"));
@@ -114,9 +111,8 @@ TCF_Grupo_Icms_Item_BeneficioFiscal::TCF_Grupo_Icms_Item_BeneficioFiscal(QWidget
     {
         auto [p, g] = painel("Panel_Retencao");
         Panel_Retencao = p;
-        DBCheckBox_GERAR_TITULO_PAGAR_RETENCAO = CriaDB<TDBCheckBox>(p, "DBCheckBox_GERAR_TITULO_PAGAR_RETENCAO",
-                                                                     beneficios, "GERAR_TITULO_PAGAR_RETENCAO");
-        m_textos.emplace_back(DBCheckBox_GERAR_TITULO_PAGAR_RETENCAO, QT_TR_NOOP("Gera Título Pagar Retenção"));
+        DBCheckBox_GERAR_TITULO_PAGAR_RETENCAO = kit.Make<TDBCheckBox>(p, "DBCheckBox_GERAR_TITULO_PAGAR_RETENCAO", {beneficios, "GERAR_TITULO_PAGAR_RETENCAO"});
+        kit.Caption(DBCheckBox_GERAR_TITULO_PAGAR_RETENCAO, QT_TR_NOOP("Gera Título Pagar Retenção"));
         g->addWidget(DBCheckBox_GERAR_TITULO_PAGAR_RETENCAO, 0, 0, 1, 3);
         DBEdit_ALIQUOTA_RETENCAO = edit(p, g, 1, "ALIQUOTA_RETENCAO", QT_TR_NOOP("Alíquota Retenção"));
         DBEdit_EMPRESA_LOCAL_RETENCAO = codigo(p, g, 2, "EMPRESA_LOCAL_RETENCAO", "NOME_EMPRESA",
@@ -130,8 +126,8 @@ TCF_Grupo_Icms_Item_BeneficioFiscal::TCF_Grupo_Icms_Item_BeneficioFiscal(QWidget
         DBEdit_OBJETO_CUSTO_RETENCAO = codigo(p, g, 6, "OBJETO_CUSTO_RETENCAO", "NOME_OBJ_CUSTO",
                                               QT_TR_NOOP("Objeto Custo"), B_OBJETO_CUSTO_RETENCAO, DBText_NOME_OBJ_CUSTO);
     }
-    GB_ApuracaoEFD = Cria<QGroupBox>(corpo, "GB_ApuracaoEFD");
-    m_textos.emplace_back(GB_ApuracaoEFD, QT_TR_NOOP("Apuração e EFD"));
+    GB_ApuracaoEFD = kit.Make<QGroupBox>(corpo, "GB_ApuracaoEFD");
+    kit.Caption(GB_ApuracaoEFD, QT_TR_NOOP("Apuração e EFD"));
     {
         auto *g = new QGridLayout(GB_ApuracaoEFD);
         g->setColumnStretch(3, 1);
@@ -141,12 +137,14 @@ TCF_Grupo_Icms_Item_BeneficioFiscal::TCF_Grupo_Icms_Item_BeneficioFiscal(QWidget
         DBEdit_ID_HISTORICO_ICMS = codigo(GB_ApuracaoEFD, g, 2, "ID_HISTORICO_ICMS", "HISTORICO_ICMS",
                                           QT_TR_NOOP("Histórico"), B_ID_HISTORICO_ICMS, DBText_HISTORICO_ICMS);
         g->addWidget(rotulo(GB_ApuracaoEFD, QT_TR_NOOP("Observação")), 3, 0);
-        DBMemo_OBSERVACAO = CriaDB<TDBMemo>(GB_ApuracaoEFD, "DBMemo_OBSERVACAO", beneficios, "OBSERVACAO");
+        DBMemo_OBSERVACAO = kit.Make<TDBMemo>(GB_ApuracaoEFD, "DBMemo_OBSERVACAO", {beneficios, "OBSERVACAO"});
         DBMemo_OBSERVACAO->setFixedHeight(60);
         g->addWidget(DBMemo_OBSERVACAO, 3, 1, 1, 3);
         auto *h = new QHBoxLayout;
         B_CamposSubstituicao = new SpeedButton(GB_ApuracaoEFD, "B_CamposSubstituicao");
+        kit.Caption(B_CamposSubstituicao, QT_TR_NOOP("Campos de Substituição (F3)"));
         B_ObservacoesAnteriores = new SpeedButton(GB_ApuracaoEFD, "B_ObservacoesAnteriores");
+        kit.Caption(B_ObservacoesAnteriores, QT_TR_NOOP("Incluir Observações Anteriores"));
         for (SpeedButton *b : {B_CamposSubstituicao, B_ObservacoesAnteriores}) {
             b->setToolButtonStyle(Qt::ToolButtonTextOnly);
             b->setFixedWidth(200);
@@ -160,14 +158,4 @@ TCF_Grupo_Icms_Item_BeneficioFiscal::TCF_Grupo_Icms_Item_BeneficioFiscal(QWidget
     static_cast<QVBoxLayout *>(layout())->addWidget(corpo, 1);
     FirstTabField = DBLookupComboBox_BENEFICIO_FISCAL;
     resize(640, 638);
-    TCF_Grupo_Icms_Item_BeneficioFiscal::RetranslateUi();
-}
-
-void TCF_Grupo_Icms_Item_BeneficioFiscal::RetranslateUi()
-{
-    TF_DetailGrid2::RetranslateUi();
-    setWindowTitle(tr("Detalhes Benefício Fiscal"));
-    AplicaTextos(m_textos, [this](const char *t) { return tr(t); });
-    B_CamposSubstituicao->setText(tr("Campos de Substituição (F3)"));
-    B_ObservacoesAnteriores->setText(tr("Incluir Observações Anteriores"));
 }

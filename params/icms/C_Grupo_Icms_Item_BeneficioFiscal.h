@@ -52,9 +52,4 @@ public:
     orvik::TDBText *DBText_HISTORICO_ICMS = nullptr;
     orvik::TDBMemo *DBMemo_OBSERVACAO = nullptr;
     orvik::SpeedButton *B_CamposSubstituicao = nullptr, *B_ObservacoesAnteriores = nullptr;
-
-    void RetranslateUi() override;
-
-protected:
-    std::vector<std::pair<QObject *, const char *>> m_textos;
 };

@@ -2,7 +2,9 @@
 
 #include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
+#include "framework/ui/Caption.h"
 #include "framework/ui/DBGrid.h"
+#include "framework/ui/FormKit.h"
 
 #include <QStyle>
 #include <QVBoxLayout>
@@ -13,35 +15,26 @@ TCF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais::TCF_Grupo_Icms_Item_Benefic
     : TF_Single_Form5(owner)
 {
     setObjectName("F_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais");
-    Q_Observacoes = new Query(this);
-    Q_Observacoes->setObjectName("Q_Observacoes");
-    Q_Observacoes->SQL.SetText("SELECT DISTINCT OBSERVACAO FROM ORVIK_VEN.GRUPO_ICMS_BENEFICIO_FISCAL\n"
+    const FormKit kit(this, staticMetaObject);
+    kit.Title(QT_TR_NOOP("Detalhes Benefício Fiscal Observações Anteriores"));
+    Q_Observacoes = kit.NewQuery("Q_Observacoes",
+                               "SELECT DISTINCT OBSERVACAO FROM ORVIK_VEN.GRUPO_ICMS_BENEFICIO_FISCAL\n"
                                "WHERE BENEFICIO_FISCAL = :BENEFICIO_FISCAL\n"
                                "  AND ID_GRUPO_ICMS_BENEFICIO_FISCAL <> COALESCE(:ID_GRUPO_ICMS_BENEFICIO_FISCAL, -1)\n"
                                "  AND TRIM(OBSERVACAO) IS NOT NULL\n"
-                               "ORDER BY OBSERVACAO");
-    DS_Observacoes = new DataSource(this, Q_Observacoes);
-    DS_Observacoes->setObjectName("DS_Observacoes");
-    B_Retornar = ToolBar1->AddButton("B_Retornar");
+                               "ORDER BY OBSERVACAO",
+                               &DS_Observacoes);
+    B_Retornar = kit.Button(ToolBar1, "B_Retornar", QT_TR_NOOP("&Retornar Observação para o Valor Selecionado"));
     B_Retornar->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     B_Retornar->setFixedWidth(280);
     SetTag(B_Retornar, -1);
     ToolBar1->Arrange();
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1 = kit.Make<TDBGrid>(this, "DBGrid1");
     DBGrid1->SetDataSource(DS_Observacoes);
     DBGrid1->setReadOnly(true);
-    DBGrid1->AddColumn("OBSERVACAO", QString(), 600);
+    SetColumnCaption(DBGrid1, DBGrid1->AddColumn("OBSERVACAO", QString(), 600), kit.Context(),
+                     QT_TR_NOOP("Observação EFD"));
     static_cast<QVBoxLayout *>(layout())->addWidget(DBGrid1, 1);
     Sizeable = true;
     resize(660, 360);
-    TCF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais::RetranslateUi();
-}
-
-void TCF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais::RetranslateUi()
-{
-    TF_Single_Form5::RetranslateUi();
-    setWindowTitle(tr("Detalhes Benefício Fiscal Observações Anteriores"));
-    B_Retornar->setText(tr("&Retornar Observação para o Valor Selecionado"));
-    DBGrid1->Column(0)->SetCaption(tr("Observação EFD"));
 }

@@ -18,5 +18,4 @@ public:
     orvik::TDBGrid *DBGrid1 = nullptr;
     orvik::SpeedButton *B_Retornar = nullptr;
 
-    void RetranslateUi() override;
 };

@@ -26,6 +26,4 @@ public:
     orvik::TDBEdit *DBEdit_ALIQUOTA = nullptr;
     orvik::TDBMemo *DBMemo_FORMULA = nullptr;
     orvik::TDBMemo *DBMemo_FORMULA_DEVOLUCAO = nullptr;
-
-    void RetranslateUi() override;
 };

@@ -34,17 +34,6 @@ SpeedButton *BotaoPesquisa(QWidget *parent, const QString &name, QWidget *field)
     return b;
 }
 
-QLabel *Linha(QGridLayout *g, int &row, const QString &labelName, QWidget *w, int span)
-{
-    auto *l = new QLabel(w->parentWidget());
-    l->setObjectName(labelName);
-    l->setBuddy(w);
-    g->addWidget(l, row, 0);
-    g->addWidget(w, row, 1, 1, span);
-    ++row;
-    return l;
-}
-
 namespace {
 void pinta(QWidget *w, QPalette::ColorRole role)
 {
@@ -64,18 +53,6 @@ void DesabilitaMenu(QWidget *w)
 {
     w->setEnabled(false);
     pinta(w, QPalette::Window);
-}
-
-void AplicaTextos(const Textos &textos, const std::function<QString(const char *)> &traduz)
-{
-    for (const auto &[w, texto] : textos) {
-        if (auto *l = qobject_cast<QLabel *>(w))
-            l->setText(traduz(texto));
-        else if (auto *b = qobject_cast<QAbstractButton *>(w))
-            b->setText(traduz(texto));
-        else if (auto *g = qobject_cast<QGroupBox *>(w))
-            g->setTitle(traduz(texto));
-    }
 }
 
 bool Vazio(const QVariant &v)
