@@ -139,6 +139,73 @@ const char *const kOutraAltera = R"SQL(UPDATE ORVIK_MAT.TRIBUTACAO_ENTRADA SET
   BASE_CALCULO = :BASE_CALCULO, ALIQUOTA = :ALIQUOTA, IMPOSTO_CREDITADO = :IMPOSTO_CREDITADO
 WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA)SQL";
 
+// The note's payables: titles bound by their key without due-date rows (at
+// their value, limited to :EMPRESA unless 0) and titles paying the note
+// through due-date rows (at what they pay of it); only companies and
+// collection places the user may use.
+const char *const kTituloPagar = R"SQL(SELECT /*PRG# 3337*/ T.*, B.VALOR_TITULO,
+       E.CODIGO_ESPECIE, E.DESCRICAO DESCRICAO_ESPECIE_TITULO,
+       SUBSTR(ORVIK_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), 1, 40) DESCRICAO_TITULO,
+       I.MASCARA, I.DESCRICAO DESCRICAO_INDICE, N.NOTA_ENTRADA, N.DATA_EMISSAO DATA_EMISSAO_NOTA,
+       ORVIK_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR) VALOR_LIQUIDO,
+       CASE WHEN LENGTH(REGEXP_REPLACE(COALESCE(CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN L.CGC ELSE F.CGC END, ''),
+                                       '[^0-9]', '', 'g')) <= 11
+            THEN REGEXP_REPLACE(LPAD(REGEXP_REPLACE(COALESCE(CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN L.CGC
+                                                                  ELSE F.CGC END, ''), '[^0-9]', '', 'g'), 11, '0'),
+                                '^(\d{3})(\d{3})(\d{3})(\d{2})$', '\1.\2.\3-\4')
+            ELSE ORVIK.FORMATA_CNPJ(CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN L.CGC ELSE F.CGC END) END CGC_FORNECEDOR,
+       CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN L.RAZAO_SOCIAL ELSE F.RAZAO_SOCIAL END RAZAO_SOCIAL_FORNECEDOR,
+       COALESCE(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) CODIGO_CLIENTE_FORNECEDOR,
+       F.CIDADE CIDADE_FORNECEDOR, F.CODIGO_BANCO CODIGO_BANCO_F, F.CODIGO_AGENCIA CODIGO_AGENCIA_F,
+       F.DIGITO_AGENCIA DIGITO_AGENCIA_F, F.CONTA_CORRENTE_FORNECEDOR CONTA_CORRENTE_F,
+       F.DIGITO_CONTA_CORRENTE DIGITO_CONTA_CORRENTE_F,
+       P.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, LC.RAZAO_SOCIAL RAZAO_SOCIAL_LOCAL, BC.NOME NOME_BANCO,
+       EXTRACT(DAY FROM T.DATA_VENCIMENTO) || ' de ' || (ARRAY['Janeiro', 'Fevereiro', 'Março', 'Abril', 'Maio', 'Junho',
+         'Julho', 'Agosto', 'Setembro', 'Outubro', 'Novembro', 'Dezembro'])[EXTRACT(MONTH FROM T.DATA_VENCIMENTO)]
+         || ' de ' || EXTRACT(YEAR FROM T.DATA_VENCIMENTO) "Vencimento NP",
+       EXTRACT(DAY FROM T.DATA_EMISSAO) || ' de ' || (ARRAY['Janeiro', 'Fevereiro', 'Março', 'Abril', 'Maio', 'Junho',
+         'Julho', 'Agosto', 'Setembro', 'Outubro', 'Novembro', 'Dezembro'])[EXTRACT(MONTH FROM T.DATA_EMISSAO)]
+         || ' de ' || EXTRACT(YEAR FROM T.DATA_EMISSAO) "Emissão NP",
+       EXTRACT(DAY FROM T.DATA_VENCIMENTO) "Dia",
+       (ARRAY['Janeiro', 'Fevereiro', 'Março', 'Abril', 'Maio', 'Junho', 'Julho', 'Agosto', 'Setembro', 'Outubro',
+         'Novembro', 'Dezembro'])[EXTRACT(MONTH FROM T.DATA_VENCIMENTO)] || ' de ' || EXTRACT(YEAR FROM T.DATA_VENCIMENTO)
+         "Mes Ano Vencimento"
+  FROM (SELECT X.SEQUENCIAL_TITULO_PAGAR, X.VALOR VALOR_TITULO
+          FROM ORVIK_FIN.TITULO_PAGAR X
+         WHERE X.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+           AND NOT EXISTS (SELECT 1 FROM ORVIK_MAT.VENCIMENTOS_NOTA V
+                            WHERE V.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR)
+           AND (CAST(:EMPRESA AS NUMERIC) = 0 OR X.CODIGO_EMPRESA = :EMPRESA)
+        UNION ALL
+        SELECT V.SEQUENCIAL_TITULO_PAGAR, V.VALOR_PAGO
+          FROM ORVIK_MAT.VENCIMENTOS_NOTA V
+         WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA) B
+  JOIN ORVIK_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = B.SEQUENCIAL_TITULO_PAGAR
+  LEFT JOIN ORVIK_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+  LEFT JOIN ORVIK_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE
+  LEFT JOIN ORVIK_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+  LEFT JOIN ORVIK_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR
+  LEFT JOIN ORVIK_FIN.CLIENTE L ON L.CODIGO_CLIENTE = T.CODIGO_CLIENTE
+  LEFT JOIN ORVIK_FIS.EMPRESA P ON P.CODIGO_EMPRESA = T.CODIGO_EMPRESA
+  LEFT JOIN ORVIK_FIS.EMPRESA LC ON LC.CODIGO_EMPRESA = T.CODIGO_EMPRESA_LOCAL
+  LEFT JOIN ORVIK_FIN.BANCO BC ON BC.CODIGO_BANCO = T.CODIGO_BANCO
+ WHERE ORVIK.PERMISSAO_EMPRESA(T.CODIGO_EMPRESA) = 1
+   AND ORVIK.PERMISSAO_EMPRESA(COALESCE(T.CODIGO_EMPRESA_LOCAL, T.CODIGO_EMPRESA)) = 1
+ ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR)SQL";
+
+const char *const kEmpresa = R"SQL(SELECT /*PRG# 3337*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.UF,
+       TRIM(COALESCE(E.ENDERECO, '') || ' ' || COALESCE(E.NUMERO, '')) "Filial",
+       COALESCE(E.CIDADE, '') || '-' || COALESCE(E.CEP, '') "Endereço",
+       COALESCE(E.CIDADE, '') || ' - ' || COALESCE(E.UF, '') CIDADE_UF, E.CIDADE, E.FONE FAX, E.CGC,
+       E.INSCRICAO_ESTADUAL, E.ID_PAIS
+  FROM ORVIK_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL";
+
+const char *const kEntidade = R"SQL(SELECT /*PRG# 3337*/ ID_ENTIDADE, NOME, CPF_CNPJ, ENDERECO
+  FROM ORVIK_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE)SQL";
+
+const char *const kEmpenho = R"SQL(SELECT /*PRG# 3337*/ CODIGO_EMPENHO FROM ORVIK_MAT.FORNECEDOR
+ WHERE CGC = :CGC_FORNECEDOR ORDER BY CODIGO_FORNECEDOR)SQL";
+
 struct Coluna {
     const char *campo;
     const char *titulo;
@@ -253,6 +320,17 @@ TCF_NotaEntradaDetalhe::TCF_NotaEntradaDetalhe(QWidget *owner, DataSource *Nota)
           "CODIGO_BASE_CREDITO_PISCOFINS", "CODIGO_TIPO_CREDITO_PISCOFINS", "CRED_PRESUMIDO_PISCOFINS"},
          {"ID_ITEM_ESPECIE_NOTA"}});
     Q_Acerto = kit.NewQuery("Q_Acerto", QString::fromUtf8(kAcerto), &DS_Acerto);
+    Q_Titulo_Pagar = kit.NewQuery("Q_Titulo_Pagar", QString::fromUtf8(kTituloPagar), &DS_Titulo_Pagar);
+    Q_Titulo_Pagar->CachedUpdates = true;
+    UpdateSQL1 = new UpdateSql(this);
+    UpdateSQL1->setObjectName("UpdateSQL1");
+    UpdateSQL1->DeleteSQL.SetText(
+        "DELETE FROM ORVIK_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR");
+    Q_Titulo_Pagar->UpdateObject = UpdateSQL1;
+    UpdateSQL1->SetDataSet(Q_Titulo_Pagar);
+    Q_Empenho = kit.NewQuery("Q_Empenho", QString::fromUtf8(kEmpenho));
+    Q_Empresa = kit.NewQuery("Q_Empresa", QString::fromUtf8(kEmpresa));
+    Q_Entidade = kit.NewQuery("Q_Entidade", QString::fromUtf8(kEntidade));
     Q_Tributacao = kit.NewQuery("Q_Tributacao", QString::fromUtf8(kTributacao), &DS_Tributacao);
     Q_Tributacao->CachedUpdates = true;
     UPD_Tributacao = new UpdateSql(this);
@@ -411,14 +489,33 @@ TCF_NotaEntradaDetalhe::TCF_NotaEntradaDetalhe(QWidget *owner, DataSource *Nota)
         obs.Line(DBMemo1, "DBMemo1", {DS_Nota, "OBSERVACOES"}, 50);
         FormRows adic = m.Group(GroupBox_Adicionais, "GroupBox_Adicionais", QT_TR_NOOP("Observação - Dados Adicionais"));
         adic.Line(DBMemo2, "DBMemo2", {DS_Nota, "OBSERVACOES_ADICIONAIS"}, 50);
-        FormRows tit = m.Group(Frame_Titulos, "Frame_Titulos", QT_TR_NOOP("Títulos a Pagar"));
+        FormRows tit = m.Group(Frame_Titulos, "Frame_Titulos", QT_TR_NOOP("Vencimentos"));
         tit.Row()
+            .Add(SpeedButton10, "SpeedButton10")
+            .Add(SpeedButton11, "SpeedButton11")
+            .Add(SpeedButton12, "SpeedButton12")
             .Add(B_Promissoria, "B_Promissoria")
             .Add(B_PromissoriaCompra, "B_PromissoriaCompra");
+        kit.Caption(SpeedButton10, QT_TR_NOOP("Inclui"));
+        kit.Caption(SpeedButton11, QT_TR_NOOP("Modifica"));
+        kit.Caption(SpeedButton12, QT_TR_NOOP("Exclui"));
+        kit.Hint(SpeedButton10, QT_TR_NOOP("Inclui Vencimento"));
+        kit.Hint(SpeedButton11, QT_TR_NOOP("Modifica Vencimento"));
+        kit.Hint(SpeedButton12, QT_TR_NOOP("Exclui Vencimento"));
         kit.Caption(B_Promissoria, QT_TR_NOOP("Promissória"));
-        kit.Caption(B_PromissoriaCompra, QT_TR_NOOP("Promissória Compra"));
+        kit.Caption(B_PromissoriaCompra, QT_TR_NOOP("Promissória Rural"));
+        kit.Hint(B_Promissoria, QT_TR_NOOP("Impressão Nota Promissória"));
+        kit.Hint(B_PromissoriaCompra, QT_TR_NOOP("Impressão Nota Promissória Rural"));
+        for (SpeedButton *b : {SpeedButton10, SpeedButton11, SpeedButton12})
+            b->setFixedWidth(100);
         B_Promissoria->setFixedWidth(150);
         B_PromissoriaCompra->setFixedWidth(150);
+        DBGrid_Titulos = grade(kit, Frame_Titulos, "DBGrid_Titulos", DS_Titulo_Pagar,
+                               {{"DATA_VENCIMENTO", QT_TR_NOOP("Vencimento"), 100},
+                                {"SEQUENCIAL_TITULO_PAGAR", QT_TR_NOOP("Número"), 100},
+                                {"VALOR_TITULO", QT_TR_NOOP("Valor"), 120}});
+        DBGrid_Titulos->setMinimumHeight(110);
+        tit.Row().Widget(DBGrid_Titulos);
         pagina->addStretch(1);
     }
 

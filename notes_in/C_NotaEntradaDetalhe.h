@@ -108,10 +108,14 @@ public:
     QGroupBox *GroupBox_Adicionais = nullptr;
     orvik::TDBMemo *DBMemo1 = nullptr;             // OBSERVACOES
     orvik::TDBMemo *DBMemo2 = nullptr;             // OBSERVACOES_ADICIONAIS
-    // The payables part (filled by the payables of the note) and the promissory notes.
+    // "Vencimentos": the note's payables with their buttons and the promissory notes.
     QGroupBox *Frame_Titulos = nullptr;
-    orvik::SpeedButton *B_Promissoria = nullptr;
-    orvik::SpeedButton *B_PromissoriaCompra = nullptr;
+    orvik::SpeedButton *SpeedButton10 = nullptr;   // "Inclui Vencimento"
+    orvik::SpeedButton *SpeedButton11 = nullptr;   // "Modifica Vencimento"
+    orvik::SpeedButton *SpeedButton12 = nullptr;   // "Exclui Vencimento"
+    orvik::TDBGrid *DBGrid_Titulos = nullptr;
+    orvik::SpeedButton *B_Promissoria = nullptr;        // "Impressão Nota Promissória"
+    orvik::SpeedButton *B_PromissoriaCompra = nullptr;  // "Impressão Nota Promissória Rural"
 
     // Parts of the note: free items, cattle-species items, settlements.
     QFrame *Frame_Itens = nullptr;
@@ -174,6 +178,13 @@ public:
     orvik::UpdateSql *UPD_ItemEspecieNota = nullptr;
     orvik::Query *Q_Acerto = nullptr;
     orvik::DataSource *DS_Acerto = nullptr;
+    orvik::Query *Q_Titulo_Pagar = nullptr;
+    orvik::DataSource *DS_Titulo_Pagar = nullptr;
+    orvik::UpdateSql *UpdateSQL1 = nullptr;
+    orvik::Query *Q_Empenho = nullptr;
+    // The promissory notes' company and issuer.
+    orvik::Query *Q_Empresa = nullptr;
+    orvik::Query *Q_Entidade = nullptr;
     orvik::Query *Q_Tributacao = nullptr;
     orvik::DataSource *DS_Tributacao = nullptr;
     orvik::UpdateSql *UPD_Tributacao = nullptr;

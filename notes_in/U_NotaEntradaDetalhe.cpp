@@ -1,5 +1,6 @@
 #include "notes_in/U_NotaEntradaDetalhe.h"
 
+#include "framework/db/Currency.h"
 #include "framework/db/Database.h"
 #include "framework/db/DataSource.h"
 #include "framework/db/Errors.h"
@@ -19,6 +20,7 @@
 #include "framework/ui/DBMemo.h"
 #include "framework/ui/DBText.h"
 #include "framework/ui/Messages.h"
+#include "framework/ui/Modal.h"
 #include "notes_in/ItemNota.h"
 #include "notes_in/NumeracaoNota.h"
 #include "notes_in/RegrasNotaEntrada.h"
@@ -27,7 +29,16 @@
 #include "notes_in/U_NotaEntradaDetalheItem.h"
 #include "notes_in/U_NotaEntradaDetalheItemEspecie.h"
 #include "notes_in/U_NotaEntradaDetalheOutraTributacao.h"
+#include "notes_in/U_NotaEntradaDetalheCompraReferente.h"
+#include "notes_in/U_NotaEntradaDetalheTituloAdiantamento.h"
+#include "notes_in/PromissoriaNota.h"
+#include "framework/report/Report.h"
+#include "framework/report/U_Preview.h"
 #include "notes_in/U_NotaEntradaDetalheTributacao.h"
+#include "framework/routines/Rotinas.h"
+#include "payables/TituloPagarRegras.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
 
 #include <QGroupBox>
 #include <QMenu>
@@ -158,6 +169,27 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(TF_NotaEntrada *lista)
                   {{"t", q.FieldByName("CODIGO_TIPO_TRIBUTACAO").Value()}}));
         q.FieldByName("TIPO_IMPOSTO").SetAsString(q.FieldByName("CODIGO_TIPO_IMPOSTO").AsInteger() == 1 ? "ICMS" : "IPI");
     };
+    // The payables.
+    SpeedButton10->OnClick = [this](QObject *s) { SpeedButton10Click(s); };
+    SpeedButton11->OnClick = [this](QObject *s) { SpeedButton11Click(s); };
+    DBGrid_Titulos->OnDblClick = [this](QObject *s) { SpeedButton11Click(s); };
+    SpeedButton12->OnClick = [this](QObject *s) { SpeedButton12Click(s); };
+    Q_Titulo_Pagar->AfterInsert = [this](Query &q) { Q_Titulo_PagarAfterInsert(q); };
+    Q_Titulo_Pagar->BeforePost = [this](Query &q) { Q_Titulo_PagarBeforePost(q); };
+    Q_Titulo_Pagar->AfterPost = [this](Query &q) { Q_Titulo_PagarAfterPost(q); };
+    // The approval refusals of a title's delete hold here too.
+    Q_Titulo_Pagar->BeforeDelete = [this](Query &q) { payables::TituloPagarRegras(q, nullptr).AntesDeExcluir(); };
+    Q_Titulo_Pagar->AfterOpen = [](Query &q) {
+        for (const char *c : {"VALOR", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA",
+                              "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO", "VALOR_JUROS",
+                              "VALOR_TITULO"})
+            if (Field *f = q.FindField(c))
+                f->DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+    DS_Titulo_Pagar->OnStateChange = [this](DataSource &) { verifica_qryTituloPagar(); };
+    B_Promissoria->OnClick = [this](QObject *s) { SpeedButton24Click(s); };
+    B_PromissoriaCompra->OnClick = [this](QObject *s) { SpeedButton25Click(s); };
+
     // The item parts.
     for (SpeedButton *b : {B_IncluiItem, B_ModificaItem, B_ExcluiItem})
         b->OnClick = [this](QObject *s) { ItemNotaClick(s); };
@@ -292,11 +324,8 @@ void TF_NotaEntradaDetalhe::FormShow(QObject *Sender)
         q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(sequencial);
         q->Open();
     }
-    const bool temTitulos =
-        valor("SELECT COUNT(*) FROM ORVIK_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :n", {{"n", sequencial}})
-            .toInt() > 0;
-    B_Promissoria->setEnabled(temTitulos);
-    B_PromissoriaCompra->setEnabled(temTitulos);
+    AbreTitulos();
+    const bool temTitulos = !Q_Titulo_Pagar->IsEmpty();
 
     // 7. Supplier, first tab.
     DBEdit1Exit(DBEdit1);
@@ -370,6 +399,9 @@ void TF_NotaEntradaDetalhe::FormShow(QObject *Sender)
     const bool inac = RetornaConfiguracao("integracao_INAC").toInt() == 1;
     GroupBox_INAC->setVisible(inac && servico);
     SpeedButton27->setVisible(inac);
+
+    // 15. The entry date follows the note's titles.
+    verifica_qryTituloPagar();
 }
 
 bool TF_NotaEntradaDetalhe::acertoEncerrado()
@@ -959,6 +991,7 @@ void TF_NotaEntradaDetalhe::PageControl1Change(QObject *)
         parte->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(sequencial);
         parte->Open();
     }
+    verifica_qryTituloPagar();
     trocaAba();
 }
 
@@ -1257,4 +1290,395 @@ void TF_NotaEntradaDetalhe::ItemEspecieNotaClick(QObject *Sender)
     abreItem<TF_NotaEntradaDetalheItemEspecie>(*Q_ItemEspecieNota, Sender,
                                                B_IncluiItemEspecie->isEnabled() || B_ModificaItemEspecie->isEnabled(),
                                                inclui, exclui);
+}
+
+// ---------------------------------------------------------------- payables
+
+void TF_NotaEntradaDetalhe::AbreTitulos()
+{
+    Q_Titulo_Pagar->Close();
+    Q_Titulo_Pagar->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    Q_Titulo_Pagar->ParamByName("EMPRESA").SetAsFloat(0);
+    Q_Titulo_Pagar->Open();
+    const bool temTitulos = !Q_Titulo_Pagar->IsEmpty();
+    B_Promissoria->setEnabled(temTitulos);
+    B_PromissoriaCompra->setEnabled(temTitulos);
+    verifica_qryTituloPagar();
+}
+
+void TF_NotaEntradaDetalhe::verifica_qryTituloPagar()
+{
+    // "Corpo da Nota" scrolls: its tab is the scroll area around the page.
+    if (!PageControl1 || PageControl1->currentIndex() != 0 || !Q_Titulo_Pagar->Active())
+        return;
+    const bool semTitulos = Q_Titulo_Pagar->IsEmpty();
+    HabilitaCampo(DBDateEdit2, semTitulos && servico_impressa != 1 ? 1 : 0);
+}
+
+double TF_NotaEntradaDetalhe::ValorCobertoTitulos()
+{
+    return valor("SELECT /*PRG# 3337*/ COALESCE((SELECT SUM(V.VALOR_PAGO) FROM ORVIK_MAT.VENCIMENTOS_NOTA V "
+                 "JOIN ORVIK_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR "
+                 "WHERE V.SEQUENCIAL_NOTA_ENTRADA = :n AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL), 0) "
+                 "+ COALESCE((SELECT SUM(T.VALOR) FROM ORVIK_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_NOTA_ENTRADA = :n "
+                 "AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL AND NOT EXISTS (SELECT 1 FROM ORVIK_MAT.VENCIMENTOS_NOTA V "
+                 "WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)), 0)",
+                 {{"n", nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}})
+        .toDouble();
+}
+
+namespace {
+
+// The hidden title list of one payables step, released at the end also on error.
+struct ListaTitulos {
+    TF_Titulo_Pagar *lista;
+    explicit ListaTitulos(QWidget *dono) : lista(CreateForm<TF_Titulo_Pagar>(dono)) { F_Titulo_Pagar = lista; }
+    ~ListaTitulos() { lista->Free(); }
+    TF_Titulo_Pagar *operator->() const { return lista; }
+    // Opens the list on one title as the note's steps do; false when the
+    // user may not see it.
+    bool AbreNoTitulo(qint64 chave)
+    {
+        lista->Q_Empresa->Open();
+        lista->AbreTitulos(chave, 0, "S", "S", "S");
+        return !lista->Q_TituloPagar->IsEmpty();
+    }
+};
+
+// Reopens the note's payables when a step ends, also after an error.
+struct ReabreTitulos {
+    TF_NotaEntradaDetalhe *ed;
+    ~ReabreTitulos()
+    {
+        try {
+            ed->AbreTitulos();
+        } catch (...) {
+        }
+    }
+};
+
+} // namespace
+
+void TF_NotaEntradaDetalhe::AdiantamentosDaNota()
+{
+    auto *dialogo = CreateForm<TF_NotaEntradaDetalheTituloAdiantamento>(this);
+    struct Libera {
+        TF_NotaEntradaDetalheTituloAdiantamento *d;
+        ~Libera() { d->Free(); }
+    } libera{dialogo};
+    dialogo->sequencial_nota_entrada = nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
+    dialogo->AposVincular = [this] { AbreTitulos(); };
+    if (dialogo->Abre(nota().FieldByName("CGC_FORNECEDOR").Value(), nota().FieldByName("CODIGO_EMPRESA").Value()))
+        orvik::ShowModal(dialogo);
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton10Click(QObject *)
+{
+    if (!SpeedButton10->isEnabled())
+        return;
+    gravaIntermediaria(true);
+    Query &n = nota();
+    if (n.FieldByName("VALOR_TOTAL").AsFloat() == 0) {
+        MessageDlg(tr("É necessário informar o Valor da Nota!"), MsgDlgType::mtWarning, mbOK);
+        Abort();
+    }
+    if (n.FieldByName("DATA_ENTRADA").IsNull()) {
+        MessageDlg(tr("A Data Entrada a Nota não pode ser Nulo!"), MsgDlgType::mtWarning, mbOK);
+        Abort();
+    }
+    const QVariant sequencial = n.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
+    Q_Empenho->Close();
+    Q_Empenho->ParamByName("CGC_FORNECEDOR").SetValue(n.FieldByName("CGC_FORNECEDOR").Value());
+    Q_Empenho->Open();
+
+    const Currency total = Currency::FromDouble(n.FieldByName("VALOR_TOTAL").AsFloat()).Round(2);
+    const Currency pagos = Currency::FromDouble(
+        valor("SELECT COALESCE(SUM(VALOR_PAGO), 0) FROM ORVIK_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :n",
+              {{"n", sequencial}})
+            .toDouble()).Round(2);
+    if (total > pagos)
+        AdiantamentosDaNota();
+
+    const Currency coberto = Currency::FromDouble(ValorCobertoTitulos()).Round(2);
+    if (!(total > coberto))
+        return;
+    const Currency resto = total - coberto;
+    {
+        ListaTitulos lista(this);
+        lista->Q_Empresa->Open();
+        lista->AbreTitulos(1, 0);
+        lista->titulo = true;
+        Query &t = *lista->Q_TituloPagar;
+        t.Insert();
+        const QVariant empresa = n.FieldByName("CODIGO_EMPRESA").Value();
+        t.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(sequencial);
+        t.FieldByName("CODIGO_EMPRESA").SetValue(empresa);
+        t.FieldByName("CODIGO_EMPRESA_LOCAL").SetValue(empresa);
+        t.FieldByName("CODIGO_FORNECEDOR").SetValue(n.FieldByName("CODIGO_FORNECEDOR").Value());
+        t.FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetValue(n.FieldByName("RAZAO_SOCIAL_FORNECEDOR").Value());
+        t.FieldByName("DATA_EMISSAO").SetValue(n.FieldByName("DATA_ENTRADA").Value());
+        t.FieldByName("CODIGO_INDICE").SetAsFloat(1);
+        t.FieldByName("ORIGEM").SetAsString(QStringLiteral("M"));
+        t.FieldByName("NUMERO_TITULO_BANCO").SetAsString(QStringLiteral("."));
+        t.FieldByName("NUMERO_TITULO")
+            .SetValue(valor("SELECT ORVIK_FIN.COMPLEMENTO_TITULO(:n, (SELECT COMPLEMENTO_TITULO FROM "
+                            "ORVIK_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :e), :c)",
+                            {{"n", sequencial}, {"e", empresa}, {"c", n.FieldByName("NUMERO_COMPLEMENTO").Value()}}));
+        t.FieldByName("VALOR").SetValue(resto.ToDouble());
+        F_Titulo_Pagar_Detalhe->AtivaOuDesativa = 1;
+        F_Titulo_Pagar_Detalhe->RG_Origem->setReadOnly(true);
+        orvik::ShowModal(F_Titulo_Pagar_Detalhe);
+    }
+    AbreTitulos();
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton11Click(QObject *)
+{
+    if (Q_Titulo_Pagar->IsEmpty())
+        return;
+    ReabreTitulos reabre{this};
+    ListaTitulos lista(this);
+    lista->SQL_INICIAL_Filtro = lista->Q_TituloPagar->SQL.Text();
+    if (!lista.AbreNoTitulo(Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger())) {
+        MessageDlg(tr("Usuário não possui direitos para alterar este vencimento !"), MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    TF_Titulo_Pagar_Detalhe *editor = F_Titulo_Pagar_Detalhe;
+    editor->B_Novo->setEnabled(false);
+    editor->Novo1->setVisible(false);
+    editor->Novo1->setEnabled(false);
+    editor->Novo1->setShortcut(QKeySequence());
+    editor->RG_Origem->setReadOnly(true);
+    editor->RG_Origem->setEnabled(false);
+    const QString situacao = nota().FieldByName("SITUACAO").AsString().left(1);
+    editor->v_nota_entrada_fechado =
+        situacao == QLatin1String("C") || situacao == QLatin1String("F") || situacao == QLatin1String("R") ? 1 : 0;
+    lista->B_Altera->Click();
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton12Click(QObject *)
+{
+    if (Q_Titulo_Pagar->IsEmpty())
+        return;
+    ReabreTitulos reabre{this};
+    Query &t = *Q_Titulo_Pagar;
+    const QString origem = t.FieldByName("ORIGEM").AsString();
+    const QVariant titulo = t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
+    if (origem == QLatin1String("A") || origem == QLatin1String("T")) {
+        // An advance or contract title only leaves the note.
+        Transaction transacao(*t.GetDatabase());
+        Query q;
+        q.SQL.SetText("UPDATE ORVIK_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL "
+                      "WHERE SEQUENCIAL_TITULO_PAGAR = :t");
+        q.ParamByName("t").SetValue(titulo);
+        q.ExecSQL();
+        q.SQL.SetText("DELETE FROM ORVIK_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :n "
+                      "AND SEQUENCIAL_TITULO_PAGAR = :t AND (CODIGO_FORNECEDOR = :f OR CODIGO_FORNECEDOR IS NULL)");
+        q.ParamByName("n").SetValue(nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+        q.ParamByName("t").SetValue(titulo);
+        q.ParamByName("f").SetValue(nota().FieldByName("CODIGO_FORNECEDOR").Value());
+        q.ExecSQL();
+        transacao.Commit();
+        return;
+    }
+    ListaTitulos lista(this);
+    if (!lista.AbreNoTitulo(titulo.toLongLong())) {
+        MessageDlg(tr("Usuário não possui direitos para excluir este vencimento !"), MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    F_Titulo_Pagar_Detalhe->ExcluiRegistro(t);
+}
+
+void TF_NotaEntradaDetalhe::Q_Titulo_PagarAfterInsert(Query &q)
+{
+    Query &n = nota();
+    const double numero = n.FieldByName("NOTA_ENTRADA").AsFloat();
+    const QString textoNumero = QString::number(qint64(numero));
+    q.FieldByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(RetornaSequencial("ORVIK_FIN.SQ_TITULO_PAGAR"));
+    if (n.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() > 0)
+        q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(n.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    const QVariant empresa = n.FieldByName("CODIGO_EMPRESA").Value();
+    const QVariant razao = valor("SELECT RAZAO_SOCIAL FROM ORVIK_FIS.EMPRESA WHERE CODIGO_EMPRESA = :e", {{"e", empresa}});
+    q.FieldByName("CODIGO_EMPRESA").SetValue(empresa);
+    q.FieldByName("CODIGO_EMPRESA_LOCAL").SetValue(empresa);
+    q.FieldByName("RAZAO_SOCIAL_EMPRESA").SetValue(razao);
+    q.FieldByName("RAZAO_SOCIAL_LOCAL").SetValue(razao);
+    q.FieldByName("CODIGO_FORNECEDOR").SetValue(n.FieldByName("CODIGO_FORNECEDOR").Value());
+    q.FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetValue(n.FieldByName("RAZAO_SOCIAL_FORNECEDOR").Value());
+    q.FieldByName("DATA_EMISSAO").SetValue(n.FieldByName("DATA_ENTRADA").Value());
+    q.FieldByName("CODIGO_USUARIO").SetAsInteger(RetornaCodigoUsuario());
+    q.FieldByName("USUARIO_CRIACAO").SetAsString(RetornaUsuarioBanco());
+    q.FieldByName("MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("00"));
+    q.FieldByName("CODIGO_INDICE").SetValue(n.FieldByName("CODIGO_INDICE").Value());
+    q.FieldByName("DESCRICAO_INDICE").SetValue(n.FieldByName("DESCRICAO_INDICE").Value());
+    q.FieldByName("ORIGEM").SetAsString(QStringLiteral("D"));
+    const double complemento = n.FieldByName("NUMERO_COMPLEMENTO").AsFloat();
+    q.FieldByName("NUMERO_TITULO")
+        .SetAsString(complemento > 0 ? textoNumero + QStringLiteral(" a ") + QString::number(qint64(complemento))
+                                     : textoNumero);
+    q.FieldByName("NUMERO_TITULO_BANCO").SetAsString(textoNumero);
+    if (Q_Empenho->Active() && !Q_Empenho->IsEmpty())
+        q.FieldByName("CODIGO_EMPENHO").SetValue(Q_Empenho->FieldByName("CODIGO_EMPENHO").Value());
+    q.FieldByName("NOTA_ENTRADA").SetAsFloat(numero);
+    const QVariantMap especie = SelectRow(
+        "SELECT /*PRG# 3337*/ SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE FROM ORVIK_FIN.ESPECIE_TITULO "
+        "ORDER BY CASE WHEN CODIGO_ESPECIE = :ESPECIE THEN 0 ELSE 1 END, SEQUENCIAL_ESPECIE_TITULO LIMIT 1",
+        {{"ESPECIE", n.FieldByName("ESPECIE").AsString()}});
+    if (!especie.isEmpty()) {
+        q.FieldByName("SEQUENCIAL_ESPECIE_TITULO").SetValue(especie.value("SEQUENCIAL_ESPECIE_TITULO"));
+        q.FieldByName("CODIGO_ESPECIE").SetValue(especie.value("CODIGO_ESPECIE"));
+    }
+}
+
+void TF_NotaEntradaDetalhe::Q_Titulo_PagarBeforePost(Query &q)
+{
+    // A company the user may not use is refused rather than stored empty.
+    if (valor("SELECT ORVIK.PERMISSAO_EMPRESA(:e)", {{"e", q.FieldByName("CODIGO_EMPRESA").Value()}}).toInt() != 1) {
+        MessageDlg(tr("Empresa não permitida para este usuário! "), MsgDlgType::mtError, mbOK);
+        Abort();
+    }
+    q.FieldByName("SEQUENCIAL_ESPECIE_TITULO")
+        .SetValue(valor("SELECT SEQUENCIAL_ESPECIE_TITULO FROM ORVIK_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = :c",
+                        {{"c", q.FieldByName("CODIGO_ESPECIE").AsString()}}));
+    if (q.FieldByName("CODIGO_BANCO_FORNECEDOR").AsInteger() == 237
+        && q.FieldByName("MODALIDADE_PAGAMENTO").AsString() == QLatin1String("31")) {
+        q.FieldByName("DIGITO_AGENCIA_FORNECEDOR")
+            .SetAsString(DigitoModulo11Peso7(q.FieldByName("CODIGO_AGENCIA_FORNECEDOR").AsString()));
+        q.FieldByName("DIGITO_CONTA_FORNECEDOR")
+            .SetAsString(DigitoModulo11Peso7(q.FieldByName("CONTA_CORRENTE_FORNECEDOR").AsString()));
+    }
+}
+
+void TF_NotaEntradaDetalhe::Q_Titulo_PagarAfterPost(Query &q)
+{
+    verifica_qryTituloPagar();
+    // The supplier keeps the bank data of its last title.
+    const QVariant fornecedor = q.FieldByName("CODIGO_FORNECEDOR").Value();
+    if (fornecedor.isNull())
+        return;
+    const QVariantMap atual = SelectRow("SELECT CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE_FORNECEDOR, "
+                                        "DIGITO_CONTA_CORRENTE FROM ORVIK_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :f",
+                                        {{"f", fornecedor}});
+    if (atual.isEmpty())
+        return;
+    QStringList sets;
+    QVariantMap params{{"f", fornecedor}};
+    auto texto = [](const QVariant &v) { return v.isNull() ? QString() : v.toString().trimmed(); };
+    const QString banco = q.FieldByName("CODIGO_BANCO_FORNECEDOR").AsString().trimmed();
+    if (!banco.isEmpty() && banco != texto(atual.value("CODIGO_BANCO"))) {
+        sets << "CODIGO_BANCO = :banco";
+        params["banco"] = q.FieldByName("CODIGO_BANCO_FORNECEDOR").Value();
+    }
+    const QString agencia = q.FieldByName("CODIGO_AGENCIA_FORNECEDOR").AsString().trimmed();
+    if (!agencia.isEmpty() && agencia != texto(atual.value("CODIGO_AGENCIA"))) {
+        sets << "CODIGO_AGENCIA = :agencia" << "DIGITO_AGENCIA = :dag";
+        params["agencia"] = agencia;
+        params["dag"] = q.FieldByName("DIGITO_AGENCIA_FORNECEDOR").Value();
+    }
+    const QString conta = q.FieldByName("CONTA_CORRENTE_FORNECEDOR").AsString().trimmed();
+    if (!conta.isEmpty() && conta != texto(atual.value("CONTA_CORRENTE_FORNECEDOR"))) {
+        sets << "CONTA_CORRENTE_FORNECEDOR = :conta" << "DIGITO_CONTA_CORRENTE = :dcc";
+        params["conta"] = conta;
+        params["dcc"] = q.FieldByName("DIGITO_CONTA_FORNECEDOR").Value();
+    }
+    if (sets.isEmpty())
+        return;
+    Query u;
+    u.SQL.SetText("UPDATE ORVIK_MAT.FORNECEDOR SET " + sets.join(", ") + " WHERE CODIGO_FORNECEDOR = :f");
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        u.ParamByName(it.key()).SetValue(it.value());
+    u.ExecSQL();
+}
+
+// ---------------------------------------------------------------- promissory notes
+
+void TF_NotaEntradaDetalhe::dadosPromissoria(DadosPromissoria &d)
+{
+    Q_Empresa->Close();
+    Q_Empresa->ParamByName("CODIGO_EMPRESA").SetValue(nota().FieldByName("CODIGO_EMPRESA").Value());
+    Q_Empresa->Open();
+    const Query &e = *Q_Empresa;
+    d.razao_social = e.FieldByName("RAZAO_SOCIAL").AsString();
+    d.filial = e.FieldByName("Filial").AsString();
+    d.endereco = e.FieldByName("Endereço").AsString();
+    d.cidade = e.FieldByName("CIDADE").AsString();
+    d.uf = e.FieldByName("UF").AsString();
+    d.inscricao_estadual = e.FieldByName("INSCRICAO_ESTADUAL").AsString();
+    d.cgc = e.FieldByName("CGC").AsString();
+    d.fone = e.FieldByName("FAX").AsString();
+    try {
+        d.logo = RetornaLogotipoEmpresa();
+    } catch (...) {
+        // A logo that does not load leaves the place empty.
+    }
+    const Query &t = *Q_Titulo_Pagar;
+    d.vencimento = t.FieldByName("Vencimento NP").AsString();
+    d.emissao = t.FieldByName("Emissão NP").AsString();
+    d.mes_ano_vencimento = t.FieldByName("Mes Ano Vencimento").AsString();
+    d.dia = int(t.FieldByName("Dia").AsInteger());
+    d.valor = t.FieldByName("VALOR").AsFloat();
+    d.fornecedor = t.FieldByName("RAZAO_SOCIAL_FORNECEDOR").AsString();
+    d.cgc_fornecedor = t.FieldByName("CGC_FORNECEDOR").AsString();
+    d.nota_entrada = t.FieldByName("NOTA_ENTRADA").AsString();
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton25Click(QObject *)
+{
+    if (Q_Titulo_Pagar->IsEmpty())
+        return;
+    compra_ref.clear();
+    Q_ItemNota->Close();
+    Q_ItemNota->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    Q_ItemNota->Open();
+    DadosPromissoria d;
+    dadosPromissoria(d);
+    if (!Q_ItemNota->IsEmpty()) {
+        Q_ItemNota->First();
+        d.quantidade = FormatFloat("##,###,##0.###", Q_ItemNota->FieldByName("QUANTIDADE_TOTAL").AsFloat());
+        d.unidade = Q_ItemNota->FieldByName("CODIGO_UNIDADE_MEDIDA").AsString();
+    } else {
+        const double cabecas =
+            valor("SELECT COALESCE(SUM(QUANTIDADE), 0) FROM ORVIK_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :n",
+                  {{"n", nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}})
+                .toDouble();
+        d.cabecas = QString::number(qint64(cabecas)) + tr(" Cabeça(s)");
+    }
+    {
+        auto *referente = CreateForm<TF_NotaEntradaDetalheCompraReferente>(this);
+        struct Libera {
+            TF_NotaEntradaDetalheCompraReferente *d;
+            ~Libera() { d->Free(); }
+        } libera{referente};
+        orvik::ShowModal(referente);
+    }
+    d.compra_ref = compra_ref;
+    const auto relatorio = PromissoriaRural(*Q_Empresa, d, Extenso);
+    TF_Preview preview(this);
+    preview.Execute(*relatorio);
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton24Click(QObject *)
+{
+    if (Q_Titulo_Pagar->IsEmpty())
+        return;
+    const QVariant tipo = valor("SELECT ID_TIPO_ENTIDADE FROM ORVIK_VEN.TIPO_ENTIDADE WHERE CODIGO_TIPO_ENTIDADE = 7", {});
+    const QVariant emitente =
+        pesquisa({"SELECT /*PRG# 3337*/ E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ",
+                  "  FROM ORVIK_VEN.ENTIDADE E",
+                  "  JOIN ORVIK_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE",
+                  " WHERE R.ID_TIPO_ENTIDADE = :TIPO"},
+                 1, 2, 1, {{"TIPO", tipo}});
+    if (emitente.isNull())
+        return;
+    Q_Entidade->Close();
+    Q_Entidade->ParamByName("CODIGO_ENTIDADE").SetValue(emitente);
+    Q_Entidade->Open();
+    DadosPromissoria d;
+    dadosPromissoria(d);
+    d.emitente = Q_Entidade->FieldByName("NOME").AsString();
+    d.cpf_cnpj_emitente = Q_Entidade->FieldByName("CPF_CNPJ").AsString();
+    d.endereco_emitente = Q_Entidade->FieldByName("ENDERECO").AsString();
+    const auto relatorio = PromissoriaSimples(*Q_Empresa, d, Extenso);
+    TF_Preview preview(this);
+    preview.Execute(*relatorio);
 }

@@ -13,6 +13,10 @@
 class TF_NotaEntrada;
 class TF_NotaEntradaDetalheTributacao;
 
+namespace orvik::notas_entrada {
+struct DadosPromissoria;
+}
+
 class TF_NotaEntradaDetalhe : public TCF_NotaEntradaDetalhe {
     Q_OBJECT
 public:
@@ -31,7 +35,8 @@ public:
     // 1 when the note is locked (used internally, cancelled or denied).
     int servico_impressa = 0;
     int novo_acerto = 0;
-    int compra_ref = 0;
+    // What the purchase of a rural promissory note refers to ("Compra Referente").
+    QString compra_ref;
     // Amounts in words of the promissory notes ("real", "reais", "centavo", "centavos").
     orvik::TExtenso Extenso;
     // The day of a due date in words ("Um" .. "Trinta e Um").
@@ -120,6 +125,31 @@ public:
     virtual void DBGrid4CellClick(QObject *Sender);
     virtual void Q_Outra_TributacaoAfterScroll(orvik::Query &DataSet);
 
+    // "Vencimentos": new, modify and delete of the note's payables through a
+    // hidden payable title list (F_Titulo_Pagar).
+    virtual void SpeedButton10Click(QObject *Sender);
+    virtual void SpeedButton11Click(QObject *Sender);
+    virtual void SpeedButton12Click(QObject *Sender);
+    virtual void Q_Titulo_PagarAfterInsert(orvik::Query &DataSet);
+    virtual void Q_Titulo_PagarBeforePost(orvik::Query &DataSet);
+    virtual void Q_Titulo_PagarAfterPost(orvik::Query &DataSet);
+    // Reopens the note's payables; the promissory notes need one.
+    void AbreTitulos();
+    // While "Corpo da Nota" shows the payables, the entry date is editable
+    // only while the note has no title.
+    void verifica_qryTituloPagar();
+    // What the note's due dates and bound titles already cover (titles of
+    // taxation lines do not count).
+    double ValorCobertoTitulos();
+    // "Título Adiantamento" for the note's supplier and company, shown when
+    // it has candidates.
+    void AdiantamentosDaNota();
+
+    // The promissory notes of the payable selected in the box: plain (with an
+    // issuer chosen at print time) and rural, previewed in two copies.
+    virtual void SpeedButton24Click(QObject *Sender);
+    virtual void SpeedButton25Click(QObject *Sender);
+
     // How the save rules leave the cost-object field.
     void AplicaObjetoCusto(int estado);
 
@@ -146,6 +176,8 @@ private:
     // The ICMS situation proposed for a new line of either kind.
     void propoeSituacaoIcms(orvik::Query &item);
     void formataItens(orvik::Query &itens);
+    // Company and title texts of the promissory notes.
+    void dadosPromissoria(orvik::notas_entrada::DadosPromissoria &d);
     // Writes `valor` into the note's field when it differs (and the note is being edited).
     void poe(const QString &campo, const QVariant &valor);
     QVariant pesquisa(const QStringList &sql, int resultado, int campo, int operador,

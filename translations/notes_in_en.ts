@@ -524,6 +524,46 @@
         <source>Exclui Item Nota</source>
         <translation>Delete Note Item</translation>
     </message>
+    <message>
+        <source>Vencimentos</source>
+        <translation>Due dates</translation>
+    </message>
+    <message>
+        <source>Inclui</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Inclui Vencimento</source>
+        <translation>Add due date</translation>
+    </message>
+    <message>
+        <source>Modifica Vencimento</source>
+        <translation>Modify due date</translation>
+    </message>
+    <message>
+        <source>Exclui Vencimento</source>
+        <translation>Delete due date</translation>
+    </message>
+    <message>
+        <source>Promissória Rural</source>
+        <translation>Rural promissory note</translation>
+    </message>
+    <message>
+        <source>Impressão Nota Promissória</source>
+        <translation>Print promissory note</translation>
+    </message>
+    <message>
+        <source>Impressão Nota Promissória Rural</source>
+        <translation>Print rural promissory note</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
 </context>
 <context>
     <name>TCF_NotaEntradaDetalheOutraTributacao</name>
@@ -643,6 +683,30 @@
     <message>
         <source> no Cadastro de Espécie de Gado! </source>
         <translation> in the Cattle Species register! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Valor da Nota!</source>
+        <translation>The note's value must be given!</translation>
+    </message>
+    <message>
+        <source>A Data Entrada a Nota não pode ser Nulo!</source>
+        <translation>The note's entry date cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Usuário não possui direitos para alterar este vencimento !</source>
+        <translation>The user has no right to change this due date!</translation>
+    </message>
+    <message>
+        <source>Usuário não possui direitos para excluir este vencimento !</source>
+        <translation>The user has no right to delete this due date!</translation>
+    </message>
+    <message>
+        <source>Empresa não permitida para este usuário! </source>
+        <translation>Company not allowed for this user! </translation>
+    </message>
+    <message>
+        <source> Cabeça(s)</source>
+        <translation> Head(s)</translation>
     </message>
 </context>
 <context>
@@ -804,6 +868,249 @@
     <message>
         <source>O valor de PIS/Cofins deve ser maior que zero. Por favor verifique!</source>
         <translation>The PIS/Cofins value must be greater than zero. Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_NotaEntradaDetalheTituloAdiantamento</name>
+    <message>
+        <source>Título Adiantamento</source>
+        <translation>Advance title</translation>
+    </message>
+    <message>
+        <source>Adiciona no Vencimento</source>
+        <translation>Add to due dates</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue date</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Title number</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Valor Título</source>
+        <translation>Title value</translation>
+    </message>
+    <message>
+        <source>Valor Aberto</source>
+        <translation>Open value</translation>
+    </message>
+    <message>
+        <source>Ressarcimento em Aberto</source>
+        <translation>Open reimbursement</translation>
+    </message>
+    <message>
+        <source>Data Liquidação</source>
+        <translation>Settlement date</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company name</translation>
+    </message>
+</context>
+<context>
+    <name>TF_NotaEntradaDetalheTituloAdiantamento</name>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) Titulo(s) !</source>
+        <translation>ATTENTION: the title(s) must be selected!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_NotaEntradaDetalheCompraReferente</name>
+    <message>
+        <source>Compra Referente</source>
+        <translation>Purchase of</translation>
+    </message>
+</context>
+<context>
+    <name>TF_NotaEntradaDetalheCompraReferente</name>
+    <message>
+        <source>Lenha</source>
+        <translation>Firewood</translation>
+    </message>
+    <message>
+        <source>Bovinos para Abate</source>
+        <translation>Cattle for slaughter</translation>
+    </message>
+</context>
+<context>
+    <name>PromissoriaNota</name>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Branch:</translation>
+    </message>
+    <message>
+        <source>Inscr. Est.</source>
+        <translation>State reg.</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Fone/Fax</source>
+        <translation>Phone/Fax</translation>
+    </message>
+    <message>
+        <source>1º Via</source>
+        <translation>1st copy</translation>
+    </message>
+    <message>
+        <source>2º Via</source>
+        <translation>2nd copy</translation>
+    </message>
+    <message>
+        <source>Cópia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Nota Promissória Rural</source>
+        <translation>Rural Promissory Note</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>Aos</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source> dia(s) do mes de </source>
+        <translation> day(s) of </translation>
+    </message>
+    <message>
+        <source>por esta</source>
+        <translation>by this</translation>
+    </message>
+    <message>
+        <source>NOTA PROMISSÓRIA RURAL,</source>
+        <translation>RURAL PROMISSORY NOTE,</translation>
+    </message>
+    <message>
+        <source>pagaremos à </source>
+        <translation>we shall pay </translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF Nº </source>
+        <translation>CNPJ/CPF No. </translation>
+    </message>
+    <message>
+        <source>ou à sua ordem na praça de </source>
+        <translation>or to its order at </translation>
+    </message>
+    <message>
+        <source>- a quantia de </source>
+        <translation>- the sum of </translation>
+    </message>
+    <message>
+        <source>pelo valor da compra que lhe fizemos de</source>
+        <translation>for the purchase we made from you of</translation>
+    </message>
+    <message>
+        <source>de </source>
+        <translation>of </translation>
+    </message>
+    <message>
+        <source> conforme Nota(s) Fiscal(is)</source>
+        <translation> as per invoice(s)</translation>
+    </message>
+    <message>
+        <source>Fatura Nº (s)</source>
+        <translation>Invoice No(s).</translation>
+    </message>
+    <message>
+        <source>Não tendo sido descontada ou colocada em</source>
+        <translation>Not having been discounted or placed in</translation>
+    </message>
+    <message>
+        <source>cobrança em Banco, esta N.P.R. será liquidada</source>
+        <translation>bank collection, this R.P.N. will be settled</translation>
+    </message>
+    <message>
+        <source>em escritório na praça de sua emissão.</source>
+        <translation>at the office of its place of issue.</translation>
+    </message>
+    <message>
+        <source>Nota Promissória </source>
+        <translation>Promissory Note </translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Não Negociável</source>
+        <translation>Not negotiable</translation>
+    </message>
+    <message>
+        <source>pagarei por esta única via de</source>
+        <translation>I shall pay by this sole copy of</translation>
+    </message>
+    <message>
+        <source>NOTA PROMISSÓRIA</source>
+        <translation>PROMISSORY NOTE</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF Nº</source>
+        <translation>CNPJ/CPF No.</translation>
+    </message>
+    <message>
+        <source>ou à sua ordem, a quantia de</source>
+        <translation>or to its order, the sum of</translation>
+    </message>
+    <message>
+        <source>em moeda corrente deste País.</source>
+        <translation>in this country's currency.</translation>
+    </message>
+    <message>
+        <source>Pagável em</source>
+        <translation>Payable at</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Issuer</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Nota Promissória</source>
+        <translation>Promissory Note</translation>
     </message>
 </context>
 </TS>

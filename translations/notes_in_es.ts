@@ -524,6 +524,46 @@
         <source>Exclui Item Nota</source>
         <translation>Excluye Ítem de la Nota</translation>
     </message>
+    <message>
+        <source>Vencimentos</source>
+        <translation>Vencimientos</translation>
+    </message>
+    <message>
+        <source>Inclui</source>
+        <translation>Incluye</translation>
+    </message>
+    <message>
+        <source>Inclui Vencimento</source>
+        <translation>Incluye Vencimiento</translation>
+    </message>
+    <message>
+        <source>Modifica Vencimento</source>
+        <translation>Modifica Vencimiento</translation>
+    </message>
+    <message>
+        <source>Exclui Vencimento</source>
+        <translation>Excluye Vencimiento</translation>
+    </message>
+    <message>
+        <source>Promissória Rural</source>
+        <translation>Pagaré Rural</translation>
+    </message>
+    <message>
+        <source>Impressão Nota Promissória</source>
+        <translation>Impresión Pagaré</translation>
+    </message>
+    <message>
+        <source>Impressão Nota Promissória Rural</source>
+        <translation>Impresión Pagaré Rural</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
 </context>
 <context>
     <name>TCF_NotaEntradaDetalheOutraTributacao</name>
@@ -643,6 +683,30 @@
     <message>
         <source> no Cadastro de Espécie de Gado! </source>
         <translation> en el Registro de Especie de Ganado! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Valor da Nota!</source>
+        <translation>¡Es necesario informar el Valor de la Nota!</translation>
+    </message>
+    <message>
+        <source>A Data Entrada a Nota não pode ser Nulo!</source>
+        <translation>¡La Fecha de Entrada de la Nota no puede ser Nula!</translation>
+    </message>
+    <message>
+        <source>Usuário não possui direitos para alterar este vencimento !</source>
+        <translation>¡El usuario no tiene derechos para modificar este vencimiento!</translation>
+    </message>
+    <message>
+        <source>Usuário não possui direitos para excluir este vencimento !</source>
+        <translation>¡El usuario no tiene derechos para excluir este vencimiento!</translation>
+    </message>
+    <message>
+        <source>Empresa não permitida para este usuário! </source>
+        <translation>¡Empresa no permitida para este usuario! </translation>
+    </message>
+    <message>
+        <source> Cabeça(s)</source>
+        <translation> Cabeza(s)</translation>
     </message>
 </context>
 <context>
@@ -804,6 +868,249 @@
     <message>
         <source>O valor de PIS/Cofins deve ser maior que zero. Por favor verifique!</source>
         <translation>El valor de PIS/Cofins debe ser mayor que cero. ¡Por favor verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_NotaEntradaDetalheTituloAdiantamento</name>
+    <message>
+        <source>Título Adiantamento</source>
+        <translation>Título Anticipo</translation>
+    </message>
+    <message>
+        <source>Adiciona no Vencimento</source>
+        <translation>Agrega al Vencimiento</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Fecha Emisión</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Número Título</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor Título</source>
+        <translation>Valor Título</translation>
+    </message>
+    <message>
+        <source>Valor Aberto</source>
+        <translation>Valor Abierto</translation>
+    </message>
+    <message>
+        <source>Ressarcimento em Aberto</source>
+        <translation>Resarcimiento Abierto</translation>
+    </message>
+    <message>
+        <source>Data Liquidação</source>
+        <translation>Fecha Liquidación</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+</context>
+<context>
+    <name>TF_NotaEntradaDetalheTituloAdiantamento</name>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) Titulo(s) !</source>
+        <translation>ATENCIÓN: ¡Es necesario seleccionar el(los) Título(s)!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_NotaEntradaDetalheCompraReferente</name>
+    <message>
+        <source>Compra Referente</source>
+        <translation>Compra Referente</translation>
+    </message>
+</context>
+<context>
+    <name>TF_NotaEntradaDetalheCompraReferente</name>
+    <message>
+        <source>Lenha</source>
+        <translation>Leña</translation>
+    </message>
+    <message>
+        <source>Bovinos para Abate</source>
+        <translation>Bovinos para Faena</translation>
+    </message>
+</context>
+<context>
+    <name>PromissoriaNota</name>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Sucursal:</translation>
+    </message>
+    <message>
+        <source>Inscr. Est.</source>
+        <translation>Inscr. Est.</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Fone/Fax</source>
+        <translation>Tel/Fax</translation>
+    </message>
+    <message>
+        <source>1º Via</source>
+        <translation>1ª Copia</translation>
+    </message>
+    <message>
+        <source>2º Via</source>
+        <translation>2ª Copia</translation>
+    </message>
+    <message>
+        <source>Cópia</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Nota Promissória Rural</source>
+        <translation>Pagaré Rural</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>Aos</source>
+        <translation>A los</translation>
+    </message>
+    <message>
+        <source> dia(s) do mes de </source>
+        <translation> día(s) del mes de </translation>
+    </message>
+    <message>
+        <source>por esta</source>
+        <translation>por este</translation>
+    </message>
+    <message>
+        <source>NOTA PROMISSÓRIA RURAL,</source>
+        <translation>PAGARÉ RURAL,</translation>
+    </message>
+    <message>
+        <source>pagaremos à </source>
+        <translation>pagaremos a </translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF Nº </source>
+        <translation>CNPJ/CPF Nº </translation>
+    </message>
+    <message>
+        <source>ou à sua ordem na praça de </source>
+        <translation>o a su orden en la plaza de </translation>
+    </message>
+    <message>
+        <source>- a quantia de </source>
+        <translation>- la cantidad de </translation>
+    </message>
+    <message>
+        <source>pelo valor da compra que lhe fizemos de</source>
+        <translation>por el valor de la compra que le hicimos de</translation>
+    </message>
+    <message>
+        <source>de </source>
+        <translation>de </translation>
+    </message>
+    <message>
+        <source> conforme Nota(s) Fiscal(is)</source>
+        <translation> según Nota(s) Fiscal(es)</translation>
+    </message>
+    <message>
+        <source>Fatura Nº (s)</source>
+        <translation>Factura Nº (s)</translation>
+    </message>
+    <message>
+        <source>Não tendo sido descontada ou colocada em</source>
+        <translation>No habiendo sido descontado o puesto en</translation>
+    </message>
+    <message>
+        <source>cobrança em Banco, esta N.P.R. será liquidada</source>
+        <translation>cobranza en Banco, este P.R. será liquidado</translation>
+    </message>
+    <message>
+        <source>em escritório na praça de sua emissão.</source>
+        <translation>en la oficina de la plaza de su emisión.</translation>
+    </message>
+    <message>
+        <source>Nota Promissória </source>
+        <translation>Pagaré </translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Não Negociável</source>
+        <translation>No Negociable</translation>
+    </message>
+    <message>
+        <source>pagarei por esta única via de</source>
+        <translation>pagaré por esta única vía de</translation>
+    </message>
+    <message>
+        <source>NOTA PROMISSÓRIA</source>
+        <translation>PAGARÉ</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF Nº</source>
+        <translation>CNPJ/CPF Nº</translation>
+    </message>
+    <message>
+        <source>ou à sua ordem, a quantia de</source>
+        <translation>o a su orden, la cantidad de</translation>
+    </message>
+    <message>
+        <source>em moeda corrente deste País.</source>
+        <translation>en moneda corriente de este País.</translation>
+    </message>
+    <message>
+        <source>Pagável em</source>
+        <translation>Pagadero en</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Emisor</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Nota Promissória</source>
+        <translation>Pagaré</translation>
     </message>
 </context>
 </TS>

@@ -103,3 +103,14 @@ INSERT INTO orvik_mat.tributacao_entrada (sequencial_tributacao_entrada, sequenc
        codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado, origem)
   SELECT nextval('orvik_mat.sq_tributacao_entrada'), 2, 7, 1, 52000.00, 1.5, 780.00, NULL
    WHERE EXISTS (SELECT 1 FROM orvik_fis.tipo_imposto WHERE codigo_tipo_imposto = 7);
+
+-- Payables of the service note: half of it due in 30 days, and an open advance
+-- of its supplier that "Inclui Vencimento" offers to bind.
+INSERT INTO orvik_mat.parametro_materiais (codigo_empresa, complemento_titulo) VALUES (1, 'A'), (2, NULL);
+INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,
+       sequencial_especie_titulo, numero_titulo, numero_titulo_banco, origem, codigo_fornecedor, data_emissao,
+       data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao, sequencial_nota_entrada) VALUES
+  (5101, 1, 1, 6, '1201-1/A', '.', 'M', 1002, CURRENT_DATE - 2, CURRENT_DATE + 30, CURRENT_DATE + 30, 2265.00, 1,
+   'ORVIK', 1),
+  (5102, 1, 1, 8, 'ADT-77', '.', 'A', 1002, CURRENT_DATE - 40, CURRENT_DATE - 35, CURRENT_DATE - 35, 1000.00, 1,
+   'ORVIK', NULL);

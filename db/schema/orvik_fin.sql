@@ -397,6 +397,19 @@ CREATE TABLE orvik_fin.adiantamento_fornecedor (
 );
 CREATE INDEX adiantamento_fornecedor_titulo ON orvik_fin.adiantamento_fornecedor (sequencial_titulo_pagar);
 
+-- Payments of a title made with an advance title: what of the advance was
+-- compensated against other titles.
+CREATE SEQUENCE orvik_fin.sq_pagamento_tit_com_adiantamento;
+CREATE TABLE orvik_fin.pagamento_tit_com_adiantamento (
+  id_pagamento_tit_com_adiantamento  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_pagamento_tit_com_adiantamento'),
+  sequencial_titulo_pagar            numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  sequencial_titulo_adiantamento     numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  data                               date,
+  valor                              numeric(15,2) DEFAULT 0
+);
+CREATE INDEX pagamento_tit_com_adiantamento_adiantamento
+  ON orvik_fin.pagamento_tit_com_adiantamento (sequencial_titulo_adiantamento);
+
 -- Payments of a payable. VALOR_PAGO is the principal settled, in the payment
 -- currency (MOEDA_PAGAMENTO, national when null) whose rate to the national
 -- currency is VALOR_COTACAO. A title with payments cannot be deleted.
@@ -449,7 +462,9 @@ CREATE TABLE orvik_fin.titulo_receber (
   sequencial_conta_corrente  numeric(10) REFERENCES orvik_fin.conta_corrente,
   seq_conta_correspondente   numeric(10) REFERENCES orvik_fin.conta_corrente,
   data_vencimento            date,
-  valor                      numeric(15,2)
+  valor                      numeric(15,2),
+  -- what was received of it
+  valor_recebido             numeric(15,2) DEFAULT 0
 );
 
 -- Titles raised by an outgoing note (ORVIK_MAT.NOTA_SAIDA).
@@ -459,6 +474,13 @@ CREATE TABLE orvik_fin.relacionamento_titulo_receber (
   PRIMARY KEY (sequencial_titulo_receber, sequencial_nota_saida)
 );
 CREATE INDEX relacionamento_titulo_receber_nota ON orvik_fin.relacionamento_titulo_receber (sequencial_nota_saida);
+
+-- The receivables by which a supplier gives back (part of) an advance.
+CREATE TABLE orvik_fin.adiantamento_resarcimento (
+  id_adiantamento_fornecedor  numeric(10) NOT NULL REFERENCES orvik_fin.adiantamento_fornecedor ON DELETE CASCADE,
+  sequencial_titulo_receber   numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  PRIMARY KEY (id_adiantamento_fornecedor, sequencial_titulo_receber)
+);
 
 -- Accounts and collection kinds whose boleto printing the bank approved;
 -- CHAVE_BOLETO is the scrambled approval key (CriptografaTexto).

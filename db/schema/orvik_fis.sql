@@ -28,6 +28,7 @@ CREATE TABLE orvik_fis.empresa (
   codigo_indice           numeric(6) DEFAULT 1,
   numero           varchar(10),
   fone             varchar(20),
+  cep              varchar(10),
   -- mail settings of the order e-mail; SENHA_AUTENTICACAO holds the sealed form
   smtp                           varchar(100),
   porta                          numeric(5),

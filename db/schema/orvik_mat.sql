@@ -68,7 +68,16 @@ CREATE TABLE orvik_mat.fornecedor (
   -- 'J' company, 'F' person
   tipo_pessoa        varchar(1) DEFAULT 'J',
   id_entidade        numeric(10),
-  bloqueado          numeric(1) DEFAULT 0
+  bloqueado          numeric(1) DEFAULT 0,
+  cidade             varchar(60),
+  -- the commitment a new payable of the supplier takes
+  codigo_empenho     numeric(10),
+  -- bank data, copied from the last payable saved with other values
+  codigo_banco       numeric(4),
+  codigo_agencia     varchar(10),
+  digito_agencia     varchar(2),
+  conta_corrente_fornecedor varchar(20),
+  digito_conta_corrente     varchar(2)
 );
 CREATE INDEX fornecedor_entidade ON orvik_mat.fornecedor (id_entidade);
 
@@ -296,6 +305,13 @@ CREATE TABLE orvik_mat.vencimentos_nota (
   PRIMARY KEY (sequencial_nota_entrada, sequencial_titulo_pagar)
 );
 CREATE INDEX vencimentos_nota_titulo ON orvik_mat.vencimentos_nota (sequencial_titulo_pagar);
+
+-- Purchasing parameters of a company. COMPLEMENTO_TITULO: the text a note's
+-- payable numbers carry after the note's number.
+CREATE TABLE orvik_mat.parametro_materiais (
+  codigo_empresa      numeric(4) PRIMARY KEY,
+  complemento_titulo  varchar(6)
+);
 
 -- Export invoices (ORVIK_VEN.INVOICE) an incoming note belongs to.
 CREATE TABLE orvik_mat.nota_entrada_invoice (
