@@ -1,0 +1,67 @@
+// The NF-e access key of a note: its parts by position for an outgoing and
+// an incoming note, a check digit that validates, and no key for an
+// unknown note; the IBGE state codes.
+#include "framework/testing/DbTest.h"
+
+#include <QString>
+
+using orvik::testing::DbTest;
+
+namespace {
+
+// The modulo-11 check digit of the 43 digits as the NF-e manual defines it.
+int digito(const QString &base)
+{
+    int soma = 0, peso = 2;
+    for (int i = base.size() - 1; i >= 0; --i) {
+        soma += base.at(i).digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int dv = 11 - soma % 11;
+    return dv >= 10 ? 0 : dv;
+}
+
+class ChaveAcessoTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec("INSERT INTO orvik_fin.indice (codigo_indice, descricao) VALUES (1, 'Real');"
+             "INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social, uf, cgc) VALUES "
+             "(1, 'Frigorífico Um', 'MS', '12.345.678/0001-95');"
+             "INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie, "
+             "data_emissao) VALUES (123456789, 1, 4521, 'NFE', '1', DATE '2026-03-15');"
+             "INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, "
+             "serie, data_emissao, codigo_indice) VALUES (77, 1, 987654321, 'NFE', '12', DATE '2025-11-02', 1)");
+    }
+};
+
+TEST_F(ChaveAcessoTest, KeyPartsAndCheckDigit)
+{
+    struct Caso {
+        const char *chamada;
+        const char *base;
+    };
+    const Caso casos[] = {
+        {"orvik_mat.chave_acesso_nfe(123456789, 'S')", "5026031234567800019555001000004521123456789"},
+        {"orvik_mat.chave_acesso_nfe(77, 'EG')", "5025111234567800019555012987654321100000077"},
+        {"orvik_mat.chave_acesso_nfe(77, 'E')", "5025111234567800019555012987654321100000077"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.chamada);
+        const QString chave = scalar(QStringLiteral("SELECT ") + c.chamada);
+        ASSERT_EQ(chave.size(), 44);
+        EXPECT_EQ(chave.left(43), c.base);
+        EXPECT_EQ(chave.at(43).digitValue(), digito(chave.left(43)));
+    }
+    EXPECT_EQ(scalar("SELECT COALESCE(orvik_mat.chave_acesso_nfe(78, 'E'), 'none')"), "none");
+}
+
+TEST_F(ChaveAcessoTest, IbgeStateCodes)
+{
+    EXPECT_EQ(scalar("SELECT orvik.codigo_uf_ibge('MS') || orvik.codigo_uf_ibge('sp') || orvik.codigo_uf_ibge(' GO ')"),
+              "503552");
+    EXPECT_EQ(scalar("SELECT COALESCE(orvik.codigo_uf_ibge('EX'), 'none')"), "none");
+}
+
+} // namespace
