@@ -1,6 +1,7 @@
-// The NF-e access key of a note: its parts by position for an outgoing and
-// an incoming note, a check digit that validates, and no key for an
-// unknown note; the IBGE state codes.
+// What the NF-e text reads of a note on the server: the access key (its
+// parts by position for an outgoing and an incoming note, a check digit that
+// validates, no key for an unknown note), the IBGE state codes, and the ICMS
+// totals and operation codes of an incoming note's taxation lines.
 #include "framework/testing/DbTest.h"
 
 #include <QString>
@@ -62,6 +63,27 @@ TEST_F(ChaveAcessoTest, IbgeStateCodes)
     EXPECT_EQ(scalar("SELECT orvik.codigo_uf_ibge('MS') || orvik.codigo_uf_ibge('sp') || orvik.codigo_uf_ibge(' GO ')"),
               "503552");
     EXPECT_EQ(scalar("SELECT COALESCE(orvik.codigo_uf_ibge('EX'), 'none')"), "none");
+}
+
+TEST_F(ChaveAcessoTest, TotalsAndOperationsOfAnIncomingNote)
+{
+    exec("INSERT INTO orvik_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada) VALUES (1, 'ICMS', 1), "
+         "(2, 'IPI', 1);"
+         "INSERT INTO orvik_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) VALUES "
+         "(1.101, 'Compra para industrialização', 'E'), (2.101, 'Compra fora do estado', 'E');"
+         "INSERT INTO orvik_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+         "codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, "
+         "imposto_creditado) VALUES "
+         "(1, 77, 1, 1, 1.101, 1000, 12, 120), (2, 77, 1, 1, 2.101, 500, 7, 35), (3, 77, 1, 2, 1.101, 300, 0, 0), "
+         "(4, 77, 1, 5, 1.101, 200, 12, 24), (5, 77, 2, 1, 1.101, 1000, 5, 50)");
+    EXPECT_EQ(scalar("SELECT orvik_mat.f_base_icms(77) || '|' || orvik_mat.f_valor_icms(77) || '|' || "
+                     "orvik_fis.base_icms_substituicao_entr(77) || '|' || orvik_fis.valor_icms_substituicao_entr(77)"),
+              "1500.00|155.00|200.00|24.00");
+    EXPECT_EQ(scalar("SELECT orvik_mat.f_natureza_operacao(77)"), "2.101");
+    EXPECT_EQ(scalar("SELECT orvik_mat.concatena_cfop_entrada(77)"),
+              QString::fromUtf8("1.101 Compra para industrialização / 2.101 Compra fora do estado"));
+    EXPECT_EQ(scalar("SELECT orvik_mat.f_base_icms(78) || '|' || COALESCE(orvik_mat.concatena_cfop_entrada(78), 'none')"),
+              "0|none");
 }
 
 } // namespace
