@@ -1113,4 +1113,103 @@
         <translation>Promissory Note</translation>
     </message>
 </context>
+<context>
+    <name>TF_RAdiantamentoRecibo</name>
+    <message>
+        <source>Fone/Fax</source>
+        <translation>Phone/Fax</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Branch:</translation>
+    </message>
+    <message>
+        <source>Inscr. Est.</source>
+        <translation>State reg.</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Valor Recebido</source>
+        <translation>Amount received</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da firma</source>
+        <translation>I DECLARE, for all legal purposes, that I have received from</translation>
+    </message>
+    <message>
+        <source>a importância líquida de R$</source>
+        <translation>the net amount of R$</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento de:</source>
+        <translation>in payment of:</translation>
+    </message>
+    <message>
+        <source>adiantamento para compras futuras</source>
+        <translation>advance for future purchases</translation>
+    </message>
+    <message>
+        <source>relativo ao negócio de compra de gado de</source>
+        <translation>for the cattle purchase from</translation>
+    </message>
+    <message>
+        <source>I.E. Nº</source>
+        <translation>State reg. No.</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber.</source>
+        <translation>In witness whereof I sign this receipt, giving full, general and irrevocable discharge, with nothing more to receive.</translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ:</source>
+        <translation>CPF/CNPJ:</translation>
+    </message>
+    <message>
+        <source>1ª Via</source>
+        <translation>1st copy</translation>
+    </message>
+    <message>
+        <source>2ª Via</source>
+        <translation>2nd copy</translation>
+    </message>
+    <message>
+        <source>Cópia</source>
+        <translation>Copy</translation>
+    </message>
+</context>
 </TS>

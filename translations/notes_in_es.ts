@@ -1113,4 +1113,103 @@
         <translation>Pagaré</translation>
     </message>
 </context>
+<context>
+    <name>TF_RAdiantamentoRecibo</name>
+    <message>
+        <source>Fone/Fax</source>
+        <translation>Tel/Fax</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Sucursal:</translation>
+    </message>
+    <message>
+        <source>Inscr. Est.</source>
+        <translation>Inscr. Est.</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Recibo</translation>
+    </message>
+    <message>
+        <source>Valor Recebido</source>
+        <translation>Valor Recibido</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da firma</source>
+        <translation>DECLARO, para los debidos fines de derecho, haber recibido de la firma</translation>
+    </message>
+    <message>
+        <source>a importância líquida de R$</source>
+        <translation>el importe líquido de R$</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento de:</source>
+        <translation>referente al pago de:</translation>
+    </message>
+    <message>
+        <source>adiantamento para compras futuras</source>
+        <translation>anticipo para compras futuras</translation>
+    </message>
+    <message>
+        <source>relativo ao negócio de compra de gado de</source>
+        <translation>relativo al negocio de compra de ganado de</translation>
+    </message>
+    <message>
+        <source>I.E. Nº</source>
+        <translation>I.E. Nº</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber.</source>
+        <translation>Por ser verdad, firmo el presente recibo, dando amplia, general e irrevocable cancelación, sin nada más que recibir.</translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ:</source>
+        <translation>CPF/CNPJ:</translation>
+    </message>
+    <message>
+        <source>1ª Via</source>
+        <translation>1ª Copia</translation>
+    </message>
+    <message>
+        <source>2ª Via</source>
+        <translation>2ª Copia</translation>
+    </message>
+    <message>
+        <source>Cópia</source>
+        <translation>Copia</translation>
+    </message>
+</context>
 </TS>
