@@ -88,7 +88,7 @@ TCF_NotaEntradaDetalheTituloAdiantamento::TCF_NotaEntradaDetalheTituloAdiantamen
     } colunas[] = {{"CODIGO_EMPRESA", QT_TR_NOOP("Empresa"), 60},
                    {"DATA_EMISSAO", QT_TR_NOOP("Data Emissão"), 90},
                    {"NUMERO_TITULO", QT_TR_NOOP("Número Título"), 100},
-                   {"DESCRICAO_ORIGEM", QT_TR_NOOP("Origem"), 90},
+                   {"DESCRICAO_ORIGEM", QT_TR_NOOP("Origem"), 105},
                    {"DATA_VENCIMENTO", QT_TR_NOOP("Vencimento"), 90},
                    {"VALOR", QT_TR_NOOP("Valor Título"), 90},
                    {"VALOR_ABERTO", QT_TR_NOOP("Valor Aberto"), 90},
