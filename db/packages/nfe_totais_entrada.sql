@@ -1,28 +1,22 @@
 -- What the NF-e text of an incoming note reads of its taxation lines.
 
--- ICMS base and value of the note's taxed ICMS lines (tax type 1, taxation "Tributado").
-CREATE OR REPLACE FUNCTION orvik_mat.f_base_icms(p_nota numeric) RETURNS numeric
+-- Base and value of the note's ICMS lines (tax type 1) of one taxation type.
+CREATE OR REPLACE FUNCTION orvik_mat.icms_entrada(p_nota numeric, p_tipo_tributacao numeric,
+                                                  OUT base numeric, OUT valor numeric)
 LANGUAGE sql STABLE AS $$
-  SELECT COALESCE(SUM(base_calculo), 0) FROM orvik_mat.tributacao_entrada
-   WHERE sequencial_nota_entrada = p_nota AND codigo_tipo_imposto = 1 AND codigo_tipo_tributacao = 1;
-$$;
-CREATE OR REPLACE FUNCTION orvik_mat.f_valor_icms(p_nota numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT COALESCE(SUM(imposto_creditado), 0) FROM orvik_mat.tributacao_entrada
-   WHERE sequencial_nota_entrada = p_nota AND codigo_tipo_imposto = 1 AND codigo_tipo_tributacao = 1;
+  SELECT COALESCE(SUM(base_calculo), 0), COALESCE(SUM(imposto_creditado), 0) FROM orvik_mat.tributacao_entrada
+   WHERE sequencial_nota_entrada = p_nota AND codigo_tipo_imposto = 1 AND codigo_tipo_tributacao = p_tipo_tributacao;
 $$;
 
--- The same of the lines under tax substitution (taxation type 5).
+-- Of the taxed lines ("Tributado") and of those under tax substitution (type 5).
+CREATE OR REPLACE FUNCTION orvik_mat.f_base_icms(p_nota numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT (orvik_mat.icms_entrada(p_nota, 1)).base; $$;
+CREATE OR REPLACE FUNCTION orvik_mat.f_valor_icms(p_nota numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT (orvik_mat.icms_entrada(p_nota, 1)).valor; $$;
 CREATE OR REPLACE FUNCTION orvik_fis.base_icms_substituicao_entr(p_nota numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT COALESCE(SUM(base_calculo), 0) FROM orvik_mat.tributacao_entrada
-   WHERE sequencial_nota_entrada = p_nota AND codigo_tipo_imposto = 1 AND codigo_tipo_tributacao = 5;
-$$;
+LANGUAGE sql STABLE AS $$ SELECT (orvik_mat.icms_entrada(p_nota, 5)).base; $$;
 CREATE OR REPLACE FUNCTION orvik_fis.valor_icms_substituicao_entr(p_nota numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT COALESCE(SUM(imposto_creditado), 0) FROM orvik_mat.tributacao_entrada
-   WHERE sequencial_nota_entrada = p_nota AND codigo_tipo_imposto = 1 AND codigo_tipo_tributacao = 5;
-$$;
+LANGUAGE sql STABLE AS $$ SELECT (orvik_mat.icms_entrada(p_nota, 5)).valor; $$;
 
 -- The note's operation code: the largest one of its taxation lines (NULL when none).
 CREATE OR REPLACE FUNCTION orvik_mat.f_natureza_operacao(p_nota numeric) RETURNS numeric
