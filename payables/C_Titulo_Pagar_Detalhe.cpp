@@ -11,11 +11,14 @@
 #include "framework/ui/DBText.h"
 #include "framework/ui/FormKit.h"
 #include "framework/ui/GridView.h"
+#include "framework/ui/Edit.h"
 #include "framework/ui/Guard.h"
+#include "framework/ui/ToolBar.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -50,6 +53,41 @@ const char *const kTotalCusto =
     "  JOIN ORVIK_FIN.CUSTO_TITULO_PAGAR C ON C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
     " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
     " GROUP BY T.VALOR";
+
+// The title's occurrences with their kind, the start of the remark and the
+// logistics occurrence they belong to.
+const char *const kHistoricoOcorrencia =
+    "SELECT /*PRG #4043*/ H.ID_HISTORICO_OCORRENCIA, H.ID_OCORRENCIA_PAGAR, H.SEQUENCIAL_TITULO_PAGAR, H.DATA,\n"
+    "       H.USUARIO, H.COMPLEMENTO, H.OBSERVACAO, H.DATA_CRIACAO, H.SEQUENCIAL_NOTA_ENTRADA, H.ORIGEM,\n"
+    "       O.DESCRICAO DESCRICAO_OCORRENCIA, O.CAMPO_MODIFICACAO, SUBSTR(H.OBSERVACAO, 1, 250) OBSERVACAO_MOSTRAR,\n"
+    "       L.ID_OCORRENCIA_LOGISTICA\n"
+    "  FROM ORVIK_FIN.HISTORICO_OCORRENCIA H\n"
+    "  LEFT JOIN ORVIK_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n"
+    "  LEFT JOIN ORVIK_FIN.OCORRENCIA_LOGISTICA L ON L.ID_HISTORICO_OCORRENCIA = H.ID_HISTORICO_OCORRENCIA\n"
+    " WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+    " ORDER BY H.DATA_CRIACAO, H.ID_HISTORICO_OCORRENCIA";
+
+// The title's cancelled payments, newest first.
+const char *const kHistoricoCancelamento =
+    "SELECT /*PRG #4043*/ DATA_CRIACAO, USUARIO, DATA, VALOR FROM ORVIK_FIN.HISTORICO_CANCELAMENTO_LIQUIDA\n"
+    " WHERE TIPO = 'P' AND ID_DOCUMENTO = :SEQUENCIAL_TITULO_PAGAR\n"
+    " ORDER BY DATA_CRIACAO DESC";
+
+// A row of buttons captioned `legendas` above a grid.
+void botoes(const FormKit &kit, QWidget *pagina, QVBoxLayout *coluna,
+            std::initializer_list<std::pair<orvik::SpeedButton **, const char *>> botoes,
+            std::initializer_list<const char *> legendas)
+{
+    auto *barra = new QHBoxLayout;
+    coluna->addLayout(barra);
+    auto legenda = legendas.begin();
+    for (const auto &[botao, nome] : botoes) {
+        *botao = kit.TextButton(pagina, QLatin1String(nome), *legenda, 100);
+        barra->addWidget(*botao);
+        ++legenda;
+    }
+    barra->addStretch(1);
+}
 
 } // namespace
 
@@ -86,6 +124,28 @@ TCF_Titulo_Pagar_Detalhe::TCF_Titulo_Pagar_Detalhe(QWidget *owner, DataSource *t
                       {"ID_CUSTO_TITULO_PAGAR"},
                       {{"VALOR", "COALESCE(:VALOR, 0)"}}});
     Q_Total_Custo = kit.NewQuery("Q_Total_Custo", QString::fromUtf8(kTotalCusto), &DS_Total_Custo);
+    Q_HistoricoOcorrencia = kit.NewQuery("Q_HistoricoOcorrencia", QString::fromUtf8(kHistoricoOcorrencia),
+                                         &DS_HistoricoOcorrencia);
+    UPD_HistoricoOcorrencia =
+        NewUpdateSql(this, Q_HistoricoOcorrencia,
+                     {"ORVIK_FIN.HISTORICO_OCORRENCIA",
+                      {"ID_HISTORICO_OCORRENCIA", "ID_OCORRENCIA_PAGAR", "SEQUENCIAL_TITULO_PAGAR", "DATA", "USUARIO",
+                       "COMPLEMENTO", "OBSERVACAO", "DATA_CRIACAO"},
+                      {"ID_HISTORICO_OCORRENCIA"},
+                      {}});
+    Q_TituloPagarAnexos = kit.NewQuery(
+        "Q_TituloPagarAnexos",
+        QStringLiteral("SELECT /*PRG #4043*/ ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, NOME_ARQUIVO\n"
+                       "  FROM ORVIK_FIN.TITULO_PAGAR_ANEXOS WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+                       " ORDER BY ID_TITULO_PAGAR_ANEXOS"),
+        &DS_TituloPagarAnexos);
+    UPD_TituloPagarAnexos = NewUpdateSql(this, Q_TituloPagarAnexos,
+                                         {"ORVIK_FIN.TITULO_PAGAR_ANEXOS",
+                                          {"ID_TITULO_PAGAR_ANEXOS", "SEQUENCIAL_TITULO_PAGAR", "DESCRICAO", "NOME_ARQUIVO"},
+                                          {"ID_TITULO_PAGAR_ANEXOS"},
+                                          {}});
+    Q_HistoricoCancelamento = kit.NewQuery("Q_HistoricoCancelamento", QString::fromUtf8(kHistoricoCancelamento),
+                                           &DS_HistoricoCancelamento);
 
     auto *formLayout = static_cast<QVBoxLayout *>(layout());
     const Bind t{DS_TituloPagar, {}};
@@ -246,12 +306,88 @@ TCF_Titulo_Pagar_Detalhe::TCF_Titulo_Pagar_Detalhe(QWidget *owner, DataSource *t
             .Add(DBText_Distribuido, "DBText_Distribuido", {DS_Total_Custo, "VALOR_DISTRIBUIDO"}, 120);
         rows.Row(QT_TR_NOOP("A Distribuir")).Add(Label_ValorADistribuir, "Label_ValorADistribuir", 120);
         distribuicao->addWidget(totais);
+        Panel_TabelaRateio = kit.Make<QFrame>(TS_Distribuicao, "Panel_TabelaRateio");
+        {
+            FormRows t(kit, Panel_TabelaRateio);
+            t.Margins(0, 0, 0, 0);
+            t.Row(QT_TR_NOOP("Tabela"))
+                .Add(Edit_TabelaRateio, "Edit_TabelaRateio", 80)
+                .Lookup(b_TabelaRateio, "b_TabelaRateio")
+                .Add(Label_TabelaRateio, "Label_TabelaRateio");
+            b_AplicaTabela = kit.TextButton(Panel_TabelaRateio, "b_AplicaTabela", QT_TR_NOOP("A&plicar Tabela"), 120);
+            t.Widget(b_AplicaTabela);
+        }
+        distribuicao->addWidget(Panel_TabelaRateio);
         cxGrid_Custo = kit.Grid(TS_Distribuicao, "cxGrid_Custo", TV_Custo, "TV_Custo", DS_Custo_Titulo_Pagar);
         kit.Column(TV_Custo, "TV_CustoVALOR", "VALOR", QT_TR_NOOP("Valor"), 110);
         kit.Column(TV_Custo, "TV_CustoDESCRICAO_OBJETO_CUSTO", "DESCRICAO_OBJETO_CUSTO", QT_TR_NOOP("Objeto Custo"),
                    300);
         kit.Column(TV_Custo, "TV_CustoDESCRICAO_EMPENHO", "DESCRICAO_EMPENHO", QT_TR_NOOP("Empenho"), 300);
+        botoes(kit, TS_Distribuicao, distribuicao,
+               {{&b_adiciona, "b_adiciona"}, {&b_modifica, "b_modifica"}, {&b_exclui, "b_exclui"}},
+               {QT_TR_NOOP("A&diciona"), QT_TR_NOOP("M&odifica"), QT_TR_NOOP("E&xclui")});
+        SetPopupMenu(cxGrid_Custo, PopupMenu2);
         distribuicao->addWidget(cxGrid_Custo, 1);
+    }
+
+    // "Ocorrências" and "Hist. Cancelamento Baixa".
+    {
+        auto *ocorrencias = new QVBoxLayout(TS_Ocorrencias);
+        ocorrencias->setContentsMargins(4, 4, 4, 4);
+        cxGrid_Ocorrencia =
+            kit.Grid(TS_Ocorrencias, "cxGrid_Ocorrencia", TV_Ocorrencia, "TV_Ocorrencia", DS_HistoricoOcorrencia);
+        kit.Column(TV_Ocorrencia, "TV_OcorrenciaID", "ID_HISTORICO_OCORRENCIA", QT_TR_NOOP("Id"), 70);
+        kit.Column(TV_Ocorrencia, "TV_OcorrenciaDATA", "DATA", QT_TR_NOOP("Data"), 90);
+        kit.Column(TV_Ocorrencia, "TV_OcorrenciaUSUARIO", "USUARIO", QT_TR_NOOP("Usuário"), 110);
+        kit.Column(TV_Ocorrencia, "TV_OcorrenciaID_OCORRENCIA", "ID_OCORRENCIA_PAGAR", QT_TR_NOOP("Ocorrência"), 90);
+        kit.Column(TV_Ocorrencia, "TV_OcorrenciaDESCRICAO", "DESCRICAO_OCORRENCIA", QT_TR_NOOP("Descrição"), 240);
+        kit.Column(TV_Ocorrencia, "TV_OcorrenciaCOMPLEMENTO", "COMPLEMENTO", QT_TR_NOOP("Complemento"), 120);
+        kit.Column(TV_Ocorrencia, "TV_OcorrenciaOBSERVACAO", "OBSERVACAO_MOSTRAR", QT_TR_NOOP("Observação"), 300);
+        botoes(kit, TS_Ocorrencias, ocorrencias,
+               {{&b_add_ocorrencia, "b_add_ocorrencia"}, {&b_del_ocorrencia, "b_del_ocorrencia"}},
+               {QT_TR_NOOP("Adiciona"), QT_TR_NOOP("Exclui")});
+        PopupMenu_Ocorrencia = new QMenu(this);
+        PopupMenu_Ocorrencia->setObjectName("PopupMenu_Ocorrencia");
+        Adiciona2 = NewMenuItem(PopupMenu_Ocorrencia, "Adiciona2", QKeySequence());
+        kit.Caption(Adiciona2, QT_TR_NOOP("Adiciona"));
+        Exclui2 = NewMenuItem(PopupMenu_Ocorrencia, "Exclui2", QKeySequence());
+        kit.Caption(Exclui2, QT_TR_NOOP("Exclui"));
+        SetPopupMenu(cxGrid_Ocorrencia, PopupMenu_Ocorrencia);
+        ocorrencias->addWidget(cxGrid_Ocorrencia, 1);
+
+        auto *anexos = new QVBoxLayout(TS_Anexos);
+        anexos->setContentsMargins(4, 4, 4, 4);
+        cxGrid_Anexos = kit.Grid(TS_Anexos, "cxGrid_Anexos", TV_Anexos, "TV_Anexos", DS_TituloPagarAnexos);
+        kit.Column(TV_Anexos, "TV_AnexosDESCRICAO", "DESCRICAO", QT_TR_NOOP("Descrição"), 340);
+        kit.Column(TV_Anexos, "TV_AnexosNOME_ARQUIVO", "NOME_ARQUIVO", QT_TR_NOOP("Arquivo"), 260)->SetHyperlink();
+        TV_Anexos->SetEditing(false);
+        botoes(kit, TS_Anexos, anexos,
+               {{&B_AdicionaAnexos, "B_AdicionaAnexos"}, {&B_ModificaAnexos, "B_ModificaAnexos"},
+                {&B_ExcluiAnexos, "B_ExcluiAnexos"}},
+               {QT_TR_NOOP("&Adiciona"), QT_TR_NOOP("&Modifica"), QT_TR_NOOP("E&xclui   ")});
+        kit.Hint(B_AdicionaAnexos, QT_TR_NOOP("Adiciona Anexo"));
+        kit.Hint(B_ModificaAnexos, QT_TR_NOOP("Modifica Anexo"));
+        kit.Hint(B_ExcluiAnexos, QT_TR_NOOP("Exclui Anexo"));
+        PopupMenu_Anexos = new QMenu(this);
+        PopupMenu_Anexos->setObjectName("PopupMenu_Anexos");
+        Adiciona3 = NewMenuItem(PopupMenu_Anexos, "Adiciona3", QKeySequence(Qt::Key_Insert));
+        kit.Caption(Adiciona3, QT_TR_NOOP("&Adiciona"));
+        Modifica3 = NewMenuItem(PopupMenu_Anexos, "Modifica3", QKeySequence(Qt::ALT | Qt::Key_Return));
+        kit.Caption(Modifica3, QT_TR_NOOP("&Modifica"));
+        Exclui3 = NewMenuItem(PopupMenu_Anexos, "Exclui3", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        kit.Caption(Exclui3, QT_TR_NOOP("&Exclui"));
+        SetPopupMenu(cxGrid_Anexos, PopupMenu_Anexos);
+        anexos->addWidget(cxGrid_Anexos, 1);
+
+        auto *cancelamentos = new QVBoxLayout(TS_CancelamentoBaixa);
+        cancelamentos->setContentsMargins(4, 4, 4, 4);
+        cxGrid_Cancelamento = kit.Grid(TS_CancelamentoBaixa, "cxGrid_Cancelamento", TV_Cancelamento,
+                                       "TV_Cancelamento", DS_HistoricoCancelamento);
+        kit.Column(TV_Cancelamento, "TV_CancelamentoDATA_CRIACAO", "DATA_CRIACAO", QT_TR_NOOP("Cancelamento"), 140);
+        kit.Column(TV_Cancelamento, "TV_CancelamentoUSUARIO", "USUARIO", QT_TR_NOOP("Usuário"), 120);
+        kit.Column(TV_Cancelamento, "TV_CancelamentoDATA", "DATA", QT_TR_NOOP("Baixa"), 100);
+        kit.Column(TV_Cancelamento, "TV_CancelamentoVALOR", "VALOR", QT_TR_NOOP("Valor"), 120);
+        cancelamentos->addWidget(cxGrid_Cancelamento, 1);
     }
 
     // "Favorecido".

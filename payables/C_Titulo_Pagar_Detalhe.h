@@ -12,10 +12,13 @@
 
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QTabWidget;
 
 namespace orvik {
 class DataSource;
+class MenuItem;
+class TEdit;
 class Query;
 class TcxGrid;
 class TcxGridTableView;
@@ -143,6 +146,45 @@ public:
     QLabel *Label_ValorADistribuir = nullptr;
     orvik::TcxGrid *cxGrid_Custo = nullptr;
     orvik::TcxGridTableView *TV_Custo = nullptr;
+    orvik::SpeedButton *b_adiciona = nullptr;
+    orvik::SpeedButton *b_modifica = nullptr;
+    orvik::SpeedButton *b_exclui = nullptr;
+    // The grid's menu is the base's PopupMenu2 (Adiciona1, Modifica1, Exclui1).
+    // Distribution table (unified chart of accounts only).
+    QFrame *Panel_TabelaRateio = nullptr;
+    orvik::TEdit *Edit_TabelaRateio = nullptr;
+    orvik::SpeedButton *b_TabelaRateio = nullptr;
+    QLabel *Label_TabelaRateio = nullptr;
+    orvik::SpeedButton *b_AplicaTabela = nullptr;
+
+    // "Ocorrências" (cached) and "Hist. Cancelamento Baixa".
+    orvik::Query *Q_HistoricoOcorrencia = nullptr;
+    orvik::DataSource *DS_HistoricoOcorrencia = nullptr;
+    orvik::UpdateSql *UPD_HistoricoOcorrencia = nullptr;
+    orvik::TcxGrid *cxGrid_Ocorrencia = nullptr;
+    orvik::TcxGridTableView *TV_Ocorrencia = nullptr;
+    orvik::SpeedButton *b_add_ocorrencia = nullptr;
+    orvik::SpeedButton *b_del_ocorrencia = nullptr;
+    QMenu *PopupMenu_Ocorrencia = nullptr;
+    orvik::MenuItem *Adiciona2 = nullptr;
+    orvik::MenuItem *Exclui2 = nullptr;
+    // "Anexos" (cached; the files' bytes are not read).
+    orvik::Query *Q_TituloPagarAnexos = nullptr;
+    orvik::DataSource *DS_TituloPagarAnexos = nullptr;
+    orvik::UpdateSql *UPD_TituloPagarAnexos = nullptr;
+    orvik::TcxGrid *cxGrid_Anexos = nullptr;
+    orvik::TcxGridTableView *TV_Anexos = nullptr;
+    orvik::SpeedButton *B_AdicionaAnexos = nullptr;
+    orvik::SpeedButton *B_ModificaAnexos = nullptr;
+    orvik::SpeedButton *B_ExcluiAnexos = nullptr;
+    QMenu *PopupMenu_Anexos = nullptr;
+    orvik::MenuItem *Adiciona3 = nullptr;
+    orvik::MenuItem *Modifica3 = nullptr;
+    orvik::MenuItem *Exclui3 = nullptr;
+    orvik::Query *Q_HistoricoCancelamento = nullptr;
+    orvik::DataSource *DS_HistoricoCancelamento = nullptr;
+    orvik::TcxGrid *cxGrid_Cancelamento = nullptr;
+    orvik::TcxGridTableView *TV_Cancelamento = nullptr;
 
     // "Favorecido".
     orvik::TDBEdit *DBEdit_Favorecido = nullptr;

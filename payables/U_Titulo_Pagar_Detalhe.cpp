@@ -20,6 +20,7 @@
 #include "framework/ui/DateEdit.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/Guard.h"
+#include "framework/ui/Memo.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
 #include "framework/ui/RadioGroup.h"
@@ -29,6 +30,10 @@
 #include "payables/TituloPagarValoresRegras.h"
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "framework/ui/GridView.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -97,11 +102,50 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget *owner, DataSource *tit
     b_parcela->OnClick = [this](QObject *s) { b_parcelaClick(s); };
     QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
                      [this](int) { Guard(this, [&] { PageControl1Change(PageControl1); }); });
+    // Cost lines: the buttons, their menu items while the buttons are enabled, a double click modifies.
+    b_adiciona->OnClick = [this](QObject *s) { b_adicionaClick(s); };
+    b_modifica->OnClick = [this](QObject *s) { b_modificaClick(s); };
+    b_exclui->OnClick = [this](QObject *s) { b_excluiClick(s); };
+    Adiciona1->OnClick = [this](QObject *) { if (b_adiciona->isEnabled()) b_adiciona->Click(); };
+    Modifica1->OnClick = [this](QObject *) { if (b_modifica->isEnabled()) b_modifica->Click(); };
+    Exclui1->OnClick = [this](QObject *) { if (b_exclui->isEnabled()) b_exclui->Click(); };
+    TV_Custo->OnCellDblClick = [this](TcxGridTableView &, TcxGridColumn *) {
+        Guard(this, [&] { b_modificaClick(TV_Custo); });
+    };
+    b_TabelaRateio->OnClick = [this](QObject *s) { b_TabelaRateioClick(s); };
+    Edit_TabelaRateio->OnExit = [this](QObject *s) { Edit_TabelaRateioExit(s); };
+    b_AplicaTabela->OnClick = [this](QObject *s) { b_AplicaTabelaClick(s); };
+    // Occurrences.
+    b_add_ocorrencia->OnClick = [this](QObject *s) { b_add_ocorrenciaClick(s); };
+    b_del_ocorrencia->OnClick = [this](QObject *s) { b_del_ocorrenciaClick(s); };
+    Adiciona2->OnClick = [this](QObject *) { if (b_add_ocorrencia->isEnabled()) b_add_ocorrencia->Click(); };
+    Exclui2->OnClick = [this](QObject *) { if (b_del_ocorrencia->isEnabled()) b_del_ocorrencia->Click(); };
+    // Attachments.
+    B_AdicionaAnexos->OnClick = [this](QObject *s) { B_AdicionaAnexosClick(s); };
+    B_ModificaAnexos->OnClick = [this](QObject *s) { B_ModificaAnexosClick(s); };
+    B_ExcluiAnexos->OnClick = [this](QObject *s) { B_ExcluiAnexosClick(s); };
+    Adiciona3->OnClick = [this](QObject *) { if (B_AdicionaAnexos->isEnabled()) B_AdicionaAnexos->Click(); };
+    Modifica3->OnClick = [this](QObject *) { if (B_ModificaAnexos->isEnabled()) B_ModificaAnexos->Click(); };
+    Exclui3->OnClick = [this](QObject *) { if (B_ExcluiAnexos->isEnabled()) B_ExcluiAnexos->Click(); };
+    TV_Anexos->OnCellDblClick = [this](TcxGridTableView &, TcxGridColumn *) {
+        Guard(this, [&] { B_ModificaAnexosClick(TV_Anexos); });
+    };
+    TV_Anexos->ColumnByFieldName(QStringLiteral("NOME_ARQUIVO"))->OnHyperlinkClick = [this](TColumn &, const QString &) {
+        Guard(this, [&] {
+            payables::AbreAnexo(QStringLiteral("T"),
+                                Q_TituloPagarAnexos->FieldByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS")).Value());
+        });
+    };
+    QObject::connect(TV_Ocorrencia->Site(), &QAbstractItemView::clicked, this,
+                     [this](const QModelIndex &) { Guard(this, [&] { TV_OcorrenciaCellClick(TV_Ocorrencia); }); });
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
 {
     delete F_GerarParcelasContasPagar;
+    delete F_Titulo_Pagar_Detalhe_Custo;
+    delete F_Titulo_Pagar_Detalhe_Ocorrencia;
+    delete F_Titulo_Pagar_Detalhe_Anexos;
     if (F_Titulo_Pagar_Detalhe == this)
         F_Titulo_Pagar_Detalhe = nullptr;
 }
@@ -154,6 +198,12 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(QObject *Sender)
     nao_gravou = 0;
     if (!F_GerarParcelasContasPagar)
         F_GerarParcelasContasPagar = CreateForm<TF_GerarParcelasContasPagar>(nullptr, this);
+    if (!F_Titulo_Pagar_Detalhe_Custo)
+        F_Titulo_Pagar_Detalhe_Custo = CreateForm<TF_Titulo_Pagar_Detalhe_Custo>(this);
+    if (!F_Titulo_Pagar_Detalhe_Ocorrencia)
+        F_Titulo_Pagar_Detalhe_Ocorrencia = CreateForm<TF_Titulo_Pagar_Detalhe_Ocorrencia>(this);
+    if (!F_Titulo_Pagar_Detalhe_Anexos)
+        F_Titulo_Pagar_Detalhe_Anexos = CreateForm<TF_Titulo_Pagar_Detalhe_Anexos>(this);
     m_academico = configuracao("utiliza_academico").toInt() == 1;
     std::vector<const char *> captions;
     for (const ItemOrigem &i : kOrigens)
@@ -476,6 +526,8 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
                   b_Matricula},
                  true);
         habilitaEncargos(true);
+        habilitaBotoesCusto(true, true, true);
+        habilita({b_add_ocorrencia, b_del_ocorrencia, cxGrid_Anexos}, true);
         somenteLeitura({DBMemo_Observacao, DBMemo_ObservacaoPagFor}, false);
         return;
     }
@@ -486,6 +538,10 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
     Novo1->setEnabled(false);
     habilita({DBEdit_Moeda, b_Moeda, DBEdit_Banco, b_Banco, DBEdit_NumeroBanco}, false);
     habilitaEncargos(false);
+    habilitaBotoesCusto(altera_distribuicao == 1, altera_distribuicao == 1, altera_distribuicao == 1);
+    for (QAction *a : {static_cast<QAction *>(Adiciona1), static_cast<QAction *>(Modifica1),
+                       static_cast<QAction *>(Exclui1)})
+        a->setEnabled(false);
     const bool altera = consultaAlteraTitulo();
     habilita({DBEdit_Especie, b_Especie, DBEdit2, b_Fornecedor, DBDate_VencimentoOriginal, DBDate_Vencimento, DBEdit7,
               DBEdit_Desconto, DBCombo_TipoDesconto, DBDate_Desconto, DBEdit_Numero, b_Matricula},
@@ -562,6 +618,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *Sender)
     // and advance titles are not kept yet, so their tabs stay hidden.
     const QVariant chave = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
     AbreCustos();
+    AbreOcorrencias();
+    AbreAnexos();
+    B_AdicionaAnexos->setEnabled(true);
     mostraTab(TS_CancelamentoPagFor, false);
     mostraTab(TS_Conversao, false);
     mostraTab(TS_TitulosAdiantamento, false);
@@ -628,8 +687,11 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *Sender)
         const QVariant distribuicao = RetornaValorCampo(QStringLiteral("ORVIK_RH.FUNCIONARIO"),
                                                         QStringLiteral("ALTERAR_DISTRIBUICAO"),
                                                         QStringLiteral("USERNAME"), {}, RetornaUsuarioBanco());
-        if (!distribuicao.isNull())
+        if (!distribuicao.isNull()) {
             altera_distribuicao = distribuicao.toInt() != 0 ? 1 : 0;
+            if (aprovacaoPagamento)
+                habilitaBotoesCusto(altera_distribuicao == 1, altera_distribuicao == 1, altera_distribuicao == 1);
+        }
     }
     // 15
     if (!q.FieldByName(QStringLiteral("DATA_INTEGRACAO")).IsNull() &&
@@ -689,6 +751,11 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *Sender)
     // 23
     if (emEdicao())
         Cabecalho->AplicaLocalCobrancaUsuario();
+    // 24: the distribution table and the account column belong to the unified chart.
+    Panel_TabelaRateio->setVisible(plano_contas_unificado == 1);
+    SetColumnCaption(TV_Custo, TV_Custo->Column(2), "TCF_Titulo_Pagar_Detalhe",
+               plano_contas_unificado == 1 ? QT_TRANSLATE_NOOP("TCF_Titulo_Pagar_Detalhe", "Conta Contábil")
+                                           : QT_TRANSLATE_NOOP("TCF_Titulo_Pagar_Detalhe", "Empenho"));
     // 25: conversion is never chosen; payroll titles are not typed here.
     const int indiceConversao = OrigensItens().indexOf(QStringLiteral("O"));
     const int indiceFolha = OrigensItens().indexOf(QStringLiteral("L"));
@@ -730,11 +797,16 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *Sender)
     if (v_nota_entrada_fechado == 1 || tributacao) {
         HabilitaControles(Panel_Cabecalho, false);
         HabilitaControles(PageControl1, false);
+        habilitaBotoesCusto(false, true, false);
         b_parcela->setEnabled(false);
-        if (v_nota_entrada_fechado == 1)
+        if (v_nota_entrada_fechado == 1) {
             habilita({DBEdit_Desconto, DBCombo_TipoDesconto}, false);
-        else
+        } else {
             somenteLeitura({DBMemo_Observacao, DBMemo_ObservacaoPagFor}, false);
+            habilita({DBMemo_Observacao, DBMemo_ObservacaoPagFor, TS_Ocorrencias, cxGrid_Ocorrencia, b_add_ocorrencia,
+                      b_del_ocorrencia},
+                     true);
+        }
     }
     // 32
     habilita_origem_previsao();
@@ -843,19 +915,26 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(QObject *)
     }
 }
 
-void TF_Titulo_Pagar_Detalhe::Gravar(Query &Tabela)
+void TF_Titulo_Pagar_Detalhe::AplicaSemTransacao(Query &Tabela)
 {
     try {
         if (Tabela.State() == DataSetState::Edit || Tabela.State() == DataSetState::Insert)
             Tabela.Post();
         Tabela.ApplyUpdates();
         Tabela.CommitUpdates();
-        Tabela.Edit();
     } catch (...) {
         if (Tabela.State() == DataSetState::Browse && Tabela.Active() && !Tabela.IsEmpty())
             Tabela.Edit();
         throw;
     }
+}
+
+QVariant TF_Titulo_Pagar_Detalhe::Configuracao(const char *chave) { return configuracao(chave); }
+
+void TF_Titulo_Pagar_Detalhe::Gravar(Query &Tabela)
+{
+    AplicaSemTransacao(Tabela);
+    Tabela.Edit();
 }
 
 void TF_Titulo_Pagar_Detalhe::Grava()
@@ -1173,4 +1252,396 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(QObject *)
     if (DBDate_VencimentoOriginal->isEnabled())
         DBDate_VencimentoOriginal->setFocus();
     gerou_parcela = 1;
+}
+
+bool TF_Titulo_Pagar_Detalhe::ModoDevolucao() const { return m_lista && m_lista->utiliza_devolucao; }
+
+void TF_Titulo_Pagar_Detalhe::habilitaBotoesCusto(bool adiciona, bool modifica, bool exclui)
+{
+    b_adiciona->setEnabled(adiciona);
+    b_modifica->setEnabled(modifica);
+    b_exclui->setEnabled(exclui);
+    Adiciona1->setEnabled(adiciona);
+    Modifica1->setEnabled(modifica);
+    Exclui1->setEnabled(exclui);
+}
+
+bool TF_Titulo_Pagar_Detalhe::valorAlterado() const
+{
+    Query &q = *MainTable;
+    if (q.State() == DataSetState::Insert)
+        return true;
+    const QVariant guardado = SelectValue(QStringLiteral("SELECT /*PRG #4043*/ VALOR FROM ORVIK_FIN.TITULO_PAGAR "
+                                                         "WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO"),
+                                          {{QStringLiteral("TITULO"), q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
+    return guardado.isNull() || FormatFloat(QStringLiteral("0.00"), guardado.toDouble()) !=
+                                    FormatFloat(QStringLiteral("0.00"), q.FieldByName(QStringLiteral("VALOR")).AsFloat());
+}
+
+void TF_Titulo_Pagar_Detalhe::gravaIntermediario()
+{
+    Query &q = *MainTable;
+    if (ModoDevolucao()) {
+        Gravar(q);
+        return;
+    }
+    if (q.State() == DataSetState::Browse)
+        q.Edit();
+    Grava();
+    if (q.State() == DataSetState::Browse && q.Active() && !q.IsEmpty())
+        q.Edit();
+}
+
+bool TF_Titulo_Pagar_Detalhe::VerificaPermissaoDistribuicao(int acao)
+{
+    static const char *const acoes[] = {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "adicionar"),
+                                        QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "alterar"),
+                                        QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "excluir")};
+    const QString palavra = tr(acoes[std::clamp(acao, 0, 2)]);
+    const QVariantMap funcionario =
+        SelectRow(QStringLiteral("SELECT /*PRG #4043*/ PERMITE_EXCLUIR_DISTRIB_FIN, ALTERAR_DISTRIBUICAO\n"
+                                 "  FROM ORVIK_RH.FUNCIONARIO WHERE UPPER(TRIM(USERNAME)) = :USUARIO"),
+                  {{QStringLiteral("USUARIO"), RetornaUsuarioBanco().trimmed().toUpper()}});
+    // 1
+    const QVariant permite = funcionario.value(QStringLiteral("PERMITE_EXCLUIR_DISTRIB_FIN"));
+    if (!funcionario.isEmpty() && !permite.isNull() && permite.toInt() == 0) {
+        MessageDlg(tr("Usuário não possui permissão para %1 a Distribuição Financeira !").arg(palavra),
+                   MsgDlgType::mtInformation, mbOK);
+        Abort();
+    }
+    // 2
+    Query &q = *MainTable;
+    const QString situacao = q.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString();
+    if (configuracao("APROVACAO_PAGAMENTO").toInt() != 1 ||
+        (situacao != QLatin1String("A") && situacao != QLatin1String("V")))
+        return true;
+    // 3: an approved or vistado title.
+    if (origem() != QLatin1String("P") && funcionario.value(QStringLiteral("ALTERAR_DISTRIBUICAO")).toInt() == 0) {
+        MessageDlg(tr("Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou "
+                      "Vistados !")
+                       .arg(palavra),
+                   MsgDlgType::mtInformation, mbOK);
+        Abort();
+    }
+    return true;
+}
+
+void TF_Titulo_Pagar_Detalhe::b_adicionaClick(QObject *)
+{
+    VerificaPermissaoDistribuicao(0);
+    Query &q = *MainTable;
+    if (!emEdicao() && !valorAlterado()) {
+        if (q.Active() && !q.IsEmpty())
+            q.Edit();
+        desabilita_origem_avulso();
+        return;
+    }
+    Gravar(q);
+    Query &c = *Q_Custo_Titulo_Pagar;
+    if (!c.Active())
+        AbreCustos();
+    if (ModoDevolucao()) {
+        F_Titulo_Pagar_Detalhe_Custo->MainTable = &c;
+        c.Append();
+        orvik::ShowModal(F_Titulo_Pagar_Detalhe_Custo);
+        if (c.State() == DataSetState::Insert || c.State() == DataSetState::Edit)
+            c.Cancel();
+    } else {
+        if (q.State() == DataSetState::Browse)
+            q.Edit();
+        F_Titulo_Pagar_Detalhe_Custo->NovoRegistro(c);
+    }
+    if (q.State() == DataSetState::Browse && q.Active() && !q.IsEmpty())
+        q.Edit();
+    desabilita_origem_avulso();
+    AbreTotalCusto();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_modificaClick(QObject *)
+{
+    VerificaPermissaoDistribuicao(1);
+    if (!b_modifica->isEnabled())
+        return;
+    Query &q = *MainTable;
+    Query &c = *Q_Custo_Titulo_Pagar;
+    if (!c.Active() || c.IsEmpty())
+        return;
+    if (q.State() == DataSetState::Insert || valorAlterado()) {
+        Gravar(q);
+        c.Edit();
+    }
+    if (ModoDevolucao()) {
+        F_Titulo_Pagar_Detalhe_Custo->MainTable = &c;
+        if (c.State() == DataSetState::Browse)
+            c.Edit();
+        orvik::ShowModal(F_Titulo_Pagar_Detalhe_Custo);
+        if (c.State() == DataSetState::Insert || c.State() == DataSetState::Edit)
+            c.Cancel();
+    } else {
+        F_Titulo_Pagar_Detalhe_Custo->AlteraRegistro(c);
+    }
+    AbreTotalCusto();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_excluiClick(QObject *)
+{
+    VerificaPermissaoDistribuicao(2);
+    Query &c = *Q_Custo_Titulo_Pagar;
+    if (!c.Active() || c.IsEmpty())
+        return;
+    if (ModoDevolucao()) {
+        c.Delete();
+        c.ApplyUpdates();
+        c.CommitUpdates();
+    } else {
+        F_Titulo_Pagar_Detalhe_Custo->ExcluiRegistro(c);
+    }
+    AbreTotalCusto();
+    Query &t = *Q_Total_Custo;
+    const bool semLinhas = t.IsEmpty();
+    const double falta = semLinhas ? MainTable->FieldByName(QStringLiteral("VALOR")).AsFloat()
+                                   : t.FieldByName(QStringLiteral("A_DISTRIBUIR")).AsFloat();
+    if (semLinhas || falta > 0)
+        MessageDlg(tr("Atenção! Faltam ") + FloatToStr(falta) + tr(" a serem distribuídos na apuração dos custos!!!"),
+                   MsgDlgType::mtWarning, mbOK);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_TabelaRateioClick(QObject *)
+{
+    const QVariant v = F_PesquisaGlobal5->Open(
+        QString::fromUtf8("SELECT /*PRG #4043*/ ID_TABELA_RATEIO \"Tabela\", DESCRICAO \"Descrição\" "
+                          "FROM ORVIK_GER.TABELA_RATEIO"),
+        1, 2, 1, pgWordSearch, QString());
+    if (v.isNull())
+        return;
+    Edit_TabelaRateio->SetText(v.toString());
+    Edit_TabelaRateioExit(Edit_TabelaRateio);
+}
+
+void TF_Titulo_Pagar_Detalhe::Edit_TabelaRateioExit(QObject *)
+{
+    const QString texto = Edit_TabelaRateio->Text().trimmed();
+    bool numero = false;
+    const qlonglong id = texto.toLongLong(&numero);
+    Label_TabelaRateio->setText(
+        numero ? SelectValue(QStringLiteral("SELECT /*PRG #4043*/ DESCRICAO FROM ORVIK_GER.TABELA_RATEIO "
+                                            "WHERE ID_TABELA_RATEIO = :ID"),
+                             {{QStringLiteral("ID"), id}})
+                     .toString()
+               : QString());
+}
+
+void TF_Titulo_Pagar_Detalhe::b_AplicaTabelaClick(QObject *)
+{
+    Query &q = *MainTable;
+    if (q.State() == DataSetState::Insert || valorAlterado() ||
+        (q.State() == DataSetState::Edit && q.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()))
+        gravaIntermediario();
+    const QString texto = Edit_TabelaRateio->Text().trimmed();
+    if (texto.isEmpty())
+        return;
+    bool numero = false;
+    const qlonglong id = texto.toLongLong(&numero);
+    if (!numero)
+        return;
+    Edit_TabelaRateioExit(Edit_TabelaRateio);
+    if (MessageDlg(tr("Deseja incluir a Distribuição Financeira com base na Tabela %1?").arg(Label_TabelaRateio->text()),
+                   MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+        return;
+    Database &db = *q.GetDatabase();
+    Transaction t(db);
+    Query inclui;
+    inclui.SetDatabase(&db);
+    inclui.SQL.SetText(QStringLiteral("SELECT /*PRG #4043*/ PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR(:TABELA, "
+                                      ":TITULO) FROM DUAL"));
+    inclui.ParamByName(QStringLiteral("TABELA")).SetValue(id);
+    inclui.ParamByName(QStringLiteral("TITULO")).SetValue(q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    inclui.Open();
+    t.Commit();
+    AbreCustos();
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreOcorrencias()
+{
+    for (Query *o : {Q_HistoricoOcorrencia, Q_HistoricoCancelamento}) {
+        o->Close();
+        if (!MainTable || !MainTable->Active())
+            continue;
+        o->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+            .SetValue(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+        o->Open();
+    }
+    if (Q_HistoricoCancelamento->Active())
+        Q_HistoricoCancelamento->FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral("##,###,##0.00");
+}
+
+void TF_Titulo_Pagar_Detalhe::b_add_ocorrenciaClick(QObject *)
+{
+    Query &q = *MainTable;
+    // 1
+    if ((q.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && q.State() == DataSetState::Edit) ||
+        q.State() == DataSetState::Insert)
+        gravaIntermediario();
+    // 2
+    Query &o = *Q_HistoricoOcorrencia;
+    if (!o.Active())
+        AbreOcorrencias();
+    F_Titulo_Pagar_Detalhe_Ocorrencia->NovoRegistro(o);
+    // 3
+    RecarregaTituloPagar();
+    if (q.State() == DataSetState::Browse && q.Active() && !q.IsEmpty())
+        q.Edit();
+    AbreOcorrencias();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(QObject *)
+{
+    Query &o = *Q_HistoricoOcorrencia;
+    if (!o.Active() || o.IsEmpty())
+        return;
+    Query &q = *MainTable;
+    // 1
+    const QString usuario = RetornaUsuarioBanco().trimmed();
+    const QVariant excluir = SelectValue(QStringLiteral("SELECT /*PRG #4043*/ PERMITE_EXCLUIR_OCORRENCIA FROM "
+                                                        "ORVIK_RH.FUNCIONARIO WHERE UPPER(TRIM(USERNAME)) = :USUARIO"),
+                                         {{QStringLiteral("USUARIO"), usuario.toUpper()}});
+    if (excluir.toInt() == 0) {
+        MessageDlg(tr("Usuário não possui permissão para excluir a Ocorrência !"), MsgDlgType::mtInformation, mbOK);
+        Abort();
+    }
+    const QVariant permissao =
+        SelectValue(QStringLiteral("SELECT /*PRG #4043*/ PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(:ID) FROM DUAL"),
+                    {{QStringLiteral("ID"), o.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).Value()}});
+    if (permissao.toInt() == 0) {
+        MessageDlg(tr("Operação não permitida! Usuário: \"%1\", não tem permissão na Ocorrência à pagar.  Por favor, "
+                      "verifique!")
+                       .arg(usuario),
+                   MsgDlgType::mtError, mbOK);
+        Abort();
+    }
+    // 2
+    if (q.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && q.State() == DataSetState::Edit)
+        gravaIntermediario();
+    // 3
+    const qint64 logistica = o.FieldByName(QStringLiteral("ID_OCORRENCIA_LOGISTICA")).AsInteger();
+    if (logistica > 0) {
+        MessageDlg(tr("Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (%1). Por favor, efetue "
+                      "a exclusão pela tela de Ocorrência de Logística.")
+                       .arg(logistica),
+                   MsgDlgType::mtInformation, mbOK);
+        Abort();
+    }
+    // 4
+    if (ModoDevolucao()) {
+        o.Delete();
+        o.ApplyUpdates();
+        o.CommitUpdates();
+    } else {
+        F_Titulo_Pagar_Detalhe_Ocorrencia->ExcluiRegistro(o);
+    }
+    // 5
+    RecarregaTituloPagar();
+    if (q.State() == DataSetState::Browse && q.Active() && !q.IsEmpty())
+        q.Edit();
+    AbreOcorrencias();
+}
+
+void TF_Titulo_Pagar_Detalhe::TV_OcorrenciaCellClick(QObject *)
+{
+    Query &o = *Q_HistoricoOcorrencia;
+    if (!o.Active() || o.IsEmpty() || TV_Ocorrencia->FocusedColumn() != TV_Ocorrencia->Column(4))
+        return;
+    const QString texto = o.FieldByName(QStringLiteral("OBSERVACAO_MOSTRAR")).AsString();
+    if (texto.isEmpty())
+        return;
+    auto *janela = CreateForm<TF_Titulo_Pagar_Ocorrencia>(this);
+    janela->Memo1->SetText(texto);
+    orvik::ShowModal(janela);
+    if (o.State() == DataSetState::Browse)
+        o.Edit();
+    janela->Free();
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreAnexos()
+{
+    Query &a = *Q_TituloPagarAnexos;
+    a.Close();
+    if (MainTable && MainTable->Active()) {
+        a.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+            .SetValue(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+        a.Open();
+    }
+    const bool linhas = a.Active() && !a.IsEmpty();
+    B_ModificaAnexos->setEnabled(linhas);
+    B_ExcluiAnexos->setEnabled(linhas);
+}
+
+void TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick(QObject *)
+{
+    if (!B_AdicionaAnexos->isEnabled())
+        return;
+    Query &q = *MainTable;
+    Query &a = *Q_TituloPagarAnexos;
+    if (emEdicao()) {
+        if (!a.Active())
+            AbreAnexos();
+        if (ModoDevolucao()) {
+            if (q.State() == DataSetState::Insert)
+                Gravar(q);
+            F_Titulo_Pagar_Detalhe_Anexos->MainTable = &a;
+            a.Append();
+            orvik::ShowModal(F_Titulo_Pagar_Detalhe_Anexos);
+            if (a.State() == DataSetState::Insert || a.State() == DataSetState::Edit)
+                a.Cancel();
+        } else {
+            if (q.State() == DataSetState::Insert) {
+                Grava();
+                if (q.State() == DataSetState::Browse)
+                    q.Edit();
+            }
+            F_Titulo_Pagar_Detalhe_Anexos->NovoRegistro(a);
+        }
+    }
+    if (v_nota_entrada_fechado != 1 && q.State() == DataSetState::Browse && q.Active() && !q.IsEmpty())
+        q.Edit();
+    AbreAnexos();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick(QObject *)
+{
+    if (!B_ModificaAnexos->isEnabled())
+        return;
+    Query &q = *MainTable;
+    Query &a = *Q_TituloPagarAnexos;
+    if (!a.Active() || a.IsEmpty())
+        return;
+    if (q.State() == DataSetState::Insert)
+        gravaIntermediario();
+    if (ModoDevolucao()) {
+        F_Titulo_Pagar_Detalhe_Anexos->MainTable = &a;
+        a.Edit();
+        orvik::ShowModal(F_Titulo_Pagar_Detalhe_Anexos);
+        if (a.State() == DataSetState::Insert || a.State() == DataSetState::Edit)
+            a.Cancel();
+    } else {
+        F_Titulo_Pagar_Detalhe_Anexos->AlteraRegistro(a);
+    }
+    AbreAnexos();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick(QObject *)
+{
+    if (!B_ExcluiAnexos->isEnabled())
+        return;
+    Query &a = *Q_TituloPagarAnexos;
+    if (!a.Active() || a.IsEmpty())
+        return;
+    if (ModoDevolucao()) {
+        a.Delete();
+        a.ApplyUpdates();
+        a.CommitUpdates();
+    } else {
+        F_Titulo_Pagar_Detalhe_Anexos->ExcluiRegistro(a, true, 0);
+    }
+    AbreAnexos();
 }

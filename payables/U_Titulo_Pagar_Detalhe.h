@@ -18,6 +18,9 @@
 
 class TF_Titulo_Pagar;
 class TF_GerarParcelasContasPagar;
+class TF_Titulo_Pagar_Detalhe_Custo;
+class TF_Titulo_Pagar_Detalhe_Ocorrencia;
+class TF_Titulo_Pagar_Detalhe_Anexos;
 
 namespace payables {
 class TituloPagarCabecalhoRegras;
@@ -45,8 +48,11 @@ public:
     // True once the current opening saved the title.
     bool gravou = false;
 
-    // The installment dialog, created once with the editor.
+    // The dialogs of the title's sub-records, created once with the editor.
     TF_GerarParcelasContasPagar *F_GerarParcelasContasPagar = nullptr;
+    TF_Titulo_Pagar_Detalhe_Custo *F_Titulo_Pagar_Detalhe_Custo = nullptr;
+    TF_Titulo_Pagar_Detalhe_Ocorrencia *F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
+    TF_Titulo_Pagar_Detalhe_Anexos *F_Titulo_Pagar_Detalhe_Anexos = nullptr;
 
     std::unique_ptr<payables::TituloPagarCabecalhoRegras> Cabecalho;
     std::unique_ptr<payables::TituloPagarValoresRegras> Valores;
@@ -59,6 +65,12 @@ public:
     // transaction of its own and puts it back in edit, also on error (the
     // returns wizard's save).
     void Gravar(orvik::Query &Tabela);
+    // Posts a pending row of `Tabela` and applies its cached updates at once,
+    // without a transaction of its own; on error the row is back in edit (how
+    // the returns wizard's mode stores a title's sub-records).
+    static void AplicaSemTransacao(orvik::Query &Tabela);
+    // A configuration key; a key the configuration lacks reads as null.
+    static QVariant Configuracao(const char *chave);
 
     // The enabling of the controls by AtivaOuDesativa and the company's
     // ALTERA_TITULO_PAGAR.
@@ -72,6 +84,40 @@ public:
     // After an occurrence changed the stored title: the list's row takes the
     // stored values (nothing is written) and the header stays locked.
     void RecarregaTituloPagar();
+
+    // The list that holds the title query (null before LigaLista).
+    TF_Titulo_Pagar *Lista() const { return m_lista; }
+    // The returns wizard opened the list: sub-records are applied at once,
+    // without a transaction of the dialogs.
+    bool ModoDevolucao() const;
+
+    // The user's right to add (0), change (1) or delete (2) cost lines, and
+    // for an approved or vistado title the right to change its distribution;
+    // a refusal shows its message and aborts.
+    bool VerificaPermissaoDistribuicao(int acao);
+    // "A&diciona", "M&odifica", "E&xclui" of the cost tab (and its menu).
+    virtual void b_adicionaClick(QObject *Sender);
+    virtual void b_modificaClick(QObject *Sender);
+    virtual void b_excluiClick(QObject *Sender);
+    // The distribution table: its lookup, its description and applying it.
+    virtual void b_TabelaRateioClick(QObject *Sender);
+    virtual void Edit_TabelaRateioExit(QObject *Sender);
+    virtual void b_AplicaTabelaClick(QObject *Sender);
+    // "Adiciona" and "Exclui" of the occurrence tab; the stored title is read
+    // again afterwards (the server may have changed it).
+    virtual void b_add_ocorrenciaClick(QObject *Sender);
+    virtual void b_del_ocorrenciaClick(QObject *Sender);
+    // A click on the description of an occurrence with a remark shows it.
+    virtual void TV_OcorrenciaCellClick(QObject *Sender);
+    // Reopens the occurrences and the cancelled settlements.
+    void AbreOcorrencias();
+    // "&Adiciona", "&Modifica" and "E&xclui" of the attachment tab; a click on
+    // a file name opens a copy of the file.
+    virtual void B_AdicionaAnexosClick(QObject *Sender);
+    virtual void B_ModificaAnexosClick(QObject *Sender);
+    virtual void B_ExcluiAnexosClick(QObject *Sender);
+    // Reopens the attachments; "&Modifica" and "E&xclui" only with rows.
+    void AbreAnexos();
 
     // Reopens the title's cost lines and their totals.
     void AbreCustos();
@@ -124,6 +170,10 @@ private:
     void ligaSaidas();
     // Writes a lookup's choice into `campo` (nothing when cancelled) and runs `saida`.
     void escolhe(const QVariant &valor, const char *campo, const std::function<void()> &saida);
+    void habilitaBotoesCusto(bool adiciona, bool modifica, bool exclui);
+    // Saves the title (Gravar in the returns wizard's mode, else Grava) and puts it back in edit.
+    void gravaIntermediario();
+    bool valorAlterado() const;
 
     TF_Titulo_Pagar *m_lista = nullptr;
     bool m_academico = false;

@@ -449,6 +449,98 @@
         <source>Empenho</source>
         <translation>Commitment</translation>
     </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>A&amp;plicar Tabela</source>
+        <translation>A&amp;pply Table</translation>
+    </message>
+    <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odify</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancellation</translation>
+    </message>
+    <message>
+        <source>Baixa</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui   </source>
+        <translation>De&amp;lete   </translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Adiciona Anexo</source>
+        <translation>Add Attachment</translation>
+    </message>
+    <message>
+        <source>Modifica Anexo</source>
+        <translation>Modify Attachment</translation>
+    </message>
+    <message>
+        <source>Exclui Anexo</source>
+        <translation>Delete Attachment</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Titulo_Pagar_Detalhe_Custo</name>
@@ -491,6 +583,14 @@
     <message>
         <source>A Distribuir</source>
         <translation>To Distribute</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
     </message>
 </context>
 <context>
@@ -826,6 +926,50 @@ title value ( %2 )!</translation>
         <source>Valor deve ser digitado !</source>
         <translation>The value must be typed!</translation>
     </message>
+    <message>
+        <source>adicionar</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>alterar</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>excluir</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira !</source>
+        <translation>The user is not allowed to %1 the financial distribution!</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
+        <translation>The user is not allowed to %1 the financial distribution of approved or endorsed titles!</translation>
+    </message>
+    <message>
+        <source>Atenção! Faltam </source>
+        <translation>Attention! There are still </translation>
+    </message>
+    <message>
+        <source> a serem distribuídos na apuração dos custos!!!</source>
+        <translation> to distribute in the cost calculation!!!</translation>
+    </message>
+    <message>
+        <source>Deseja incluir a Distribuição Financeira com base na Tabela %1?</source>
+        <translation>Add the financial distribution based on table %1?</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para excluir a Ocorrência !</source>
+        <translation>The user is not allowed to delete the occurrence!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na Ocorrência à pagar.  Por favor, verifique!</source>
+        <translation>Operation not allowed! User &quot;%1&quot; has no right to the payable occurrence. Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (%1). Por favor, efetue a exclusão pela tela de Ocorrência de Logística.</source>
+        <translation>Operation not allowed! The occurrence belongs to logistics occurrence (%1). Please delete it in the logistics occurrence window.</translation>
+    </message>
 </context>
 <context>
     <name>TituloPagarCabecalhoRegras</name>
@@ -844,73 +988,6 @@ title value ( %2 )!</translation>
     <message>
         <source>Este contrato não pertence a este fornecedor !</source>
         <translation>This contract does not belong to this supplier!</translation>
-    </message>
-</context>
-<context>
-    <name>TituloPagarCustoRegras</name>
-    <message>
-        <source>Empenho Inexistente ou não permitido para o usuário!</source>
-        <translation>Commitment does not exist or is not allowed for the user!</translation>
-    </message>
-    <message>
-        <source>Conta Contábil Inexistente ou não permitida para o usuário!</source>
-        <translation>Ledger account does not exist or is not allowed for the user!</translation>
-    </message>
-    <message>
-        <source>Objeto Custo Inexistente ou não permitido para o usuário!</source>
-        <translation>Cost object does not exist or is not allowed for the user!</translation>
-    </message>
-    <message>
-        <source>Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!</source>
-        <translation>Cost object not allowed for the user or not configured for the account, check the Unified Chart of Accounts, Cost Object tab!</translation>
-    </message>
-    <message>
-        <source>Empenho não cadastrado ou não permitido para o objeto de custo!</source>
-        <translation>Commitment not registered or not allowed for the cost object!</translation>
-    </message>
-    <message>
-        <source>Conta Contábil não cadastrada ou não permitida para o objeto de custo!</source>
-        <translation>Ledger account not registered or not allowed for the cost object!</translation>
-    </message>
-    <message>
-        <source>Objeto Custo não cadastrado ou não permitido para o usuário!</source>
-        <translation>Cost object not registered or not allowed for the user!</translation>
-    </message>
-    <message>
-        <source>O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !</source>
-        <translation>The commitment must belong to a commitment group of type 'Expenses' or 'Non-operating'!</translation>
-    </message>
-    <message>
-        <source>O prazo de vencimento deve ser maior que </source>
-        <translation>The due term must be longer than </translation>
-    </message>
-    <message>
-        <source> dias!</source>
-        <translation> days!</translation>
-    </message>
-    <message>
-        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
-        <translation>Cost object not allowed for this ledger account! Check the distribution table! </translation>
-    </message>
-    <message>
-        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
-        <translation>Ledger account invalid or not visible in the Finance module! It must be set up in the Chart of Accounts! </translation>
-    </message>
-    <message>
-        <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
-        <translation>Operation not allowed! To adjust the Financial Distribution of titles from incoming notes, adjust the note's Financial Distribution!</translation>
-    </message>
-    <message>
-        <source>Usuário não possui permissão para </source>
-        <translation>The user is not allowed to </translation>
-    </message>
-    <message>
-        <source> a Distribuição Financeira !</source>
-        <translation> the Financial Distribution!</translation>
-    </message>
-    <message>
-        <source> a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
-        <translation> the Financial Distribution of approved or seen titles!</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1038,240 @@ title value ( %2 )!</translation>
     <message>
         <source>Moeda Inválida</source>
         <translation>Invalid currency</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Custo</name>
+    <message>
+        <source>Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!</source>
+        <translation>This ledger account may not be registered, may not be active or may not be marked as visible to the financial module! Check the ledger account register!</translation>
+    </message>
+    <message>
+        <source>Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!</source>
+        <translation>This commitment may not be registered or not allowed for the user, may not be active or may not be a financial commitment! Check the commitment register!</translation>
+    </message>
+    <message>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!</source>
+        <translation>This cost object may not be registered or not allowed for the user, may not be active or may not belong to this ledger account! Check the ledger account register!</translation>
+    </message>
+    <message>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!</source>
+        <translation>This cost object may not be registered or not allowed for the user, may not be active or may not belong to this commitment! Check the commitment register!</translation>
+    </message>
+    <message>
+        <source>Cadastre um empenho válido!</source>
+        <translation>Enter a valid commitment!</translation>
+    </message>
+    <message>
+        <source>Empenho Inexistente ou não permitido para o usuário!</source>
+        <translation>Commitment does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Inexistente ou não permitida para o usuário!</source>
+        <translation>Ledger account does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!</source>
+        <translation>Cost object not allowed for the user or not configured for the account, check the Unified Chart of Accounts, Cost Object tab!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo Inexistente ou não permitido para o usuário!</source>
+        <translation>Cost object does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>Empenho não cadastrado ou não permitido para o objeto de custo!</source>
+        <translation>Commitment not registered or not allowed for the cost object!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não cadastrada ou não permitida para o objeto de custo!</source>
+        <translation>Ledger account not registered or not allowed for the cost object!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não cadastrado ou não permitido para o usuário!</source>
+        <translation>Cost object not registered or not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !</source>
+        <translation>The commitment must belong to a commitment group of type 'Expenses' or 'Non-operating'!</translation>
+    </message>
+    <message>
+        <source>O prazo de vencimento deve ser maior que </source>
+        <translation>The due term must be longer than </translation>
+    </message>
+    <message>
+        <source> dias!</source>
+        <translation> days!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>Cost object not allowed for this ledger account! Check the distribution table! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Ledger account invalid or not visible in the Financial Module! It must be configured in the Chart of Accounts register! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
+        <translation>Operation not allowed! To adjust the financial distribution of titles from incoming notes, adjust the financial distribution of the note!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_Detalhe_Ocorrencia</name>
+    <message>
+        <source>Detalhes Ocorrências</source>
+        <translation>Occurrence Details</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_Ocorrencia</name>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Ocorrencia</name>
+    <message>
+        <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na oocorrencia a pagar: &quot;%2&quot;.  Por favor, verifique!</source>
+        <translation>Operation not allowed! User &quot;%1&quot; has no right to the payable occurrence &quot;%2&quot;. Please check!</translation>
+    </message>
+    <message>
+        <source>Por Favor informe o Complemento!</source>
+        <translation>Please enter the complement!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias Fixo. Por favor verifique.</source>
+        <translation>Operation not allowed. The occurrence was made automatically by the fixed-day due rule. Please check.</translation>
+    </message>
+    <message>
+        <source>Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída.</source>
+        <translation>Delete not allowed! Instructions that update the title must be deleted in their order of creation: the last one created must be deleted first.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_Detalhe_Anexos</name>
+    <message>
+        <source>Título Pagar Detalhe Anexos</source>
+        <translation>Payable Title Attachments</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada</name>
+    <message>
+        <source>Titulo Pagar Detalhe Anexos Nota Entrada</source>
+        <translation>Incoming Note Attachments</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos</name>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! A file must be attached. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! The file's description is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>Could not read file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada</name>
+    <message>
+        <source>ATENÇÃO! A Nota Fiscal selecionada não possue anexos.</source>
+        <translation>ATTENTION! The selected invoice has no attachments.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>Could not create the temporary folder: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_Vencimentos_Notas_Entrada</name>
+    <message>
+        <source>Vencimentos da Nota de Entrada</source>
+        <translation>Due Dates of the Incoming Note</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Title Number</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Liquidado</source>
+        <translation>Settled</translation>
     </message>
 </context>
 </TS>

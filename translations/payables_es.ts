@@ -449,6 +449,98 @@
         <source>Empenho</source>
         <translation>Compromiso</translation>
     </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>A&amp;plicar Tabela</source>
+        <translation>A&amp;plicar Tabla</translation>
+    </message>
+    <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;grega</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odifica</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>E&amp;limina</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancelación</translation>
+    </message>
+    <message>
+        <source>Baixa</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui   </source>
+        <translation>E&amp;limina   </translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Adiciona Anexo</source>
+        <translation>Agrega Adjunto</translation>
+    </message>
+    <message>
+        <source>Modifica Anexo</source>
+        <translation>Modifica Adjunto</translation>
+    </message>
+    <message>
+        <source>Exclui Anexo</source>
+        <translation>Elimina Adjunto</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Titulo_Pagar_Detalhe_Custo</name>
@@ -491,6 +583,14 @@
     <message>
         <source>A Distribuir</source>
         <translation>A Distribuir</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
     </message>
 </context>
 <context>
@@ -826,6 +926,50 @@ valor del título ( %2 )!</translation>
         <source>Valor deve ser digitado !</source>
         <translation>¡El valor debe ser digitado!</translation>
     </message>
+    <message>
+        <source>adicionar</source>
+        <translation>agregar</translation>
+    </message>
+    <message>
+        <source>alterar</source>
+        <translation>modificar</translation>
+    </message>
+    <message>
+        <source>excluir</source>
+        <translation>eliminar</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira !</source>
+        <translation>¡El usuario no tiene permiso para %1 la Distribución Financiera!</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
+        <translation>¡El usuario no tiene permiso para %1 la Distribución Financiera de títulos aprobados o visados!</translation>
+    </message>
+    <message>
+        <source>Atenção! Faltam </source>
+        <translation>¡Atención! Faltan </translation>
+    </message>
+    <message>
+        <source> a serem distribuídos na apuração dos custos!!!</source>
+        <translation> por distribuir en el cálculo de los costos!!!</translation>
+    </message>
+    <message>
+        <source>Deseja incluir a Distribuição Financeira com base na Tabela %1?</source>
+        <translation>¿Desea incluir la Distribución Financiera con base en la Tabla %1?</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para excluir a Ocorrência !</source>
+        <translation>¡El usuario no tiene permiso para eliminar la ocurrencia!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na Ocorrência à pagar.  Por favor, verifique!</source>
+        <translation>¡Operación no permitida! El usuario &quot;%1&quot; no tiene permiso en la ocurrencia por pagar. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (%1). Por favor, efetue a exclusão pela tela de Ocorrência de Logística.</source>
+        <translation>¡Operación no permitida! La ocurrencia pertenece a la Ocurrencia de Logística (%1). Por favor, elimínela en la pantalla de Ocurrencia de Logística.</translation>
+    </message>
 </context>
 <context>
     <name>TituloPagarCabecalhoRegras</name>
@@ -844,73 +988,6 @@ valor del título ( %2 )!</translation>
     <message>
         <source>Este contrato não pertence a este fornecedor !</source>
         <translation>¡Este contrato no pertenece a este proveedor!</translation>
-    </message>
-</context>
-<context>
-    <name>TituloPagarCustoRegras</name>
-    <message>
-        <source>Empenho Inexistente ou não permitido para o usuário!</source>
-        <translation>¡Compromiso inexistente o no permitido para el usuario!</translation>
-    </message>
-    <message>
-        <source>Conta Contábil Inexistente ou não permitida para o usuário!</source>
-        <translation>¡Cuenta contable inexistente o no permitida para el usuario!</translation>
-    </message>
-    <message>
-        <source>Objeto Custo Inexistente ou não permitido para o usuário!</source>
-        <translation>¡Objeto de costo inexistente o no permitido para el usuario!</translation>
-    </message>
-    <message>
-        <source>Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!</source>
-        <translation>¡Objeto de costo no permitido para el usuario u objeto de costo no configurado para la cuenta, verifique en el Plan de Cuentas Unificado, pestaña Objeto Costo!</translation>
-    </message>
-    <message>
-        <source>Empenho não cadastrado ou não permitido para o objeto de custo!</source>
-        <translation>¡Compromiso no registrado o no permitido para el objeto de costo!</translation>
-    </message>
-    <message>
-        <source>Conta Contábil não cadastrada ou não permitida para o objeto de custo!</source>
-        <translation>¡Cuenta contable no registrada o no permitida para el objeto de costo!</translation>
-    </message>
-    <message>
-        <source>Objeto Custo não cadastrado ou não permitido para o usuário!</source>
-        <translation>¡Objeto de costo no registrado o no permitido para el usuario!</translation>
-    </message>
-    <message>
-        <source>O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !</source>
-        <translation>¡El compromiso debe pertenecer a un grupo de compromiso del tipo 'Gastos' o 'No Operacionales'!</translation>
-    </message>
-    <message>
-        <source>O prazo de vencimento deve ser maior que </source>
-        <translation>El plazo de vencimiento debe ser mayor que </translation>
-    </message>
-    <message>
-        <source> dias!</source>
-        <translation> días!</translation>
-    </message>
-    <message>
-        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
-        <translation>¡Objeto de costo no permitido para esta cuenta contable! ¡Verifique la tabla de prorrateo! </translation>
-    </message>
-    <message>
-        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
-        <translation>¡Cuenta contable inválida o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
-    </message>
-    <message>
-        <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
-        <translation>¡Operación no permitida! ¡Para ajustar la Distribución Financiera de títulos originados de notas de entrada, es necesario ajustar la Distribución Financiera de la nota!</translation>
-    </message>
-    <message>
-        <source>Usuário não possui permissão para </source>
-        <translation>El usuario no tiene permiso para </translation>
-    </message>
-    <message>
-        <source> a Distribuição Financeira !</source>
-        <translation> la Distribución Financiera!</translation>
-    </message>
-    <message>
-        <source> a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
-        <translation> la Distribución Financiera de títulos aprobados o visados!</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1038,240 @@ valor del título ( %2 )!</translation>
     <message>
         <source>Moeda Inválida</source>
         <translation>Moneda inválida</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Custo</name>
+    <message>
+        <source>Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!</source>
+        <translation>¡Esta cuenta contable puede no estar registrada, puede no estar activa o no estar marcada como visible para el módulo financiero! ¡Verifique el registro de Cuenta Contable!</translation>
+    </message>
+    <message>
+        <source>Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!</source>
+        <translation>¡Este compromiso puede no estar registrado o no estar permitido para el usuario, puede no estar activo o no ser un compromiso financiero! ¡Verifique en el registro de compromisos!</translation>
+    </message>
+    <message>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!</source>
+        <translation>¡Este objeto de costo puede no estar registrado o no estar permitido para el usuario, puede no estar activo o no pertenecer a esta cuenta contable! ¡Verifique en el registro de Cuenta Contable!</translation>
+    </message>
+    <message>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!</source>
+        <translation>¡Este objeto de costo puede no estar registrado o no estar permitido para el usuario, puede no estar activo o no pertenecer a este compromiso! ¡Verifique en el registro de compromisos!</translation>
+    </message>
+    <message>
+        <source>Cadastre um empenho válido!</source>
+        <translation>¡Registre un compromiso válido!</translation>
+    </message>
+    <message>
+        <source>Empenho Inexistente ou não permitido para o usuário!</source>
+        <translation>¡Compromiso inexistente o no permitido para el usuario!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Inexistente ou não permitida para o usuário!</source>
+        <translation>¡Cuenta contable inexistente o no permitida para el usuario!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!</source>
+        <translation>¡Objeto de costo no permitido para el usuario u objeto de costo no configurado para la cuenta, verifique en el Plan de Cuentas Unificado, pestaña Objeto Costo!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo Inexistente ou não permitido para o usuário!</source>
+        <translation>¡Objeto de costo inexistente o no permitido para el usuario!</translation>
+    </message>
+    <message>
+        <source>Empenho não cadastrado ou não permitido para o objeto de custo!</source>
+        <translation>¡Compromiso no registrado o no permitido para el objeto de costo!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não cadastrada ou não permitida para o objeto de custo!</source>
+        <translation>¡Cuenta contable no registrada o no permitida para el objeto de costo!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não cadastrado ou não permitido para o usuário!</source>
+        <translation>¡Objeto de costo no registrado o no permitido para el usuario!</translation>
+    </message>
+    <message>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !</source>
+        <translation>¡El compromiso debe pertenecer a un grupo de compromiso del tipo 'Gastos' o 'No Operacionales'!</translation>
+    </message>
+    <message>
+        <source>O prazo de vencimento deve ser maior que </source>
+        <translation>El plazo de vencimiento debe ser mayor que </translation>
+    </message>
+    <message>
+        <source> dias!</source>
+        <translation> días!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>¡Objeto de costo no permitido para esta cuenta contable! ¡Verifique la tabla de prorrateo! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta contable inválida o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
+        <translation>¡Operación no permitida! ¡Para ajustar la Distribución Financiera de títulos originados de notas de entrada, es necesario ajustar la Distribución Financiera de la nota!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_Detalhe_Ocorrencia</name>
+    <message>
+        <source>Detalhes Ocorrências</source>
+        <translation>Detalles Ocurrencias</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_Ocorrencia</name>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Ocorrencia</name>
+    <message>
+        <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na oocorrencia a pagar: &quot;%2&quot;.  Por favor, verifique!</source>
+        <translation>¡Operación no permitida! El usuario &quot;%1&quot; no tiene permiso en la ocurrencia por pagar &quot;%2&quot;. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Por Favor informe o Complemento!</source>
+        <translation>¡Por favor informe el complemento!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias Fixo. Por favor verifique.</source>
+        <translation>Operación no permitida. La ocurrencia fue generada automáticamente por la Regla de Vencimiento en días fijos. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída.</source>
+        <translation>¡Eliminación no permitida! Las instrucciones configuradas para actualizar datos del título deben eliminarse según su orden de creación: la última creada debe ser la primera en eliminarse.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_Detalhe_Anexos</name>
+    <message>
+        <source>Título Pagar Detalhe Anexos</source>
+        <translation>Título por Pagar Detalle Adjuntos</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada</name>
+    <message>
+        <source>Titulo Pagar Detalhe Anexos Nota Entrada</source>
+        <translation>Título por Pagar Adjuntos Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos</name>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es obligatorio adjuntar un archivo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es obligatorio informar la descripción del archivo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>No fue posible leer el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada</name>
+    <message>
+        <source>ATENÇÃO! A Nota Fiscal selecionada não possue anexos.</source>
+        <translation>¡ATENCIÓN! La nota fiscal seleccionada no tiene adjuntos.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>No fue posible crear la carpeta temporal: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_Vencimentos_Notas_Entrada</name>
+    <message>
+        <source>Vencimentos da Nota de Entrada</source>
+        <translation>Vencimientos de la Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Número Título</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Liquidado</source>
+        <translation>Liquidado</translation>
     </message>
 </context>
 </TS>

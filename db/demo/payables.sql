@@ -47,9 +47,12 @@ INSERT INTO orvik_fin.contrato (id_contrato, id_tipo_contrato, codigo_empresa, c
   (1, 1, 1, 1002, CURRENT_DATE - 90, CURRENT_DATE + 275, 120000.00);
 ALTER SEQUENCE orvik_fin.sq_contrato RESTART WITH 2;
 
-INSERT INTO orvik_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, campo_modificacao,
-       tipo_modificacao, atualiza_titulo) VALUES
-  (901, 'Abatimento concedido', 'N', 'A', 'A', 1), (902, 'Prorrogação de vencimento', 'D', 'V', 'A', 1);
+INSERT INTO orvik_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,
+       campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES
+  (901, 'Abatimento concedido', 1, 'N', 'A', 'A', 1), (902, 'Prorrogação de vencimento', 1, 'D', 'V', 'A', 1),
+  (903, 'Boleto substituído', 1, 'C', 'R', NULL, 0), (904, 'Fornecedor contatado', 0, NULL, NULL, NULL, 0);
+-- Extending a due date is the finance manager's.
+INSERT INTO orvik_fin.ocorrencia_pagar_usuario (id_ocorrencia_pagar, usuario) VALUES (902, 'GERENTE');
 
 -- The settlement payment lines of the purchase demo are titles of incoming notes.
 UPDATE orvik_fin.titulo_pagar SET origem = 'M', codigo_indice = 1, data_vencimento_original = data_vencimento,

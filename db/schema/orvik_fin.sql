@@ -35,16 +35,28 @@ CREATE TABLE orvik_fin.cotacao_indice (
   PRIMARY KEY (codigo_indice, data)
 );
 
--- Kinds of occurrence of a payable. TIPO_COMPLEMENTO: 'N' number, 'D' date,
--- 'C' text, 'V' none; CAMPO_MODIFICACAO/TIPO_MODIFICACAO say which column of the
--- title a kind changes and how ('A' abatement added); ATUALIZA_TITULO 1: it does.
+-- Kinds of occurrence of a payable. COMPLEMENTO 1: the occurrence takes a
+-- complement, of TIPO_COMPLEMENTO 'D' a date (DDMMYYYY), 'C' a text taken from
+-- the title (CAMPO_MODIFICACAO 'U' its number, 'R' its bank number, 'G' "."),
+-- 'V' none, 'N' a number, any other a free text. ATUALIZA_TITULO 1: storing it
+-- changes the title (a 'D' kind moves its due date; a 'N' kind with
+-- CAMPO_MODIFICACAO and TIPO_MODIFICACAO 'A' adds to its abatement).
 CREATE TABLE orvik_fin.ocorrencia_pagar (
   id_ocorrencia_pagar  numeric(10) PRIMARY KEY,
   descricao            varchar(100) NOT NULL,
+  complemento          numeric(1) DEFAULT 0,
   tipo_complemento     varchar(1),
   campo_modificacao    varchar(1),
   tipo_modificacao     varchar(1),
   atualiza_titulo      numeric(1) DEFAULT 0
+);
+
+-- Database users (upper case) allowed to use a kind of occurrence; a kind
+-- without rows here is open to every user.
+CREATE TABLE orvik_fin.ocorrencia_pagar_usuario (
+  id_ocorrencia_pagar  numeric(10) NOT NULL REFERENCES orvik_fin.ocorrencia_pagar ON DELETE CASCADE,
+  usuario              varchar(63) NOT NULL,
+  PRIMARY KEY (id_ocorrencia_pagar, usuario)
 );
 
 -- Customers (only what the shared routines read).
@@ -357,11 +369,41 @@ CREATE TABLE orvik_fin.historico_ocorrencia (
   sequencial_titulo_pagar  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
   id_ocorrencia_pagar      numeric(10) NOT NULL REFERENCES orvik_fin.ocorrencia_pagar,
   complemento              varchar(200),
-  data                     timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  -- the occurrence's day; DATA_CRIACAO when it was entered
+  data                     timestamp(0) DEFAULT CURRENT_DATE,
   usuario                  varchar(63),
-  observacao               varchar(4000)
+  observacao               varchar(4000),
+  data_criacao             timestamp DEFAULT LOCALTIMESTAMP,
+  -- rows made by the server (ORIGEM 'A'), for the note they came from
+  sequencial_nota_entrada  numeric(12),
+  origem                   varchar(1),
+  -- the title's value the occurrence replaced, put back when it is deleted
+  valor_anterior           varchar(200)
 );
 CREATE INDEX historico_ocorrencia_titulo ON orvik_fin.historico_ocorrencia (sequencial_titulo_pagar);
+
+-- Occurrences of payables that belong to a logistics occurrence (kept by the
+-- logistics window).
+CREATE TABLE orvik_fin.ocorrencia_logistica (
+  id_ocorrencia_logistica  numeric(12) NOT NULL,
+  id_historico_ocorrencia  numeric(12) NOT NULL REFERENCES orvik_fin.historico_ocorrencia ON DELETE CASCADE,
+  PRIMARY KEY (id_ocorrencia_logistica, id_historico_ocorrencia)
+);
+
+-- Cancelled settlements of titles (TIPO 'P' payables, ID_DOCUMENTO the title):
+-- when the settlement was cancelled, by whom, its date and value.
+CREATE SEQUENCE orvik_fin.sq_historico_cancelamento_liquida;
+CREATE TABLE orvik_fin.historico_cancelamento_liquida (
+  id_historico_cancelamento  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_historico_cancelamento_liquida'),
+  tipo                       varchar(1) NOT NULL,
+  id_documento               numeric(12) NOT NULL,
+  data                       date,
+  valor                      numeric(15,2),
+  usuario                    varchar(63),
+  data_criacao               timestamp DEFAULT LOCALTIMESTAMP
+);
+CREATE INDEX historico_cancelamento_liquida_documento
+  ON orvik_fin.historico_cancelamento_liquida (tipo, id_documento);
 
 -- Files attached to a payable.
 CREATE SEQUENCE orvik_fin.sq_titulo_pagar_anexos;

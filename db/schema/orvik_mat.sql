@@ -296,6 +296,17 @@ CREATE VIEW orvik_mat.v_tributacao_entrada AS
     LEFT JOIN orvik_mat.natureza_operacao n ON n.codigo_natureza_operacao = t.codigo_natureza_operacao;
 CREATE INDEX nota_entrada_ordem ON orvik_mat.nota_entrada (id_ordem_compra_gado);
 
+-- Files attached to an incoming note (kept by the note editor).
+CREATE SEQUENCE orvik_mat.sq_nota_entrada_anexos;
+CREATE TABLE orvik_mat.nota_entrada_anexos (
+  id_nota_entrada_anexos   numeric(12) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_nota_entrada_anexos'),
+  sequencial_nota_entrada  numeric(12) NOT NULL REFERENCES orvik_mat.nota_entrada ON DELETE CASCADE,
+  descricao                varchar(250) NOT NULL,
+  nome_arquivo             varchar(400) NOT NULL,
+  arquivo                  bytea
+);
+CREATE INDEX nota_entrada_anexos_nota ON orvik_mat.nota_entrada_anexos (sequencial_nota_entrada);
+
 -- Due dates of an incoming note: the payables that pay it and how much of it each pays.
 CREATE TABLE orvik_mat.vencimentos_nota (
   sequencial_nota_entrada  numeric(12) NOT NULL REFERENCES orvik_mat.nota_entrada ON DELETE CASCADE,

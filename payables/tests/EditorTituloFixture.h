@@ -94,6 +94,15 @@ protected:
         EXPECT_EQ(modal.pendingHooks(), 0);
     }
 
+    // The list as the returns wizard sets it: company 1, supplier 100 and `valor`.
+    void devolucao(double valor)
+    {
+        lista->utiliza_devolucao = true;
+        lista->v_EmpresaDevolucao = 1;
+        lista->v_ClienteDevolucao = 100;
+        lista->v_ValorDevolucao = valor;
+    }
+
     TF_Titulo_Pagar *lista = nullptr;
 };
 

@@ -263,10 +263,7 @@ TEST_F(ParcelasTest, TheCommitmentsMinimumTermKeepsAPendingTitleOpen)
     MessageScript mensagens;
     mensagens.responder = responde;
     // The returns wizard's list: a posted title that was not applied stays pending.
-    lista->utiliza_devolucao = true;
-    lista->v_EmpresaDevolucao = 1;
-    lista->v_ClienteDevolucao = 100;
-    lista->v_ValorDevolucao = 100;
+    devolucao(100);
     altera(126, [&](TF_Titulo_Pagar_Detalhe &e) {
         e.MainTable->FieldByName("OBSERVACAO").SetAsString("pendente");
         e.MainTable->Post();

@@ -243,7 +243,8 @@ TEST_F(RegrasTest, FavouredAccountAndApprovedTitles)
 
 TEST_F(RegrasTest, AbatementIsTheSumOfTheAbatementOccurrences)
 {
-    exec("INSERT INTO orvik_fin.ocorrencia_pagar VALUES (1, 'Abatimento', 'N', 'A', 'A', 1), "
+    exec("INSERT INTO orvik_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, "
+         "campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (1, 'Abatimento', 'N', 'A', 'A', 1), "
          "(2, 'Informativo', 'N', 'A', 'A', 0), (3, 'Prorrogação', 'D', 'V', 'A', 1)");
     Titulo(70, 1, 11, "COM", hoje.addDays(5));
     Titulo(71, 1, 11, "SEM", hoje.addDays(5), "abatimento = 33");
