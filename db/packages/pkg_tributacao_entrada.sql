@@ -197,3 +197,11 @@ BEGIN
                         AND t.codigo_tipo_imposto = ti.codigo_tipo_imposto)
    ORDER BY ti.codigo_tipo_imposto;
 END $$;
+
+-- Undoes the IRRF (tax type 5) and CSLL (tax type 11) of an incoming note: its
+-- lines of those taxes go. A null note does nothing.
+CREATE OR REPLACE FUNCTION pkg_tributacao_entrada.desfaz_calculo_irrf_csll(p_nota numeric) RETURNS void
+LANGUAGE sql AS $$
+  DELETE FROM orvik_mat.tributacao_entrada
+   WHERE sequencial_nota_entrada = p_nota AND codigo_tipo_imposto IN (5, 11);
+$$;

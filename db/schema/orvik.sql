@@ -65,6 +65,9 @@ CREATE TABLE orvik.config_orvik (
   mascara_cpf                   varchar(30) DEFAULT '999.999.999-99;0;_',
   -- 'METODO_C': the issue date of a payable reads "Movimento"
   calculo_faturamento           varchar(20),
+  -- the commitments of cash and term payment lines of the settlement
+  empenho_a_vista               numeric(12),
+  empenho_a_prazo               numeric(12),
   -- 1: payables go through visto and approval, which then block deleting them
   aprovacao_pagamento           numeric(1) DEFAULT 0,
   -- from this date on the cost distribution of a note's payables is the note's

@@ -21,7 +21,11 @@ CREATE TABLE orvik_mat.categoria_nota_entrada (
   visibilidade                  varchar(1),
   imprime_nota_devolucao        numeric(1) DEFAULT 0,
   -- 1: a freight category
-  frete                         numeric(1) DEFAULT 0
+  frete                         numeric(1) DEFAULT 0,
+  contabilizar                  numeric(1) DEFAULT 0,
+  -- the SEFAZ payment method of its notes ('99' others, with a description)
+  forma_pgto_sefaz              varchar(2),
+  desc_meio_pagamento_sefaz     varchar(100)
 );
 
 CREATE TABLE orvik_mat.unidade_medida (
@@ -229,11 +233,26 @@ CREATE TABLE orvik_mat.nota_entrada (
   usuario_baixa_divergencia     varchar(30),
   data_baixa_divergencia        date,
   justificativa_baixa_divergen  varchar(400),
-  custo_frete                   numeric(15,2)
+  custo_frete                   numeric(15,2),
+  -- the note's NF-e record (orvik_nfe.nota_fiscal) and SEFAZ payment method
+  id_nota_fiscal                numeric(12),
+  forma_pgto_sefaz              varchar(2),
+  desc_meio_pagamento_sefaz     varchar(100)
 );
 CREATE INDEX nota_entrada_empresa ON orvik_mat.nota_entrada (codigo_empresa, data_emissao);
 CREATE INDEX nota_entrada_numeracao ON orvik_mat.nota_entrada (codigo_empresa, serie, nota_entrada);
 CREATE INDEX nota_entrada_fornecedor ON orvik_mat.nota_entrada (nota_entrada, codigo_fornecedor);
+
+-- Materials parameters of a company: how returns of raw material are treated
+-- financially (DEVOLUCAO_MT_PRIMA_DEFAULT 'SD' none, 'OC' ...) and whether a
+-- return abates the payables, generates an advance or a receivable.
+CREATE TABLE orvik_mat.parametro_materiais (
+  codigo_empresa                numeric(4) PRIMARY KEY REFERENCES orvik_fis.empresa,
+  abatimento_titulo_devolucao   numeric(1) DEFAULT 0,
+  gera_adiantamento_devolucao   numeric(1) DEFAULT 0,
+  gerar_titulo_receber          numeric(1) DEFAULT 0,
+  devolucao_mt_prima_default    varchar(2) DEFAULT 'SD'
+);
 
 -- NF-e numbers handed out, one counter row per company and kind of note
 -- ("NE" incoming, ...). Written only by orvik_mat.gerar_numero_nfe.

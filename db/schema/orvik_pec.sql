@@ -5,7 +5,9 @@ CREATE TABLE orvik_pec.ocorrencia (
   codigo_ocorrencia  numeric(6) PRIMARY KEY,
   descricao          varchar(100) NOT NULL,
   tipo               varchar(1) NOT NULL,
-  deduzir_acerto     numeric(1) DEFAULT 0
+  deduzir_acerto     numeric(1) DEFAULT 0,
+  -- 1: a credit of this kind is paid by a complement note, not by the settlement
+  gera_nota_complemento  numeric(1) DEFAULT 0
 );
 
 CREATE TABLE orvik_pec.grupo_especie (
@@ -737,7 +739,9 @@ CREATE TABLE orvik_pec.lote_abate (
   -- live-weight negotiation of the lot: farm weight (kg), its discount and the negotiated yield (%)
   peso_fazenda            numeric(15,3),
   desconto_quilos         numeric(15,3),
-  rendimento_negociado    numeric(9,2)
+  rendimento_negociado    numeric(9,2),
+  -- 'C' priced (ready to be settled)
+  situacao_lote           varchar(1)
 );
 CREATE INDEX lote_abate_ordem ON orvik_pec.lote_abate (id_ordem_compra_gado);
 CREATE INDEX lote_abate_dia ON orvik_pec.lote_abate (codigo_empresa, id_linha_producao, data_abate, sequencia);
@@ -817,6 +821,13 @@ CREATE TABLE orvik_pec.lote_abate_curral (
 );
 CREATE INDEX lote_abate_curral_lote ON orvik_pec.lote_abate_curral (id_lote_abate);
 
+-- Carcass classification of a weighing (its code shown as SIGLA).
+CREATE TABLE orvik_pec.classificacao_pesagem (
+  id_classificacao_pesagem  numeric(10) PRIMARY KEY,
+  sigla                     varchar(10),
+  descricao                 varchar(60)
+);
+
 -- Carcass weighings: one row per head with its two half weights.
 CREATE SEQUENCE orvik_pec.sq_carcaca_pesagem;
 CREATE TABLE orvik_pec.carcaca_pesagem (
@@ -826,6 +837,9 @@ CREATE TABLE orvik_pec.carcaca_pesagem (
   id_especie_gado       numeric(10) REFERENCES orvik_pec.especie_gado,
   id_tipificacao_gado   numeric(10) REFERENCES orvik_pec.tipificacao_gado,
   id_qualidade_carcaca  numeric(10) REFERENCES orvik_pec.qualidade_carcaca,
+  id_classificacao_pesagem  numeric(10) REFERENCES orvik_pec.classificacao_pesagem,
+  numero_carcaca1       numeric(6),
+  numero_carcaca2       numeric(6),
   peso1                 numeric(9,3) DEFAULT 0,
   peso2                 numeric(9,3) DEFAULT 0,
   liberado_entrada      numeric(1) DEFAULT 0,
@@ -854,9 +868,23 @@ CREATE TABLE orvik_pec.nota_fiscal_produtor (
   id_entidade              numeric(10),
   numero_nota              varchar(20) NOT NULL,
   serie                    varchar(5),
-  data_emissao             date
+  data_emissao             date,
+  base_calculo_icms        numeric(15,2),
+  valor_icms               numeric(15,2)
 );
 CREATE INDEX nota_fiscal_produtor_ordem ON orvik_pec.nota_fiscal_produtor (id_ordem_compra_gado);
+-- Items of a producer's note; their ICMS must add up to the note's.
+CREATE SEQUENCE orvik_pec.sq_item_nota_fiscal_produtor;
+CREATE TABLE orvik_pec.item_nota_fiscal_produtor (
+  id_item_nota_fiscal_produtor  numeric(10) PRIMARY KEY,
+  id_nota_fiscal_produtor       numeric(10) NOT NULL REFERENCES orvik_pec.nota_fiscal_produtor ON DELETE CASCADE,
+  id_especie_gado               numeric(10),
+  quantidade                    numeric(6) DEFAULT 0,
+  valor_total                   numeric(15,2) DEFAULT 0,
+  base_calculo_icms             numeric(15,2),
+  valor_icms                    numeric(15,2)
+);
+CREATE INDEX item_nota_fiscal_produtor_nota ON orvik_pec.item_nota_fiscal_produtor (id_nota_fiscal_produtor);
 
 -- Advances paid to the rancher before the settlement; DEDUZ_ACERTO_FINAL 1
 -- deducts them in the final settlement.
@@ -871,7 +899,8 @@ CREATE TABLE orvik_pec.adiantamento_compra_gado (
   agencia                      varchar(10),
   conta_corrente               varchar(20),
   valor                        numeric(15,2) DEFAULT 0,
-  deduz_acerto_final           numeric(1) DEFAULT 1
+  deduz_acerto_final           numeric(1) DEFAULT 1,
+  sequencial_titulo_pagar      numeric(12)
 );
 CREATE INDEX adiantamento_compra_gado_ordem ON orvik_pec.adiantamento_compra_gado (id_ordem_compra_gado);
 
@@ -937,7 +966,45 @@ CREATE TABLE orvik_pec.acerto (
   -- ICMS of origin it carries
   sequencial_nota_entrada   numeric(12) REFERENCES orvik_mat.nota_entrada,
   valor_bruto               numeric(15,2),
-  icms_origem               numeric(15,2)
+  icms_origem               numeric(15,2),
+  -- the settlement record as the settlement windows keep it: issue date and
+  -- creator, the complement note, the values, the ICMS demonstration, the
+  -- producer notes covered, the entry category, terceiros mode (notes issued by
+  -- others stand for the incoming note), the financial treatment of returns and
+  -- the return notes
+  data                         date,
+  usuario                      varchar(63),
+  sequencial_nota_complemento  numeric(12),
+  valor_liquido                numeric(15,2) DEFAULT 0,
+  icms_origem_frete            numeric(15,2) DEFAULT 0,
+  aliquota_funrural            numeric(9,4) DEFAULT 0,
+  valor_funrural               numeric(15,2) DEFAULT 0,
+  valor_adiantamento           numeric(15,2) DEFAULT 0,
+  adiantamento_compra          numeric(15,2) DEFAULT 0,
+  valor_despesas               numeric(15,2) DEFAULT 0,
+  valor_bonus_fidelidade       numeric(15,2) DEFAULT 0,
+  valor_bonus_qualidade        numeric(15,2) DEFAULT 0,
+  bonus_fidelidade             numeric(9,4) DEFAULT 0,
+  bonus_qualidade              numeric(9,4) DEFAULT 0,
+  valor_incentivo              numeric(15,4) DEFAULT 0,
+  aliquota_fundepec            numeric(9,4) DEFAULT 0,
+  valor_fundepec               numeric(15,2) DEFAULT 0,
+  aliquota_fundeinfra          numeric(9,4) DEFAULT 0,
+  valor_fundeinfra             numeric(15,2) DEFAULT 0,
+  valor_fundesa                numeric(15,2) DEFAULT 0,
+  data_icms                    date,
+  cidade_icms                  varchar(60),
+  especie_icms                 varchar(10),
+  documento_icms               varchar(20),
+  serie_icms                   varchar(5),
+  id_nota_fiscal_produtor      numeric(10),
+  nota_fiscal_produtor         varchar(4000),
+  sequencial_categoria_entrada numeric(10),
+  acerto_pessoa_juridica       numeric(1) DEFAULT 0,
+  devolucao_financeira         varchar(2),
+  seq_nota_saida_devolucao     numeric(12),
+  seq_nota_entrada_devolucao   numeric(12),
+  subtotaliza                  numeric(1) DEFAULT 0
 );
 CREATE INDEX acerto_ordem ON orvik_pec.acerto (id_ordem_compra_gado);
 CREATE INDEX acerto_nota ON orvik_pec.acerto (sequencial_nota_entrada);
@@ -950,6 +1017,56 @@ CREATE TABLE orvik_pec.acerto_lote (
   id_lote_abate   numeric(10) NOT NULL REFERENCES orvik_pec.lote_abate
 );
 CREATE INDEX acerto_lote_lote ON orvik_pec.acerto_lote (id_lote_abate);
+CREATE INDEX acerto_lote_acerto ON orvik_pec.acerto_lote (id_acerto);
+
+-- Occurrences (credits and debits) of a settlement.
+CREATE SEQUENCE orvik_pec.sq_ocorrencia_acerto;
+CREATE TABLE orvik_pec.ocorrencia_acerto (
+  id_ocorrencia_acerto  numeric(10) PRIMARY KEY,
+  id_acerto             numeric(10) NOT NULL REFERENCES orvik_pec.acerto ON DELETE CASCADE,
+  codigo_ocorrencia     numeric(6) NOT NULL REFERENCES orvik_pec.ocorrencia,
+  valor                 numeric(15,2) DEFAULT 0,
+  observacao            varchar(4000)
+);
+CREATE INDEX ocorrencia_acerto_acerto ON orvik_pec.ocorrencia_acerto (id_acerto);
+
+-- Returns (cattle given back) of a settlement.
+CREATE SEQUENCE orvik_pec.sq_acerto_devolucao;
+CREATE TABLE orvik_pec.acerto_devolucao (
+  id_acerto_devolucao  numeric(10) PRIMARY KEY,
+  id_acerto            numeric(10) NOT NULL REFERENCES orvik_pec.acerto ON DELETE CASCADE,
+  id_especie_gado      numeric(10),
+  quantidade           numeric(6) DEFAULT 0,
+  valor_total          numeric(15,2) DEFAULT 0
+);
+CREATE INDEX acerto_devolucao_acerto ON orvik_pec.acerto_devolucao (id_acerto);
+
+-- Advances of an order deducted in an incoming note (or a real settlement).
+CREATE SEQUENCE orvik_pec.sq_adiantamento_nota_entrada;
+CREATE TABLE orvik_pec.adiantamento_nota_entrada (
+  id_adiantamento_nota_entrada  numeric(10) PRIMARY KEY,
+  sequencial_nota_entrada       numeric(12),
+  id_adiantamento_compra_gado   numeric(10),
+  id_acerto                     numeric(10),
+  sequencial_titulo_pagar       numeric(12),
+  valor                         numeric(15,2) DEFAULT 0
+);
+CREATE INDEX adiantamento_nota_entrada_nota ON orvik_pec.adiantamento_nota_entrada (sequencial_nota_entrada);
+
+-- Advances chosen for an order until a save links them. Each connection sees
+-- and clears only its own rows (a view over a table keyed by the server
+-- process, as orvik.clausula_in).
+CREATE TABLE orvik_pec.temp_adiantamento_nota_entrada_dados (
+  sessao                       integer NOT NULL DEFAULT pg_backend_pid(),
+  id_ordem_compra_gado         numeric(10),
+  id_adiantamento_compra_gado  numeric(10),
+  sequencial_titulo_pagar      numeric(12),
+  valor                        numeric(15,2) DEFAULT 0
+);
+CREATE INDEX temp_adiantamento_nota_sessao ON orvik_pec.temp_adiantamento_nota_entrada_dados (sessao);
+CREATE VIEW orvik_pec.temp_adiantamento_nota_entrada AS
+  SELECT id_ordem_compra_gado, id_adiantamento_compra_gado, sequencial_titulo_pagar, valor
+    FROM orvik_pec.temp_adiantamento_nota_entrada_dados WHERE sessao = pg_backend_pid();
 
 -- Incoming notes of a settlement; TIPO_NOTA 'C' complementary.
 CREATE TABLE orvik_pec.acerto_nota_fiscal (
@@ -969,7 +1086,9 @@ CREATE TABLE orvik_pec.acerto_forma_pagamento (
   percentagem                numeric(9,4),
   valor                      numeric(15,2),
   situacao_pagamento         varchar(1) DEFAULT 'C',
-  sequencial_titulo_pagar    numeric(12) REFERENCES orvik_fin.titulo_pagar
+  sequencial_titulo_pagar    numeric(12) REFERENCES orvik_fin.titulo_pagar,
+  -- set on a line paid by a return occurrence
+  id_historico_ocorrencia_dev  numeric(10)
 );
 CREATE INDEX acerto_forma_pagamento_acerto ON orvik_pec.acerto_forma_pagamento (id_acerto);
 CREATE INDEX acerto_forma_pagamento_titulo ON orvik_pec.acerto_forma_pagamento (sequencial_titulo_pagar);

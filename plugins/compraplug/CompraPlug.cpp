@@ -5,6 +5,7 @@
 #include "notes_in/U_NotaEntrada.h"
 #include "purchase/U_OrdemCompra.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "settlement/U_FaturamentoEntrada.h"
 
 ORVIK_LIBRARY_ENTRY((orvik::plugin::LibraryOptions{.multiSelectLookup = true}))
 
@@ -16,6 +17,9 @@ ORVIK_EXPORT_FORM(Ex_F_Titulo_Pagar, F_Titulo_Pagar, TF_Titulo_Pagar)
 
 // The purchase order list, owned by the application object.
 ORVIK_EXPORT_FORM(Ex_F_OrdemCompra, F_OrdemCompra, TF_OrdemCompra)
+
+// The incoming invoicing window, owned by the application object.
+ORVIK_EXPORT_FORM(Ex_F_Faturamento, F_FaturamentoEntrada, TF_FaturamentoEntrada)
 
 // The incoming note list, owned by the application object.
 ORVIK_EXPORT_FORM(Ex_F_NotaEntrada, F_NotaEntrada, TF_NotaEntrada)

@@ -1,0 +1,83 @@
+-- Incoming invoicing: received orders of company 1 whose lots were released to
+-- invoicing, slaughtered today (the search's default period), one in each colour of the list (pending, invoiced, printed,
+-- cancelled) and one without a producer note, shown only with "Visualiza Todos".
+INSERT INTO orvik_mat.parametro_materiais (codigo_empresa, devolucao_mt_prima_default) VALUES (1, 'SD'), (2, 'SD');
+INSERT INTO orvik_pec.classificacao_pesagem (id_classificacao_pesagem, sigla, descricao) VALUES
+  (1, 'A', 'Classe A'), (2, 'B', 'Classe B'), (3, 'C', 'Classe C');
+
+INSERT INTO orvik_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, situacao, data_abate, data_compra,
+       data_emissao, id_entidade_proprietario, id_entidade_acessor, id_propriedade_rural, id_linha_producao,
+       usuario, codigo_indice, data_fechamento, usuario_fechamento) VALUES
+  (301, 1, 'RE', CURRENT_DATE, CURRENT_DATE - 9, CURRENT_DATE - 9, 5001, 6101, 1, 1, 'comprador', 1,
+   CURRENT_DATE - 8, 'comprador'),
+  (302, 1, 'RE', CURRENT_DATE, CURRENT_DATE - 9, CURRENT_DATE - 9, 5002, 6101, 3, 1, 'comprador', 1,
+   CURRENT_DATE - 8, 'comprador'),
+  (303, 1, 'RE', CURRENT_DATE, CURRENT_DATE - 8, CURRENT_DATE - 8, 5004, 6101, 4, 1, 'comprador', 1,
+   CURRENT_DATE - 7, 'comprador'),
+  (304, 1, 'RE', CURRENT_DATE, CURRENT_DATE - 8, CURRENT_DATE - 8, 5001, 6101, 1, 1, 'comprador', 1,
+   CURRENT_DATE - 7, 'comprador'),
+  (305, 1, 'RE', CURRENT_DATE, CURRENT_DATE - 7, CURRENT_DATE - 7, 5002, 6101, 3, 1, 'comprador', 1,
+   CURRENT_DATE - 6, 'comprador');
+INSERT INTO orvik_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado, id_especie_gado,
+       quantidade, peso_medio, valor_arroba, valor_pauta) VALUES
+  (301, 301, 1, 40, 18.000, 310.00, 4200.00), (302, 302, 2, 30, 14.000, 290.00, 3100.00),
+  (303, 303, 1, 25, 17.500, 308.00, 4200.00), (304, 304, 1, 20, 18.200, 311.00, 4200.00),
+  (305, 305, 2, 35, 13.800, 288.00, 3100.00);
+UPDATE orvik_pec.ordem_compra_gado o SET cabeca = t.cabecas, valor_total = t.valor
+FROM (SELECT id_ordem_compra_gado, SUM(quantidade) AS cabecas,
+             ROUND(SUM(peso_medio * valor_arroba * quantidade), 2) AS valor
+      FROM orvik_pec.item_ordem_compra_gado GROUP BY id_ordem_compra_gado) t
+WHERE t.id_ordem_compra_gado = o.id_ordem_compra_gado AND o.id_ordem_compra_gado BETWEEN 301 AND 305;
+ALTER SEQUENCE orvik_pec.sq_ordem_compra_gado RESTART WITH 306;
+ALTER SEQUENCE orvik_pec.sq_item_ordem_compra_gado RESTART WITH 306;
+
+INSERT INTO orvik_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa, id_linha_producao, data_abate,
+       sequencia, data_fechamento, data_liberacao_fat, usuario_liberacao_fat)
+SELECT 3000 + o.id_ordem_compra_gado - 300, o.id_ordem_compra_gado, 1, 1, o.data_abate, o.id_ordem_compra_gado - 300,
+       o.data_abate, o.data_abate, 'faturamento'
+  FROM orvik_pec.ordem_compra_gado o WHERE o.id_ordem_compra_gado BETWEEN 301 AND 305;
+INSERT INTO orvik_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, quantidade, peso, peso_liquido, desconto,
+       valor_unitario, id_especie_gado_nota)
+SELECT 3000 + i.id_ordem_compra_gado - 300, 3000 + i.id_ordem_compra_gado - 300, i.quantidade,
+       i.peso_medio * 15 * i.quantidade, i.peso_medio * 15 * i.quantidade, 0, i.valor_arroba, i.id_especie_gado
+  FROM orvik_pec.item_ordem_compra_gado i WHERE i.id_ordem_compra_gado BETWEEN 301 AND 305;
+INSERT INTO orvik_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, sequencia, id_especie_gado,
+       id_classificacao_pesagem, numero_carcaca1, numero_carcaca2, peso1, peso2, modificado) VALUES
+  (3001, 3001, 1, 1, 1, 1, 2, 135.2, 134.8, 0), (3002, 3001, 2, 1, 2, 3, 4, 128.4, 129.0, 1),
+  (3003, 3002, 1, 2, 3, 1, 2, 101.5, 102.1, 1), (3004, 3003, 1, 1, 1, 1, 2, 131.0, 130.6, 0),
+  (3005, 3004, 1, 1, 1, 1, 2, 133.3, 132.9, 0), (3006, 3005, 1, 2, 2, 1, 2, 99.8, 100.2, 0);
+SELECT setval('orvik_pec.sq_lote_abate', 3006, false);
+SELECT setval('orvik_pec.sq_lote_abate_preco', 3006, false);
+SELECT setval('orvik_pec.sq_carcaca_pesagem', 3007, false);
+
+INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_lote_abate,
+       id_propriedade_rural, id_entidade, numero_nota, serie, data_emissao) VALUES
+  (3001, 301, 3001, 1, 5001, '10451', '1', CURRENT_DATE - 3),
+  (3002, 302, 3002, 3, 5002, '2210', '1', CURRENT_DATE - 3),
+  (3003, 303, 3003, 4, 5004, '884', '1', CURRENT_DATE - 2),
+  (3004, 304, 3004, 1, 5001, '10452', '1', CURRENT_DATE - 2);
+SELECT setval('orvik_pec.sq_nota_fiscal_produtor', 3005, false);
+
+-- Settlements and their incoming notes: 302 invoiced (an open note), 303
+-- printed for internal use, 304 with both of its notes cancelled.
+INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
+       data_emissao, data_entrada, total_produtos, valor_total, origem, situacao, uso_interno, id_ordem_compra_gado,
+       id_propriedade_rural) VALUES
+  (3021, 1, 1021, '1', 'NFE', CURRENT_DATE - 1, CURRENT_DATE - 1, 58800.00, 58800.00, 'F', 'F', NULL, 302, 3),
+  (3031, 1, 1031, '1', 'NFE', CURRENT_DATE - 1, CURRENT_DATE - 1, 40425.00, 40425.00, 'F', 'I', 'I', 303, 4),
+  (3041, 1, 1041, '1', 'NFE', CURRENT_DATE - 1, CURRENT_DATE - 1, 30000.00, 30000.00, 'F', 'C', NULL, 304, 1),
+  (3042, 1, 1042, '1', 'NFE', CURRENT_DATE - 1, CURRENT_DATE - 1, 16800.00, 16800.00, 'F', 'C', NULL, 304, 1);
+INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, data, usuario, id_entidade_proprietario,
+       id_propriedade_rural, sequencial_nota_entrada, valor_bruto, valor_liquido, valor_funrural, aliquota_funrural,
+       situacao_acerto, acerto_pessoa_juridica, devolucao_financeira) VALUES
+  (3021, 302, CURRENT_DATE - 1, 'faturamento', 5002, 3, 3021, 60180.00, 58800.00, 1380.00, 2.3, 'C', 0, 'SD'),
+  (3031, 303, CURRENT_DATE - 1, 'faturamento', 5004, 4, 3031, 41376.00, 40425.00, 951.00, 2.3, 'C', 0, 'SD'),
+  (3041, 304, CURRENT_DATE - 1, 'faturamento', 5001, 1, 3041, 30706.00, 30000.00, 706.00, 2.3, 'C', 0, 'SD'),
+  (3042, 304, CURRENT_DATE - 1, 'faturamento', 5001, 1, 3042, 17195.00, 16800.00, 395.00, 2.3, 'C', 0, 'SD');
+INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES
+  (3021, 3021, 3002), (3031, 3031, 3003), (3041, 3041, 3004), (3042, 3042, 3004);
+INSERT INTO orvik_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo_nota) VALUES
+  (3021, 3021, 'F'), (3031, 3031, 'F'), (3041, 3041, 'F'), (3042, 3042, 'F');
+SELECT setval('orvik_pec.sq_acerto', 3050, false);
+SELECT setval('orvik_pec.sq_acerto_lote', 3050, false);
+SELECT setval('orvik_mat.sq_nota_entrada', 3050, false);

@@ -1,0 +1,51 @@
+#include "settlement/U_FaturamentoEntradaAtalhos.h"
+
+#include "framework/db/Field.h"
+#include "framework/db/Query.h"
+#include "framework/ui/CheckBox.h"
+#include "settlement/U_FaturamentoEntrada.h"
+
+using namespace orvik;
+
+TF_FaturamentoEntradaAtalhos::TF_FaturamentoEntradaAtalhos(QWidget *owner) : TCF_FaturamentoEntradaAtalhos(owner)
+{
+    B_VisualizaTodos->OnClick = [this](QObject *s) { B_VisualizaTodosClick(s); };
+    VisualizaTodos1->OnClick = [this](QObject *s) { B_VisualizaTodos->Click(); };
+    // The real settlement and the pauta recalculation windows are not part of
+    // the library yet: their buttons stay disabled (Habilita).
+    UtilizaAliquota1->OnClick = [](QObject *) {};
+}
+
+void TF_FaturamentoEntradaAtalhos::Habilita(bool todos, bool acertoReal, bool recalcular, bool aliquota)
+{
+    // Not before their windows exist.
+    acertoReal = false;
+    recalcular = false;
+    B_VisualizaTodos->setEnabled(todos);
+    VisualizaTodos1->setEnabled(todos);
+    B_InsereAcertoReal->setEnabled(acertoReal);
+    InsereAcertoReal1->setEnabled(acertoReal);
+    B_Recalcular->setEnabled(recalcular);
+    Recalcular1->setEnabled(recalcular);
+    B_VisualizaAliquota->setEnabled(aliquota);
+    VisualizaAliquota1->setEnabled(aliquota);
+}
+
+void TF_FaturamentoEntradaAtalhos::FormShow(QObject *Sender)
+{
+    TCF_FaturamentoEntradaAtalhos::FormShow(Sender);
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsFloat(Faturamento ? Faturamento->Campo("Empresa").toDouble() : 0);
+    Q_Parametros->Open();
+    const QString descricao = Q_Parametros->IsEmpty() ? QString() : Q_Parametros->FieldByName("DESCRICAO_FUNRURAL").AsString();
+    CheckBox_Aliquota->setText(tr("&Utilizar 2.3 para a Alíquota ") + descricao);
+    B_VisualizaAliquota->setText(tr("Visualiza &Alíquota ") + descricao);
+}
+
+void TF_FaturamentoEntradaAtalhos::B_VisualizaTodosClick(QObject *)
+{
+    if (!Faturamento)
+        return;
+    Faturamento->CheckBox1->SetChecked(!Faturamento->CheckBox1->Checked());
+    Faturamento->Pesquisa();
+}

@@ -1,0 +1,312 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>TCF_ConsultaCarcacas</name>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Peso 1</source>
+        <translation>Weight 1</translation>
+    </message>
+    <message>
+        <source>Peso2</source>
+        <translation>Weight2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Tipificacao</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Carcaça 1</source>
+        <translation>Carcass 1</translation>
+    </message>
+    <message>
+        <source>Carcaça 2</source>
+        <translation>Carcass 2</translation>
+    </message>
+    <message>
+        <source>Consulta Classificação das Carcaças</source>
+        <translation>Carcass Classification Inquiry</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_FaturamentoEntrada</name>
+    <message>
+        <source>Nº OC</source>
+        <translation>PO No.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Comprador</source>
+        <translation>Buyer</translation>
+    </message>
+    <message>
+        <source>Valor Total Compra</source>
+        <translation>Purchase Total Value</translation>
+    </message>
+    <message>
+        <source>Valor Total Acerto</source>
+        <translation>Settlement Total Value</translation>
+    </message>
+    <message>
+        <source>Faturamento de Entrada</source>
+        <translation>Incoming Invoicing</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhe</source>
+        <translation>&amp;Detail</translation>
+    </message>
+    <message>
+        <source>&amp;Carcaças</source>
+        <translation>&amp;Carcasses</translation>
+    </message>
+    <message>
+        <source>Total Ordem de Compra</source>
+        <translation>Purchase Order Total</translation>
+    </message>
+    <message>
+        <source>Bois</source>
+        <translation>Steers</translation>
+    </message>
+    <message>
+        <source>Vacas</source>
+        <translation>Cows</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Faturada</source>
+        <translation>Invoiced</translation>
+    </message>
+    <message>
+        <source>Impressa</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>Cancelada/Denegada</source>
+        <translation>Cancelled/Denied</translation>
+    </message>
+    <message>
+        <source>Visualizar Todos</source>
+        <translation>View All</translation>
+    </message>
+    <message>
+        <source>Atalhos</source>
+        <translation>Shortcuts</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_FaturamentoEntradaAtalhos</name>
+    <message>
+        <source>Atalhos para o Faturamento de Entrada</source>
+        <translation>Shortcuts for Incoming Invoicing</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza Todos os Registros</source>
+        <translation>&amp;View All Records</translation>
+    </message>
+    <message>
+        <source>&amp;Insere Acerto Real</source>
+        <translation>&amp;Insert Real Settlement</translation>
+    </message>
+    <message>
+        <source>&amp;Recalcular Acerto sobre a Pauta</source>
+        <translation>&amp;Recalculate Settlement on the Official Price List</translation>
+    </message>
+    <message>
+        <source>Visualiza &amp;Alíquota </source>
+        <translation>View &amp;Rate of </translation>
+    </message>
+    <message>
+        <source>&amp;Utilizar 2.3 para a Alíquota </source>
+        <translation>&amp;Use 2.3 for the Rate of </translation>
+    </message>
+    <message>
+        <source>&amp;Utilizar 2.2 para Alíquota Funrural</source>
+        <translation>&amp;Use 2.2 for the Funrural Rate</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompra</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>C&amp;alcular</source>
+        <translation>C&amp;alculate</translation>
+    </message>
+    <message>
+        <source>A&amp;provar</source>
+        <translation>A&amp;pprove</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FaturamentoEntrada</name>
+    <message>
+        <source>Data Inicial não pode ser maior que a Data Final!</source>
+        <translation>The Start Date cannot be later than the End Date!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FaturamentoEntradaAtalhos</name>
+    <message>
+        <source>&amp;Utilizar 2.3 para a Alíquota </source>
+        <translation>&amp;Use 2.3 for the Rate of </translation>
+    </message>
+    <message>
+        <source>Visualiza &amp;Alíquota </source>
+        <translation>View &amp;Rate of </translation>
+    </message>
+</context>
+<context>
+    <name>TF_FaturamentoPesquisa</name>
+    <message>
+        <source>Pesquisa Ordens de Compra</source>
+        <translation>Purchase Order Search</translation>
+    </message>
+    <message>
+        <source>Atalhos</source>
+        <translation>Shortcuts</translation>
+    </message>
+</context>
+<context>
+    <name>TRegrasAcerto</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Por favor parametrize no orvik.config_orvik o campo EMPENHO_A_VISTA! Processo interrompido.</source>
+        <translation>Please set the field EMPENHO_A_VISTA in orvik.config_orvik! Process stopped.</translation>
+    </message>
+    <message>
+        <source>Por favor parametrize no orvik.config_orvik o campo EMPENHO_A_PRAZO! Processo interrompido.</source>
+        <translation>Please set the field EMPENHO_A_PRAZO in orvik.config_orvik! Process stopped.</translation>
+    </message>
+    <message>
+        <source>Data de Faturamento não permitida!  Já existem notas emitidas com data superior a </source>
+        <translation>Invoicing date not allowed!  Notes were already issued with a date later than </translation>
+    </message>
+    <message>
+        <source>)! Tente deduzir o Adiantamento somente na inclusão dos próximos lotes desta Ordem de Compra! </source>
+        <translation>)! Try to deduct the Advance only when adding the next lots of this Purchase Order! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Valor do Adiantamento (</source>
+        <translation>Operation not allowed! The Advance Value (</translation>
+    </message>
+    <message>
+        <source>) mais o Valor das Despesas (</source>
+        <translation>) plus the Expenses Value (</translation>
+    </message>
+    <message>
+        <source>) é maior que o Valor Bruto do Acerto (</source>
+        <translation>) is greater than the Gross Value of the Settlement (</translation>
+    </message>
+    <message>
+        <source>O Valor dos Títulos a Pagar está menor que o Valor Total da Nota!</source>
+        <translation>The Value of the Payables is less than the Total Value of the Note!</translation>
+    </message>
+    <message>
+        <source>O Valor dos Títulos a Pagar está menor que o Valor Total da Nota!<byte value="xd"/>Deseja continuar?</source>
+        <translation>The Value of the Payables is less than the Total Value of the Note!<byte value="xd"/>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Empenho Transferência não Configurado.<byte value="xd"/>Verique o cadastro de Parâmetro Compra de Gado, Aba Geral.</source>
+        <translation>ATTENTION: The Transfer Commitment is not Configured.<byte value="xd"/>Check the Cattle Purchase Parameters, General Tab.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Empenho Transferência não pertence a um Grupo do Tipo &apos;D&apos;espesa.<byte value="xd"/>Verique o cadastro de Parâmetro Compra de Gado, Aba Geral.</source>
+        <translation>ATTENTION: The Transfer Commitment does not belong to a Group of Type &apos;D&apos;espesa (Expense).<byte value="xd"/>Check the Cattle Purchase Parameters, General Tab.</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Por Favor Informe uma Categoria de Entrada! (Detalhes do Faturamento de Entrada)</source>
+        <translation>Please Enter an Entry Category! (Incoming Invoicing Details)</translation>
+    </message>
+    <message>
+        <source>Por Favor Informe uma Categoria de Entrada Válida! (Detalhes do Faturamento de Entrada)</source>
+        <translation>Please Enter a Valid Entry Category! (Incoming Invoicing Details)</translation>
+    </message>
+    <message>
+        <source>Por Favor Informe uma Categoria de Entrada Válida! A opção Imprime Nota deve estar Marcada. </source>
+        <translation>Please Enter a Valid Entry Category! The Print Note option must be Checked. </translation>
+    </message>
+    <message>
+        <source>Atenção! Quando selecionado o Meio de Pagamento Sefaz igual a 99 - Outros, é necessário informar a Descrição do Meio de Pagamento na aba NF-e! Por favor, verifique!</source>
+        <translation>Attention! When the Sefaz Payment Method 99 - Others is chosen, the Payment Method Description must be entered on the NF-e tab! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Descrição do Meio de Pagamento deverá ter no mínimo 2 posições e deverá ser diferente de &quot;OUTROS&quot;! Por favor, verifique!</source>
+        <translation>Attention! The Payment Method Description must have at least 2 characters and must differ from &quot;OUTROS&quot;! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Descrição do Meio de Pagamento deverá ser diferente de &quot;OUTROS&quot;! Por favor, verifique!</source>
+        <translation>Attention! The Payment Method Description must differ from &quot;OUTROS&quot;! Please check!</translation>
+    </message>
+    <message>
+        <source>O Acerto não pode ser modificado. Existem títulos a pagar baixados.</source>
+        <translation>The Settlement cannot be changed. There are settled payables.</translation>
+    </message>
+    <message>
+        <source>Chave     Data Baixa</source>
+        <translation>Key     Settled On</translation>
+    </message>
+    <message>
+        <source>Exclusão não permitida! Nota já impressa!</source>
+        <translation>Deletion not allowed! Note already printed!</translation>
+    </message>
+    <message>
+        <source>Erro ao excluir o acerto </source>
+        <translation>Error deleting the settlement </translation>
+    </message>
+</context>
+</TS>
