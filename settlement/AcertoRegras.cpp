@@ -292,8 +292,8 @@ bool TRegrasAcerto::ExcluiAcertoSelecionado(double idAcerto)
         }
         for (const QVariant &v : {nota, complemento})
             if (!v.isNull())
-                executa(QStringLiteral("SELECT /*PRG# 3321*/ PKG_TRIBUTACAO_ENTRADA.DESFAZ_CALCULO_IRRF_CSLL(:NOTA)"),
-                        {{"NOTA", v}});
+                SelectValue(QStringLiteral("SELECT /*PRG# 3321*/ PKG_TRIBUTACAO_ENTRADA.DESFAZ_CALCULO_IRRF_CSLL(:NOTA)"),
+                            {{"NOTA", v}});
         for (const QVariant &v : {nota, complemento})
             if (!v.isNull())
                 executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),

@@ -2,6 +2,7 @@
 // A small invoicing fixture: one company with its parameters, a rancher who is
 // a supplier, an adviser, a property, two species, and row builders for
 // orders with released lots, producer notes, settlements and their notes.
+#include "framework/db/Database.h"
 #include "framework/testing/FormTest.h"
 
 #include <QString>
@@ -16,7 +17,6 @@ protected:
         exec(QString::fromUtf8(R"SQL(
 INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social, uf) VALUES (1, 'Frigorífico Um', 'GO'), (2, 'Frigorífico Dois', 'MS');
 INSERT INTO orvik.usuario_empresa (usuario, codigo_empresa) VALUES (session_user, 1), (session_user, 2);
-SELECT pkg_orvik.set_empresa(1);
 INSERT INTO orvik_fin.indice (codigo_indice, descricao) VALUES (1, 'Real');
 INSERT INTO orvik_pec.parametros (codigo_empresa, funcao, descricao_funrural) VALUES (1, 'Ctrl+Shift+F2', 'Senar'), (2, NULL, 'Desconto');
 INSERT INTO orvik_pec.parametro_ordem_compra_gado (codigo_empresa, unidade_compra) VALUES (1, 'A'), (2, 'K');
@@ -38,6 +38,8 @@ INSERT INTO orvik_pec.tipificacao_gado (id_tipificacao_gado, descricao) VALUES (
 INSERT INTO orvik_pec.qualidade_carcaca (id_qualidade_carcaca, descricao) VALUES (1, 'Boa');
 INSERT INTO orvik_pec.classificacao_pesagem (id_classificacao_pesagem, sigla, descricao) VALUES (1, 'C', 'Classe C');
 )SQL"));
+        // The company the library works with, on its own connection.
+        database().Execute("SELECT pkg_orvik.set_empresa($1)", {1});
     }
 
     // A received order of the rancher slaughtered today, with one lot released

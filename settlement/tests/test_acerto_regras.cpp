@@ -170,7 +170,8 @@ TEST_F(AcertoRegrasTest, PayablesAgainstTheNetValue)
     acerto(2, 1, 1000, false);
     exec("INSERT INTO orvik_pec.ocorrencia (codigo_ocorrencia, descricao, tipo) VALUES (1, 'Desconto', 'D');"
          "INSERT INTO orvik_pec.parametros_natureza_operacao (id_parametros_nat_operacao, codigo_empresa, "
-         "sequencial_categoria_entrada, gera_financeiro) VALUES (1, 1, 7, 0)");
+         "sequencial_categoria_entrada, natureza_dentro_estado, natureza_fora_estado, gera_financeiro) "
+         "VALUES (1, 1, 7, 1.101, 2.101, 0)");
     linha(1, 1, 900);
     EXPECT_TRUE(TRegrasAcerto::ValidaValorTitulosPagar(0, 1, "C", 1000, 1, 5));    // closed
     EXPECT_TRUE(TRegrasAcerto::ValidaValorTitulosPagar(0, 2, "", 1000, 1, 5));     // returns only

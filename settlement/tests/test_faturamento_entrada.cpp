@@ -149,6 +149,8 @@ TEST_F(FaturamentoEntradaTest, ReversedDatesWarnAndLeaveListAndTotals)
     EXPECT_EQ(janela->Q_TotalOrdemCompra->FieldByName("QUANTIDADE").AsInteger(), 1);
 
     // Without the date filter the dates are ignored, whatever they hold.
+    p.show();
+    settle();
     clickButton(p.CheckBox7);
     EXPECT_FALSE(p.cxDateEdit1->Date().isValid());
     exec("UPDATE orvik_pec.ordem_compra_gado SET data_abate = CURRENT_DATE - 400");
@@ -157,6 +159,7 @@ TEST_F(FaturamentoEntradaTest, ReversedDatesWarnAndLeaveListAndTotals)
     clickButton(p.CheckBox7);
     p.SpeedButton1->Click();
     EXPECT_TRUE(ordens().isEmpty());
+    p.hide();
 }
 
 TEST_F(FaturamentoEntradaTest, SearchByAdviserRancherAndNumber)
@@ -234,6 +237,9 @@ TEST_F(FaturamentoEntradaTest, ShortcutKeyFromParametersAsksALoginFirst)
         });
         MessageScript mensagens;
         mensagens.responder = [](const ShownMessage &) { return std::optional<int>(mrOk); };
+        ativa(janela);
+        janela->DBGrid1->setFocus();
+        settle();
         QTest::keyClick(janela->DBGrid1, Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
         settle();
         return modal.shown().size();
