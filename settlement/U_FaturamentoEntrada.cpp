@@ -1,5 +1,6 @@
 #include "settlement/U_FaturamentoEntrada.h"
 
+#include "framework/db/DataSource.h"
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
@@ -65,12 +66,15 @@ TF_FaturamentoEntrada::TF_FaturamentoEntrada(QWidget *owner) : TCF_FaturamentoEn
                 f->DisplayFormat = QLatin1String(kFormatoValor);
         MainTableAfterScroll(q);
     };
-    Q_TotalOrdemCompra->AfterOpen = [](Query &q) {
+    // The totals' texts show again once their format is set.
+    Q_TotalOrdemCompra->AfterOpen = [this](Query &q) {
         q.FieldByName("TOTAL REAIS").DisplayFormat = QLatin1String(kFormatoValor);
+        DS_TotalOrdemCompra->notifyDataChanged(nullptr);
     };
-    Q_TotalGeral->AfterOpen = [](Query &q) {
+    Q_TotalGeral->AfterOpen = [this](Query &q) {
         for (const char *campo : {"VALOR_TOTAL_COMPRA", "VALOR_TOTAL_ACERTO"})
             q.FieldByName(campo).DisplayFormat = QLatin1String(kFormatoValor);
+        DS_TotalGeral->notifyDataChanged(nullptr);
     };
 
     // A list of orders: nothing is added or deleted here.
