@@ -2,6 +2,8 @@
 
 #include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
+#include "framework/db/UpdateSql.h"
 #include "framework/ui/DBControls.h"
 #include "framework/ui/FormKit.h"
 #include "framework/ui/GridView.h"
@@ -30,18 +32,36 @@ const char *const kParametros = R"SQL(SELECT /*PRG# 3380*/ NVL(filtra_ordem_fech
        NVL(ativa_alcada_compra, 0) AS ativa_alcada_compra
 FROM orvik_pec.parametros WHERE codigo_empresa = :EMPRESA)SQL";
 
-// The pauta value and price situation texts are the item rules' own.
+// The items with their breed and the text of their price situation.
 const char *const kItens = R"SQL(SELECT /*PRG# 3380*/ e.id_especie_gado AS "Código", e.descricao AS "Espécie do Gado",
        i.quantidade AS "Quantidade", i.peso_medio AS "Média de Peso", i.valor_pauta AS "Valor Pauta",
        i.valor_arroba AS "Valor Arroba", i.id_item_ordem_compra_gado, i.id_ordem_compra_gado, i.observacao,
-       i.forma_pagamento, NVL(i.situacao, 'O') AS situacao,
+       i.forma_pagamento, i.id_raca, r.codigo_raca, r.descricao AS descricao_raca, i.justificativa,
+       i.usuario_criacao, i.data_criacao, NVL(i.situacao, 'O') AS situacao,
        CASE NVL(i.situacao, 'O') WHEN 'O' THEN 'Ok' WHEN 'L' THEN 'Liberado' WHEN 'A' THEN 'Ag. Liberação'
                                  WHEN 'PO' THEN 'Preço Ok' WHEN 'DM' THEN 'Preço Dentro da Margem'
-                                 WHEN 'AM' THEN 'Preço Acima da Margem' END AS descricao_situacao
+                                 WHEN 'AM' THEN 'Preço Acima da Margem' END AS descricao_situacao,
+       i.aliquota_comissao
 FROM orvik_pec.item_ordem_compra_gado i
 JOIN orvik_pec.especie_gado e ON e.id_especie_gado = i.id_especie_gado
+LEFT JOIN orvik_pec.raca r ON r.id_raca = i.id_raca
 WHERE i.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
 ORDER BY i.id_item_ordem_compra_gado)SQL";
+
+// The order's sale contracts with client, trader and the contract currency's mask.
+const char *const kContratos = R"SQL(SELECT /*PRG# 3380*/ oc.id_ordem_compra_gado_contrato, oc.id_ordem_compra_gado,
+       oc.id_contrato, c.descricao, c.data_contrato, c.valor,
+       CASE c.situacao WHEN 1 THEN 'Ag. Liberação' WHEN 2 THEN 'Em Produção' WHEN 3 THEN 'Suspenso'
+                       WHEN 4 THEN 'Concluído' END AS situacao,
+       CASE c.tipo WHEN 'I' THEN 'Consumo Interno' WHEN 'E' THEN 'Exportação' END AS tipo,
+       cl.razao_social AS cliente, rp.razao_social AS trader, NVL(ix.mascara, ',0.00') AS mascara
+FROM orvik_pec.ordem_compra_gado_contrato oc
+JOIN orvik_pcp.contrato c ON c.id_contrato = oc.id_contrato
+LEFT JOIN orvik_fin.cliente cl ON cl.codigo_cliente = c.codigo_cliente
+LEFT JOIN orvik_fin.representante rp ON rp.codigo_representante = c.trader
+LEFT JOIN orvik_fin.indice ix ON ix.codigo_indice = c.codigo_indice
+WHERE oc.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+ORDER BY oc.id_contrato)SQL";
 
 // A frame laid out in rows by the kit.
 QFrame *painel(const FormKit &kit, QWidget *parent, const QString &name)
@@ -90,6 +110,31 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
         "WHERE p.id_entidade = :ID_ENTIDADE_PROPRIETARIO ORDER BY a.data_inclusao DESC, a.id_pecuarista_assinatura DESC "
         "LIMIT 1");
     Q_Item_Ordem_Compra_Gado = kit.NewQuery("Q_Item_Ordem_Compra_Gado", kItens, &DS_Item_Ordem_Compra_Gado);
+    // The insert also writes the justification and who created the item; the update the justification.
+    UPD_Item_Ordem_Compra_Gado = NewUpdateSql(
+        this, Q_Item_Ordem_Compra_Gado,
+        {"ORVIK_PEC.ITEM_ORDEM_COMPRA_GADO",
+         {"ID_ESPECIE_GADO", "QUANTIDADE", "PESO_MEDIO", "VALOR_ARROBA", "ID_ITEM_ORDEM_COMPRA_GADO",
+          "ID_ORDEM_COMPRA_GADO", "OBSERVACAO", "FORMA_PAGAMENTO", "VALOR_PAUTA", "ID_RACA", "SITUACAO",
+          "ALIQUOTA_COMISSAO", "JUSTIFICATIVA", "USUARIO_CRIACAO", "DATA_CRIACAO"},
+         {"ID_ITEM_ORDEM_COMPRA_GADO"},
+         {{"ID_ESPECIE_GADO", ":\"Código\""},
+          {"QUANTIDADE", ":\"Quantidade\""},
+          {"PESO_MEDIO", ":\"Média de Peso\""},
+          {"VALOR_ARROBA", ":\"Valor Arroba\""},
+          {"VALOR_PAUTA", ":\"Valor Pauta\""}}});
+    // The creation columns are the insert's alone.
+    UPD_Item_Ordem_Compra_Gado->ModifySQL.SetText(
+        "UPDATE /*PRG# 3380*/ ORVIK_PEC.ITEM_ORDEM_COMPRA_GADO SET ID_ESPECIE_GADO = :\"Código\", "
+        "QUANTIDADE = :\"Quantidade\", PESO_MEDIO = :\"Média de Peso\", VALOR_ARROBA = :\"Valor Arroba\", "
+        "OBSERVACAO = :OBSERVACAO, FORMA_PAGAMENTO = :FORMA_PAGAMENTO, VALOR_PAUTA = :\"Valor Pauta\", "
+        "ID_RACA = :ID_RACA, SITUACAO = :SITUACAO, ALIQUOTA_COMISSAO = :ALIQUOTA_COMISSAO, "
+        "JUSTIFICATIVA = :JUSTIFICATIVA WHERE ID_ITEM_ORDEM_COMPRA_GADO = :OLD_ID_ITEM_ORDEM_COMPRA_GADO");
+    Q_ContratoVenda = kit.NewQuery("Q_ContratoVenda", kContratos, &DS_ContratoVenda);
+    NewUpdateSql(this, Q_ContratoVenda,
+                 {"ORVIK_PEC.ORDEM_COMPRA_GADO_CONTRATO",
+                  {"ID_ORDEM_COMPRA_GADO_CONTRATO", "ID_ORDEM_COMPRA_GADO", "ID_CONTRATO"},
+                  {"ID_ORDEM_COMPRA_GADO_CONTRATO"}});
 
     // Tool bars.
     bVisualizarCartaoAssinatura = kit.Button(ToolBar1, "bVisualizarCartaoAssinatura", QT_TR_NOOP("&Cartão Assinatura"),
@@ -343,7 +388,41 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
         kit.Column(DBGrid13View, "DBGrid13Pauta", "Valor Pauta", QT_TR_NOOP("Valor Pauta"), 90);
         kit.Column(DBGrid13View, "DBGrid13Valor", "Valor Arroba", QT_TR_NOOP("Valor Unitário"), 100);
         kit.Column(DBGrid13View, "DBGrid13Situacao", "DESCRICAO_SITUACAO", QT_TR_NOOP("Situação Preço"), 160);
+        DBGrid13Comissao = kit.Column(DBGrid13View, "DBGrid13Comissao", "ALIQUOTA_COMISSAO", QT_TR_NOOP("Comissão (%)"), 90);
         itens->addWidget(DBGrid13, 1);
+        SetPopupMenu(DBGrid13, PopupMenu2);
+
+        // Totals in one line: each caption beside its value, then the Funrural discount.
+        auto *totais = new QWidget(tabItens);
+        totais->setObjectName("Panel_Totais");
+        itens->addWidget(totais);
+        auto *linha = new QHBoxLayout(totais);
+        linha->setContentsMargins(4, 2, 4, 2);
+        auto par = [&](const char *nome, const char *legenda, orvik::TDBText *&valor, const char *campoNome,
+                       const char *campo) {
+            auto *l = kit.Make<QLabel>(totais, nome);
+            kit.Caption(l, legenda);
+            valor = kit.Make<TDBText>(totais, campoNome, h(campo));
+            valor->setMinimumWidth(90);
+            linha->addWidget(l);
+            linha->addWidget(valor);
+            linha->addSpacing(16);
+        };
+        par("lblValorTotal", QT_TR_NOOP("Valor Total"), DBText_ValorTotal, "DBText_ValorTotal", "Valor Total");
+        par("lblCabecas", QT_TR_NOOP("Cabeças"), DBText_Cabecas, "DBText_Cabecas", "CABECA");
+        par("lblTotalPauta", QT_TR_NOOP("Total Pauta"), DBText_TotalPauta, "DBText_TotalPauta", "TOTAL_PAUTA");
+        par("lblValorICMS", QT_TR_NOOP("Valor ICMS"), DBText_ValorICMS, "DBText_ValorICMS", "VALOR_ICMS");
+        lblDescricaoFunrural = kit.Make<QLabel>(totais, "lblDescricaoFunrural");
+        lblFunrural = kit.Make<QLabel>(totais, "lblFunrural");
+        lblPercentualFunrural = kit.Make<QLabel>(totais, "lblPercentualFunrural");
+        lblPercentualFunrural->setText("%");
+        DBText_ValorFunrural = kit.Make<TDBText>(totais, "DBText_ValorFunrural", h("VALOR_FUNRURAL"));
+        DBText_ValorFunrural->setMinimumWidth(90);
+        for (QWidget *w : std::initializer_list<QWidget *>{lblDescricaoFunrural, lblFunrural, lblPercentualFunrural,
+                                                           DBText_ValorFunrural})
+            linha->addWidget(w);
+        linha->addStretch(1);
+        lblFunrural->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
     // "Forma de Pagamento": its buttons; the terms come with their own list.

@@ -21,7 +21,9 @@ class TDBRadioGroup;
 class TDBText;
 class TEdit;
 class TcxGrid;
+class TcxGridColumn;
 class TcxGridTableView;
+class UpdateSql;
 } // namespace orvik
 
 class TCF_OrdemCompraDetalhe : public TF_DetailGrid5 {
@@ -149,6 +151,16 @@ public:
     orvik::SpeedButton *SpeedButton13 = nullptr;   // delete
     orvik::TcxGrid *DBGrid13 = nullptr;
     orvik::TcxGridTableView *DBGrid13View = nullptr;
+    orvik::TcxGridColumn *DBGrid13Comissao = nullptr;   // rates by species only
+    // Totals of the order under the items; the Funrural discount with its rate.
+    orvik::TDBText *DBText_ValorTotal = nullptr;
+    orvik::TDBText *DBText_Cabecas = nullptr;
+    orvik::TDBText *DBText_TotalPauta = nullptr;
+    orvik::TDBText *DBText_ValorICMS = nullptr;
+    QLabel *lblDescricaoFunrural = nullptr;
+    QLabel *lblFunrural = nullptr;
+    QLabel *lblPercentualFunrural = nullptr;
+    orvik::TDBText *DBText_ValorFunrural = nullptr;
 
     // "Forma de Pagamento".
     orvik::SpeedButton *SpeedButton15 = nullptr;   // add
@@ -168,6 +180,11 @@ public:
     orvik::Query *Q_PropriedadeRural = nullptr;
     orvik::DataSource *DS_PropriedadeRural = nullptr;
     orvik::Query *Q_PecuaristaCartaoAssinatura = nullptr;
+    // The items (cached updates; each item dialog save applies them).
     orvik::Query *Q_Item_Ordem_Compra_Gado = nullptr;
     orvik::DataSource *DS_Item_Ordem_Compra_Gado = nullptr;
+    orvik::UpdateSql *UPD_Item_Ordem_Compra_Gado = nullptr;
+    // The order's links to sale contracts (no control shows them).
+    orvik::Query *Q_ContratoVenda = nullptr;
+    orvik::DataSource *DS_ContratoVenda = nullptr;
 };

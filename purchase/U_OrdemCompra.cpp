@@ -5,6 +5,7 @@
 #include "framework/db/Errors.h"
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
 #include "framework/report/Report.h"
 #include "framework/report/U_Preview.h"
@@ -12,6 +13,7 @@
 #include "framework/ui/DBLookupComboBox.h"
 #include "framework/ui/DateEdit.h"
 #include "framework/ui/Guard.h"
+#include "framework/ui/Messages.h"
 #include "framework/ui/Planner.h"
 #include "framework/ui/U_DetailGrid5.h"
 #include "purchase/OrdemCompraPlanejador.h"
@@ -375,4 +377,43 @@ void TF_OrdemCompra::B_PrintClick(QObject *)
     std::unique_ptr<report::Report> ppReport1 = Relatorio->MontaRelatorio();
     TF_Preview preview(this);
     preview.Execute(*ppReport1);
+}
+
+bool TF_OrdemCompra::VerificaSituacao(bool validar_recebimento)
+{
+    if (!MainTable->Active() || MainTable->IsEmpty())
+        return true;
+    const double ordem = MainTable->FieldByName("Número Ordem Compra").AsFloat();
+    const QVariantMap o = SelectRow("SELECT /*PRG# 3355*/ situacao, NVL(id_modifica_oc, 0) AS id_modifica_oc, "
+                                    "codigo_empresa FROM orvik_pec.ordem_compra_gado WHERE id_ordem_compra_gado = :ordem",
+                                    {{"ordem", ordem}});
+    // An open change request lets the order change.
+    if (o.value("ID_MODIFICA_OC").toDouble() > 0)
+        return true;
+    const QString situacao = o.value("SITUACAO").toString();
+    auto inclui = [&] {
+        if (situacao != QLatin1String("AP") && situacao != QLatin1String("RE"))
+            return false;
+        const QVariantMap p = SelectRow(
+            "SELECT /*PRG# 3355*/ (SELECT NVL(validar_cota_oc, 0) FROM orvik_pec.parametro_ordem_compra_gado "
+            "         WHERE codigo_empresa = :empresa) AS cota, "
+            "       (SELECT NVL(validar_especie_negociada_oc, 0) FROM orvik_pec.parametros "
+            "         WHERE codigo_empresa = :empresa) AS especie",
+            {{"empresa", o.value("CODIGO_EMPRESA")}});
+        return p.value("COTA").toInt() == 1 || p.value("ESPECIE").toInt() == 1;
+    };
+    QString recusa;
+    if (situacao == QLatin1String("AP") && !inclui())
+        recusa = tr("ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!");
+    else if (situacao == QLatin1String("CA"))
+        recusa = tr("ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!");
+    else if (situacao == QLatin1String("AC"))
+        recusa = tr("ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!");
+    else if (situacao == QLatin1String("RE") && validar_recebimento && !inclui())
+        recusa = tr("ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi "
+                    "recebida!");
+    if (recusa.isEmpty())
+        return true;
+    MessageBox(recusa, tr("Atenção"), MB_OK | MB_ICONWARNING);
+    return false;
 }

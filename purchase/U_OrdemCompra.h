@@ -63,6 +63,10 @@ public:
     // steps are part of the list.
     virtual void AtivaBotoes();
 
+    // Whether the details of the current order may change (items, terms,
+    // advances); false after its message.
+    bool VerificaSituacao(bool validar_recebimento);
+
     // Reopens the line's parameters; the search and the search dialog use it.
     void AbreParametros();
 

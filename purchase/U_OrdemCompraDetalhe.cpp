@@ -84,6 +84,20 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra *lista, QWidget *own
     b_moeda->OnClick = saida(&TF_OrdemCompraDetalhe::b_moedaClick);
     DBEdit4->OnExit = saida(&TF_OrdemCompraDetalhe::DBEdit4Exit);
     bVisualizarCartaoAssinatura->OnClick = saida(&TF_OrdemCompraDetalhe::bVisualizarCartaoAssinaturaClick);
+    SpeedButton6->OnClick = saida(&TF_OrdemCompraDetalhe::SpeedButton6Click);
+    SpeedButton11->OnClick = saida(&TF_OrdemCompraDetalhe::SpeedButton11Click);
+    SpeedButton13->OnClick = saida(&TF_OrdemCompraDetalhe::SpeedButton13Click);
+    Adiciona1->OnClick = [this](QObject *) { SpeedButton6->Click(); };
+    Modifica1->OnClick = [this](QObject *) { SpeedButton11->Click(); };
+    Exclui1->OnClick = [this](QObject *) { SpeedButton13->Click(); };
+    Query &itens = *Q_Item_Ordem_Compra_Gado;
+    itens.AfterInsert = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterInsert(q); };
+    itens.AfterOpen = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterOpen(q); };
+    itens.BeforePost = [this](Query &q) { Q_Item_Ordem_Compra_GadoBeforePost(q); };
+    itens.AfterPost = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterPost(q); };
+    itens.BeforeDelete = [this](Query &q) { Q_Item_Ordem_Compra_GadoBeforeDelete(q); };
+    itens.AfterDelete = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterDelete(q); };
+    Q_ContratoVenda->AfterOpen = [this](Query &q) { Q_ContratoVendaAfterOpen(q); };
     ckbNegociacaoMercadoFuturo->OnClick = [this](QObject *) {
         if (m_mostrado)
             HabilitaNegociacaoMercadoFuturo(ckbNegociacaoMercadoFuturo->isChecked());
@@ -203,6 +217,8 @@ void TF_OrdemCompraDetalhe::FormCreate(QObject *Sender)
 {
     TCF_OrdemCompraDetalhe::FormCreate(Sender);
     FirstTabField = DBEdit1;
+    // Child lists saved with the header, in its transaction.
+    DetailTables << Q_Item_Ordem_Compra_Gado << Q_ContratoVenda;
 }
 
 void TF_OrdemCompraDetalhe::AtivaQuery()
@@ -282,6 +298,9 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
     Q_Tipo_Entidade->Open();
     AtivaQuery();
 
+    // 14.
+    abreContratos();
+
     // 15.
     DBCheckBox4->setText(parametro("UTILIZA_ALIQUOTA_DESCONTO") == 1 ? tr("Funrural Livre") : tr("Desconto Livre"));
     DBCheckBox_DesconsideraDespesa->setVisible(parametro("IMPRIME_DESPESAS_ACESSORIAS_OC") != 0);
@@ -326,7 +345,11 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
                                        .toInt();
     const QString situacao = t.FieldByName("Situação").AsString();
     if (parametro("APROVACAO_ORDEM_COMPRA") == 1 && (situacao == "AP" || situacao == "RE" || situacao == "FE")) {
+        SpeedButton6->setEnabled(habilitaBotaoInclui());
+        Adiciona1->setEnabled(SpeedButton6->isEnabled());
         SpeedButton11->setEnabled(false);
+        Modifica1->setEnabled(false);
+        Exclui1->setEnabled(false);
         SpeedButton13->setEnabled(false);
         for (QWidget *w : std::initializer_list<QWidget *>{DBEdit1, SpeedButton12, DBEdit2, SpeedButton9, DBEdit3,
                                                            SpeedButton10, DBEDT_ResponsavelAbate, BTN_ResponsavelAbate,
@@ -350,7 +373,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
 
     // 23-25.
     DBCheckBox_ProgramaBonus->setVisible(parametroCompra("PROGRAMA_BONUS") == 1);
-    atualizaAliquotaFunrural();
+    funrural();
     lblCAR->setVisible(true);
     DBText_CAR->setVisible(true);
 
@@ -434,6 +457,41 @@ void TF_OrdemCompraDetalhe::B_NovoClick(QObject *Sender)
     if (!Q_Parametros->Active())
         Q_Parametros->Open();
     AtivaQuery();
+    abreContratos();
+}
+
+void TF_OrdemCompraDetalhe::abreContratos()
+{
+    Q_ContratoVenda->Close();
+    Q_ContratoVenda->ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(numero("Número Ordem Compra"));
+    Q_ContratoVenda->Open();
+}
+
+// The Funrural discount under the totals, shown when the company prints the
+// INSS and the order has no free Funrural.
+void TF_OrdemCompraDetalhe::funrural()
+{
+    const std::initializer_list<QWidget *> rotulos{lblDescricaoFunrural, lblPercentualFunrural, DBText_ValorFunrural,
+                                                  lblFunrural};
+    const bool imprime = parametro("IMPRIME_INSS") == 1;
+    for (QWidget *w : rotulos)
+        w->setVisible(imprime);
+    if (!imprime)
+        return;
+    if (numero("Funrural") != 0) {
+        lblFunrural->setText("0");
+        lblDescricaoFunrural->clear();
+        for (QWidget *w : rotulos)
+            w->hide();
+    } else {
+        lblFunrural->setText(Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                                 ? Q_Parametros->FieldByName("FUNRURAL_PESSOA_FISICA").AsString()
+                                 : QString());
+        lblDescricaoFunrural->setText(Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                                          ? Q_Parametros->FieldByName("DESCRICAO_FUNRURAL").AsString()
+                                          : QString());
+    }
+    atualizaAliquotaFunrural();
 }
 
 void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera)
@@ -1076,8 +1134,6 @@ void TF_OrdemCompraDetalhe::AtivaVinculoRecebimento() {}
 void TF_OrdemCompraDetalhe::AtivaMonitoramento() {}
 void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento() {}
 void TF_OrdemCompraDetalhe::Ativa_Adiantamento() {}
-void TF_OrdemCompraDetalhe::AtualizaComissaoItens() {}
-void TF_OrdemCompraDetalhe::atualizaAliquotaFunrural() {}
 
 // Totals of the order from its items: value, heads, pauta, and the ICMS and
 // Funrural on the pauta by the state's and the property's rates (each group
@@ -1114,6 +1170,7 @@ FROM (SELECT ROUND(SUM(i.peso_medio * i.valor_arroba * i.quantidade), 2) AS valo
     h.FieldByName("Valor Total").SetValue(t.value("VALOR_TOTAL"));
     h.FieldByName("CABECA").SetValue(t.value("CABECAS"));
     h.FieldByName("TOTAL_PAUTA").SetValue(t.value("VALOR_PAUTA"));
+    GravaValoresParcelas(false);
 }
 
 TComissaoEspecie TF_OrdemCompraDetalhe::ComissaoEspecie(const QString &codigoAssessor, const TComissaoEspecie &atual) const

@@ -12,9 +12,13 @@
 #include <QString>
 
 class TF_OrdemCompra;
+class TF_OrdemCompraItens;
+
+class QDate;
 
 namespace orvik {
 class ControlEvents;
+class Query;
 }
 
 // The commission type of an adviser: its id, whether it takes a rate per
@@ -109,6 +113,40 @@ public:
     virtual void HabilitaNegociacaoMercadoFuturo(bool AHabilitar);
     virtual void CalculaTotais();
 
+    // Items (the item dialog edits the current row; the rules run on its post).
+    virtual void SpeedButton6Click(QObject *Sender);    // add
+    virtual void SpeedButton11Click(QObject *Sender);   // change
+    virtual void SpeedButton13Click(QObject *Sender);   // delete
+    virtual void Q_Item_Ordem_Compra_GadoAfterInsert(orvik::Query &DataSet);
+    virtual void Q_Item_Ordem_Compra_GadoAfterOpen(orvik::Query &DataSet);
+    virtual void Q_Item_Ordem_Compra_GadoBeforePost(orvik::Query &DataSet);
+    virtual void Q_Item_Ordem_Compra_GadoAfterPost(orvik::Query &DataSet);
+    virtual void Q_Item_Ordem_Compra_GadoBeforeDelete(orvik::Query &DataSet);
+    virtual void Q_Item_Ordem_Compra_GadoAfterDelete(orvik::Query &DataSet);
+    virtual void Q_ContratoVendaAfterOpen(orvik::Query &DataSet);
+    // False (after its message) when a closed slaughter lot refuses item changes.
+    bool validarLoteEncerradoComNegociacaoOC();
+    // No live settlement, a second login and that user's right to change
+    // negotiated values; aborts when refused.
+    bool ValidaAlteracaoValorNegociado();
+    // The lot-price check of the billing release over `precos` (the lot
+    // prices of the current lot: ID_LOTE_ABATE_PRECO, ID_ESPECIE_GADO,
+    // VALOR_UNITARIO, UNITARIO_CALCULADO, VALOR_UNITARIO_ORIGINAL); aborts
+    // when refused, marking every item 'A', else marks them 'L'.
+    void ValidaPrecosLoteCota(orvik::Query &precos);
+    // Copies and removals of the order's discount table by species.
+    virtual void InsereTabelaDescontoEspecie(double ordem, double especie, double empresa);
+    virtual void RemoveTabelaDescontoEspecie(double item, double ordem, double especie, double empresa);
+    // Reopens the payment terms after an intermediate save.
+    virtual void AtivaFormaPagamento();
+    // Rewrites the payment terms' instalment values and cash after the total changed.
+    virtual void GravaValoresParcelas(bool refresh);
+    void HabilitaValorComissao(bool habilita);
+    // VALIDAR_ESPECIE_NEGOCIADA_OC of the company.
+    int validarEspecieNegociada() const;
+    // The item dialog while one is open.
+    TF_OrdemCompraItens *F_OrdemCompraItens = nullptr;
+
     // Commission of the adviser with this entity code (`atual` keeps its id for an empty code).
     TComissaoEspecie ComissaoEspecie(const QString &codigoAssessor, const TComissaoEspecie &atual = {}) const;
     // The rate of a species in a commission type; raises when it has none.
@@ -135,5 +173,16 @@ private:
     bool relacionada(double idEntidade, const char *tipo) const;
     void atualizaPautaItens();
     void pesquisa(orvik::ControlEvents *edit, const QString &sql, const char *campo);
+    void abreContratos();
+    void funrural();
+    // Saves the header before an item changes and puts it back into edit.
+    void gravaIntermediaria();
+    // Opens the item dialog for `operacao` (0 new, 1 change, 2 delete); true when it saved.
+    bool abreItem(int operacao);
+    void controleCota(orvik::Query &item);
+    void tabelaPreco(orvik::Query &item);
+    void marcaItens(const QString &situacao);
+    QDate dataCota() const;
+    QString metodoCota() const;
     bool m_mostrado = false;
 };

@@ -327,6 +327,22 @@
         <source>Reabrir previsão de Escala de Abate por linha</source>
         <translation>Reopen the slaughter schedule forecast by line</translation>
     </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!</source>
+        <translation>ATTENTION! Operation not allowed! This purchase order is approved!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!</source>
+        <translation>ATTENTION! Operation not allowed! This purchase order is cancelled!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!</source>
+        <translation>ATTENTION! Operation not allowed! This purchase order is calculated!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi recebida!</source>
+        <translation>ATTENTION! Operation not allowed! This purchase order cannot be changed because it was already received!</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraLista</name>
@@ -887,6 +903,26 @@
         <source>Ordem Compra Origem</source>
         <translation>Origin Purchase Order</translation>
     </message>
+    <message>
+        <source>Comissão (%)</source>
+        <translation>Commission (%)</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Cabeças</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>Total Pauta</source>
+        <translation>Tax List Total</translation>
+    </message>
+    <message>
+        <source>Valor ICMS</source>
+        <translation>ICMS Value</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraDetalhe</name>
@@ -1013,6 +1049,212 @@
     <message>
         <source>Aprovado</source>
         <translation>Approved</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Raça não informada! </source>
+        <translation>ATTENTION: Breed not given! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Espécie não informada! </source>
+        <translation>ATTENTION: Species not given! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Quantidade não informada! </source>
+        <translation>ATTENTION: Quantity not given! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Média de peso não informada! </source>
+        <translation>ATTENTION: Average weight not given! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Valor unitário não informado! </source>
+        <translation>ATTENTION: Unit value not given! </translation>
+    </message>
+    <message>
+        <source>Atenção: Raça não cadastrada!</source>
+        <translation>Attention: Breed not registered!</translation>
+    </message>
+    <message>
+        <source>Atenção: Espécie não cadastrada!</source>
+        <translation>Attention: Species not registered!</translation>
+    </message>
+    <message>
+        <source>Atenção: A espécie informada já foi cadastrada para esta ordem de compra.</source>
+        <translation>Attention: The species given is already on this purchase order.</translation>
+    </message>
+    <message>
+        <source>É necessário informar uma Justificativa para a inclusão do item!</source>
+        <translation>A justification must be given to add the item!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe classificação pesagem para a Espécie Informada!</source>
+        <translation>Attention! There is no weighing classification for the species given!</translation>
+    </message>
+    <message>
+        <source>Não existe Cota para esta data! </source>
+        <translation>There is no quota for this date! </translation>
+    </message>
+    <message>
+        <source>Valor ultrapassa a Cota! O Valor à Vista permitido é </source>
+        <translation>Value exceeds the quota! The cash value allowed is </translation>
+    </message>
+    <message>
+        <source>Valor ultrapassa a Cota! O Valor à Prazo permitido é </source>
+        <translation>Value exceeds the quota! The term value allowed is </translation>
+    </message>
+    <message>
+        <source>Atenção! Espécie %1-%2 não localizada na Tabela de Preço Originação %3 - %4</source>
+        <translation>Attention! Species %1-%2 not found in origination price table %3 - %4</translation>
+    </message>
+    <message>
+        <source>Atenção!! O Lote já foi encerrado.</source>
+        <translation>Attention!! The lot is already closed.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!</source>
+        <translation>Operation not allowed! This purchase order already has settlement(s)!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de funcionário.</source>
+        <translation>User without permission to change the negotiated value and term! Check the permissions in the employee register.</translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar a(s) forma(s) de pagamento(s) para a Ordem de Compra!</source>
+        <translation>The payment term(s) of the purchase order must be registered!</translation>
+    </message>
+    <message>
+        <source>Não Existe Cota Cadastrada para esta Data!</source>
+        <translation>There is no quota registered for this date!</translation>
+    </message>
+    <message>
+        <source>O Valor Negociado Ultrapassa o valor da cota %1 !</source>
+        <translation>The negotiated value exceeds the quota value %1 !</translation>
+    </message>
+    <message>
+        <source>É Necessário Fazer a Liberação de Preço para este Lote!</source>
+        <translation>A price release is needed for this lot!</translation>
+    </message>
+    <message>
+        <source>Valor ultrapassa a Liberação de Preço! O Valor à Vista permitido é </source>
+        <translation>Value exceeds the price release! The cash value allowed is </translation>
+    </message>
+    <message>
+        <source>Valor ultrapassa a Liberação de Preço! O Valor à Prazo permitido é </source>
+        <translation>Value exceeds the price release! The term value allowed is </translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraItens</name>
+    <message>
+        <source>Itens da Compra de Gado</source>
+        <translation>Cattle Purchase Items</translation>
+    </message>
+    <message>
+        <source>Raça</source>
+        <translation>Breed</translation>
+    </message>
+    <message>
+        <source>Pesquisa Raça</source>
+        <translation>Search Breed</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Pesquisa Espécie</source>
+        <translation>Search Species</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation>Average Weight</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Forma de Pagamento</source>
+        <translation>Payment Form</translation>
+    </message>
+    <message>
+        <source>A vista</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>A prazo</source>
+        <translation>Term</translation>
+    </message>
+    <message>
+        <source>Comissáo (%)</source>
+        <translation>Commission (%)</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraItens</name>
+    <message>
+        <source>Atenção! Esta espécie %1 está inativado no sistema!</source>
+        <translation>Attention! The species %1 is inactive in the system!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraDetalheJustificativa</name>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Informe a justificativa por modificar o valor unitário</source>
+        <translation>Give the reason for changing the unit value</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraDetalheJustificativa</name>
+    <message>
+        <source>É necessário informar a Justificativa! </source>
+        <translation>The justification must be given! </translation>
+    </message>
+</context>
+<context>
+    <name>TCF_JustificativaOrdemCompraGado</name>
+    <message>
+        <source>Justificativa Ordem de Compra Gado</source>
+        <translation>Cattle Purchase Order Justification</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Save</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraJustificativaPreco</name>
+    <message>
+        <source>Justifique Negociação Acima da Tabela de Preços</source>
+        <translation>Justify Negotiation Above the Price Table</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancel</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the window</translation>
     </message>
 </context>
 </TS>

@@ -327,6 +327,22 @@
         <source>Reabrir previsão de Escala de Abate por linha</source>
         <translation>Reabrir previsión de Escala de Faena por línea</translation>
     </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!</source>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra está aprobada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!</source>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra está cancelada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!</source>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra está calculada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi recebida!</source>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra no puede modificarse porque ya fue recibida!</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraLista</name>
@@ -887,6 +903,26 @@
         <source>Ordem Compra Origem</source>
         <translation>Orden Compra Origen</translation>
     </message>
+    <message>
+        <source>Comissão (%)</source>
+        <translation>Comisión (%)</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Cabeças</source>
+        <translation>Cabezas</translation>
+    </message>
+    <message>
+        <source>Total Pauta</source>
+        <translation>Total Pauta</translation>
+    </message>
+    <message>
+        <source>Valor ICMS</source>
+        <translation>Valor ICMS</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraDetalhe</name>
@@ -1013,6 +1049,212 @@
     <message>
         <source>Aprovado</source>
         <translation>Aprobado</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Raça não informada! </source>
+        <translation>ATENCIÓN: ¡Raza no informada! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Espécie não informada! </source>
+        <translation>ATENCIÓN: ¡Especie no informada! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Quantidade não informada! </source>
+        <translation>ATENCIÓN: ¡Cantidad no informada! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Média de peso não informada! </source>
+        <translation>ATENCIÓN: ¡Peso promedio no informado! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Valor unitário não informado! </source>
+        <translation>ATENCIÓN: ¡Valor unitario no informado! </translation>
+    </message>
+    <message>
+        <source>Atenção: Raça não cadastrada!</source>
+        <translation>Atención: ¡Raza no registrada!</translation>
+    </message>
+    <message>
+        <source>Atenção: Espécie não cadastrada!</source>
+        <translation>Atención: ¡Especie no registrada!</translation>
+    </message>
+    <message>
+        <source>Atenção: A espécie informada já foi cadastrada para esta ordem de compra.</source>
+        <translation>Atención: La especie informada ya fue registrada para esta orden de compra.</translation>
+    </message>
+    <message>
+        <source>É necessário informar uma Justificativa para a inclusão do item!</source>
+        <translation>¡Es necesario informar una justificación para incluir el ítem!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe classificação pesagem para a Espécie Informada!</source>
+        <translation>¡Atención! ¡No existe clasificación de pesaje para la especie informada!</translation>
+    </message>
+    <message>
+        <source>Não existe Cota para esta data! </source>
+        <translation>¡No existe cuota para esta fecha! </translation>
+    </message>
+    <message>
+        <source>Valor ultrapassa a Cota! O Valor à Vista permitido é </source>
+        <translation>¡El valor supera la cuota! El valor al contado permitido es </translation>
+    </message>
+    <message>
+        <source>Valor ultrapassa a Cota! O Valor à Prazo permitido é </source>
+        <translation>¡El valor supera la cuota! El valor a plazo permitido es </translation>
+    </message>
+    <message>
+        <source>Atenção! Espécie %1-%2 não localizada na Tabela de Preço Originação %3 - %4</source>
+        <translation>¡Atención! Especie %1-%2 no encontrada en la tabla de precios de originación %3 - %4</translation>
+    </message>
+    <message>
+        <source>Atenção!! O Lote já foi encerrado.</source>
+        <translation>¡¡Atención!! El lote ya fue cerrado.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!</source>
+        <translation>¡Operación no permitida! ¡Ya existe(n) liquidación(es) relacionada(s) a esta orden de compra!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de funcionário.</source>
+        <translation>¡Usuario sin permiso para cambiar el valor y plazo negociados! Verifique los permisos en el registro de empleados.</translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar a(s) forma(s) de pagamento(s) para a Ordem de Compra!</source>
+        <translation>¡Es necesario registrar la(s) forma(s) de pago de la orden de compra!</translation>
+    </message>
+    <message>
+        <source>Não Existe Cota Cadastrada para esta Data!</source>
+        <translation>¡No existe cuota registrada para esta fecha!</translation>
+    </message>
+    <message>
+        <source>O Valor Negociado Ultrapassa o valor da cota %1 !</source>
+        <translation>¡El valor negociado supera el valor de la cuota %1 !</translation>
+    </message>
+    <message>
+        <source>É Necessário Fazer a Liberação de Preço para este Lote!</source>
+        <translation>¡Es necesario liberar el precio para este lote!</translation>
+    </message>
+    <message>
+        <source>Valor ultrapassa a Liberação de Preço! O Valor à Vista permitido é </source>
+        <translation>¡El valor supera la liberación de precio! El valor al contado permitido es </translation>
+    </message>
+    <message>
+        <source>Valor ultrapassa a Liberação de Preço! O Valor à Prazo permitido é </source>
+        <translation>¡El valor supera la liberación de precio! El valor a plazo permitido es </translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraItens</name>
+    <message>
+        <source>Itens da Compra de Gado</source>
+        <translation>Ítems de la Compra de Ganado</translation>
+    </message>
+    <message>
+        <source>Raça</source>
+        <translation>Raza</translation>
+    </message>
+    <message>
+        <source>Pesquisa Raça</source>
+        <translation>Buscar Raza</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Pesquisa Espécie</source>
+        <translation>Buscar Especie</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation>Peso Promedio</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Forma de Pagamento</source>
+        <translation>Forma de Pago</translation>
+    </message>
+    <message>
+        <source>A vista</source>
+        <translation>Al contado</translation>
+    </message>
+    <message>
+        <source>A prazo</source>
+        <translation>A plazo</translation>
+    </message>
+    <message>
+        <source>Comissáo (%)</source>
+        <translation>Comisión (%)</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraItens</name>
+    <message>
+        <source>Atenção! Esta espécie %1 está inativado no sistema!</source>
+        <translation>¡Atención! ¡La especie %1 está inactiva en el sistema!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraDetalheJustificativa</name>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Informe a justificativa por modificar o valor unitário</source>
+        <translation>Informe la justificación por modificar el valor unitario</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraDetalheJustificativa</name>
+    <message>
+        <source>É necessário informar a Justificativa! </source>
+        <translation>¡Es necesario informar la justificación! </translation>
+    </message>
+</context>
+<context>
+    <name>TCF_JustificativaOrdemCompraGado</name>
+    <message>
+        <source>Justificativa Ordem de Compra Gado</source>
+        <translation>Justificación Orden de Compra de Ganado</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Grabar</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraJustificativaPreco</name>
+    <message>
+        <source>Justifique Negociação Acima da Tabela de Preços</source>
+        <translation>Justifique la Negociación por Encima de la Tabla de Precios</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancelar</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
     </message>
 </context>
 </TS>

@@ -40,8 +40,8 @@ INSERT INTO orvik_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, s
        id_entidade_proprietario) VALUES
   (901, 1, 'AP', DATE '2030-03-02', 5001), (902, 1, 'AC', DATE '2030-02-20', 5002),
   (903, 1, 'PE', DATE '2030-03-01', 5001), (904, 1, 'CA', DATE '2030-03-01', 5001);
-INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamento_ordem_compra, id_ordem_compra_gado,
-       forma_pagamento, porcentagem, data, valor_parcela) VALUES
+INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,
+       codigo_forma_pagamento, porcentagem, data, valor_parcela) VALUES
   (91, 901, 1, 60, DATE '2030-03-04', 18000), (92, 901, 2, 40, DATE '2030-03-04', 12000),
   (93, 903, 1, 100, DATE '2030-03-04', 7777), (94, 904, 1, 100, DATE '2030-03-05', 8888);
 INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, data_acerto, encerrado, situacao_acerto) VALUES

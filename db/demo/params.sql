@@ -399,8 +399,8 @@ INSERT INTO orvik_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, s
   (106, 1, 'AC', CURRENT_DATE - 8, 5004),
   (201, 2, 'AP', CURRENT_DATE, 5003);
 ALTER SEQUENCE orvik_pec.sq_ordem_compra_gado RESTART WITH 202;
-INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamento_ordem_compra, id_ordem_compra_gado,
-       forma_pagamento, porcentagem, data, valor_parcela) VALUES
+INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,
+       codigo_forma_pagamento, porcentagem, data, valor_parcela) VALUES
   (1, 101, 1, 50, CURRENT_DATE, 92750.00),
   (2, 101, 2, 50, CURRENT_DATE + 7, 92750.00),
   (3, 103, 1, 100, CURRENT_DATE + 3, 48600.00),
@@ -409,7 +409,9 @@ INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamento_ordem_com
   (6, 105, 2, 70, CURRENT_DATE + 10, 89670.00),
   (7, 106, 1, 100, CURRENT_DATE + 4, 74300.00),
   (8, 201, 1, 100, CURRENT_DATE + 1, 112480.00);
-ALTER SEQUENCE orvik_pec.sq_forma_pagamento_ordem_compra RESTART WITH 9;
+UPDATE orvik_pec.forma_pagamento_ordem_compra
+  SET forma_pagamento = CASE codigo_forma_pagamento WHEN 1 THEN 'VI' ELSE 'PR' END;
+ALTER SEQUENCE orvik_pec.sq_forma_pagamento_compra RESTART WITH 9;
 INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, data_acerto, encerrado, situacao_acerto) VALUES
   (1, 102, CURRENT_DATE - 4, 1, 'C'), (2, 106, CURRENT_DATE - 6, 1, 'C'), (3, 101, NULL, 0, 'C');
 ALTER SEQUENCE orvik_pec.sq_acerto RESTART WITH 4;

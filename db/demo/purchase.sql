@@ -153,3 +153,44 @@ INSERT INTO orvik_pec.ordem_compra_monitoramento (id_ordem_compra_monitoramento,
 ALTER SEQUENCE orvik_pec.sq_ordem_compra_monitoramento RESTART WITH 4;
 INSERT INTO orvik_pec.previsao_escala_abate (id_linha_producao, data_abate, situacao, usuario) VALUES
   (1, CURRENT_DATE - 1, 'F', 'gerente'), (1, CURRENT_DATE - 6, 'F', 'gerente');
+
+-- Breeds, the weighing classifications of the bought species, today's quota
+-- of company 1, a price release of order 107, the advisers' commission types,
+-- the reclassification motives and a sale contract linked to order 101.
+INSERT INTO orvik_pec.raca (id_raca, codigo_raca, descricao) VALUES
+  (1, 'NEL', 'Nelore'), (2, 'ANG', 'Angus'), (3, 'CRU', 'Cruzamento Industrial'), (4, 'BRA', 'Brahman');
+ALTER SEQUENCE orvik_pec.sq_raca RESTART WITH 5;
+UPDATE orvik_pec.item_ordem_compra_gado SET id_raca = CASE WHEN id_especie_gado IN (1, 4) THEN 1 ELSE 3 END,
+  usuario_criacao = 'comprador', data_criacao = LOCALTIMESTAMP(0) - INTERVAL '7 days';
+INSERT INTO orvik_pec.classificacao_pesagem (id_classificacao_pesagem, codigo_empresa, id_especie_gado, descricao)
+  SELECT e.codigo_empresa * 10 + g.id_especie_gado, e.codigo_empresa, g.id_especie_gado, g.descricao
+  FROM orvik_fis.empresa e CROSS JOIN orvik_pec.especie_gado g WHERE e.codigo_empresa IN (1, 2) AND g.ativo = 1;
+ALTER SEQUENCE orvik_pec.sq_classificacao_pesagem RESTART WITH 100;
+INSERT INTO orvik_pec.cota_compra_gado (id_cota_compra_gado, data, codigo_empresa) VALUES (1, CURRENT_DATE, 1);
+INSERT INTO orvik_pec.item_cota_compra_gado (id_cota_compra_gado, id_especie_gado, uf, preco_avista, preco_aprazo)
+  SELECT 1, g.id_especie_gado, u.uf, 300 + g.id_especie_gado * 5, 305 + g.id_especie_gado * 5
+  FROM orvik_pec.especie_gado g CROSS JOIN (VALUES ('MS'), ('GO')) u(uf) WHERE g.ativo = 1;
+ALTER SEQUENCE orvik_pec.sq_cota_compra_gado RESTART WITH 2;
+INSERT INTO orvik_pec.liberacao_cota (codigo_empresa, id_ordem_compra_gado, id_especie_gado, forma_pagamento,
+       data_vencimento, valor_arroba_liberado, usuario) VALUES (1, 107, 2, 'VI', CURRENT_DATE, 320.00, 'gerente');
+INSERT INTO orvik_pec.tipo_comissao (id_tipo_comissao, descricao, metodo_calculo, tipo_valor_percentual,
+       utiliza_especie, alterar_aliquota_negociacao) VALUES
+  (1, 'Percentual por Espécie', 'P', 'E', 1, 1), (2, 'Valor Fixo por Ordem', 'F', NULL, 0, 0);
+INSERT INTO orvik_pec.tipo_comissao_especie (id_tipo_comissao, id_especie_gado, aliquota_comissao)
+  SELECT 1, id_especie_gado, 1.5 FROM orvik_pec.especie_gado WHERE ativo = 1;
+INSERT INTO orvik_pec.assessor_pecuario (id_assessor_pecuario, id_entidade, id_tipo_comissao) VALUES
+  (1, 6101, 1), (2, 6102, 2);
+UPDATE orvik_pec.item_ordem_compra_gado i SET aliquota_comissao = 1.5
+  FROM orvik_pec.ordem_compra_gado o WHERE o.id_ordem_compra_gado = i.id_ordem_compra_gado
+   AND o.id_entidade_acessor = 6101;
+INSERT INTO orvik_pec.motivo_reclassificacao (id_motivo_reclassificacao, descricao) VALUES
+  (1, 'Erro de tipificação na pesagem'), (2, 'Carcaça com contusão'), (3, 'Acordo comercial com o pecuarista');
+INSERT INTO orvik_fin.representante (codigo_representante, razao_social) VALUES (1, 'Trading Boi Exportação Ltda');
+INSERT INTO orvik_pcp.contrato (id_contrato, descricao, data_contrato, valor, situacao, tipo, trader, codigo_indice)
+  VALUES (1, 'Cortes Traseiros - Exportação', CURRENT_DATE - 20, 1250000.00, 2, 'E', 1, 1);
+INSERT INTO orvik_pec.ordem_compra_gado_contrato (id_ordem_compra_gado, id_contrato) VALUES (101, 1);
+INSERT INTO orvik_pec.pauta_compra_gado (id_pauta_compra_gado, uf, id_especie_gado, valor, desconto_icms)
+  SELECT ROW_NUMBER() OVER (ORDER BY u.uf, g.id_especie_gado), u.uf, g.id_especie_gado,
+         CASE g.id_especie_gado WHEN 1 THEN 4200 WHEN 2 THEN 3100 WHEN 3 THEN 2900 ELSE 4000 END, 0
+  FROM orvik_pec.especie_gado g CROSS JOIN (VALUES ('MS'), ('GO')) u(uf) WHERE g.id_especie_gado <= 4;
+UPDATE orvik_mat.estado SET aliquota_icms_gado = 12 WHERE uf IN ('MS', 'GO');

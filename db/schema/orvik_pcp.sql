@@ -11,3 +11,18 @@ CREATE TABLE orvik_pcp.linha_producao (
   utiliza_integ_api_kestrova numeric(1) DEFAULT 0
 );
 CREATE INDEX linha_producao_empresa ON orvik_pcp.linha_producao (codigo_empresa);
+
+-- Sale contracts. SITUACAO 1 awaiting release, 2 in production, 3 suspended,
+-- 4 concluded; TIPO 'I' internal consumption, 'E' export; TRADER the
+-- representative; CODIGO_INDICE the contract's currency.
+CREATE TABLE orvik_pcp.contrato (
+  id_contrato     numeric(10) PRIMARY KEY,
+  descricao       varchar(100) NOT NULL,
+  data_contrato   date,
+  valor           numeric(15,2) DEFAULT 0,
+  situacao        numeric(1) DEFAULT 1,
+  tipo            varchar(1),
+  codigo_cliente  numeric(10) REFERENCES orvik_fin.cliente,
+  trader          numeric(10) REFERENCES orvik_fin.representante,
+  codigo_indice   numeric(6) REFERENCES orvik_fin.indice
+);

@@ -670,8 +670,66 @@ CREATE INDEX ordem_compra_gado_empresa ON orvik_pec.ordem_compra_gado (codigo_em
 CREATE INDEX ordem_compra_gado_abate ON orvik_pec.ordem_compra_gado (data_abate, id_linha_producao);
 CREATE INDEX ordem_compra_gado_proprietario ON orvik_pec.ordem_compra_gado (id_entidade_proprietario);
 
+-- Cattle breeds.
+CREATE SEQUENCE orvik_pec.sq_raca;
+CREATE TABLE orvik_pec.raca (
+  id_raca      numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_raca'),
+  codigo_raca  varchar(10) NOT NULL,
+  descricao    varchar(60) NOT NULL
+);
+CREATE UNIQUE INDEX raca_codigo ON orvik_pec.raca (codigo_raca);
+
+-- Weighing classifications of a company's species (the carcass weighings and
+-- lot prices classify by them; an order item needs one for its species).
+CREATE SEQUENCE orvik_pec.sq_classificacao_pesagem;
+CREATE TABLE orvik_pec.classificacao_pesagem (
+  id_classificacao_pesagem  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_classificacao_pesagem'),
+  codigo_empresa            numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  id_especie_gado           numeric(10) NOT NULL REFERENCES orvik_pec.especie_gado,
+  descricao                 varchar(60)
+);
+CREATE INDEX classificacao_pesagem_especie ON orvik_pec.classificacao_pesagem (id_especie_gado, codigo_empresa);
+
+-- Daily purchase quota of a company: the cash and term price per arroba of a
+-- species in a state; for a day the quota of the highest id counts.
+CREATE SEQUENCE orvik_pec.sq_cota_compra_gado;
+CREATE TABLE orvik_pec.cota_compra_gado (
+  id_cota_compra_gado  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_cota_compra_gado'),
+  data                 date NOT NULL,
+  codigo_empresa       numeric(4) NOT NULL REFERENCES orvik_fis.empresa
+);
+CREATE INDEX cota_compra_gado_dia ON orvik_pec.cota_compra_gado (codigo_empresa, data);
+CREATE SEQUENCE orvik_pec.sq_item_cota_compra_gado;
+CREATE TABLE orvik_pec.item_cota_compra_gado (
+  id_item_cota_compra_gado  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_item_cota_compra_gado'),
+  id_cota_compra_gado       numeric(10) NOT NULL REFERENCES orvik_pec.cota_compra_gado ON DELETE CASCADE,
+  id_especie_gado           numeric(10) NOT NULL REFERENCES orvik_pec.especie_gado,
+  uf                        varchar(2) NOT NULL,
+  preco_avista              numeric(15,2) DEFAULT 0,
+  preco_aprazo              numeric(15,2) DEFAULT 0
+);
+CREATE INDEX item_cota_compra_gado_cota ON orvik_pec.item_cota_compra_gado (id_cota_compra_gado);
+
+-- Price releases above the quota: per order, species and payment form ('VI'
+-- cash, 'PR' term) for the quota day.
+CREATE SEQUENCE orvik_pec.sq_liberacao_cota;
+CREATE TABLE orvik_pec.liberacao_cota (
+  id_liberacao_cota      numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_liberacao_cota'),
+  codigo_empresa         numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  id_ordem_compra_gado   numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado ON DELETE CASCADE,
+  id_especie_gado        numeric(10) NOT NULL REFERENCES orvik_pec.especie_gado,
+  forma_pagamento        varchar(2) NOT NULL,
+  data_vencimento        date NOT NULL,
+  valor_arroba_liberado  numeric(15,2) NOT NULL,
+  usuario                varchar(63),
+  data                   timestamp(0) DEFAULT LOCALTIMESTAMP(0)
+);
+CREATE INDEX liberacao_cota_ordem ON orvik_pec.liberacao_cota (id_ordem_compra_gado, id_especie_gado);
+
 -- Cattle items of an order: heads, average weight (kg), price per arroba and
--- the tax list price (pauta).
+-- the tax list price (pauta). SITUACAO: the price check ('O' within the quota,
+-- 'L' released, 'A' awaiting a release; 'PO', 'DM', 'AM' against the price
+-- table); JUSTIFICATIVA: why an item was added to an approved order.
 CREATE SEQUENCE orvik_pec.sq_item_ordem_compra_gado;
 CREATE TABLE orvik_pec.item_ordem_compra_gado (
   id_item_ordem_compra_gado  numeric(10) PRIMARY KEY,
@@ -683,9 +741,23 @@ CREATE TABLE orvik_pec.item_ordem_compra_gado (
   valor_pauta                numeric(15,2) DEFAULT 0,
   observacao                 varchar(4000),
   forma_pagamento            varchar(2) DEFAULT 'VI',
-  situacao                   varchar(2) DEFAULT 'O'
+  situacao                   varchar(2) DEFAULT 'O',
+  id_raca                    numeric(10) REFERENCES orvik_pec.raca,
+  aliquota_comissao          numeric(9,4),
+  justificativa              varchar(4000),
+  usuario_criacao            varchar(63),
+  data_criacao               timestamp(0)
 );
 CREATE INDEX item_ordem_compra_gado_ordem ON orvik_pec.item_ordem_compra_gado (id_ordem_compra_gado);
+
+-- Links of an order to sale contracts of the production planning.
+CREATE SEQUENCE orvik_pec.sq_ordem_compra_gado_contrato;
+CREATE TABLE orvik_pec.ordem_compra_gado_contrato (
+  id_ordem_compra_gado_contrato  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_ordem_compra_gado_contrato'),
+  id_ordem_compra_gado           numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado ON DELETE CASCADE,
+  id_contrato                    numeric(10) NOT NULL REFERENCES orvik_pcp.contrato
+);
+CREATE INDEX ordem_compra_gado_contrato_ordem ON orvik_pec.ordem_compra_gado_contrato (id_ordem_compra_gado);
 
 -- Change requests of an approved or received order, with the item and
 -- instalment values they change.
@@ -741,7 +813,10 @@ CREATE TABLE orvik_pec.lote_abate (
   desconto_quilos         numeric(15,3),
   rendimento_negociado    numeric(9,2),
   -- 'C' priced (ready to be settled)
-  situacao_lote           varchar(1)
+  situacao_lote           varchar(1),
+  -- the lot's closing (both set once it is closed)
+  data_encerramento       timestamp(0),
+  usuario_encerramento    varchar(63)
 );
 CREATE INDEX lote_abate_ordem ON orvik_pec.lote_abate (id_ordem_compra_gado);
 CREATE INDEX lote_abate_dia ON orvik_pec.lote_abate (codigo_empresa, id_linha_producao, data_abate, sequencia);
@@ -778,6 +853,23 @@ CREATE TABLE orvik_pec.lote_abate_preco (
   id_motivo_reclassificacao       numeric(10)
 );
 CREATE INDEX lote_abate_preco_lote ON orvik_pec.lote_abate_preco (id_lote_abate, tipo_peso);
+
+-- Price releases of one lot price line (above the quota).
+CREATE SEQUENCE orvik_pec.sq_lote_abate_preco_liberado;
+CREATE TABLE orvik_pec.lote_abate_preco_liberado (
+  id_lote_abate_preco_liberado  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_lote_abate_preco_liberado'),
+  id_lote_abate_preco           numeric(12) NOT NULL REFERENCES orvik_pec.lote_abate_preco ON DELETE CASCADE,
+  preco_liberado                numeric(15,2) NOT NULL,
+  usuario                       varchar(63),
+  data                          timestamp(0) DEFAULT LOCALTIMESTAMP(0)
+);
+CREATE INDEX lote_abate_preco_liberado_preco ON orvik_pec.lote_abate_preco_liberado (id_lote_abate_preco);
+
+-- Motives of a changed unit price of a dead-weight lot price line.
+CREATE TABLE orvik_pec.motivo_reclassificacao (
+  id_motivo_reclassificacao  numeric(10) PRIMARY KEY,
+  descricao                  varchar(100) NOT NULL
+);
 
 -- Cattle receivings of an order. PECUARISTA_PRINCIPAL 1: the receiving's
 -- supplier is the order's rancher ("different supplier" not ticked).
@@ -937,12 +1029,16 @@ CREATE TABLE orvik_pec.ordem_recebimento (
   data                  date
 );
 
--- Payment instalments of a purchase order.
-CREATE SEQUENCE orvik_pec.sq_forma_pagamento_ordem_compra;
+-- Payment instalments of a purchase order: the payment form (CODIGO_FORMA_PAGAMENTO
+-- of ORVIK_MAT.FORMA_PAGAMENTO), its kind FORMA_PAGAMENTO ('VI' cash, 'PR' term),
+-- the title species, the due date and the share of the order's total.
+CREATE SEQUENCE orvik_pec.sq_forma_pagamento_compra;
 CREATE TABLE orvik_pec.forma_pagamento_ordem_compra (
-  id_forma_pagamento_ordem_compra  numeric(10) PRIMARY KEY,
+  id_forma_pagamen_ordem_compra    numeric(10) PRIMARY KEY,
   id_ordem_compra_gado             numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado ON DELETE CASCADE,
-  forma_pagamento                  numeric(6),
+  codigo_forma_pagamento           numeric(6),
+  sequencial_especie_titulo        numeric(10),
+  forma_pagamento                  varchar(2),
   porcentagem                      numeric(9,4),
   data                             date NOT NULL,
   valor_parcela                    numeric(15,2),

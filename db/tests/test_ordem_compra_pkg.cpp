@@ -131,7 +131,7 @@ TEST_F(OrdemCompraPkgTest, ChangeRequestKeepsItemsAndInstalmentsAndItsApprovalIs
     ordem(1, "AP");
     exec("INSERT INTO orvik_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado,"
          " id_especie_gado, quantidade, peso_medio, valor_arroba) VALUES (1, 1, 1, 10, 17.5, 300), (2, 1, 2, 5, 14, 280)");
-    exec("INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamento_ordem_compra, id_ordem_compra_gado,"
+    exec("INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,"
          " data, porcentagem, valor_parcela) VALUES (1, 1, DATE '2030-03-10', 100, 72100)");
     EXPECT_EQ(erro("CALL pkg_ordem_compra_gado.gera_aprov_modificacao_oc(1)"),
               "A Ordem de Compra 1 não possui solicitação de modificação.");

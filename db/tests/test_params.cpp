@@ -406,7 +406,7 @@ protected:
              "id_entidade_proprietario) VALUES "
              "(101, 1, 'AP', DATE '2024-05-09', 5001), (102, 1, 'AC', DATE '2024-05-02', 5002), "
              "(103, 1, 'PE', NULL, 5001), (104, 1, 'CA', NULL, 5001), (201, 3, 'AP', DATE '2024-05-09', 5002)");
-        exec("INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamento_ordem_compra, "
+        exec("INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, "
              "id_ordem_compra_gado, data, valor_parcela) VALUES "
              "(1, 101, DATE '2024-05-10', 60000), (2, 101, DATE '2024-05-10', 40000), (3, 101, DATE '2024-05-12', NULL), "
              "(4, 102, DATE '2024-05-10', 99999), (5, 103, DATE '2024-05-10', 77777), (6, 104, DATE '2024-05-10', 88888), "

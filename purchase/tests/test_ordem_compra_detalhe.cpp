@@ -1,7 +1,7 @@
 // The order editor as the list opens it: tabs by mode and rights, the parties'
 // code edits with their checks and the columns they fill, the rancher's
 // signature card, and the session setting of the lot-price generation.
-#include "OrdemCompraFixture.h"
+#include "OrdemCompraDetalheFixture.h"
 
 #include "framework/db/Errors.h"
 #include "framework/db/QueryKit.h"
@@ -22,23 +22,13 @@
 #include <QTemporaryDir>
 
 using namespace orvik;
-using purchase::testing::OrdemCompraFixture;
+using purchase::testing::DetalheTest;
+using purchase::testing::abaVisivel;
+using purchase::testing::escolhe;
 using purchase::testing::foto;
 using purchase::testing::settle;
 
 namespace {
-
-// Picks item `i` of a radio group as a click does.
-void escolhe(QWidget *grupo, int i)
-{
-    grupo->findChildren<QAbstractButton *>().at(i)->click();
-}
-
-bool abaVisivel(QWidget *aba)
-{
-    auto *abas = qobject_cast<QTabWidget *>(aba->parentWidget()->parentWidget());
-    return abas && abas->isTabVisible(abas->indexOf(aba));
-}
 
 // The desktop stand-in: records what it was asked to open.
 class ShellGravado : public Shell {
@@ -51,77 +41,6 @@ public:
     QStringList abertos;
 };
 
-class DetalheTest : public OrdemCompraFixture {
-protected:
-    void SetUp() override
-    {
-        OrdemCompraFixture::SetUp();
-        exec(R"SQL(
-INSERT INTO orvik.usuario_empresa (usuario, codigo_empresa) VALUES (session_user, 1);
-SELECT pkg_orvik.set_empresa(1);
-INSERT INTO orvik_ven.entidade (id_entidade, codigo_entidade, nome, ativa, tipo_entidade) VALUES
-  (21, 121, 'Assessor Inativo', 0, 'F');
-INSERT INTO orvik_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES (21, 60);
-INSERT INTO orvik_pec.destino_abate (id_destino_abate, sigla, descricao, exige_conferencia_assinatura, rastreado)
-  VALUES (1, 'SIF', 'Abate SIF', 0, 1), (2, 'EUR', 'Lista Europa', 1, 1);
-UPDATE orvik_pec.pecuarista SET destaca_funrural = 1 WHERE id_entidade = 11;
-)SQL");
-        ordem(1, 0);
-        ordem(3, 1, "PE", "id_entidade_proprietario = 11, id_propriedade_rural = 101, funrural_livre = 0");
-    }
-    void TearDown() override
-    {
-        if (lista)
-            lista->Free();
-        OrdemCompraFixture::TearDown();
-    }
-
-    void abre(const char *modo = nullptr)
-    {
-        lista = CreateForm<TF_OrdemCompra>();
-        lista->Regras->ConsultaCNPJ = [](const QString &, const QString &, double) { return 0; };
-        lista->show();
-        settle();
-        if (modo)
-            lista->form = modo;
-    }
-
-    // Runs `passo` inside the editor opened by `botao` (on order `id` unless
-    // new), then leaves it without saving.
-    void noEditor(SpeedButton *botao, int id, const std::function<void(TF_OrdemCompraDetalhe &)> &passo)
-    {
-        if (id) {
-            ASSERT_TRUE(lista->MainTable->Locate("ID_ORDEM_COMPRA_GADO", id));
-        }
-        ModalScript modal;
-        bool aberto = false;
-        modal.then([&](QDialog &d) {
-            auto *e = qobject_cast<TF_OrdemCompraDetalhe *>(&d);
-            ASSERT_TRUE(e);
-            aberto = true;
-            settle();
-            passo(*e);
-            e->Cancela();
-            e->done(mrCancel);
-        });
-        botao->Click();
-        EXPECT_TRUE(aberto);
-    }
-
-    // Leaves a control as the user does; false when its exit refused.
-    static bool sai(ControlEvents *c)
-    {
-        try {
-            return c->Leave();
-        } catch (const AbortException &) {
-            return false;
-        }
-    }
-
-    Field &campo(const char *nome) { return lista->MainTable->FieldByName(nome); }
-
-    TF_OrdemCompra *lista = nullptr;
-};
 
 // Mode 'F' (from the settlement) shows the lots and freezes items and terms;
 // the employee's right hides the lots in mode 'O', also after "Novo"; a user
