@@ -76,6 +76,14 @@ QVariantMap cota(const QDate &dia, double empresa, double especie, const QString
                      {{"dia", dia}, {"empresa", empresa}, {"especie", especie}, {"uf", uf}});
 }
 
+// The audit text of an item as it was before a change or delete.
+QString textoAuditoria(Query &q)
+{
+    return QStringLiteral("Espécie: %1 - Quantidade: %2 - Peso: %3 - Valor: %4")
+        .arg(q.FieldByName("Espécie do Gado").AsString(), q.FieldByName("Quantidade").AsString(),
+             q.FieldByName("Média de Peso").AsString(), q.FieldByName("Valor Arroba").AsString());
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- buttons
@@ -141,9 +149,7 @@ void TF_OrdemCompraDetalhe::SpeedButton11Click(QObject *)
     if (!SpeedButton11->isEnabled() || q.IsEmpty() || !validarLoteEncerradoComNegociacaoOC())
         return;
     // What the item was; the audit row is written once the change is saved.
-    LogOrvik = QStringLiteral("Espécie: %1 - Quantidade: %2 - Peso: %3 - Valor: %4")
-                   .arg(q.FieldByName("Espécie do Gado").AsString(), q.FieldByName("Quantidade").AsString(),
-                        q.FieldByName("Média de Peso").AsString(), q.FieldByName("Valor Arroba").AsString());
+    LogOrvik = textoAuditoria(q);
     gravaIntermediaria();
     if (abreItem(1))
         GravaLogAuditoria(LogOrvik, "update", "F_OrdemCompraItens");
@@ -157,9 +163,7 @@ void TF_OrdemCompraDetalhe::SpeedButton13Click(QObject *)
     if (!Lista->VerificaSituacao(true) || !SpeedButton13->isEnabled() || q.IsEmpty() ||
         !validarLoteEncerradoComNegociacaoOC())
         return;
-    LogOrvik = QStringLiteral("Espécie: %1 - Quantidade: %2 - Peso: %3 - Valor: %4")
-                   .arg(q.FieldByName("Espécie do Gado").AsString(), q.FieldByName("Quantidade").AsString(),
-                        q.FieldByName("Média de Peso").AsString(), q.FieldByName("Valor Arroba").AsString());
+    LogOrvik = textoAuditoria(q);
     gravaIntermediaria();
     if (abreItem(2))
         GravaLogAuditoria(LogOrvik, "update", "F_OrdemCompraItens");
