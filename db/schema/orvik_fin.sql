@@ -68,12 +68,6 @@ CREATE TABLE orvik_fin.cliente (
   inscricao_estadual varchar(20)
 );
 
--- Sales representatives (traders of the sale contracts).
-CREATE TABLE orvik_fin.representante (
-  codigo_representante  numeric(10) PRIMARY KEY,
-  razao_social          varchar(100) NOT NULL
-);
-
 -- Charge species of titles and orders. TIPO_INTEGRACAO_API 1: paid through the
 -- card payment-link service of the INTEGRACAO_API row ID_INTEGRACAO_API;
 -- PERC_PRE_AUTORIZACAO: the margin over the order's value that the card
