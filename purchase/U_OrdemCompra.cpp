@@ -1,9 +1,11 @@
 #include "purchase/U_OrdemCompra.h"
 
+#include "framework/db/Currency.h"
 #include "framework/db/DataSource.h"
 #include "framework/db/Database.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Field.h"
+#include "framework/db/Format.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
@@ -416,4 +418,96 @@ bool TF_OrdemCompra::VerificaSituacao(bool validar_recebimento)
         return true;
     MessageBox(recusa, tr("Atenção"), MB_OK | MB_ICONWARNING);
     return false;
+}
+
+void TF_OrdemCompra::validaFormaPagamento(double id_ordem_compra)
+{
+    const double soma = SelectValue("SELECT /*PRG# 3355*/ COALESCE(SUM(porcentagem), 0) "
+                                    "FROM orvik_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = :ordem",
+                                    {{"ordem", id_ordem_compra}})
+                            .toDouble();
+    if (soma < 100) {
+        MessageDlg(tr("Somente é permitido fazer o fechamento da ordem de compra caso o percentual de pagamento seja "
+                      "igual a 100%! ") +
+                       "\n" + tr("Percentual informado na Ordem de Compra: ") + FloatToStr(soma) + "%!",
+                   MsgDlgType::mtError, mbOK);
+        Abort();
+    }
+    if (!Q_Parametros->Active() || Q_Parametros->IsEmpty() ||
+        Q_Parametros->FieldByName("ATIVA_ALCADA_COMPRA").AsInteger() != 1)
+        return;
+    // Each instalment against the day's available cash as it is now.
+    const double empresa = EmpresaSelecionada();
+    Query q;
+    q.SQL.SetText("SELECT /*PRG# 3355*/ f.data, COALESCE(f.valor_parcela, 0) AS valor_parcela, "
+                  "COALESCE(a.caixa_disponivel, 0) AS caixa_disponivel "
+                  "FROM orvik_pec.forma_pagamento_ordem_compra f "
+                  "LEFT JOIN orvik_pec.alcada_compra_diaria a ON a.codigo_empresa = :empresa AND a.data = f.data "
+                  "WHERE f.id_ordem_compra_gado = :ordem ORDER BY f.data, f.id_forma_pagamen_ordem_compra");
+    q.ParamByName("empresa").SetAsFloat(empresa);
+    q.ParamByName("ordem").SetAsFloat(id_ordem_compra);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const Currency parcela = q.FieldByName("VALOR_PARCELA").AsCurrency();
+        const Currency caixa = q.FieldByName("CAIXA_DISPONIVEL").AsCurrency();
+        if (parcela <= caixa)
+            continue;
+        MessageDlg(tr("Não foi possível fechar a Ordem de Compra, porque o \"Valor da Parcela\" com vencimento %1 "
+                      "excedeu o \"Caixa Disponível\" para esta data na empresa %2!")
+                           .arg(q.FieldByName("DATA").AsDateTime().date().toString("dd/MM/yyyy"))
+                           .arg(qint64(empresa)) +
+                       "\n" +
+                       tr("Valor Parcela: %1, Caixa Disponível: %2")
+                           .arg(FormatFloat(",0.00", parcela), FormatFloat(",0.00", caixa)),
+                   MsgDlgType::mtWarning, mbOK);
+        Abort();
+    }
+}
+
+bool TF_OrdemCompra::ValidaPlanejamentos()
+{
+    const double finalizados =
+        SelectValue("SELECT /*PRG# 3355*/ COUNT(*) FROM orvik_pec.transporte_animal "
+                    "WHERE id_ordem_compra_gado = :ordem AND data_encerramento IS NOT NULL",
+                    {{"ordem", MainTable->FieldByName("Número Ordem Compra").AsFloat()}})
+            .toDouble();
+    if (finalizados <= 0)
+        return true;
+    MessageDlg(tr("ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de transporte "
+                  "finalizado para a mesma.") +
+                   "\n" +
+                   tr("Para realizar essa operação será necessário desfazer a finalização do(s) planejamento(s) de "
+                      "transporte desta ordem de compra!"),
+               MsgDlgType::mtWarning, mbOK);
+    return false;
+}
+
+bool TF_OrdemCompra::validarParametrizacaoAprovacaoPrecoAcimaTabela()
+{
+    const QVariantMap p = SelectRow(
+        "SELECT /*PRG# 3355*/ (SELECT NVL(aprovacao_ordem_compra, 0) FROM orvik_pec.parametros "
+        "         WHERE codigo_empresa = :empresa) AS aprovacao, "
+        "       (SELECT NVL(aprovacao_preco_acima_wf, 0) FROM orvik_pec.parametro_ordem_compra_gado "
+        "         WHERE codigo_empresa = :empresa) AS acima, "
+        "       (SELECT NVL(validar_cota_oc, 0) FROM orvik_pec.parametro_ordem_compra_gado "
+        "         WHERE codigo_empresa = :empresa) AS cota",
+        {{"empresa", EmpresaSelecionada()}});
+    if (p.value("APROVACAO").toInt() != 0 || p.value("ACIMA").toInt() != 1 || p.value("COTA").toInt() != 2)
+        return true;
+    MessageDlg(tr("Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É "
+                  "ncessário habilitar \"Utiliza Aprovação de Ordens de Compra\" nos Parâmetros de Compra de "
+                  "Matéria-Prima"),
+               MsgDlgType::mtWarning, mbOK);
+    return false;
+}
+
+void TF_OrdemCompra::InsereLog(const QString &tipo, double ordem_compra)
+{
+    Query q;
+    q.SQL.SetText("INSERT /*PRG# 3356*/ INTO orvik_pec.historico_aprovacao_compra "
+                  "(id_historico_aprovacao_compra, id_ordem_compra_gado, tipo) "
+                  "VALUES (nextval('orvik_pec.sq_historico_aprovacao_compra'), :ordem, :tipo)");
+    q.ParamByName("ordem").SetAsFloat(ordem_compra);
+    q.ParamByName("tipo").SetAsString(tipo);
+    q.ExecSQL();
 }

@@ -66,6 +66,15 @@ public:
     // Whether the details of the current order may change (items, terms,
     // advances); false after its message.
     bool VerificaSituacao(bool validar_recebimento);
+    // Checks of closing an order: its payment terms at 100 % and, with the
+    // daily limits active, no instalment above the day's available cash
+    // (aborts otherwise); no finished transport plan when reopening it; the
+    // automatic approval of prices within tolerance needs order approval.
+    void validaFormaPagamento(double id_ordem_compra);
+    bool ValidaPlanejamentos();
+    bool validarParametrizacaoAprovacaoPrecoAcimaTabela();
+    // One row of the order's approval history ('AP' approved, 'CA' withdrawn).
+    void InsereLog(const QString &tipo, double ordem_compra);
 
     // Reopens the line's parameters; the search and the search dialog use it.
     void AbreParametros();

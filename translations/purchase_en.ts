@@ -343,6 +343,34 @@
         <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi recebida!</source>
         <translation>ATTENTION! Operation not allowed! This purchase order cannot be changed because it was already received!</translation>
     </message>
+    <message>
+        <source>Somente é permitido fazer o fechamento da ordem de compra caso o percentual de pagamento seja igual a 100%! </source>
+        <translation>The purchase order can only be closed when the payment percentage is exactly 100%! </translation>
+    </message>
+    <message>
+        <source>Percentual informado na Ordem de Compra: </source>
+        <translation>Percentage given on the purchase order: </translation>
+    </message>
+    <message>
+        <source>Não foi possível fechar a Ordem de Compra, porque o "Valor da Parcela" com vencimento %1 excedeu o "Caixa Disponível" para esta data na empresa %2!</source>
+        <translation>The purchase order could not be closed because the "Instalment Value" due %1 exceeded the "Available Cash" for that date in company %2!</translation>
+    </message>
+    <message>
+        <source>Valor Parcela: %1, Caixa Disponível: %2</source>
+        <translation>Instalment Value: %1, Available Cash: %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de transporte finalizado para a mesma.</source>
+        <translation>ATTENTION: This purchase order cannot be reopened because it has a finished transport plan.</translation>
+    </message>
+    <message>
+        <source>Para realizar essa operação será necessário desfazer a finalização do(s) planejamento(s) de transporte desta ordem de compra!</source>
+        <translation>To do this, undo the finishing of the transport plan(s) of this purchase order!</translation>
+    </message>
+    <message>
+        <source>Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar "Utiliza Aprovação de Ordens de Compra" nos Parâmetros de Compra de Matéria-Prima</source>
+        <translation>Attention! Automatic approval of purchase orders with prices within tolerance is set. "Uses Purchase Order Approval" must be enabled in the raw material purchase parameters</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraLista</name>

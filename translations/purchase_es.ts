@@ -343,6 +343,34 @@
         <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi recebida!</source>
         <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra no puede modificarse porque ya fue recibida!</translation>
     </message>
+    <message>
+        <source>Somente é permitido fazer o fechamento da ordem de compra caso o percentual de pagamento seja igual a 100%! </source>
+        <translation>¡Solo se permite cerrar la orden de compra cuando el porcentaje de pago es igual a 100%! </translation>
+    </message>
+    <message>
+        <source>Percentual informado na Ordem de Compra: </source>
+        <translation>Porcentaje informado en la orden de compra: </translation>
+    </message>
+    <message>
+        <source>Não foi possível fechar a Ordem de Compra, porque o "Valor da Parcela" com vencimento %1 excedeu o "Caixa Disponível" para esta data na empresa %2!</source>
+        <translation>¡No fue posible cerrar la orden de compra porque el "Valor de la Cuota" con vencimiento %1 superó la "Caja Disponible" para esa fecha en la empresa %2!</translation>
+    </message>
+    <message>
+        <source>Valor Parcela: %1, Caixa Disponível: %2</source>
+        <translation>Valor Cuota: %1, Caja Disponible: %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de transporte finalizado para a mesma.</source>
+        <translation>ATENCIÓN: No será posible reabrir esta orden de compra porque tiene una planificación de transporte finalizada.</translation>
+    </message>
+    <message>
+        <source>Para realizar essa operação será necessário desfazer a finalização do(s) planejamento(s) de transporte desta ordem de compra!</source>
+        <translation>¡Para realizar esta operación será necesario deshacer la finalización de la(s) planificación(es) de transporte de esta orden de compra!</translation>
+    </message>
+    <message>
+        <source>Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar "Utiliza Aprovação de Ordens de Compra" nos Parâmetros de Compra de Matéria-Prima</source>
+        <translation>¡Atención! Está configurado aprobar automáticamente O.C. con precios dentro de la tolerancia. Es necesario habilitar "Utiliza Aprobación de Órdenes de Compra" en los parámetros de compra de materia prima</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraLista</name>

@@ -750,6 +750,26 @@ CREATE TABLE orvik_pec.item_ordem_compra_gado (
 );
 CREATE INDEX item_ordem_compra_gado_ordem ON orvik_pec.item_ordem_compra_gado (id_ordem_compra_gado);
 
+-- Approval history of an order: TIPO 'AP' approved, 'CA' approval withdrawn.
+CREATE SEQUENCE orvik_pec.sq_historico_aprovacao_compra;
+CREATE TABLE orvik_pec.historico_aprovacao_compra (
+  id_historico_aprovacao_compra  numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado           numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado ON DELETE CASCADE,
+  tipo                           varchar(2) NOT NULL,
+  data                           timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  usuario                        varchar(63) DEFAULT session_user
+);
+CREATE INDEX historico_aprovacao_compra_ordem ON orvik_pec.historico_aprovacao_compra (id_ordem_compra_gado);
+
+-- Transport plans of an order's cattle; a plan with DATA_ENCERRAMENTO is finished.
+CREATE SEQUENCE orvik_pec.sq_transporte_animal;
+CREATE TABLE orvik_pec.transporte_animal (
+  id_transporte_animal  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_transporte_animal'),
+  id_ordem_compra_gado  numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado ON DELETE CASCADE,
+  data_encerramento     timestamp(0)
+);
+CREATE INDEX transporte_animal_ordem ON orvik_pec.transporte_animal (id_ordem_compra_gado);
+
 -- Links of an order to sale contracts of the production planning.
 CREATE SEQUENCE orvik_pec.sq_ordem_compra_gado_contrato;
 CREATE TABLE orvik_pec.ordem_compra_gado_contrato (
