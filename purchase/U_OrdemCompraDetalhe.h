@@ -147,6 +147,15 @@ public:
     // The item dialog while one is open.
     TF_OrdemCompraItens *F_OrdemCompraItens = nullptr;
 
+    // State steps of the order row `M_Table` (the list's MainTable): each asks,
+    // checks and calls the order package's forward or undo step by the cached
+    // state; true when the package was called. The caller writes the new state.
+    bool Fechar(orvik::Query &M_Table);
+    bool Cancelar(orvik::Query &M_Table);
+    bool Calcular(orvik::Query &M_Table);
+    // The monitoring number check of a close (the monitoring tab gives it).
+    virtual bool ValidaNumeroMonitoramentoTac();
+
     // Commission of the adviser with this entity code (`atual` keeps its id for an empty code).
     TComissaoEspecie ComissaoEspecie(const QString &codigoAssessor, const TComissaoEspecie &atual = {}) const;
     // The rate of a species in a commission type; raises when it has none.

@@ -1174,6 +1174,46 @@
         <source>Valor ultrapassa a Liberação de Preço! O Valor à Prazo permitido é </source>
         <translation>Value exceeds the price release! The term value allowed is </translation>
     </message>
+    <message>
+        <source>Deseja desfazer o fechamento?</source>
+        <translation>Undo the closing?</translation>
+    </message>
+    <message>
+        <source>Deseja fechar a ordem selecionada?</source>
+        <translation>Close the selected order?</translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar as Formas de Pagamento! </source>
+        <translation>The payment terms must be registered! </translation>
+    </message>
+    <message>
+        <source>A soma dos Percentuais das Formas de Pagamento não atingiu 100%! </source>
+        <translation>The payment terms' percentages do not reach 100%! </translation>
+    </message>
+    <message>
+        <source>A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! </source>
+        <translation>The payment terms' percentages exceed 100%! </translation>
+    </message>
+    <message>
+        <source>Deseja desfazer o cancelamento?</source>
+        <translation>Undo the cancellation?</translation>
+    </message>
+    <message>
+        <source>Atenção! Existe Recebimento Gado e/ou Nota Fiscal do Produtor lançados para esta Ordem de Compra,antes de Cancelar a Ordem de Compra é necessário que o Recebimento e/ou Notas Fiscais sejam excluídos!</source>
+        <translation>Attention! This purchase order has cattle receivings and/or producer notes; they must be deleted before the order is cancelled!</translation>
+    </message>
+    <message>
+        <source>Deseja cancelar a ordem selecionada?</source>
+        <translation>Cancel the selected order?</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer o calculo de acerto?</source>
+        <translation>Undo the settlement calculation?</translation>
+    </message>
+    <message>
+        <source>Deseja calcular a ordem selecionada?</source>
+        <translation>Calculate the selected order?</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraItens</name>

@@ -1174,6 +1174,46 @@
         <source>Valor ultrapassa a Liberação de Preço! O Valor à Prazo permitido é </source>
         <translation>¡El valor supera la liberación de precio! El valor a plazo permitido es </translation>
     </message>
+    <message>
+        <source>Deseja desfazer o fechamento?</source>
+        <translation>¿Desea deshacer el cierre?</translation>
+    </message>
+    <message>
+        <source>Deseja fechar a ordem selecionada?</source>
+        <translation>¿Desea cerrar la orden seleccionada?</translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar as Formas de Pagamento! </source>
+        <translation>¡Es necesario registrar las formas de pago! </translation>
+    </message>
+    <message>
+        <source>A soma dos Percentuais das Formas de Pagamento não atingiu 100%! </source>
+        <translation>¡La suma de los porcentajes de las formas de pago no alcanzó 100%! </translation>
+    </message>
+    <message>
+        <source>A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! </source>
+        <translation>¡La suma de los porcentajes de las formas de pago superó 100%! </translation>
+    </message>
+    <message>
+        <source>Deseja desfazer o cancelamento?</source>
+        <translation>¿Desea deshacer la cancelación?</translation>
+    </message>
+    <message>
+        <source>Atenção! Existe Recebimento Gado e/ou Nota Fiscal do Produtor lançados para esta Ordem de Compra,antes de Cancelar a Ordem de Compra é necessário que o Recebimento e/ou Notas Fiscais sejam excluídos!</source>
+        <translation>¡Atención! ¡Existen recepciones de ganado y/o notas fiscales del productor para esta orden de compra; antes de cancelarla es necesario excluirlas!</translation>
+    </message>
+    <message>
+        <source>Deseja cancelar a ordem selecionada?</source>
+        <translation>¿Desea cancelar la orden seleccionada?</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer o calculo de acerto?</source>
+        <translation>¿Desea deshacer el cálculo de la liquidación?</translation>
+    </message>
+    <message>
+        <source>Deseja calcular a ordem selecionada?</source>
+        <translation>¿Desea calcular la orden seleccionada?</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraItens</name>
