@@ -34,7 +34,7 @@ const QList<Library> &libraries()
 {
     static const QList<Library> list = {
         {"compraplug", "compraplug", {"Ex_F_OrdemCompra", "Ex_F_Faturamento", "Ex_F_AlcadaCompraDiaria", "Ex_F_NotaEntrada",
-                                      "Ex_F_Titulo_Pagar"}},
+                                      "Ex_F_Titulo_Pagar", "Ex_F_Titulo_Receber_Novo"}},
         {"saldoplug", "saldoplug", {"Ex_F_RSaldoDisponivelVencimento"}},
         {"paramplug", "paramplug", {"Ex_F_ParametrosCompraGado"}},
     };

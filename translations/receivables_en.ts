@@ -103,4 +103,744 @@
         <translation>Transaction cancelled by the customer</translation>
     </message>
 </context>
+<context>
+    <name>TCF_Titulo_Receber_Novo</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Sp.</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Gerar</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Gerado</source>
+        <translation>Generated</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Collection kind</translation>
+    </message>
+    <message>
+        <source>Valor Cancelado</source>
+        <translation>Cancelled amount</translation>
+    </message>
+    <message>
+        <source>Valor Recebido</source>
+        <translation>Received amount</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Updated amount</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Settlement type</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Liquidacao</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <source>Borderô</source>
+        <translation>Discount batch</translation>
+    </message>
+    <message>
+        <source>No. Ordem Venda</source>
+        <translation>Sales order no.</translation>
+    </message>
+    <message>
+        <source>No. Referência Frigorífico</source>
+        <translation>Plant reference no.</translation>
+    </message>
+    <message>
+        <source>No. Referência Cliente</source>
+        <translation>Customer reference no.</translation>
+    </message>
+    <message>
+        <source>Boleto</source>
+        <translation>Bank slip</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales order</translation>
+    </message>
+    <message>
+        <source>Títulos a Receber</source>
+        <translation>Receivable titles</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Minúsc&amp;ulas</source>
+        <translation>Lo&amp;wer case</translation>
+    </message>
+    <message>
+        <source>I&amp;dêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+    <message>
+        <source>Abertos</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Liquidados</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <source>Vencidos</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <source>Pesquisar (F9)</source>
+        <translation>Search (F9)</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Receber_Novo_Detalhe</name>
+    <message>
+        <source>Detalhes do Título a Receber</source>
+        <translation>Receivable title details</translation>
+    </message>
+    <message>
+        <source>G&amp;erar Parcelas</source>
+        <translation>G&amp;enerate instalments</translation>
+    </message>
+    <message>
+        <source>Gera as parcelas do Título</source>
+        <translation>Generates the title&apos;s instalments</translation>
+    </message>
+    <message>
+        <source>Enviar Aprovação</source>
+        <translation>Send for approval</translation>
+    </message>
+    <message>
+        <source>Enviar para Aprovação</source>
+        <translation>Send for approval</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local unit</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Cedente</source>
+        <translation>Assignor</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Issuer</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost object</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Collection kind</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Bank account</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Creation</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <source>Banco Correspondente</source>
+        <translation>Correspondent bank</translation>
+    </message>
+    <message>
+        <source>Conta Correspondente</source>
+        <translation>Correspondent account</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Instruções</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Boleto</source>
+        <translation>Bank slip</translation>
+    </message>
+    <message>
+        <source>Negociação</source>
+        <translation>Negotiation</translation>
+    </message>
+    <message>
+        <source>Histórico Recebimento</source>
+        <translation>Receipt history</translation>
+    </message>
+    <message>
+        <source>Conversão</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Serasa/PEFIN</source>
+        <translation>Serasa/PEFIN</translation>
+    </message>
+    <message>
+        <source>Lucros e Perdas</source>
+        <translation>Gains and losses</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observations</translation>
+    </message>
+    <message>
+        <source>Comentários</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Comissão</source>
+        <translation>Commission</translation>
+    </message>
+    <message>
+        <source>Hist. Cancelamento Baixa</source>
+        <translation>Settlement cancellation hist.</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Vencimento Original</source>
+        <translation>Original due date</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Mora Diária</source>
+        <translation>Daily interest</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Abatimento</source>
+        <translation>Rebate</translation>
+    </message>
+    <message>
+        <source>Despesas</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Nº Título Banco</source>
+        <translation>Bank title no.</translation>
+    </message>
+    <message>
+        <source>Nº Título Banco Correspondente</source>
+        <translation>Correspondent bank title no.</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Updated amount</translation>
+    </message>
+    <message>
+        <source>Cotação Dia</source>
+        <translation>Rate of the day</translation>
+    </message>
+    <message>
+        <source>Cotação Dia Emissão</source>
+        <translation>Rate on issue day</translation>
+    </message>
+    <message>
+        <source>Data Baixa Perda</source>
+        <translation>Loss write-off date</translation>
+    </message>
+    <message>
+        <source>Nota Saída</source>
+        <translation>Outgoing note</translation>
+    </message>
+    <message>
+        <source>Fechamento Câmbio</source>
+        <translation>Exchange closing</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Receber_Novo</name>
+    <message>
+        <source>Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This customer is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Emitente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This issuer is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This agent is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local unit</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Issuer</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger account</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Bank account</translation>
+    </message>
+    <message>
+        <source>Movimento</source>
+        <translation>Movement</translation>
+    </message>
+    <message>
+        <source>Vencimento Original</source>
+        <translation>Original due date</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Mora Diária</source>
+        <translation>Daily interest</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>%        Até</source>
+        <translation>%        Until</translation>
+    </message>
+    <message>
+        <source>Abatimento</source>
+        <translation>Rebate</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Updated amount</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Creation</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Não é possível incluir títulos com a Origem Faturamento!</source>
+        <translation>Titles of origin Invoicing cannot be entered!</translation>
+    </message>
+    <message>
+        <source>A Conta Contábil deve pertencer a um grupo do tipo &apos;Receitas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>The ledger account must belong to a group of type &apos;Revenue&apos; or &apos;Non-operating&apos;!</translation>
+    </message>
+    <message>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Receitas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>The account must belong to a group of type &apos;Revenue&apos; or &apos;Non-operating&apos;!</translation>
+    </message>
+    <message>
+        <source>Data de Emissão não permitida!</source>
+        <translation>Issue date not allowed!</translation>
+    </message>
+    <message>
+        <source> Informe uma data entre </source>
+        <translation> Give a date between </translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo Obrigatório</source>
+        <translation>Cost object required</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>Cost object not allowed for this ledger account! Check the allocation table! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Invalid ledger account, not of the company or not visible in the finance module! Set it up in the chart of accounts! </translation>
+    </message>
+    <message>
+        <source>Este título pertence a um Adiantamento de Fornecedores do dia </source>
+        <translation>This title belongs to a supplier advance of </translation>
+    </message>
+    <message>
+        <source>.A somatória dos ressarcimentos: </source>
+        <translation>.The reimbursements add up to: </translation>
+    </message>
+    <message>
+        <source> com valor compensado :</source>
+        <translation> with a compensated amount of :</translation>
+    </message>
+    <message>
+        <source>, ultrapassa o valor do adiantamento:</source>
+        <translation>, exceeding the advance amount:</translation>
+    </message>
+    <message>
+        <source>. Por Favor, verifique!</source>
+        <translation>. Please check!</translation>
+    </message>
+    <message>
+        <source>Título a Receber Manual</source>
+        <translation>Manual receivable title</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>Não Existe dados para ser impresso.</source>
+        <translation>There is nothing to print.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do relatório.</source>
+        <translation>The report&apos;s temporary folder could not be created.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o relatório </source>
+        <translation>The report could not be read: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Receber_Novo_Detalhe</name>
+    <message>
+        <source>Diversos</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <source>Previsões</source>
+        <translation>Forecasts</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Invoicing</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>Mensalidades</source>
+        <translation>Monthly fees</translation>
+    </message>
+    <message>
+        <source>Conversão</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger account</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Movimento</source>
+        <translation>Movement</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Reprovação</source>
+        <translation>Rejection</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <source>Enviar Aprovação</source>
+        <translation>Send for approval</translation>
+    </message>
+    <message>
+        <source>Retornar Edição</source>
+        <translation>Back to editing</translation>
+    </message>
+    <message>
+        <source>Enviar Título para Aprovação</source>
+        <translation>Send title for approval</translation>
+    </message>
+    <message>
+        <source>Retornar Enviar Título Edição</source>
+        <translation>Return the title to editing</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Título já foi baixado.</source>
+        <translation>Operation not allowed! The title is already settled.</translation>
+    </message>
+    <message>
+        <source>Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de Aprovação para Reabrir e realizar novas alterações!.</source>
+        <translation>There are pending approval requests for this title! Wait for the approval process before reopening it for further changes!.</translation>
+    </message>
+    <message>
+        <source>Título a Receber já Aprovado! Deseja Deseja remover a aprovação?</source>
+        <translation>Receivable title already approved! Remove the approval?</translation>
+    </message>
+    <message>
+        <source>Deseja </source>
+        <translation>Do you want to </translation>
+    </message>
+    <message>
+        <source>Enviar para Aprovação</source>
+        <translation>Send for approval</translation>
+    </message>
+    <message>
+        <source>Retornar para Edição</source>
+        <translation>return to editing</translation>
+    </message>
+    <message>
+        <source> o Título à Receber?</source>
+        <translation> the receivable title?</translation>
+    </message>
+    <message>
+        <source>Falha ao enviar o Título à Receber para Aprovação. Erro: </source>
+        <translation>Failed to send the receivable title for approval. Error: </translation>
+    </message>
+    <message>
+        <source>Valor deve ser digitado !</source>
+        <translation>The amount must be typed!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This customer is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Cedente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This assignor is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This agent is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Emitente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This issuer is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Não pode haver lançamentos para conta </source>
+        <translation>No entries are allowed for account </translation>
+    </message>
+    <message>
+        <source> porque ela não é do Ultimo Nível</source>
+        <translation> because it is not of the last level</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Desativada!!</source>
+        <translation>Ledger account deactivated!!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não ativada para Financeiro!!</source>
+        <translation>Ledger account not enabled for finance!!</translation>
+    </message>
+    <message>
+        <source>Empenho Desativado!!</source>
+        <translation>Account deactivated!!</translation>
+    </message>
+    <message>
+        <source>Empenho não ativado para Financeiro!!</source>
+        <translation>Account not enabled for finance!!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo Desativado!!</source>
+        <translation>Cost object deactivated!!</translation>
+    </message>
+    <message>
+        <source>Existem várias contas correntes com o número informado..</source>
+        <translation>Several bank accounts have the number given..</translation>
+    </message>
+    <message>
+        <source> Informe a conta corrente desejada na pesquisa a seguir!</source>
+        <translation> Choose the account in the following search!</translation>
+    </message>
+    <message>
+        <source>Conta corrente inválida ou não pertence ao banco informado!</source>
+        <translation>Invalid bank account, or it does not belong to the bank given!</translation>
+    </message>
+    <message>
+        <source>A Conta Corrente informada pertence a outra empresa. Por favor verifique!</source>
+        <translation>The bank account given belongs to another company. Please check!</translation>
+    </message>
+    <message>
+        <source>Número da conta inválido! Verifique!</source>
+        <translation>Invalid account number! Check!</translation>
+    </message>
+</context>
 </TS>

@@ -103,4 +103,744 @@
         <translation>Transacción cancelada por el cliente</translation>
     </message>
 </context>
+<context>
+    <name>TCF_Titulo_Receber_Novo</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Esp.</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Gerar</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Gerado</source>
+        <translation>Generado</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Especie Cobranza</translation>
+    </message>
+    <message>
+        <source>Valor Cancelado</source>
+        <translation>Valor Cancelado</translation>
+    </message>
+    <message>
+        <source>Valor Recebido</source>
+        <translation>Valor Recibido</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Valor Actualizado</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Tipo Baja</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Liquidacao</source>
+        <translation>Liquidación</translation>
+    </message>
+    <message>
+        <source>Borderô</source>
+        <translation>Borderó</translation>
+    </message>
+    <message>
+        <source>No. Ordem Venda</source>
+        <translation>N.º Orden Venta</translation>
+    </message>
+    <message>
+        <source>No. Referência Frigorífico</source>
+        <translation>N.º Referencia Frigorífico</translation>
+    </message>
+    <message>
+        <source>No. Referência Cliente</source>
+        <translation>N.º Referencia Cliente</translation>
+    </message>
+    <message>
+        <source>Boleto</source>
+        <translation>Boleto</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <source>Títulos a Receber</source>
+        <translation>Títulos a Cobrar</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Minúsc&amp;ulas</source>
+        <translation>Minúsc&amp;ulas</translation>
+    </message>
+    <message>
+        <source>I&amp;dêntico</source>
+        <translation>I&amp;déntico</translation>
+    </message>
+    <message>
+        <source>Abertos</source>
+        <translation>Abiertos</translation>
+    </message>
+    <message>
+        <source>Liquidados</source>
+        <translation>Liquidados</translation>
+    </message>
+    <message>
+        <source>Vencidos</source>
+        <translation>Vencidos</translation>
+    </message>
+    <message>
+        <source>Pesquisar (F9)</source>
+        <translation>Buscar (F9)</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Receber_Novo_Detalhe</name>
+    <message>
+        <source>Detalhes do Título a Receber</source>
+        <translation>Detalles del Título a Cobrar</translation>
+    </message>
+    <message>
+        <source>G&amp;erar Parcelas</source>
+        <translation>G&amp;enerar Cuotas</translation>
+    </message>
+    <message>
+        <source>Gera as parcelas do Título</source>
+        <translation>Genera las cuotas del Título</translation>
+    </message>
+    <message>
+        <source>Enviar Aprovação</source>
+        <translation>Enviar Aprobación</translation>
+    </message>
+    <message>
+        <source>Enviar para Aprovação</source>
+        <translation>Enviar para Aprobación</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Cedente</source>
+        <translation>Cedente</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Emisor</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto Costo</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Especie Cobranza</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Aprobación</translation>
+    </message>
+    <message>
+        <source>Banco Correspondente</source>
+        <translation>Banco Corresponsal</translation>
+    </message>
+    <message>
+        <source>Conta Correspondente</source>
+        <translation>Cuenta Corresponsal</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Instruções</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Boleto</source>
+        <translation>Boleto</translation>
+    </message>
+    <message>
+        <source>Negociação</source>
+        <translation>Negociación</translation>
+    </message>
+    <message>
+        <source>Histórico Recebimento</source>
+        <translation>Historial de Cobro</translation>
+    </message>
+    <message>
+        <source>Conversão</source>
+        <translation>Conversión</translation>
+    </message>
+    <message>
+        <source>Serasa/PEFIN</source>
+        <translation>Serasa/PEFIN</translation>
+    </message>
+    <message>
+        <source>Lucros e Perdas</source>
+        <translation>Ganancias y Pérdidas</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Comentários</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Comissão</source>
+        <translation>Comisión</translation>
+    </message>
+    <message>
+        <source>Hist. Cancelamento Baixa</source>
+        <translation>Hist. Cancelación Baja</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Vencimento Original</source>
+        <translation>Vencimiento Original</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Multa</translation>
+    </message>
+    <message>
+        <source>Mora Diária</source>
+        <translation>Mora Diaria</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Abatimento</source>
+        <translation>Rebaja</translation>
+    </message>
+    <message>
+        <source>Despesas</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Nº Título Banco</source>
+        <translation>N.º Título Banco</translation>
+    </message>
+    <message>
+        <source>Nº Título Banco Correspondente</source>
+        <translation>N.º Título Banco Corresponsal</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Valor Actualizado</translation>
+    </message>
+    <message>
+        <source>Cotação Dia</source>
+        <translation>Cotización Día</translation>
+    </message>
+    <message>
+        <source>Cotação Dia Emissão</source>
+        <translation>Cotización Día Emisión</translation>
+    </message>
+    <message>
+        <source>Data Baixa Perda</source>
+        <translation>Fecha Baja Pérdida</translation>
+    </message>
+    <message>
+        <source>Nota Saída</source>
+        <translation>Nota Salida</translation>
+    </message>
+    <message>
+        <source>Fechamento Câmbio</source>
+        <translation>Cierre de Cambio</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Receber_Novo</name>
+    <message>
+        <source>Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Cliente está inactivado en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Emitente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Emisor está inactivado en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Agente está inactivado en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Emisor</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Movimento</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Vencimento Original</source>
+        <translation>Vencimiento Original</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Multa</translation>
+    </message>
+    <message>
+        <source>Mora Diária</source>
+        <translation>Mora Diaria</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>%        Até</source>
+        <translation>%        Hasta</translation>
+    </message>
+    <message>
+        <source>Abatimento</source>
+        <translation>Rebaja</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Valor Actualizado</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Não é possível incluir títulos com a Origem Faturamento!</source>
+        <translation>¡No es posible incluir títulos con Origen Facturación!</translation>
+    </message>
+    <message>
+        <source>A Conta Contábil deve pertencer a um grupo do tipo &apos;Receitas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>¡La Cuenta Contable debe pertenecer a un grupo del tipo &apos;Ingresos&apos; o &apos;No Operacionales&apos;!</translation>
+    </message>
+    <message>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Receitas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>¡El compromiso debe pertenecer a un grupo del tipo &apos;Ingresos&apos; o &apos;No Operacionales&apos;!</translation>
+    </message>
+    <message>
+        <source>Data de Emissão não permitida!</source>
+        <translation>¡Fecha de Emisión no permitida!</translation>
+    </message>
+    <message>
+        <source> Informe uma data entre </source>
+        <translation> Informe una fecha entre </translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo Obrigatório</source>
+        <translation>Objeto de Costo Obligatorio</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>¡Objeto de Costo no permitido para esta Cuenta Contable! ¡Verifique la Tabla de Prorrateo! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Este título pertence a um Adiantamento de Fornecedores do dia </source>
+        <translation>Este título pertenece a un Anticipo de Proveedores del día </translation>
+    </message>
+    <message>
+        <source>.A somatória dos ressarcimentos: </source>
+        <translation>.La suma de los resarcimientos: </translation>
+    </message>
+    <message>
+        <source> com valor compensado :</source>
+        <translation> con valor compensado :</translation>
+    </message>
+    <message>
+        <source>, ultrapassa o valor do adiantamento:</source>
+        <translation>, supera el valor del anticipo:</translation>
+    </message>
+    <message>
+        <source>. Por Favor, verifique!</source>
+        <translation>. ¡Por Favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Título a Receber Manual</source>
+        <translation>Título a Cobrar Manual</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Não Existe dados para ser impresso.</source>
+        <translation>No existen datos para imprimir.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do relatório.</source>
+        <translation>No fue posible crear la carpeta temporal del informe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o relatório </source>
+        <translation>No fue posible leer el informe </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Receber_Novo_Detalhe</name>
+    <message>
+        <source>Diversos</source>
+        <translation>Diversos</translation>
+    </message>
+    <message>
+        <source>Previsões</source>
+        <translation>Previsiones</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contrato</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <source>Mensalidades</source>
+        <translation>Mensualidades</translation>
+    </message>
+    <message>
+        <source>Conversão</source>
+        <translation>Conversión</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Movimento</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Reprovação</source>
+        <translation>Reprobación</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Aprobación</translation>
+    </message>
+    <message>
+        <source>Enviar Aprovação</source>
+        <translation>Enviar Aprobación</translation>
+    </message>
+    <message>
+        <source>Retornar Edição</source>
+        <translation>Volver a Edición</translation>
+    </message>
+    <message>
+        <source>Enviar Título para Aprovação</source>
+        <translation>Enviar Título para Aprobación</translation>
+    </message>
+    <message>
+        <source>Retornar Enviar Título Edição</source>
+        <translation>Volver el Título a Edición</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Título já foi baixado.</source>
+        <translation>¡Operación no permitida! El Título ya fue dado de baja.</translation>
+    </message>
+    <message>
+        <source>Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de Aprovação para Reabrir e realizar novas alterações!.</source>
+        <translation>¡Existen Solicitudes Pendientes de Aprobación para este Título! ¡Espere el proceso de Aprobación para Reabrir y realizar nuevos cambios!.</translation>
+    </message>
+    <message>
+        <source>Título a Receber já Aprovado! Deseja Deseja remover a aprovação?</source>
+        <translation>¡Título a Cobrar ya Aprobado! ¿Desea quitar la aprobación?</translation>
+    </message>
+    <message>
+        <source>Deseja </source>
+        <translation>¿Desea </translation>
+    </message>
+    <message>
+        <source>Enviar para Aprovação</source>
+        <translation>Enviar para Aprobación</translation>
+    </message>
+    <message>
+        <source>Retornar para Edição</source>
+        <translation>Volver a Edición</translation>
+    </message>
+    <message>
+        <source> o Título à Receber?</source>
+        <translation> el Título a Cobrar?</translation>
+    </message>
+    <message>
+        <source>Falha ao enviar o Título à Receber para Aprovação. Erro: </source>
+        <translation>Falla al enviar el Título a Cobrar para Aprobación. Error: </translation>
+    </message>
+    <message>
+        <source>Valor deve ser digitado !</source>
+        <translation>¡Debe digitarse el valor!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Cliente está inactivado en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Cedente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Cedente está inactivado en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Agente está inactivado en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Emitente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Emisor está inactivado en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Não pode haver lançamentos para conta </source>
+        <translation>No puede haber asientos para la cuenta </translation>
+    </message>
+    <message>
+        <source> porque ela não é do Ultimo Nível</source>
+        <translation> porque no es del Último Nivel</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Desativada!!</source>
+        <translation>¡¡Cuenta Contable Desactivada!!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não ativada para Financeiro!!</source>
+        <translation>¡¡Cuenta Contable no activada para Finanzas!!</translation>
+    </message>
+    <message>
+        <source>Empenho Desativado!!</source>
+        <translation>¡¡Compromiso Desactivado!!</translation>
+    </message>
+    <message>
+        <source>Empenho não ativado para Financeiro!!</source>
+        <translation>¡¡Compromiso no activado para Finanzas!!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo Desativado!!</source>
+        <translation>¡¡Objeto de Costo Desactivado!!</translation>
+    </message>
+    <message>
+        <source>Existem várias contas correntes com o número informado..</source>
+        <translation>Existen varias cuentas corrientes con el número informado..</translation>
+    </message>
+    <message>
+        <source> Informe a conta corrente desejada na pesquisa a seguir!</source>
+        <translation> ¡Informe la cuenta corriente deseada en la búsqueda siguiente!</translation>
+    </message>
+    <message>
+        <source>Conta corrente inválida ou não pertence ao banco informado!</source>
+        <translation>¡Cuenta corriente inválida o no pertenece al banco informado!</translation>
+    </message>
+    <message>
+        <source>A Conta Corrente informada pertence a outra empresa. Por favor verifique!</source>
+        <translation>La Cuenta Corriente informada pertenece a otra empresa. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Número da conta inválido! Verifique!</source>
+        <translation>¡Número de cuenta inválido! ¡Verifique!</translation>
+    </message>
+</context>
 </TS>

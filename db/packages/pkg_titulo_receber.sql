@@ -1,4 +1,4 @@
--- Package ORVIK_FIN.PKG_TITULO_RECEBER: numbering of receivable titles.
+-- Package ORVIK_FIN.PKG_TITULO_RECEBER: numbering and values of receivable titles.
 CREATE SCHEMA IF NOT EXISTS pkg_titulo_receber;
 
 -- The printed number of an instalment: the title number, the separator ("-"
@@ -11,3 +11,85 @@ RETURNS text LANGUAGE sql IMMUTABLE AS $$
          CASE WHEN p_formato IS NULL THEN CAST(CAST(p_parcela AS bigint) AS text)
               ELSE TRIM(to_char(p_parcela, p_formato)) END;
 $$;
+
+-- Amount of a title received up to a day, in the title's currency. No
+-- settlement rows are kept yet: the title's received amount counts, from its
+-- settlement day on when it has one.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_liquidado(p_titulo numeric, p_data timestamp, p_moeda numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT COALESCE(SUM(CASE WHEN t.data_baixa IS NULL OR t.data_baixa <= CAST(p_data AS date)
+                           THEN COALESCE(t.valor_recebido, 0) ELSE 0 END), 0)
+    FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+$$;
+
+-- Amount of a title written off by cancellation settlements (none are kept yet).
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_cancelado(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CAST(0 AS numeric) FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+$$;
+
+-- What is still owed: value less rebate and what was received; 0 once settled.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_aberto(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0
+              ELSE ROUND(GREATEST(t.valor - COALESCE(t.abatimento, 0) - COALESCE(t.valor_recebido, 0), 0), 2) END
+    FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+$$;
+
+-- The open amount today with the fine and the daily interest after the due
+-- date, less the discount up to its date; 0 once settled.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_atualizado(p_titulo numeric)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  t orvik_fin.titulo_receber%ROWTYPE;
+  v_dia date := CURRENT_DATE;
+  v numeric;
+BEGIN
+  SELECT * INTO t FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = p_titulo;
+  IF NOT FOUND THEN RETURN NULL; END IF;
+  IF t.data_baixa IS NOT NULL THEN RETURN 0; END IF;
+  v := t.valor - COALESCE(t.abatimento, 0) - COALESCE(t.valor_recebido, 0);
+  IF t.data_vencimento IS NOT NULL AND v_dia > t.data_vencimento THEN
+    v := v + COALESCE(t.multa, 0) + (v_dia - t.data_vencimento) * COALESCE(t.mora_diaria, 0);
+  ELSIF t.data_desconto IS NOT NULL AND v_dia <= t.data_desconto THEN
+    v := v - COALESCE(t.desconto, 0);
+  END IF;
+  RETURN ROUND(GREATEST(v, 0), 2);
+END $$;
+
+-- The title's value moved by its exchange gain or loss, read on p_data: the
+-- value in the gain-or-loss index, converted at that index's rate of the day.
+-- (PL/pgSQL: valor_indice is loaded after this file.)
+CREATE OR REPLACE FUNCTION orvik_fin.valor_titulo_lucro_perda(p_titulo numeric, p_data timestamp)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT ROUND((t.valor + COALESCE(t.valor_lucro_perda, 0))
+                       * COALESCE(orvik_fin.valor_indice(t.codigo_indice_lucro_perda, p_data), 1), 2)
+            FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo);
+END $$;
+
+-- The notes and orders each receivable title is linked to (the note's order
+-- when the link names none).
+CREATE OR REPLACE VIEW orvik_fin.v_relacionamento_titulo_receb AS
+  SELECT r.id_relacionamento_titulo_receb, r.sequencial_titulo_receber, r.sequencial_nota_saida,
+         COALESCE(r.sequencial_pedido, n.sequencial_pedido) AS sequencial_pedido
+    FROM orvik_fin.relacionamento_titulo_receber r
+    LEFT JOIN orvik_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida;
+
+-- Package ORVIK_FIN.PKG_FINANCEIRO: the due date a title really falls due on.
+CREATE SCHEMA IF NOT EXISTS pkg_financeiro;
+
+-- A due date on a holiday of the company (or of every company) moves to the
+-- next day that is none; any other date comes back as it is.
+CREATE OR REPLACE FUNCTION pkg_financeiro.vencimento_prorrogado(p_empresa numeric, p_data timestamp)
+RETURNS date LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v date := CAST(p_data AS date);
+BEGIN
+  IF v IS NULL THEN RETURN NULL; END IF;
+  WHILE EXISTS (SELECT 1 FROM orvik_fin.feriado f
+                 WHERE f.data = v AND (f.codigo_empresa IS NULL OR f.codigo_empresa = p_empresa)) LOOP
+    v := v + 1;
+  END LOOP;
+  RETURN v;
+END $$;

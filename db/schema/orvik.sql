@@ -77,6 +77,19 @@ CREATE TABLE orvik.config_orvik (
   utiliza_replicacao_dados      numeric(1) DEFAULT 0,
   -- 1: payables may be academic titles (origin C)
   utiliza_academico             numeric(1) DEFAULT 0,
+  -- receivable titles: an issuer may be named on manual titles; the account
+  -- number is typed on the title; the agent lookup shows the customer's agents;
+  -- the collection account must belong to the local unit; the cooperative's
+  -- code (observations tab); exchange gain and loss kept; how a collection
+  -- kind's interest and fine become amounts ("METODO_C" or empty)
+  utiliza_emitente_titulo       numeric(1) DEFAULT 0,
+  conta_corrente_titulo_receber numeric(1) DEFAULT 0,
+  filtra_agente_titulo_receber  numeric(1) DEFAULT 0,
+  utiliza_empresa_local         numeric(1) DEFAULT 0,
+  codigo_cooperativa            numeric(6) DEFAULT 0,
+  controla_lucro_perda          numeric(1) DEFAULT 0,
+  calculo_mora                  varchar(20),
+  calculo_multa                 varchar(20),
   recibo_titulo_pagar           numeric(1) DEFAULT 0,
   -- incoming notes (the invoicing profile is calculo_faturamento): shown
   -- fields, INAC other-tax generation, total taken net of the header values,

@@ -65,7 +65,10 @@ CREATE TABLE orvik_fin.cliente (
   razao_social    varchar(100) NOT NULL,
   uf              varchar(2),
   cgc             varchar(18),
-  inscricao_estadual varchar(20)
+  inscricao_estadual varchar(20),
+  nome_fantazia   varchar(100),
+  id_entidade     numeric(10),
+  cep             varchar(9)
 );
 
 -- Charge species of titles and orders. TIPO_INTEGRACAO_API 1: paid through the
@@ -78,7 +81,11 @@ CREATE TABLE orvik_fin.especie_cobranca (
   tipo                  varchar(2),
   tipo_integracao_api   numeric(2),
   id_integracao_api     numeric(10),
-  perc_pre_autorizacao  numeric(7,4) DEFAULT 0
+  perc_pre_autorizacao  numeric(7,4) DEFAULT 0,
+  -- bank collection ('CO'): the collecting bank and its daily interest and fine (percent)
+  codigo_banco            numeric(4),
+  percentual_mora_diaria  numeric(7,4) DEFAULT 0,
+  multa                   numeric(7,4) DEFAULT 0
 );
 
 -- Cities (CODIGO_MUNICIPIO_IBGE: the municipality code of the statistics
@@ -109,14 +116,22 @@ CREATE TABLE orvik_fin.conta_corrente (
   digito                     varchar(2),
   codigo_agencia             varchar(10),
   -- currency of the account (ORVIK_FIN.INDICE)
-  codigo_indice              numeric(6)
+  codigo_indice              numeric(6),
+  nome                       varchar(60),
+  codigo_empresa             numeric(4),
+  -- 'S' active
+  ativa                      varchar(1) DEFAULT 'S',
+  -- the account of the correspondent bank that collects for this one
+  seq_conta_correspondente   numeric(10)
 );
 -- NOME is the bank's name as the payables show it; DESCRICAO the register's text.
 CREATE TABLE orvik_fin.banco (
   codigo_banco               numeric(4) PRIMARY KEY,
   descricao                  varchar(60) NOT NULL,
   sequencial_conta_corrente  numeric(10) REFERENCES orvik_fin.conta_corrente,
-  nome                       varchar(60)
+  nome                       varchar(60),
+  -- 1: the bank collects through the correspondent account of its accounts
+  banco_correspondente       numeric(1) DEFAULT 0
 );
 
 -- Bank branches.
@@ -155,7 +170,14 @@ CREATE TABLE orvik_fin.parametros (
   dias_minimo_vencimento          numeric(4) DEFAULT 0,
   dias_vencimento_futuro_pagar    numeric(5) DEFAULT 0,
   codigo_empresa_local_tit_pagar  numeric(4),
-  ocorrencia_adiantamento         numeric(10) REFERENCES orvik_fin.ocorrencia_pagar
+  ocorrencia_adiantamento         numeric(10) REFERENCES orvik_fin.ocorrencia_pagar,
+  -- 1: a new receivable must name a cost object when its ledger account takes them
+  obrigatorio_objeto_custo        numeric(1) DEFAULT 0,
+  -- receivables: 0 the issue date reads "Movimento"; the daily interest
+  -- percentage; 1 manual titles go through approval
+  codigo_especie_cobranca         numeric(10) DEFAULT 1,
+  juros_mora                      numeric(7,4) DEFAULT 0,
+  obrig_aprov_receber_manuais     numeric(1) DEFAULT 0
 );
 
 -- Shortest term from issue to due date of a payable charged to a commitment,
@@ -435,7 +457,10 @@ CREATE TABLE orvik_fin.adiantamento_fornecedor (
   codigo_fornecedor           numeric(10),
   sequencial_titulo_pagar     numeric(12) REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
   data                        date,
-  valor                       numeric(15,2)
+  valor                       numeric(15,2),
+  -- the advance's amount and creation as the receivables that reimburse it read them
+  valor_adiantamento          numeric(15,2),
+  data_criacao                timestamp(0) DEFAULT LOCALTIMESTAMP(0)
 );
 CREATE INDEX adiantamento_fornecedor_titulo ON orvik_fin.adiantamento_fornecedor (sequencial_titulo_pagar);
 
@@ -491,38 +516,152 @@ CREATE TABLE orvik_fin.item_pagamento_eletronico (
 );
 CREATE INDEX item_pagamento_eletronico_titulo ON orvik_fin.item_pagamento_eletronico (sequencial_titulo_pagar);
 
--- Receivable titles. The collection account is SEQ_CONTA_CORRESPONDENTE, else
--- SEQUENCIAL_CONTA_CORRENTE, else the bank's account.
-CREATE SEQUENCE orvik_fin.sq_titulo_receber;
-CREATE TABLE orvik_fin.titulo_receber (
-  sequencial_titulo_receber  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_titulo_receber'),
-  codigo_empresa             numeric(4),
-  numero_titulo              varchar(20),
-  codigo_cliente             numeric(10),
-  codigo_banco               numeric(4) REFERENCES orvik_fin.banco,
-  id_especie_cobranca        numeric(10),
-  sequencial_conta_corrente  numeric(10) REFERENCES orvik_fin.conta_corrente,
-  seq_conta_correspondente   numeric(10) REFERENCES orvik_fin.conta_corrente,
-  data_vencimento            date,
-  valor                      numeric(15,2),
-  -- what was received of it
-  valor_recebido             numeric(15,2) DEFAULT 0
+-- Customers' sales agents.
+CREATE TABLE orvik_fin.representante (
+  codigo_representante  numeric(10) PRIMARY KEY,
+  razao_social          varchar(100) NOT NULL,
+  id_entidade           numeric(10)
 );
 
--- Titles raised by an outgoing note (ORVIK_MAT.NOTA_SAIDA).
+-- Discount batches of receivable titles handed to a bank.
+CREATE SEQUENCE orvik_fin.sq_bordero;
+CREATE TABLE orvik_fin.bordero (
+  sequencial_bordero  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_bordero'),
+  codigo_empresa      numeric(4),
+  codigo_banco        numeric(4),
+  data                date
+);
+
+-- Receivable titles. The collection account is SEQ_CONTA_CORRESPONDENTE, else
+-- SEQUENCIAL_CONTA_CORRENTE, else the bank's account. ORIGEM: 'D' manual
+-- (Diversos), 'P' forecast, 'F' invoicing, 'T' contract, 'A' advance,
+-- 'M' monthly fee, 'O' conversion; MANUAL 1 for 'D'. SITUACAO_APROVACAO:
+-- null approved, 'P' pending, 'N' awaiting approval, 'R' refused.
+CREATE SEQUENCE orvik_fin.sq_titulo_receber;
+CREATE TABLE orvik_fin.titulo_receber (
+  sequencial_titulo_receber       numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_titulo_receber'),
+  codigo_empresa                  numeric(4),
+  numero_titulo                   varchar(20),
+  codigo_cliente                  numeric(10),
+  codigo_banco                    numeric(4) REFERENCES orvik_fin.banco,
+  id_especie_cobranca             numeric(10),
+  sequencial_conta_corrente       numeric(10) REFERENCES orvik_fin.conta_corrente,
+  seq_conta_correspondente        numeric(10) REFERENCES orvik_fin.conta_corrente,
+  data_vencimento                 date,
+  valor                           numeric(15,2),
+  codigo_empresa_local            numeric(4),
+  sequencial_especie_titulo       numeric(10) REFERENCES orvik_fin.especie_titulo,
+  origem                          varchar(1) DEFAULT 'D',
+  manual                          numeric(1) DEFAULT 1,
+  codigo_cliente_emitente         numeric(10),
+  codigo_cedente                  numeric(10),
+  codigo_representante            numeric(10),
+  codigo_representante_baixa      numeric(10),
+  codigo_empenho                  numeric(12),
+  codigo_objeto_custo             numeric(10),
+  banco_correspondente            numeric(4),
+  numero_titulo_banco             varchar(30) DEFAULT '.',
+  nosso_numero_bcocorrespondente  varchar(30),
+  sequencial_bordero              numeric(10),
+  sequencial_cobranca             numeric(10),
+  numero_cobranca                 numeric(10) DEFAULT 0,
+  data_emissao                    date,
+  data_vencimento_original        date,
+  data_desconto                   date,
+  data_baixa                      date,
+  multa                           numeric(15,2) DEFAULT 0,
+  mora_diaria                     numeric(15,4) DEFAULT 0,
+  desconto                        numeric(15,2) DEFAULT 0,
+  abatimento                      numeric(15,2) DEFAULT 0,
+  despesas                        numeric(15,2) DEFAULT 0,
+  valor_recebido                  numeric(15,2) DEFAULT 0,
+  comissao                        numeric(15,4),
+  data_comissao                   date,
+  codigo_indice                   numeric(6),
+  valor_cambio_faturamento        numeric(15,6),
+  data_fechamento_cambio          date,
+  valor_fechamento_cambio         numeric(15,4) DEFAULT 0,
+  data_lucro_perda                date,
+  codigo_indice_lucro_perda       numeric(6),
+  valor_lucro_perda               numeric(15,2) DEFAULT 0,
+  sequencial_nota_saida           numeric(12),
+  sequencial_transportadora       numeric(10),
+  sequencial_romaneio             numeric(12),
+  id_contrato                     numeric(10),
+  sequencial_ad                   numeric(12),
+  sequencial_titulo_anterior      numeric(12),
+  codigo_empresa_origem           numeric(4),
+  codigo_tipo_baixa               varchar(1),
+  usuario_baixa                   varchar(63),
+  usuario_reabertura              numeric(10),
+  data_reabertura                 date,
+  justificativa                   varchar(4000),
+  observacao                      varchar(4000),
+  termo_responsabilidade          numeric(1) DEFAULT 0,
+  numero_recno_dataflex           numeric(12),
+  situacao_aprovacao              varchar(1),
+  usuario_criacao                 varchar(63) DEFAULT session_user,
+  data_criacao                    timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  usuario_aprovacao               varchar(63),
+  data_aprovacao                  timestamp(0),
+  retornado_carteira_cobranca     numeric(1) DEFAULT 0,
+  data_baixa_perda                date,
+  linha_digitavel_boleto          varchar(60),
+  id_integracao_plugboleto        varchar(60),
+  supplier_codigo_autorizacao     varchar(60)
+);
+CREATE INDEX titulo_receber_empresa_vencimento ON orvik_fin.titulo_receber (codigo_empresa, data_vencimento);
+CREATE INDEX titulo_receber_cliente ON orvik_fin.titulo_receber (codigo_cliente);
+CREATE INDEX titulo_receber_numero ON orvik_fin.titulo_receber (numero_titulo);
+
+-- Titles raised by an outgoing note (ORVIK_MAT.NOTA_SAIDA) and the sales order
+-- it bills.
+CREATE SEQUENCE orvik_fin.sq_relacionamento_titulo_receb;
 CREATE TABLE orvik_fin.relacionamento_titulo_receber (
   sequencial_titulo_receber  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
   sequencial_nota_saida      numeric(12) NOT NULL,
+  sequencial_pedido          numeric(12),
+  id_relacionamento_titulo_receb  numeric(12) NOT NULL UNIQUE
+                                   DEFAULT nextval('orvik_fin.sq_relacionamento_titulo_receb'),
   PRIMARY KEY (sequencial_titulo_receber, sequencial_nota_saida)
 );
 CREATE INDEX relacionamento_titulo_receber_nota ON orvik_fin.relacionamento_titulo_receber (sequencial_nota_saida);
 
--- The receivables by which a supplier gives back (part of) an advance.
-CREATE TABLE orvik_fin.adiantamento_resarcimento (
-  id_adiantamento_fornecedor  numeric(10) NOT NULL REFERENCES orvik_fin.adiantamento_fornecedor ON DELETE CASCADE,
-  sequencial_titulo_receber   numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
-  PRIMARY KEY (id_adiantamento_fornecedor, sequencial_titulo_receber)
+-- Why a title got no boleto, one message a row.
+CREATE SEQUENCE orvik_fin.sq_titulo_receb_inconsistencia;
+CREATE TABLE orvik_fin.titulo_receb_inconsistencia (
+  id_titulo_receb_inconsistencia  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_titulo_receb_inconsistencia'),
+  sequencial_titulo_receber       numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  mensagem                        varchar(4000)
 );
+CREATE INDEX titulo_receb_inconsistencia_titulo ON orvik_fin.titulo_receb_inconsistencia (sequencial_titulo_receber);
+
+-- Boleto history of a title; the newest row is its current boleto.
+CREATE SEQUENCE orvik_fin.sq_titulo_receber_boleto;
+CREATE TABLE orvik_fin.titulo_receber_boleto (
+  id_titulo_receber_boleto   numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_titulo_receber_boleto'),
+  sequencial_titulo_receber  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  data_criacao               timestamp(0) DEFAULT LOCALTIMESTAMP(0)
+);
+CREATE INDEX titulo_receber_boleto_titulo ON orvik_fin.titulo_receber_boleto (sequencial_titulo_receber);
+
+-- The title report as a PDF file (one row a title).
+CREATE SEQUENCE orvik_fin.sq_titulo_receber_anexo;
+CREATE TABLE orvik_fin.titulo_receber_anexo (
+  id_titulo_receber_anexo    numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_titulo_receber_anexo'),
+  sequencial_titulo_receber  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  nome_relatorio             varchar(200),
+  relatorio_aprovacao        bytea
+);
+CREATE INDEX titulo_receber_anexo_titulo ON orvik_fin.titulo_receber_anexo (sequencial_titulo_receber);
+
+-- A receivable that reimburses a supplier advance.
+CREATE TABLE orvik_fin.adiantamento_resarcimento (
+  sequencial_titulo_receber   numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  id_adiantamento_fornecedor  numeric(10) NOT NULL REFERENCES orvik_fin.adiantamento_fornecedor ON DELETE CASCADE,
+  PRIMARY KEY (sequencial_titulo_receber, id_adiantamento_fornecedor)
+);
+CREATE INDEX adiantamento_resarcimento_adiantamento ON orvik_fin.adiantamento_resarcimento (id_adiantamento_fornecedor);
 
 -- Accounts and collection kinds whose boleto printing the bank approved;
 -- CHAVE_BOLETO is the scrambled approval key (CriptografaTexto).
@@ -549,3 +688,13 @@ CREATE TABLE orvik_fin.liberacao_vencimento_pagar (
 
 -- A note's state of origin comes from its rural property's postal code
 -- (ORVIK_FIN.CEP and ORVIK_FIN.CIDADE above).
+
+-- Holidays of a company's place (CODIGO_EMPRESA null: every company); a due
+-- date on one moves to the next day that is none (pkg_financeiro.vencimento_prorrogado).
+CREATE TABLE orvik_fin.feriado (
+  id_feriado      numeric(10) PRIMARY KEY,
+  codigo_empresa  numeric(4),
+  data            date NOT NULL,
+  descricao       varchar(60)
+);
+CREATE INDEX feriado_data ON orvik_fin.feriado (data);

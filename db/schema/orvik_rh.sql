@@ -11,6 +11,9 @@ CREATE TABLE orvik_rh.funcionario (
   cte_permitir_faturar           numeric(1),
   -- 0: sees only the payables he created
   visualizar_titulo_pagar        numeric(1) DEFAULT 1,
+  visualizar_titulo_receber      numeric(1) DEFAULT 1,
+  -- '1': may change the parties and values of a manual receivable
+  alterar_titulo                 varchar(1) DEFAULT '0',
   -- may change the cost distribution of payables
   alterar_distribuicao           numeric(1) DEFAULT 0,
   permite_excluir_distrib_fin    numeric(1) DEFAULT 0,

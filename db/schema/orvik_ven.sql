@@ -318,8 +318,16 @@ CREATE TABLE orvik_ven.ordem_venda (
 );
 CREATE TABLE orvik_ven.invoice (
   id_invoice      numeric(12) PRIMARY KEY,
-  id_ordem_venda  numeric(12) REFERENCES orvik_ven.ordem_venda
+  id_ordem_venda  numeric(12) REFERENCES orvik_ven.ordem_venda,
+  numero_invoice  varchar(30)
 );
+-- Containers of a sales order (ORVIK_VEN.PEDIDO) and the export invoice each ships under.
+CREATE TABLE orvik_ven.container (
+  id_container       numeric(12) PRIMARY KEY,
+  sequencial_pedido  numeric(12) NOT NULL,
+  id_invoice         numeric(12) REFERENCES orvik_ven.invoice
+);
+CREATE INDEX container_pedido ON orvik_ven.container (sequencial_pedido);
 
 -- Sales orders behind the incoming notes of each payable: the notes of a title
 -- are those of its due-date rows, or its own note when it has none. Each

@@ -6,6 +6,7 @@
 #include "purchase/U_OrdemCompra.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "settlement/U_FaturamentoEntrada.h"
+#include "receivables/titles/U_Titulo_Receber_Novo.h"
 
 ORVIK_LIBRARY_ENTRY((orvik::plugin::LibraryOptions{.multiSelectLookup = true}))
 
@@ -14,6 +15,9 @@ static const orvik::bindings::RegisterAtLoad bindingsAtLoad{orvik::bindings::Com
 
 // The payable title list, owned by the application object.
 ORVIK_EXPORT_FORM(Ex_F_Titulo_Pagar, F_Titulo_Pagar, TF_Titulo_Pagar)
+
+// The receivable title list, owned by the application object.
+ORVIK_EXPORT_FORM(Ex_F_Titulo_Receber_Novo, F_Titulo_Receber_Novo, TF_Titulo_Receber_Novo)
 
 // The purchase order list, owned by the application object.
 ORVIK_EXPORT_FORM(Ex_F_OrdemCompra, F_OrdemCompra, TF_OrdemCompra)

@@ -1,0 +1,50 @@
+-- Demo receivables of both plants: revenue accounts, customers and agents with
+-- entities, collection kinds and titles open, overdue, settled and in dollars.
+-- Dates are relative to today, so the list always shows each kind.
+INSERT INTO orvik_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES
+  (31, 'Receitas de Vendas', 'R'), (39, 'Receitas Não Operacionais', 'I')
+ON CONFLICT DO NOTHING;
+INSERT INTO orvik_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho) VALUES
+  (3101001, 'Venda de Carne Bovina', 1, 1, 31), (3101002, 'Venda de Couro', 1, 1, 31),
+  (3901002, 'Venda de Sucata', 1, 1, 39);
+
+INSERT INTO orvik_ven.entidade (id_entidade, nome, ativa) VALUES
+  (8001, 'Casa de Carnes Pantanal Ltda', 1), (8002, 'Supermercados Serra Azul S.A.', 1),
+  (8003, 'Curtume Três Lagoas Ltda', 1), (8004, 'Meat Trading International LLC', 1),
+  (8011, 'Representações Ferraz Ltda', 1);
+INSERT INTO orvik_fin.cliente (codigo_cliente, razao_social, nome_fantazia, uf, cgc, id_entidade, cep) VALUES
+  (3001, 'Casa de Carnes Pantanal Ltda', 'Pantanal Carnes', 'MS', '21.345.678/0001-90', 8001, NULL),
+  (3002, 'Supermercados Serra Azul S.A.', 'Serra Azul', 'GO', '33.456.789/0001-12', 8002, NULL),
+  (3003, 'Curtume Três Lagoas Ltda', 'Curtume TL', 'MS', '44.567.890/0001-34', 8003, NULL),
+  (3004, 'Meat Trading International LLC', 'Meat Trading', NULL, NULL, 8004, NULL);
+INSERT INTO orvik_fin.representante (codigo_representante, razao_social, id_entidade) VALUES
+  (41, 'Representações Ferraz Ltda', 8011);
+INSERT INTO orvik_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES
+  (11, 'Cobrança Bancária', 'CO'), (12, 'Carteira', 'CA'), (13, 'Depósito em Conta', 'DE')
+ON CONFLICT DO NOTHING;
+UPDATE orvik_fin.conta_corrente SET nome = 'BB Movimento', codigo_empresa = 1 WHERE sequencial_conta_corrente = 101;
+UPDATE orvik_fin.conta_corrente SET nome = 'Bradesco Cobrança', codigo_empresa = 2 WHERE sequencial_conta_corrente = 102;
+UPDATE orvik_rh.funcionario SET visualizar_titulo_receber = 1;
+INSERT INTO orvik_fin.feriado (id_feriado, codigo_empresa, data, descricao) VALUES
+  (1, NULL, DATE '2026-12-25', 'Natal'), (2, NULL, DATE '2027-01-01', 'Confraternização Universal');
+
+INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local,
+       sequencial_especie_titulo, numero_titulo, origem, manual, codigo_cliente, codigo_representante,
+       codigo_empenho, id_especie_cobranca, codigo_banco, sequencial_conta_corrente, data_emissao,
+       data_vencimento_original, data_vencimento, valor, multa, mora_diaria, codigo_indice, data_baixa,
+       valor_recebido, codigo_tipo_baixa, usuario_criacao, situacao_aprovacao) VALUES
+  (1, 1, 1, 1, '10450-1', 'F', 0, 3001, 41, 3101001, 11, 1, 101, CURRENT_DATE - 20, CURRENT_DATE + 10,
+   CURRENT_DATE + 10, 18450.00, 369.00, 6.1500, 1, NULL, 0, NULL, 'orvik', NULL),
+  (2, 1, 1, 1, '10450-2', 'F', 0, 3001, 41, 3101001, 11, 1, 101, CURRENT_DATE - 20, CURRENT_DATE + 40,
+   CURRENT_DATE + 40, 18450.00, 369.00, 6.1500, 1, NULL, 0, NULL, 'orvik', NULL),
+  (3, 1, 1, 1, '10388-1', 'F', 0, 3002, NULL, 3101001, 12, NULL, NULL, CURRENT_DATE - 60, CURRENT_DATE - 15,
+   CURRENT_DATE - 15, 42310.75, 846.22, 14.1036, 1, NULL, 0, NULL, 'orvik', NULL),
+  (4, 1, 1, 1, '10201-1', 'F', 0, 3002, NULL, 3101001, 11, 1, 101, CURRENT_DATE - 90, CURRENT_DATE - 45,
+   CURRENT_DATE - 45, 9870.40, 0, 0, 1, CURRENT_DATE - 44, 9870.40, 'B', 'orvik', NULL),
+  (5, 2, 2, 1, 'D-77', 'D', 1, 3003, NULL, 3101002, 12, NULL, NULL, CURRENT_DATE - 3, CURRENT_DATE + 27,
+   CURRENT_DATE + 27, 5600.00, 0, 0, 1, NULL, 0, NULL, 'gerente', 'P'),
+  (6, 2, 2, 1, 'EXP-2026-14', 'F', 0, 3004, NULL, 3101001, 13, 237, 102, CURRENT_DATE - 10, CURRENT_DATE + 50,
+   CURRENT_DATE + 50, 64800.00, 0, 0, 2, NULL, 0, NULL, 'orvik', NULL),
+  (7, 1, 1, 1, 'SUC-3', 'D', 1, 3003, NULL, 3901002, 12, NULL, NULL, CURRENT_DATE - 5, CURRENT_DATE + 25,
+   CURRENT_DATE + 25, 1250.00, 0, 0, 1, NULL, 0, NULL, 'comprador', 'N');
+ALTER SEQUENCE orvik_fin.sq_titulo_receber RESTART WITH 100;

@@ -1,0 +1,153 @@
+#pragma once
+// The visual class of the receivable title editor: the header (parties,
+// accounts, collection kind, bank and account, origin, users, approval state)
+// over the tabs of the title. Its controls bind to the title list's data source
+// (the editor has no title query of its own); its logic is
+// TF_Titulo_Receber_Novo_Detalhe (U_Titulo_Receber_Novo_Detalhe.h).
+#include "framework/ui/DBRadioGroup.h"
+#include "framework/ui/U_DetailGrid2.h"
+
+#include <functional>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+
+namespace orvik {
+class DataSource;
+class Query;
+class TDBDateEdit;
+class TDBEdit;
+class TDBMemo;
+class TDBText;
+} // namespace orvik
+
+// The origin group: a click of the user writes the origin at once and then
+// runs OnUserClick (a value shown from the record runs only OnClick).
+class TOrigemReceberRadioGroup : public orvik::TDBRadioGroup {
+public:
+    using orvik::TDBRadioGroup::TDBRadioGroup;
+    std::function<void(QObject *sender)> OnUserClick;
+
+protected:
+    void userChanged() override;
+};
+
+class TCF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner, orvik::DataSource *titulos);
+
+    orvik::DataSource *DS_Titulo_Receber;   // the list's
+    orvik::Query *Q_Parametros = nullptr;    // finance parameters of the title's company
+
+    orvik::SpeedButton *b_parcela = nullptr;
+    orvik::SpeedButton *b_aprovacao = nullptr;
+
+    // Header.
+    QFrame *Panel_Cabecalho = nullptr;
+    orvik::TDBText *DBText_Chave = nullptr;
+    orvik::TDBEdit *DBEdit_Numero = nullptr;
+    orvik::TDBEdit *DBEdit_Local = nullptr;
+    orvik::SpeedButton *b_Local = nullptr;
+    orvik::TDBText *DBText_Local = nullptr;
+    orvik::TDBEdit *DBEdit_Empresa = nullptr;
+    orvik::SpeedButton *b_Empresa = nullptr;
+    orvik::TDBText *DBText_Empresa = nullptr;
+    orvik::TDBEdit *DBEdit_Especie = nullptr;
+    orvik::SpeedButton *b_Especie = nullptr;
+    orvik::TDBText *DBText_Especie = nullptr;
+    orvik::TDBEdit *DBEdit_Cliente = nullptr;
+    orvik::SpeedButton *b_Cliente = nullptr;
+    orvik::TDBText *DBText_Cliente = nullptr;
+    QLabel *Label_CNPJ = nullptr;
+    orvik::TDBEdit *DBEdit_Cedente = nullptr;
+    orvik::SpeedButton *b_Cedente = nullptr;
+    orvik::TDBText *DBText_Cedente = nullptr;
+    orvik::TDBEdit *DBEdit_Emitente = nullptr;
+    orvik::SpeedButton *b_Emitente = nullptr;
+    orvik::TDBText *DBText_Emitente = nullptr;
+    orvik::TDBEdit *DBEdit_Agente = nullptr;
+    orvik::SpeedButton *b_Agente = nullptr;
+    orvik::TDBText *DBText_Agente = nullptr;
+    QLabel *Label_Empenho = nullptr;
+    orvik::TDBEdit *DBEdit_Empenho = nullptr;
+    orvik::SpeedButton *b_Empenho = nullptr;
+    orvik::TDBText *DBText_Empenho = nullptr;
+    QLabel *Label_ObjetoCusto = nullptr;
+    orvik::TDBEdit *DBEdit_ObjetoCusto = nullptr;
+    orvik::SpeedButton *b_ObjetoCusto = nullptr;
+    orvik::TDBText *DBText_ObjetoCusto = nullptr;
+    orvik::TDBEdit *DBEdit_EspecieCobranca = nullptr;
+    orvik::SpeedButton *b_EspecieCobranca = nullptr;
+    orvik::TDBText *DBText_EspecieCobranca = nullptr;
+    orvik::TDBEdit *DBEdit_Banco = nullptr;
+    orvik::SpeedButton *b_Banco = nullptr;
+    orvik::TDBText *DBText_Banco = nullptr;
+    QLabel *Label_ContaCorrente = nullptr;
+    orvik::TDBEdit *DBEdit_ContaCorrente = nullptr;
+    orvik::SpeedButton *b_ContaCorrente = nullptr;
+    orvik::TDBText *DBText_ContaCorrente = nullptr;
+    QFrame *pnlCorrespondente = nullptr;
+    orvik::TDBEdit *DBEdit_BancoCorrespondente = nullptr;
+    orvik::TDBText *DBText_BancoCorrespondente = nullptr;
+    orvik::TDBEdit *DBEdit_ContaCorrespondente = nullptr;
+    orvik::TDBText *DBText_ContaCorrespondente = nullptr;
+    TOrigemReceberRadioGroup *RG_Origem = nullptr;
+    QGroupBox *GB_Usuarios = nullptr;
+    orvik::TDBText *DBText_UsuarioCriacao = nullptr;
+    orvik::TDBText *DBText_DataCriacao = nullptr;
+    QLabel *Label_Aprovacao = nullptr;
+    orvik::TDBText *DBText_UsuarioAprova = nullptr;
+    orvik::TDBText *DBText_DataAprova = nullptr;
+    QFrame *pnlSituacaoAprovacao = nullptr;
+    orvik::TDBText *DBText_SituacaoAprovacao = nullptr;
+
+    // Tabs.
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TS_Documento = nullptr;
+    QWidget *TS_Instrucoes = nullptr;
+    QWidget *TS_Boleto = nullptr;
+    QWidget *TS_Negociacao = nullptr;
+    QWidget *TS_HistoricoRecebimento = nullptr;
+    QWidget *TS_Conversao = nullptr;
+    QWidget *TS_Serasa = nullptr;
+    QWidget *TS_LucrosPerdas = nullptr;
+    QWidget *TS_Observacoes = nullptr;
+    QWidget *TS_Comentarios = nullptr;
+    QWidget *TS_Comissao = nullptr;
+    QWidget *TS_CancelamentoBaixa = nullptr;
+
+    // "Documento".
+    QLabel *Label_Emissao = nullptr;
+    orvik::TDBDateEdit *DBDate_Emissao = nullptr;
+    orvik::TDBDateEdit *DBDate_VencimentoOriginal = nullptr;
+    orvik::TDBDateEdit *DBDate_Vencimento = nullptr;
+    orvik::TDBEdit *DBEdit_Valor = nullptr;
+    QLabel *Label_Cifra1 = nullptr;
+    orvik::TDBEdit *DBEdit_Multa = nullptr;
+    orvik::TDBEdit *DBEdit_MoraDiaria = nullptr;
+    orvik::TDBEdit *DBEdit_Desconto = nullptr;
+    orvik::TDBDateEdit *DBDate_Desconto = nullptr;
+    orvik::TDBText *DBText_Abatimento = nullptr;
+    orvik::TDBEdit *DBEdit_Despesas = nullptr;
+    orvik::TDBEdit *DBEdit_NumeroBanco = nullptr;
+    orvik::TDBEdit *DBEdit_NossoNumeroCorrespondente = nullptr;
+    orvik::TDBEdit *DBEdit_Moeda = nullptr;
+    orvik::SpeedButton *b_Moeda = nullptr;
+    orvik::TDBText *DBText_Moeda = nullptr;
+    orvik::TDBText *DBText_ValorAtualizado = nullptr;
+    QLabel *Label_Cifra2 = nullptr;
+    QLabel *Label_CotacaoDia = nullptr;
+    orvik::TDBText *DBText_CotacaoDia = nullptr;
+    orvik::TDBText *DBText_CotacaoEmissao = nullptr;
+    orvik::TDBText *DBText_DataBaixaPerda = nullptr;
+    orvik::TDBEdit *DBEdit_NotaSaida = nullptr;
+    orvik::TDBEdit *DBEdit_EspecieNota = nullptr;
+    orvik::TDBEdit *DBEdit_SerieNota = nullptr;
+    orvik::TDBMemo *DBMemo_Observacao = nullptr;
+    QGroupBox *pnlFechamentoCambio = nullptr;
+    orvik::TDBDateEdit *DBDate_FechamentoCambio = nullptr;
+    orvik::TDBEdit *DBEdit_ValorFechamentoCambio = nullptr;
+};

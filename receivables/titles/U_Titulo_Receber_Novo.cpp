@@ -1,0 +1,305 @@
+#include "receivables/titles/U_Titulo_Receber_Novo.h"
+
+#include "framework/db/DataSource.h"
+#include "framework/db/Database.h"
+#include "framework/db/Query.h"
+#include "framework/db/Transaction.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/DBLookupComboBox.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/GridView.h"
+#include "framework/ui/ToolBar.h"
+#include "receivables/titles/TituloReceberRelatorio.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+
+#include <QApplication>
+#include <QRadioButton>
+
+using namespace orvik;
+
+TF_Titulo_Receber_Novo *F_Titulo_Receber_Novo = nullptr;
+
+namespace {
+
+struct Ampulheta {
+    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
+};
+
+const char *const kDuasCasas[] = {
+    "VALOR", "VALOR_CONVERTIDO", "VALOR_CANCELADO", "VALOR_RECEBIDO", "VALOR_LUCRO_PERDA", "ABATIMENTO", "DESCONTO",
+    "MULTA", "VALOR_ATUALIZADO", "VALOR_ABERTO", "VALOR_RECEBIDO_GRID", "VALOR_TOTAL_CONVERTIDO",
+    "VALOR_ATUALIZADO_DOLAR", "VALOR_ABERTO_DOLAR",
+};
+const char *const kQuatroCasas[] = {"MORA_DIARIA", "VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"};
+
+QString sn(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
+
+} // namespace
+
+TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget *owner)
+    : TCF_Titulo_Receber_Novo(owner),
+      Regras(std::make_unique<receivables::TituloReceberRegras>(*Q_Titulo_Receber, Q_Empresa)),
+      vSelecao(Regras->vSelecao), avulsa(Regras->avulsa), id_adiantamento_fornecedor(Regras->id_adiantamento_fornecedor),
+      plano_contas_unificado(Regras->plano_contas_unificado)
+{
+    B_Novo->OnClick = [this](QObject *s) { B_NovoClick(s); };
+    B_Pesquisa->OnClick = [this](QObject *s) { B_PesquisaClick(s); };
+    Pesquisa1->OnClick = [this](QObject *) { B_Pesquisa->Click(); };
+    Combo_Empresa->OnClick = [this](QObject *) {
+        Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), Combo_Empresa->KeyValue());
+    };
+    Combo_Empresa->OnCloseUp = [this](QObject *s) { Combo_EmpresaCloseUp(s); };
+    ComboBox1->OnChange = [this](QObject *s) { ComboBox1Change(s); };
+    for (TCheckBox *cb : {CB_Abertos, CB_Liquidados, CB_Vencidos})
+        cb->OnClick = [this, cb](QObject *) { CB_SituacaoClick(cb); };
+    Word_Search->OnKeyPress = [this](QObject *, QChar &key) {
+        if (key == QChar(13)) {
+            key = QChar(0);
+            B_Pesquisa->Click();
+        }
+    };
+    view_TituloReceber->SetGoToNextCellOnEnter(true);
+    view_TituloReceber->OnCustomDrawCell = [this](TcxGridTableView &, CellDraw &c) {
+        view_TituloReceberCustomDrawCell(c);
+    };
+    view_TituloReceber->OnCellDblClick = [this](TcxGridTableView &, TcxGridColumn *) {
+        if (B_Altera->isEnabled())
+            B_Altera->Click();
+    };
+    // A change of the mark alone skips every check of the save.
+    view_TituloReceber->ColumnByFieldName(QStringLiteral("check"))->OnEditValueChanged =
+        [this](TColumn &, const QVariant &) { vSelecao = true; };
+    Q_Titulo_Receber->BeforeOpen = [this](Query &q) { Q_Titulo_ReceberBeforeOpen(q); };
+    Q_Titulo_Receber->AfterOpen = [this](Query &q) { Q_Titulo_ReceberAfterOpen(q); };
+}
+
+TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo() = default;
+
+void TF_Titulo_Receber_Novo::FormCreate(QObject *Sender)
+{
+    TCF_Titulo_Receber_Novo::FormCreate(Sender);
+    vSelecao = false;
+    avulsa = false;
+    consulta = false;
+    vSeqNotaSaida = 0;
+    vSeqPedido = 0;
+    id_adiantamento_fornecedor = 0;
+    BoletosNovos = 0;
+    MainTable = Q_Titulo_Receber;
+    Regras->Instala();
+    Editor = CreateForm<TF_Titulo_Receber_Novo_Detalhe>(this, DS_Titulo_Receber);
+    F_Titulo_Receber_Novo_Detalhe = Editor;
+    Editor->LigaLista(*this);
+    sql_anterior = Q_Titulo_Receber->SQL.Text();
+    Q_Empresa->Open();
+    Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), 0);
+    Combo_Empresa->SetKeyValue(0);
+    LimpaClausulaIn(33);
+}
+
+void TF_Titulo_Receber_Novo::FormShow(QObject *Sender)
+{
+    vSelecao = false;
+    OrdenacaoCxGrid.clear();
+    B_PesquisaClick(B_Pesquisa);
+    TCF_Titulo_Receber_Novo::FormShow(Sender);
+    ComboBox1->SetItemIndex(0);
+    ComboBox1Change(ComboBox1);
+    consulta = false;
+    CALCULO_FATURAMENTO = RetornaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString();
+    plano_contas_unificado = RetornaConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
+    if (TcxGridColumn *c = view_TituloReceber->ColumnByFieldName(QStringLiteral("CODIGO_EMPENHO")))
+        c->SetCaption(plano_contas_unificado == 1 ? tr("Conta Contábil") : tr("Empenho"));
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TF_Titulo_Receber_Novo::FormDestroy(QObject *Sender)
+{
+    TCF_Titulo_Receber_Novo::FormDestroy(Sender);
+    if (vSeqNotaSaida > 0)
+        ligaParcelasNota();
+    if (Editor) {
+        if (F_Titulo_Receber_Novo_Detalhe == Editor)
+            F_Titulo_Receber_Novo_Detalhe = nullptr;
+        Editor->Free();
+        Editor = nullptr;
+    }
+    if (F_Titulo_Receber_Novo == this)
+        F_Titulo_Receber_Novo = nullptr;
+}
+
+void TF_Titulo_Receber_Novo::ligaParcelasNota()
+{
+    Database *db = Q_Titulo_Receber->GetDatabase();
+    Transaction tx(*db);
+    Query q;
+    q.SetDatabase(db);
+    q.SQL.SetText(QStringLiteral(
+        "INSERT /*PRG #4049*/ INTO ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER\n"
+        "  (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)\n"
+        "SELECT T.SEQUENCIAL_TITULO_RECEBER, CAST(:pedido AS NUMERIC), CAST(:nota AS NUMERIC)\n"
+        "  FROM ORVIK_FIN.TITULO_RECEBER T\n"
+        " WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT CAST(C.NUMERO AS NUMERIC) FROM ORVIK.CLAUSULA_IN C\n"
+        "                                        WHERE C.CHAVE = 33)\n"
+        "ON CONFLICT (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)\n"
+        "DO UPDATE SET SEQUENCIAL_PEDIDO = EXCLUDED.SEQUENCIAL_PEDIDO"));
+    q.ParamByName(QStringLiteral("pedido")).SetValue(vSeqPedido > 0 ? QVariant(vSeqPedido) : QVariant());
+    q.ParamByName(QStringLiteral("nota")).SetValue(vSeqNotaSaida);
+    q.ExecSQL();
+    tx.Commit();
+}
+
+void TF_Titulo_Receber_Novo::B_NovoClick(QObject *)
+{
+    Editor->b_parcela->setEnabled(true);
+    Editor->NovoRegistro(*MainTable);
+}
+
+void TF_Titulo_Receber_Novo::B_AlteraClick(QObject *Sender)
+{
+    if (!Q_Titulo_Receber->Active() || Q_Titulo_Receber->IsEmpty())
+        return;
+    TCF_Titulo_Receber_Novo::B_AlteraClick(Sender);
+    Editor->b_parcela->setEnabled(false);
+    Editor->AlteraRegistro(*MainTable);
+}
+
+void TF_Titulo_Receber_Novo::B_ExcluiClick(QObject *Sender)
+{
+    if (!Q_Titulo_Receber->Active() || Q_Titulo_Receber->IsEmpty())
+        return;
+    TCF_Titulo_Receber_Novo::B_ExcluiClick(Sender);
+    Editor->ExcluiRegistro(*MainTable);
+}
+
+void TF_Titulo_Receber_Novo::GeraRelatorio(int GeraArquivo, const QDate &Data, qint64 Chave)
+{
+    receivables::GeraRelatorioTitulo(this, GeraArquivo, Data, Chave);
+}
+
+receivables::PesquisaTituloReceber TF_Titulo_Receber_Novo::Pesquisa() const
+{
+    receivables::PesquisaTituloReceber p;
+    p.Campo = ComboBox1->ItemIndex();
+    p.Operador = ComboBox2->currentText();
+    p.CaixaTexto = RB_Minusculas->isChecked() ? PesquisaTexto::Minusculas
+                   : RB_Identico->isChecked() ? PesquisaTexto::Identico
+                                              : PesquisaTexto::Maiusculas;
+    p.Texto = Word_Search->Text();
+    return p;
+}
+
+QString TF_Titulo_Receber_Novo::MontaOrdenacao(const QList<QPair<QString, bool>> &campos)
+{
+    QStringList itens;
+    for (const auto &[campo, descendente] : campos)
+        itens << campo + (descendente ? QStringLiteral(" DESC ") : QStringLiteral(" ASC"));
+    return itens.join(u',');
+}
+
+void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(Query &DataSet)
+{
+    receivables::AntesDeAbrirTituloReceber(DataSet, Pesquisa(), OrdenacaoCxGrid);
+}
+
+void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterOpen(Query &DataSet)
+{
+    for (const char *nome : kDuasCasas)
+        if (Field *f = DataSet.FindField(QLatin1String(nome)))
+            f->DisplayFormat = QStringLiteral(",0.00");
+    for (const char *nome : kQuatroCasas)
+        if (Field *f = DataSet.FindField(QLatin1String(nome)))
+            f->DisplayFormat = QStringLiteral(",0.0000");
+}
+
+void TF_Titulo_Receber_Novo::AbreTitulos(qint64 chave, qint64 empresa, const QString &aberto,
+                                         const QString &liquidado, const QString &vencido)
+{
+    Query &q = *Q_Titulo_Receber;
+    q.Close();
+    q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
+    q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa);
+    q.ParamByName(QStringLiteral("ABERTO")).SetAsString(aberto);
+    q.ParamByName(QStringLiteral("LIQUIDADO")).SetAsString(liquidado);
+    q.ParamByName(QStringLiteral("VENCIDO")).SetAsString(vencido);
+    q.Open();
+}
+
+void TF_Titulo_Receber_Novo::ligaStatus(Query &q) const
+{
+    q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(0);
+    q.ParamByName(QStringLiteral("ABERTO")).SetAsString(sn(CB_Abertos->Checked()));
+    q.ParamByName(QStringLiteral("LIQUIDADO")).SetAsString(sn(CB_Liquidados->Checked()));
+    q.ParamByName(QStringLiteral("VENCIDO")).SetAsString(sn(CB_Vencidos->Checked()));
+}
+
+void TF_Titulo_Receber_Novo::B_PesquisaClick(QObject *)
+{
+    Ampulheta ampulheta;
+    view_TituloReceberSortingChanged();
+    Query &q = *Q_Titulo_Receber;
+    q.Close();
+    q.SQL.SetText(sql_anterior);
+    const QVariant empresa = Q_Empresa->Active() && !Q_Empresa->IsEmpty()
+                                 ? Q_Empresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()
+                                 : QVariant(0);
+    q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa.toLongLong());
+    ligaStatus(q);
+    q.Open();
+}
+
+void TF_Titulo_Receber_Novo::Combo_EmpresaCloseUp(QObject *)
+{
+    Query &q = *Q_Titulo_Receber;
+    q.Close();
+    q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(Combo_Empresa->KeyValue().toLongLong());
+    ligaStatus(q);
+    q.Open();
+}
+
+void TF_Titulo_Receber_Novo::ComboBox1Change(QObject *)
+{
+    ComboBox2->SetItems(receivables::OperadoresTituloReceber(ComboBox1->ItemIndex()));
+    ComboBox2->SetItemIndex(0);
+}
+
+void TF_Titulo_Receber_Novo::CB_SituacaoClick(TCheckBox *Sender)
+{
+    // One status box always stays ticked.
+    if (Sender->Checked() || CB_Abertos->Checked() || CB_Liquidados->Checked() || CB_Vencidos->Checked())
+        return;
+    (Sender == CB_Abertos ? CB_Liquidados : CB_Abertos)->SetChecked(true);
+}
+
+void TF_Titulo_Receber_Novo::view_TituloReceberSortingChanged()
+{
+    QList<QPair<QString, bool>> campos;
+    for (int i = 0; i < view_TituloReceber->ColumnCount(); ++i) {
+        const TcxGridColumn *c = view_TituloReceber->Column(i);
+        if (c->SortOrder() != SortOrder::None)
+            campos.append({c->FieldName(), c->SortOrder() == SortOrder::Descending});
+    }
+    if (!campos.isEmpty())
+        OrdenacaoCxGrid = MontaOrdenacao(campos);
+}
+
+void TF_Titulo_Receber_Novo::view_TituloReceberCustomDrawCell(CellDraw &cell)
+{
+    const bool aberto = cell.Value(QStringLiteral("DATA_BAIXA")).isNull();
+    const QDate vencimento = cell.Value(QStringLiteral("DATA_VENCIMENTO")).toDate();
+    const QVariant hoje = Q_Titulo_Receber->ParamByName(QStringLiteral("HOJE")).Value();
+    const QDate dataHoje = hoje.isNull() ? QDate::currentDate() : hoje.toDate();
+    if (cell.Selected) {
+        cell.TextColor = Qt::white;
+        cell.Background = QColor(0, 0, 128);
+    } else if (aberto && vencimento.isValid() && vencimento < dataHoje) {
+        cell.TextColor = Qt::red;
+    } else if (aberto) {
+        cell.TextColor = Qt::blue;
+    } else {
+        cell.TextColor = Qt::black;
+    }
+}

@@ -1,0 +1,1345 @@
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+
+#include "framework/db/Currency.h"
+#include "framework/db/DataSource.h"
+#include "framework/db/Errors.h"
+#include "framework/db/Format.h"
+#include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
+#include "framework/db/Transaction.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/ui/Caption.h"
+#include "framework/ui/DBDateEdit.h"
+#include "framework/ui/DBEdit.h"
+#include "framework/ui/DBMemo.h"
+#include "framework/ui/DBText.h"
+#include "framework/ui/Guard.h"
+#include "framework/ui/Messages.h"
+#include "framework/ui/Modal.h"
+#include "framework/ui/ToolBar.h"
+#include "receivables/titles/DevolucaoTitulos.h"
+#include "receivables/titles/NotasSaidaAbertas.h"
+#include "receivables/titles/TituloReceberRelatorio.h"
+#include "receivables/titles/U_Titulo_Receber_Novo.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <initializer_list>
+#include <utility>
+
+using namespace orvik;
+
+TF_Titulo_Receber_Novo_Detalhe *F_Titulo_Receber_Novo_Detalhe = nullptr;
+
+namespace {
+
+struct ItemOrigem {
+    const char *caption;
+    const char *codigo;
+};
+const ItemOrigem kOrigens[] = {
+    {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo_Detalhe", "Diversos"), "D"},
+    {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo_Detalhe", "Previsões"), "P"},
+    {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo_Detalhe", "Faturamento"), "F"},
+    {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo_Detalhe", "Contrato"), "T"},
+    {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo_Detalhe", "Adiantamento"), "A"},
+    {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo_Detalhe", "Mensalidades"), "M"},
+    {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo_Detalhe", "Conversão"), "O"},
+};
+
+QVariant Valor(const QString &sql, std::initializer_list<std::pair<const char *, QVariant>> parametros = {})
+{
+    Query q;
+    q.SQL.SetText(sql);
+    for (const auto &[nome, valor] : parametros)
+        q.ParamByName(QLatin1String(nome)).SetValue(valor);
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
+QVariant Configuracao(const char *coluna)
+{
+    try {
+        return ::RetornaConfiguracao(QLatin1String(coluna));
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+void habilita(std::initializer_list<QWidget *> controles, bool habilitado)
+{
+    for (QWidget *w : controles)
+        if (w)
+            w->setEnabled(habilitado);
+}
+
+void somenteLeitura(std::initializer_list<QWidget *> controles, bool leitura)
+{
+    for (QWidget *w : controles)
+        if (w)
+            SetControlReadOnly(w, leitura);
+}
+
+bool Vazio(const Field &f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
+
+QVariant pesquisa(const QString &sql, int resultado, bool palavra,
+                  std::initializer_list<std::pair<const char *, QVariant>> valores = {})
+{
+    F_PesquisaGlobal->Query->Close();
+    F_PesquisaGlobal->Query->SQL.SetText(sql);
+    for (const auto &[nome, valor] : valores)
+        F_PesquisaGlobal->Query->ParamByName(QLatin1String(nome)).SetValue(valor);
+    F_PesquisaGlobal->ResultField = resultado;
+    F_PesquisaGlobal->WordSearch = palavra;
+    return F_PesquisaGlobal->Open();
+}
+
+const char *const kClientes =
+    "SELECT /*PRG #4050*/ C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\", C.CGC \"CGC\"\n"
+    "  FROM ORVIK_FIN.CLIENTE C JOIN ORVIK_VEN.V_ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+    " WHERE UPPER(C.RAZAO_SOCIAL) LIKE :wordsearch ORDER BY C.RAZAO_SOCIAL";
+const char *const kEmpresas =
+    "SELECT /*PRG #4050*/ RAZAO_SOCIAL \"Empresa\", CODIGO_EMPRESA \"Código\" FROM ORVIK_FIS.EMPRESA\n"
+    " WHERE ORVIK.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1 AND UPPER(RAZAO_SOCIAL) LIKE :wordsearch\n"
+    " ORDER BY RAZAO_SOCIAL";
+
+} // namespace
+
+TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget *owner, DataSource *titulos)
+    : TCF_Titulo_Receber_Novo_Detalhe(owner, titulos)
+{
+    DBEdit_Cliente->OnExit = [this](QObject *) { SaiCliente(); };
+    DBEdit_Cedente->OnExit = [this](QObject *) { SaiCedente(); };
+    DBEdit_Agente->OnExit = [this](QObject *) { SaiAgente(); };
+    DBEdit_Emitente->OnExit = [this](QObject *) { SaiEmitente(); };
+    DBEdit_Empenho->OnExit = [this](QObject *) { SaiEmpenho(); };
+    DBEdit_ObjetoCusto->OnExit = [this](QObject *) { SaiObjetoCusto(); };
+    DBEdit_Empresa->OnExit = [this](QObject *) { SaiEmpresa(); };
+    DBEdit_Local->OnExit = [this](QObject *) { SaiLocal(); };
+    DBEdit_Especie->OnExit = [this](QObject *) { SaiEspecie(); };
+    DBEdit_Moeda->OnExit = [this](QObject *) { SaiMoeda(); };
+    DBEdit_Valor->OnExit = [this](QObject *) { SaiValor(); };
+    DBEdit_Desconto->OnExit = [this](QObject *) { SaiDesconto(); };
+    DBEdit_Desconto->OnEnter = [this](QObject *) { SetControlReadOnly(DBDate_Desconto, false); };
+    DBEdit_ValorFechamentoCambio->OnExit = [this](QObject *) { SaiDesconto(); };
+    DBDate_VencimentoOriginal->OnExit = [this](QObject *) { SaiVencimentoOriginal(); };
+    DBEdit_EspecieCobranca->OnExit = [this](QObject *) { SaiEspecieCobranca(); };
+    DBEdit_Banco->OnEnter = [this](QObject *) { EntraBanco(); };
+    DBEdit_Banco->OnExit = [this](QObject *) { SaiBanco(); };
+    DBEdit_ContaCorrente->OnExit = [this](QObject *) { SaiContaCorrente(); };
+    DBEdit_ContaCorrente->OnChange = [this](QObject *) {
+        if (m_lista && emEdicao() && DBEdit_ContaCorrente->hasFocus())
+            PesquisarConta = true;
+    };
+    RG_Origem->OnUserClick = [this](QObject *s) { RG_OrigemClick(s); };
+    b_parcela->OnClick = [this](QObject *s) { b_parcelaClick(s); };
+    b_aprovacao->OnClick = [this](QObject *s) { b_aprovacaoClick(s); };
+
+    b_Cliente->OnClick = [this](QObject *) {
+        escolhe(pesquisa(QString::fromUtf8(kClientes), 2, true), "CODIGO_CLIENTE",
+                &TF_Titulo_Receber_Novo_Detalhe::SaiCliente);
+    };
+    b_Cedente->OnClick = [this](QObject *) {
+        escolhe(pesquisa(QString::fromUtf8(kClientes), 2, true), "CODIGO_CEDENTE",
+                &TF_Titulo_Receber_Novo_Detalhe::SaiCedente);
+    };
+    b_Emitente->OnClick = [this](QObject *) {
+        escolhe(pesquisa(QString::fromUtf8(kClientes), 2, true), "CODIGO_CLIENTE_EMITENTE",
+                &TF_Titulo_Receber_Novo_Detalhe::SaiEmitente);
+    };
+    b_Agente->OnClick = [this](QObject *) {
+        const bool filtra = Configuracao("FILTRA_AGENTE_TITULO_RECEBER").toInt() == 1;
+        QString sql = QString::fromUtf8(
+            "SELECT /*PRG #4050*/ R.RAZAO_SOCIAL \"Razão Social\", R.CODIGO_REPRESENTANTE \"Código\"\n"
+            "  FROM ORVIK_FIN.REPRESENTANTE R JOIN ORVIK_VEN.V_ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
+            " WHERE UPPER(R.RAZAO_SOCIAL) LIKE :wordsearch");
+        if (filtra)
+            sql += QStringLiteral("\n   AND R.CODIGO_REPRESENTANTE IN (SELECT X.CODIGO_REPRESENTANTE FROM "
+                                  "ORVIK_FIN.CLIENTE_REPRESENTANTE X WHERE X.CODIGO_CLIENTE = :CLIENTE)");
+        sql += QStringLiteral("\n ORDER BY R.RAZAO_SOCIAL");
+        escolhe(filtra ? pesquisa(sql, 2, true, {{"CLIENTE", campo("CODIGO_CLIENTE").Value()}})
+                       : pesquisa(sql, 2, true),
+                "CODIGO_REPRESENTANTE", &TF_Titulo_Receber_Novo_Detalhe::SaiAgente);
+    };
+    b_Empenho->OnClick = [this](QObject *) {
+        QString sql = QString::fromUtf8(
+            "SELECT /*PRG #4050*/ E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\"\n"
+            "  FROM ORVIK_GER.EMPENHO E JOIN ORVIK_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = "
+            "E.CODIGO_GRUPO_EMPENHO\n"
+            " WHERE G.TIPO IN ('R', 'I') AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
+            "   AND UPPER(E.DESCRICAO) LIKE :wordsearch");
+        if (plano_contas_unificado == 1)
+            sql += QStringLiteral(
+                "\n   AND E.CODIGO_EMPENHO IN (SELECT CC.CONTA FROM ORVIK_FIS.CONTA_CONTABIL CC\n"
+                "        WHERE (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM "
+                "ORVIK_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))\n"
+                "          AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0)");
+        sql += QStringLiteral("\n ORDER BY 2");
+        escolhe(plano_contas_unificado == 1
+                    ? pesquisa(sql, 2, true, {{"EMPRESA", campo("CODIGO_EMPRESA").Value()}})
+                    : pesquisa(sql, 2, true),
+                "CODIGO_EMPENHO", &TF_Titulo_Receber_Novo_Detalhe::SaiEmpenho);
+    };
+    b_Banco->OnClick = [this](QObject *) {
+        escolhe(pesquisa(QStringLiteral("SELECT /*PRG #4050*/ COALESCE(NOME, DESCRICAO) \"Nome\", CODIGO_BANCO "
+                                        "\"Código\"\n  FROM ORVIK_FIN.BANCO WHERE UPPER(COALESCE(NOME, DESCRICAO)) "
+                                        "LIKE :wordsearch ORDER BY 1"),
+                         2, true),
+                "CODIGO_BANCO", &TF_Titulo_Receber_Novo_Detalhe::SaiBanco);
+    };
+    b_Empresa->OnClick = [this](QObject *) {
+        escolhe(pesquisa(QString::fromUtf8(kEmpresas), 2, true), "CODIGO_EMPRESA",
+                &TF_Titulo_Receber_Novo_Detalhe::SaiEmpresa);
+    };
+    b_Local->OnClick = [this](QObject *) {
+        escolhe(pesquisa(QString::fromUtf8(kEmpresas), 2, true), "CODIGO_EMPRESA_LOCAL",
+                &TF_Titulo_Receber_Novo_Detalhe::SaiLocal);
+    };
+    b_Especie->OnClick = [this](QObject *) {
+        escolhe(pesquisa(QString::fromUtf8("SELECT /*PRG #4050*/ DESCRICAO \"Descrição\", CODIGO_ESPECIE \"Código\"\n"
+                                           "  FROM ORVIK_FIN.ESPECIE_TITULO ORDER BY DESCRICAO"),
+                         2, false),
+                "CODIGO_ESPECIE", &TF_Titulo_Receber_Novo_Detalhe::SaiEspecie);
+    };
+    b_Moeda->OnClick = [this](QObject *) {
+        escolhe(pesquisa(QString::fromUtf8("SELECT /*PRG #4050*/ DESCRICAO \"Descricao\", CODIGO_INDICE \"Código\"\n"
+                                           "  FROM ORVIK_FIN.INDICE"),
+                         2, false),
+                "CODIGO_INDICE", &TF_Titulo_Receber_Novo_Detalhe::SaiMoeda);
+    };
+    b_EspecieCobranca->OnClick = [this](QObject *) {
+        const QVariant v = pesquisa(QString::fromUtf8("SELECT /*PRG #4050*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO "
+                                                      "\"Descrição\"\n  FROM ORVIK_FIN.ESPECIE_COBRANCA\n"
+                                                      " WHERE UPPER(DESCRICAO) LIKE :wordsearch ORDER BY DESCRICAO"),
+                                    1, true);
+        escolhe(v.isNull() ? v : QVariant(v.toLongLong()), "ID_ESPECIE_COBRANCA",
+                &TF_Titulo_Receber_Novo_Detalhe::SaiEspecieCobranca);
+    };
+    b_ObjetoCusto->OnClick = [this](QObject *) {
+        verifica_conta_contabil(campo("CODIGO_EMPENHO").Value());
+        QString sql = QString::fromUtf8("SELECT /*PRG #4050*/ O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO "
+                                        "\"Código\"\n  FROM ORVIK_GER.OBJETO_CUSTO O\n"
+                                        " WHERE O.ATIVO = 1 AND UPPER(O.DESCRICAO) LIKE :wordsearch");
+        escolhe(pesquisa(sql, 2, true), "CODIGO_OBJETO_CUSTO", &TF_Titulo_Receber_Novo_Detalhe::SaiObjetoCusto);
+    };
+    b_ContaCorrente->OnClick = [this](QObject *) {
+        const QVariant conta = pesquisaContaCorrente(5);
+        if (conta.isNull() || !m_lista)
+            return;
+        editaSeNecessario();
+        campo("SEQUENCIAL_CONTA_CORRENTE").SetValue(conta);
+        campo("NUMERO_CONTA").SetValue(
+            Valor(QStringLiteral("SELECT NUMERO_CONTA FROM ORVIK_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :c"),
+                  {{"c", conta}}));
+        BuscarDadosConta(conta);
+        PesquisarConta = false;
+    };
+}
+
+Query &TF_Titulo_Receber_Novo_Detalhe::titulo() const { return *m_lista->Q_Titulo_Receber; }
+Field &TF_Titulo_Receber_Novo_Detalhe::campo(const char *nome) const
+{
+    return titulo().FieldByName(QLatin1String(nome));
+}
+bool TF_Titulo_Receber_Novo_Detalhe::emEdicao() const
+{
+    return m_lista && (titulo().State() == DataSetState::Edit || titulo().State() == DataSetState::Insert);
+}
+void TF_Titulo_Receber_Novo_Detalhe::editaSeNecessario()
+{
+    if (titulo().State() == DataSetState::Browse)
+        titulo().Edit();
+}
+bool TF_Titulo_Receber_Novo_Detalhe::origemDiversos() const { return RG_Origem->ItemIndex() == 0; }
+
+bool TF_Titulo_Receber_Novo_Detalhe::ModoDevolucao() const { return receivables::Devolucoes().TituloDevolucao(); }
+
+void TF_Titulo_Receber_Novo_Detalhe::escolhe(const QVariant &valor, const char *nomeCampo,
+                                             void (TF_Titulo_Receber_Novo_Detalhe::*saida)())
+{
+    if (valor.isNull() || !m_lista)
+        return;
+    editaSeNecessario();
+    campo(nomeCampo).SetValue(valor);
+    (this->*saida)();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::LigaLista(TF_Titulo_Receber_Novo &lista)
+{
+    m_lista = &lista;
+    MainTable = lista.Q_Titulo_Receber;
+    receivables::TituloReceberRegras::Editor &e = lista.Regras->editor;
+    e.SaidaEmpresaLocal = [this] { SaiLocal(); };
+    e.RecarregaParametros = [this] {
+        Q_Parametros->Close();
+        Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campo("CODIGO_EMPRESA").Value());
+        Q_Parametros->Open();
+    };
+    e.ValidaContaCorrente = [this] { ValidaContaCorrente(); };
+    e.MostraCorrespondente = [this](bool mostra) { pnlCorrespondente->setVisible(mostra); };
+    e.TravaDataEmissao = [this] { SetControlReadOnly(DBDate_Emissao, true); };
+    e.TravaEmpresa = [this] {
+        SetControlReadOnly(DBEdit_Empresa, true);
+        b_Empresa->setEnabled(false);
+    };
+    e.LembraBancoConta = [this] {
+        old_banco = campo("CODIGO_BANCO").Value();
+        old_conta = campo("SEQUENCIAL_CONTA_CORRENTE").Value();
+    };
+    // The links and the extended due date go with the save, after the apply.
+    OnCommit = [this](int acao) {
+        if (acao == 0 && m_lista)
+            m_lista->Regras->AposAplicar();
+    };
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FormCreate(QObject *Sender)
+{
+    TCF_Titulo_Receber_Novo_Detalhe::FormCreate(Sender);
+    m_academico = Configuracao("UTILIZA_ACADEMICO").toInt() == 1;
+    std::vector<const char *> captions;
+    QStringList valores;
+    for (const ItemOrigem &i : kOrigens)
+        if (m_academico || QLatin1String(i.codigo) != QLatin1String("M")) {
+            captions.push_back(i.caption);
+            valores << QLatin1String(i.codigo);
+        }
+    SetItemCaptions(RG_Origem, "TF_Titulo_Receber_Novo_Detalhe", captions);
+    RG_Origem->SetValues(valores);
+    RG_Origem->SetColumns(2);
+    RG_Origem->SetDataSource(DS_Titulo_Receber);
+    RG_Origem->SetDataField(QStringLiteral("ORIGEM"));
+    ImpressaoBoletoPelaTelaTituloReceber = false;
+    vErroHomologacao = false;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject *Sender)
+{
+    if (!m_lista)
+        return;
+    m_mostrando = true;
+    // The same window shows title after title: what one title locked starts enabled again.
+    habilita({RG_Origem, DBEdit_Local, b_Local, DBEdit_Cliente, b_Cliente, DBEdit_Empresa, b_Empresa, DBEdit_Numero,
+              DBEdit_MoraDiaria, DBEdit_Multa, DBDate_Vencimento},
+             true);
+    PesquisarConta = false;
+    mora = 0;
+    multa = 0;
+    {
+        Query cfg;
+        cfg.SQL.SetText(QStringLiteral("SELECT /*PRG #4050*/ PLANO_CONTAS_UNIFICADO, UTILIZA_EMPRESA_LOCAL FROM "
+                                       "ORVIK.CONFIG_ORVIK"));
+        cfg.Open();
+        plano_contas_unificado = cfg.IsEmpty() ? 0 : int(cfg.Fields(0).AsInteger());
+        nUtilizaEmpresaLocal = cfg.IsEmpty() ? 0 : int(cfg.Fields(1).AsInteger());
+    }
+    m_lista->plano_contas_unificado = plano_contas_unificado;
+    Label_Empenho->setText(plano_contas_unificado == 1 ? tr("Conta Contábil") : tr("Empenho"));
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campo("CODIGO_EMPRESA").Value());
+    Q_Parametros->Open();
+    const bool semEspecieCobranca =
+        !Q_Parametros->IsEmpty() && Q_Parametros->FindField(QStringLiteral("CODIGO_ESPECIE_COBRANCA")) &&
+        Q_Parametros->FieldByName(QStringLiteral("CODIGO_ESPECIE_COBRANCA")).AsInteger() == 0;
+    Label_Emissao->setText(semEspecieCobranca ? tr("Movimento") : tr("Emissão"));
+
+    FirstTabField = DBEdit_Local;
+    if (!ImpressaoBoletoPelaTelaTituloReceber)
+        TCF_Titulo_Receber_Novo_Detalhe::FormShow(Sender);
+    MainTable = m_lista->Q_Titulo_Receber;
+    Query &q = titulo();
+    const bool insercao = q.State() == DataSetState::Insert;
+    if (!insercao && plano_contas_unificado == 1)
+        verifica_conta_contabil(campo("CODIGO_EMPENHO").Value());
+    pnlCorrespondente->setVisible(!Vazio(campo("SEQ_CONTA_CORRESPONDENTE")));
+    const int obs = PageControl1->indexOf(TS_Observacoes);
+    PageControl1->setTabVisible(obs, Configuracao("CODIGO_COOPERATIVA").toInt() > 0);
+    Label_CNPJ->setText(
+        Valor(QStringLiteral("SELECT CGC FROM ORVIK_FIN.CLIENTE WHERE CODIGO_CLIENTE = :c"),
+              {{"c", campo("CODIGO_CLIENTE").Value()}})
+            .toString());
+    PageControl1->setCurrentWidget(TS_Documento);
+    if (!Vazio(campo("CODIGO_EMPENHO")))
+        SaiEmpenho();
+    EntraBanco();
+    SaiBanco();
+    SaiEmpresa();
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_LucrosPerdas), Configuracao("CONTROLA_LUCRO_PERDA").toInt() == 1);
+    regraDataDesconto();
+    camposEditaveis();
+    travaBancoDaEspecie();
+    gerou_parcela = false;
+    gerou_abatimento_integral = false;
+
+    if (Configuracao("CALCULO_FATURAMENTO").toString() == QLatin1String("METODO_C") && !insercao) {
+        const QVariantMap t =
+            SelectRow(QStringLiteral("SELECT NUMERO_RECNO_DATAFLEX, ORIGEM FROM ORVIK_FIN.TITULO_RECEBER "
+                                     "WHERE SEQUENCIAL_TITULO_RECEBER = :c"),
+                      {{"c", campo("SEQUENCIAL_TITULO_RECEBER").Value()}});
+        if (!t.value(QStringLiteral("NUMERO_RECNO_DATAFLEX")).toString().isEmpty()) {
+            DBEdit_Numero->setEnabled(true);
+            SetControlReadOnly(DBEdit_Numero, false);
+        }
+    }
+    if (origemDiversos()) {
+        const bool emitente = Configuracao("UTILIZA_EMITENTE_TITULO").toInt() != 0;
+        habilita({DBEdit_Emitente, b_Emitente}, emitente);
+    }
+    const bool contaVisivel = Configuracao("CONTA_CORRENTE_TITULO_RECEBER").toInt() == 1;
+    for (QWidget *w : {static_cast<QWidget *>(DBEdit_ContaCorrente), static_cast<QWidget *>(b_ContaCorrente),
+                       static_cast<QWidget *>(DBText_ContaCorrente), static_cast<QWidget *>(Label_ContaCorrente)})
+        w->setVisible(contaVisivel);
+    const QVariant nacional = Configuracao("MOEDA_NACIONAL");
+    const bool estrangeira = !Vazio(campo("CODIGO_INDICE")) && campo("CODIGO_INDICE").AsInteger() != nacional.toLongLong();
+    Label_CotacaoDia->setVisible(estrangeira);
+    DBText_CotacaoDia->setVisible(estrangeira);
+    SaiEmpresa();
+    if (!insercao && !Valor(QStringLiteral("SELECT 1 FROM ORVIK_FIN.ADIANTAMENTO_RESARCIMENTO WHERE "
+                                          "SEQUENCIAL_TITULO_RECEBER = :c"),
+                            {{"c", campo("SEQUENCIAL_TITULO_RECEBER").Value()}})
+                          .isNull()) {
+        SetControlReadOnly(DBEdit_Cliente, true);
+        b_Cliente->setEnabled(false);
+    }
+    old_banco = campo("CODIGO_BANCO").Value();
+    old_conta = campo("SEQUENCIAL_CONTA_CORRENTE").Value();
+
+    // Origin: a new manual title moves only between "Diversos" and "Previsões".
+    const QList<QAbstractButton *> itens = RG_Origem->findChildren<QAbstractButton *>();
+    const bool novoManual = insercao && campo("ORIGEM").AsString() != QLatin1String("F");
+    for (int i = 0; i < itens.size(); ++i)
+        itens[i]->setEnabled(novoManual && i < 2);
+
+    if (!ImpressaoBoletoPelaTelaTituloReceber) {
+        for (QWidget *w : {static_cast<QWidget *>(DBEdit_Local), static_cast<QWidget *>(DBEdit_Empresa),
+                           static_cast<QWidget *>(DBEdit_Especie), static_cast<QWidget *>(DBEdit_Numero),
+                           static_cast<QWidget *>(DBEdit_Cliente), static_cast<QWidget *>(DBEdit_Emitente),
+                           static_cast<QWidget *>(DBEdit_Agente), static_cast<QWidget *>(DBEdit_Empenho),
+                           static_cast<QWidget *>(DBEdit_ObjetoCusto), static_cast<QWidget *>(DBEdit_EspecieCobranca),
+                           static_cast<QWidget *>(DBEdit_Banco), static_cast<QWidget *>(DBEdit_ContaCorrente),
+                           static_cast<QWidget *>(DBEdit_Moeda), static_cast<QWidget *>(DBEdit_Valor),
+                           static_cast<QWidget *>(DBEdit_Multa), static_cast<QWidget *>(DBEdit_MoraDiaria)}) {
+            auto *e = qobject_cast<QLineEdit *>(w);
+            if (w->isVisible() && w->isEnabled() && e && !e->isReadOnly()) {
+                w->setFocus();
+                break;
+            }
+        }
+    }
+    Label_Cifra1->setText(estrangeira ? campo("CIFRA_MOEDA_NACIONAL").AsString() : QString());
+    Label_Cifra2->setText(Label_Cifra1->text());
+
+    if (campo("SEQUENCIAL_ROMANEIO").AsInteger() > 0) {
+        RG_Origem->setEnabled(false);
+        habilita({DBEdit_Cliente, b_Cliente, DBEdit_Local, b_Local, DBEdit_Empresa, b_Empresa}, false);
+    }
+    const bool emissao = TF_Titulo_Receber_Novo::habilitarDataEmissao(q);
+    DBDate_Emissao->setEnabled(emissao);
+    SetControlReadOnly(DBDate_Emissao, !emissao);
+    controlesAprovacao();
+    if (campo("MANUAL").AsInteger() == 1 && campo("ORIGEM").AsString() == QLatin1String("D") &&
+        campo("SITUACAO_APROVACAO").AsString() != QLatin1String("P"))
+        CamposTravados();
+    m_mostrando = false;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::CamposAbertos()
+{
+    habilita({b_Banco, b_EspecieCobranca, b_Empresa, b_Especie, b_Agente, b_Cliente, b_Empenho, b_Moeda,
+              b_ObjetoCusto, DBEdit_Moeda},
+             true);
+    somenteLeitura({DBEdit_EspecieCobranca, DBEdit_Banco, DBEdit_Multa, DBEdit_MoraDiaria, DBEdit_Desconto,
+                    DBEdit_Despesas, DBEdit_Empresa, DBEdit_Especie, DBEdit_Numero, DBEdit_Agente, DBEdit_Cliente,
+                    DBEdit_Empenho, DBEdit_ObjetoCusto, DBEdit_Valor, DBEdit_Moeda, DBDate_Emissao,
+                    DBDate_VencimentoOriginal, DBDate_Vencimento},
+                   false);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::CamposTravados()
+{
+    somenteLeitura({DBEdit_Numero, DBEdit_Agente, DBEdit_Cliente, DBEdit_Empenho, DBEdit_ObjetoCusto, DBDate_Emissao,
+                    DBDate_VencimentoOriginal, DBDate_Vencimento},
+                   true);
+    somenteLeitura({DBEdit_Banco}, false);
+    DBEdit_Moeda->setEnabled(false);
+    habilita({b_Agente, b_Cliente, b_Empenho, b_Moeda, b_ObjetoCusto}, false);
+    const bool replicacao = Configuracao("UTILIZA_REPLICACAO_DADOS").toInt() == 1;
+    somenteLeitura({DBEdit_Empresa}, replicacao);
+    b_Empresa->setEnabled(!replicacao);
+    somenteLeitura({DBEdit_Valor}, !receivables::NotasSaida().FaturamentoNotaSaidaAberto());
+    const bool semEspecie = !Q_Parametros->IsEmpty() && Q_Parametros->FindField(QStringLiteral("CODIGO_ESPECIE_COBRANCA")) &&
+                            Q_Parametros->FieldByName(QStringLiteral("CODIGO_ESPECIE_COBRANCA")).AsInteger() == 0;
+    if (semEspecie) {
+        somenteLeitura({DBEdit_MoraDiaria, DBEdit_EspecieCobranca}, true);
+        if (campo("ORIGEM").AsString() == QLatin1String("F") && !Vazio(campo("NUMERO_RECNO_DATAFLEX"))) {
+            somenteLeitura({DBEdit_Cliente, DBEdit_Agente, DBEdit_EspecieCobranca, DBEdit_MoraDiaria}, false);
+            habilita({b_Cliente, b_Agente, b_EspecieCobranca}, true);
+        }
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::camposEditaveis()
+{
+    Query &q = titulo();
+    const QString origem = campo("ORIGEM").AsString();
+    if (q.State() == DataSetState::Insert) {
+        CamposAbertos();
+        return;
+    }
+    if (origem == QLatin1String("F") || origem == QLatin1String("M")) {
+        CamposTravados();
+        return;
+    }
+    bool cliente = false;
+    if (origem != QLatin1String("P")) {
+        const QVariant altera = ::RetornaValorCampo(QStringLiteral("ORVIK_RH.FUNCIONARIO"), QStringLiteral("ALTERAR_TITULO"),
+                                                    QStringLiteral("USERNAME"), {}, ::RetornaUsuarioBanco().trimmed());
+        if (altera.toString() != QLatin1String("1")) {
+            somenteLeitura({DBEdit_Numero, DBEdit_Agente, DBEdit_Cliente, DBEdit_Empenho, DBEdit_ObjetoCusto,
+                            DBEdit_Valor, DBEdit_MoraDiaria, DBEdit_EspecieCobranca, DBDate_Emissao,
+                            DBDate_VencimentoOriginal, DBDate_Vencimento},
+                           true);
+            DBEdit_Moeda->setEnabled(false);
+            habilita({b_Agente, b_Cliente, b_Empenho, b_ObjetoCusto, b_Moeda, b_EspecieCobranca}, false);
+            const bool replicacao = Configuracao("UTILIZA_REPLICACAO_DADOS").toInt() == 1;
+            somenteLeitura({DBEdit_Empresa}, replicacao);
+            b_Empresa->setEnabled(!replicacao);
+            return;
+        }
+        cliente = true;
+    }
+    somenteLeitura({DBEdit_Especie, DBEdit_Numero, DBEdit_Agente, DBEdit_Empenho, DBEdit_ObjetoCusto, DBEdit_Valor,
+                    DBEdit_MoraDiaria, DBEdit_EspecieCobranca, DBDate_Emissao, DBDate_VencimentoOriginal,
+                    DBDate_Vencimento},
+                   false);
+    DBEdit_Moeda->setEnabled(true);
+    habilita({b_Especie, b_Agente, b_Empenho, b_ObjetoCusto, b_Moeda, b_EspecieCobranca}, true);
+    somenteLeitura({DBEdit_Cliente}, !cliente);
+    b_Cliente->setEnabled(cliente);
+    const bool replicacao = Configuracao("UTILIZA_REPLICACAO_DADOS").toInt() == 1;
+    somenteLeitura({DBEdit_Empresa}, replicacao);
+    b_Empresa->setEnabled(!replicacao);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::travaBancoDaEspecie()
+{
+    bool trava = false;
+    if (campo("ORIGEM").AsString() == QLatin1String("D") && !Vazio(campo("ID_ESPECIE_COBRANCA"))) {
+        const QString tipo = Valor(QStringLiteral("SELECT TIPO FROM ORVIK_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :e"),
+                                   {{"e", campo("ID_ESPECIE_COBRANCA").Value()}})
+                                 .toString();
+        trava = tipo == QLatin1String("CO") && Vazio(campo("BANCO_CORRESPONDENTE"));
+    }
+    habilita({DBEdit_Banco, b_Banco}, !trava);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::regraDataDesconto()
+{
+    if (DBEdit_Desconto->isEnabled() && !Vazio(campo("DESCONTO")) && campo("DESCONTO").AsFloat() != 0)
+        return;
+    if (DBEdit_Desconto->isEnabled() && emEdicao() && !Vazio(campo("DATA_DESCONTO")))
+        campo("DATA_DESCONTO").Clear();
+    SetControlReadOnly(DBDate_Desconto, true);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::controlesAprovacao()
+{
+    const bool obrigatorio = !Q_Parametros->IsEmpty() &&
+                             Q_Parametros->FindField(QStringLiteral("OBRIG_APROV_RECEBER_MANUAIS")) &&
+                             Q_Parametros->FieldByName(QStringLiteral("OBRIG_APROV_RECEBER_MANUAIS")).AsInteger() == 1;
+    const bool mostra = obrigatorio && campo("MANUAL").AsInteger() == 1 && origemDiversos();
+    b_aprovacao->setVisible(mostra);
+    pnlSituacaoAprovacao->setVisible(mostra);
+    ToolBar1->Arrange();
+    pintaSituacao();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::pintaSituacao()
+{
+    const QString s = campo("SITUACAO_APROVACAO").AsString();
+    QColor fundo(43, 120, 228), texto(Qt::white);
+    bool enviar = s.isEmpty() || s == QLatin1String("P");
+    if (s == QLatin1String("N")) {
+        fundo = Qt::yellow;
+        texto = Qt::black;
+    } else if (s == QLatin1String("A")) {
+        fundo = QColor(0, 158, 15);
+    } else if (s == QLatin1String("R")) {
+        fundo = Qt::red;
+    }
+    Label_Aprovacao->setText(s == QLatin1String("R") ? tr("Reprovação") : tr("Aprovação"));
+    QPalette p = pnlSituacaoAprovacao->palette();
+    p.setColor(QPalette::Window, fundo);
+    p.setColor(QPalette::WindowText, texto);
+    pnlSituacaoAprovacao->setPalette(p);
+    DBText_SituacaoAprovacao->setPalette(p);
+    b_aprovacao->setText(enviar ? tr("Enviar Aprovação") : tr("Retornar Edição"));
+    b_aprovacao->setToolTip(enviar ? tr("Enviar Título para Aprovação") : tr("Retornar Enviar Título Edição"));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_aprovacaoClick(QObject *)
+{
+    Query &q = titulo();
+    try {
+        if (emEdicao()) {
+            if (!ModoDevolucao() && ::RegistroFoiAlterado(&q))
+                Grava();
+            editaSeNecessario();
+        }
+        if (!Vazio(campo("DATA_BAIXA"))) {
+            MessageDlg(tr("Operação não permitida! O Título já foi baixado."), MsgDlgType::mtError, mbOK);
+            return;
+        }
+        const QString situacao = campo("SITUACAO_APROVACAO").AsString();
+        if (situacao == QLatin1String("N")) {
+            MessageDlg(tr("Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo "
+                          "de Aprovação para Reabrir e realizar novas alterações!."),
+                       MsgDlgType::mtError, mbOK);
+            return;
+        }
+        const bool enviar = b_aprovacao->text() == tr("Enviar Aprovação");
+        const QString pergunta =
+            situacao == QLatin1String("A")
+                ? tr("Título a Receber já Aprovado! Deseja Deseja remover a aprovação?")
+                : tr("Deseja ") + (enviar ? tr("Enviar para Aprovação") : tr("Retornar para Edição")) +
+                      tr(" o Título à Receber?");
+        if (MessageDlg(pergunta, MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+            return;
+        const qint64 chave = campo("CHAVE").AsInteger();
+        const QString nova = enviar ? QStringLiteral("N") : QStringLiteral("P");
+        {
+            // Its own commit when none is open; a savepoint inside a caller's (return mode).
+            Transaction tx(*q.GetDatabase());
+            Query upd;
+            upd.SetDatabase(q.GetDatabase());
+            upd.SQL.SetText(QStringLiteral("UPDATE /*PRG #4050*/ ORVIK_FIN.TITULO_RECEBER\n"
+                                           "   SET SITUACAO_APROVACAO = :SITUACAO, DATA_APROVACAO = NULL, "
+                                           "USUARIO_APROVACAO = NULL\n"
+                                           " WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"));
+            upd.ParamByName(QStringLiteral("SITUACAO")).SetAsString(nova);
+            upd.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
+            upd.ExecSQL();
+            tx.Commit();
+        }
+        if (enviar)
+            receivables::GeraRelatorioTitulo(this, 1, ::RetornaDataHoraServidor().date(), chave);
+
+        // The row shows the new state without being written again.
+        const bool estava = q.State() != DataSetState::Browse;
+        if (!estava)
+            q.Edit();
+        campo("SITUACAO_APROVACAO").SetAsString(nova);
+        campo("DESCRICAO_SITUACAO_APROVACAO").SetAsString(enviar ? QStringLiteral("Aguardando Aprovação")
+                                                                 : QStringLiteral("Pendente"));
+        campo("USUARIO_APROVA").Clear();
+        campo("DATA_APROVA").Clear();
+        campo("SITUACAO_APROVA").SetAsString(nova);
+        if (!estava)
+            q.RefreshRecord();
+        pintaSituacao();
+        if (enviar)
+            CamposTravados();
+        else
+            CamposAbertos();
+    } catch (const AbortException &) {
+        throw;
+    } catch (const std::exception &e) {
+        MessageDlg(tr("Falha ao enviar o Título à Receber para Aprovação. Erro: ") + QString::fromUtf8(e.what()),
+                   MsgDlgType::mtError, mbOK);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Grava()
+{
+    if (ModoDevolucao()) {
+        // The returns wizard owns the transaction.
+        Query &q = titulo();
+        ExecutaOnExit();
+        if (q.State() != DataSetState::Browse)
+            q.Post();
+        q.ApplyUpdates();
+        if (m_lista)
+            m_lista->Regras->AposAplicar();
+        return;
+    }
+    TCF_Titulo_Receber_Novo_Detalhe::Grava();
+    regraDataDesconto();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(QObject *Sender)
+{
+    if (ModoDevolucao()) {
+        Grava();
+        Close();
+        return;
+    }
+    TCF_Titulo_Receber_Novo_Detalhe::B_GravaClick(Sender);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(QObject *Sender)
+{
+    TCF_Titulo_Receber_Novo_Detalhe::B_NovoClick(Sender);
+    Label_CNPJ->clear();
+    b_parcela->setEnabled(true);
+    mora = 0;
+    multa = 0;
+    SetControlReadOnly(DBEdit_Empresa, false);
+    DBEdit_Empresa->setEnabled(true);
+    b_Empresa->setEnabled(true);
+    if (m_lista)
+        m_lista->id_adiantamento_fornecedor = 0;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_SairClick(QObject *Sender)
+{
+    if (ModoDevolucao()) {
+        Close();
+        return;
+    }
+    TCF_Titulo_Receber_Novo_Detalhe::B_SairClick(Sender);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FormClose(QObject *Sender, TCloseAction &Action)
+{
+    if (!ModoDevolucao())
+        TCF_Titulo_Receber_Novo_Detalhe::FormClose(Sender, Action);
+    if (Action == caNone || !m_lista)
+        return;
+    if (gerou_abatimento_integral)
+        m_lista->B_Pesquisa->Click();
+    if (gerou_parcela)
+        m_lista->B_Pesquisa->Click();
+    m_lista->id_adiantamento_fornecedor = 0;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(QObject *)
+{
+    if (DBEdit_Valor->text().trimmed().isEmpty()) {
+        MessageDlg(tr("Valor deve ser digitado !"), MsgDlgType::mtError, mbOK);
+        if (DBEdit_Valor->isVisible())
+            DBEdit_Valor->setFocus();
+        return;
+    }
+    if (emEdicao())
+        Grava();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::RG_OrigemClick(QObject *)
+{
+    controlesAprovacao();
+    const int item = RG_Origem->ItemIndex();
+    habilita({DBEdit_Cliente, b_Cliente, DBEdit_Empenho, b_Empenho, DBEdit_Banco, b_Banco}, true);
+    if (item == 1 && emEdicao()) {
+        campo("CODIGO_CLIENTE").Clear();
+        campo("RAZAO_SOCIAL_CLIENTE").Clear();
+    }
+    if (item == 1 || item == 2)
+        habilita({DBEdit_Emitente, b_Emitente}, true);
+    else
+        habilita({DBEdit_Emitente, b_Emitente}, Configuracao("UTILIZA_EMITENTE_TITULO").toInt() != 0);
+    DBEdit_ContaCorrente->setEnabled(DBEdit_Banco->isEnabled());
+    b_ContaCorrente->setEnabled(DBEdit_ContaCorrente->isEnabled());
+}
+
+// ---- Exit checks -----------------------------------------------------------
+
+namespace {
+[[noreturn]] void Recusa(const QString &mensagem, MsgDlgType tipo, QWidget *foco)
+{
+    MessageDlg(mensagem, tipo, mbOK);
+    if (foco && foco->isVisible())
+        foco->setFocus();
+    Abort();
+}
+
+QVariant Entidade(const char *tabela, const char *chave, const QVariant &codigo)
+{
+    return ::RetornaValorCampo(QLatin1String(tabela), QStringLiteral("ID_ENTIDADE"), QLatin1String(chave), {}, codigo);
+}
+} // namespace
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiCliente()
+{
+    if (!m_lista || titulo().State() == DataSetState::Browse || Vazio(campo("CODIGO_CLIENTE")))
+        return;
+    const QVariant codigo = campo("CODIGO_CLIENTE").Value();
+    campo("RAZAO_SOCIAL_CLIENTE").SetValue(::RetornaValorCampo(QStringLiteral("ORVIK_FIN.CLIENTE"),
+                                                               QStringLiteral("RAZAO_SOCIAL"),
+                                                               QStringLiteral("CODIGO_CLIENTE"), {}, codigo));
+    if (::EntidadeAtiva(Entidade("ORVIK_FIN.CLIENTE", "CODIGO_CLIENTE", codigo).toDouble()) != 1)
+        Recusa(tr("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError,
+               DBEdit_Cliente);
+    Label_CNPJ->setText(::RetornaValorCampo(QStringLiteral("ORVIK_FIN.CLIENTE"), QStringLiteral("CGC"),
+                                            QStringLiteral("CODIGO_CLIENTE"), {}, codigo)
+                            .toString());
+    if (Vazio(campo("CODIGO_CEDENTE")) || campo("CODIGO_CEDENTE").AsFloat() == 0) {
+        campo("CODIGO_CEDENTE").SetValue(codigo);
+        SaiCedente();
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiCedente()
+{
+    if (!m_lista || titulo().State() == DataSetState::Browse || Vazio(campo("CODIGO_CEDENTE")))
+        return;
+    const QVariant codigo = campo("CODIGO_CEDENTE").Value();
+    campo("RAZAO_SOCIAL_CEDENTE").SetValue(::RetornaValorCampo(QStringLiteral("ORVIK_FIN.CLIENTE"),
+                                                               QStringLiteral("RAZAO_SOCIAL"),
+                                                               QStringLiteral("CODIGO_CLIENTE"), {}, codigo));
+    if (::EntidadeAtiva(Entidade("ORVIK_FIN.CLIENTE", "CODIGO_CLIENTE", codigo).toDouble()) != 1)
+        Recusa(tr("Atenção! Esse Cedente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError,
+               DBEdit_Cedente);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiAgente()
+{
+    if (!emEdicao())
+        return;
+    const QVariant codigo = campo("CODIGO_REPRESENTANTE").Value();
+    const QVariant nome = ::RetornaValorCampo(QStringLiteral("ORVIK_FIN.REPRESENTANTE"), QStringLiteral("RAZAO_SOCIAL"),
+                                              QStringLiteral("CODIGO_REPRESENTANTE"), {}, codigo);
+    campo("RAZAO_SOCIAL_REPRESENTANTE").SetValue(nome);
+    if (!nome.isNull() &&
+        ::EntidadeAtiva(Entidade("ORVIK_FIN.REPRESENTANTE", "CODIGO_REPRESENTANTE", codigo).toDouble()) != 1)
+        Recusa(tr("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError,
+               DBEdit_Agente);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiEmitente()
+{
+    if (!emEdicao())
+        return;
+    const QVariant codigo = campo("CODIGO_CLIENTE_EMITENTE").Value();
+    const QVariant nome = ::RetornaValorCampo(QStringLiteral("ORVIK_FIN.CLIENTE"), QStringLiteral("RAZAO_SOCIAL"),
+                                              QStringLiteral("CODIGO_CLIENTE"), {}, codigo);
+    campo("EMITENTE").SetValue(nome);
+    if (!nome.isNull() && ::EntidadeAtiva(Entidade("ORVIK_FIN.CLIENTE", "CODIGO_CLIENTE", codigo).toDouble()) != 1)
+        Recusa(tr("Atenção! Esse Emitente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError,
+               DBEdit_Emitente);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiEmpenho()
+{
+    if (!emEdicao() || Vazio(campo("CODIGO_EMPENHO")))
+        return;
+    const QVariant codigo = campo("CODIGO_EMPENHO").Value();
+    campo("DESCRICAO_EMPENHO").SetValue(::RetornaValorCampo(QStringLiteral("ORVIK_GER.EMPENHO"), QStringLiteral("DESCRICAO"),
+                                                            QStringLiteral("CODIGO_EMPENHO"), {}, codigo));
+    if (plano_contas_unificado == 1)
+        verifica_conta_contabil(codigo);
+    if (plano_contas_unificado != 0) {
+        const QVariantMap c = SelectRow(
+            QStringLiteral("SELECT PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) FILHOS, E.ATIVO, "
+                           "E.TIPO_EMPENHO_FINANCEIRO\n"
+                           "  FROM ORVIK_GER.EMPENHO E JOIN ORVIK_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO\n"
+                           " WHERE E.CODIGO_EMPENHO = :e AND (CC.CODIGO_EMPRESA = :empresa OR CC.CODIGO_EMPRESA IN\n"
+                           "       (SELECT F.CODIGO_EMPRESA FROM ORVIK_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = "
+                           ":empresa)) LIMIT 1"),
+            {{"e", codigo}, {"empresa", campo("CODIGO_EMPRESA").Value()}});
+        if (c.value(QStringLiteral("FILHOS")).toInt() == 1)
+            Recusa(tr("Não pode haver lançamentos para conta ") + campo("CODIGO_EMPENHO").AsString() +
+                       tr(" porque ela não é do Ultimo Nível"),
+                   MsgDlgType::mtWarning, DBEdit_Empenho);
+        if (c.value(QStringLiteral("ATIVO")).toInt() == 0)
+            Recusa(tr("Conta Contábil Desativada!!"), MsgDlgType::mtWarning, DBEdit_Empenho);
+        if (c.value(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).toInt() == 0)
+            Recusa(tr("Conta Contábil não ativada para Financeiro!!"), MsgDlgType::mtWarning, DBEdit_Empenho);
+        return;
+    }
+    const QVariantMap e = SelectRow(QStringLiteral("SELECT ATIVO, TIPO_EMPENHO_FINANCEIRO FROM ORVIK_GER.EMPENHO "
+                                                   "WHERE CODIGO_EMPENHO = :e"),
+                                    {{"e", codigo}});
+    if (e.value(QStringLiteral("ATIVO")).toInt() == 0)
+        Recusa(tr("Empenho Desativado!!"), MsgDlgType::mtWarning, DBEdit_Empenho);
+    if (e.value(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).toInt() == 0)
+        Recusa(tr("Empenho não ativado para Financeiro!!"), MsgDlgType::mtWarning, DBEdit_Empenho);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::verifica_conta_contabil(const QVariant &codigo_empenho)
+{
+    if (!m_lista)
+        return;
+    const QVariantMap c = SelectRow(
+        QStringLiteral("SELECT CC.POSSUI_CENTRO_CUSTO,\n"
+                       "       (SELECT COUNT(*) FROM ORVIK_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
+                       "         WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,\n"
+                       "       (SELECT MIN(X.CODIGO_OBJETO_CUSTO) FROM ORVIK_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
+                       "         WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) CODIGO_OBJETO_CUSTO\n"
+                       "  FROM ORVIK_GER.EMPENHO E JOIN ORVIK_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO\n"
+                       " WHERE E.CODIGO_EMPENHO = :e AND (CC.CODIGO_EMPRESA = :empresa OR CC.CODIGO_EMPRESA IN\n"
+                       "       (SELECT F.CODIGO_EMPRESA FROM ORVIK_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = "
+                       ":empresa)) LIMIT 1"),
+        {{"e", codigo_empenho}, {"empresa", campo("CODIGO_EMPRESA").Value()}});
+    editaSeNecessario();
+    const int centro = c.value(QStringLiteral("POSSUI_CENTRO_CUSTO")).toInt();
+    const int objetos = c.value(QStringLiteral("POSSUI_OBJETO_CUSTO")).toInt();
+    if (centro == 1 && objetos == 1) {
+        const QVariant objeto = c.value(QStringLiteral("CODIGO_OBJETO_CUSTO"));
+        campo("CODIGO_OBJETO_CUSTO").SetValue(objeto);
+        campo("DESCRICAO_OBJETO_CUSTO")
+            .SetValue(::RetornaValorCampo(QStringLiteral("ORVIK_GER.OBJETO_CUSTO"), QStringLiteral("DESCRICAO"),
+                                          QStringLiteral("CODIGO_OBJETO_CUSTO"), {}, objeto));
+        b_ObjetoCusto->setEnabled(false);
+        SetControlReadOnly(DBEdit_ObjetoCusto, true);
+    } else if (centro != 0) {
+        b_ObjetoCusto->setEnabled(true);
+        SetControlReadOnly(DBEdit_ObjetoCusto, false);
+    } else {
+        campo("CODIGO_OBJETO_CUSTO").Clear();
+        campo("DESCRICAO_OBJETO_CUSTO").Clear();
+        b_ObjetoCusto->setEnabled(false);
+        SetControlReadOnly(DBEdit_ObjetoCusto, true);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiObjetoCusto()
+{
+    if (!emEdicao() || Vazio(campo("CODIGO_OBJETO_CUSTO")))
+        return;
+    const QVariantMap o = SelectRow(QStringLiteral("SELECT DESCRICAO, ATIVO FROM ORVIK_GER.OBJETO_CUSTO WHERE "
+                                                   "CODIGO_OBJETO_CUSTO = :o"),
+                                    {{"o", campo("CODIGO_OBJETO_CUSTO").Value()}});
+    campo("DESCRICAO_OBJETO_CUSTO").SetValue(o.value(QStringLiteral("DESCRICAO")));
+    if (o.value(QStringLiteral("ATIVO")).toInt() == 0)
+        Recusa(tr("Objeto de Custo Desativado!!"), MsgDlgType::mtWarning, DBEdit_ObjetoCusto);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiEmpresa()
+{
+    if (!m_lista)
+        return;
+    if (emEdicao())
+        campo("RAZAO_SOCIAL_EMPRESA").SetValue(::RetornaValorCampo(QStringLiteral("ORVIK_FIS.EMPRESA"),
+                                                                   QStringLiteral("RAZAO_SOCIAL"),
+                                                                   QStringLiteral("CODIGO_EMPRESA"), {},
+                                                                   campo("CODIGO_EMPRESA").Value()));
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campo("CODIGO_EMPRESA").Value());
+    Q_Parametros->Open();
+    if (!Q_Parametros->IsEmpty() &&
+        Q_Parametros->FieldByName(QStringLiteral("OBRIGATORIO_OBJETO_CUSTO")).AsInteger() == 1)
+        for (QWidget *w : {static_cast<QWidget *>(DBEdit_ObjetoCusto), static_cast<QWidget *>(Label_ObjetoCusto),
+                           static_cast<QWidget *>(b_ObjetoCusto), static_cast<QWidget *>(DBText_ObjetoCusto)})
+            w->setVisible(true);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiLocal()
+{
+    if (!emEdicao())
+        return;
+    campo("RAZAO_SOCIAL_EMPRESA_ORIGEM")
+        .SetValue(::RetornaValorCampo(QStringLiteral("ORVIK_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                                      QStringLiteral("CODIGO_EMPRESA"), {}, campo("CODIGO_EMPRESA_LOCAL").Value()));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiEspecie()
+{
+    if (!emEdicao())
+        return;
+    campo("DESCRICAO_ESPECIE_TITULO")
+        .SetValue(::RetornaValorCampo(QStringLiteral("ORVIK_FIN.ESPECIE_TITULO"), QStringLiteral("DESCRICAO"),
+                                      QStringLiteral("CODIGO_ESPECIE"), {}, campo("CODIGO_ESPECIE").Value()));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiMoeda()
+{
+    if (!m_lista)
+        return;
+    const qint64 nacional = Configuracao("MOEDA_NACIONAL").toLongLong();
+    const bool estrangeira = !Vazio(campo("CODIGO_INDICE")) && campo("CODIGO_INDICE").AsInteger() != nacional;
+    Label_Cifra1->setText(estrangeira ? campo("CIFRA_MOEDA_NACIONAL").AsString() : QString());
+    Label_Cifra2->setText(Label_Cifra1->text());
+    if (!emEdicao())
+        return;
+    campo("DESCRICAO_INDICE").SetValue(::RetornaValorCampo(QStringLiteral("ORVIK_FIN.INDICE"), QStringLiteral("DESCRICAO"),
+                                                           QStringLiteral("CODIGO_INDICE"), {},
+                                                           campo("CODIGO_INDICE").Value()));
+    if (estrangeira) {
+        campo("COTACAO_DIA").SetValue(
+            Valor(QStringLiteral("SELECT TO_CHAR(CURRENT_DATE, 'DD/MM/YYYY') || ' - R$ ' || "
+                                 "TO_CHAR(ORVIK_FIN.VALOR_INDICE(:i, CURRENT_DATE), 'FM9999D00000')"),
+                  {{"i", campo("CODIGO_INDICE").Value()}}));
+    }
+    Label_CotacaoDia->setVisible(estrangeira);
+    DBText_CotacaoDia->setVisible(estrangeira);
+    const QString formato = campo("VALOR").DisplayFormat;
+    for (const char *nome : {"MULTA", "VALOR_ATUALIZADO", "VALOR_CONVERTIDO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
+        campo(nome).DisplayFormat = formato;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiValor()
+{
+    if (!emEdicao())
+        return;
+    Query &q = titulo();
+    if (q.State() == DataSetState::Insert) {
+        const QVariant taxa = Valor(QStringLiteral("SELECT ORVIK_FIN.VALOR_INDICE(:i, CURRENT_DATE)"),
+                                    {{"i", campo("CODIGO_INDICE").Value()}});
+        const double rate = taxa.isNull() ? 1.0 : taxa.toDouble();
+        const double valor = campo("VALOR").AsFloat();
+        if (campo("CODIGO_INDICE").AsInteger() != 1) {
+            campo("VALOR_ABERTO").SetAsFloat(valor * rate);
+            campo("VALOR_TOTAL_CONVERTIDO").SetAsFloat(valor);
+        }
+        campo("VALOR_CONVERTIDO").SetAsFloat(valor * rate);
+        campo("VALOR_ATUALIZADO").SetAsFloat(valor * rate);
+        campo("VALOR_CAMBIO").SetAsFloat(rate);
+        campo("COTACAO_HOJE").SetAsFloat(rate);
+    }
+    if (!origemDiversos())
+        return;
+    const Currency valor = campo("VALOR").AsCurrency();
+    if (mora != 0) {
+        const bool metodoC = Configuracao("CALCULO_MORA").toString().toUpper() == QLatin1String("METODO_C");
+        campo("MORA_DIARIA").SetAsCurrency(metodoC ? Currency::FromDouble(mora)
+                                                   : (valor * Currency::FromDouble(mora) / Currency(100)).Round(4));
+        DBEdit_MoraDiaria->setEnabled(false);
+    } else {
+        DBEdit_MoraDiaria->setEnabled(true);
+    }
+    if (multa != 0) {
+        const bool metodoC = Configuracao("CALCULO_MULTA").toString().toUpper() == QLatin1String("METODO_C");
+        campo("MULTA").SetAsCurrency(metodoC ? (valor * Currency::FromDouble(multa) / Currency(100)).Round(2)
+                                             : Currency::FromDouble(multa));
+        DBEdit_Multa->setEnabled(false);
+    } else {
+        DBEdit_Multa->setEnabled(true);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiDesconto()
+{
+    if (emEdicao() && Vazio(campo("DESCONTO")))
+        campo("DESCONTO").SetAsInteger(0);
+    regraDataDesconto();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiVencimentoOriginal()
+{
+    if (!emEdicao())
+        return;
+    if (titulo().State() == DataSetState::Insert || gerou_parcela) {
+        campo("DATA_VENCIMENTO").SetValue(campo("DATA_VENCIMENTO_ORIGINAL").Value());
+        DBDate_Vencimento->setEnabled(false);
+        if (DBEdit_Moeda->isVisible() && DBEdit_Moeda->isEnabled())
+            DBEdit_Moeda->setFocus();
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiEspecieCobranca()
+{
+    if (!m_lista)
+        return;
+    if (emEdicao())
+        campo("DESCRICAO_ESPECIE_COBRANCA")
+            .SetValue(Vazio(campo("ID_ESPECIE_COBRANCA"))
+                          ? QVariant(QStringLiteral("< Todos >"))
+                          : ::RetornaValorCampo(QStringLiteral("ORVIK_FIN.ESPECIE_COBRANCA"), QStringLiteral("DESCRICAO"),
+                                                QStringLiteral("ID_ESPECIE_COBRANCA"), {},
+                                                campo("ID_ESPECIE_COBRANCA").Value()));
+    if (!origemDiversos()) {
+        habilita({DBEdit_Banco, b_Banco, DBEdit_MoraDiaria, DBEdit_Multa}, true);
+        return;
+    }
+    const QVariantMap e = SelectRow(QStringLiteral("SELECT TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA\n"
+                                                   "  FROM ORVIK_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :e"),
+                                    {{"e", campo("ID_ESPECIE_COBRANCA").Value()}});
+    if (emEdicao()) {
+        campo("SEQUENCIAL_CONTA_CORRENTE").Clear();
+        campo("NUMERO_CONTA").Clear();
+        campo("NOME_CONTA_CORRENTE").Clear();
+    }
+    if (e.value(QStringLiteral("TIPO")).toString() != QLatin1String("CO")) {
+        habilita({DBEdit_Banco, b_Banco, DBEdit_MoraDiaria, DBEdit_Multa}, true);
+        mora = 0;
+        multa = 0;
+        return;
+    }
+    if (emEdicao()) {
+        campo("CODIGO_BANCO").SetValue(e.value(QStringLiteral("CODIGO_BANCO")));
+        SaiBanco();
+        EntraBanco();
+    }
+    habilita({DBEdit_Banco, b_Banco}, false);
+    mora = e.value(QStringLiteral("PERCENTUAL_MORA_DIARIA")).toDouble();
+    multa = e.value(QStringLiteral("MULTA")).toDouble();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::EntraBanco()
+{
+    if (m_lista)
+        OldCodBanco = campo("CODIGO_BANCO").AsInteger();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiBanco()
+{
+    if (!m_lista)
+        return;
+    NewCodBanco = campo("CODIGO_BANCO").AsInteger();
+    if (!emEdicao() || Vazio(campo("CODIGO_BANCO")))
+        return;
+    campo("NOME_BANCO").SetValue(::RetornaValorCampo(QStringLiteral("ORVIK_FIN.BANCO"), QStringLiteral("DESCRICAO"),
+                                                     QStringLiteral("CODIGO_BANCO"), {}, campo("CODIGO_BANCO").Value()));
+    if (Configuracao("CONTA_CORRENTE_TITULO_RECEBER").toInt() != 1 || NewCodBanco == OldCodBanco)
+        return;
+    QString sql = QStringLiteral("SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NUMERO_CONTA FROM ORVIK_FIN.BANCO B\n"
+                                 "  JOIN ORVIK_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE\n"
+                                 " WHERE B.CODIGO_BANCO = :b");
+    if (nUtilizaEmpresaLocal == 1)
+        sql += QStringLiteral("\n   AND (C.CODIGO_EMPRESA = :empresa OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA "
+                              "FROM ORVIK_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :empresa))");
+    const QVariantMap c = nUtilizaEmpresaLocal == 1
+                              ? SelectRow(sql, {{"b", NewCodBanco}, {"empresa", campo("CODIGO_EMPRESA").Value()}})
+                              : SelectRow(sql, {{"b", NewCodBanco}});
+    if (!c.value(QStringLiteral("NUMERO_CONTA")).toString().isEmpty()) {
+        campo("SEQUENCIAL_CONTA_CORRENTE").SetValue(c.value(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
+        campo("NUMERO_CONTA").SetValue(c.value(QStringLiteral("NUMERO_CONTA")));
+    }
+}
+
+QVariant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno)
+{
+    QString sql = QStringLiteral(
+        "SELECT /*PRG #4050*/ C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", B.DESCRICAO \"Banco\", "
+        "C.CODIGO_AGENCIA \"Agência\", C.SEQUENCIAL_CONTA_CORRENTE \"ID\"\n"
+        "  FROM ORVIK_FIN.CONTA_CORRENTE C\n"
+        "  LEFT JOIN ORVIK_FIN.AGENCIA A ON A.CODIGO_BANCO = C.CODIGO_BANCO AND A.CODIGO_AGENCIA = C.CODIGO_AGENCIA\n"
+        "  JOIN ORVIK_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO\n"
+        " WHERE C.CODIGO_BANCO = :BANCO AND UPPER(COALESCE(C.NOME, '')) LIKE :wordsearch");
+    if (nUtilizaEmpresaLocal == 1)
+        sql += QStringLiteral("\n   AND (C.CODIGO_EMPRESA = :LOCAL OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA "
+                              "FROM ORVIK_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :LOCAL))");
+    return nUtilizaEmpresaLocal == 1
+               ? pesquisa(sql, colunaRetorno, true,
+                          {{"BANCO", campo("CODIGO_BANCO").Value()}, {"LOCAL", campo("CODIGO_EMPRESA_LOCAL").Value()}})
+               : pesquisa(sql, colunaRetorno, true, {{"BANCO", campo("CODIGO_BANCO").Value()}});
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::BuscarDadosConta(const QVariant &sequencial_conta_corrente)
+{
+    const QVariant nome = Valor(QStringLiteral("SELECT NOME FROM ORVIK_FIN.CONTA_CORRENTE WHERE "
+                                               "SEQUENCIAL_CONTA_CORRENTE = :c"),
+                                {{"c", sequencial_conta_corrente}});
+    if (nome.isNull() && Valor(QStringLiteral("SELECT 1 FROM ORVIK_FIN.CONTA_CORRENTE WHERE "
+                                             "SEQUENCIAL_CONTA_CORRENTE = :c"),
+                               {{"c", sequencial_conta_corrente}})
+                             .isNull())
+        return false;
+    editaSeNecessario();
+    campo("NOME_CONTA_CORRENTE").SetValue(nome);
+    return true;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiContaCorrente()
+{
+    if (!PesquisarConta || !m_lista)
+        return;
+    PesquisarConta = false;
+    try {
+        editaSeNecessario();
+        if (Vazio(campo("NUMERO_CONTA"))) {
+            campo("SEQUENCIAL_CONTA_CORRENTE").Clear();
+            campo("NOME_CONTA_CORRENTE").Clear();
+            return;
+        }
+        QString filtro = QStringLiteral("FROM ORVIK_FIN.CONTA_CORRENTE C WHERE C.CODIGO_BANCO = :b AND C.NUMERO_CONTA = :n");
+        if (nUtilizaEmpresaLocal == 1)
+            filtro += QStringLiteral(" AND (C.CODIGO_EMPRESA = :local OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA "
+                                     "FROM ORVIK_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :local))");
+        QVariantMap valores{{"b", campo("CODIGO_BANCO").Value()}, {"n", campo("NUMERO_CONTA").AsString()}};
+        if (nUtilizaEmpresaLocal == 1)
+            valores.insert(QStringLiteral("local"), campo("CODIGO_EMPRESA_LOCAL").Value());
+        const int quantas = SelectValue(QStringLiteral("SELECT COUNT(*) ") + filtro, valores).toInt();
+        if (quantas < 2) {
+            const QVariantMap c = SelectRow(QStringLiteral("SELECT SEQUENCIAL_CONTA_CORRENTE, NOME FROM "
+                                                           "ORVIK_FIN.CONTA_CORRENTE WHERE NUMERO_CONTA = :n "
+                                                           "ORDER BY SEQUENCIAL_CONTA_CORRENTE LIMIT 1"),
+                                            {{"n", campo("NUMERO_CONTA").AsString()}});
+            campo("SEQUENCIAL_CONTA_CORRENTE").SetValue(c.value(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
+            campo("NOME_CONTA_CORRENTE").SetValue(c.value(QStringLiteral("NOME")));
+            return;
+        }
+        MessageDlg(tr("Existem várias contas correntes com o número informado..") + u'\r' +
+                       tr(" Informe a conta corrente desejada na pesquisa a seguir!"),
+                   MsgDlgType::mtWarning, mbOK);
+        const QVariant escolhida = pesquisaContaCorrente(5);
+        campo("SEQUENCIAL_CONTA_CORRENTE").SetValue(escolhida);
+        if (escolhida.isNull()) {
+            campo("NUMERO_CONTA").Clear();
+            campo("NOME_CONTA_CORRENTE").Clear();
+        } else {
+            BuscarDadosConta(escolhida);
+        }
+    } catch (const AbortException &) {
+        throw;
+    } catch (const std::exception &) {
+        campo("SEQUENCIAL_CONTA_CORRENTE").Clear();
+        campo("NUMERO_CONTA").Clear();
+        campo("NOME_CONTA_CORRENTE").Clear();
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente()
+{
+    if (!m_lista)
+        return;
+    new_banco = campo("CODIGO_BANCO").Value();
+    new_conta = campo("SEQUENCIAL_CONTA_CORRENTE").Value();
+    auto difere = [](const QVariant &a, const QVariant &b) {
+        return a.isNull() != b.isNull() || (!a.isNull() && a.toLongLong() != b.toLongLong());
+    };
+    if (Vazio(campo("DATA_BAIXA"))) {
+        if (!Vazio(campo("NUMERO_CONTA")) && (difere(old_conta, new_conta) || difere(old_banco, new_banco))) {
+            const QVariantMap c = SelectRow(
+                QStringLiteral(
+                    "SELECT C.NOME, C.SEQUENCIAL_CONTA_CORRENTE, C.NUMERO_CONTA, C.CODIGO_BANCO, C.CODIGO_EMPRESA,\n"
+                    "       B.BANCO_CORRESPONDENTE CORRESPONDENTE, C.SEQ_CONTA_CORRESPONDENTE,\n"
+                    "       CR.NUMERO_CONTA NRO_CORRESPONDENTE, CR.CODIGO_BANCO BANCO_CORRESPONDENTE\n"
+                    "  FROM ORVIK_FIN.CONTA_CORRENTE C\n"
+                    "  JOIN ORVIK_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO\n"
+                    "  LEFT JOIN ORVIK_FIN.CONTA_CORRENTE CR ON CR.SEQUENCIAL_CONTA_CORRENTE = C.SEQ_CONTA_CORRESPONDENTE\n"
+                    " WHERE C.SEQUENCIAL_CONTA_CORRENTE = :conta AND C.CODIGO_BANCO = :banco"),
+                {{"conta", new_conta}, {"banco", new_banco}});
+            auto recusa = [this](const QString &mensagem) {
+                PesquisarConta = true;
+                MessageDlg(mensagem, MsgDlgType::mtError, mbOK);
+                campo("SEQUENCIAL_CONTA_CORRENTE").Clear();
+                campo("NOME_CONTA_CORRENTE").Clear();
+                if (DBEdit_ContaCorrente->isVisible())
+                    DBEdit_ContaCorrente->setFocus();
+                Abort();
+            };
+            if (c.isEmpty())
+                recusa(tr("Conta corrente inválida ou não pertence ao banco informado!"));
+            if (nUtilizaEmpresaLocal == 1 &&
+                campo("CODIGO_EMPRESA_LOCAL").AsInteger() != c.value(QStringLiteral("CODIGO_EMPRESA")).toLongLong())
+                recusa(tr("A Conta Corrente informada pertence a outra empresa. Por favor verifique!"));
+            campo("NOME_CONTA_CORRENTE").SetValue(c.value(QStringLiteral("NOME")));
+            const QVariant correspondente = c.value(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"));
+            if (c.value(QStringLiteral("CORRESPONDENTE")).toInt() != 1 || correspondente.isNull() ||
+                correspondente.toLongLong() == 0) {
+                campo("SEQUENCIAL_CONTA_CORRENTE").SetValue(c.value(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
+                campo("SEQ_CONTA_CORRESPONDENTE").Clear();
+                campo("BANCO_CORRESPONDENTE").Clear();
+            } else {
+                // The title moves to the correspondent; the chosen account becomes its correspondent.
+                const QVariant bancoEscolhido = c.value(QStringLiteral("CODIGO_BANCO"));
+                const QVariant contaEscolhida = c.value(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"));
+                const QVariant numeroEscolhido = c.value(QStringLiteral("NUMERO_CONTA"));
+                const QVariant nomeEscolhido = c.value(QStringLiteral("NOME"));
+                campo("SEQUENCIAL_CONTA_CORRENTE").SetValue(correspondente);
+                campo("CODIGO_BANCO").SetValue(c.value(QStringLiteral("BANCO_CORRESPONDENTE")));
+                campo("NOME_BANCO").SetValue(::RetornaValorCampo(QStringLiteral("ORVIK_FIN.BANCO"),
+                                                                 QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_BANCO"),
+                                                                 {}, c.value(QStringLiteral("BANCO_CORRESPONDENTE"))));
+                campo("NUMERO_CONTA").SetValue(c.value(QStringLiteral("NRO_CORRESPONDENTE")));
+                campo("NOME_CONTA_CORRENTE").SetValue(::RetornaValorCampo(
+                    QStringLiteral("ORVIK_FIN.CONTA_CORRENTE"), QStringLiteral("NOME"),
+                    QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), {}, correspondente));
+                campo("NOME_BANCO_CORRESPONDENTE").SetValue(::RetornaValorCampo(
+                    QStringLiteral("ORVIK_FIN.BANCO"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_BANCO"), {},
+                    bancoEscolhido));
+                campo("NOME_CONTA_CORRES").SetValue(nomeEscolhido);
+                campo("SEQ_CONTA_CORRESPONDENTE").SetValue(contaEscolhida);
+                campo("BANCO_CORRESPONDENTE").SetValue(bancoEscolhido);
+                campo("NUMERO_CONTA_CORRES").SetValue(numeroEscolhido);
+            }
+        } else if (difere(old_conta, new_conta) && !Vazio(campo("BANCO_CORRESPONDENTE"))) {
+            // An inactive account cannot collect (ATIVA 'S' is active).
+            const QString ativa = Valor(QStringLiteral("SELECT ATIVA FROM ORVIK_FIN.CONTA_CORRENTE WHERE "
+                                                       "SEQUENCIAL_CONTA_CORRENTE = :c"),
+                                        {{"c", new_conta}})
+                                      .toString();
+            if (ativa != QLatin1String("S")) {
+                PesquisarConta = true;
+                campo("SEQUENCIAL_CONTA_CORRENTE").Clear();
+                MessageDlg(tr("Número da conta inválido! Verifique!"), MsgDlgType::mtWarning, mbOK);
+                if (DBEdit_ContaCorrente->isVisible())
+                    DBEdit_ContaCorrente->setFocus();
+                Abort();
+            }
+        }
+        if (Vazio(campo("NUMERO_CONTA")))
+            for (const char *nome : {"SEQUENCIAL_CONTA_CORRENTE", "NOME_CONTA_CORRENTE", "NOME_BANCO_CORRESPONDENTE",
+                                     "NOME_CONTA_CORRES", "SEQ_CONTA_CORRESPONDENTE", "BANCO_CORRESPONDENTE",
+                                     "NUMERO_CONTA_CORRES"})
+                campo(nome).Clear();
+    }
+    old_banco = campo("CODIGO_BANCO").Value();
+    old_conta = campo("SEQUENCIAL_CONTA_CORRENTE").Value();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AtualizaTituloReceber()
+{
+    if (!m_lista)
+        return;
+    Query &q = titulo();
+    const QVariantMap lido = SelectRow(
+        QStringLiteral(
+            "SELECT /*PRG #4050*/ T.*, B.DESCRICAO NOME_BANCO, C.NUMERO_CONTA, C.NOME NOME_CONTA_CORRENTE,\n"
+            "       BC.DESCRICAO NOME_BANCO_CORRESPONDENTE, CR.NUMERO_CONTA NUMERO_CONTA_CORRES, CR.NOME NOME_CONTA_CORRES,\n"
+            "       EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,\n"
+            "       PKG_TITULO_RECEBER.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ATUALIZADO\n"
+            "  FROM ORVIK_FIN.TITULO_RECEBER T\n"
+            "  LEFT JOIN ORVIK_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO\n"
+            "  LEFT JOIN ORVIK_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE\n"
+            "  LEFT JOIN ORVIK_FIN.BANCO BC ON BC.CODIGO_BANCO = T.BANCO_CORRESPONDENTE\n"
+            "  LEFT JOIN ORVIK_FIN.CONTA_CORRENTE CR ON CR.SEQUENCIAL_CONTA_CORRENTE = T.SEQ_CONTA_CORRESPONDENTE\n"
+            "  LEFT JOIN ORVIK_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
+            " WHERE T.SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
+        {{"CHAVE", campo("CHAVE").Value()}});
+    if (lido.isEmpty())
+        return;
+    // The row takes the stored values as if read again: no rule runs, nothing is written.
+    struct Eventos {
+        Query &q;
+        Query::Event antes, depois;
+        explicit Eventos(Query &qq) : q(qq), antes(qq.BeforePost), depois(qq.AfterPost)
+        {
+            q.BeforePost = nullptr;
+            q.AfterPost = nullptr;
+        }
+        ~Eventos()
+        {
+            q.BeforePost = antes;
+            q.AfterPost = depois;
+        }
+    } eventos(q);
+    const bool editava = q.State() != DataSetState::Browse;
+    if (!editava)
+        q.Edit();
+    try {
+        for (auto it = lido.cbegin(); it != lido.cend(); ++it)
+            if (Field *f = q.FindField(it.key()); f && !f->Calculated)
+                f->SetValue(it.value());
+        if (!editava)
+            q.RefreshRecord();
+    } catch (...) {
+        if (!editava)
+            q.Cancel();
+        throw;
+    }
+}
+
+namespace receivables {
+
+void ConsultaTituloReceber(QWidget *owner, qint64 chave)
+{
+    auto *lista = CreateForm<TF_Titulo_Receber_Novo>(owner);
+    struct Libera {
+        TF_Titulo_Receber_Novo *l;
+        ~Libera() { l->Free(); }
+    } libera{lista};
+    lista->AbreTitulos(chave, 0, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
+    TF_Titulo_Receber_Novo_Detalhe *editor = lista->Editor;
+    ::HabilitaControles(editor, false);
+    editor->B_Sair->setEnabled(true);
+    editor->Sair1->setEnabled(true);
+    editor->MainTable = lista->Q_Titulo_Receber;
+    orvik::ShowModal(editor);
+}
+
+} // namespace receivables

@@ -1,0 +1,109 @@
+#pragma once
+// TF_Titulo_Receber_Novo_Detalhe: the receivable title editor. It edits the
+// current row of the title list's query (F_Titulo_Receber_Novo, which creates
+// it, keeps it in F_Titulo_Receber_Novo_Detalhe and frees it): loading, which
+// fields may change in which situation, the field checks and lookups, the
+// collection account check the list runs before each post, the approval of
+// manual titles, save, new, close and the title reload.
+#include "receivables/titles/C_Titulo_Receber_Novo_Detalhe.h"
+
+#include <QVariant>
+
+class TF_Titulo_Receber_Novo;
+
+class TF_Titulo_Receber_Novo_Detalhe : public TCF_Titulo_Receber_Novo_Detalhe {
+    Q_OBJECT
+public:
+    TF_Titulo_Receber_Novo_Detalhe(QWidget *owner, orvik::DataSource *titulos);
+
+    // State read and set by the list and the boleto forms.
+    int plano_contas_unificado = 0;
+    int nUtilizaEmpresaLocal = 0;
+    bool ImpressaoBoletoPelaTelaTituloReceber = false;
+    bool vErroHomologacao = false;
+    bool vMostrouTelaImpressaoBoleto = false;
+    bool gerou_parcela = false;
+    bool gerou_abatimento_integral = false;
+    bool PesquisarConta = false;
+    double mora = 0;
+    double multa = 0;
+    qint64 OldCodBanco = 0;
+    qint64 NewCodBanco = 0;
+    QVariant old_banco, new_banco, old_conta, new_conta;
+    QString numero;
+
+    // Binds the editor to its list (the list calls it after creating it).
+    void LigaLista(TF_Titulo_Receber_Novo &lista);
+    TF_Titulo_Receber_Novo *Lista() const { return m_lista; }
+
+    // The account check of every post (may abort it).
+    void ValidaContaCorrente();
+    // The cost-object rule of an account code.
+    void verifica_conta_contabil(const QVariant &codigo_empenho);
+    // The account lookup of the title's bank; the chosen row's column or Null.
+    QVariant pesquisaContaCorrente(int colunaRetorno);
+    bool BuscarDadosConta(const QVariant &sequencial_conta_corrente);
+    // Reloads the title's row from the database without writing it.
+    void AtualizaTituloReceber();
+    // A return title is being entered (the returns wizard drives the editor).
+    bool ModoDevolucao() const;
+
+    // The field sets of the editable-fields step.
+    void CamposAbertos();
+    void CamposTravados();
+
+    void FormCreate(QObject *Sender) override;
+    void FormShow(QObject *Sender) override;
+    void FormClose(QObject *Sender, TCloseAction &Action) override;
+    void Grava() override;
+    void B_NovoClick(QObject *Sender) override;
+    void B_GravaClick(QObject *Sender) override;
+    void B_SairClick(QObject *Sender) override;
+    virtual void b_parcelaClick(QObject *Sender);
+    virtual void b_aprovacaoClick(QObject *Sender);
+    virtual void RG_OrigemClick(QObject *Sender);
+
+    // Exit checks of the fields.
+    void SaiCliente();
+    void SaiCedente();
+    void SaiAgente();
+    void SaiEmitente();
+    void SaiEmpenho();
+    void SaiObjetoCusto();
+    void SaiEmpresa();
+    void SaiLocal();
+    void SaiEspecie();
+    void SaiMoeda();
+    void SaiValor();
+    void SaiDesconto();
+    void SaiVencimentoOriginal();
+    void SaiEspecieCobranca();
+    void EntraBanco();
+    void SaiBanco();
+    void SaiContaCorrente();
+
+private:
+    orvik::Query &titulo() const;
+    orvik::Field &campo(const char *nome) const;
+    bool emEdicao() const;
+    void editaSeNecessario();
+    void camposEditaveis();
+    void regraDataDesconto();
+    void controlesAprovacao();
+    void pintaSituacao();
+    void travaBancoDaEspecie();
+    void escolhe(const QVariant &valor, const char *nomeCampo, void (TF_Titulo_Receber_Novo_Detalhe::*saida)());
+    bool origemDiversos() const;
+
+    TF_Titulo_Receber_Novo *m_lista = nullptr;
+    bool m_academico = false;
+    bool m_mostrando = false;
+};
+
+extern TF_Titulo_Receber_Novo_Detalhe *F_Titulo_Receber_Novo_Detalhe;
+
+namespace receivables {
+// The read-only consultation of one title: a list opened on the key with every
+// status, its editor with every control disabled but "&Sair", shown modally.
+void ConsultaTituloReceber(QWidget *owner, qint64 chave);
+} // namespace receivables

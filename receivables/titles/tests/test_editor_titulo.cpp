@@ -1,0 +1,340 @@
+// The title editor driven through its list and its widgets: the field sets of
+// each situation, the collection kind, interest and fine, the account number
+// and the correspondent move, the approval of manual titles and return mode.
+#include "TituloReceberFixture.h"
+
+#include "framework/db/Errors.h"
+#include "framework/db/QueryKit.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/testing/Pictures.h"
+#include "framework/ui/DBDateEdit.h"
+#include "framework/ui/DBEdit.h"
+#include "framework/ui/Messages.h"
+#include "framework/ui/Modal.h"
+#include "framework/ui/ToolBar.h"
+#include "receivables/titles/DevolucaoTitulos.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace orvik;
+using receivables::testing::TituloReceberTest;
+
+namespace {
+
+class EditorTituloReceber : public TituloReceberTest {
+protected:
+    void SetUp() override
+    {
+        TituloReceberTest::SetUp();
+        exec("INSERT INTO orvik_fin.banco (codigo_banco, descricao) VALUES (1, 'Banco Um'), (2, 'Banco Dois'), "
+             "(3, 'Correspondente')");
+        exec("INSERT INTO orvik_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_conta, nome, "
+             "codigo_empresa) VALUES (20, 1, '1000', 'Cobrança Um', 1), (21, 2, '2000', 'Movimento Dois', 1), "
+             "(22, 2, '2000', 'Outra Dois', 1), (23, 3, '3000', 'Conta do Correspondente', 1), "
+             "(24, 2, '2400', 'Via Correspondente', 1)");
+        exec("UPDATE orvik_fin.banco SET sequencial_conta_corrente = 20 WHERE codigo_banco = 1");
+        exec("UPDATE orvik_fin.especie_cobranca SET codigo_banco = 1, percentual_mora_diaria = 2, multa = 10 "
+             "WHERE id_especie_cobranca = 1");
+        exec("UPDATE orvik.config_orvik SET conta_corrente_titulo_receber = 1");
+    }
+
+    // Opens the editor through the list (new title, or the title `chave`) and
+    // runs `passo` on it while it is shown; the editor is then left without saving.
+    void Edita(qint64 chave, const std::function<void(TF_Titulo_Receber_Novo_Detalhe &)> &passo)
+    {
+        ModalScript modal;
+        Edita(modal, chave, passo);
+    }
+    // The same with the test's modal script (for the lookups the step opens).
+    void Edita(ModalScript &modal, qint64 chave, const std::function<void(TF_Titulo_Receber_Novo_Detalhe &)> &passo)
+    {
+        TF_Titulo_Receber_Novo &l = lista ? *lista : Entra();
+        modal.then([&](QDialog &d) {
+            auto &e = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(d);
+            passo(e);
+            e.MainTable->Cancel();
+            e.MainTable->CancelUpdates();
+            e.done(mrCancel);
+        });
+        if (chave == 0) {
+            l.AbreTitulos(-1, 0, "N", "N", "N");
+            l.B_Novo->Click();
+        } else {
+            l.AbreTitulos(chave, 0, "S", "S", "S");
+            l.B_Altera->Click();
+        }
+        EXPECT_EQ(modal.pendingHooks(), 0);
+    }
+
+    static bool escreve(QWidget *w)
+    {
+        auto *e = qobject_cast<QLineEdit *>(w);
+        return w->isEnabled() && (!e || !e->isReadOnly());
+    }
+};
+
+TEST_F(EditorTituloReceber, EachSituationOpensItsFieldSet)
+{
+    Titulo(60, 1, "F-1", hoje.addDays(10), "origem = 'F', manual = 0");
+    Titulo(61, 1, "M-1", hoje.addDays(10), "origem = 'M', manual = 0");
+    Titulo(62, 1, "P-1", hoje.addDays(10), "origem = 'P', manual = 0");
+    Titulo(63, 1, "D-N", hoje.addDays(10), "situacao_aprovacao = 'N', manual = 1");
+    Titulo(64, 1, "D-A", hoje.addDays(10), "situacao_aprovacao = 'A', manual = 1");
+    Titulo(65, 1, "D-P", hoje.addDays(10), "situacao_aprovacao = 'P', manual = 1");
+    exec("UPDATE orvik_rh.funcionario SET alterar_titulo = '1'");
+    MessageScript mensagens;
+
+    Edita(0, [](TF_Titulo_Receber_Novo_Detalhe &e) {
+        EXPECT_TRUE(escreve(e.DBEdit_Cliente));
+        EXPECT_TRUE(e.b_Cliente->isEnabled());
+        EXPECT_TRUE(escreve(e.DBEdit_Valor));
+        EXPECT_TRUE(escreve(e.DBEdit_Moeda));
+        EXPECT_TRUE(escreve(e.DBDate_VencimentoOriginal));
+        // Only "Diversos" and "Previsões" can be chosen.
+        QList<bool> itens;
+        for (QAbstractButton *b : e.RG_Origem->findChildren<QAbstractButton *>())
+            itens << b->isEnabled();
+        EXPECT_EQ(itens, (QList<bool>{true, true, false, false, false, false}));
+        EXPECT_TRUE(e.b_parcela->isEnabled());
+    });
+    struct Caso {
+        qint64 chave;
+        bool travado;      // the locked set
+        bool cliente;      // the client may change
+    };
+    const Caso casos[] = {{60, true, false}, {61, true, false}, {62, false, false},
+                          {63, true, false}, {64, true, false}, {65, false, true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.chave);
+        Edita(c.chave, [&](TF_Titulo_Receber_Novo_Detalhe &e) {
+            EXPECT_EQ(escreve(e.DBEdit_Cliente), c.cliente);
+            EXPECT_EQ(e.b_Cliente->isEnabled(), c.cliente);
+            EXPECT_EQ(escreve(e.DBEdit_Numero), !c.travado);
+            EXPECT_EQ(escreve(e.DBEdit_Empenho), !c.travado);
+            EXPECT_EQ(e.DBEdit_Moeda->isEnabled(), !c.travado);
+            EXPECT_EQ(escreve(e.DBDate_Vencimento), !c.travado);
+            EXPECT_TRUE(escreve(e.DBEdit_Banco));
+            EXPECT_FALSE(e.b_parcela->isEnabled());
+            for (QAbstractButton *b : e.RG_Origem->findChildren<QAbstractButton *>())
+                EXPECT_FALSE(b->isEnabled());
+        });
+    }
+}
+
+TEST_F(EditorTituloReceber, ABankCollectionKindSetsTheBankAndItsInterestAndFine)
+{
+    struct Caso {
+        const char *mora, *multa;
+        double moraDiaria, valorMulta;
+    };
+    const Caso casos[] = {{"'METODO_C'", "'METODO_C'", 2, 100}, {"NULL", "NULL", 20, 10}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mora);
+        exec(QString("UPDATE orvik.config_orvik SET calculo_mora = %1, calculo_multa = %2").arg(c.mora, c.multa));
+        Edita(0, [&](TF_Titulo_Receber_Novo_Detalhe &e) {
+            Query &q = *e.MainTable;
+            q.FieldByName("ID_ESPECIE_COBRANCA").SetAsInteger(1);
+            e.DBEdit_EspecieCobranca->OnExit(e.DBEdit_EspecieCobranca);
+            EXPECT_EQ(q.FieldByName("CODIGO_BANCO").AsInteger(), 1);
+            EXPECT_EQ(q.FieldByName("NOME_BANCO").AsString(), "Banco Um");
+            EXPECT_EQ(q.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsInteger(), 20);
+            EXPECT_EQ(q.FieldByName("NUMERO_CONTA").AsString(), "1000");
+            EXPECT_FALSE(e.DBEdit_Banco->isEnabled());
+            EXPECT_FALSE(e.b_Banco->isEnabled());
+            q.FieldByName("VALOR").SetAsFloat(1000);
+            e.DBEdit_Valor->OnExit(e.DBEdit_Valor);
+            EXPECT_DOUBLE_EQ(q.FieldByName("MORA_DIARIA").AsFloat(), c.moraDiaria);
+            EXPECT_DOUBLE_EQ(q.FieldByName("MULTA").AsFloat(), c.valorMulta);
+            EXPECT_FALSE(e.DBEdit_MoraDiaria->isEnabled());
+            EXPECT_FALSE(e.DBEdit_Multa->isEnabled());
+            // Another kind frees them again.
+            q.FieldByName("ID_ESPECIE_COBRANCA").SetAsInteger(2);
+            e.DBEdit_EspecieCobranca->OnExit(e.DBEdit_EspecieCobranca);
+            EXPECT_TRUE(e.DBEdit_Banco->isEnabled());
+            EXPECT_TRUE(q.FieldByName("SEQUENCIAL_CONTA_CORRENTE").IsNull());
+        });
+    }
+}
+
+TEST_F(EditorTituloReceber, AnAccountNumberFoundTwiceAsksForTheAccount)
+{
+    F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>();
+    struct Libera {
+        ~Libera()
+        {
+            F_PesquisaGlobal->Free();
+            F_PesquisaGlobal = nullptr;
+        }
+    } libera;
+    MessageScript mensagens;
+    ModalScript escolha;
+    Edita(escolha, 0, [&](TF_Titulo_Receber_Novo_Detalhe &e) {
+        Query &q = *e.MainTable;
+        q.FieldByName("CODIGO_BANCO").SetAsInteger(2);
+        // One account with the number: taken at once.
+        q.FieldByName("NUMERO_CONTA").SetAsString("1000");
+        e.PesquisarConta = true;
+        e.DBEdit_ContaCorrente->OnExit(e.DBEdit_ContaCorrente);
+        EXPECT_EQ(q.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsInteger(), 20);
+        EXPECT_TRUE(mensagens.shown().empty());
+
+        // Two of the bank: the warning, then the choice.
+        escolha.then([](QDialog &p) {
+            auto &f = static_cast<TF_PesquisaGlobal &>(p);
+            EXPECT_EQ(f.Query->RecordCount(), 3);   // every account of the bank
+            EXPECT_TRUE(f.Query->Locate("ID", 22));
+            p.done(mrOk);
+        });
+        q.FieldByName("NUMERO_CONTA").SetAsString("2000");
+        e.PesquisarConta = true;
+        e.DBEdit_ContaCorrente->OnExit(e.DBEdit_ContaCorrente);
+        ASSERT_NE(mensagens.last(), nullptr);
+        EXPECT_EQ(mensagens.last()->text, "Existem várias contas correntes com o número informado..\r Informe a conta "
+                                          "corrente desejada na pesquisa a seguir!");
+        EXPECT_EQ(q.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsInteger(), 22);
+        EXPECT_EQ(q.FieldByName("NOME_CONTA_CORRENTE").AsString(), "Outra Dois");
+
+        // Cancelled: number and name are cleared.
+        escolha.thenClose(mrCancel);
+        e.PesquisarConta = true;
+        e.DBEdit_ContaCorrente->OnExit(e.DBEdit_ContaCorrente);
+        EXPECT_TRUE(q.FieldByName("SEQUENCIAL_CONTA_CORRENTE").IsNull());
+        EXPECT_TRUE(q.FieldByName("NUMERO_CONTA").IsNull());
+        EXPECT_TRUE(q.FieldByName("NOME_CONTA_CORRENTE").IsNull());
+    });
+}
+
+TEST_F(EditorTituloReceber, ACorrespondentAccountMovesTheTitleOnce)
+{
+    exec("UPDATE orvik_fin.banco SET banco_correspondente = 1 WHERE codigo_banco = 2");
+    exec("UPDATE orvik_fin.conta_corrente SET seq_conta_correspondente = 23 WHERE sequencial_conta_corrente = 24");
+    Titulo(70, 1, "C-1", hoje.addDays(10));
+    TF_Titulo_Receber_Novo &l = Entra();
+    l.AbreTitulos(70, 0, "S", "S", "S");
+    TF_Titulo_Receber_Novo_Detalhe &e = *l.Editor;
+    Query &q = *l.Q_Titulo_Receber;
+    e.old_banco = QVariant();
+    e.old_conta = QVariant();
+    q.Edit();
+    q.FieldByName("CODIGO_BANCO").SetAsInteger(2);
+    q.FieldByName("SEQUENCIAL_CONTA_CORRENTE").SetAsInteger(24);
+    q.FieldByName("NUMERO_CONTA").SetAsString("2400");
+    Grava();
+    EXPECT_EQ(scalar("SELECT concat_ws('|', codigo_banco, sequencial_conta_corrente, banco_correspondente, "
+                     "seq_conta_correspondente) FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = 70"),
+              "3|23|2|24");
+    EXPECT_EQ(q.FieldByName("NUMERO_CONTA").AsString(), "3000");
+    EXPECT_EQ(q.FieldByName("NUMERO_CONTA_CORRES").AsString(), "2400");
+    EXPECT_EQ(q.FieldByName("NOME_CONTA_CORRES").AsString(), "Via Correspondente");
+    // Saved again without a change: no second move.
+    q.Edit();
+    q.FieldByName("OBSERVACAO").SetAsString("de novo");
+    Grava();
+    EXPECT_EQ(scalar("SELECT concat_ws('|', codigo_banco, sequencial_conta_corrente, banco_correspondente, "
+                     "seq_conta_correspondente) FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = 70"),
+              "3|23|2|24");
+
+    // An account of another bank is refused, the account cleared and the row kept in edit.
+    e.old_banco = QVariant();
+    q.Edit();
+    q.FieldByName("CODIGO_BANCO").SetAsInteger(1);
+    q.FieldByName("SEQUENCIAL_CONTA_CORRENTE").SetAsInteger(21);
+    MessageScript mensagens;
+    EXPECT_THROW(Grava(), AbortException);
+    EXPECT_EQ(mensagens.last()->text, "Conta corrente inválida ou não pertence ao banco informado!");
+    EXPECT_TRUE(q.FieldByName("SEQUENCIAL_CONTA_CORRENTE").IsNull());
+    EXPECT_TRUE(e.PesquisarConta);
+    EXPECT_EQ(q.State(), DataSetState::Edit);
+}
+
+TEST_F(EditorTituloReceber, SendingAManualTitleForApprovalStoresItsReport)
+{
+    exec("UPDATE orvik_fin.parametros SET obrig_aprov_receber_manuais = 1");
+    Titulo(80, 1, "AP-1", hoje.addDays(10), "situacao_aprovacao = 'P', manual = 1");
+    Titulo(81, 1, "AP-2", hoje.addDays(10), "situacao_aprovacao = 'P', manual = 1, data_baixa = CURRENT_DATE");
+    MessageScript mensagens;
+    // A settled title is refused before any question.
+    Edita(81, [&](TF_Titulo_Receber_Novo_Detalhe &e) {
+        EXPECT_FALSE(e.b_aprovacao->isHidden());
+        e.b_aprovacao->Click();
+        ASSERT_EQ(mensagens.shown().size(), 1u);
+        EXPECT_EQ(mensagens.last()->text, "Operação não permitida! O Título já foi baixado.");
+    });
+    mensagens.clear();
+    Edita(80, [&](TF_Titulo_Receber_Novo_Detalhe &e) {
+        EXPECT_EQ(e.b_aprovacao->text(), "Enviar Aprovação");
+        mensagens.answer(mrYes);
+        e.b_aprovacao->Click();
+        EXPECT_EQ(mensagens.texts(), QStringList{"Deseja Enviar para Aprovação o Título à Receber?"});
+        EXPECT_EQ(e.b_aprovacao->text(), "Retornar Edição");
+        EXPECT_EQ(e.MainTable->FieldByName("DESCRICAO_SITUACAO_APROVACAO").AsString(), "Aguardando Aprovação");
+        EXPECT_FALSE(escreve(e.DBEdit_Cliente));
+        orvik::testing::SavePicture(&e, "receivables-editor");
+    });
+    EXPECT_EQ(scalar("SELECT situacao_aprovacao FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = 80"),
+              "N");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber_anexo"), "1");
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath("anexo.pdf");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        orvik::Query a;
+        a.SQL.SetText("SELECT relatorio_aprovacao, nome_relatorio FROM orvik_fin.titulo_receber_anexo");
+        a.Open();
+        EXPECT_TRUE(a.Fields(1).AsString().startsWith("TR80_"));
+        f.write(a.Fields(0).AsBytes());
+    }
+    QProcess texto;
+    texto.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(texto.waitForFinished(20000));
+    const QString conteudo = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(conteudo.contains("Título a Receber Manual")) << conteudo.toStdString();
+    EXPECT_TRUE(conteudo.contains("AP-1"));
+
+    // Waiting for approval: no change of state until it is decided.
+    mensagens.clear();
+    Edita(80, [&](TF_Titulo_Receber_Novo_Detalhe &e) {
+        e.b_aprovacao->Click();
+        EXPECT_EQ(mensagens.last()->text.left(43), "Existem Solicitações Pendentes de Aprovação");
+    });
+}
+
+struct DevolucaoEmAndamento : receivables::DevolucaoTitulos {
+    bool TituloDevolucao() const override { return true; }
+    bool Devolucao(receivables::DevolucaoEmCurso &) const override { return false; }
+};
+
+TEST_F(EditorTituloReceber, InReturnModeGravaAppliesWithoutCommitting)
+{
+    Titulo(90, 1, "DV-1", hoje.addDays(10));
+    DevolucaoEmAndamento devolucao;
+    receivables::SetDevolucaoTitulos(&devolucao);
+    struct Restaura {
+        ~Restaura() { receivables::SetDevolucaoTitulos(nullptr); }
+    } restaura;
+    TF_Titulo_Receber_Novo &l = Entra();
+    comprador->StartTransaction();   // the wizard's
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &e = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(d);
+        e.MainTable->FieldByName("OBSERVACAO").SetAsString("devolução");
+        e.B_Grava->Click();
+    });
+    l.AbreTitulos(90, 0, "S", "S", "S");
+    l.B_Altera->Click();
+    EXPECT_TRUE(comprador->InTransaction());
+    EXPECT_EQ(SelectValue("SELECT observacao FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = 90")
+                  .toString(),
+              "devolução");
+    EXPECT_EQ(scalar("SELECT COALESCE(observacao, '-') FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = 90"),
+              "-");
+    comprador->Rollback();
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+// The receivable title list as its callers drive it: the opening rules (key,
+// status table, own titles, required joins), the panel's search and sort, the
+// defaults of a new title, and the list's lifecycle (scratch key 33).
+#include "TituloReceberFixture.h"
+
+#include "framework/db/Errors.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/testing/Pictures.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/GridView.h"
+#include "framework/ui/Messages.h"
+
+#include <QRadioButton>
+
+using namespace orvik;
+using receivables::testing::TituloReceberTest;
+
+namespace {
+
+class ListaTitulosReceber : public TituloReceberTest {
+protected:
+    // Open and overdue, settled and not, of company 1; one of a company the
+    // buyer may not use; one without an account (not listed).
+    void Carteira()
+    {
+        Titulo(1, 1, "500-1", hoje.addDays(10));
+        Titulo(2, 1, "500-2", hoje.addDays(-10));
+        Titulo(3, 1, "600-1", hoje.addDays(10), "data_baixa = CURRENT_DATE, valor_recebido = 100");
+        Titulo(4, 1, "600-2", hoje.addDays(-10), "data_baixa = CURRENT_DATE, valor_recebido = 100");
+        Titulo(5, 3, "700-1", hoje.addDays(10));
+        Titulo(6, 1, "800-1", hoje.addDays(10), "codigo_empenho = NULL");
+    }
+};
+
+TEST_F(ListaTitulosReceber, StatusFlagsChooseTheListedTitles)
+{
+    Carteira();
+    TF_Titulo_Receber_Novo &l = Entra();
+    struct Caso {
+        const char *aberto, *liquidado, *vencido;
+        QList<qint64> chaves;
+    };
+    const Caso casos[] = {
+        {"S", "N", "N", {1}},          {"S", "S", "N", {1, 3, 4}}, {"S", "N", "S", {1, 2}},
+        {"N", "S", "N", {3, 4}},       {"N", "S", "S", {2, 4}},    {"N", "N", "S", {2}},
+        {"S", "S", "S", {1, 2, 3, 4}}, {"N", "N", "N", {1, 2, 3, 4}},
+    };
+    for (const Caso &c : casos) {
+        l.AbreTitulos(0, 0, c.aberto, c.liquidado, c.vencido);
+        EXPECT_EQ(Chaves(), c.chaves) << c.aberto << c.liquidado << c.vencido;
+    }
+    // A key lists that title whatever its status; a company filter narrows.
+    l.AbreTitulos(4, 0, "S", "S", "S");
+    EXPECT_EQ(Chaves(), QList<qint64>{4});
+    // The texts the statement writes keep their accents.
+    EXPECT_EQ(l.Q_Titulo_Receber->FieldByName("GERADO").AsString(), "Não");
+    exec("UPDATE orvik_fin.titulo_receber SET situacao_aprovacao = 'N' WHERE sequencial_titulo_receber = 4");
+    l.AbreTitulos(4, 0, "S", "S", "S");
+    EXPECT_EQ(l.Q_Titulo_Receber->FieldByName("DESCRICAO_SITUACAO_APROVACAO").AsString(), "Aguardando Aprovação");
+    l.AbreTitulos(0, 2, "S", "S", "S");
+    EXPECT_TRUE(Chaves().isEmpty());
+}
+
+TEST_F(ListaTitulosReceber, KeyMinusOneListsNothingAndTakesTheNewTitleWithItsDefaults)
+{
+    Carteira();
+    exec("UPDATE orvik.config_orvik SET moeda_nacional = 1");
+    TF_Titulo_Receber_Novo &l = Entra();
+    l.AbreTitulos(-1, 0, "N", "N", "N");
+    EXPECT_TRUE(l.Q_Titulo_Receber->IsEmpty());
+
+    Query &q = *l.Q_Titulo_Receber;
+    q.Insert();
+    EXPECT_GT(q.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsInteger(), 0);
+    EXPECT_EQ(q.FieldByName("CHAVE").AsInteger(), q.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsInteger());
+    EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA_LOCAL").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("ORIGEM").AsString(), "D");
+    EXPECT_EQ(q.FieldByName("MANUAL").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("SITUACAO_APROVACAO").AsString(), "P");
+    EXPECT_EQ(q.FieldByName("DESCRICAO_SITUACAO_APROVACAO").AsString(), "Pendente");
+    EXPECT_EQ(q.FieldByName("NUMERO_TITULO_BANCO").AsString(), ".");
+    EXPECT_EQ(q.FieldByName("DATA_EMISSAO").AsDate(), hoje);
+    EXPECT_EQ(q.FieldByName("CODIGO_INDICE").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("CIFRA_MOEDA_NACIONAL").AsString(), "R$");
+    // The greatest species code as text: "NF" after "DUP".
+    EXPECT_EQ(q.FieldByName("CODIGO_ESPECIE").AsString(), "NF");
+    EXPECT_EQ(q.FieldByName("DESCRICAO_ESPECIE_TITULO").AsString(), "Nota Fiscal");
+    EXPECT_EQ(q.RecordCount(), 1);
+}
+
+TEST_F(ListaTitulosReceber, AUserWithoutTheRightToSeeAllSeesOnlyHisOwnTitles)
+{
+    Carteira();
+    exec("UPDATE orvik_fin.titulo_receber SET usuario_criacao = 'gerente' WHERE sequencial_titulo_receber = 2");
+    exec("INSERT INTO orvik.usuario_empresa (usuario, codigo_empresa) VALUES ('gerente', 1)");
+    TF_Titulo_Receber_Novo &l = Entra("gerente", "gerente123");   // no employee row
+    l.AbreTitulos(0, 0, "S", "S", "S");
+    EXPECT_EQ(Chaves(), QList<qint64>{2});
+    l.CB_Vencidos->SetChecked(true);   // title 2 is overdue
+    l.Word_Search->SetText("500");
+    l.ComboBox2->SetItemIndex(l.ComboBox2->findText("Iniciado"));
+    l.B_Pesquisa->Click();
+    EXPECT_EQ(Chaves(), QList<qint64>{2});
+
+    exec("UPDATE orvik_rh.funcionario SET visualizar_titulo_receber = 0");
+    Entra().AbreTitulos(0, 0, "S", "S", "S");   // the buyer's row denies it too
+    EXPECT_EQ(Chaves(), (QList<qint64>{1, 3, 4}));
+}
+
+TEST_F(ListaTitulosReceber, PanelSearchBindsTheTypedValueAsItsFieldWants)
+{
+    Carteira();
+    exec("UPDATE orvik_fin.titulo_receber SET valor = 250, sequencial_bordero = NULL WHERE sequencial_titulo_receber = 2");
+    TF_Titulo_Receber_Novo &l = Entra();
+    l.CB_Liquidados->SetChecked(true);
+    l.CB_Vencidos->SetChecked(true);
+    auto busca = [&](const char *campo, const char *operador, const QString &texto) {
+        l.ComboBox1->SetItemIndex(l.ComboBox1->findText(QString::fromUtf8(campo)));
+        l.ComboBox1Change(l.ComboBox1);
+        l.ComboBox2->SetItemIndex(l.ComboBox2->findText(QString::fromUtf8(operador)));
+        l.Word_Search->SetText(texto);
+        l.B_Pesquisa->Click();
+        return Chaves();
+    };
+    EXPECT_EQ(busca("Numero Titulo", "Finalizado", "-2"), (QList<qint64>{2, 4}));
+    EXPECT_EQ(busca("Valor", ">", "150"), QList<qint64>{2});
+    EXPECT_EQ(busca("Chave", "<=", "2"), (QList<qint64>{1, 2}));
+    l.RB_Identico->setChecked(true);
+    EXPECT_EQ(busca("Nome Fantasia Cliente", "Contendo", "entra"), (QList<qint64>{1, 2, 3, 4}));
+    l.RB_Maiusculas->setChecked(true);
+    EXPECT_TRUE(busca("Nome Fantasia Cliente", "Contendo", "entra").isEmpty());
+    // Only the numbers of "Borderô" and "No. Ordem Venda" fall back to 0.
+    EXPECT_TRUE(busca("Borderô", "=", "abc").isEmpty());
+    EXPECT_THROW(busca("Chave", "=", "abc"), std::exception);
+    EXPECT_THROW(busca("Data Vencimento", "=", "32/13/2020"), std::exception);
+}
+
+TEST_F(ListaTitulosReceber, TheGridsSortOrderOrdersTheNextSearch)
+{
+    Titulo(1, 1, "B", hoje.addDays(1), "valor = 10");
+    Titulo(2, 1, "A", hoje.addDays(2), "valor = 10");
+    Titulo(3, 1, "A", hoje.addDays(3), "valor = 30");
+    TF_Titulo_Receber_Novo &l = Entra();
+    auto chaves = [&] {
+        QList<qint64> out;
+        Query &q = *l.Q_Titulo_Receber;
+        for (q.First(); !q.Eof(); q.Next())
+            out << q.FieldByName("CHAVE").AsInteger();
+        return out;
+    };
+    l.B_Pesquisa->Click();
+    EXPECT_EQ(chaves(), (QList<qint64>{1, 2, 3}));   // by due date
+
+    l.view_TituloReceber->ColumnByFieldName("NUMERO_TITULO")->SetSortOrder(SortOrder::Descending);
+    l.B_Pesquisa->Click();
+    EXPECT_EQ(l.OrdenacaoCxGrid, "NUMERO_TITULO DESC ");
+    EXPECT_EQ(chaves().first(), 1);
+    l.view_TituloReceber->ColumnByFieldName("NUMERO_TITULO")->SetSortOrder(SortOrder::None);
+
+    // Two sorted columns order by both, the first sorted first.
+    l.OrdenacaoCxGrid = TF_Titulo_Receber_Novo::MontaOrdenacao({{"NUMERO_TITULO", false}, {"VALOR", true}});
+    EXPECT_EQ(l.OrdenacaoCxGrid, "NUMERO_TITULO ASC,VALOR DESC ");
+    l.B_Pesquisa->Click();
+    EXPECT_EQ(chaves(), (QList<qint64>{3, 2, 1}));
+    // A statement that lost its marker gets it back, its own order cut.
+    l.Q_Titulo_Receber->Close();
+    l.Q_Titulo_Receber->SQL.SetText(l.Q_Titulo_Receber->SQL.Text().replace("/*ORDENACAO*/", ""));
+    l.Q_Titulo_Receber->Open();
+    EXPECT_EQ(chaves(), (QList<qint64>{3, 2, 1}));
+}
+
+TEST_F(ListaTitulosReceber, OneStatusBoxStaysTicked)
+{
+    TF_Titulo_Receber_Novo &l = Entra();
+    l.CB_Abertos->SetChecked(false);
+    l.CB_Abertos->OnClick(l.CB_Abertos);
+    EXPECT_TRUE(l.CB_Liquidados->Checked());
+    l.CB_Liquidados->SetChecked(false);
+    l.CB_Liquidados->OnClick(l.CB_Liquidados);
+    EXPECT_TRUE(l.CB_Abertos->Checked());
+}
+
+TEST_F(ListaTitulosReceber, ClosingWithANoteLinksTheInstalmentsOfScratchKey33)
+{
+    Carteira();
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida) VALUES (90, 1, 1234)");
+    exec("INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+         "VALUES (2, 90)");
+    TF_Titulo_Receber_Novo &l = Entra();
+    InsereClausulaIn(33, 1);
+    InsereClausulaIn(33, 2);
+    InsereClausulaIn(33, 999);   // no such title
+    l.vSeqNotaSaida = 90;
+    l.vSeqPedido = 0;
+    lista->Free();
+    lista = nullptr;
+    EXPECT_EQ(scalar("SELECT string_agg(sequencial_titulo_receber || ':' || COALESCE(CAST(sequencial_pedido AS "
+                     "text), '-'), ',' ORDER BY sequencial_titulo_receber) FROM orvik_fin.relacionamento_titulo_receber "
+                     "WHERE sequencial_nota_saida = 90"),
+              "1:-,2:-");
+}
+
+TEST_F(ListaTitulosReceber, PictureOfTheList)
+{
+    Carteira();
+    TF_Titulo_Receber_Novo &l = Entra();
+    l.resize(1280, 600);
+    l.show();
+    l.B_Pesquisa->Click();
+    orvik::testing::SavePicture(&l, "receivables-lista");
+    EXPECT_EQ(l.view_TituloReceber->Band(1)->Caption(), "Boleto");
+}
+
+} // namespace
