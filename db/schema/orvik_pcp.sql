@@ -12,14 +12,6 @@ CREATE TABLE orvik_pcp.linha_producao (
 );
 CREATE INDEX linha_producao_empresa ON orvik_pcp.linha_producao (codigo_empresa);
 
--- The sales representatives, the contracts' traders: the receivables define
--- them in the finance schema; this keeps the contracts loadable without them.
-CREATE TABLE IF NOT EXISTS orvik_fin.representante (
-  codigo_representante  numeric(10) PRIMARY KEY,
-  razao_social          varchar(100) NOT NULL,
-  id_entidade           numeric(10)
-);
-
 -- Sale contracts. SITUACAO 1 awaiting release, 2 in production, 3 suspended,
 -- 4 concluded; TIPO 'I' internal consumption, 'E' export; TRADER the
 -- representative; CODIGO_INDICE the contract's currency.
