@@ -106,7 +106,8 @@ INSERT INTO orvik_mat.tributacao_entrada (sequencial_tributacao_entrada, sequenc
 
 -- Payables of the service note: half of it due in 30 days, and an open advance
 -- of its supplier that "Inclui Vencimento" offers to bind.
-INSERT INTO orvik_mat.parametro_materiais (codigo_empresa, complemento_titulo) VALUES (1, 'A'), (2, NULL);
+INSERT INTO orvik_mat.parametro_materiais (codigo_empresa, complemento_titulo) VALUES (1, 'A'), (2, NULL)
+  ON CONFLICT (codigo_empresa) DO UPDATE SET complemento_titulo = EXCLUDED.complemento_titulo;
 INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,
        sequencial_especie_titulo, numero_titulo, numero_titulo_banco, origem, codigo_fornecedor, data_emissao,
        data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao, sequencial_nota_entrada) VALUES

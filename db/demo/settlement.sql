@@ -1,7 +1,8 @@
 -- Incoming invoicing: received orders of company 1 whose lots were released to
 -- invoicing, slaughtered today (the search's default period), one in each colour of the list (pending, invoiced, printed,
 -- cancelled) and one without a producer note, shown only with "Visualiza Todos".
-INSERT INTO orvik_mat.parametro_materiais (codigo_empresa, devolucao_mt_prima_default) VALUES (1, 'SD'), (2, 'SD');
+INSERT INTO orvik_mat.parametro_materiais (codigo_empresa, devolucao_mt_prima_default) VALUES (1, 'SD'), (2, 'SD')
+  ON CONFLICT (codigo_empresa) DO UPDATE SET devolucao_mt_prima_default = EXCLUDED.devolucao_mt_prima_default;
 INSERT INTO orvik_pec.classificacao_pesagem (id_classificacao_pesagem, sigla, descricao) VALUES
   (1, 'A', 'Classe A'), (2, 'B', 'Classe B'), (3, 'C', 'Classe C');
 

@@ -246,12 +246,14 @@ CREATE INDEX nota_entrada_fornecedor ON orvik_mat.nota_entrada (nota_entrada, co
 -- Materials parameters of a company: how returns of raw material are treated
 -- financially (DEVOLUCAO_MT_PRIMA_DEFAULT 'SD' none, 'OC' ...) and whether a
 -- return abates the payables, generates an advance or a receivable.
+-- COMPLEMENTO_TITULO: the text a note's payable numbers carry after the note's number.
 CREATE TABLE orvik_mat.parametro_materiais (
   codigo_empresa                numeric(4) PRIMARY KEY REFERENCES orvik_fis.empresa,
   abatimento_titulo_devolucao   numeric(1) DEFAULT 0,
   gera_adiantamento_devolucao   numeric(1) DEFAULT 0,
   gerar_titulo_receber          numeric(1) DEFAULT 0,
-  devolucao_mt_prima_default    varchar(2) DEFAULT 'SD'
+  devolucao_mt_prima_default    varchar(2) DEFAULT 'SD',
+  complemento_titulo            varchar(6)
 );
 
 -- NF-e numbers handed out, one counter row per company and kind of note
@@ -335,13 +337,6 @@ CREATE TABLE orvik_mat.vencimentos_nota (
   PRIMARY KEY (sequencial_nota_entrada, sequencial_titulo_pagar)
 );
 CREATE INDEX vencimentos_nota_titulo ON orvik_mat.vencimentos_nota (sequencial_titulo_pagar);
-
--- Purchasing parameters of a company. COMPLEMENTO_TITULO: the text a note's
--- payable numbers carry after the note's number.
-CREATE TABLE orvik_mat.parametro_materiais (
-  codigo_empresa      numeric(4) PRIMARY KEY,
-  complemento_titulo  varchar(6)
-);
 
 -- Export invoices (ORVIK_VEN.INVOICE) an incoming note belongs to.
 CREATE TABLE orvik_mat.nota_entrada_invoice (

@@ -680,12 +680,14 @@ CREATE TABLE orvik_pec.raca (
 CREATE UNIQUE INDEX raca_codigo ON orvik_pec.raca (codigo_raca);
 
 -- Weighing classifications of a company's species (the carcass weighings and
--- lot prices classify by them; an order item needs one for its species).
+-- lot prices classify by them; an order item needs one for its species). SIGLA:
+-- the code a carcass weighing shows.
 CREATE SEQUENCE orvik_pec.sq_classificacao_pesagem;
 CREATE TABLE orvik_pec.classificacao_pesagem (
   id_classificacao_pesagem  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_classificacao_pesagem'),
-  codigo_empresa            numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
-  id_especie_gado           numeric(10) NOT NULL REFERENCES orvik_pec.especie_gado,
+  codigo_empresa            numeric(4) REFERENCES orvik_fis.empresa,
+  id_especie_gado           numeric(10) REFERENCES orvik_pec.especie_gado,
+  sigla                     varchar(10),
   descricao                 varchar(60)
 );
 CREATE INDEX classificacao_pesagem_especie ON orvik_pec.classificacao_pesagem (id_especie_gado, codigo_empresa);
@@ -932,13 +934,6 @@ CREATE TABLE orvik_pec.lote_abate_curral (
   quantidade_morto          numeric(6) DEFAULT 0
 );
 CREATE INDEX lote_abate_curral_lote ON orvik_pec.lote_abate_curral (id_lote_abate);
-
--- Carcass classification of a weighing (its code shown as SIGLA).
-CREATE TABLE orvik_pec.classificacao_pesagem (
-  id_classificacao_pesagem  numeric(10) PRIMARY KEY,
-  sigla                     varchar(10),
-  descricao                 varchar(60)
-);
 
 -- Carcass weighings: one row per head with its two half weights.
 CREATE SEQUENCE orvik_pec.sq_carcaca_pesagem;
