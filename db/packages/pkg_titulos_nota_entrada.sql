@@ -56,10 +56,3 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
     JOIN orvik_fin.titulo_receber r ON r.sequencial_titulo_receber = a.sequencial_titulo_receber
    WHERE a.id_adiantamento_fornecedor = p_adiantamento;
 $$;
-
--- What is still to be received of a receivable.
-CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_aberto(p_titulo numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT COALESCE(valor, 0) - COALESCE(valor_recebido, 0) FROM orvik_fin.titulo_receber
-   WHERE sequencial_titulo_receber = p_titulo;
-$$;
