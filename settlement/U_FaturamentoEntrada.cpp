@@ -18,6 +18,7 @@
 #include "framework/ui/ToolBar.h"
 #include "settlement/FaturamentoSql.h"
 #include "settlement/U_ConsultaCarcacas.h"
+#include "settlement/U_FaturamentoDetalhe.h"
 #include "settlement/U_FaturamentoEntradaAtalhos.h"
 #include "settlement/U_FaturamentoPesquisa.h"
 
@@ -256,9 +257,23 @@ void TF_FaturamentoEntrada::B_AlteraClick(QObject *Sender)
     TCF_FaturamentoEntrada::B_AlteraClick(Sender);
     if (Campo("SITUACAO_OC").toString() != QLatin1String("C"))
         return;
-    // The settlement header of the order opens here once it is part of the
-    // library; the list is searched again afterwards either way.
-    Pesquisa();
+    F_FaturamentoDetalhe = CreateForm<TF_FaturamentoDetalhe>(nullptr, this);
+    // The list and totals show the saved settlements afterwards, also after an error.
+    struct Libera {
+        TF_FaturamentoEntrada *lista;
+        ~Libera()
+        {
+            if (F_FaturamentoDetalhe) {
+                F_FaturamentoDetalhe->Free();
+                F_FaturamentoDetalhe = nullptr;
+            }
+            try {
+                lista->Pesquisa();
+            } catch (...) {
+            }
+        }
+    } libera{this};
+    F_FaturamentoDetalhe->ShowModal();
 }
 
 void TF_FaturamentoEntrada::B_PrintClick(QObject *Sender)

@@ -49,6 +49,225 @@
     </message>
 </context>
 <context>
+    <name>TCF_FaturamentoDetalhe</name>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Inscrição Produtor</source>
+        <translation>Producer Registration</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Issuer</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Movimento</source>
+        <translation>Movement</translation>
+    </message>
+    <message>
+        <source>Detalhes do Faturamento de Entrada</source>
+        <translation>Incoming Invoicing Details</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>Detalhes da Ordem de Compra</source>
+        <translation>Purchase Order Details</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>Novo Acerto</source>
+        <translation>New Settlement</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>Altera Acerto</source>
+        <translation>Alter Settlement</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Exclui Acerto</source>
+        <translation>Delete Settlement</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Documentos Financeiros</source>
+        <translation>Financial Documents</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Encerra Acerto</source>
+        <translation>Close Settlement</translation>
+    </message>
+    <message>
+        <source>e&amp;Doc</source>
+        <translation>e&amp;Doc</translation>
+    </message>
+    <message>
+        <source>Abrir gerenciador eDoc</source>
+        <translation>Open eDoc manager</translation>
+    </message>
+    <message>
+        <source>&amp;Bônus</source>
+        <translation>&amp;Bonus</translation>
+    </message>
+    <message>
+        <source>e-&amp;Mail</source>
+        <translation>e-&amp;Mail</translation>
+    </message>
+    <message>
+        <source>Enviar Acerto Pecuarista por e-mail</source>
+        <translation>Send Settlement to the Rancher by e-mail</translation>
+    </message>
+    <message>
+        <source>&amp;Parâmetros</source>
+        <translation>&amp;Parameters</translation>
+    </message>
+    <message>
+        <source>Atalhos</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário</source>
+        <translation>Cattle Adviser</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Rural Property</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>KM Asfalto</source>
+        <translation>KM Paved</translation>
+    </message>
+    <message>
+        <source>Abertura</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <source>Categoria Entrada</source>
+        <translation>Entry Category</translation>
+    </message>
+    <message>
+        <source>Consulta Categoria Entrada</source>
+        <translation>Look up Entry Category</translation>
+    </message>
+    <message>
+        <source>Meio Pagamento SEFAZ</source>
+        <translation>SEFAZ Payment Means</translation>
+    </message>
+    <message>
+        <source>Descrição Meio Pagamento</source>
+        <translation>Payment Means Description</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Previdência</source>
+        <translation>Social Security</translation>
+    </message>
+    <message>
+        <source>NF de Terceiros (NFe, NF Modelo 1, NFPe)</source>
+        <translation>Third-party Invoice (NFe, NF Model 1, NFPe)</translation>
+    </message>
+    <message>
+        <source>Faturamentos</source>
+        <translation>Invoicings</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Encerrados</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Não Encerados</source>
+        <translation>Not Closed</translation>
+    </message>
+    <message>
+        <source>Cancelados</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Notas Fiscais</source>
+        <translation>Invoices</translation>
+    </message>
+</context>
+<context>
     <name>TCF_FaturamentoEntrada</name>
     <message>
         <source>Nº OC</source>
@@ -163,6 +382,25 @@
     </message>
 </context>
 <context>
+    <name>TCF_ItemFaturamentoDetalhe</name>
+    <message>
+        <source>Detalhe do Acerto</source>
+        <translation>Settlement Detail</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Property</translation>
+    </message>
+</context>
+<context>
     <name>TCF_OrdemCompra</name>
     <message>
         <source>Empresa</source>
@@ -183,6 +421,73 @@
     <message>
         <source>A&amp;provar</source>
         <translation>A&amp;pprove</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FaturamentoDetalhe</name>
+    <message>
+        <source>Funcionário sem permissão para esta Operação!</source>
+        <translation>Employee without permission for this Operation!</translation>
+    </message>
+    <message>
+        <source>&amp;Liberar</source>
+        <translation>&amp;Release</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Libera Acerto</source>
+        <translation>Release Settlement</translation>
+    </message>
+    <message>
+        <source>Encerra Acerto</source>
+        <translation>Close Settlement</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe a Categoria de Entrada!</source>
+        <translation>Attention! Enter the Entry Category!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Atenção! Essa Ordem de Compra possui Notas do Produtor com divergência de valor na Base e Valor de ICMS! A soma dos valores dos itens não conferem com a nota! Por favor, verifique!</source>
+        <translation>Attention! This Purchase Order has Producer Notes whose ICMS Base and Value diverge! The items&apos; values do not add up to the note! Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.</source>
+        <translation>ATTENTION! The Rancher&apos;s CNPJ is not active. Please check and try again.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.</source>
+        <translation>ATTENTION! The CNPJ status could not be checked. A connection problem occurred. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Atenção!<byte value="xd"/>Antes de Excluir este Acerto é necessário excluir os Lotes Abatidos relacionados a este Acerto.</source>
+        <translation>Attention!<byte value="xd"/>Before deleting this Settlement, delete the Slaughtered Lots related to it.</translation>
+    </message>
+    <message>
+        <source>Esta Ordem de Compra está marcada como Transferência. Confirma esta Operação?</source>
+        <translation>This Purchase Order is marked as a Transfer. Confirm this Operation?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Informar a Espécie Transferência no cadastro de Parâmetro Compra de Gado, na aba geral </source>
+        <translation>ATTENTION: Enter the Transfer Species in the Cattle Purchase Parameters, general tab </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Informar o Empenho Transferência no cadastro de Parâmetro Compra de Gado, na aba geral </source>
+        <translation>ATTENTION: Enter the Transfer Commitment in the Cattle Purchase Parameters, general tab </translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar o Pecuarista como Fornecedor! </source>
+        <translation>The Rancher must be registered as a Supplier! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Esta Ordem de Compra possui Adiantamento e o(s) Acerto(s) não possui(em). Deseja Cancelar?</source>
+        <translation>ATTENTION: This Purchase Order has an Advance and its Settlement(s) do not. Cancel them?</translation>
     </message>
 </context>
 <context>

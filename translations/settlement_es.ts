@@ -49,6 +49,225 @@
     </message>
 </context>
 <context>
+    <name>TCF_FaturamentoDetalhe</name>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Inscrição Produtor</source>
+        <translation>Inscripción Productor</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Emisor</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Esp.</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Movimento</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Detalhes do Faturamento de Entrada</source>
+        <translation>Detalles de la Facturación de Entrada</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>Detalhes da Ordem de Compra</source>
+        <translation>Detalles de la Orden de Compra</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>Novo Acerto</source>
+        <translation>Nueva Liquidación</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Altera Acerto</source>
+        <translation>Modifica Liquidación</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Exclui Acerto</source>
+        <translation>Elimina Liquidación</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Documentos Financeiros</source>
+        <translation>Documentos Financieros</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Encerra Acerto</source>
+        <translation>Cierra Liquidación</translation>
+    </message>
+    <message>
+        <source>e&amp;Doc</source>
+        <translation>e&amp;Doc</translation>
+    </message>
+    <message>
+        <source>Abrir gerenciador eDoc</source>
+        <translation>Abrir administrador eDoc</translation>
+    </message>
+    <message>
+        <source>&amp;Bônus</source>
+        <translation>&amp;Bono</translation>
+    </message>
+    <message>
+        <source>e-&amp;Mail</source>
+        <translation>e-&amp;Mail</translation>
+    </message>
+    <message>
+        <source>Enviar Acerto Pecuarista por e-mail</source>
+        <translation>Enviar Liquidación al Ganadero por e-mail</translation>
+    </message>
+    <message>
+        <source>&amp;Parâmetros</source>
+        <translation>&amp;Parámetros</translation>
+    </message>
+    <message>
+        <source>Atalhos</source>
+        <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário</source>
+        <translation>Asesor Ganadero</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Propiedad Rural</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>KM Asfalto</source>
+        <translation>KM Asfalto</translation>
+    </message>
+    <message>
+        <source>Abertura</source>
+        <translation>Apertura</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Cierre</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Aprobación</translation>
+    </message>
+    <message>
+        <source>Categoria Entrada</source>
+        <translation>Categoría Entrada</translation>
+    </message>
+    <message>
+        <source>Consulta Categoria Entrada</source>
+        <translation>Consulta Categoría Entrada</translation>
+    </message>
+    <message>
+        <source>Meio Pagamento SEFAZ</source>
+        <translation>Medio Pago SEFAZ</translation>
+    </message>
+    <message>
+        <source>Descrição Meio Pagamento</source>
+        <translation>Descripción Medio Pago</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Fecha Emisión</translation>
+    </message>
+    <message>
+        <source>Previdência</source>
+        <translation>Previsión</translation>
+    </message>
+    <message>
+        <source>NF de Terceiros (NFe, NF Modelo 1, NFPe)</source>
+        <translation>NF de Terceros (NFe, NF Modelo 1, NFPe)</translation>
+    </message>
+    <message>
+        <source>Faturamentos</source>
+        <translation>Facturaciones</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Encerrados</source>
+        <translation>Cerrados</translation>
+    </message>
+    <message>
+        <source>Não Encerados</source>
+        <translation>No Cerrados</translation>
+    </message>
+    <message>
+        <source>Cancelados</source>
+        <translation>Cancelados</translation>
+    </message>
+    <message>
+        <source>Notas Fiscais</source>
+        <translation>Notas Fiscales</translation>
+    </message>
+</context>
+<context>
     <name>TCF_FaturamentoEntrada</name>
     <message>
         <source>Nº OC</source>
@@ -163,6 +382,25 @@
     </message>
 </context>
 <context>
+    <name>TCF_ItemFaturamentoDetalhe</name>
+    <message>
+        <source>Detalhe do Acerto</source>
+        <translation>Detalle de la Liquidación</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Propiedad</translation>
+    </message>
+</context>
+<context>
     <name>TCF_OrdemCompra</name>
     <message>
         <source>Empresa</source>
@@ -183,6 +421,73 @@
     <message>
         <source>A&amp;provar</source>
         <translation>A&amp;probar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FaturamentoDetalhe</name>
+    <message>
+        <source>Funcionário sem permissão para esta Operação!</source>
+        <translation>¡Empleado sin permiso para esta Operación!</translation>
+    </message>
+    <message>
+        <source>&amp;Liberar</source>
+        <translation>&amp;Liberar</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Libera Acerto</source>
+        <translation>Libera Liquidación</translation>
+    </message>
+    <message>
+        <source>Encerra Acerto</source>
+        <translation>Cierra Liquidación</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe a Categoria de Entrada!</source>
+        <translation>¡Atención! ¡Informe la Categoría de Entrada!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Atenção! Essa Ordem de Compra possui Notas do Produtor com divergência de valor na Base e Valor de ICMS! A soma dos valores dos itens não conferem com a nota! Por favor, verifique!</source>
+        <translation>¡Atención! ¡Esta Orden de Compra tiene Notas del Productor con divergencia de valor en la Base y Valor de ICMS! ¡La suma de los valores de los ítems no coincide con la nota! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.</source>
+        <translation>¡ATENCIÓN! El CNPJ del Ganadero no está activo. Por favor, verifique e intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.</source>
+        <translation>¡ATENCIÓN! No fue posible verificar el estado del CNPJ. Ocurrió algún problema de conexión. Por favor, intente nuevamente más tarde.</translation>
+    </message>
+    <message>
+        <source>Atenção!<byte value="xd"/>Antes de Excluir este Acerto é necessário excluir os Lotes Abatidos relacionados a este Acerto.</source>
+        <translation>¡Atención!<byte value="xd"/>Antes de Eliminar esta Liquidación es necesario eliminar los Lotes Faenados relacionados con esta Liquidación.</translation>
+    </message>
+    <message>
+        <source>Esta Ordem de Compra está marcada como Transferência. Confirma esta Operação?</source>
+        <translation>Esta Orden de Compra está marcada como Transferencia. ¿Confirma esta Operación?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Informar a Espécie Transferência no cadastro de Parâmetro Compra de Gado, na aba geral </source>
+        <translation>ATENCIÓN: Informar la Especie Transferencia en el registro de Parámetro Compra de Ganado, en la pestaña general </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Informar o Empenho Transferência no cadastro de Parâmetro Compra de Gado, na aba geral </source>
+        <translation>ATENCIÓN: Informar el Compromiso Transferencia en el registro de Parámetro Compra de Ganado, en la pestaña general </translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar o Pecuarista como Fornecedor! </source>
+        <translation>¡Es necesario registrar al Ganadero como Proveedor! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Esta Ordem de Compra possui Adiantamento e o(s) Acerto(s) não possui(em). Deseja Cancelar?</source>
+        <translation>ATENCIÓN: Esta Orden de Compra tiene Anticipo y la(s) Liquidación(es) no lo tiene(n). ¿Desea Cancelar?</translation>
     </message>
 </context>
 <context>

@@ -160,3 +160,13 @@ CREATE OR REPLACE FUNCTION pkg_lote_abate.vencimento_acerto(p_lote numeric)
 RETURNS date LANGUAGE sql STABLE AS $$
   SELECT vencimento_acerto FROM orvik_pec.lote_abate WHERE id_lote_abate = p_lote;
 $$;
+
+-- The producer note numbers of the settlement's lots, comma-separated; null
+-- without any.
+CREATE OR REPLACE FUNCTION pkg_lote_abate.notas_fiscais_acerto(p_acerto numeric) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT string_agg(DISTINCT np.numero_nota, ', ')
+    FROM orvik_pec.acerto_lote al
+    JOIN orvik_pec.nota_fiscal_produtor np ON np.id_lote_abate = al.id_lote_abate
+   WHERE al.id_acerto = p_acerto;
+$$;

@@ -343,6 +343,7 @@ CREATE TABLE orvik_fin.titulo_pagar (
 CREATE INDEX titulo_pagar_vencimento ON orvik_fin.titulo_pagar (codigo_empresa, data_vencimento);
 CREATE INDEX titulo_pagar_fornecedor ON orvik_fin.titulo_pagar (codigo_fornecedor);
 CREATE INDEX titulo_pagar_nota ON orvik_fin.titulo_pagar (sequencial_nota_entrada);
+
 CREATE INDEX titulo_pagar_numero ON orvik_fin.titulo_pagar (numero_titulo);
 
 -- Visto ('V'), approval ('A') and rejection ('R') of a payable.
@@ -698,3 +699,13 @@ CREATE TABLE orvik_fin.feriado (
   descricao       varchar(60)
 );
 CREATE INDEX feriado_data ON orvik_fin.feriado (data);
+
+-- Payment methods of the NF-e (the tax authority's table).
+CREATE VIEW orvik_fin.v_meio_pagamento_nfe AS
+  SELECT CAST(codigo AS varchar(2)) AS codigo, CAST(descricao AS varchar(60)) AS descricao FROM (VALUES
+    ('01', 'Dinheiro'), ('02', 'Cheque'), ('03', 'Cartão de Crédito'), ('04', 'Cartão de Débito'),
+    ('05', 'Crédito Loja'), ('10', 'Vale Alimentação'), ('11', 'Vale Refeição'), ('12', 'Vale Presente'),
+    ('13', 'Vale Combustível'), ('15', 'Boleto Bancário'), ('16', 'Depósito Bancário'),
+    ('17', 'Pagamento Instantâneo (PIX)'), ('18', 'Transferência bancária, Carteira Digital'),
+    ('19', 'Programa de fidelidade, Cashback, Crédito Virtual'), ('90', 'Sem pagamento'), ('99', 'Outros')
+  ) v(codigo, descricao);

@@ -4,6 +4,9 @@ CREATE TABLE orvik_rh.funcionario (
   id_entidade                    numeric(10),
   nome                           varchar(100) NOT NULL,
   username                       varchar(63),
+  -- settlement rights: release a closed settlement, change the bonus programme
+  liberar_acerto                 numeric(1) DEFAULT 0,
+  alterar_programa_bonus         numeric(1) DEFAULT 0,
   situacao                       varchar(1) DEFAULT 'A',
   -- may type an additional value when closing a freight
   permite_valor_adicional_frete  numeric(1) DEFAULT 0,

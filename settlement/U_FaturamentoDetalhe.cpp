@@ -1,0 +1,667 @@
+#include "settlement/U_FaturamentoDetalhe.h"
+
+#include "framework/db/DataSource.h"
+#include "framework/db/Errors.h"
+#include "framework/db/Field.h"
+#include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
+#include "framework/db/Transaction.h"
+#include "framework/dialogs/U_PesquisaGlobal5.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/DBControls.h"
+#include "framework/ui/DBGrid.h"
+#include "framework/ui/DateEdit.h"
+#include "framework/ui/GridModel.h"
+#include "framework/ui/Messages.h"
+#include "framework/ui/NumEdit.h"
+#include "framework/ui/ToolBar.h"
+#include "purchase/U_OrdemCompra.h"
+#include "purchase/U_OrdemCompraRegras.h"
+#include "settlement/AcertoRegras.h"
+#include "settlement/U_FaturamentoEntrada.h"
+#include "settlement/U_ItemFaturamentoDetalhe.h"
+
+#include <QLabel>
+
+using namespace orvik;
+using settlement::TRegrasAcerto;
+
+TF_FaturamentoDetalhe *F_FaturamentoDetalhe = nullptr;
+
+namespace {
+
+const char *const kFormatoReais = "R$ ##,###,##0.00";
+
+// The colour a legend of the notes takes from its name ("clBlue").
+QColor corPorNome(const QString &nome)
+{
+    static const QHash<QString, QColor> cores{
+        {"clBlack", Qt::black},         {"clBlue", Qt::blue},           {"clRed", Qt::red},
+        {"clGreen", QColor(0, 128, 0)}, {"clPurple", QColor(128, 0, 128)}, {"clMaroon", QColor(128, 0, 0)},
+        {"clNavy", QColor(0, 0, 128)},  {"clGray", Qt::gray},           {"clOlive", QColor(128, 128, 0)}};
+    return cores.value(nome, Qt::black);
+}
+
+void pinta(QLabel *l, const QColor &cor)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, cor);
+    l->setPalette(p);
+}
+
+} // namespace
+
+TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(QWidget *owner, TF_FaturamentoEntrada *faturamento)
+    : TCF_FaturamentoDetalhe(owner, faturamento ? faturamento->DS_MainTable : nullptr), Faturamento(faturamento)
+{
+    ConsultaCNPJ = purchase::ConsultaCNPJSefaz;
+    SpeedButton4->OnClick = [this](QObject *s) { SpeedButton4Click(s); };
+    SpeedButton5->OnClick = [this](QObject *s) { SpeedButton5Click(s); };
+    SpeedButton6->OnClick = [this](QObject *s) { SpeedButton6Click(s); };
+    Adiciona2->OnClick = [this](QObject *) { SpeedButton4->Click(); };
+    Modifica2->OnClick = [this](QObject *) { SpeedButton5->Click(); };
+    Exclui2->OnClick = [this](QObject *) { SpeedButton6->Click(); };
+    // Closing, release, documents, parameters, e-document and e-mail come
+    // with their windows.
+    for (SpeedButton *b : {SpeedButton8, B_Encerrar, SpeedButton15, B_Email})
+        b->OnClick = [](QObject *) {};
+    B_Bonus->OnClick = [this](QObject *) {
+        Q_Funcionario->Close();
+        Q_Funcionario->ParamByName("USUARIO").SetAsString(RetornaUsuarioBanco());
+        Q_Funcionario->Open();
+        if (Q_Funcionario->IsEmpty() || Q_Funcionario->FieldByName("ALTERAR_PROGRAMA_BONUS").AsInteger() != 1)
+            throw Error(tr("Funcionário sem permissão para esta Operação!"));
+    };
+    edtCategoriaEntrada->OnExit = [this](QObject *s) { edtCategoriaEntradaExit(s); };
+    spbCategoriaEntrada->OnClick = [this](QObject *s) { spbCategoriaEntradaClick(s); };
+    DBLKPgtoSEFAZ->OnCloseUp = [this](QObject *s) { DBLKPgtoSEFAZExit(s); };
+    DBLKPgtoSEFAZ->OnExit = [this](QObject *s) { DBLKPgtoSEFAZExit(s); };
+    cxDataEmissao->OnExit = [this](QObject *s) { cxDataEmissaoExit(s); };
+    Q_Acerto->AfterOpen = [this](Query &q) { Q_AcertoAfterOpen(q); };
+    Q_Acerto->AfterScroll = [this](Query &q) { Q_AcertoAfterScroll(q); };
+    Q_Acerto->OnNewRecord = [this](Query &q) { Q_AcertoNewRecord(q); };
+    Q_Acerto->BeforePost = [this](Query &q) { Q_AcertoBeforePost(q); };
+    Q_Acerto->BeforeDelete = [this](Query &q) { Q_AcertoBeforeDelete(q); };
+    DBGrid_Acerto->OnDrawColumnCell = [this](QObject *s, CellDraw &c) { DBGrid_AcertoDrawColumnCell(s, c); };
+    DBGrid_NF->OnDrawColumnCell = [this](QObject *s, CellDraw &c) { DBGrid_NFDrawColumnCell(s, c); };
+    DBGrid_Acerto->OnDblClick = [this](QObject *) { SpeedButton5->Click(); };
+}
+
+QVariant TF_FaturamentoDetalhe::campoOrdem(const QString &nome) const
+{
+    return Faturamento ? Faturamento->Campo(nome) : QVariant();
+}
+
+double TF_FaturamentoDetalhe::Ordem() const { return campoOrdem(QString::fromUtf8("Número Ordem Compra")).toDouble(); }
+double TF_FaturamentoDetalhe::Empresa() const { return campoOrdem(QString::fromUtf8("Empresa")).toDouble(); }
+
+bool TF_FaturamentoDetalhe::temAcerto() const { return Q_Acerto->Active() && !Q_Acerto->IsEmpty(); }
+
+void TF_FaturamentoDetalhe::FormCreate(QObject *Sender)
+{
+    TCF_FaturamentoDetalhe::FormCreate(Sender);
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName("EMPRESA").SetAsFloat(Empresa());
+    Q_Parametros->ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(Ordem());
+    Q_Parametros->Open();
+    F_ItemFaturamentoDetalhe = CreateForm<TF_ItemFaturamentoDetalhe>(this, DS_Acerto);
+    ::F_ItemFaturamentoDetalhe = F_ItemFaturamentoDetalhe;
+}
+
+void TF_FaturamentoDetalhe::FormDestroy(QObject *Sender)
+{
+    TCF_FaturamentoDetalhe::FormDestroy(Sender);
+    Q_Acerto->AfterOpen = nullptr;
+    Q_Acerto->AfterScroll = nullptr;
+    Q_Acerto->OnNewRecord = nullptr;
+    Q_Acerto->BeforePost = nullptr;
+    Q_Acerto->BeforeDelete = nullptr;
+    if (F_ItemFaturamentoDetalhe) {
+        F_ItemFaturamentoDetalhe->Free();
+        F_ItemFaturamentoDetalhe = nullptr;
+        ::F_ItemFaturamentoDetalhe = nullptr;
+    }
+    if (::F_FaturamentoDetalhe == this)
+        ::F_FaturamentoDetalhe = nullptr;
+}
+
+void TF_FaturamentoDetalhe::FormShow(QObject *Sender)
+{
+    TCF_FaturamentoDetalhe::FormShow(Sender);
+    // The notes' legend: caption and colour of each situation.
+    const std::pair<QLabel *, const char *> legendas[] = {
+        {lblNaoEmitidas, "D"}, {lblEmitidas, "A"}, {lblCanceladas, "C"}, {lblDenegadas, "R"}};
+    for (const auto &[rotulo, situacao] : legendas) {
+        const QVariantMap r = SelectRow(QStringLiteral("SELECT situacao, cor_label FROM "
+                                                       "ORVIK_NFE.DESCRICAO_SITUACAO_TELAS(:SITUACAO)"),
+                                        {{"SITUACAO", QString::fromLatin1(situacao)}});
+        rotulo->setText(r.value("SITUACAO").toString());
+        pinta(rotulo, corPorNome(r.value("COR_LABEL").toString()));
+    }
+    vMetodoPisCofins = RetornaConfiguracao(QStringLiteral("METODO_PIS_COFINS")).toString();
+    if (Faturamento)
+        Atalhos2->setShortcut(Faturamento->Atalhos1->shortcut());
+    const QVariantMap ven = SelectRow(QStringLiteral("SELECT NVL(UTILIZA_NFE, 0) AS UTILIZA_NFE,\n"
+                                                     "       NVL(IDENTIFICACAO_AMBIENTE_NFE, 0) AS AMBIENTE,\n"
+                                                     "       NVL(TIPO_EMISSOR, 0) AS TIPO_EMISSOR\n"
+                                                     "  FROM ORVIK_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"),
+                                      {{"EMPRESA", Faturamento ? Faturamento->EmpresaSelecionada() : Empresa()}});
+    utiliza_nfe = ven.value("UTILIZA_NFE").toInt();
+    tipo_ambiente = ven.value("AMBIENTE").toInt();
+    tipo_emissor = ven.value("TIPO_EMISSOR").toInt();
+    gerando_acerto = false;
+    adiantamento = 0;
+    adiantamento_compra = 0;
+    AtivaQueryAcerto();
+    Q_Parametros->Close();
+    Q_Parametros->Open();
+    Q_CodSEFAZ->Close();
+    Q_CodSEFAZ->Open();
+    Q_CodSEFAZ->Edit();
+    Q_PgtoSEFAZ->Close();
+    Q_PgtoSEFAZ->Open();
+    const QVariant categoria = temAcerto() ? Q_Acerto->FieldByName("SEQ_CATEGORIA_ENTRADA_ACERTO").Value() : QVariant();
+    edtCategoriaEntrada->SetValue(!categoria.isNull() ? categoria.toDouble()
+                                  : Q_Parametros->IsEmpty()
+                                      ? 0
+                                      : Q_Parametros->FieldByName("CATEGORIA_A_PRAZO").AsFloat());
+    edtCategoriaEntradaExit(edtCategoriaEntrada);
+    desconto_pf = 0;
+    Q_Entidade->Close();
+    Q_Entidade->ParamByName("ID_ENTIDADE").SetAsFloat(campoOrdem("ID_ENTIDADE_PROPRIETARIO").toDouble());
+    Q_Entidade->ParamByName("CODIGO_TIPO_ENTIDADE").SetAsInteger(3);
+    Q_Entidade->Open();
+    HabilitaBotoes();
+    const QDate hoje = RetornaDataHoraServidor().date();
+    cxDataEmissao->SetDate(hoje);
+    cxDataEmissaoExit(cxDataEmissao);
+    AbreNotas();
+    const bool bonus = campoOrdem("PARTICIPA_PROGRAMA_BONUS").toInt() == 1 &&
+                       SelectValue(QStringLiteral("SELECT NVL(PROGRAMA_BONUS, 0) FROM "
+                                                  "ORVIK_PEC.PARAMETRO_ORDEM_COMPRA_GADO WHERE CODIGO_EMPRESA = :EMPRESA"),
+                                   {{"EMPRESA", Empresa()}})
+                               .toInt() == 1;
+    B_Bonus->setVisible(bonus);
+    B_Bonus->setEnabled(!temAcerto());
+    AtualizaBotaoEncerrar();
+    if (temAcerto()) {
+        const QVariantMap nota = SelectRow(QStringLiteral("SELECT NVL(FORMA_PGTO_SEFAZ, '0') AS CODIGO,\n"
+                                                          "       DESC_MEIO_PAGAMENTO_SEFAZ AS DESCRICAO\n"
+                                                          "  FROM ORVIK_MAT.NOTA_ENTRADA\n"
+                                                          " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                                           {{"NOTA", Q_Acerto->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}});
+        Q_CodSEFAZ->FieldByName("COD_SEFAZ").SetValue(nota.isEmpty() ? QVariant("0") : nota.value("CODIGO"));
+        Q_CodSEFAZ->FieldByName("DESC_MEIO_PAGAMENTO_SEFAZ").SetValue(nota.value("DESCRICAO"));
+    }
+    DBLKPgtoSEFAZExit(DBLKPgtoSEFAZ);
+}
+
+void TF_FaturamentoDetalhe::AtivaQueryAcerto()
+{
+    const QVariant atual = temAcerto() ? Q_Acerto->FieldByName("ID_ACERTO").Value() : QVariant();
+    Q_Acerto->Close();
+    Q_Acerto->ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(Ordem());
+    Q_Acerto->Open();
+    if (!atual.isNull())
+        Q_Acerto->Locate("ID_ACERTO", atual);
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoAfterOpen(Query &q)
+{
+    for (const char *campo : {"VALOR_BRUTO", "ICMS_ORIGEM", "VALOR_ADIANTAMENTO", "VALOR_LIQUIDO", "VALOR_LIQUIDO_TELA",
+                              "VALOR_FUNRURAL", "VALOR_FUNDEPEC", "VALOR_BONUS_FIDELIDADE", "VALOR_BONUS_QUALIDADE",
+                              "Valor Total", "VALOR_INCENTIVO", "CUSTO_LIQUIDO", "CUSTO_TOTAL", "VALOR_FUNDEINFRA",
+                              "VALOR_FUNDESA", "TOTAL_PRECO_OC"})
+        q.FieldByName(QString::fromUtf8(campo)).DisplayFormat = QString::fromUtf8(kFormatoReais);
+    for (const char *campo : {"ALIQUOTA_FUNRURAL", "ALIQUOTA_FUNDEINFRA"})
+        q.FieldByName(campo).DisplayFormat = QStringLiteral("##,###,##0.00 %");
+    q.FieldByName("ALIQUOTA_FUNDEPEC").DisplayFormat = QStringLiteral("##,###,##0.0000");
+    for (const char *campo : {"VALOR_DESPESAS", "VALOR_IRRF", "VALOR_CSLL", "BONUS_FIDELIDADE", "BONUS_QUALIDADE"})
+        q.FieldByName(campo).DisplayFormat = QStringLiteral("##,###,##0.00");
+    CheckBox_Terceiros->SetChecked(!q.IsEmpty() && q.FieldByName("ACERTO_PESSOA_JURIDICA").AsInteger() == 1);
+    const bool livre = q.IsEmpty();
+    DBLKPgtoSEFAZ->setEnabled(livre);
+    dbeDescricaoMeioPagamento->setEnabled(livre);
+    DBLKPgtoSEFAZExit(DBLKPgtoSEFAZ);
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoAfterScroll(Query &q)
+{
+    if (q.IsEmpty())
+        return;
+    if (!q.FieldByName("DESCRICAO_CATEGORIA").AsString().trimmed().isEmpty()) {
+        const QVariant c = q.FieldByName("SEQ_CATEGORIA_ENTRADA_ACERTO").Value();
+        edtCategoriaEntrada->SetValue(c.isNull() ? q.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat()
+                                                 : c.toDouble());
+        edtCategoriaEntradaExit(edtCategoriaEntrada);
+    }
+    AbreNotas();
+    AtualizaBotaoEncerrar();
+}
+
+void TF_FaturamentoDetalhe::AbreNotas()
+{
+    Q_ExibeNF->Close();
+    Q_ExibeNF->ParamByName("ID_ACERTO").SetAsFloat(temAcerto() ? Q_Acerto->FieldByName("ID_ACERTO").AsFloat() : 0);
+    Q_ExibeNF->Open();
+    Q_ExibeNF->FieldByName("VALOR_TOTAL").DisplayFormat = QStringLiteral("##,###,##0.00");
+}
+
+void TF_FaturamentoDetalhe::HabilitaBotoes()
+{
+    const bool tem = temAcerto();
+    for (SpeedButton *b : {SpeedButton5, SpeedButton6, SpeedButton8})
+        b->setEnabled(tem);
+    Modifica2->setEnabled(tem);
+    Exclui2->setEnabled(tem);
+    SpeedButton4->setEnabled(true);
+}
+
+void TF_FaturamentoDetalhe::AtualizaBotaoEncerrar()
+{
+    const bool encerrado = temAcerto() && Q_Acerto->FieldByName("ENCERRADO").AsInteger() == 1;
+    B_Encerrar->setText(encerrado ? tr("&Liberar") : tr("&Encerrar"));
+    B_Encerrar->setToolTip(encerrado ? tr("Libera Acerto") : tr("Encerra Acerto"));
+}
+
+double TF_FaturamentoDetalhe::ValorOcorrencia(double idAcerto)
+{
+    return SelectValue(QStringLiteral("SELECT NVL(SUM(CASE WHEN G.TIPO = 'C' THEN G.VALOR\n"
+                                      "                     WHEN G.TIPO = 'D' THEN -G.VALOR END), 0) FROM (\n"
+                                      "  SELECT O.TIPO, NVL(O.GERA_NOTA_COMPLEMENTO, 0) AS GERA,\n"
+                                      "         CASE WHEN O.TIPO = 'C' AND NVL(O.GERA_NOTA_COMPLEMENTO, 0) = 1 THEN 0\n"
+                                      "              ELSE NVL(SUM(OA.VALOR), 0) END AS VALOR\n"
+                                      "    FROM ORVIK_PEC.OCORRENCIA_ACERTO OA\n"
+                                      "    JOIN ORVIK_PEC.OCORRENCIA O ON O.CODIGO_OCORRENCIA = OA.CODIGO_OCORRENCIA\n"
+                                      "   WHERE OA.ID_ACERTO = :ID_ACERTO\n"
+                                      "   GROUP BY O.TIPO, NVL(O.GERA_NOTA_COMPLEMENTO, 0)) G"),
+                       {{"ID_ACERTO", idAcerto}})
+        .toDouble();
+}
+
+void TF_FaturamentoDetalhe::edtCategoriaEntradaExit(QObject *)
+{
+    QString descricao;
+    try {
+        descricao = SelectValue(QStringLiteral("SELECT DESCRICAO FROM ORVIK_MAT.CATEGORIA_NOTA_ENTRADA\n"
+                                               " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND VISIBILIDADE = 'F'"),
+                                {{"CATEGORIA", edtCategoriaEntrada->Value()}})
+                        .toString();
+    } catch (const std::exception &) {
+        // A lookup error leaves the description empty.
+    }
+    lblCategoriaEntrada->setText(descricao);
+    if (!edtCategoriaEntrada->text().trimmed().isEmpty() && DBLKPgtoSEFAZ->isEnabled())
+        BuscaFormaPgtoSefazCategoria(edtCategoriaEntrada->Value());
+}
+
+void TF_FaturamentoDetalhe::BuscaFormaPgtoSefazCategoria(double categoria)
+{
+    const QVariantMap r = SelectRow(QStringLiteral("SELECT FORMA_PGTO_SEFAZ, DESC_MEIO_PAGAMENTO_SEFAZ\n"
+                                                   "  FROM ORVIK_MAT.CATEGORIA_NOTA_ENTRADA\n"
+                                                   " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA"),
+                                    {{"CATEGORIA", categoria}});
+    if (!Q_CodSEFAZ->Active())
+        return;
+    if (Q_CodSEFAZ->State() == DataSetState::Browse)
+        Q_CodSEFAZ->Edit();
+    Q_CodSEFAZ->FieldByName("COD_SEFAZ").SetValue(r.isEmpty() ? QVariant("99") : r.value("FORMA_PGTO_SEFAZ"));
+    Q_CodSEFAZ->FieldByName("DESC_MEIO_PAGAMENTO_SEFAZ").SetValue(r.isEmpty() ? QVariant()
+                                                                              : r.value("DESC_MEIO_PAGAMENTO_SEFAZ"));
+}
+
+void TF_FaturamentoDetalhe::spbCategoriaEntradaClick(QObject *)
+{
+    edtCategoriaEntrada->setFocus();
+    if (!F_PesquisaGlobal5)
+        return;
+    const QVariant codigo = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_ENTRADA AS \"Código\", DESCRICAO AS \"Descrição\"\n"
+                       "  FROM ORVIK_MAT.CATEGORIA_NOTA_ENTRADA\n"
+                       " WHERE VISIBILIDADE = 'F' AND NVL(IMPRIME_NOTA_DEVOLUCAO, 0) = 1"),
+        1, 2, 1, pgWordSearch, "");
+    if (codigo.isNull())
+        return;
+    edtCategoriaEntrada->SetValue(codigo.toDouble());
+    edtCategoriaEntradaExit(edtCategoriaEntrada);
+}
+
+void TF_FaturamentoDetalhe::DBLKPgtoSEFAZExit(QObject *)
+{
+    const QString codigo = Q_CodSEFAZ->Active() ? Q_CodSEFAZ->FieldByName("COD_SEFAZ").AsString() : QString();
+    HabilitaCampo(dbeDescricaoMeioPagamento, codigo == QLatin1String("99") ? 1 : 0);
+}
+
+void TF_FaturamentoDetalhe::cxDataEmissaoExit(QObject *)
+{
+    const QDate emissao = cxDataEmissao->Date();
+    const bool inferior = !Q_Parametros->IsEmpty() &&
+                          Q_Parametros->FieldByName("DATA_ENTRADA_INFERIOR_SAIDA").AsInteger() == 1;
+    cxDataEntrada->SetDate(inferior ? emissao.addDays(-1) : emissao);
+}
+
+bool TF_FaturamentoDetalhe::ValidaCategoria()
+{
+    return TRegrasAcerto::ValidaCategoriaEntrada(edtCategoriaEntrada->Value());
+}
+
+void TF_FaturamentoDetalhe::SpeedButton4Click(QObject *) { Acao('N'); }
+void TF_FaturamentoDetalhe::SpeedButton5Click(QObject *) { Acao('A'); }
+void TF_FaturamentoDetalhe::SpeedButton6Click(QObject *) { Acao('E'); }
+
+void TF_FaturamentoDetalhe::Acao(char acao)
+{
+    // A settlement closed or released by another user is shown as it is now.
+    if (temAcerto()) {
+        const QVariant encerrado = SelectValue(QStringLiteral("SELECT NVL(ENCERRADO, 0) FROM ORVIK_PEC.ACERTO "
+                                                              "WHERE ID_ACERTO = :ID_ACERTO"),
+                                               {{"ID_ACERTO", Q_Acerto->FieldByName("ID_ACERTO").Value()}});
+        if (encerrado.toInt() != Q_Acerto->FieldByName("ENCERRADO").AsInteger())
+            AtivaQueryAcerto();
+    }
+    const double categoriaLinha = temAcerto() ? Q_Acerto->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat() : 0;
+    if (edtCategoriaEntrada->Value() == 0 && categoriaLinha == 0) {
+        MessageBox(tr("Atenção! Informe a Categoria de Entrada!"), tr("Atenção"), MB_OK | MB_ICONWARNING);
+        edtCategoriaEntrada->setFocus();
+        return;
+    }
+    if (!ValidaCategoria()) {
+        if (edtCategoriaEntrada->isEnabled())
+            edtCategoriaEntrada->setFocus();
+        return;
+    }
+    if (!TRegrasAcerto::ValidaCodFormaPgtoSefaz(Q_CodSEFAZ->FieldByName("COD_SEFAZ").AsString(),
+                                                dbeDescricaoMeioPagamento->text())) {
+        if (dbeDescricaoMeioPagamento->isEnabled())
+            dbeDescricaoMeioPagamento->setFocus();
+        return;
+    }
+    if (!CheckBox_Terceiros->Checked()) {
+        const QVariant divergente = SelectValue(
+            QStringLiteral("SELECT /*PRG# 3321*/ 1 FROM ORVIK_PEC.NOTA_FISCAL_PRODUTOR N\n"
+                           " WHERE N.ID_ORDEM_COMPRA_GADO = :ORDEM\n"
+                           "   AND (NVL(N.BASE_CALCULO_ICMS, 0) <> NVL((SELECT SUM(I.BASE_CALCULO_ICMS)\n"
+                           "          FROM ORVIK_PEC.ITEM_NOTA_FISCAL_PRODUTOR I\n"
+                           "         WHERE I.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR), 0)\n"
+                           "     OR NVL(N.VALOR_ICMS, 0) <> NVL((SELECT SUM(I.VALOR_ICMS)\n"
+                           "          FROM ORVIK_PEC.ITEM_NOTA_FISCAL_PRODUTOR I\n"
+                           "         WHERE I.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR), 0))"),
+            {{"ORDEM", Ordem()}});
+        if (!divergente.isNull())
+            throw Error(tr("Atenção! Essa Ordem de Compra possui Notas do Produtor com divergência de valor na Base e "
+                           "Valor de ICMS! A soma dos valores dos itens não conferem com a nota! Por favor, verifique!"));
+    }
+    if (acao == 'N') {
+        const QVariantMap r = SelectRow(
+            QStringLiteral("SELECT /*PRG# 3321*/ NVL(PR.CNPJ_PROPRIEDADE, E.CPF_CNPJ) AS CPF_CNPJ,\n"
+                           "       NVL(CI.UF, E.UF) AS UF, E.TIPO_ENTIDADE\n"
+                           "  FROM ORVIK_VEN.ENTIDADE E\n"
+                           "  JOIN ORVIK_PEC.PECUARISTA PC ON PC.ID_ENTIDADE = E.ID_ENTIDADE\n"
+                           "  LEFT JOIN ORVIK_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = :PROPRIEDADE\n"
+                           "  LEFT JOIN ORVIK_FIN.CEP CE ON CE.CEP = PR.CEP\n"
+                           "  LEFT JOIN ORVIK_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE\n"
+                           " WHERE E.ID_ENTIDADE = :PECUARISTA"),
+            {{"PROPRIEDADE", campoOrdem("ID_PROPRIEDADE_RURAL")}, {"PECUARISTA", campoOrdem("ID_PECUARISTA")}});
+        if (r.value("TIPO_ENTIDADE").toString() == QLatin1String("J") && ConsultaCNPJ) {
+            const int status = ConsultaCNPJ(r.value("CPF_CNPJ").toString(), r.value("UF").toString(), Empresa());
+            if (status == 1) {
+                MessageDlg(tr("ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente."),
+                           MsgDlgType::mtWarning, mbOK);
+                return;
+            }
+            if (status == -1) {
+                MessageDlg(tr("ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão "
+                              "ocorreu. Por favor, tente novamente mais tarde."),
+                           MsgDlgType::mtWarning, mbOK);
+                return;
+            }
+        }
+    }
+    if (acao == 'A')
+        CheckBox_Terceiros->SetChecked(temAcerto() && Q_Acerto->FieldByName("ACERTO_PESSOA_JURIDICA").AsInteger() == 1);
+    if (acao == 'E' && temAcerto()) {
+        auto temLotes = [this] {
+            return !SelectValue(QStringLiteral("SELECT 1 FROM ORVIK_PEC.ACERTO_LOTE WHERE ID_ACERTO = :ID_ACERTO"),
+                                {{"ID_ACERTO", Q_Acerto->FieldByName("ID_ACERTO").Value()}})
+                        .isNull();
+        };
+        if (temLotes()) {
+            MessageBox(tr("Atenção!\rAntes de Excluir este Acerto é necessário excluir os Lotes Abatidos relacionados "
+                          "a este Acerto."),
+                       tr("Atenção"), MB_OK | MB_ICONWARNING);
+            ExecutaAcaoAcerto('A');
+            if (temLotes())
+                return;
+        }
+    }
+    if (campoOrdem("COMPRA_TRANSFERENCIA").toInt() == 1) {
+        if (MessageBox(tr("Esta Ordem de Compra está marcada como Transferência. Confirma esta Operação?"),
+                       tr("Atenção"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+            return;
+        const double especie = Q_Parametros->FieldByName("ESPECIE_TRANSFERENCIA").AsFloat();
+        if (especie == 0)
+            throw Error(tr("ATENÇÃO: Informar a Espécie Transferência no cadastro de Parâmetro Compra de Gado, na aba "
+                           "geral "));
+        if (!TRegrasAcerto::ValidaEmpenhoTransferencia(especie))
+            return;
+        if (Q_Parametros->FieldByName("EMPENHO_TRANSFERENCIA").AsFloat() == 0)
+            throw Error(tr("ATENÇÃO: Informar o Empenho Transferência no cadastro de Parâmetro Compra de Gado, na aba "
+                           "geral "));
+    }
+    ExecutaAcaoAcerto(acao);
+    B_Bonus->setEnabled(!temAcerto());
+    HabilitaBotoes();
+}
+
+void TF_FaturamentoDetalhe::ExecutaAcaoAcerto(char acao)
+{
+    struct Sempre {
+        TF_FaturamentoDetalhe *h;
+        ~Sempre()
+        {
+            try {
+                h->HabilitaBotoes();
+                h->AbreNotas();
+            } catch (...) {
+            }
+        }
+    } sempre{this};
+    Q_Entidade->Close();
+    Q_Entidade->ParamByName("ID_ENTIDADE").SetAsFloat(campoOrdem("ID_ENTIDADE_PROPRIETARIO").toDouble());
+    Q_Entidade->ParamByName("CODIGO_TIPO_ENTIDADE").SetAsInteger(3);
+    Q_Entidade->Open();
+    switch (acao) {
+    case 'N':
+        if (Q_Entidade->IsEmpty()) {
+            MessageDlg(tr("É necessário cadastrar o Pecuarista como Fornecedor! "), MsgDlgType::mtInformation, mbOK);
+            return;
+        }
+        situacao_acerto = QStringLiteral("N");
+        F_ItemFaturamentoDetalhe->NovoRegistro(*Q_Acerto);
+        break;
+    case 'A':
+        situacao_acerto = QStringLiteral("A");
+        if (nota_entrada == 0)
+            nota_entrada = Q_Acerto->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+        F_ItemFaturamentoDetalhe->AlteraRegistro(*Q_Acerto);
+        break;
+    case 'E':
+        nota_entrada = Q_Acerto->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+        nota_entrada_complemento = Q_Acerto->FieldByName("SEQUENCIAL_NOTA_COMPLEMENTO").AsFloat();
+        if (TRegrasAcerto::ExcluiAcertoSelecionado(Q_Acerto->FieldByName("ID_ACERTO").AsFloat())) {
+            gerando_acerto = false;
+            AtivaQueryAcerto();
+        }
+        break;
+    }
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoNewRecord(Query &q)
+{
+    q.FieldByName("ID_ACERTO").SetAsFloat(RetornaSequencial(QStringLiteral("ORVIK_PEC.SQ_ACERTO")));
+    q.FieldByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(Ordem());
+    q.FieldByName("DATA").SetValue(cxDataEmissao->Date());
+    q.FieldByName("DATA_ENTRADA").SetValue(cxDataEntrada->Date());
+    q.FieldByName("USUARIO").SetAsString(RetornaUsuarioBanco());
+    q.FieldByName("SITUACAO_ACERTO").SetAsString(QStringLiteral("C"));
+    for (const char *campo : {"VALOR_BRUTO", "ICMS_ORIGEM", "ALIQUOTA_FUNRURAL", "ALIQUOTA_FUNDEPEC",
+                              "VALOR_ADIANTAMENTO", "VALOR_LIQUIDO", "VALOR_DESPESAS", "ADIANTAMENTO_COMPRA",
+                              "SUBTOTALIZA", "VALOR_INCENTIVO"})
+        q.FieldByName(campo).SetAsFloat(0);
+    if (Faturamento && Faturamento->Q_ParametrosMateriais->Active() && !Faturamento->Q_ParametrosMateriais->IsEmpty())
+        q.FieldByName("DEVOLUCAO_FINANCEIRA")
+            .SetValue(Faturamento->Q_ParametrosMateriais->FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").Value());
+    q.FieldByName("ACERTO_PESSOA_JURIDICA").SetAsInteger(CheckBox_Terceiros->Checked() ? 1 : 0);
+    q.FieldByName("SEQ_CATEGORIA_ENTRADA_ACERTO").SetAsFloat(edtCategoriaEntrada->Value());
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoBeforePost(Query &q)
+{
+    if (q.State() == DataSetState::Insert) {
+        const QVariant fornecedor = SelectValue(
+            QStringLiteral("SELECT F.CODIGO_FORNECEDOR FROM ORVIK_MAT.FORNECEDOR F\n"
+                           "  JOIN ORVIK_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
+                           " WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE ORDER BY F.CODIGO_FORNECEDOR"),
+            {{"CODIGO_ENTIDADE", q.FieldByName("CODIGO_ENTIDADE").Value()}});
+        q.FieldByName("CODIGO_FORNECEDOR").SetAsFloat(fornecedor.toDouble());
+    }
+    TRegrasAcerto::Lancamento l;
+    l.idAcerto = q.FieldByName("ID_ACERTO").AsFloat();
+    l.ordem = Ordem();
+    l.empresa = Empresa();
+    l.pessoaJuridica = q.FieldByName("ACERTO_PESSOA_JURIDICA").AsInteger();
+    l.dataEmissao = cxDataEmissao->Date();
+    l.bruto = q.FieldByName("VALOR_BRUTO").AsFloat();
+    l.liquido = q.FieldByName("VALOR_LIQUIDO").AsFloat();
+    l.adiantamento = q.FieldByName("VALOR_ADIANTAMENTO").AsFloat();
+    l.despesas = q.FieldByName("VALOR_DESPESAS").AsFloat();
+    TRegrasAcerto::VerificaAntesGravar(l);
+    const bool somaDevolucao = !Q_Parametros->IsEmpty() &&
+                               Q_Parametros->FieldByName("SOMA_DEVOLUCAO_NOTA_ENTRADA").AsInteger() != 0;
+    Field &devolucao = q.FieldByName("DEVOLUCAO_FINANCEIRA");
+    if (l.pessoaJuridica != 0 || somaDevolucao) {
+        if (devolucao.IsNull() && Faturamento && !Faturamento->Q_ParametrosMateriais->IsEmpty())
+            devolucao.SetValue(Faturamento->Q_ParametrosMateriais->FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").Value());
+    } else {
+        devolucao.SetAsString(QStringLiteral("SD"));
+    }
+    if (situacao_acerto == QLatin1String("A") && nota_entrada == 0)
+        nota_entrada = q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoBeforeDelete(Query &q)
+{
+    if (TRegrasAcerto::TituloBaixadoAcerto(1, q.FieldByName("ID_ACERTO").AsFloat()))
+        Abort();
+}
+
+void TF_FaturamentoDetalhe::DBGrid_AcertoDrawColumnCell(QObject *, CellDraw &cell)
+{
+    if (!cell.DataSet || cell.DataSet->IsEmpty())
+        return;
+    if (cell.Selected && DBGrid_Acerto->hasFocus()) {
+        cell.TextColor = Qt::white;
+        return;
+    }
+    const int encerrado = cell.Value("ENCERRADO").toInt();
+    const int cancelado = cell.Value("CANCELADO").toInt();
+    if (encerrado == 1 && cancelado == 0 && cell.Value("DEVOLUCAO").toInt() == 0)
+        cell.TextColor = Label_Encerrados->palette().color(QPalette::WindowText);
+    else if (encerrado == 1 && cancelado == 1)
+        cell.TextColor = Label_Cancelados->palette().color(QPalette::WindowText);
+}
+
+void TF_FaturamentoDetalhe::DBGrid_NFDrawColumnCell(QObject *, CellDraw &cell)
+{
+    if (!cell.DataSet || cell.DataSet->IsEmpty())
+        return;
+    if (cell.Selected && DBGrid_NF->hasFocus()) {
+        cell.TextColor = Qt::white;
+        return;
+    }
+    const QString situacao = cell.Value("SITUACAO").toString();
+    QLabel *l = situacao == QLatin1String("A")   ? lblEmitidas
+                : situacao == QLatin1String("C") ? lblCanceladas
+                : situacao == QLatin1String("R") ? lblDenegadas
+                                                 : lblNaoEmitidas;
+    cell.TextColor = l->palette().color(QPalette::WindowText);
+}
+
+bool TF_FaturamentoDetalhe::VerificaAdiantamentoAcertos()
+{
+    const QVariantMap o{{"ORDEM", Ordem()}};
+    if (SelectValue(QStringLiteral("SELECT NVL(SUM(VALOR), 0) FROM ORVIK_PEC.ADIANTAMENTO_COMPRA_GADO\n"
+                                   " WHERE ID_ORDEM_COMPRA_GADO = :ORDEM"),
+                    o)
+            .toDouble() <= 0)
+        return true;
+    if (!temAcerto() || Q_Acerto->FieldByName("VALOR_BRUTO").AsFloat() <= 0)
+        return true;
+    if (SelectValue(QStringLiteral("SELECT NVL(SUM(AN.VALOR), 0) FROM ORVIK_PEC.ADIANTAMENTO_NOTA_ENTRADA AN\n"
+                                   "  JOIN ORVIK_PEC.ACERTO_NOTA_FISCAL AF ON AF.SEQUENCIAL_NOTA_ENTRADA = "
+                                   "AN.SEQUENCIAL_NOTA_ENTRADA\n"
+                                   "  JOIN ORVIK_PEC.ACERTO A ON A.ID_ACERTO = AF.ID_ACERTO\n"
+                                   " WHERE A.ID_ORDEM_COMPRA_GADO = :ORDEM"),
+                    o)
+            .toDouble() > 0)
+        return true;
+    if (Q_Parametros->IsEmpty() || Q_Parametros->FieldByName("OBRIGATORIO_DESC_ADIANTAMENTO").AsInteger() != 1)
+        return true;
+    if (MessageBox(tr("ATENÇÃO: Esta Ordem de Compra possui Adiantamento e o(s) Acerto(s) não possui(em). Deseja "
+                      "Cancelar?"),
+                   tr("Atenção"), MB_YESNO | MB_ICONWARNING) == IDYES)
+        TRegrasAcerto::ExcluiAcerto(Ordem());
+    AtivaQueryAcerto();
+    return false;
+}
+
+void TF_FaturamentoDetalhe::FormClose(QObject *, TCloseAction &Action)
+{
+    // Both run, in this order; the legal-entity notes check comes with the closing.
+    const bool adiantamentos = VerificaAdiantamentoAcertos();
+    if (!adiantamentos) {
+        Action = caNone;
+        return;
+    }
+    // This connection's chosen advances only (the view is per connection).
+    Query limpa;
+    limpa.SQL.SetText(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA"));
+    limpa.ExecSQL();
+}
+
+void TF_FaturamentoDetalhe::B_GravaClick(QObject *)
+{
+    // The order detail: the purchase order list, unseen, on this order in
+    // state "RE"; its editor shows the order read-only.
+    auto *lista = CreateForm<TF_OrdemCompra>(this);
+    struct Libera {
+        TF_OrdemCompra *f;
+        ~Libera() { f->Free(); }
+    } libera{lista};
+    lista->MainTable->Close();
+    for (Query *q : {lista->Q_Parametros, lista->Q_Parametro_Compra}) {
+        q->Close();
+        q->ParamByName("EMPRESA").SetAsFloat(Empresa());
+        q->Open();
+    }
+    lista->Q_Empresa->Close();
+    lista->Q_Empresa->Open();
+    lista->Q_Empresa->Locate("CODIGO_EMPRESA", Empresa());
+    Query &t = *lista->MainTable;
+    auto p = [&t](const char *n) -> Param & { return t.ParamByName(QLatin1String(n)); };
+    p("EMPRESA").SetAsFloat(Empresa());
+    p("ID_LINHA_PRODUCAO").SetAsFloat(campoOrdem("ID_LINHA_PRODUCAO").toDouble());
+    for (const char *n : {"ASSESSOR", "PROPRIETARIO_NOTA", "PROPRIETARIO", "ID_ESPECIE_GADO", "ORDEM_COMPRA", "ABATE",
+                          "FECHAMENTO", "EMISSAO"})
+        p(n).SetAsInteger(0);
+    p("ID_ORDEM_COMPRA_GADO").SetAsFloat(Ordem());
+    p("DATA_INICIO").SetAsDate(QDate::currentDate());
+    p("DATA_FIM").SetAsDate(QDate::currentDate());
+    p("SITUACAO1").SetAsString(QStringLiteral("RE"));
+    for (const char *n : {"SITUACAO2", "SITUACAO3", "SITUACAO4", "SITUACAO5", "SITUACAO6"})
+        p(n).Clear();
+    t.Open();
+    lista->form = QStringLiteral("F");
+    lista->B_Altera->Click();
+}

@@ -1,0 +1,91 @@
+#pragma once
+// TF_FaturamentoDetalhe: the settlement header of the invoicing window's
+// current order. It lists the order's settlements, creates, alters and
+// deletes them after their checks (the settlement editor edits the current
+// row of Q_Acerto), holds the working fields the editor and the save share,
+// shows a settlement's notes, and before closing asks about an advance no
+// settlement deducts.
+#include "settlement/C_FaturamentoDetalhe.h"
+
+#include <QColor>
+#include <functional>
+
+class TF_FaturamentoEntrada;
+class TF_ItemFaturamentoDetalhe;
+
+namespace orvik {
+struct CellDraw;
+}
+
+class TF_FaturamentoDetalhe : public TCF_FaturamentoDetalhe {
+    Q_OBJECT
+public:
+    explicit TF_FaturamentoDetalhe(QWidget *owner = nullptr, TF_FaturamentoEntrada *Faturamento = nullptr);
+
+    TF_FaturamentoEntrada *Faturamento = nullptr;
+    TF_ItemFaturamentoDetalhe *F_ItemFaturamentoDetalhe = nullptr;
+
+    // Working fields shared with the editor and the save.
+    QString situacao_acerto;
+    double nota_entrada = 0;
+    double nota_entrada_complemento = 0;
+    double id_acerto = 0;
+    double ValorCalculado = 0;
+    double NumeroLote = 0;
+    double conta_lotes = 0;
+    double desconto_pf = 0;
+    double adiantamento = 0;
+    double adiantamento_compra = 0;
+    int exclusao = 0;
+    bool gerando_acerto = false;
+    int utiliza_nfe = 0;
+    int tipo_ambiente = 0;
+    int tipo_emissor = 0;
+    QString vMetodoPisCofins;
+
+    // The taxpayer register (CNPJ, state, company → 0 active, 1 not, -1 no
+    // answer); the purchase orders' lookup by default.
+    std::function<int(const QString &, const QString &, double)> ConsultaCNPJ;
+
+    void FormCreate(QObject *Sender) override;
+    void FormShow(QObject *Sender) override;
+    void FormDestroy(QObject *Sender) override;
+    void FormClose(QObject *Sender, TCloseAction &Action) override;
+    void B_GravaClick(QObject *Sender) override;
+    virtual void SpeedButton4Click(QObject *Sender);
+    virtual void SpeedButton5Click(QObject *Sender);
+    virtual void SpeedButton6Click(QObject *Sender);
+    virtual void edtCategoriaEntradaExit(QObject *Sender);
+    virtual void spbCategoriaEntradaClick(QObject *Sender);
+    virtual void DBLKPgtoSEFAZExit(QObject *Sender);
+    virtual void cxDataEmissaoExit(QObject *Sender);
+    virtual void Q_AcertoAfterOpen(orvik::Query &DataSet);
+    virtual void Q_AcertoAfterScroll(orvik::Query &DataSet);
+    virtual void Q_AcertoNewRecord(orvik::Query &DataSet);
+    virtual void Q_AcertoBeforePost(orvik::Query &DataSet);
+    virtual void Q_AcertoBeforeDelete(orvik::Query &DataSet);
+    virtual void DBGrid_AcertoDrawColumnCell(QObject *Sender, orvik::CellDraw &cell);
+    virtual void DBGrid_NFDrawColumnCell(QObject *Sender, orvik::CellDraw &cell);
+
+    // Operations other windows call.
+    void AtivaQueryAcerto();
+    void HabilitaBotoes();
+    void AtualizaBotaoEncerrar();
+    double ValorOcorrencia(double idAcerto);
+    bool VerificaAdiantamentoAcertos();
+    // The order and company of the invoicing window's current row.
+    double Ordem() const;
+    double Empresa() const;
+
+private:
+    // 'N' new, 'A' alter, 'E' delete: the checks of the three actions, then the action.
+    void Acao(char acao);
+    void ExecutaAcaoAcerto(char acao);
+    bool ValidaCategoria();
+    void AbreNotas();
+    void BuscaFormaPgtoSefazCategoria(double categoria);
+    bool temAcerto() const;
+    QVariant campoOrdem(const QString &nome) const;
+};
+
+extern TF_FaturamentoDetalhe *F_FaturamentoDetalhe;

@@ -1,0 +1,251 @@
+// The settlement header of an order as a user drives it: the checks of a new
+// settlement and the editor it opens with the defaults, the save that keeps
+// the stored fund, the delete action, the colours of the settlements, and
+// the question about an advance no settlement deducts when closing.
+#include "FaturamentoFixture.h"
+
+#include "framework/db/Field.h"
+#include "framework/db/Query.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/DBGrid.h"
+#include "framework/ui/GridModel.h"
+#include "framework/ui/NumEdit.h"
+#include "settlement/U_FaturamentoDetalhe.h"
+#include "settlement/U_FaturamentoEntrada.h"
+#include "settlement/U_ItemFaturamentoDetalhe.h"
+
+#include <QLabel>
+#include <libpq-fe.h>
+
+using namespace orvik;
+using namespace orvik::testing;
+
+namespace {
+
+class FaturamentoDetalheTest : public settlement::testing::FaturamentoFixture {
+protected:
+    void SetUp() override
+    {
+        FaturamentoFixture::SetUp();
+        exec("INSERT INTO orvik.config_orvik (empenho_a_vista, empenho_a_prazo) VALUES (1, 2);"
+             "INSERT INTO orvik_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, visibilidade, "
+             "imprime_nota_devolucao, forma_pgto_sefaz) VALUES (5, 'Compra de Gado', 'F', 1, '15');"
+             "UPDATE orvik_pec.parametros SET categoria_a_prazo = 5 WHERE codigo_empresa = 1;"
+             "INSERT INTO orvik_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade) VALUES (700, 'Pecuarista', 10)");
+        ordem(1);
+    }
+    void TearDown() override
+    {
+        if (cabecalho)
+            cabecalho->Free();
+        if (lista)
+            lista->Free();
+        FaturamentoFixture::TearDown();
+    }
+    // The invoicing window on order 1 and the header over it.
+    void abre()
+    {
+        lista = CreateForm<TF_FaturamentoEntrada>();
+        ativa(lista);
+        ASSERT_TRUE(lista->MainTable->Locate(QString::fromUtf8("Número Ordem Compra"), 1));
+        cabecalho = CreateForm<TF_FaturamentoDetalhe>(nullptr, lista);
+        cabecalho->ConsultaCNPJ = [this](const QString &cnpj, const QString &uf, double empresa) {
+            consultas << cnpj + "/" + uf + "/" + QString::number(empresa);
+            return respostaCNPJ;
+        };
+        ativa(cabecalho);
+        settle();
+    }
+    QStringList acertos()
+    {
+        QStringList out;
+        Query &q = *cabecalho->Q_Acerto;
+        for (q.First(); !q.Eof(); q.Next())
+            out << q.FieldByName("ID_ACERTO").AsString();
+        return out;
+    }
+
+    TF_FaturamentoEntrada *lista = nullptr;
+    TF_FaturamentoDetalhe *cabecalho = nullptr;
+    int respostaCNPJ = 0;
+    QStringList consultas;
+};
+
+TEST_F(FaturamentoDetalheTest, NewSettlementChecksThenOpensTheEditorWithTheDefaults)
+{
+    abre();
+    EXPECT_EQ(cabecalho->windowTitle(), "Detalhes do Faturamento de Entrada");
+    EXPECT_EQ(cabecalho->edtCategoriaEntrada->Value(), 5);
+    EXPECT_EQ(cabecalho->lblCategoriaEntrada->text(), "Compra de Gado");
+    EXPECT_FALSE(cabecalho->SpeedButton5->isEnabled());
+    EXPECT_EQ(cabecalho->lblEmitidas->text(), "* Emitidas");
+
+    {
+        MessageScript mensagens;
+        cabecalho->edtCategoriaEntrada->SetValue(0);
+        cabecalho->SpeedButton4->Click();
+        EXPECT_EQ(mensagens.texts(), QStringList{"Atenção! Informe a Categoria de Entrada!"});
+    }
+    cabecalho->edtCategoriaEntrada->SetValue(5);
+
+    // A legal entity is asked of the taxpayer register.
+    exec("UPDATE orvik_ven.entidade SET tipo_entidade = 'J', cpf_cnpj = '11.222.333/0001-81' WHERE id_entidade = 10");
+    const struct {
+        int resposta;
+        const char *mensagem;
+    } casos[] = {
+        {1, "ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente."},
+        {-1, "ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, "
+             "tente novamente mais tarde."},
+    };
+    for (const auto &c : casos) {
+        respostaCNPJ = c.resposta;
+        MessageScript mensagens;
+        cabecalho->SpeedButton4->Click();
+        EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8(c.mensagem)});
+    }
+    EXPECT_EQ(consultas.first(), "11.222.333/0001-81/GO/1");
+    respostaCNPJ = 0;
+
+    // Without the supplier relation nothing opens.
+    exec("DELETE FROM orvik_ven.relacionamento_entidade WHERE id_tipo_entidade = 30");
+    {
+        MessageScript mensagens;
+        cabecalho->SpeedButton4->Click();
+        EXPECT_EQ(mensagens.texts(), QStringList{"É necessário cadastrar o Pecuarista como Fornecedor! "});
+    }
+    exec("INSERT INTO orvik_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES (10, 30);"
+         "SELECT setval('orvik_pec.sq_acerto', 41, false)");
+    QVariantMap linha;
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        Query &q = *cabecalho->Q_Acerto;
+        for (const char *c : {"ID_ACERTO", "ID_ORDEM_COMPRA_GADO", "DATA", "SITUACAO_ACERTO", "VALOR_BRUTO",
+                              "VALOR_LIQUIDO", "SUBTOTALIZA", "DEVOLUCAO_FINANCEIRA", "ACERTO_PESSOA_JURIDICA",
+                              "VALOR_INCENTIVO"})
+            linha[c] = q.FieldByName(c).AsString();
+        linha["estado"] = int(q.State());
+        d.done(mrCancel);
+    });
+    MessageScript mensagens;
+    mensagens.answerDefaults();
+    cabecalho->SpeedButton4->Click();
+    ASSERT_EQ(modal.shown().size(), 1u);
+    EXPECT_EQ(cabecalho->situacao_acerto, "N");
+    EXPECT_EQ(linha["ID_ACERTO"], "41");
+    EXPECT_EQ(linha["ID_ORDEM_COMPRA_GADO"], "1");
+    EXPECT_EQ(linha["SITUACAO_ACERTO"], "C");
+    EXPECT_EQ(linha["VALOR_BRUTO"], "0");
+    EXPECT_EQ(linha["SUBTOTALIZA"], "0");
+    EXPECT_EQ(linha["DEVOLUCAO_FINANCEIRA"], "OC");
+    EXPECT_EQ(linha["ACERTO_PESSOA_JURIDICA"], "0");
+    EXPECT_EQ(linha["VALOR_INCENTIVO"], "0");
+    EXPECT_EQ(linha["estado"].toInt(), int(DataSetState::Insert));
+}
+
+TEST_F(FaturamentoDetalheTest, SavingKeepsTheStoredFundAndDeleteRespectsClosing)
+{
+    acerto(11, 1, 1000, false);
+    acerto(12, 1, 500, false);
+    acerto(13, 1, 300, true);
+    acerto(14, 1, 200, true);
+    exec("UPDATE orvik_pec.acerto SET valor_fundepec = 7, valor_fundesa = 50 WHERE id_acerto = 11;"
+         "UPDATE orvik_pec.acerto SET encerrado = 1 WHERE id_acerto IN (12, 13, 14);"
+         "UPDATE orvik_pec.acerto SET cancelado = 1 WHERE id_acerto = 14");
+    abre();
+    EXPECT_EQ(acertos(), QStringList({"11", "12", "13", "14"}));
+    Query &q = *cabecalho->Q_Acerto;
+    ASSERT_TRUE(q.Locate("ID_ACERTO", 11));
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_FUNDEPEC").AsFloat(), 50);
+
+    // The colours: a closed settlement with lots green, a cancelled one RGB
+    // 145, 61, 4; an open one and a closed one holding only returns keep the
+    // grid's own.
+    auto cor = [&](int id) {
+        EXPECT_TRUE(q.Locate("ID_ACERTO", id));
+        CellDraw cell;
+        cell.DataSet = &q;
+        cell.RecNo = q.RecNo();
+        cell.Column = cabecalho->DBGrid_Acerto->Column(0);
+        cabecalho->DBGrid_AcertoDrawColumnCell(cabecalho->DBGrid_Acerto, cell);
+        return cell.TextColor;
+    };
+    EXPECT_EQ(cor(13), QColor(0, 128, 0));
+    EXPECT_EQ(cor(14), QColor(145, 61, 4));
+    EXPECT_FALSE(cor(11).isValid());
+    EXPECT_FALSE(cor(12).isValid());
+
+    // The editor saves the row; the fund column keeps what was stored.
+    ASSERT_TRUE(q.Locate("ID_ACERTO", 11));
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        q.FieldByName("VALOR_BRUTO").SetAsFloat(1200);
+        static_cast<TF_ItemFaturamentoDetalhe &>(d).B_Grava->Click();
+        if (d.isVisible())
+            d.done(mrOk);
+    });
+    MessageScript mensagens;
+    mensagens.answerDefaults();
+    cabecalho->SpeedButton5->Click();
+    EXPECT_EQ(scalar("SELECT valor_bruto || '/' || valor_fundepec FROM orvik_pec.acerto WHERE id_acerto = 11"),
+              "1200.00/7.00");
+
+    // A closed settlement is not deleted; an open one is.
+    ASSERT_TRUE(q.Locate("ID_ACERTO", 12));
+    cabecalho->SpeedButton6->Click();
+    EXPECT_TRUE(mensagens.texts().contains("Exclusão não permitida! Nota já impressa!"));
+    ASSERT_TRUE(q.Locate("ID_ACERTO", 11));
+    cabecalho->SpeedButton6->Click();
+    EXPECT_EQ(acertos(), QStringList({"12", "13", "14"}));
+}
+
+TEST_F(FaturamentoDetalheTest, ClosingWithAnAdvanceNoSettlementDeductsAsksAndStaysOpen)
+{
+    exec("UPDATE orvik_pec.parametros SET obrigatorio_desc_adiantamento = 1 WHERE codigo_empresa = 1;"
+         "INSERT INTO orvik_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, valor) "
+         "VALUES (1, 1, 300)");
+    acerto(11, 1, 1000, false);
+    acerto(12, 1, 800, false);
+    exec("UPDATE orvik_pec.acerto SET encerrado = 1 WHERE id_acerto = 12");
+    abre();
+    // Another connection's chosen advances stay; this one's go.
+    PGconn *outra = PQconnectdb(connInfo().toUtf8().constData());
+    ASSERT_EQ(PQstatus(outra), CONNECTION_OK);
+    PQclear(PQexec(outra, "INSERT INTO orvik_pec.temp_adiantamento_nota_entrada_dados (id_ordem_compra_gado, valor) "
+                          "VALUES (1, 300)"));
+    Query minha;
+    minha.SQL.SetText("INSERT INTO orvik_pec.temp_adiantamento_nota_entrada_dados (id_ordem_compra_gado, valor) "
+                      "VALUES (1, 100)");
+    minha.ExecSQL();
+
+    const QString pergunta = "ATENÇÃO: Esta Ordem de Compra possui Adiantamento e o(s) Acerto(s) não possui(em). "
+                             "Deseja Cancelar?";
+    {
+        MessageScript mensagens;
+        mensagens.answer(IDYES);
+        cabecalho->Close();
+        // One settlement is closed: the order's settlements stay.
+        EXPECT_EQ(mensagens.texts(), QStringList({pergunta, "Exclusão não permitida! Nota já impressa!"}));
+        EXPECT_TRUE(cabecalho->isVisible());
+        EXPECT_EQ(acertos(), QStringList({"11", "12"}));
+    }
+    exec("UPDATE orvik_pec.acerto SET encerrado = 0");
+    {
+        MessageScript mensagens;
+        mensagens.answer(IDNO);
+        cabecalho->Close();
+        EXPECT_TRUE(cabecalho->isVisible());
+        mensagens.answer(IDYES);
+        cabecalho->Close();
+        EXPECT_TRUE(cabecalho->isVisible());
+        EXPECT_TRUE(acertos().isEmpty());
+    }
+    // Without settlements the window closes, clearing only this connection's rows.
+    cabecalho->Close();
+    EXPECT_FALSE(cabecalho->isVisible());
+    EXPECT_EQ(scalar("SELECT COUNT(*) || '/' || SUM(valor) FROM orvik_pec.temp_adiantamento_nota_entrada_dados"),
+              "1/300.00");
+    PQfinish(outra);
+}
+
+} // namespace
