@@ -838,7 +838,13 @@ CREATE TABLE orvik_pec.lote_abate (
   situacao_lote           varchar(1),
   -- the lot's closing (both set once it is closed)
   data_encerramento       timestamp(0),
-  usuario_encerramento    varchar(63)
+  usuario_encerramento    varchar(63),
+  -- early-steer incentive of the lot (four decimals); used once a settlement took it
+  valor_incentivo         numeric(15,4) DEFAULT 0,
+  eh_novilho_precoce      numeric(1) DEFAULT 0,
+  incentivo_utilizado     numeric(1) DEFAULT 0,
+  -- the lot qualifies for the "UE" bonus
+  habilitado_ue           numeric(1) DEFAULT 0
 );
 CREATE INDEX lote_abate_ordem ON orvik_pec.lote_abate (id_ordem_compra_gado);
 CREATE INDEX lote_abate_dia ON orvik_pec.lote_abate (codigo_empresa, id_linha_producao, data_abate, sequencia);
@@ -977,7 +983,11 @@ CREATE TABLE orvik_pec.nota_fiscal_produtor (
   serie                    varchar(5),
   data_emissao             date,
   base_calculo_icms        numeric(15,2),
-  valor_icms               numeric(15,2)
+  valor_icms               numeric(15,2),
+  aliquota_icms            numeric(9,4),
+  valor_icms_frete_rec_origem  numeric(15,2),
+  -- the settlement the note was entered for (0 or null: any of the order)
+  id_acerto                numeric(10)
 );
 CREATE INDEX nota_fiscal_produtor_ordem ON orvik_pec.nota_fiscal_produtor (id_ordem_compra_gado);
 -- Items of a producer's note; their ICMS must add up to the note's.
@@ -1130,6 +1140,27 @@ CREATE TABLE orvik_pec.acerto_lote (
 CREATE INDEX acerto_lote_lote ON orvik_pec.acerto_lote (id_lote_abate);
 CREATE INDEX acerto_lote_acerto ON orvik_pec.acerto_lote (id_acerto);
 
+-- Bonus programme of an order: the fidelity percentage of the order and the
+-- quality percentages (UE, weight, finish, age) of each of its lots.
+CREATE SEQUENCE orvik_pec.sq_bonus_pecuarista;
+CREATE TABLE orvik_pec.bonus_pecuarista (
+  id_bonus_pecuarista   numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado  numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
+  bonus_fidelidade      numeric(9,4) DEFAULT 0
+);
+CREATE INDEX bonus_pecuarista_ordem ON orvik_pec.bonus_pecuarista (id_ordem_compra_gado);
+CREATE SEQUENCE orvik_pec.sq_bonus_pecuarista_lote;
+CREATE TABLE orvik_pec.bonus_pecuarista_lote (
+  id_bonus_pecuarista_lote  numeric(10) PRIMARY KEY,
+  id_bonus_pecuarista       numeric(10) NOT NULL REFERENCES orvik_pec.bonus_pecuarista ON DELETE CASCADE,
+  id_lote_abate             numeric(10) NOT NULL REFERENCES orvik_pec.lote_abate,
+  bonus_ue                  numeric(9,4) DEFAULT 0,
+  bonus_peso                numeric(9,4) DEFAULT 0,
+  bonus_acabamento          numeric(9,4) DEFAULT 0,
+  bonus_idade               numeric(9,4) DEFAULT 0
+);
+CREATE INDEX bonus_pecuarista_lote_lote ON orvik_pec.bonus_pecuarista_lote (id_lote_abate);
+
 -- Occurrences (credits and debits) of a settlement.
 CREATE SEQUENCE orvik_pec.sq_ocorrencia_acerto;
 CREATE TABLE orvik_pec.ocorrencia_acerto (
@@ -1148,6 +1179,7 @@ CREATE TABLE orvik_pec.acerto_devolucao (
   id_acerto            numeric(10) NOT NULL REFERENCES orvik_pec.acerto ON DELETE CASCADE,
   id_especie_gado      numeric(10),
   quantidade           numeric(6) DEFAULT 0,
+  valor_unitario       numeric(15,4) DEFAULT 0,
   valor_total          numeric(15,2) DEFAULT 0
 );
 CREATE INDEX acerto_devolucao_acerto ON orvik_pec.acerto_devolucao (id_acerto);

@@ -1,0 +1,28 @@
+#pragma once
+// The six pricing statements of the settlement editor. All arithmetic runs in
+// the database, which rounds half away from zero; every line value of a
+// company buying per arroba ("@") is divided by 15 before any rounding.
+#include <QString>
+
+namespace settlement {
+
+// QUANTIDADE_ITEM: distinct (species, lot) pairs among the price lines of the
+// settlement's lots and the lot being added (ID_ACERTO, ID_LOTE_ABATE).
+QString SqlQuantidadeItens();
+// The note subtotal (ID_ACERTO, ID_LOTE_ABATE, ALIQUOTA_FUNRURAL, SITUACAO,
+// DESPESA, UF, ADIANTAMENTO_ICMS, QUANTIDADE_ITEM, CODIGO_EMPRESA,
+// VALOR_INCENTIVO, RATEAR_ITENS_VALOR_UN): SUBTOTAL_NOTA, SUBTOTALSEMADIANTA,
+// QUANTIDADE_CABECAS_LOTE, QUANTIDADE_CABECAS_NOTA, FUNRURAL, VALOR_INCENTIVO.
+QString SqlCalculaSubTotal();
+// The bonus base: the lot being added alone, as the note would carry it.
+QString SqlCalculaSubTotalBonus();
+// The bonus of the lot being added on VALOR_BRUTO_NOTA, plus the stored bonus
+// when the settlement already holds another lot.
+QString SqlBonus();
+// The in-state result, one row per ICMS rate of the order's producer notes.
+QString SqlCalculaAcerto();
+// The out-of-state result, over the producer notes of the settlement (or of
+// the order when ID_ACERTO is 0).
+QString SqlForaDoEstado();
+
+} // namespace settlement
