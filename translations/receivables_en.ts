@@ -476,6 +476,162 @@
         <source>Observação</source>
         <translation>Notes</translation>
     </message>
+    <message>
+        <source>Documento Origem</source>
+        <translation>Source Document</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Instrução</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Remessa</source>
+        <translation>Remittance</translation>
+    </message>
+    <message>
+        <source>Retorno</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Data Remessa</source>
+        <translation>Remittance Date</translation>
+    </message>
+    <message>
+        <source>Data Retorno</source>
+        <translation>Return Date</translation>
+    </message>
+    <message>
+        <source>Usuário Visto</source>
+        <translation>Seen By</translation>
+    </message>
+    <message>
+        <source>Data Visto</source>
+        <translation>Seen On</translation>
+    </message>
+    <message>
+        <source>Usuário Aprovação</source>
+        <translation>Approved By</translation>
+    </message>
+    <message>
+        <source>Data Aprovação</source>
+        <translation>Approved On</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Created On</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Nota Nº</source>
+        <translation>Note No.</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>O comentário só poderá ser alterado pelo mesmo usuário que criou.</source>
+        <translation>The comment can only be changed by the user who created it.</translation>
+    </message>
+    <message>
+        <source>A exclusão só será possível caso os paramêtros de venda estejam configurados.</source>
+        <translation>Deleting is only possible when the sales parameters are set.</translation>
+    </message>
+    <message>
+        <source>Comentário</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Próx. Acompanhamento</source>
+        <translation>Next Follow-up</translation>
+    </message>
+    <message>
+        <source>Valor Boleto</source>
+        <translation>Boleto Amount</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Recebimento</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Crédito Conta</source>
+        <translation>Account Credit</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Settlement Type</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Acréscimos</source>
+        <translation>Surcharges</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Net Amount</translation>
+    </message>
+    <message>
+        <source>Cotação</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Comprov. Retenção</source>
+        <translation>Withholding Receipt</translation>
+    </message>
+    <message>
+        <source>Data Pagto</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Fatura</source>
+        <translation>Invoice</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Receber_Novo</name>
@@ -841,6 +997,220 @@
     <message>
         <source>Número da conta inválido! Verifique!</source>
         <translation>Invalid account number! Check!</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para excluir a Instrução !</source>
+        <translation>The user may not delete the instruction!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário: </source>
+        <translation>Operation not allowed! User: </translation>
+    </message>
+    <message>
+        <source>, não tem permissão na instrução de cobrança.  Por favor, verifique!</source>
+        <translation>, has no permission on the collection instruction.  Please check!</translation>
+    </message>
+    <message>
+        <source>É necessário informar uma instrução de cobrança! Por Favor verifique! .</source>
+        <translation>A collection instruction must be given! Please check! .</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Instrução que altera a espécie de cobrança do titulo deverá ser cadastrada a partir do programa específico para inclusão de instruções -&gt; </source>
+        <translation>ATTENTION: An instruction that changes the title&apos;s collection kind must be entered in the dedicated instruction program -&gt; </translation>
+    </message>
+    <message>
+        <source>Cadastro de Instruções</source>
+        <translation>Instruction Registration</translation>
+    </message>
+    <message>
+        <source>.:: Atenção ::.</source>
+        <translation>.:: Attention ::.</translation>
+    </message>
+    <message>
+        <source>Esta instrução foi gerada através da uma devolução financeira, utilize este programa (Devolução Financeira) para efetuar a manutenção da instrução.</source>
+        <translation>This instruction came from a financial return; use that program (Financial Return) to maintain it.</translation>
+    </message>
+    <message>
+        <source>É necessário preencher o complemento para esta instrução! Por Favor verifique! .</source>
+        <translation>This instruction needs its complement! Please check! .</translation>
+    </message>
+    <message>
+        <source>Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída.</source>
+        <translation>Deletion not allowed! Instructions that update the title must be deleted in their order of creation: the last created is the first deleted.</translation>
+    </message>
+    <message>
+        <source>Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!</source>
+        <translation>The comment could not be changed. Only the user who created it may change it!</translation>
+    </message>
+    <message>
+        <source>Mensagem do Sistema</source>
+        <translation>System Message</translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o comentário. Por favor, verifique os parametros de </source>
+        <translation>The comment could not be deleted. Please check the parameters of </translation>
+    </message>
+    <message>
+        <source>Crédito e Cobrança</source>
+        <translation>Credit and Collection</translation>
+    </message>
+    <message>
+        <source> nos Parâmetros de Vendas!</source>
+        <translation> in the Sales Parameters!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Acompanhamento_Titulo_Receber</name>
+    <message>
+        <source>Acompanhamento de Cobrança</source>
+        <translation>Collection Follow-up</translation>
+    </message>
+    <message>
+        <source>Comentários</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Próximo Acompanhamento em</source>
+        <translation>Next Follow-up on</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Receber_Novo_Detalhe_Instrucao</name>
+    <message>
+        <source>Detalhes Instrução</source>
+        <translation>Instruction Details</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Instrução</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Receber_Novo_Observacao_Instrucao</name>
+    <message>
+        <source>Observação Instrução</source>
+        <translation>Instruction Remark</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Receber_Novo_Detalhe_Instrucao</name>
+    <message>
+        <source>Operação não permitida! Usuário: </source>
+        <translation>Operation not allowed! User: </translation>
+    </message>
+    <message>
+        <source>, não tem permissão na instrução de cobrança: </source>
+        <translation>, has no permission on the collection instruction: </translation>
+    </message>
+    <message>
+        <source>.  Por favor, verifique</source>
+        <translation>.  Please check</translation>
+    </message>
+    <message>
+        <source>A instrução de cobrança informada não é válida.</source>
+        <translation>The collection instruction given is not valid.</translation>
+    </message>
+</context>
+<context>
+    <name>TituloReceberRegras</name>
+    <message>
+        <source>Não é possível incluir títulos com a Origem Faturamento!</source>
+        <translation>Titles of origin Invoicing cannot be entered!</translation>
+    </message>
+    <message>
+        <source>A Conta Contábil deve pertencer a um grupo do tipo &apos;Receitas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>The ledger account must belong to a group of type &apos;Revenue&apos; or &apos;Non-operating&apos;!</translation>
+    </message>
+    <message>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Receitas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>The account must belong to a group of type &apos;Revenue&apos; or &apos;Non-operating&apos;!</translation>
+    </message>
+    <message>
+        <source>Data de Emissão não permitida!</source>
+        <translation>Issue date not allowed!</translation>
+    </message>
+    <message>
+        <source> Informe uma data entre </source>
+        <translation> Give a date between </translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo Obrigatório</source>
+        <translation>Cost object required</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>Cost object not allowed for this ledger account! Check the allocation table! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Invalid ledger account, not of the company or not visible in the finance module! Set it up in the chart of accounts! </translation>
+    </message>
+    <message>
+        <source>Este título pertence a um Adiantamento de Fornecedores do dia </source>
+        <translation>This title belongs to a supplier advance of </translation>
+    </message>
+    <message>
+        <source>.A somatória dos ressarcimentos: </source>
+        <translation>.The reimbursements add up to: </translation>
+    </message>
+    <message>
+        <source> com valor compensado :</source>
+        <translation> with a compensated amount of :</translation>
+    </message>
+    <message>
+        <source>, ultrapassa o valor do adiantamento:</source>
+        <translation>, exceeding the advance amount:</translation>
+    </message>
+    <message>
+        <source>. Por Favor, verifique!</source>
+        <translation>. Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>receivables</name>
+    <message>
+        <source>Título a Receber Manual</source>
+        <translation>Manual receivable title</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>Não Existe dados para ser impresso.</source>
+        <translation>There is nothing to print.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do relatório.</source>
+        <translation>The report&apos;s temporary folder could not be created.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o relatório </source>
+        <translation>The report could not be read: </translation>
     </message>
 </context>
 </TS>

@@ -476,6 +476,162 @@
         <source>Observação</source>
         <translation>Observación</translation>
     </message>
+    <message>
+        <source>Documento Origem</source>
+        <translation>Documento Origen</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Instrução</source>
+        <translation>Instrucción</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Remessa</source>
+        <translation>Remesa</translation>
+    </message>
+    <message>
+        <source>Retorno</source>
+        <translation>Retorno</translation>
+    </message>
+    <message>
+        <source>Data Remessa</source>
+        <translation>Fecha Remesa</translation>
+    </message>
+    <message>
+        <source>Data Retorno</source>
+        <translation>Fecha Retorno</translation>
+    </message>
+    <message>
+        <source>Usuário Visto</source>
+        <translation>Usuario Visto</translation>
+    </message>
+    <message>
+        <source>Data Visto</source>
+        <translation>Fecha Visto</translation>
+    </message>
+    <message>
+        <source>Usuário Aprovação</source>
+        <translation>Usuario Aprobación</translation>
+    </message>
+    <message>
+        <source>Data Aprovação</source>
+        <translation>Fecha Aprobación</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Nota Nº</source>
+        <translation>Nota Nº</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>O comentário só poderá ser alterado pelo mesmo usuário que criou.</source>
+        <translation>El comentario solo podrá ser alterado por el mismo usuario que lo creó.</translation>
+    </message>
+    <message>
+        <source>A exclusão só será possível caso os paramêtros de venda estejam configurados.</source>
+        <translation>La eliminación solo será posible si los parámetros de venta están configurados.</translation>
+    </message>
+    <message>
+        <source>Comentário</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Próx. Acompanhamento</source>
+        <translation>Próx. Seguimiento</translation>
+    </message>
+    <message>
+        <source>Valor Boleto</source>
+        <translation>Valor Boleto</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Recebimento</source>
+        <translation>Cobro</translation>
+    </message>
+    <message>
+        <source>Crédito Conta</source>
+        <translation>Crédito Cuenta</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Tipo Baja</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Acréscimos</source>
+        <translation>Recargos</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Valor Neto</translation>
+    </message>
+    <message>
+        <source>Cotação</source>
+        <translation>Cotización</translation>
+    </message>
+    <message>
+        <source>Comprov. Retenção</source>
+        <translation>Comprob. Retención</translation>
+    </message>
+    <message>
+        <source>Data Pagto</source>
+        <translation>Fecha Pago</translation>
+    </message>
+    <message>
+        <source>Fatura</source>
+        <translation>Factura</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Receber_Novo</name>
@@ -841,6 +997,220 @@
     <message>
         <source>Número da conta inválido! Verifique!</source>
         <translation>¡Número de cuenta inválido! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para excluir a Instrução !</source>
+        <translation>¡El usuario no tiene permiso para eliminar la Instrucción!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário: </source>
+        <translation>¡Operación no permitida! Usuario: </translation>
+    </message>
+    <message>
+        <source>, não tem permissão na instrução de cobrança.  Por favor, verifique!</source>
+        <translation>, no tiene permiso en la instrucción de cobro.  ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>É necessário informar uma instrução de cobrança! Por Favor verifique! .</source>
+        <translation>¡Es necesario informar una instrucción de cobro! ¡Por Favor verifique! .</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Instrução que altera a espécie de cobrança do titulo deverá ser cadastrada a partir do programa específico para inclusão de instruções -&gt; </source>
+        <translation>ATENCIÓN: La instrucción que altera la especie de cobro del título deberá registrarse desde el programa específico de inclusión de instrucciones -&gt; </translation>
+    </message>
+    <message>
+        <source>Cadastro de Instruções</source>
+        <translation>Registro de Instrucciones</translation>
+    </message>
+    <message>
+        <source>.:: Atenção ::.</source>
+        <translation>.:: Atención ::.</translation>
+    </message>
+    <message>
+        <source>Esta instrução foi gerada através da uma devolução financeira, utilize este programa (Devolução Financeira) para efetuar a manutenção da instrução.</source>
+        <translation>Esta instrucción fue generada por una devolución financiera, utilice ese programa (Devolución Financiera) para mantener la instrucción.</translation>
+    </message>
+    <message>
+        <source>É necessário preencher o complemento para esta instrução! Por Favor verifique! .</source>
+        <translation>¡Es necesario llenar el complemento de esta instrucción! ¡Por Favor verifique! .</translation>
+    </message>
+    <message>
+        <source>Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída.</source>
+        <translation>¡Eliminación No Permitida! Las instrucciones configuradas para actualizar datos del título deben eliminarse según su orden de creación: la última creada debe ser la primera eliminada.</translation>
+    </message>
+    <message>
+        <source>Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!</source>
+        <translation>No fue posible alterar el comentario. ¡Solo el usuario que lo creó podrá alterarlo!</translation>
+    </message>
+    <message>
+        <source>Mensagem do Sistema</source>
+        <translation>Mensaje del Sistema</translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o comentário. Por favor, verifique os parametros de </source>
+        <translation>No fue posible eliminar el comentario. Por favor, verifique los parámetros de </translation>
+    </message>
+    <message>
+        <source>Crédito e Cobrança</source>
+        <translation>Crédito y Cobranza</translation>
+    </message>
+    <message>
+        <source> nos Parâmetros de Vendas!</source>
+        <translation> en los Parámetros de Ventas!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Acompanhamento_Titulo_Receber</name>
+    <message>
+        <source>Acompanhamento de Cobrança</source>
+        <translation>Seguimiento de Cobranza</translation>
+    </message>
+    <message>
+        <source>Comentários</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Próximo Acompanhamento em</source>
+        <translation>Próximo Seguimiento el</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Receber_Novo_Detalhe_Instrucao</name>
+    <message>
+        <source>Detalhes Instrução</source>
+        <translation>Detalles Instrucción</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Instrução</source>
+        <translation>Instrucción</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Receber_Novo_Observacao_Instrucao</name>
+    <message>
+        <source>Observação Instrução</source>
+        <translation>Observación Instrucción</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Receber_Novo_Detalhe_Instrucao</name>
+    <message>
+        <source>Operação não permitida! Usuário: </source>
+        <translation>¡Operación no permitida! Usuario: </translation>
+    </message>
+    <message>
+        <source>, não tem permissão na instrução de cobrança: </source>
+        <translation>, no tiene permiso en la instrucción de cobro: </translation>
+    </message>
+    <message>
+        <source>.  Por favor, verifique</source>
+        <translation>.  Por favor, verifique</translation>
+    </message>
+    <message>
+        <source>A instrução de cobrança informada não é válida.</source>
+        <translation>La instrucción de cobro informada no es válida.</translation>
+    </message>
+</context>
+<context>
+    <name>TituloReceberRegras</name>
+    <message>
+        <source>Não é possível incluir títulos com a Origem Faturamento!</source>
+        <translation>¡No es posible incluir títulos con Origen Facturación!</translation>
+    </message>
+    <message>
+        <source>A Conta Contábil deve pertencer a um grupo do tipo &apos;Receitas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>¡La Cuenta Contable debe pertenecer a un grupo del tipo &apos;Ingresos&apos; o &apos;No Operacionales&apos;!</translation>
+    </message>
+    <message>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Receitas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>¡El compromiso debe pertenecer a un grupo del tipo &apos;Ingresos&apos; o &apos;No Operacionales&apos;!</translation>
+    </message>
+    <message>
+        <source>Data de Emissão não permitida!</source>
+        <translation>¡Fecha de Emisión no permitida!</translation>
+    </message>
+    <message>
+        <source> Informe uma data entre </source>
+        <translation> Informe una fecha entre </translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo Obrigatório</source>
+        <translation>Objeto de Costo Obligatorio</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>¡Objeto de Costo no permitido para esta Cuenta Contable! ¡Verifique la Tabla de Prorrateo! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Este título pertence a um Adiantamento de Fornecedores do dia </source>
+        <translation>Este título pertenece a un Anticipo de Proveedores del día </translation>
+    </message>
+    <message>
+        <source>.A somatória dos ressarcimentos: </source>
+        <translation>.La suma de los resarcimientos: </translation>
+    </message>
+    <message>
+        <source> com valor compensado :</source>
+        <translation> con valor compensado :</translation>
+    </message>
+    <message>
+        <source>, ultrapassa o valor do adiantamento:</source>
+        <translation>, supera el valor del anticipo:</translation>
+    </message>
+    <message>
+        <source>. Por Favor, verifique!</source>
+        <translation>. ¡Por Favor, verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>receivables</name>
+    <message>
+        <source>Título a Receber Manual</source>
+        <translation>Título a Cobrar Manual</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Não Existe dados para ser impresso.</source>
+        <translation>No existen datos para imprimir.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do relatório.</source>
+        <translation>No fue posible crear la carpeta temporal del informe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o relatório </source>
+        <translation>No fue posible leer el informe </translation>
     </message>
 </context>
 </TS>

@@ -48,3 +48,29 @@ INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
   (7, 1, 1, 1, 'SUC-3', 'D', 1, 3003, NULL, 3901002, 12, NULL, NULL, CURRENT_DATE - 5, CURRENT_DATE + 25,
    CURRENT_DATE + 25, 1250.00, 0, 0, 1, NULL, 0, NULL, 'comprador', 'N');
 ALTER SEQUENCE orvik_fin.sq_titulo_receber RESTART WITH 100;
+
+-- Settlement types, the bank receipt of the settled title 4, and instruction kinds
+-- of every complement form and field code.
+INSERT INTO orvik_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES
+  (1, 'Banco', 'B', 1), (2, 'A Vista', 'D', 1), (3, 'Cheque Pré-Datado', 'C', 1), (4, 'Cancelamento', 'N', 1),
+  (5, 'Desconto Folha', 'F', 1), (6, 'Conversão', 'V', 1);
+INSERT INTO orvik_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,
+       codigo_especie_movimento, documento, data, valor, situacao) VALUES
+  (90001, 101, 'TED', '445566', CURRENT_DATE - 44, 9870.40, 'C');
+INSERT INTO orvik_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber,
+       codigo_tipo_baixa, valor_bruto, valor_liquido, data, moeda_recebimento, usuario) VALUES
+  (90001, 4, 1, 9870.40, 9870.40, CURRENT_DATE - 44, 1, 'orvik');
+INSERT INTO orvik_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, complemento, tipo_complemento,
+       visivel_titulo_receber, campo_modificacao, necessita_aprovacao, gera_remessa, atualiza_titulo) VALUES
+  (1, 'Pedido de Baixa', 0, NULL, 1, NULL, 0, 1, 0),
+  (2, 'Concessão de Abatimento', 1, 'N', 1, 'V', 1, 1, 1),
+  (6, 'Prorrogação de Vencimento', 1, 'D', 1, NULL, 0, 1, 1),
+  (9, 'Protestar', 1, 'N', 1, NULL, 0, 1, 0),
+  (10, 'Não Conceder Desconto', 0, NULL, 1, 'T', 0, 1, 0),
+  (11, 'Alteração do Local de Cobrança', 0, NULL, 1, 'L', 0, 0, 0),
+  (12, 'Alteração da Espécie de Cobrança', 0, NULL, 1, 'I', 0, 0, 1),
+  (20, 'Observação ao Cliente', 1, 'C', 1, NULL, 0, 0, 0),
+  (21, 'Juros Calculados', 1, 'V', 1, NULL, 0, 0, 0);
+INSERT INTO orvik_fin.instrucao_titulo (codigo_instrucao_cobranca, sequencial_titulo_receber, data, usuario,
+       usuario_criacao, data_criacao, complemento, observacao) VALUES
+  (10, 1, CURRENT_DATE - 19, 1, 'orvik', CURRENT_DATE - 19, '.', 'Cliente sem desconto por pontualidade');

@@ -72,7 +72,9 @@ END $$;
 -- when the link names none).
 CREATE OR REPLACE VIEW orvik_fin.v_relacionamento_titulo_receb AS
   SELECT r.id_relacionamento_titulo_receb, r.sequencial_titulo_receber, r.sequencial_nota_saida,
-         COALESCE(r.sequencial_pedido, n.sequencial_pedido) AS sequencial_pedido
+         COALESCE(r.sequencial_pedido, n.sequencial_pedido) AS sequencial_pedido,
+         -- the note as the editor shows it: number/series
+         n.nota_saida || COALESCE('/' || n.serie, '') AS numero_documento
     FROM orvik_fin.relacionamento_titulo_receber r
     LEFT JOIN orvik_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida;
 

@@ -177,7 +177,11 @@ CREATE TABLE orvik_fin.parametros (
   -- percentage; 1 manual titles go through approval
   codigo_especie_cobranca         numeric(10) DEFAULT 1,
   juros_mora                      numeric(7,4) DEFAULT 0,
-  obrig_aprov_receber_manuais     numeric(1) DEFAULT 0
+  obrig_aprov_receber_manuais     numeric(1) DEFAULT 0,
+  -- receivable instalments: the character between a title number and its
+  -- instalment, and the instalment's to_char pattern (none: the plain number)
+  separador_sufixo_parcela        varchar(1) DEFAULT '-',
+  formato_sufixo_parcela          varchar(20)
 );
 
 -- Shortest term from issue to due date of a payable charged to a commitment,
@@ -348,9 +352,12 @@ CREATE INDEX titulo_pagar_numero ON orvik_fin.titulo_pagar (numero_titulo);
 
 -- Visto ('V'), approval ('A') and rejection ('R') of a payable.
 CREATE SEQUENCE orvik_fin.sq_titulo_pagar_aprovacao;
+-- Also the marks of a receivable's collection instruction (SEQUENCIAL_INSTRUCAO_RECEBER
+-- instead of a payable).
 CREATE TABLE orvik_fin.titulo_pagar_aprovacao (
   id_titulo_pagar_aprovacao  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_titulo_pagar_aprovacao'),
-  sequencial_titulo_pagar    numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  sequencial_titulo_pagar    numeric(12) REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  sequencial_instrucao_receber  numeric(12),
   tipo                       varchar(1) NOT NULL CHECK (tipo IN ('V', 'A', 'R')),
   usuario                    varchar(63),
   data                       timestamp(0) DEFAULT LOCALTIMESTAMP(0)
@@ -527,10 +534,18 @@ CREATE TABLE orvik_fin.representante (
 -- Discount batches of receivable titles handed to a bank.
 CREATE SEQUENCE orvik_fin.sq_bordero;
 CREATE TABLE orvik_fin.bordero (
-  sequencial_bordero  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_bordero'),
-  codigo_empresa      numeric(4),
-  codigo_banco        numeric(4),
-  data                date
+  sequencial_bordero       numeric(10) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_bordero'),
+  codigo_empresa           numeric(4),
+  codigo_banco             numeric(4),
+  data                     date,
+  -- handed to an associated company or a factoring instead of a bank
+  codigo_empresa_coligada  numeric(4),
+  codigo_factoring         numeric(10),
+  taxa                     numeric(9,4),
+  valor_bruto              numeric(15,2),
+  valor_juros              numeric(15,2),
+  valor_tarifa             numeric(15,2),
+  valor_liquido            numeric(15,2)
 );
 
 -- Receivable titles. The collection account is SEQ_CONTA_CORRESPONDENTE, else
@@ -642,7 +657,14 @@ CREATE SEQUENCE orvik_fin.sq_titulo_receber_boleto;
 CREATE TABLE orvik_fin.titulo_receber_boleto (
   id_titulo_receber_boleto   numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_titulo_receber_boleto'),
   sequencial_titulo_receber  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
-  data_criacao               timestamp(0) DEFAULT LOCALTIMESTAMP(0)
+  data_criacao               timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  usuario_criacao            varchar(63) DEFAULT session_user,
+  -- 'A' drawn by the invoicing, else manual
+  origem                     varchar(1),
+  valor_boleto               numeric(15,2),
+  justificativa              varchar(4000),
+  nome_arquivo               varchar(255),
+  boleto_impresso            bytea
 );
 CREATE INDEX titulo_receber_boleto_titulo ON orvik_fin.titulo_receber_boleto (sequencial_titulo_receber);
 
@@ -709,3 +731,169 @@ CREATE VIEW orvik_fin.v_meio_pagamento_nfe AS
     ('17', 'Pagamento Instantâneo (PIX)'), ('18', 'Transferência bancária, Carteira Digital'),
     ('19', 'Programa de fidelidade, Cashback, Crédito Virtual'), ('90', 'Sem pagamento'), ('99', 'Outros')
   ) v(codigo, descricao);
+
+-- Collection instruction kinds. TIPO_COMPLEMENTO: 'D' a date, 'C' free text,
+-- 'N' a non-negative number, 'V' nothing to type ('.'); CAMPO_MODIFICACAO the
+-- title field the kind changes: 'I' collection kind, 'L' local company,
+-- 'T' discount, 'V' value. ATUALIZA_TITULO 1: the server changes the title.
+CREATE TABLE orvik_fin.instrucao_cobranca (
+  codigo_instrucao_cobranca  numeric(6) PRIMARY KEY,
+  descricao                  varchar(100) NOT NULL,
+  complemento                numeric(1) DEFAULT 0,
+  tipo_complemento           varchar(1),
+  visivel_titulo_receber     numeric(1) DEFAULT 1,
+  campo_modificacao          varchar(1),
+  necessita_aprovacao        numeric(1) DEFAULT 0,
+  gera_remessa               numeric(1) DEFAULT 0,
+  atualiza_titulo            numeric(1) DEFAULT 0
+);
+
+-- Bank remittance files and bank returns that carried or answered instructions.
+CREATE SEQUENCE orvik_fin.sq_remessa;
+CREATE TABLE orvik_fin.remessa (
+  sequencial_remessa  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_remessa'),
+  numero_remessa      numeric(10),
+  data                date
+);
+CREATE SEQUENCE orvik_fin.sq_retorno;
+CREATE TABLE orvik_fin.retorno (
+  sequencial_retorno  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_retorno'),
+  data                date
+);
+
+-- Instructions given on a title.
+CREATE SEQUENCE orvik_fin.sq_instrucao_titulo;
+CREATE TABLE orvik_fin.instrucao_titulo (
+  sequencial_instrucao_receber  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_instrucao_titulo'),
+  codigo_instrucao_cobranca     numeric(6) NOT NULL REFERENCES orvik_fin.instrucao_cobranca,
+  sequencial_titulo_receber     numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  data                          timestamp(0),
+  usuario                       numeric(10),
+  usuario_criacao               varchar(63) DEFAULT session_user,
+  data_criacao                  timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  complemento                   varchar(60),
+  observacao                    varchar(1024),
+  seq_conta_corrente            numeric(10),
+  situacao_aprovacao            varchar(1),
+  id_boletim_ocorrencia_dev     numeric(12),
+  sequencial_remessa            numeric(12) REFERENCES orvik_fin.remessa,
+  sequencial_retorno            numeric(12) REFERENCES orvik_fin.retorno
+);
+CREATE INDEX instrucao_titulo_titulo ON orvik_fin.instrucao_titulo (sequencial_titulo_receber);
+
+-- Settlement types: TIPO 'C' cheque, 'B' bank, 'N' cancellation, 'F' payroll
+-- discount, 'D' cash, 'V' conversion; RECEBER 1 usable on receivables.
+CREATE TABLE orvik_fin.tipo_baixa (
+  codigo_tipo_baixa  numeric(6) PRIMARY KEY,
+  descricao          varchar(60) NOT NULL,
+  tipo               varchar(1),
+  receber            numeric(1) DEFAULT 0
+);
+
+-- Receipts of titles: against a bank movement, direct, and by post-dated cheque.
+CREATE TABLE orvik_fin.recebimento_titulo (
+  sequencial_movimento_bancario  numeric(12) NOT NULL,
+  sequencial_titulo_receber      numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  codigo_tipo_baixa              numeric(6),
+  valor_bruto                    numeric(15,2),
+  valor_liquido                  numeric(15,2),
+  acrescimo1                     numeric(15,2) DEFAULT 0,
+  acrescimo2                     numeric(15,2) DEFAULT 0,
+  desconto1                      numeric(15,2) DEFAULT 0,
+  desconto2                      numeric(15,2) DEFAULT 0,
+  data                           date,
+  moeda_recebimento              numeric(6),
+  valor_cotacao                  numeric(15,6),
+  usuario                        varchar(63) DEFAULT session_user,
+  data_criacao                   timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  PRIMARY KEY (sequencial_movimento_bancario, sequencial_titulo_receber)
+);
+CREATE INDEX recebimento_titulo_titulo ON orvik_fin.recebimento_titulo (sequencial_titulo_receber);
+CREATE SEQUENCE orvik_fin.sq_recebimento_fatura;
+CREATE TABLE orvik_fin.recebimento_fatura (
+  sequencial_recebimento_fatura  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_recebimento_fatura'),
+  sequencial_titulo_receber      numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  codigo_tipo_baixa              numeric(6),
+  valor_bruto                    numeric(15,2),
+  valor_liquido                  numeric(15,2),
+  acrescimo1                     numeric(15,2) DEFAULT 0,
+  acrescimo2                     numeric(15,2) DEFAULT 0,
+  desconto1                      numeric(15,2) DEFAULT 0,
+  desconto2                      numeric(15,2) DEFAULT 0,
+  data                           date,
+  observacao                     varchar(4000),
+  valor_cotacao                  numeric(15,6),
+  numero_comprovante_retencao    varchar(30),
+  data_pagamento                 date,
+  numero_fatura                  varchar(30),
+  usuario                        varchar(63) DEFAULT session_user,
+  data_criacao                   timestamp(0) DEFAULT LOCALTIMESTAMP(0)
+);
+CREATE INDEX recebimento_fatura_titulo ON orvik_fin.recebimento_fatura (sequencial_titulo_receber);
+CREATE SEQUENCE orvik_fin.sq_cheque_pre;
+CREATE TABLE orvik_fin.cheque_pre (
+  sequencial_cheque_pre  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_cheque_pre'),
+  codigo_banco           numeric(4),
+  codigo_agencia         varchar(10),
+  numero_conta           varchar(20),
+  numero_cheque          numeric(10),
+  data                   date,
+  valor                  numeric(15,2)
+);
+CREATE SEQUENCE orvik_fin.sq_recebimento_titulo_cheque;
+CREATE TABLE orvik_fin.recebimento_titulo_cheque (
+  id_recebimento_titulo_cheque  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_recebimento_titulo_cheque'),
+  sequencial_titulo_receber     numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  codigo_tipo_baixa             numeric(6),
+  valor_bruto                   numeric(15,2),
+  valor_liquido                 numeric(15,2),
+  acrescimo1                    numeric(15,2) DEFAULT 0,
+  acrescimo2                    numeric(15,2) DEFAULT 0,
+  desconto1                     numeric(15,2) DEFAULT 0,
+  desconto2                     numeric(15,2) DEFAULT 0,
+  data                          date,
+  moeda_recebimento             numeric(6),
+  valor_cotacao                 numeric(15,6),
+  usuario                       varchar(63) DEFAULT session_user,
+  data_criacao                  timestamp(0) DEFAULT LOCALTIMESTAMP(0)
+);
+CREATE INDEX recebimento_titulo_cheque_titulo ON orvik_fin.recebimento_titulo_cheque (sequencial_titulo_receber);
+CREATE TABLE orvik_fin.link_recebimento_cheque (
+  id_recebimento_titulo_cheque  numeric(12) NOT NULL REFERENCES orvik_fin.recebimento_titulo_cheque ON DELETE CASCADE,
+  sequencial_cheque_pre         numeric(12) NOT NULL REFERENCES orvik_fin.cheque_pre,
+  PRIMARY KEY (id_recebimento_titulo_cheque, sequencial_cheque_pre)
+);
+
+-- Who may use an instruction kind: a kind without rows is open to every user
+-- (pkg_instrucao_cobranca.permissao_usuario).
+CREATE TABLE orvik_fin.instrucao_cobranca_usuario (
+  codigo_instrucao_cobranca  numeric(6) NOT NULL REFERENCES orvik_fin.instrucao_cobranca ON DELETE CASCADE,
+  usuario                    varchar(63) NOT NULL,
+  PRIMARY KEY (codigo_instrucao_cobranca, usuario)
+);
+
+-- Free observation rows of a title (day, note number, series, value).
+CREATE SEQUENCE orvik_fin.sq_titulo_receber_observacao;
+CREATE TABLE orvik_fin.titulo_receber_observacao (
+  id_titulo_receber_observacao  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_titulo_receber_observacao'),
+  sequencial_titulo_receber     numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  observacao1                   varchar(60),
+  observacao2                   varchar(60),
+  observacao3                   varchar(60),
+  observacao4                   numeric(15,2)
+);
+CREATE INDEX titulo_receber_observacao_titulo ON orvik_fin.titulo_receber_observacao (sequencial_titulo_receber);
+
+-- Collection follow-up comments of a title.
+CREATE SEQUENCE orvik_fin.sq_comentario_titulo_receber;
+CREATE TABLE orvik_fin.comentario_titulo_receber (
+  id_comentario_titulo_receber  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_comentario_titulo_receber'),
+  sequencial_titulo_receber     numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  comentario                    text,
+  data_ocorrencia               timestamp(0),
+  usuario                       varchar(63),
+  data_prox_ocorrencia          date,
+  id_ocorrencia_titulo_receber  numeric(12),
+  sequencial_cheque_pre         numeric(12)
+);
+CREATE INDEX comentario_titulo_receber_titulo ON orvik_fin.comentario_titulo_receber (sequencial_titulo_receber);

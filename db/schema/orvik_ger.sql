@@ -53,3 +53,24 @@ CREATE TABLE orvik_ger.tabela_rateio_item (
   percentual             numeric(7,4) NOT NULL
 );
 CREATE INDEX tabela_rateio_item_tabela ON orvik_ger.tabela_rateio_item (id_tabela_rateio);
+
+-- Direct receipts of receivable titles waiting in the approval workflow
+-- (SITUACAO 'P' pending).
+CREATE SEQUENCE orvik_ger.sq_recebimento_fatura_wf;
+CREATE TABLE orvik_ger.recebimento_fatura_wf (
+  id_recebimento_fatura_wf   numeric(12) PRIMARY KEY DEFAULT nextval('orvik_ger.sq_recebimento_fatura_wf'),
+  sequencial_titulo_receber  numeric(12) NOT NULL,
+  codigo_tipo_baixa          numeric(6),
+  valor_bruto                numeric(15,2),
+  valor_liquido              numeric(15,2),
+  acrescimo1                 numeric(15,2) DEFAULT 0,
+  acrescimo2                 numeric(15,2) DEFAULT 0,
+  desconto1                  numeric(15,2) DEFAULT 0,
+  desconto2                  numeric(15,2) DEFAULT 0,
+  data                       date,
+  observacao                 varchar(4000),
+  situacao                   varchar(1) DEFAULT 'P',
+  usuario                    varchar(63) DEFAULT session_user,
+  data_criacao               timestamp(0) DEFAULT LOCALTIMESTAMP(0)
+);
+CREATE INDEX recebimento_fatura_wf_titulo ON orvik_ger.recebimento_fatura_wf (sequencial_titulo_receber);

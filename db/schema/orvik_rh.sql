@@ -17,6 +17,8 @@ CREATE TABLE orvik_rh.funcionario (
   visualizar_titulo_receber      numeric(1) DEFAULT 1,
   -- '1': may change the parties and values of a manual receivable
   alterar_titulo                 varchar(1) DEFAULT '0',
+  -- may delete collection instructions of receivables
+  permite_excluir_instrucoes     numeric(1) DEFAULT 0,
   -- may change the cost distribution of payables
   alterar_distribuicao           numeric(1) DEFAULT 0,
   permite_excluir_distrib_fin    numeric(1) DEFAULT 0,

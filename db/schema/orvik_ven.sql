@@ -368,7 +368,21 @@ CREATE TABLE orvik_ven.parametros (
   ip_nfe                       varchar(60),
   porta_nfe                    numeric(6),
   -- series of the company's service invoices (NFS-e)
-  serie_nfse                   varchar(3)
+  serie_nfse                   varchar(3),
+  -- receivables: the rebate goes on the boleto; the instruction kind that cancels a title
+  desconto_abatimento_boleto   numeric(1) DEFAULT 0,
+  codigo_instrucao_cancelamento  numeric(6),
+  -- collection comments: 1 a user may delete his own; 1 the collection users
+  -- (PARAMETROS_USUARIO_COBRANCA) may delete anyone's
+  bo_permite_usuario_excluir   numeric(1) DEFAULT 0,
+  bo_permite_outros_excluir    numeric(1) DEFAULT 0
+);
+
+-- The collection users of a company.
+CREATE TABLE orvik_ven.parametros_usuario_cobranca (
+  codigo_empresa  numeric(4) NOT NULL REFERENCES orvik_ven.parametros ON DELETE CASCADE,
+  usuario         varchar(63) NOT NULL,
+  PRIMARY KEY (codigo_empresa, usuario)
 );
 
 -- Carriers; ID_ENTIDADE decides whether the carrier is active.

@@ -2,16 +2,21 @@
 
 #include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
+#include "framework/db/UpdateSql.h"
 #include "framework/ui/DBDateEdit.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/DBMemo.h"
 #include "framework/ui/DBText.h"
 #include "framework/ui/FormKit.h"
+#include "framework/ui/GridView.h"
 #include "framework/ui/Guard.h"
+#include "framework/ui/ToolBar.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -42,6 +47,185 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
 
     Q_Parametros = kit.NewQuery("Q_Parametros",
                                 "SELECT /*PRG #4050*/ * FROM ORVIK_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    Q_Documento = kit.NewQuery("Q_Documento",
+                               "SELECT /*PRG #4050*/ SEQUENCIAL_TITULO_RECEBER, NUMERO_DOCUMENTO\n"
+                               "  FROM ORVIK_FIN.V_RELACIONAMENTO_TITULO_RECEB\n"
+                               " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER",
+                               &DS_Documento);
+    // One row a receipt: bank and direct receipts, cheques, invoice receipts
+    // (approved and waiting), and the title itself when it was settled without any.
+    Q_Baixa = kit.NewQuery(
+        "Q_Baixa",
+        "SELECT /*PRG #4050*/ X.* FROM (\n"
+        "SELECT R.DATA, COALESCE(M.DATA, R.DATA) DATA_LIQUIDACAO, R.CODIGO_TIPO_BAIXA TIPO_BAIXA,\n"
+        "       TB.DESCRICAO DESCRICAO_BAIXA, M.CODIGO_ESPECIE_MOVIMENTO ESPECIE, COALESCE(M.DOCUMENTO, '0') DOCUMENTO,\n"
+        "       COALESCE(C.CODIGO_BANCO, 0) BANCO, C.CODIGO_AGENCIA AGENCIA, COALESCE(C.NUMERO_CONTA, '0') CONTA,\n"
+        "       'Aprovação' SITUACAO, R.MOEDA_RECEBIMENTO MOEDA, I.CIFRA, R.VALOR_BRUTO VALOR,\n"
+        "       COALESCE(R.ACRESCIMO1, 0) + COALESCE(R.ACRESCIMO2, 0) ACRESCIMOS,\n"
+        "       COALESCE(R.DESCONTO1, 0) + COALESCE(R.DESCONTO2, 0) DESCONTOS, R.VALOR_LIQUIDO, R.VALOR_COTACAO,\n"
+        "       R.USUARIO, R.DATA_CRIACAO, NULL NUMERO_COMPROVANTE_RETENCAO, CAST(NULL AS date) DATA_PAGAMENTO,\n"
+        "       NULL NUMERO_FATURA, NULL OBSERVACAO\n"
+        "  FROM ORVIK_FIN.RECEBIMENTO_TITULO R\n"
+        "  LEFT JOIN ORVIK_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = R.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
+        "  LEFT JOIN ORVIK_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE\n"
+        "  LEFT JOIN ORVIK_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = R.CODIGO_TIPO_BAIXA\n"
+        "  LEFT JOIN ORVIK_FIN.INDICE I ON I.CODIGO_INDICE = R.MOEDA_RECEBIMENTO\n"
+        " WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
+        "UNION ALL\n"
+        "SELECT R.DATA, NULL, R.CODIGO_TIPO_BAIXA, TB.DESCRICAO, 'PRE', CAST(CP.NUMERO_CHEQUE AS text),\n"
+        "       CP.CODIGO_BANCO, CP.CODIGO_AGENCIA, CP.NUMERO_CONTA, 'Aprovação', R.MOEDA_RECEBIMENTO, I.CIFRA,\n"
+        "       R.VALOR_BRUTO, COALESCE(R.ACRESCIMO1, 0) + COALESCE(R.ACRESCIMO2, 0),\n"
+        "       COALESCE(R.DESCONTO1, 0) + COALESCE(R.DESCONTO2, 0), R.VALOR_LIQUIDO, R.VALOR_COTACAO, R.USUARIO,\n"
+        "       R.DATA_CRIACAO, NULL, NULL, NULL, NULL\n"
+        "  FROM ORVIK_FIN.RECEBIMENTO_TITULO_CHEQUE R\n"
+        "  JOIN ORVIK_FIN.LINK_RECEBIMENTO_CHEQUE L ON L.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE\n"
+        "  JOIN ORVIK_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = L.SEQUENCIAL_CHEQUE_PRE\n"
+        "  LEFT JOIN ORVIK_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = R.CODIGO_TIPO_BAIXA\n"
+        "  LEFT JOIN ORVIK_FIN.INDICE I ON I.CODIGO_INDICE = R.MOEDA_RECEBIMENTO\n"
+        " WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
+        "UNION ALL\n"
+        "SELECT R.DATA, NULL, R.CODIGO_TIPO_BAIXA, TB.DESCRICAO, 'FAT', T.NUMERO_TITULO, 0, NULL, '0', 'Aprovação',\n"
+        "       MO.MOEDA, I.CIFRA, R.VALOR_BRUTO, COALESCE(R.ACRESCIMO1, 0) + COALESCE(R.ACRESCIMO2, 0),\n"
+        "       COALESCE(R.DESCONTO1, 0) + COALESCE(R.DESCONTO2, 0), R.VALOR_LIQUIDO, R.VALOR_COTACAO, R.USUARIO,\n"
+        "       R.DATA_CRIACAO, R.NUMERO_COMPROVANTE_RETENCAO, R.DATA_PAGAMENTO, R.NUMERO_FATURA,\n"
+        "       SUBSTR(R.OBSERVACAO, 1, 240)\n"
+        "  FROM ORVIK_FIN.RECEBIMENTO_FATURA R\n"
+        "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+        "  CROSS JOIN LATERAL (SELECT CASE T.CODIGO_INDICE WHEN CF.MOEDA_ESTRANGEIRA2 THEN CF.MOEDA_ESTRANGEIRA2\n"
+        "                      WHEN CF.MOEDA_ESTRANGEIRA1 THEN CF.MOEDA_ESTRANGEIRA1 ELSE CF.MOEDA_NACIONAL END MOEDA\n"
+        "                      FROM ORVIK.CONFIG_ORVIK CF LIMIT 1) MO\n"
+        "  LEFT JOIN ORVIK_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = R.CODIGO_TIPO_BAIXA\n"
+        "  LEFT JOIN ORVIK_FIN.INDICE I ON I.CODIGO_INDICE = MO.MOEDA\n"
+        " WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
+        "UNION ALL\n"
+        "SELECT R.DATA, NULL, R.CODIGO_TIPO_BAIXA, TB.DESCRICAO, 'FAT', T.NUMERO_TITULO, 0, NULL, '0',\n"
+        "       'Aguardando Aprovação', MO.MOEDA, I.CIFRA, R.VALOR_BRUTO,\n"
+        "       COALESCE(R.ACRESCIMO1, 0) + COALESCE(R.ACRESCIMO2, 0), COALESCE(R.DESCONTO1, 0) + COALESCE(R.DESCONTO2, 0),\n"
+        "       R.VALOR_LIQUIDO, NULL, R.USUARIO, R.DATA_CRIACAO, NULL, NULL, NULL, SUBSTR(R.OBSERVACAO, 1, 240)\n"
+        "  FROM ORVIK_GER.RECEBIMENTO_FATURA_WF R\n"
+        "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+        "  CROSS JOIN LATERAL (SELECT CASE T.CODIGO_INDICE WHEN CF.MOEDA_ESTRANGEIRA2 THEN CF.MOEDA_ESTRANGEIRA2\n"
+        "                      WHEN CF.MOEDA_ESTRANGEIRA1 THEN CF.MOEDA_ESTRANGEIRA1 ELSE CF.MOEDA_NACIONAL END MOEDA\n"
+        "                      FROM ORVIK.CONFIG_ORVIK CF LIMIT 1) MO\n"
+        "  LEFT JOIN ORVIK_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = R.CODIGO_TIPO_BAIXA\n"
+        "  LEFT JOIN ORVIK_FIN.INDICE I ON I.CODIGO_INDICE = MO.MOEDA\n"
+        " WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial AND R.SITUACAO = 'P'\n"
+        "UNION ALL\n"
+        "SELECT T.DATA_BAIXA, NULL, NULL,\n"
+        "       (SELECT MIN(TB.DESCRICAO) FROM ORVIK_FIN.TIPO_BAIXA TB WHERE TB.TIPO = T.CODIGO_TIPO_BAIXA),\n"
+        "       'BAI', T.NUMERO_TITULO, 0, NULL, '0',\n"
+        "       'Aprovação', T.CODIGO_INDICE, I.CIFRA, T.VALOR, 0, 0, T.VALOR_RECEBIDO, NULL, T.USUARIO_BAIXA,\n"
+        "       NULL, NULL, NULL, NULL, NULL\n"
+        "  FROM ORVIK_FIN.TITULO_RECEBER T\n"
+        "  LEFT JOIN ORVIK_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE\n"
+        " WHERE T.SEQUENCIAL_TITULO_RECEBER = :sequencial AND T.DATA_BAIXA IS NOT NULL\n"
+        "   AND NOT EXISTS (SELECT 1 FROM ORVIK_FIN.RECEBIMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_RECEBER = :sequencial)\n"
+        "   AND NOT EXISTS (SELECT 1 FROM ORVIK_FIN.RECEBIMENTO_TITULO F WHERE F.SEQUENCIAL_TITULO_RECEBER = :sequencial)\n"
+        "   AND NOT EXISTS (SELECT 1 FROM ORVIK_FIN.RECEBIMENTO_TITULO_CHEQUE F\n"
+        "                    WHERE F.SEQUENCIAL_TITULO_RECEBER = :sequencial)\n"
+        ") X ORDER BY X.DATA, X.BANCO",
+        &DS_Baixa);
+    Q_Bordero = kit.NewQuery(
+        "Q_Bordero",
+        "SELECT /*PRG #4050*/ B.SEQUENCIAL_BORDERO, B.CODIGO_BANCO, B.CODIGO_BANCO || ' ' || BC.DESCRICAO NOME_BANCO,\n"
+        "       B.CODIGO_EMPRESA_COLIGADA, B.CODIGO_FACTORING, B.CODIGO_EMPRESA, B.TAXA, B.DATA,\n"
+        "       (SELECT COUNT(*) FROM ORVIK_FIN.TITULO_RECEBER X WHERE X.SEQUENCIAL_BORDERO = B.SEQUENCIAL_BORDERO)\n"
+        "         QTD_TITULOS,\n"
+        "       COALESCE(B.VALOR_BRUTO, 0) VALOR_BRUTO, COALESCE(B.VALOR_JUROS, 0) VALOR_JUROS,\n"
+        "       COALESCE(B.VALOR_TARIFA, 0) VALOR_TARIFA, COALESCE(B.VALOR_LIQUIDO, 0) VALOR_LIQUIDO\n"
+        "  FROM ORVIK_FIN.BORDERO B\n"
+        "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_BORDERO = B.SEQUENCIAL_BORDERO\n"
+        "  LEFT JOIN ORVIK_FIN.BANCO BC ON BC.CODIGO_BANCO = B.CODIGO_BANCO\n"
+        " WHERE B.SEQUENCIAL_BORDERO = :SEQUENCIAL AND T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
+    qryTituloReceberBoleto = kit.NewQuery(
+        "qryTituloReceberBoleto",
+        "SELECT /*PRG #4050*/ ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, BOLETO_IMPRESSO, NOME_ARQUIVO,\n"
+        "       USUARIO_CRIACAO, DATA_CRIACAO, ORIGEM, VALOR_BOLETO, JUSTIFICATIVA,\n"
+        "       CASE ORIGEM WHEN 'A' THEN 'Faturamento' ELSE 'Manual' END DESCRICAO_ORIGEM\n"
+        "  FROM ORVIK_FIN.TITULO_RECEBER_BOLETO\n"
+        " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER\n"
+        " ORDER BY DATA_CRIACAO DESC");
+    dsTituloReceberBoleto = new DataSource(this);
+    dsTituloReceberBoleto->setObjectName("dsTituloReceberBoleto");
+    dsTituloReceberBoleto->SetDataSet(qryTituloReceberBoleto);
+    Q_Instrucao = kit.NewQuery(
+        "Q_Instrucao",
+        "SELECT /*PRG #4050*/ IT.DATA, IT.DATA_CRIACAO, IT.CODIGO_INSTRUCAO_COBRANCA, IT.USUARIO, IT.COMPLEMENTO,\n"
+        "       IT.SEQUENCIAL_INSTRUCAO_RECEBER, IT.SEQUENCIAL_TITULO_RECEBER, IT.SITUACAO_APROVACAO,\n"
+        "       IT.ID_BOLETIM_OCORRENCIA_DEV, IT.OBSERVACAO, IT.USUARIO_CRIACAO USERNAME, IC.DESCRICAO,\n"
+        "       IC.NECESSITA_APROVACAO, IC.CAMPO_MODIFICACAO, R.NUMERO_REMESSA, R.DATA DATA_REMESSA,\n"
+        "       RT.DATA DATA_RETORNO, RT.SEQUENCIAL_RETORNO, SUBSTR(IT.OBSERVACAO, 1, 250) OBSERVACAO_MOSTRAR,\n"
+        "       (SELECT A.USUARIO FROM ORVIK_FIN.TITULO_PAGAR_APROVACAO A WHERE A.TIPO = 'V'\n"
+        "           AND A.SEQUENCIAL_INSTRUCAO_RECEBER = IT.SEQUENCIAL_INSTRUCAO_RECEBER ORDER BY A.DATA DESC LIMIT 1)\n"
+        "         USUARIO_VISTO,\n"
+        "       (SELECT TO_CHAR(MAX(A.DATA), 'DD/MM/YYYY HH24:MI:SS') FROM ORVIK_FIN.TITULO_PAGAR_APROVACAO A\n"
+        "         WHERE A.TIPO = 'V' AND A.SEQUENCIAL_INSTRUCAO_RECEBER = IT.SEQUENCIAL_INSTRUCAO_RECEBER) DATA_VISTO,\n"
+        "       (SELECT A.USUARIO FROM ORVIK_FIN.TITULO_PAGAR_APROVACAO A WHERE A.TIPO = 'A'\n"
+        "           AND A.SEQUENCIAL_INSTRUCAO_RECEBER = IT.SEQUENCIAL_INSTRUCAO_RECEBER ORDER BY A.DATA DESC LIMIT 1)\n"
+        "         USUARIO_APROVACAO,\n"
+        "       (SELECT TO_CHAR(MAX(A.DATA), 'DD/MM/YYYY HH24:MI:SS') FROM ORVIK_FIN.TITULO_PAGAR_APROVACAO A\n"
+        "         WHERE A.TIPO = 'A' AND A.SEQUENCIAL_INSTRUCAO_RECEBER = IT.SEQUENCIAL_INSTRUCAO_RECEBER) DATA_APROVACAO\n"
+        "  FROM ORVIK_FIN.INSTRUCAO_TITULO IT\n"
+        "  JOIN ORVIK_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA\n"
+        "  LEFT JOIN ORVIK_FIN.REMESSA R ON R.SEQUENCIAL_REMESSA = IT.SEQUENCIAL_REMESSA\n"
+        "  LEFT JOIN ORVIK_FIN.RETORNO RT ON RT.SEQUENCIAL_RETORNO = IT.SEQUENCIAL_RETORNO\n"
+        " WHERE IT.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL\n"
+        " ORDER BY IT.DATA_CRIACAO, IT.SEQUENCIAL_INSTRUCAO_RECEBER");
+    DSQ_Instrucao_Titulo = new DataSource(this);
+    DSQ_Instrucao_Titulo->setObjectName("DSQ_Instrucao_Titulo");
+    DSQ_Instrucao_Titulo->SetDataSet(Q_Instrucao);
+    DSQ_Instrucao_Titulo->AutoEdit = false;
+    Upd_Instrucao = NewUpdateSql(this, Q_Instrucao,
+                                 {"ORVIK_FIN.INSTRUCAO_TITULO",
+                                  {"SEQUENCIAL_INSTRUCAO_RECEBER", "CODIGO_INSTRUCAO_COBRANCA", "SEQUENCIAL_TITULO_RECEBER",
+                                   "DATA", "USUARIO", "COMPLEMENTO", "OBSERVACAO", "DATA_CRIACAO"},
+                                  {"SEQUENCIAL_INSTRUCAO_RECEBER"}});
+    Upd_Instrucao->setObjectName("Upd_Instrucao");
+    // Only the observation of a stored instruction changes.
+    Upd_Instrucao->ModifySQL.SetText(QStringLiteral("UPDATE /*PRG #4050*/ ORVIK_FIN.INSTRUCAO_TITULO SET OBSERVACAO = "
+                                                    ":OBSERVACAO\nWHERE SEQUENCIAL_INSTRUCAO_RECEBER = "
+                                                    ":OLD_SEQUENCIAL_INSTRUCAO_RECEBER"));
+    Q_Observacao = kit.NewQuery("Q_Observacao",
+                                "SELECT /*PRG #4050*/ ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER,\n"
+                                "       OBSERVACAO1 DIA, OBSERVACAO2 N_NOTA, OBSERVACAO3 SERIE, OBSERVACAO4 VALOR\n"
+                                "  FROM ORVIK_FIN.TITULO_RECEBER_OBSERVACAO WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL\n"
+                                " ORDER BY ID_TITULO_RECEBER_OBSERVACAO",
+                                &DS_Observacao);
+    NewUpdateSql(this, Q_Observacao,
+                 {"ORVIK_FIN.TITULO_RECEBER_OBSERVACAO",
+                  {"ID_TITULO_RECEBER_OBSERVACAO", "SEQUENCIAL_TITULO_RECEBER", "OBSERVACAO1", "OBSERVACAO2",
+                   "OBSERVACAO3", "OBSERVACAO4"},
+                  {"ID_TITULO_RECEBER_OBSERVACAO"},
+                  {{"OBSERVACAO1", ":DIA"}, {"OBSERVACAO2", ":N_NOTA"}, {"OBSERVACAO3", ":SERIE"}, {"OBSERVACAO4", ":VALOR"}}})
+        ->setObjectName("Upd_Observacao");
+    // The whole comment is read (the list shows its start), so that changing
+    // a long comment keeps its end.
+    Q_Comentario = kit.NewQuery(
+        "Q_Comentario",
+        "SELECT /*PRG #4050*/ DATA_OCORRENCIA, DATA_PROX_OCORRENCIA, COMENTARIO, SUBSTR(COMENTARIO, 1, 200) COMENTARIO_MOSTRAR,\n"
+        "       USUARIO, ID_COMENTARIO_TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER, ID_OCORRENCIA_TITULO_RECEBER,\n"
+        "       SEQUENCIAL_CHEQUE_PRE\n"
+        "  FROM ORVIK_FIN.COMENTARIO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER\n"
+        " ORDER BY DATA_OCORRENCIA DESC");
+    Ds_Comentario = new DataSource(this);
+    Ds_Comentario->setObjectName("Ds_Comentario");
+    Ds_Comentario->SetDataSet(Q_Comentario);
+    NewUpdateSql(this, Q_Comentario,
+                 {"ORVIK_FIN.COMENTARIO_TITULO_RECEBER",
+                  {"ID_COMENTARIO_TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER", "COMENTARIO", "DATA_OCORRENCIA", "USUARIO",
+                   "DATA_PROX_OCORRENCIA", "ID_OCORRENCIA_TITULO_RECEBER", "SEQUENCIAL_CHEQUE_PRE"},
+                  {"ID_COMENTARIO_TITULO_RECEBER"}})
+        ->setObjectName("Upd_Comentario");
+    QParametroVenda = kit.NewQuery("QParametroVenda",
+                                   "SELECT /*PRG #4050*/ P.BO_PERMITE_USUARIO_EXCLUIR, P.BO_PERMITE_OUTROS_EXCLUIR, U.USUARIO\n"
+                                   "  FROM ORVIK_VEN.PARAMETROS P\n"
+                                   "  LEFT JOIN ORVIK_VEN.PARAMETROS_USUARIO_COBRANCA U ON U.CODIGO_EMPRESA = "
+                                   "P.CODIGO_EMPRESA\n"
+                                   "       AND UPPER(U.USUARIO) = UPPER(:USUARIO)\n"
+                                   " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    Q_ParametrosVenda = kit.NewQuery("Q_ParametrosVenda",
+                                     "SELECT /*PRG #4050*/ DESCONTO_ABATIMENTO_BOLETO, CODIGO_INSTRUCAO_CANCELAMENTO\n"
+                                     "  FROM ORVIK_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
 
     auto *formLayout = static_cast<QVBoxLayout *>(layout());
     auto campo = [this](const char *nome) { return Bind{DS_Titulo_Receber, QLatin1String(nome)}; };
@@ -117,6 +301,9 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
         FormRows rows(kit, lado);
         rows.Line(RG_Origem, "RG_Origem");
         kit.Caption(RG_Origem, QT_TR_NOOP("Origem"));
+        rows.Row(QT_TR_NOOP("Documento Origem"), "Label_DocumentoOrigem")
+            .Add(DBText_DocumentoOrigem, "DBText_DocumentoOrigem", Bind{DS_Documento, QStringLiteral("NUMERO_DOCUMENTO")});
+        Label_DocumentoOrigem = lado->findChild<QLabel *>("Label_DocumentoOrigem");
         FormRows u = rows.Group(GB_Usuarios, "GB_Usuarios", QT_TR_NOOP("Usuários"));
         u.Row(QT_TR_NOOP("Criação"))
             .Add(DBText_UsuarioCriacao, "DBText_UsuarioCriacao", campo("USUARIO_CRIACAO"), 110)
@@ -239,6 +426,129 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
     FormRows(kit, obs).Row(QT_TR_NOOP("Observação")).Add(DBMemo_Observacao, "DBMemo_Observacao", campo("OBSERVACAO"));
     DBMemo_Observacao->setMinimumHeight(60);
     documento->addWidget(obs, 1);
+
+    auto botoes = [&](QWidget *pagina, std::initializer_list<std::pair<SpeedButton **, const char *>> lista,
+                      std::initializer_list<const char *> legendas) {
+        auto *coluna = new QVBoxLayout(pagina);
+        coluna->setContentsMargins(4, 4, 4, 4);
+        auto *barra = new QHBoxLayout;
+        coluna->addLayout(barra);
+        auto legenda = legendas.begin();
+        for (const auto &[botao, nome] : lista)
+            barra->addWidget(*botao = kit.TextButton(pagina, QLatin1String(nome), *legenda++, 100));
+        barra->addStretch(1);
+        return coluna;
+    };
+    {
+        QVBoxLayout *coluna = botoes(TS_Instrucoes,
+                                     {{&B_AdicionaInstrucao, "B_AdicionaInstrucao"},
+                                      {&B_ModificaInstrucao, "B_ModificaInstrucao"},
+                                      {&B_ExcluiInstrucao, "B_ExcluiInstrucao"}},
+                                     {QT_TR_NOOP("Adiciona"), QT_TR_NOOP("Modifica"), QT_TR_NOOP("Exclui")});
+        cxGridInstrucao = kit.Grid(TS_Instrucoes, "cxGridInstrucao", tvInstrucao, "tvInstrucao", DSQ_Instrucao_Titulo);
+        struct Coluna {
+            const char *campo;
+            const char *legenda;
+            int largura;
+        };
+        const Coluna colunas[] = {
+            {"SEQUENCIAL_INSTRUCAO_RECEBER", QT_TR_NOOP("Chave"), 70},
+            {"DATA", QT_TR_NOOP("Data"), 110},
+            {"USERNAME", QT_TR_NOOP("Usuário"), 90},
+            {"CODIGO_INSTRUCAO_COBRANCA", QT_TR_NOOP("Instrução"), 70},
+            {"DESCRICAO", QT_TR_NOOP("Descrição"), 200},
+            {"COMPLEMENTO", QT_TR_NOOP("Complemento"), 100},
+            {"OBSERVACAO_MOSTRAR", QT_TR_NOOP("Observação"), 220},
+            {"NUMERO_REMESSA", QT_TR_NOOP("Remessa"), 70},
+            {"SEQUENCIAL_RETORNO", QT_TR_NOOP("Retorno"), 70},
+            {"DATA_REMESSA", QT_TR_NOOP("Data Remessa"), 90},
+            {"DATA_RETORNO", QT_TR_NOOP("Data Retorno"), 90},
+            {"USUARIO_VISTO", QT_TR_NOOP("Usuário Visto"), 90},
+            {"DATA_VISTO", QT_TR_NOOP("Data Visto"), 130},
+            {"USUARIO_APROVACAO", QT_TR_NOOP("Usuário Aprovação"), 110},
+            {"DATA_APROVACAO", QT_TR_NOOP("Data Aprovação"), 130},
+            {"DATA_CRIACAO", QT_TR_NOOP("Data Criação"), 130},
+        };
+        for (const Coluna &c : colunas)
+            kit.Column(tvInstrucao, QStringLiteral("tvInstrucao") + QLatin1String(c.campo), QLatin1String(c.campo),
+                       c.legenda, c.largura)
+                ->SetEditing(false);
+        PopupMenuInstrucao = new QMenu(this);
+        PopupMenuInstrucao->setObjectName("PopupMenuInstrucao");
+        AdicionaInstrucao1 = NewMenuItem(PopupMenuInstrucao, "AdicionaInstrucao1", QKeySequence());
+        kit.Caption(AdicionaInstrucao1, QT_TR_NOOP("Adiciona"));
+        ExcluiInstrucao1 = NewMenuItem(PopupMenuInstrucao, "ExcluiInstrucao1", QKeySequence());
+        kit.Caption(ExcluiInstrucao1, QT_TR_NOOP("Exclui"));
+        SetPopupMenu(cxGridInstrucao, PopupMenuInstrucao);
+        coluna->addWidget(cxGridInstrucao, 1);
+    }
+    {
+        QVBoxLayout *coluna = botoes(TS_Observacoes,
+                                     {{&B_AdicionaObservacao, "B_AdicionaObservacao"},
+                                      {&B_ModificaObservacao, "B_ModificaObservacao"},
+                                      {&B_ExcluiObservacao, "B_ExcluiObservacao"}},
+                                     {QT_TR_NOOP("Adiciona"), QT_TR_NOOP("Modifica"), QT_TR_NOOP("Exclui")});
+        cxGridObservacao = kit.Grid(TS_Observacoes, "cxGridObservacao", tvObservacao, "tvObservacao", DS_Observacao);
+        kit.Column(tvObservacao, "tvObservacaoDIA", "DIA", QT_TR_NOOP("Dia"), 80);
+        kit.Column(tvObservacao, "tvObservacaoN_NOTA", "N_NOTA", QT_TR_NOOP("Nota Nº"), 100);
+        kit.Column(tvObservacao, "tvObservacaoSERIE", "SERIE", QT_TR_NOOP("Série"), 60);
+        kit.Column(tvObservacao, "tvObservacaoVALOR", "VALOR", QT_TR_NOOP("Valor"), 120);
+        coluna->addWidget(cxGridObservacao, 1);
+    }
+    {
+        QVBoxLayout *coluna = botoes(TS_Comentarios,
+                                     {{&B_AdicionaComentario, "B_AdicionaComentario"},
+                                      {&B_ModificaComentario, "B_ModificaComentario"},
+                                      {&B_ExcluiComentario, "B_ExcluiComentario"}},
+                                     {QT_TR_NOOP("Adiciona"), QT_TR_NOOP("Modifica"), QT_TR_NOOP("Exclui")});
+        kit.Hint(B_ModificaComentario, QT_TR_NOOP("O comentário só poderá ser alterado pelo mesmo usuário que criou."));
+        kit.Hint(B_ExcluiComentario,
+                 QT_TR_NOOP("A exclusão só será possível caso os paramêtros de venda estejam configurados."));
+        cxGridComentario = kit.Grid(TS_Comentarios, "cxGridComentario", tvComentario, "tvComentario", Ds_Comentario);
+        kit.Column(tvComentario, "tvComentarioDATA_OCORRENCIA", "DATA_OCORRENCIA", QT_TR_NOOP("Data"), 130)
+            ->SetEditing(false);
+        kit.Column(tvComentario, "tvComentarioCOMENTARIO", "COMENTARIO_MOSTRAR", QT_TR_NOOP("Comentário"), 420)
+            ->SetEditing(false);
+        kit.Column(tvComentario, "tvComentarioDATA_PROX_OCORRENCIA", "DATA_PROX_OCORRENCIA",
+                   QT_TR_NOOP("Próx. Acompanhamento"), 130)
+            ->SetEditing(false);
+        kit.Column(tvComentario, "tvComentarioUSUARIO", "USUARIO", QT_TR_NOOP("Usuário"), 100)->SetEditing(false);
+        coluna->addWidget(cxGridComentario, 1);
+    }
+
+    cxGridBoleto = kit.Grid(TS_Boleto, "cxGridBoleto", tvBoleto, "tvBoleto", dsTituloReceberBoleto);
+    kit.Column(tvBoleto, "tvBoletoDESCRICAO_ORIGEM", "DESCRICAO_ORIGEM", QT_TR_NOOP("Origem"), 100);
+    kit.Column(tvBoleto, "tvBoletoDATA_CRIACAO", "DATA_CRIACAO", QT_TR_NOOP("Criação"), 130);
+    kit.Column(tvBoleto, "tvBoletoUSUARIO_CRIACAO", "USUARIO_CRIACAO", QT_TR_NOOP("Usuário"), 110);
+    kit.Column(tvBoleto, "tvBoletoVALOR_BOLETO", "VALOR_BOLETO", QT_TR_NOOP("Valor Boleto"), 110);
+    kit.Column(tvBoleto, "tvBoletoJUSTIFICATIVA", "JUSTIFICATIVA", QT_TR_NOOP("Justificativa"), 300);
+    (new QVBoxLayout(TS_Boleto))->addWidget(cxGridBoleto, 1);
+
+    cxGridBaixa = kit.Grid(TS_HistoricoRecebimento, "cxGridBaixa", tvBaixa, "tvBaixa", DS_Baixa);
+    kit.Column(tvBaixa, "tvBaixaDATA", "DATA", QT_TR_NOOP("Recebimento"), 90);
+    kit.Column(tvBaixa, "tvBaixaDATA_LIQUIDACAO", "DATA_LIQUIDACAO", QT_TR_NOOP("Crédito Conta"), 90);
+    kit.Column(tvBaixa, "tvBaixaTIPO_BAIXA", "TIPO_BAIXA", QT_TR_NOOP("Tipo Baixa"), 70);
+    kit.Column(tvBaixa, "tvBaixaDESCRICAO_BAIXA", "DESCRICAO_BAIXA", QT_TR_NOOP("Descrição"), 140);
+    kit.Column(tvBaixa, "tvBaixaESPECIE", "ESPECIE", QT_TR_NOOP("Espécie"), 60);
+    kit.Column(tvBaixa, "tvBaixaDOCUMENTO", "DOCUMENTO", QT_TR_NOOP("Documento"), 90);
+    kit.Column(tvBaixa, "tvBaixaBANCO", "BANCO", QT_TR_NOOP("Banco"), 60);
+    kit.Column(tvBaixa, "tvBaixaAGENCIA", "AGENCIA", QT_TR_NOOP("Agência"), 60);
+    kit.Column(tvBaixa, "tvBaixaCONTA", "CONTA", QT_TR_NOOP("Conta"), 80);
+    kit.Column(tvBaixa, "tvBaixaSITUACAO", "SITUACAO", QT_TR_NOOP("Situação"), 140);
+    kit.Column(tvBaixa, "tvBaixaCIFRA", "CIFRA", QT_TR_NOOP("Moeda"), 60);
+    kit.Column(tvBaixa, "tvBaixaVALOR", "VALOR", QT_TR_NOOP("Valor"), 100);
+    kit.Column(tvBaixa, "tvBaixaACRESCIMOS", "ACRESCIMOS", QT_TR_NOOP("Acréscimos"), 90);
+    kit.Column(tvBaixa, "tvBaixaDESCONTOS", "DESCONTOS", QT_TR_NOOP("Descontos"), 90);
+    kit.Column(tvBaixa, "tvBaixaVALOR_LIQUIDO", "VALOR_LIQUIDO", QT_TR_NOOP("Valor Líquido"), 100);
+    kit.Column(tvBaixa, "tvBaixaVALOR_COTACAO", "VALOR_COTACAO", QT_TR_NOOP("Cotação"), 80);
+    kit.Column(tvBaixa, "tvBaixaUSUARIO", "USUARIO", QT_TR_NOOP("Usuário"), 90);
+    kit.Column(tvBaixa, "tvBaixaDATA_CRIACAO", "DATA_CRIACAO", QT_TR_NOOP("Data Criação"), 130);
+    kit.Column(tvBaixa, "tvBaixaNUMERO_COMPROVANTE_RETENCAO", "NUMERO_COMPROVANTE_RETENCAO",
+               QT_TR_NOOP("Comprov. Retenção"), 110);
+    kit.Column(tvBaixa, "tvBaixaDATA_PAGAMENTO", "DATA_PAGAMENTO", QT_TR_NOOP("Data Pagto"), 90);
+    kit.Column(tvBaixa, "tvBaixaNUMERO_FATURA", "NUMERO_FATURA", QT_TR_NOOP("Fatura"), 90);
+    kit.Column(tvBaixa, "tvBaixaOBSERVACAO", "OBSERVACAO", QT_TR_NOOP("Observação"), 200);
+    (new QVBoxLayout(TS_HistoricoRecebimento))->addWidget(cxGridBaixa, 1);
 
     for (TDBEdit *e : {DBEdit_NumeroBanco, DBEdit_NossoNumeroCorrespondente, DBEdit_NotaSaida, DBEdit_EspecieNota,
                        DBEdit_SerieNota})

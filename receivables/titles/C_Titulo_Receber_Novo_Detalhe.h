@@ -21,7 +21,12 @@ class TDBDateEdit;
 class TDBEdit;
 class TDBMemo;
 class TDBText;
+class TcxGrid;
+class TcxGridTableView;
+class UpdateSql;
+class MenuItem;
 } // namespace orvik
+class QMenu;
 
 // The origin group: a click of the user writes the origin at once and then
 // runs OnUserClick (a value shown from the record runs only OnClick).
@@ -41,6 +46,22 @@ public:
 
     orvik::DataSource *DS_Titulo_Receber;   // the list's
     orvik::Query *Q_Parametros = nullptr;    // finance parameters of the title's company
+    orvik::Query *Q_Documento = nullptr;     // the documents the title came from
+    orvik::DataSource *DS_Documento = nullptr;
+    orvik::Query *Q_Baixa = nullptr;         // receipt history
+    orvik::DataSource *DS_Baixa = nullptr;
+    orvik::Query *Q_Bordero = nullptr;       // the negotiation batch of the title
+    orvik::Query *qryTituloReceberBoleto = nullptr;  // boleto history
+    orvik::DataSource *dsTituloReceberBoleto = nullptr;
+    orvik::Query *Q_ParametrosVenda = nullptr;       // sales parameters of the title's company
+    orvik::Query *Q_Instrucao = nullptr;     // the title's collection instructions
+    orvik::DataSource *DSQ_Instrucao_Titulo = nullptr;
+    orvik::UpdateSql *Upd_Instrucao = nullptr;
+    orvik::Query *Q_Observacao = nullptr;    // free observation rows
+    orvik::DataSource *DS_Observacao = nullptr;
+    orvik::Query *Q_Comentario = nullptr;    // collection follow-up comments
+    orvik::DataSource *Ds_Comentario = nullptr;
+    orvik::Query *QParametroVenda = nullptr; // who may delete comments
 
     orvik::SpeedButton *b_parcela = nullptr;
     orvik::SpeedButton *b_aprovacao = nullptr;
@@ -95,6 +116,8 @@ public:
     orvik::TDBEdit *DBEdit_ContaCorrespondente = nullptr;
     orvik::TDBText *DBText_ContaCorrespondente = nullptr;
     TOrigemReceberRadioGroup *RG_Origem = nullptr;
+    QLabel *Label_DocumentoOrigem = nullptr;
+    orvik::TDBText *DBText_DocumentoOrigem = nullptr;
     QGroupBox *GB_Usuarios = nullptr;
     orvik::TDBText *DBText_UsuarioCriacao = nullptr;
     orvik::TDBText *DBText_DataCriacao = nullptr;
@@ -148,6 +171,32 @@ public:
     orvik::TDBEdit *DBEdit_SerieNota = nullptr;
     orvik::TDBMemo *DBMemo_Observacao = nullptr;
     QGroupBox *pnlFechamentoCambio = nullptr;
+
+    // "Instruções", "Observações" and "Comentários".
+    orvik::SpeedButton *B_AdicionaInstrucao = nullptr;
+    orvik::SpeedButton *B_ModificaInstrucao = nullptr;
+    orvik::SpeedButton *B_ExcluiInstrucao = nullptr;
+    orvik::TcxGrid *cxGridInstrucao = nullptr;
+    orvik::TcxGridTableView *tvInstrucao = nullptr;
+    QMenu *PopupMenuInstrucao = nullptr;
+    orvik::MenuItem *AdicionaInstrucao1 = nullptr;
+    orvik::MenuItem *ExcluiInstrucao1 = nullptr;
+    orvik::SpeedButton *B_AdicionaObservacao = nullptr;
+    orvik::SpeedButton *B_ModificaObservacao = nullptr;
+    orvik::SpeedButton *B_ExcluiObservacao = nullptr;
+    orvik::TcxGrid *cxGridObservacao = nullptr;
+    orvik::TcxGridTableView *tvObservacao = nullptr;
+    orvik::SpeedButton *B_AdicionaComentario = nullptr;
+    orvik::SpeedButton *B_ModificaComentario = nullptr;
+    orvik::SpeedButton *B_ExcluiComentario = nullptr;
+    orvik::TcxGrid *cxGridComentario = nullptr;
+    orvik::TcxGridTableView *tvComentario = nullptr;
+
+    // "Boleto" and "Histórico Recebimento".
+    orvik::TcxGrid *cxGridBoleto = nullptr;
+    orvik::TcxGridTableView *tvBoleto = nullptr;
+    orvik::TcxGrid *cxGridBaixa = nullptr;
+    orvik::TcxGridTableView *tvBaixa = nullptr;
     orvik::TDBDateEdit *DBDate_FechamentoCambio = nullptr;
     orvik::TDBEdit *DBEdit_ValorFechamentoCambio = nullptr;
 };

@@ -14,11 +14,14 @@
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/DBMemo.h"
 #include "framework/ui/DBText.h"
+#include "framework/ui/GridView.h"
 #include "framework/ui/Guard.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
 #include "framework/ui/ToolBar.h"
 #include "receivables/titles/DevolucaoTitulos.h"
+#include "receivables/titles/U_Acompanhamento_Titulo_Receber.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "receivables/titles/NotasSaidaAbertas.h"
 #include "receivables/titles/TituloReceberRelatorio.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
@@ -135,6 +138,39 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget *owner, D
             PesquisarConta = true;
     };
     RG_Origem->OnUserClick = [this](QObject *s) { RG_OrigemClick(s); };
+    B_AdicionaInstrucao->OnClick = [this](QObject *s) { B_AdicionaInstrucaoClick(s); };
+    B_ModificaInstrucao->OnClick = [this](QObject *s) { B_ModificaInstrucaoClick(s); };
+    B_ExcluiInstrucao->OnClick = [this](QObject *s) { B_ExcluiInstrucaoClick(s); };
+    AdicionaInstrucao1->OnClick = [this](QObject *) {
+        if (B_AdicionaInstrucao->isEnabled())
+            B_AdicionaInstrucao->Click();
+    };
+    ExcluiInstrucao1->OnClick = [this](QObject *) {
+        if (B_ExcluiInstrucao->isEnabled())
+            B_ExcluiInstrucao->Click();
+    };
+    QObject::connect(tvInstrucao->Site(), &QAbstractItemView::doubleClicked, this,
+                     [this](const QModelIndex &) { Guard(this, [&] { tvInstrucaoDblClick(cxGridInstrucao); }); });
+    Q_Instrucao->OnNewRecord = [this](Query &q) { Q_InstrucaoNewRecord(q); };
+    Q_Instrucao->BeforePost = [this](Query &q) { Q_InstrucaoBeforePost(q); };
+    Q_Instrucao->AfterPost = [this](Query &q) { Q_InstrucaoAfterPost(q); };
+    Q_Instrucao->BeforeDelete = [this](Query &q) { Q_InstrucaoBeforeDelete(q); };
+    Q_Instrucao->AfterScroll = [this](Query &q) { Q_InstrucaoAfterScroll(q); };
+    Q_Instrucao->AfterOpen = [this](Query &q) { Q_InstrucaoAfterScroll(q); };
+    B_AdicionaObservacao->OnClick = [this](QObject *s) { B_AdicionaObservacaoClick(s); };
+    B_ModificaObservacao->OnClick = [this](QObject *s) { B_ModificaObservacaoClick(s); };
+    B_ExcluiObservacao->OnClick = [this](QObject *s) { B_ExcluiObservacaoClick(s); };
+    Q_Observacao->OnNewRecord = [this](Query &q) { Q_ObservacaoNewRecord(q); };
+    Q_Observacao->AfterPost = [this](Query &q) { Q_ObservacaoAfterPost(q); };
+    B_AdicionaComentario->OnClick = [this](QObject *s) { B_AdicionaComentarioClick(s); };
+    B_ModificaComentario->OnClick = [this](QObject *s) { B_ModificaComentarioClick(s); };
+    B_ExcluiComentario->OnClick = [this](QObject *s) { B_ExcluiComentarioClick(s); };
+    QObject::connect(tvComentario->Site(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &) {
+        Guard(this, [&] { B_ModificaComentarioClick(cxGridComentario); });
+    });
+    Q_Comentario->OnNewRecord = [this](Query &q) { Q_ComentarioNewRecord(q); };
+    QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
+                     [this](int) { Guard(this, [&] { PageControl1Change(PageControl1); }); });
     b_parcela->OnClick = [this](QObject *s) { b_parcelaClick(s); };
     b_aprovacao->OnClick = [this](QObject *s) { b_aprovacaoClick(s); };
 
@@ -314,6 +350,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormCreate(QObject *Sender)
     RG_Origem->SetDataField(QStringLiteral("ORIGEM"));
     ImpressaoBoletoPelaTelaTituloReceber = false;
     vErroHomologacao = false;
+    // Observation rows are saved with the title, in its transaction.
+    DetailTables << Q_Observacao;
+    F_Titulo_Receber_Novo_Detalhe_Instrucao = CreateForm<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(this);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject *Sender)
@@ -346,6 +385,11 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject *Sender)
         Q_Parametros->FieldByName(QStringLiteral("CODIGO_ESPECIE_COBRANCA")).AsInteger() == 0;
     Label_Emissao->setText(semEspecieCobranca ? tr("Movimento") : tr("Emissão"));
 
+    reabre(Q_Documento, "SEQUENCIAL_TITULO_RECEBER", campo("SEQUENCIAL_TITULO_RECEBER").Value());
+    const bool faturamento = campo("ORIGEM").AsString() == QLatin1String("F");
+    Label_DocumentoOrigem->setVisible(faturamento);
+    DBText_DocumentoOrigem->setVisible(faturamento);
+
     FirstTabField = DBEdit_Local;
     if (!ImpressaoBoletoPelaTelaTituloReceber)
         TCF_Titulo_Receber_Novo_Detalhe::FormShow(Sender);
@@ -355,6 +399,14 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject *Sender)
     if (!insercao && plano_contas_unificado == 1)
         verifica_conta_contabil(campo("CODIGO_EMPENHO").Value());
     pnlCorrespondente->setVisible(!Vazio(campo("SEQ_CONTA_CORRESPONDENTE")));
+    reabre(Q_Baixa, "sequencial", campo("CHAVE").Value());
+    Q_Bordero->Close();
+    Q_Bordero->ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(campo("SEQUENCIAL_BORDERO").Value());
+    Q_Bordero->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(campo("CHAVE").Value());
+    Q_Bordero->Open();
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_Negociacao), !Q_Bordero->IsEmpty());
+    AbreInstrucoes();
+    AbreObservacoes();
     const int obs = PageControl1->indexOf(TS_Observacoes);
     PageControl1->setTabVisible(obs, Configuracao("CODIGO_COOPERATIVA").toInt() > 0);
     Label_CNPJ->setText(
@@ -368,7 +420,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject *Sender)
     SaiBanco();
     SaiEmpresa();
     PageControl1->setTabVisible(PageControl1->indexOf(TS_LucrosPerdas), Configuracao("CONTROLA_LUCRO_PERDA").toInt() == 1);
-    regraDataDesconto();
+    TravasInstrucao();
     camposEditaveis();
     travaBancoDaEspecie();
     gerou_parcela = false;
@@ -396,6 +448,12 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject *Sender)
     const bool estrangeira = !Vazio(campo("CODIGO_INDICE")) && campo("CODIGO_INDICE").AsInteger() != nacional.toLongLong();
     Label_CotacaoDia->setVisible(estrangeira);
     DBText_CotacaoDia->setVisible(estrangeira);
+    // A title with receipts keeps its currency.
+    if (b_Moeda->isEnabled()) {
+        const bool recebido = !Q_Baixa->IsEmpty();
+        DBEdit_Moeda->setEnabled(!recebido);
+        b_Moeda->setEnabled(!recebido);
+    }
     SaiEmpresa();
     if (!insercao && !Valor(QStringLiteral("SELECT 1 FROM ORVIK_FIN.ADIANTAMENTO_RESARCIMENTO WHERE "
                                           "SEQUENCIAL_TITULO_RECEBER = :c"),
@@ -429,8 +487,12 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject *Sender)
             }
         }
     }
+    reabre(qryTituloReceberBoleto, "SEQUENCIAL_TITULO_RECEBER", campo("CHAVE").Value());
     Label_Cifra1->setText(estrangeira ? campo("CIFRA_MOEDA_NACIONAL").AsString() : QString());
     Label_Cifra2->setText(Label_Cifra1->text());
+    reabre(Q_ParametrosVenda, "CODIGO_EMPRESA", campo("CODIGO_EMPRESA").Value());
+    delete F_Acompanhamento;
+    F_Acompanhamento = CreateForm<TF_Acompanhamento_Titulo_Receber>(this, Ds_Comentario);
 
     if (campo("SEQUENCIAL_ROMANEIO").AsInteger() > 0) {
         RG_Origem->setEnabled(false);
@@ -444,6 +506,36 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject *Sender)
         campo("SITUACAO_APROVACAO").AsString() != QLatin1String("P"))
         CamposTravados();
     m_mostrando = false;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::reabre(Query *q, const char *parametro, const QVariant &valor)
+{
+    q->Close();
+    q->ParamByName(QLatin1String(parametro)).SetValue(valor);
+    q->Open();
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::PossuiInstrucaoCampo(const QString &codigo) const
+{
+    if (!m_lista || Vazio(campo("CHAVE")))
+        return false;
+    return !Valor(QStringLiteral("SELECT /*PRG #4050*/ 1 FROM ORVIK_FIN.INSTRUCAO_TITULO IT\n"
+                                 "  JOIN ORVIK_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO_COBRANCA = "
+                                 "IT.CODIGO_INSTRUCAO_COBRANCA\n"
+                                 " WHERE IT.SEQUENCIAL_TITULO_RECEBER = :CHAVE AND IC.CAMPO_MODIFICACAO = :CAMPO LIMIT 1"),
+                  {{"CHAVE", campo("CHAVE").Value()}, {"CAMPO", codigo.toUpper()}})
+                .isNull();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::TravasInstrucao()
+{
+    if (!m_lista)
+        return;
+    const bool desconto = !PossuiInstrucaoCampo(QStringLiteral("T"));
+    habilita({DBEdit_Desconto, DBDate_Desconto}, desconto);
+    regraDataDesconto();
+    const bool local = !PossuiInstrucaoCampo(QStringLiteral("L"));
+    habilita({DBEdit_Local, b_Local}, local);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::CamposAbertos()
@@ -661,12 +753,16 @@ void TF_Titulo_Receber_Novo_Detalhe::Grava()
         if (q.State() != DataSetState::Browse)
             q.Post();
         q.ApplyUpdates();
+        if (Q_Observacao->Active()) {
+            Q_Observacao->Post();
+            Q_Observacao->ApplyUpdates();
+        }
         if (m_lista)
             m_lista->Regras->AposAplicar();
         return;
     }
     TCF_Titulo_Receber_Novo_Detalhe::Grava();
-    regraDataDesconto();
+    TravasInstrucao();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(QObject *Sender)
@@ -736,6 +832,8 @@ void TF_Titulo_Receber_Novo_Detalhe::RG_OrigemClick(QObject *)
         campo("CODIGO_CLIENTE").Clear();
         campo("RAZAO_SOCIAL_CLIENTE").Clear();
     }
+    Label_DocumentoOrigem->setVisible(item == 2);
+    DBText_DocumentoOrigem->setVisible(item == 2);
     if (item == 1 || item == 2)
         habilita({DBEdit_Emitente, b_Emitente}, true);
     else
@@ -1309,14 +1407,19 @@ void TF_Titulo_Receber_Novo_Detalhe::AtualizaTituloReceber()
         }
     } eventos(q);
     const bool editava = q.State() != DataSetState::Browse;
+    // A row in edit without changes of the user is marked saved as well, and edited again.
+    const bool limpo = !editava || (q.State() == DataSetState::Edit && !::RegistroFoiAlterado(&q));
     if (!editava)
         q.Edit();
     try {
         for (auto it = lido.cbegin(); it != lido.cend(); ++it)
             if (Field *f = q.FindField(it.key()); f && !f->Calculated)
                 f->SetValue(it.value());
-        if (!editava)
+        if (limpo) {
             q.RefreshRecord();
+            if (editava)
+                q.Edit();
+        }
     } catch (...) {
         if (!editava)
             q.Cancel();
@@ -1343,3 +1446,349 @@ void ConsultaTituloReceber(QWidget *owner, qint64 chave)
 }
 
 } // namespace receivables
+
+// ---- Instructions, observations and comments --------------------------------
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreInstrucoes()
+{
+    if (m_lista)
+        reabre(Q_Instrucao, "SEQUENCIAL", campo("CHAVE").Value());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreObservacoes()
+{
+    if (!m_lista)
+        return;
+    reabre(Q_Observacao, "SEQUENCIAL", campo("CHAVE").Value());
+    Q_Observacao->FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral("##,###,##0.00");
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreComentarios()
+{
+    if (m_lista)
+        reabre(Q_Comentario, "SEQUENCIAL_TITULO_RECEBER", campo("CHAVE").Value());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(QObject *)
+{
+    if (m_lista && PageControl1->currentWidget() == TS_Comentarios)
+        AbreComentarios();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::gravaAntesDaInstrucao()
+{
+    Query &q = titulo();
+    if (!emEdicao())
+        return;
+    if (!ModoDevolucao() && ::RegistroFoiAlterado(&q))
+        Grava();
+    editaSeNecessario();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::depoisDaInstrucao()
+{
+    TravasInstrucao();
+    if (titulo().Active() && !titulo().IsEmpty())
+        editaSeNecessario();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::simboloMoeda()
+{
+    const qint64 nacional = Configuracao("MOEDA_NACIONAL").toLongLong();
+    const bool estrangeira = !Vazio(campo("CODIGO_INDICE")) && campo("CODIGO_INDICE").AsInteger() != nacional;
+    Label_Cifra1->setText(estrangeira ? campo("CIFRA_MOEDA_NACIONAL").AsString() : QString());
+    Label_Cifra2->setText(Label_Cifra1->text());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_AdicionaInstrucaoClick(QObject *)
+{
+    if (!m_lista)
+        return;
+    gravaAntesDaInstrucao();
+    if (!Q_Instrucao->Active())
+        AbreInstrucoes();
+    {
+        // The instruction's save reloads the title inside its transaction.
+        TF_DetailGrid5::OnCommitScope recarga(*F_Titulo_Receber_Novo_Detalhe_Instrucao,
+                                              [this](int) { AtualizaTituloReceber(); });
+        F_Titulo_Receber_Novo_Detalhe_Instrucao->NovoRegistro(*Q_Instrucao);
+    }
+    if (!Vazio(campo("VALOR_ATUALIZADO")) && campo("VALOR_ATUALIZADO").AsFloat() == 0)
+        gerou_abatimento_integral = true;
+    depoisDaInstrucao();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_ModificaInstrucaoClick(QObject *)
+{
+    if (!m_lista || !Q_Instrucao->Active() || Q_Instrucao->IsEmpty())
+        return;
+    if (emEdicao()) {
+        Grava();
+        editaSeNecessario();
+    }
+    {
+        TF_DetailGrid5::OnCommitScope recarga(*F_Titulo_Receber_Novo_Detalhe_Instrucao,
+                                              [this](int) { AtualizaTituloReceber(); });
+        F_Titulo_Receber_Novo_Detalhe_Instrucao->AlteraRegistro(*Q_Instrucao);
+    }
+    depoisDaInstrucao();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_ExcluiInstrucaoClick(QObject *)
+{
+    if (!m_lista || !Q_Instrucao->Active() || Q_Instrucao->IsEmpty())
+        return;
+    const QString usuario = ::RetornaUsuarioBanco().trimmed();
+    const QVariant excluir = SelectValue(QStringLiteral("SELECT /*PRG #4050*/ PERMITE_EXCLUIR_INSTRUCOES FROM "
+                                                        "ORVIK_RH.FUNCIONARIO WHERE UPPER(TRIM(USERNAME)) = :USUARIO"),
+                                         {{QStringLiteral("USUARIO"), usuario.toUpper()}});
+    if (excluir.toInt() == 0) {
+        MessageDlg(tr("Usuário não possui permissão para excluir a Instrução !"), MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    const QVariant permissao = SelectValue(
+        QStringLiteral("SELECT /*PRG #4050*/ PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(:CODIGO)"),
+        {{QStringLiteral("CODIGO"), Q_Instrucao->FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).Value()}});
+    if (permissao.toInt() == 0) {
+        MessageDlg(tr("Operação não permitida! Usuário: ") + u'"' + usuario + u'"' +
+                       tr(", não tem permissão na instrução de cobrança.  Por favor, verifique!"),
+                   MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    {
+        TF_DetailGrid5::OnCommitScope recarga(*F_Titulo_Receber_Novo_Detalhe_Instrucao,
+                                              [this](int) { AtualizaTituloReceber(); });
+        F_Titulo_Receber_Novo_Detalhe_Instrucao->ExcluiRegistro(*Q_Instrucao);
+    }
+    depoisDaInstrucao();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::tvInstrucaoDblClick(QObject *)
+{
+    if (!Q_Instrucao->Active() || Q_Instrucao->IsEmpty() ||
+        Q_Instrucao->FieldByName(QStringLiteral("OBSERVACAO")).AsString().isEmpty())
+        return;
+    auto *janela = CreateForm<TF_Titulo_Receber_Novo_Observacao_Instrucao>(this, DSQ_Instrucao_Titulo);
+    janela->DBMemo_Observacao->setReadOnly(true);
+    orvik::ShowModal(janela);
+    janela->Free();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoNewRecord(Query &q)
+{
+    const QDateTime agora = ::RetornaDataHoraServidor();
+    q.FieldByName(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"))
+        .SetAsFloat(::RetornaSequencial(QStringLiteral("ORVIK_FIN.SQ_INSTRUCAO_TITULO")));
+    q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(campo("CHAVE").Value());
+    q.FieldByName(QStringLiteral("USUARIO")).SetAsInteger(::RetornaCodigoUsuario());
+    q.FieldByName(QStringLiteral("USERNAME")).SetAsString(::RetornaUsuarioBanco());
+    q.FieldByName(QStringLiteral("DATA")).SetAsDateTime(agora);
+    q.FieldByName(QStringLiteral("DATA_CRIACAO")).SetAsDateTime(agora);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforePost(Query &q)
+{
+    TF_Titulo_Receber_Novo_Detalhe_Instrucao *form = F_Titulo_Receber_Novo_Detalhe_Instrucao;
+    auto podeFocar = [](QWidget *w) { return w && w->isVisible() && w->isEnabled(); };
+    // 1
+    if (Vazio(q.FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")))) {
+        MessageDlg(tr("É necessário informar uma instrução de cobrança! Por Favor verifique! ."), MsgDlgType::mtError,
+                   mbOK);
+        if (form && podeFocar(form->DBEdit_Instrucao))
+            form->DBEdit_Instrucao->setFocus();
+        Abort();
+    }
+    // 2
+    const QVariantMap tipo = SelectRow(
+        QStringLiteral("SELECT /*PRG #4050*/ CAMPO_MODIFICACAO, DESCRICAO,\n"
+                       "       PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(CODIGO_INSTRUCAO_COBRANCA) PERMISSAO\n"
+                       "  FROM ORVIK_FIN.INSTRUCAO_COBRANCA WHERE CODIGO_INSTRUCAO_COBRANCA = :CODIGO"),
+        {{QStringLiteral("CODIGO"), q.FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).Value()}});
+    if (tipo.value(QStringLiteral("PERMISSAO")).toInt() == 0) {
+        receivables::SemPermissaoInstrucao(tipo.value(QStringLiteral("DESCRICAO")).toString());
+        Abort();
+    }
+    // 3
+    if (tipo.value(QStringLiteral("CAMPO_MODIFICACAO")).toString() == QLatin1String("I")) {
+        ::MessageBox(tr("ATENÇÃO: Instrução que altera a espécie de cobrança do titulo deverá ser cadastrada a partir do "
+                        "programa específico para inclusão de instruções -> ") +
+                         u'"' + tr("Cadastro de Instruções") + u'"',
+                     tr(".:: Atenção ::."), MB_OK | MB_ICONWARNING);
+        Abort();
+    }
+    // 4
+    q.FieldByName(QStringLiteral("OBSERVACAO_MOSTRAR"))
+        .SetAsString(q.FieldByName(QStringLiteral("OBSERVACAO")).AsString().left(250));
+    // 5
+    if (!Vazio(q.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")))) {
+        MessageDlg(tr("Esta instrução foi gerada através da uma devolução financeira, utilize este programa (Devolução "
+                      "Financeira) para efetuar a manutenção da instrução."),
+                   MsgDlgType::mtError, mbOK);
+        Abort();
+    }
+    // 6
+    if (form && podeFocar(form->DBEdit_Complemento) && !form->DBEdit_Complemento->isReadOnly() &&
+        Vazio(q.FieldByName(QStringLiteral("COMPLEMENTO")))) {
+        MessageDlg(tr("É necessário preencher o complemento para esta instrução! Por Favor verifique! ."),
+                   MsgDlgType::mtError, mbOK);
+        Abort();
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterPost(Query &) { simboloMoeda(); }
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforeDelete(Query &q)
+{
+    const QVariant codigo = q.FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).Value();
+    if (SelectValue(QStringLiteral("SELECT /*PRG #4050*/ ATUALIZA_TITULO FROM ORVIK_FIN.INSTRUCAO_COBRANCA WHERE "
+                                   "CODIGO_INSTRUCAO_COBRANCA = :CODIGO"),
+                    {{QStringLiteral("CODIGO"), codigo}})
+            .toInt() == 1) {
+        // Title-updating instructions are undone from the latest.
+        const bool ultima =
+            SelectValue(QStringLiteral("SELECT /*PRG #4050*/ 1 FROM ORVIK_FIN.INSTRUCAO_TITULO I\n"
+                                       " WHERE I.SEQUENCIAL_INSTRUCAO_RECEBER = :INSTRUCAO\n"
+                                       "   AND I.DATA_CRIACAO = (SELECT MAX(X.DATA_CRIACAO) FROM ORVIK_FIN.INSTRUCAO_TITULO X\n"
+                                       "        JOIN ORVIK_FIN.INSTRUCAO_COBRANCA C ON C.CODIGO_INSTRUCAO_COBRANCA = "
+                                       "X.CODIGO_INSTRUCAO_COBRANCA\n"
+                                       "       WHERE X.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER AND "
+                                       "C.ATUALIZA_TITULO = 1)"),
+                        {{QStringLiteral("INSTRUCAO"),
+                          q.FieldByName(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER")).Value()}})
+                .isValid();
+        if (!ultima) {
+            MessageDlg(tr("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo "
+                          "devem ser excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a "
+                          "primeira a ser excluída."),
+                       MsgDlgType::mtError, mbOK);
+            Abort();
+        }
+    }
+    if (!Vazio(q.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")))) {
+        MessageDlg(tr("Esta instrução foi gerada através da uma devolução financeira, utilize este programa (Devolução "
+                      "Financeira) para efetuar a manutenção da instrução."),
+                   MsgDlgType::mtError, mbOK);
+        Abort();
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterScroll(Query &q)
+{
+    const bool vazio = !q.Active() || q.IsEmpty();
+    const bool exclui = !vazio && q.State() != DataSetState::Insert &&
+                        Vazio(q.FieldByName(QStringLiteral("NUMERO_REMESSA"))) &&
+                        Vazio(q.FieldByName(QStringLiteral("SEQUENCIAL_RETORNO")));
+    B_ExcluiInstrucao->setEnabled(exclui);
+    ExcluiInstrucao1->setEnabled(exclui);
+    bool modifica = !vazio;
+    if (modifica && Configuracao("APROVACAO_PAGAMENTO").toInt() != 0 &&
+        q.FieldByName(QStringLiteral("NECESSITA_APROVACAO")).AsInteger() == 1)
+        modifica = q.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString() != QLatin1String("A");
+    B_ModificaInstrucao->setEnabled(modifica);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_AdicionaObservacaoClick(QObject *)
+{
+    if (!m_lista)
+        return;
+    if (titulo().State() == DataSetState::Insert) {
+        if (!ModoDevolucao())
+            Grava();
+        editaSeNecessario();
+        AbreObservacoes();
+    }
+    if (!Q_Observacao->Active())
+        AbreObservacoes();
+    Q_Observacao->Append();
+    cxGridObservacao->setFocus();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_ModificaObservacaoClick(QObject *)
+{
+    if (!Q_Observacao->Active() || Q_Observacao->IsEmpty())
+        return;
+    Q_Observacao->Edit();
+    cxGridObservacao->setFocus();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_ExcluiObservacaoClick(QObject *)
+{
+    if (!Q_Observacao->Active() || Q_Observacao->IsEmpty())
+        return;
+    // Applied at once; inside the returns wizard's transaction it waits for the wizard's commit.
+    Transaction tx(*Q_Observacao->GetDatabase());
+    Q_Observacao->Delete();
+    Q_Observacao->ApplyUpdates();
+    tx.Commit();
+    Q_Observacao->CommitUpdates();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoNewRecord(Query &q)
+{
+    q.FieldByName(QStringLiteral("ID_TITULO_RECEBER_OBSERVACAO"))
+        .SetAsFloat(::RetornaSequencial(QStringLiteral("ORVIK_FIN.SQ_TITULO_RECEBER_OBSERVACAO")));
+    q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(campo("CHAVE").Value());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterPost(Query &q)
+{
+    // A row without day or value is no observation.
+    if (Vazio(q.FieldByName(QStringLiteral("DIA"))) || Vazio(q.FieldByName(QStringLiteral("VALOR"))))
+        q.Delete();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_AdicionaComentarioClick(QObject *)
+{
+    if (!m_lista || !F_Acompanhamento)
+        return;
+    if (!Q_Comentario->Active())
+        AbreComentarios();
+    F_Acompanhamento->NovoRegistro(*Q_Comentario);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_ModificaComentarioClick(QObject *)
+{
+    if (!F_Acompanhamento || !Q_Comentario->Active() || Q_Comentario->IsEmpty())
+        return;
+    if (Q_Comentario->FieldByName(QStringLiteral("USUARIO")).AsString().trimmed().toUpper() !=
+        ::RetornaUsuarioBanco().trimmed().toUpper()) {
+        ::MessageBox(tr("Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!"),
+                     tr("Mensagem do Sistema"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    F_Acompanhamento->AlteraRegistro(*Q_Comentario);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_ExcluiComentarioClick(QObject *)
+{
+    if (!m_lista || !F_Acompanhamento || !Q_Comentario->Active() || Q_Comentario->IsEmpty())
+        return;
+    const QString usuario = ::RetornaUsuarioBanco().trimmed();
+    QParametroVenda->Close();
+    QParametroVenda->ParamByName(QStringLiteral("USUARIO")).SetAsString(usuario);
+    QParametroVenda->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campo("CODIGO_EMPRESA").Value());
+    QParametroVenda->Open();
+    const bool proprio = Q_Comentario->FieldByName(QStringLiteral("USUARIO")).AsString().trimmed().toUpper() ==
+                         usuario.toUpper();
+    const bool permitido =
+        !QParametroVenda->IsEmpty() &&
+        ((QParametroVenda->FieldByName(QStringLiteral("BO_PERMITE_USUARIO_EXCLUIR")).AsInteger() == 1 && proprio) ||
+         (QParametroVenda->FieldByName(QStringLiteral("BO_PERMITE_OUTROS_EXCLUIR")).AsInteger() == 1 &&
+          !Vazio(QParametroVenda->FieldByName(QStringLiteral("USUARIO")))));
+    if (!permitido) {
+        ::MessageBox(tr("Não foi possível excluir o comentário. Por favor, verifique os parametros de ") + u'"' +
+                         tr("Crédito e Cobrança") + u'"' + tr(" nos Parâmetros de Vendas!"),
+                     tr("Mensagem do Sistema"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    F_Acompanhamento->ExcluiRegistro(*Q_Comentario, true, 0);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_ComentarioNewRecord(Query &q)
+{
+    q.FieldByName(QStringLiteral("ID_COMENTARIO_TITULO_RECEBER"))
+        .SetAsFloat(::RetornaSequencial(QStringLiteral("ORVIK_FIN.SQ_COMENTARIO_TITULO_RECEBER")));
+    q.FieldByName(QStringLiteral("DATA_OCORRENCIA")).SetAsDateTime(QDateTime::currentDateTime());
+    q.FieldByName(QStringLiteral("USUARIO")).SetAsString(::RetornaUsuarioBanco());
+    q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(campo("CHAVE").Value());
+}

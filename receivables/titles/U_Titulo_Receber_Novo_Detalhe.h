@@ -10,6 +10,7 @@
 #include <QVariant>
 
 class TF_Titulo_Receber_Novo;
+class TF_Acompanhamento_Titulo_Receber;
 
 class TF_Titulo_Receber_Novo_Detalhe : public TCF_Titulo_Receber_Novo_Detalhe {
     Q_OBJECT
@@ -47,6 +48,39 @@ public:
     void AtualizaTituloReceber();
     // A return title is being entered (the returns wizard drives the editor).
     bool ModoDevolucao() const;
+
+    // The title has an instruction whose kind changes the field `codigo`
+    // ('L' local company, 'T' discount, ...).
+    bool PossuiInstrucaoCampo(const QString &codigo) const;
+    // The locks of the instructions: discount and its date ('T'), local company ('L').
+    void TravasInstrucao();
+
+    // The instruction, observation and comment lists of the title.
+    void AbreInstrucoes();
+    void AbreObservacoes();
+    void AbreComentarios();
+    // The follow-up form of the comments, made anew at every show.
+    TF_Acompanhamento_Titulo_Receber *F_Acompanhamento = nullptr;
+
+    virtual void B_AdicionaInstrucaoClick(QObject *Sender);
+    virtual void B_ModificaInstrucaoClick(QObject *Sender);
+    virtual void B_ExcluiInstrucaoClick(QObject *Sender);
+    virtual void tvInstrucaoDblClick(QObject *Sender);
+    virtual void Q_InstrucaoNewRecord(orvik::Query &DataSet);
+    virtual void Q_InstrucaoBeforePost(orvik::Query &DataSet);
+    virtual void Q_InstrucaoAfterPost(orvik::Query &DataSet);
+    virtual void Q_InstrucaoBeforeDelete(orvik::Query &DataSet);
+    virtual void Q_InstrucaoAfterScroll(orvik::Query &DataSet);
+    virtual void B_AdicionaObservacaoClick(QObject *Sender);
+    virtual void B_ModificaObservacaoClick(QObject *Sender);
+    virtual void B_ExcluiObservacaoClick(QObject *Sender);
+    virtual void Q_ObservacaoNewRecord(orvik::Query &DataSet);
+    virtual void Q_ObservacaoAfterPost(orvik::Query &DataSet);
+    virtual void B_AdicionaComentarioClick(QObject *Sender);
+    virtual void B_ModificaComentarioClick(QObject *Sender);
+    virtual void B_ExcluiComentarioClick(QObject *Sender);
+    virtual void Q_ComentarioNewRecord(orvik::Query &DataSet);
+    virtual void PageControl1Change(QObject *Sender);
 
     // The field sets of the editable-fields step.
     void CamposAbertos();
@@ -94,6 +128,11 @@ private:
     void travaBancoDaEspecie();
     void escolhe(const QVariant &valor, const char *nomeCampo, void (TF_Titulo_Receber_Novo_Detalhe::*saida)());
     bool origemDiversos() const;
+    void reabre(orvik::Query *q, const char *parametro, const QVariant &valor);
+    // Saves the title before an instruction needs it stored, and edits it again.
+    void gravaAntesDaInstrucao();
+    void depoisDaInstrucao();
+    void simboloMoeda();
 
     TF_Titulo_Receber_Novo *m_lista = nullptr;
     bool m_academico = false;

@@ -8,11 +8,15 @@
 #include "framework/db/Database.h"
 #include "framework/db/Query.h"
 #include "framework/testing/DbTest.h"
+#include "framework/ui/Messages.h"
+#include "framework/ui/Modal.h"
 #include "framework/ui/U_Global_Form5.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <QDate>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace receivables::testing {
@@ -92,6 +96,34 @@ INSERT INTO orvik_rh.funcionario (id_funcionario, nome, username, visualizar_tit
         F_Titulo_Receber_Novo = lista;
         lista->Regras->Hoje = [this] { return hoje; };
         return *lista;
+    }
+
+    // Opens the editor through the list (new title, or the title `chave`) and
+    // runs `passo` on it while it is shown; the editor is then left without saving.
+    void Edita(qint64 chave, const std::function<void(TF_Titulo_Receber_Novo_Detalhe &)> &passo)
+    {
+        orvik::ModalScript modal;
+        Edita(modal, chave, passo);
+    }
+    // The same with the test's modal script (for the lookups the step opens).
+    void Edita(orvik::ModalScript &modal, qint64 chave, const std::function<void(TF_Titulo_Receber_Novo_Detalhe &)> &passo)
+    {
+        TF_Titulo_Receber_Novo &l = lista ? *lista : Entra();
+        modal.then([&](QDialog &d) {
+            auto &e = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(d);
+            passo(e);
+            e.MainTable->Cancel();
+            e.MainTable->CancelUpdates();
+            e.done(orvik::mrCancel);
+        });
+        if (chave == 0) {
+            l.AbreTitulos(-1, 0, "N", "N", "N");
+            l.B_Novo->Click();
+        } else {
+            l.AbreTitulos(chave, 0, "S", "S", "S");
+            l.B_Altera->Click();
+        }
+        EXPECT_EQ(modal.pendingHooks(), 0);
     }
 
     // Keys of the open title query, sorted.

@@ -10,6 +10,7 @@
 #include "framework/testing/Pictures.h"
 #include "framework/ui/DBDateEdit.h"
 #include "framework/ui/DBEdit.h"
+#include "framework/ui/DBText.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
 #include "framework/ui/ToolBar.h"
@@ -17,6 +18,8 @@
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QTabWidget>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -41,34 +44,6 @@ protected:
         exec("UPDATE orvik_fin.especie_cobranca SET codigo_banco = 1, percentual_mora_diaria = 2, multa = 10 "
              "WHERE id_especie_cobranca = 1");
         exec("UPDATE orvik.config_orvik SET conta_corrente_titulo_receber = 1");
-    }
-
-    // Opens the editor through the list (new title, or the title `chave`) and
-    // runs `passo` on it while it is shown; the editor is then left without saving.
-    void Edita(qint64 chave, const std::function<void(TF_Titulo_Receber_Novo_Detalhe &)> &passo)
-    {
-        ModalScript modal;
-        Edita(modal, chave, passo);
-    }
-    // The same with the test's modal script (for the lookups the step opens).
-    void Edita(ModalScript &modal, qint64 chave, const std::function<void(TF_Titulo_Receber_Novo_Detalhe &)> &passo)
-    {
-        TF_Titulo_Receber_Novo &l = lista ? *lista : Entra();
-        modal.then([&](QDialog &d) {
-            auto &e = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(d);
-            passo(e);
-            e.MainTable->Cancel();
-            e.MainTable->CancelUpdates();
-            e.done(mrCancel);
-        });
-        if (chave == 0) {
-            l.AbreTitulos(-1, 0, "N", "N", "N");
-            l.B_Novo->Click();
-        } else {
-            l.AbreTitulos(chave, 0, "S", "S", "S");
-            l.B_Altera->Click();
-        }
-        EXPECT_EQ(modal.pendingHooks(), 0);
     }
 
     static bool escreve(QWidget *w)
@@ -338,3 +313,71 @@ TEST_F(EditorTituloReceber, InReturnModeGravaAppliesWithoutCommitting)
 }
 
 } // namespace
+
+// What happened to a title locks what it decides: receipts the currency, an
+// instruction of field code 'T' the discount, 'L' the local company; a
+// negotiation batch shows its tab, an invoicing title its note.
+TEST_F(EditorTituloReceber, ReceiptsInstructionsAndBatchesShapeTheLoadedTitle)
+{
+    exec("UPDATE orvik_rh.funcionario SET alterar_titulo = '1'");
+    exec("INSERT INTO orvik_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao) VALUES "
+         "(10, 'Sem desconto', 'T'), (11, 'Outro local', 'L'), (12, 'Protesto', NULL)");
+    exec("INSERT INTO orvik_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (1, 'Banco', 'B', 1)");
+    exec("INSERT INTO orvik_fin.movimento_bancario (sequencial_movimento_bancario, documento, data, valor) "
+         "VALUES (500, 'TED', CURRENT_DATE, 40)");
+    exec("INSERT INTO orvik_fin.bordero (sequencial_bordero, codigo_empresa, codigo_banco) VALUES (7, 1, 1)");
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie) "
+         "VALUES (900, 1, 4512, '1')");
+    Titulo(70, 1, "LIVRE", hoje.addDays(10));
+    Titulo(71, 1, "PARCIAL", hoje.addDays(10));
+    exec("INSERT INTO orvik_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber, "
+         "codigo_tipo_baixa, valor_bruto, valor_liquido, data, moeda_recebimento) VALUES (500, 71, 1, 40, 40, "
+         "CURRENT_DATE, 1)");
+    Titulo(72, 1, "BAIXADO", hoje.addDays(-10), "data_baixa = CURRENT_DATE - 1, valor_recebido = 100");
+    Titulo(73, 1, "SEM-DESC", hoje.addDays(10), "desconto = 5, data_desconto = CURRENT_DATE + 5");
+    Titulo(74, 1, "LOCAL", hoje.addDays(10));
+    Titulo(75, 1, "BORDERO", hoje.addDays(10), "sequencial_bordero = 7");
+    Titulo(76, 1, "NOTA", hoje.addDays(10), "origem = 'F', manual = 0");
+    exec("UPDATE orvik_fin.titulo_receber SET manual = 0 WHERE origem = 'D'");   // no approval lock
+    exec("INSERT INTO orvik_fin.instrucao_titulo (codigo_instrucao_cobranca, sequencial_titulo_receber, complemento) "
+         "VALUES (10, 73, '.'), (12, 73, '.'), (11, 74, '.'), (12, 70, '.')");
+    exec("INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+         "VALUES (76, 900)");
+    MessageScript mensagens;
+
+    struct Caso {
+        qint64 chave;
+        bool moeda, desconto, local, negociacao;
+        QString documento;   // the note shown as "Documento Origem"; empty: hidden
+    };
+    const Caso casos[] = {
+        {70, true, true, true, false, {}},     {71, false, true, true, false, {}},
+        {72, false, true, true, false, {}},    {73, true, false, true, false, {}},
+        {74, true, true, false, false, {}},    {75, true, true, true, true, {}},
+        {76, false, true, true, false, "4512/1"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.chave);
+        Edita(c.chave, [&](TF_Titulo_Receber_Novo_Detalhe &e) {
+            if (c.chave != 76) {   // an invoicing title has the locked set anyway
+                EXPECT_EQ(e.DBEdit_Moeda->isEnabled(), c.moeda);
+                EXPECT_EQ(e.b_Moeda->isEnabled(), c.moeda);
+            }
+            EXPECT_EQ(e.DBEdit_Desconto->isEnabled(), c.desconto);
+            EXPECT_EQ(e.DBDate_Desconto->isEnabled(), c.desconto);
+            EXPECT_EQ(e.DBEdit_Local->isEnabled(), c.local);
+            EXPECT_EQ(e.b_Local->isEnabled(), c.local);
+            EXPECT_EQ(e.PageControl1->isTabVisible(e.PageControl1->indexOf(e.TS_Negociacao)), c.negociacao);
+            EXPECT_EQ(e.Label_DocumentoOrigem->isVisibleTo(&e), !c.documento.isEmpty());
+            if (!c.documento.isEmpty())
+                EXPECT_EQ(e.DBText_DocumentoOrigem->text(), c.documento);
+        });
+    }
+    // The settled title's history is the title itself.
+    Edita(72, [](TF_Titulo_Receber_Novo_Detalhe &e) {
+        ASSERT_EQ(e.Q_Baixa->RecordCount(), 1);
+        EXPECT_EQ(e.Q_Baixa->FieldByName("ESPECIE").AsString(), "BAI");
+        EXPECT_EQ(e.Q_Baixa->FieldByName("VALOR_LIQUIDO").AsFloat(), 100.0);
+    });
+    EXPECT_TRUE(mensagens.shown().empty()) << mensagens.texts().join("\n").toStdString();
+}
