@@ -616,6 +616,79 @@ bool TF_FaturamentoDetalhe::VerificaAdiantamentoAcertos()
     return false;
 }
 
+double TF_FaturamentoDetalhe::TotalNotasPessoaJuridica(double idAcerto)
+{
+    // Notes whose NF-e is cancelled or denied do not count.
+    const double total =
+        SelectValue(QStringLiteral("SELECT /*PRG# 3321*/ SUM(AF.VALOR) FROM ORVIK_PEC.ACERTO_NOTA_FISCAL AF\n"
+                                   "  JOIN ORVIK_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = AF.SEQUENCIAL_NOTA_ENTRADA\n"
+                                   "  JOIN ORVIK_NFE.NOTA_FISCAL F ON F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+                                   " WHERE AF.ID_ACERTO = :ID_ACERTO AND F.SITUACAO NOT IN ('C', 'G')"),
+                    {{"ID_ACERTO", idAcerto}})
+            .toDouble();
+    return total > 0 ? total : 0;
+}
+
+double TF_FaturamentoDetalhe::ValorDevolucaoAcerto(double idAcerto)
+{
+    return SelectValue(QStringLiteral("SELECT PKG_ACERTO.VALOR_DEVOLUCAO_ACERTO(:ID_ACERTO)"), {{"ID_ACERTO", idAcerto}})
+        .toDouble();
+}
+
+double TF_FaturamentoDetalhe::ValorOcorrenciaNFComplementoDebito(double idAcerto)
+{
+    return SelectValue(QStringLiteral("SELECT /*PRG# 3321*/ NVL(SUM(OA.VALOR), 0) FROM ORVIK_PEC.OCORRENCIA_ACERTO OA\n"
+                                      "  JOIN ORVIK_PEC.OCORRENCIA O ON O.CODIGO_OCORRENCIA = OA.CODIGO_OCORRENCIA\n"
+                                      " WHERE OA.ID_ACERTO = :ID_ACERTO AND O.TIPO = 'D'\n"
+                                      "   AND NVL(O.GERA_NOTA_COMPLEMENTO, 0) = 1"),
+                       {{"ID_ACERTO", idAcerto}})
+        .toDouble();
+}
+
+int TF_FaturamentoDetalhe::CategoriaContabiliza()
+{
+    return SelectValue(QStringLiteral("SELECT NVL(CONTABILIZAR, 0) FROM ORVIK_MAT.CATEGORIA_NOTA_ENTRADA\n"
+                                      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA"),
+                       {{"CATEGORIA", edtCategoriaEntrada->Value()}})
+        .toInt();
+}
+
+std::pair<QString, QString> TF_FaturamentoDetalhe::BuscaFormaPgtoSefazNota(double nota)
+{
+    const QVariantMap r = SelectRow(QStringLiteral("SELECT FORMA_PGTO_SEFAZ, DESC_MEIO_PAGAMENTO_SEFAZ\n"
+                                                   "  FROM ORVIK_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                                    {{"NOTA", nota}});
+    if (r.isEmpty())
+        return {QStringLiteral("0"), QString()};
+    return {r.value("FORMA_PGTO_SEFAZ").toString(), r.value("DESC_MEIO_PAGAMENTO_SEFAZ").toString()};
+}
+
+settlement::NumeroNota TF_FaturamentoDetalhe::proximoNumeroNotaEntradaEspecieSerie()
+{
+    const double empresa = Faturamento ? Faturamento->EmpresaSelecionada() : Empresa();
+    settlement::NumeroNota n = settlement::ProximoNumeroNF(empresa, utiliza_nfe, tipo_ambiente);
+    const QVariantMap ven = SelectRow(settlement::SqlVenParametros(), {{"EMPRESA", empresa}});
+    n.serie = ven.value("SERIE_MATERIA_PRIMA").toString();
+    n.especie = ven.value("ESPECIE_MATERIA_PRIMA").toString();
+    return n;
+}
+
+void TF_FaturamentoDetalhe::inserirObservacoesNota(Query &nota)
+{
+    if (nota.State() != DataSetState::Edit && nota.State() != DataSetState::Insert)
+        return;
+    // The company's own notes only: another company's texts never reach this note.
+    const QVariantMap r = SelectRow(QStringLiteral("SELECT MAX(OBSERVACOES) AS OBSERVACOES,\n"
+                                                   "       MAX(OBSERVACOES_ADICIONAIS) AS OBSERVACOES_ADICIONAIS\n"
+                                                   "  FROM ORVIK_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = :EMPRESA"),
+                                    {{"EMPRESA", Faturamento ? Faturamento->EmpresaSelecionada() : Empresa()}});
+    for (const char *campo : {"OBSERVACOES", "OBSERVACOES_ADICIONAIS"}) {
+        Field &f = nota.FieldByName(QLatin1String(campo));
+        if (f.IsNull())
+            f.SetValue(r.value(QLatin1String(campo)));
+    }
+}
+
 void TF_FaturamentoDetalhe::FormClose(QObject *, TCloseAction &Action)
 {
     // Both run, in this order; the legal-entity notes check comes with the closing.

@@ -6,9 +6,11 @@
 // shows a settlement's notes, and before closing asks about an advance no
 // settlement deducts.
 #include "settlement/C_FaturamentoDetalhe.h"
+#include "settlement/NumeracaoNota.h"
 
 #include <QColor>
 #include <functional>
+#include <utility>
 
 class TF_FaturamentoEntrada;
 class TF_ItemFaturamentoDetalhe;
@@ -73,6 +75,20 @@ public:
     void AtualizaBotaoEncerrar();
     double ValorOcorrencia(double idAcerto);
     bool VerificaAdiantamentoAcertos();
+    // Value lookups of the settlement's notes, returns and occurrences.
+    double TotalNotasPessoaJuridica(double idAcerto);
+    double ValorDevolucaoAcerto(double idAcerto);
+    double ValorOcorrenciaNFComplementoDebito(double idAcerto);
+    // NVL(CONTABILIZAR, 0) of the category in the category field.
+    int CategoriaContabiliza();
+    // FORMA_PGTO_SEFAZ and DESC_MEIO_PAGAMENTO_SEFAZ of an incoming note ("0"
+    // and empty without it).
+    std::pair<QString, QString> BuscaFormaPgtoSefazNota(double nota);
+    // The next own note number with the raw-material series and species.
+    settlement::NumeroNota proximoNumeroNotaEntradaEspecieSerie();
+    // A note being edited takes the company's latest observations where its
+    // own are empty.
+    void inserirObservacoesNota(orvik::Query &nota);
     // The order and company of the invoicing window's current row.
     double Ordem() const;
     double Empresa() const;

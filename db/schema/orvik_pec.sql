@@ -1216,6 +1216,8 @@ CREATE TABLE orvik_pec.acerto_nota_fiscal (
   id_acerto                 numeric(10) NOT NULL REFERENCES orvik_pec.acerto ON DELETE CASCADE,
   sequencial_nota_entrada   numeric(12) NOT NULL,
   tipo_nota                 varchar(1),
+  -- the note's value in the settlement (notes issued by others)
+  valor                     numeric(15,2),
   PRIMARY KEY (id_acerto, sequencial_nota_entrada)
 );
 

@@ -248,4 +248,57 @@ TEST_F(FaturamentoDetalheTest, ClosingWithAnAdvanceNoSettlementDeductsAsksAndSta
     PQfinish(outra);
 }
 
+TEST_F(FaturamentoDetalheTest, ValueLookupsOfTheSettlementNotesReturnsAndOccurrences)
+{
+    acerto(11, 1, 1000, true);
+    exec("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (1, 'A'), (2, 'C'), (3, 'G');"
+         "INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, id_nota_fiscal, "
+         "  forma_pgto_sefaz, desc_meio_pagamento_sefaz, observacoes, observacoes_adicionais) VALUES "
+         "  (901, 1, 1, 1, '99', 'Permuta', 'Obs Um', NULL), (902, 1, 2, 2, '15', NULL, NULL, 'Adic Um'),"
+         "  (903, 1, 3, 3, NULL, NULL, NULL, NULL), (904, 2, 4, NULL, NULL, NULL, 'Zz Outra Empresa', 'Zz Outra');"
+         "INSERT INTO orvik_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo_nota, valor) VALUES "
+         "  (11, 901, 'J', 700), (11, 902, 'J', 200), (11, 903, 'J', 50);"
+         "INSERT INTO orvik_pec.acerto_devolucao (id_acerto_devolucao, id_acerto, id_especie_gado, quantidade, "
+         "  valor_total) VALUES (1, 11, 1, 1, 80), (2, 11, 2, 1, 20.5);"
+         "INSERT INTO orvik_pec.ocorrencia (codigo_ocorrencia, descricao, tipo, gera_nota_complemento) VALUES "
+         "  (1, 'Frete', 'D', 1), (2, 'Desconto', 'D', 0), (3, 'Prêmio', 'C', 1);"
+         "INSERT INTO orvik_pec.ocorrencia_acerto (id_ocorrencia_acerto, id_acerto, codigo_ocorrencia, valor) VALUES "
+         "  (1, 11, 1, 10), (2, 11, 1, 5), (3, 11, 2, 40), (4, 11, 3, 99);"
+         "UPDATE orvik_mat.categoria_nota_entrada SET contabilizar = 1 WHERE sequencial_categoria_entrada = 5;"
+         "INSERT INTO orvik_ven.parametros (codigo_empresa, controla_numeracao_nota, especie_materia_prima, "
+         "  serie_materia_prima) VALUES (1, 0, 'NFE', '1');"
+         "UPDATE orvik_pec.parametros SET serie = '3' WHERE codigo_empresa = 1");
+    abre();
+    // Only notes whose NF-e is neither cancelled nor denied count.
+    EXPECT_DOUBLE_EQ(cabecalho->TotalNotasPessoaJuridica(11), 700);
+    EXPECT_DOUBLE_EQ(cabecalho->TotalNotasPessoaJuridica(12), 0);
+    EXPECT_DOUBLE_EQ(cabecalho->ValorDevolucaoAcerto(11), 100.5);
+    // Debits paid by a complement note only.
+    EXPECT_DOUBLE_EQ(cabecalho->ValorOcorrenciaNFComplementoDebito(11), 15);
+    EXPECT_DOUBLE_EQ(cabecalho->ValorOcorrenciaNFComplementoDebito(12), 0);
+    EXPECT_EQ(cabecalho->CategoriaContabiliza(), 1);
+    EXPECT_EQ(cabecalho->BuscaFormaPgtoSefazNota(901), std::make_pair(QString("99"), QString("Permuta")));
+    EXPECT_EQ(cabecalho->BuscaFormaPgtoSefazNota(999), std::make_pair(QString("0"), QString()));
+
+    // The settlement series numbers the note; series and species are the raw material's.
+    const settlement::NumeroNota n = cabecalho->proximoNumeroNotaEntradaEspecieSerie();
+    EXPECT_EQ(n.numero, 1);
+    EXPECT_EQ(n.serie, "1");
+    EXPECT_EQ(n.especie, "NFE");
+
+    // Empty observations take the company's latest; another company's never.
+    Query nota;
+    nota.SQL.SetText("SELECT SEQUENCIAL_NOTA_ENTRADA, OBSERVACOES, OBSERVACOES_ADICIONAIS FROM ORVIK_MAT.NOTA_ENTRADA "
+                     "WHERE SEQUENCIAL_NOTA_ENTRADA = 903");
+    nota.CachedUpdates = true;
+    nota.Open();
+    cabecalho->inserirObservacoesNota(nota);
+    EXPECT_TRUE(nota.FieldByName("OBSERVACOES").IsNull());
+    nota.Edit();
+    cabecalho->inserirObservacoesNota(nota);
+    EXPECT_EQ(nota.FieldByName("OBSERVACOES").AsString(), "Obs Um");
+    EXPECT_EQ(nota.FieldByName("OBSERVACOES_ADICIONAIS").AsString(), "Adic Um");
+    nota.Cancel();
+}
+
 } // namespace
