@@ -1,5 +1,5 @@
 -- Package ORVIK_PEC.PKG_ACERTO: readings of a settlement the settlement
--- windows show. Nothing here writes.
+-- windows show, and the state funds it computes and undoes.
 CREATE SCHEMA IF NOT EXISTS pkg_acerto;
 
 -- The numbers of the settlement's incoming notes, comma-separated, in their
@@ -34,4 +34,72 @@ $$;
 CREATE OR REPLACE FUNCTION pkg_acerto.valor_devolucao_acerto(p_acerto numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT coalesce(sum(valor_total), 0) FROM orvik_pec.acerto_devolucao WHERE id_acerto = p_acerto;
+$$;
+
+-- State funds of a settlement. Each computes its value on the settlement's
+-- gross value (FUNDESA per head of its lots) and stores rate and value; undoing
+-- clears them. A fund the company does not withhold (or, for FUNDEINFRA, an
+-- exempt category or supplier) is stored as 0.
+CREATE OR REPLACE PROCEDURE pkg_acerto.desfazer_fundepec(p_acerto numeric, p_empresa numeric)
+LANGUAGE sql AS $$
+  UPDATE orvik_pec.acerto SET aliquota_fundepec = 0, valor_fundepec = 0 WHERE id_acerto = p_acerto;
+$$;
+
+CREATE OR REPLACE PROCEDURE pkg_acerto.calcular_fundepec(p_acerto numeric, p_empresa numeric)
+LANGUAGE sql AS $$
+  UPDATE orvik_pec.acerto a
+     SET aliquota_fundepec = x.aliquota, valor_fundepec = ROUND(NVL(a.valor_bruto, 0) * x.aliquota / 100, 2)
+    FROM (SELECT CASE WHEN NVL(descontar_fundepec, 0) = 1 THEN NVL(aliquota_fundepec, 0) ELSE 0 END AS aliquota
+            FROM orvik_pec.parametros WHERE codigo_empresa = p_empresa) x
+   WHERE a.id_acerto = p_acerto;
+$$;
+
+CREATE OR REPLACE PROCEDURE pkg_acerto.desfazer_fundeinfra(p_acerto numeric, p_empresa numeric)
+LANGUAGE sql AS $$
+  UPDATE orvik_pec.acerto SET aliquota_fundeinfra = 0, valor_fundeinfra = 0 WHERE id_acerto = p_acerto;
+$$;
+
+CREATE OR REPLACE PROCEDURE pkg_acerto.calcular_fundeinfra(p_acerto numeric, p_empresa numeric)
+LANGUAGE sql AS $$
+  UPDATE orvik_pec.acerto a
+     SET aliquota_fundeinfra = x.aliquota, valor_fundeinfra = ROUND(NVL(a.valor_bruto, 0) * x.aliquota / 100, 2)
+    FROM (SELECT CASE WHEN NVL(p.descontar_fundeinfra, 0) = 1
+                       AND NOT EXISTS (SELECT 1 FROM orvik_pec.parametros_fundeinfra i
+                                        JOIN orvik_pec.acerto s ON s.id_acerto = p_acerto
+                                        LEFT JOIN orvik_pec.ordem_compra_gado o
+                                          ON o.id_ordem_compra_gado = s.id_ordem_compra_gado
+                                        LEFT JOIN orvik_mat.fornecedor f
+                                          ON f.id_entidade = o.id_entidade_proprietario
+                                       WHERE i.codigo_empresa = p_empresa
+                                         AND (i.categoria_entrada_isenta = s.sequencial_categoria_entrada
+                                              OR i.codigo_fornecedor_isento = f.codigo_fornecedor))
+                      THEN NVL(p.aliquota_fundeinfra, 0) ELSE 0 END AS aliquota
+            FROM orvik_pec.parametros p WHERE p.codigo_empresa = p_empresa) x
+   WHERE a.id_acerto = p_acerto;
+$$;
+
+CREATE OR REPLACE PROCEDURE pkg_acerto.desfazer_fundesa(p_acerto numeric, p_empresa numeric)
+LANGUAGE sql AS $$
+  UPDATE orvik_pec.acerto SET valor_fundesa = 0 WHERE id_acerto = p_acerto;
+$$;
+
+-- FUNDESA: the settled heads of the settlement's lots times the value of
+-- their species group.
+CREATE OR REPLACE PROCEDURE pkg_acerto.calcular_fundesa(p_acerto numeric, p_empresa numeric)
+LANGUAGE sql AS $$
+  UPDATE orvik_pec.acerto a
+     SET valor_fundesa = CASE WHEN (SELECT NVL(fundesa_calcular, 0) FROM orvik_pec.parametros
+                                     WHERE codigo_empresa = p_empresa) = 1
+                              THEN (SELECT ROUND(NVL(SUM(NVL(lp.quantidade_acerto, lp.quantidade) * pf.valor_indice), 0), 2)
+                                      FROM orvik_pec.acerto_lote al
+                                      JOIN orvik_pec.lote_abate l ON l.id_lote_abate = al.id_lote_abate
+                                      JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+                                      JOIN orvik_pec.lote_abate_preco lp ON lp.id_lote_abate = al.id_lote_abate
+                                       AND lp.tipo_peso = CASE WHEN NVL(o.peso_morto, 0) = 0 THEN 'V' ELSE 'M' END
+                                      JOIN orvik_pec.especie_gado e ON e.id_especie_gado = lp.id_especie_gado_nota
+                                      JOIN orvik_pec.parametros_fundesa pf ON pf.codigo_empresa = p_empresa
+                                       AND pf.id_grupo_especie = e.id_grupo_especie
+                                     WHERE al.id_acerto = p_acerto)
+                              ELSE 0 END
+   WHERE a.id_acerto = p_acerto;
 $$;

@@ -1,0 +1,27 @@
+#pragma once
+// State funds and the early-steer incentive of a settlement. The funds are
+// computed and undone by the server (PKG_ACERTO), each call in the caller's
+// transaction; the editor reloads its row after them. Incentive amounts are
+// exact four-decimal money.
+#include "framework/db/Currency.h"
+
+namespace orvik {
+class Query;
+}
+
+namespace settlement {
+
+enum class Fundo { Fundepec, Fundeinfra, Fundesa };
+
+void CalculaFundo(Fundo fundo, double acerto, double empresa);
+void DesfazFundo(Fundo fundo, double acerto, double empresa);
+
+// The free incentive of early steers: of `lote` alone when it is above 0,
+// else of the settlement's lots; 0 unless the company uses the incentive.
+orvik::Currency BuscaValorIncentivoPrecoce(double empresa, double acerto, double lote);
+
+// Frees the lot's incentive and takes it off the settlement row `acerto`
+// (when open), never below 0.
+void RetiraIncentivoPrecoce(double lote, orvik::Query *acerto);
+
+} // namespace settlement
