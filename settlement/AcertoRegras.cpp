@@ -261,6 +261,25 @@ bool TRegrasAcerto::TituloBaixadoAcerto(int avisa, double idAcerto)
     return true;
 }
 
+bool TRegrasAcerto::ExisteTituloNota(double nota)
+{
+    return !SelectValue(QStringLiteral("SELECT 1 FROM ORVIK_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                        {{"NOTA", nota}})
+                .isNull();
+}
+
+void TRegrasAcerto::ExcluiTitulosNota(double nota)
+{
+    const QVariantMap n{{"NOTA", nota}};
+    Transaction t(banco());
+    executa(QStringLiteral("DELETE FROM ORVIK_PEC.ACERTO_FORMA_PAGAMENTO WHERE SEQUENCIAL_TITULO_PAGAR IN (\n"
+                           "  SELECT SEQUENCIAL_TITULO_PAGAR FROM ORVIK_FIN.TITULO_PAGAR\n"
+                           "   WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA)"),
+            n);
+    executa(QStringLiteral("DELETE FROM ORVIK_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
+    t.Commit();
+}
+
 bool TRegrasAcerto::ExcluiAcertoSelecionado(double idAcerto)
 {
     const QVariantMap acerto = SelectRow(QStringLiteral("SELECT NVL(ENCERRADO, 0) AS ENCERRADO, SEQUENCIAL_NOTA_ENTRADA,\n"

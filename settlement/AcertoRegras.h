@@ -66,6 +66,12 @@ public:
     // caller's, when one is open); refused when one of them is closed or has a
     // note whose NF-e is past typing.
     static bool ExcluiAcerto(double ordem);
+
+    // True when a payable belongs to the incoming note.
+    static bool ExisteTituloNota(double nota);
+    // The note's payables and the payment lines bound to them, in one
+    // transaction (the caller's, when one is open).
+    static void ExcluiTitulosNota(double nota);
 };
 
 } // namespace settlement

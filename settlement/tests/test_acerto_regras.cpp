@@ -335,4 +335,37 @@ TEST_F(ExclusaoTest, DeletingEveryOrderSettlementIsRefusedOnceANoteIsIssued)
               "1");
 }
 
+TEST_F(AcertoRegrasTest, PayablesOfANoteGoWithTheirLinesOrNotAtAll)
+{
+    ordem(1);
+    acerto(11, 1, 300, false, "D");
+    titulo(2, false);
+    titulo(3, false);
+    titulo(4, false);
+    exec("INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada) VALUES (12, 1, 12);"
+         "UPDATE orvik_fin.titulo_pagar SET sequencial_nota_entrada = 11 WHERE sequencial_titulo_pagar IN (2, 3);"
+         "UPDATE orvik_fin.titulo_pagar SET sequencial_nota_entrada = 12 WHERE sequencial_titulo_pagar = 4");
+    linha(1, 11, 100, 2);
+    linha(2, 11, 100, 3);
+    linha(3, 11, 100, 4);
+    linha(4, 11, 100);
+    EXPECT_TRUE(TRegrasAcerto::ExisteTituloNota(11));
+    EXPECT_FALSE(TRegrasAcerto::ExisteTituloNota(13));
+
+    // A payment recorded on one payable refuses the whole deletion.
+    exec("INSERT INTO orvik_fin.pagamento_titulo (sequencial_titulo_pagar, data, valor_pago) VALUES (3, CURRENT_DATE, 100)");
+    EXPECT_ANY_THROW(TRegrasAcerto::ExcluiTitulosNota(11));
+    EXPECT_EQ(contagem("orvik_fin.titulo_pagar", "sequencial_nota_entrada = 11"), "2");
+    EXPECT_EQ(contagem("orvik_pec.acerto_forma_pagamento", "id_acerto = 11"), "4");
+
+    exec("DELETE FROM orvik_fin.pagamento_titulo");
+    TRegrasAcerto::ExcluiTitulosNota(11);
+    EXPECT_FALSE(TRegrasAcerto::ExisteTituloNota(11));
+    // Another note's payable and a line bound to no payable stay.
+    EXPECT_EQ(scalar("SELECT string_agg(CAST(id_acerto_forma_pagamento AS varchar), ',' ORDER BY 1) "
+                     "FROM orvik_pec.acerto_forma_pagamento"),
+              "3,4");
+    EXPECT_EQ(contagem("orvik_fin.titulo_pagar", "sequencial_titulo_pagar = 4"), "1");
+}
+
 } // namespace
