@@ -4,6 +4,7 @@
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
+#include "framework/db/Transaction.h"
 
 using orvik::Currency;
 
@@ -46,6 +47,25 @@ Currency moeda(const QVariant &v)
 void CalculaFundo(Fundo fundo, double acerto, double empresa) { chama(QStringLiteral("CALCULAR"), fundo, acerto, empresa); }
 
 void DesfazFundo(Fundo fundo, double acerto, double empresa) { chama(QStringLiteral("DESFAZER"), fundo, acerto, empresa); }
+
+namespace {
+
+void tfsa(const QString &acao, double nota, double empresa)
+{
+    orvik::Query q;
+    orvik::Transaction t(*q.GetDatabase());
+    q.SQL.SetText(QStringLiteral("CALL PKG_ACERTO.%1_TFSA(:NOTA, :CODIGO_EMPRESA)").arg(acao));
+    q.ParamByName("NOTA").SetAsFloat(nota);
+    q.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+    q.ExecSQL();
+    t.Commit();
+}
+
+} // namespace
+
+void CalculaTFSA(double nota, double empresa) { tfsa(QStringLiteral("CALCULAR"), nota, empresa); }
+
+void DesfazTFSA(double nota, double empresa) { tfsa(QStringLiteral("DESFAZER"), nota, empresa); }
 
 Currency BuscaValorIncentivoPrecoce(double empresa, double acerto, double lote)
 {

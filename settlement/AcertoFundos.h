@@ -16,6 +16,11 @@ enum class Fundo { Fundepec, Fundeinfra, Fundesa };
 void CalculaFundo(Fundo fundo, double acerto, double empresa);
 void DesfazFundo(Fundo fundo, double acerto, double empresa);
 
+// TFSA of the settlement's incoming note (the note's discount and its
+// automatic occurrence), computed or undone and committed at once.
+void CalculaTFSA(double nota, double empresa);
+void DesfazTFSA(double nota, double empresa);
+
 // The free incentive of early steers: of `lote` alone when it is above 0,
 // else of the settlement's lots; 0 unless the company uses the incentive.
 orvik::Currency BuscaValorIncentivoPrecoce(double empresa, double acerto, double lote);

@@ -645,6 +645,22 @@ double TF_FaturamentoDetalhe::ValorOcorrenciaNFComplementoDebito(double idAcerto
         .toDouble();
 }
 
+bool TF_FaturamentoDetalhe::DataAbateFechada()
+{
+    if (!temAcerto())
+        return false;
+    return !SelectValue(QStringLiteral("SELECT /*PRG# 3321*/ 1 FROM ORVIK_PEC.ACERTO_LOTE AL\n"
+                                       "  JOIN ORVIK_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = AL.ID_LOTE_ABATE\n"
+                                       "  JOIN ORVIK_PCP.SIGSIF_APURACAO_ABATE S ON S.DATA = L.DATA_ABATE\n"
+                                       "  JOIN ORVIK_PCP.SIGSIF_APURACAO_ABATE_LOTE SL\n"
+                                       "    ON SL.ID_SIGSIF_APURACAO_ABATE = S.ID_SIGSIF_APURACAO_ABATE\n"
+                                       "   AND SL.ID_LOTE_ABATE = L.ID_LOTE_ABATE\n"
+                                       " WHERE AL.ID_ACERTO = :ID_ACERTO AND S.FECHAMENTO_DATA IS NOT NULL\n"
+                                       "   AND NVL(S.SITUACAO, ' ') <> 'A'"),
+                        {{"ID_ACERTO", Q_Acerto->FieldByName("ID_ACERTO").Value()}})
+                .isNull();
+}
+
 int TF_FaturamentoDetalhe::CategoriaContabiliza()
 {
     return SelectValue(QStringLiteral("SELECT NVL(CONTABILIZAR, 0) FROM ORVIK_MAT.CATEGORIA_NOTA_ENTRADA\n"

@@ -79,6 +79,9 @@ public:
     double TotalNotasPessoaJuridica(double idAcerto);
     double ValorDevolucaoAcerto(double idAcerto);
     double ValorOcorrenciaNFComplementoDebito(double idAcerto);
+    // True when a lot of the current settlement was counted in a closed
+    // slaughter day of the inspection service.
+    bool DataAbateFechada();
     // NVL(CONTABILIZAR, 0) of the category in the category field.
     int CategoriaContabiliza();
     // FORMA_PGTO_SEFAZ and DESC_MEIO_PAGAMENTO_SEFAZ of an incoming note ("0"

@@ -103,3 +103,50 @@ LANGUAGE sql AS $$
                               ELSE 0 END
    WHERE a.id_acerto = p_acerto;
 $$;
+
+-- TFSA of a settlement's note: per species of the settled price lines of its
+-- lots, the company's rate per head (TIPO 'A') or on the line value ('V');
+-- the total becomes the note's DESCONTO_TFSA and an automatic ('A') debit
+-- occurrence of the company's TFSA occurrence code. Computing again replaces it.
+CREATE OR REPLACE PROCEDURE pkg_acerto.desfazer_tfsa(p_nota numeric, p_empresa numeric)
+LANGUAGE sql AS $$
+  DELETE FROM orvik_pec.ocorrencia_acerto oa
+   USING orvik_pec.acerto a
+   WHERE a.sequencial_nota_entrada = p_nota AND oa.id_acerto = a.id_acerto AND oa.origem = 'A'
+     AND oa.codigo_ocorrencia = (SELECT tfsa_codigo_ocorrencia FROM orvik_pec.parametros
+                                  WHERE codigo_empresa = p_empresa);
+  UPDATE orvik_mat.nota_entrada SET desconto_tfsa = 0 WHERE sequencial_nota_entrada = p_nota;
+$$;
+
+CREATE OR REPLACE PROCEDURE pkg_acerto.calcular_tfsa(p_nota numeric, p_empresa numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_acerto numeric;
+  v_codigo numeric;
+  v_total  numeric;
+BEGIN
+  CALL pkg_acerto.desfazer_tfsa(p_nota, p_empresa);
+  SELECT id_acerto INTO v_acerto FROM orvik_pec.acerto WHERE sequencial_nota_entrada = p_nota;
+  IF v_acerto IS NULL THEN
+    RETURN;
+  END IF;
+  SELECT tfsa_codigo_ocorrencia INTO v_codigo FROM orvik_pec.parametros WHERE codigo_empresa = p_empresa;
+  SELECT ROUND(NVL(SUM(CASE WHEN t.tipo = 'V'
+                            THEN lp.valor_unitario * lp.peso_liquido
+                                 / CASE WHEN pkg_param_ordem_compra_gado.unidade_compra(p_empresa) = '@' THEN 15 ELSE 1 END
+                                 * t.aliquota / 100
+                            ELSE NVL(lp.quantidade_acerto, lp.quantidade) * t.aliquota END), 0), 2)
+    INTO v_total
+    FROM orvik_pec.acerto_lote al
+    JOIN orvik_pec.lote_abate l ON l.id_lote_abate = al.id_lote_abate
+    JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+    JOIN orvik_pec.lote_abate_preco lp ON lp.id_lote_abate = al.id_lote_abate
+     AND lp.tipo_peso = CASE WHEN NVL(o.peso_morto, 0) = 0 THEN 'V' ELSE 'M' END
+    JOIN orvik_pec.parametros_tfsa t ON t.codigo_empresa = p_empresa AND t.id_especie_gado = lp.id_especie_gado_nota
+   WHERE al.id_acerto = v_acerto;
+  IF v_total > 0 AND v_codigo IS NOT NULL THEN
+    INSERT INTO orvik_pec.ocorrencia_acerto (id_ocorrencia_acerto, id_acerto, codigo_ocorrencia, valor, observacao, origem)
+    VALUES (nextval('orvik_pec.sq_ocorrencia_acerto'), v_acerto, v_codigo, v_total, 'TFSA', 'A');
+  END IF;
+  UPDATE orvik_mat.nota_entrada SET desconto_tfsa = v_total WHERE sequencial_nota_entrada = p_nota;
+END $$;

@@ -237,7 +237,9 @@ CREATE TABLE orvik_mat.nota_entrada (
   -- the note's NF-e record (orvik_nfe.nota_fiscal) and SEFAZ payment method
   id_nota_fiscal                numeric(12),
   forma_pgto_sefaz              varchar(2),
-  desc_meio_pagamento_sefaz     varchar(100)
+  desc_meio_pagamento_sefaz     varchar(100),
+  -- TFSA discount computed for a settlement's note
+  desconto_tfsa                 numeric(15,2) DEFAULT 0
 );
 CREATE INDEX nota_entrada_empresa ON orvik_mat.nota_entrada (codigo_empresa, data_emissao);
 CREATE INDEX nota_entrada_numeracao ON orvik_mat.nota_entrada (codigo_empresa, serie, nota_entrada);

@@ -26,3 +26,21 @@ CREATE TABLE orvik_pcp.contrato (
   trader          numeric(10) REFERENCES orvik_fin.representante,
   codigo_indice   numeric(6) REFERENCES orvik_fin.indice
 );
+
+-- The daily slaughter count reported to the inspection service: the day's
+-- figures are closed (FECHAMENTO_DATA set) and SITUACAO 'A' reopens them; the
+-- lots the count covers are listed per day.
+CREATE SEQUENCE orvik_pcp.sq_sigsif_apuracao_abate;
+CREATE TABLE orvik_pcp.sigsif_apuracao_abate (
+  id_sigsif_apuracao_abate  numeric(10) PRIMARY KEY,
+  codigo_empresa            numeric(4) REFERENCES orvik_fis.empresa,
+  data                      date NOT NULL,
+  fechamento_data           timestamp(0),
+  situacao                  varchar(1)
+);
+CREATE INDEX sigsif_apuracao_abate_data ON orvik_pcp.sigsif_apuracao_abate (data);
+CREATE TABLE orvik_pcp.sigsif_apuracao_abate_lote (
+  id_sigsif_apuracao_abate  numeric(10) NOT NULL REFERENCES orvik_pcp.sigsif_apuracao_abate ON DELETE CASCADE,
+  id_lote_abate             numeric(10) NOT NULL,
+  PRIMARY KEY (id_sigsif_apuracao_abate, id_lote_abate)
+);

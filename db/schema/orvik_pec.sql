@@ -1168,7 +1168,9 @@ CREATE TABLE orvik_pec.ocorrencia_acerto (
   id_acerto             numeric(10) NOT NULL REFERENCES orvik_pec.acerto ON DELETE CASCADE,
   codigo_ocorrencia     numeric(6) NOT NULL REFERENCES orvik_pec.ocorrencia,
   valor                 numeric(15,2) DEFAULT 0,
-  observacao            varchar(4000)
+  observacao            varchar(4000),
+  -- 'M' typed by a user, 'A' written by a computation (TFSA)
+  origem                varchar(1) DEFAULT 'M'
 );
 CREATE INDEX ocorrencia_acerto_acerto ON orvik_pec.ocorrencia_acerto (id_acerto);
 

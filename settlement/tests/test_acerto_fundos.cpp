@@ -127,4 +127,32 @@ TEST_F(AcertoFundosTest, EarlySteerIncentiveIsExactAndWithdrawnNeverBelowZero)
     EXPECT_EQ(scalar("SELECT incentivo_utilizado FROM orvik_pec.lote_abate WHERE id_lote_abate = 3"), "0");
 }
 
+TEST_F(AcertoFundosTest, TfsaOfTheNoteIsItsDiscountAndAnAutomaticOccurrence)
+{
+    // Boi per head (10 settled heads × 2.5), Vaca on value (4 × 250 kg × 3.00 × 1 %).
+    exec("INSERT INTO orvik_pec.ocorrencia (codigo_ocorrencia, descricao, tipo) VALUES (9, 'TFSA', 'D'), "
+         "  (8, 'Frete', 'D');"
+         "UPDATE orvik_pec.parametros SET tfsa_codigo_ocorrencia = 9 WHERE codigo_empresa = 1;"
+         "UPDATE orvik_pec.parametro_ordem_compra_gado SET unidade_compra = 'K' WHERE codigo_empresa = 1;"
+         "UPDATE orvik_pec.lote_abate_preco SET peso_liquido = 1000, valor_unitario = 3 WHERE id_lote_abate_preco = 2;"
+         "INSERT INTO orvik_pec.parametros_tfsa (id_parametros_tfsa, codigo_empresa, id_especie_gado, aliquota, tipo) "
+         "  VALUES (1, 1, 1, 2.5, 'A'), (2, 1, 2, 1, 'V');"
+         "INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada) VALUES (70, 1, 70);"
+         "UPDATE orvik_pec.acerto SET sequencial_nota_entrada = 70 WHERE id_acerto = 50;"
+         "INSERT INTO orvik_pec.ocorrencia_acerto (id_ocorrencia_acerto, id_acerto, codigo_ocorrencia, valor, origem) "
+         "  VALUES (101, 50, 8, 5, 'M'), (102, 50, 9, 7, 'M')");
+    auto estado = [this] {
+        return scalar("SELECT n.desconto_tfsa || ' ' || (SELECT string_agg(oa.codigo_ocorrencia || ':' || oa.valor || "
+                      "':' || oa.origem, ',' ORDER BY oa.codigo_ocorrencia, oa.origem) FROM orvik_pec.ocorrencia_acerto oa "
+                      "WHERE oa.id_acerto = 50) FROM orvik_mat.nota_entrada n WHERE n.sequencial_nota_entrada = 70");
+    };
+    settlement::CalculaTFSA(70, 1);
+    EXPECT_EQ(estado(), "55.00 8:5.00:M,9:55.00:A,9:7.00:M");
+    // Computing again replaces the automatic row; typed rows stay.
+    settlement::CalculaTFSA(70, 1);
+    EXPECT_EQ(estado(), "55.00 8:5.00:M,9:55.00:A,9:7.00:M");
+    settlement::DesfazTFSA(70, 1);
+    EXPECT_EQ(estado(), "0.00 8:5.00:M,9:7.00:M");
+}
+
 } // namespace

@@ -277,6 +277,19 @@ TEST_F(FaturamentoDetalheTest, ValueLookupsOfTheSettlementNotesReturnsAndOccurre
     EXPECT_DOUBLE_EQ(cabecalho->ValorOcorrenciaNFComplementoDebito(11), 15);
     EXPECT_DOUBLE_EQ(cabecalho->ValorOcorrenciaNFComplementoDebito(12), 0);
     EXPECT_EQ(cabecalho->CategoriaContabiliza(), 1);
+
+    // A closed slaughter day that counted the settlement's lot; reopened ('A'), or
+    // not listing the lot, it does not close the settlement.
+    ASSERT_TRUE(cabecalho->Q_Acerto->Locate("ID_ACERTO", 11));
+    EXPECT_FALSE(cabecalho->DataAbateFechada());
+    exec("INSERT INTO orvik_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, codigo_empresa, data, "
+         "fechamento_data, situacao) VALUES (1, 1, CURRENT_DATE, LOCALTIMESTAMP(0), 'F');"
+         "INSERT INTO orvik_pcp.sigsif_apuracao_abate_lote (id_sigsif_apuracao_abate, id_lote_abate) VALUES (1, 99)");
+    EXPECT_FALSE(cabecalho->DataAbateFechada());
+    exec("INSERT INTO orvik_pcp.sigsif_apuracao_abate_lote (id_sigsif_apuracao_abate, id_lote_abate) VALUES (1, 1)");
+    EXPECT_TRUE(cabecalho->DataAbateFechada());
+    exec("UPDATE orvik_pcp.sigsif_apuracao_abate SET situacao = 'A'");
+    EXPECT_FALSE(cabecalho->DataAbateFechada());
     EXPECT_EQ(cabecalho->BuscaFormaPgtoSefazNota(901), std::make_pair(QString("99"), QString("Permuta")));
     EXPECT_EQ(cabecalho->BuscaFormaPgtoSefazNota(999), std::make_pair(QString("0"), QString()));
 
