@@ -1213,4 +1213,66 @@
         <translation>The report could not be read: </translation>
     </message>
 </context>
+<context>
+    <name>TCF_GerarParcelasContasReceber</name>
+    <message>
+        <source>Gerar Parcelas Contas Receber</source>
+        <translation>Generate Receivable Instalments</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar</source>
+        <translation>&amp;Generate</translation>
+    </message>
+    <message>
+        <source>Gera as parcelas</source>
+        <translation>Generates the instalments</translation>
+    </message>
+    <message>
+        <source>Parcelas</source>
+        <translation>Instalments</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Instalment Amount</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Fixo</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>Projeção Dias</source>
+        <translation>Days Projection</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Prazo</source>
+        <translation>Interval</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GerarParcelasContasReceber</name>
+    <message>
+        <source>Digite a quantidade de parcelas !</source>
+        <translation>Type the number of instalments!</translation>
+    </message>
+    <message>
+        <source>Confirma a criação das parcelas?</source>
+        <translation>Create the instalments?</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data emissão, espécie e empresa!</source>
+        <translation>Operation not allowed! A receivable title with this number, customer, issue date, species and company already exists!</translation>
+    </message>
+    <message>
+        <source>Parcelas geradas com sucesso !</source>
+        <translation>Instalments generated!</translation>
+    </message>
+</context>
 </TS>

@@ -1213,4 +1213,66 @@
         <translation>No fue posible leer el informe </translation>
     </message>
 </context>
+<context>
+    <name>TCF_GerarParcelasContasReceber</name>
+    <message>
+        <source>Gerar Parcelas Contas Receber</source>
+        <translation>Generar Cuotas Cuentas a Cobrar</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar</source>
+        <translation>&amp;Generar</translation>
+    </message>
+    <message>
+        <source>Gera as parcelas</source>
+        <translation>Genera las cuotas</translation>
+    </message>
+    <message>
+        <source>Parcelas</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Valor Cuota</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Fixo</source>
+        <translation>Fijo</translation>
+    </message>
+    <message>
+        <source>Projeção Dias</source>
+        <translation>Proyección Días</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Prazo</source>
+        <translation>Plazo</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GerarParcelasContasReceber</name>
+    <message>
+        <source>Digite a quantidade de parcelas !</source>
+        <translation>¡Digite la cantidad de cuotas!</translation>
+    </message>
+    <message>
+        <source>Confirma a criação das parcelas?</source>
+        <translation>¿Confirma la creación de las cuotas?</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data emissão, espécie e empresa!</source>
+        <translation>¡Operación no permitida! Ya existe un título a cobrar con este mismo número, cliente, fecha de emisión, especie y empresa!</translation>
+    </message>
+    <message>
+        <source>Parcelas geradas com sucesso !</source>
+        <translation>¡Cuotas generadas con éxito!</translation>
+    </message>
+</context>
 </TS>

@@ -1,15 +1,21 @@
 -- Package ORVIK_FIN.PKG_TITULO_RECEBER: numbering and values of receivable titles.
 CREATE SCHEMA IF NOT EXISTS pkg_titulo_receber;
 
--- The printed number of an instalment: the title number, the separator ("-"
--- when none) and the instalment, written with p_formato (a to_char pattern)
--- when one is given.
+-- The printed number of an instalment: the title number, the separator and
+-- the instalment, written with the format (a to_char pattern) when there is
+-- one. Separator and format not given: the company's (SEPARADOR_SUFIXO_PARCELA,
+-- FORMATO_SUFIXO_PARCELA), the separator "-" when the company has none. An
+-- empty title number gives the instalment alone.
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.formatanumerotituloreceber(
   p_codigo_empresa numeric, p_numero_titulo text, p_parcela numeric, p_separador text, p_formato text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT TRIM(p_numero_titulo) || COALESCE(p_separador, '-') ||
-         CASE WHEN p_formato IS NULL THEN CAST(CAST(p_parcela AS bigint) AS text)
-              ELSE TRIM(to_char(p_parcela, p_formato)) END;
+RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN NULLIF(TRIM(p_numero_titulo), '') IS NULL THEN ''
+              ELSE TRIM(p_numero_titulo) || COALESCE(NULLIF(p_separador, ''), p.separador_sufixo_parcela, '-') END ||
+         CASE WHEN f.formato IS NULL THEN CAST(CAST(p_parcela AS bigint) AS text)
+              ELSE TRIM(to_char(p_parcela, f.formato)) END
+    FROM (SELECT 1) x
+    LEFT JOIN orvik_fin.parametros p ON p.codigo_empresa = p_codigo_empresa
+    CROSS JOIN LATERAL (SELECT COALESCE(NULLIF(p_formato, ''), NULLIF(p.formato_sufixo_parcela, '')) AS formato) f;
 $$;
 
 -- Amount of a title received up to a day, in the title's currency. No

@@ -13,7 +13,12 @@
 #include "framework/ui/DBDateEdit.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/DBMemo.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/DBLookupComboBox.h"
 #include "framework/ui/DBText.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/RadioGroup.h"
 #include "framework/ui/GridView.h"
 #include "framework/ui/Guard.h"
 #include "framework/ui/Messages.h"
@@ -21,6 +26,7 @@
 #include "framework/ui/ToolBar.h"
 #include "receivables/titles/DevolucaoTitulos.h"
 #include "receivables/titles/U_Acompanhamento_Titulo_Receber.h"
+#include "receivables/titles/U_GerarParcelasContasReceber.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "receivables/titles/NotasSaidaAbertas.h"
 #include "receivables/titles/TituloReceberRelatorio.h"
@@ -353,6 +359,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormCreate(QObject *Sender)
     // Observation rows are saved with the title, in its transaction.
     DetailTables << Q_Observacao;
     F_Titulo_Receber_Novo_Detalhe_Instrucao = CreateForm<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(this);
+    F_GerarParcelas = CreateForm<TF_GerarParcelasContasReceber>(this);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject *Sender)
@@ -806,8 +813,20 @@ void TF_Titulo_Receber_Novo_Detalhe::FormClose(QObject *Sender, TCloseAction &Ac
         return;
     if (gerou_abatimento_integral)
         m_lista->B_Pesquisa->Click();
-    if (gerou_parcela)
+    if (gerou_parcela) {
+        // The list shows the open titles of every company again.
+        m_lista->Q_Titulo_Receber->Close();
+        m_lista->Q_Titulo_Receber->ParamByName(QStringLiteral("CHAVE")).SetAsInteger(0);
+        m_lista->Combo_Empresa->SetKeyValue(0);
+        m_lista->Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), 0);
+        m_lista->CB_Abertos->SetChecked(true);
+        m_lista->CB_Liquidados->SetChecked(false);
+        m_lista->CB_Vencidos->SetChecked(false);
+        m_lista->ComboBox1->SetItemIndex(0);
+        m_lista->ComboBox2->SetItemIndex(0);
+        m_lista->Word_Search->SetText(QString());
         m_lista->B_Pesquisa->Click();
+    }
     m_lista->id_adiantamento_fornecedor = 0;
 }
 
@@ -821,6 +840,26 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(QObject *)
     }
     if (emEdicao())
         Grava();
+    TF_GerarParcelasContasReceber &f = *F_GerarParcelas;
+    f.Label_Vencimento->setText(campo("DATA_VENCIMENTO_ORIGINAL").AsDate().toString(QStringLiteral("dd/MM/yyyy")));
+    f.Label_ValorParcela->setText(FormatFloat(QStringLiteral("##,###,##0.00"), campo("VALOR").AsFloat()));
+    f.Edit_Parcelas->SetText(QStringLiteral("1"));
+    f.RG_Metodo->SetItemIndex(1);
+    orvik::ShowModal(&f);
+    const QVariant chave = f.v_new_sequencial != 0 ? QVariant(f.v_new_sequencial) : campo("CHAVE").Value();
+    Query &q = titulo();
+    q.Close();
+    q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+    q.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+    for (const char *s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        q.ParamByName(QLatin1String(s)).SetAsString(QStringLiteral("S"));
+    q.Open();
+    if (!q.IsEmpty())
+        q.Edit();
+    PageControl1->setCurrentWidget(TS_Documento);
+    if (DBDate_VencimentoOriginal->isVisible() && DBDate_VencimentoOriginal->isEnabled())
+        DBDate_VencimentoOriginal->setFocus();
+    gerou_parcela = true;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::RG_OrigemClick(QObject *)

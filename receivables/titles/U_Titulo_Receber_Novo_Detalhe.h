@@ -11,6 +11,7 @@
 
 class TF_Titulo_Receber_Novo;
 class TF_Acompanhamento_Titulo_Receber;
+class TF_GerarParcelasContasReceber;
 
 class TF_Titulo_Receber_Novo_Detalhe : public TCF_Titulo_Receber_Novo_Detalhe {
     Q_OBJECT
@@ -61,6 +62,8 @@ public:
     void AbreComentarios();
     // The follow-up form of the comments, made anew at every show.
     TF_Acompanhamento_Titulo_Receber *F_Acompanhamento = nullptr;
+    // The instalment form, made with the editor.
+    TF_GerarParcelasContasReceber *F_GerarParcelas = nullptr;
 
     virtual void B_AdicionaInstrucaoClick(QObject *Sender);
     virtual void B_ModificaInstrucaoClick(QObject *Sender);
