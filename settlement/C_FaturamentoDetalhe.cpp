@@ -80,7 +80,7 @@ TCF_FaturamentoDetalhe::TCF_FaturamentoDetalhe(QWidget *owner, DataSource *Ordem
     : TF_DetailGrid5(owner), DS_Ordem(Ordem)
 {
     setObjectName("F_FaturamentoDetalhe");
-    resize(1000, 700);
+    resize(1000, 760);
     FormKit kit(this, staticMetaObject);
     kit.Title(QT_TR_NOOP("Detalhes do Faturamento de Entrada"));
 
@@ -167,10 +167,9 @@ TCF_FaturamentoDetalhe::TCF_FaturamentoDetalhe(QWidget *owner, DataSource *Ordem
         .Add(t, "DBText_CodigoPropriedade", {DS_Ordem, "ID_PROPRIEDADE_RURAL"}, 90)
         .Add(t, "DBText_Propriedade", {DS_Ordem, "Propriedade Rural"});
     ordem.Row(QT_TR_NOOP("Cidade")).Add(t, "DBText_Cidade", {DS_Ordem, "Cidade"}, 200).Add(t, "DBText_UF", {DS_Ordem, "UF"}, 40);
-    ordem.Row(QT_TR_NOOP("KM Asfalto"))
-        .Add(t, "DBText_KmAsfalto", {DS_Ordem, "Distância Asfalto"}, 90)
-        .Add(t, "DBText_KmTerra", {DS_Ordem, "Distância Terra"}, 90)
-        .Add(t, "DBText_KmTotal", {DS_Ordem, "Distância Total"}, 90);
+    ordem.Row(QT_TR_NOOP("KM Asfalto")).Add(t, "DBText_KmAsfalto", {DS_Ordem, "Distância Asfalto"}, 90);
+    ordem.Row(QT_TR_NOOP("KM Terra")).Add(t, "DBText_KmTerra", {DS_Ordem, "Distância Terra"}, 90);
+    ordem.Row(QT_TR_NOOP("KM Total")).Add(t, "DBText_KmTotal", {DS_Ordem, "Distância Total"}, 90);
     ordem.Row(QT_TR_NOOP("Abertura")).Add(t, "DBText_Abertura", {DS_Ordem, "Data"}, 90);
     ordem.Row(QT_TR_NOOP("Fechamento"))
         .Add(t, "DBText_Fechamento", {DS_Ordem, "DATA_FECHAMENTO"}, 140)
@@ -199,9 +198,8 @@ TCF_FaturamentoDetalhe::TCF_FaturamentoDetalhe(QWidget *owner, DataSource *Ordem
     DBLKPgtoSEFAZ->SetListField("CODIGO_DESCRICAO");
     acerto.Row(QT_TR_NOOP("Descrição Meio Pagamento"))
         .Add(dbeDescricaoMeioPagamento, "dbeDescricaoMeioPagamento", {DS_CodSEFAZ, "DESC_MEIO_PAGAMENTO_SEFAZ"}, 260);
-    acerto.Row(QT_TR_NOOP("Data Emissão"))
-        .Add(cxDataEmissao, "cxDataEmissao", 110)
-        .Add(cxDataEntrada, "cxDataEntrada", 110);
+    acerto.Row(QT_TR_NOOP("Data Emissão")).Add(cxDataEmissao, "cxDataEmissao", 110);
+    acerto.Row(QT_TR_NOOP("Data Entrada")).Add(cxDataEntrada, "cxDataEntrada", 110);
     acerto.Row(QT_TR_NOOP("Previdência")).Add(DBText_Previdencia, "DBText_Previdencia", {DS_Ordem, "PREVIDENCIA"}, 200);
     acerto.Line(CheckBox_Terceiros, "CheckBox_Terceiros").Text(QT_TR_NOOP("NF de Terceiros (NFe, NF Modelo 1, NFPe)"));
     formLayout->addWidget(Panel_Acerto);

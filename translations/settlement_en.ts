@@ -266,6 +266,18 @@
         <source>Notas Fiscais</source>
         <translation>Invoices</translation>
     </message>
+    <message>
+        <source>KM Terra</source>
+        <translation>KM Dirt Road</translation>
+    </message>
+    <message>
+        <source>KM Total</source>
+        <translation>KM Total</translation>
+    </message>
+    <message>
+        <source>Data Entrada</source>
+        <translation>Entry Date</translation>
+    </message>
 </context>
 <context>
     <name>TCF_FaturamentoEntrada</name>

@@ -266,6 +266,18 @@
         <source>Notas Fiscais</source>
         <translation>Notas Fiscales</translation>
     </message>
+    <message>
+        <source>KM Terra</source>
+        <translation>KM Tierra</translation>
+    </message>
+    <message>
+        <source>KM Total</source>
+        <translation>KM Total</translation>
+    </message>
+    <message>
+        <source>Data Entrada</source>
+        <translation>Fecha Entrada</translation>
+    </message>
 </context>
 <context>
     <name>TCF_FaturamentoEntrada</name>

@@ -6,6 +6,7 @@
 
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
+#include "framework/testing/Pictures.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/GridModel.h"
@@ -153,6 +154,7 @@ TEST_F(FaturamentoDetalheTest, SavingKeepsTheStoredFundAndDeleteRespectsClosing)
          "UPDATE orvik_pec.acerto SET encerrado = 1 WHERE id_acerto IN (12, 13, 14);"
          "UPDATE orvik_pec.acerto SET cancelado = 1 WHERE id_acerto = 14");
     abre();
+    SavePicture(cabecalho, "faturamento_detalhe");
     EXPECT_EQ(acertos(), QStringList({"11", "12", "13", "14"}));
     Query &q = *cabecalho->Q_Acerto;
     ASSERT_TRUE(q.Locate("ID_ACERTO", 11));
