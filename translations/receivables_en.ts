@@ -1275,4 +1275,232 @@
         <translation>Instalments generated!</translation>
     </message>
 </context>
+<context>
+    <name>TCF_Instrucao_Titulo</name>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Instrução</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Instruções</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Confirmar operação</source>
+        <translation>Confirm the operation</translation>
+    </message>
+    <message>
+        <source>Ins&amp;trução</source>
+        <translation>Ins&amp;truction</translation>
+    </message>
+    <message>
+        <source>Espécie Co&amp;brança</source>
+        <translation>Co&amp;llection Kind</translation>
+    </message>
+    <message>
+        <source>Local </source>
+        <translation>Local Unit </translation>
+    </message>
+    <message>
+        <source>Conta Corrente </source>
+        <translation>Bank Account </translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>E&amp;mpresa</source>
+        <translation>Co&amp;mpany</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Lo&amp;wer case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Selecionar &amp;Todos</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Especie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>No Título Banco</source>
+        <translation>Bank Title No.</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Instrucao_Titulo_Detalhe</name>
+    <message>
+        <source>Detalhes Instrução</source>
+        <translation>Instruction Details</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Instrucao_Titulo</name>
+    <message>
+        <source>.:: Atenção ::.</source>
+        <translation>.:: Attention ::.</translation>
+    </message>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Nenhum &gt;</source>
+        <translation>&lt; None &gt;</translation>
+    </message>
+    <message>
+        <source>Instrução cobrança inválida !</source>
+        <translation>Invalid collection instruction!</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar uma Espécie Cobrança!</source>
+        <translation>A collection kind must be chosen!</translation>
+    </message>
+    <message>
+        <source>Empresa Local não cadastrada!</source>
+        <translation>Local unit not registered!</translation>
+    </message>
+    <message>
+        <source>Informe a Epécie de Cobrança!</source>
+        <translation>Give the collection kind!</translation>
+    </message>
+    <message>
+        <source>Espécie de Cobrança não cadastrada!</source>
+        <translation>Collection kind not registered!</translation>
+    </message>
+    <message>
+        <source>Banco não informado na Epécie de Cobrança!</source>
+        <translation>No bank in the collection kind!</translation>
+    </message>
+    <message>
+        <source>Informe a Empresa Local!</source>
+        <translation>Give the local unit!</translation>
+    </message>
+    <message>
+        <source>Conta Corrente não Informada!</source>
+        <translation>No bank account given!</translation>
+    </message>
+    <message>
+        <source>Preenchimento obrigatório para Instruções de alteração de Espécie de Cobrança.</source>
+        <translation>Required for instructions that change the collection kind.</translation>
+    </message>
+    <message>
+        <source>Conta Corrente não cadastrada ou não pertence ao banco da Espécie de Cobrança!</source>
+        <translation>The bank account does not exist or is not of the collection kind&apos;s bank!</translation>
+    </message>
+    <message>
+        <source>Operação confirmada !</source>
+        <translation>Operation confirmed!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Instrucao_Titulo_Detalhe</name>
+    <message>
+        <source>Data inválida. Por favor, verifique!</source>
+        <translation>Invalid date. Please check!</translation>
+    </message>
+    <message>
+        <source>Não são permitidos valores negativos!</source>
+        <translation>Negative values are not allowed!</translation>
+    </message>
+</context>
 </TS>

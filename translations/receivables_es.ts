@@ -1275,4 +1275,232 @@
         <translation>¡Cuotas generadas con éxito!</translation>
     </message>
 </context>
+<context>
+    <name>TCF_Instrucao_Titulo</name>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Instrução</source>
+        <translation>Instrucción</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Instruções</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Confirmar operação</source>
+        <translation>Confirmar operación</translation>
+    </message>
+    <message>
+        <source>Ins&amp;trução</source>
+        <translation>Ins&amp;trucción</translation>
+    </message>
+    <message>
+        <source>Espécie Co&amp;brança</source>
+        <translation>Especie Co&amp;bro</translation>
+    </message>
+    <message>
+        <source>Local </source>
+        <translation>Local </translation>
+    </message>
+    <message>
+        <source>Conta Corrente </source>
+        <translation>Cuenta Corriente </translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>E&amp;mpresa</source>
+        <translation>E&amp;mpresa</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Selecionar &amp;Todos</source>
+        <translation>Seleccionar &amp;Todos</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quita</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Especie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Favorecido</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>No Título Banco</source>
+        <translation>Nº Título Banco</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Instrucao_Titulo_Detalhe</name>
+    <message>
+        <source>Detalhes Instrução</source>
+        <translation>Detalles Instrucción</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Instrucao_Titulo</name>
+    <message>
+        <source>.:: Atenção ::.</source>
+        <translation>.:: Atención ::.</translation>
+    </message>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Nenhum &gt;</source>
+        <translation>&lt; Ninguno &gt;</translation>
+    </message>
+    <message>
+        <source>Instrução cobrança inválida !</source>
+        <translation>¡Instrucción de cobro inválida!</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar uma Espécie Cobrança!</source>
+        <translation>¡Es necesario seleccionar una Especie de Cobro!</translation>
+    </message>
+    <message>
+        <source>Empresa Local não cadastrada!</source>
+        <translation>¡Empresa Local no registrada!</translation>
+    </message>
+    <message>
+        <source>Informe a Epécie de Cobrança!</source>
+        <translation>¡Informe la Especie de Cobro!</translation>
+    </message>
+    <message>
+        <source>Espécie de Cobrança não cadastrada!</source>
+        <translation>¡Especie de Cobro no registrada!</translation>
+    </message>
+    <message>
+        <source>Banco não informado na Epécie de Cobrança!</source>
+        <translation>¡Banco no informado en la Especie de Cobro!</translation>
+    </message>
+    <message>
+        <source>Informe a Empresa Local!</source>
+        <translation>¡Informe la Empresa Local!</translation>
+    </message>
+    <message>
+        <source>Conta Corrente não Informada!</source>
+        <translation>¡Cuenta Corriente no Informada!</translation>
+    </message>
+    <message>
+        <source>Preenchimento obrigatório para Instruções de alteração de Espécie de Cobrança.</source>
+        <translation>Llenado obligatorio para Instrucciones de alteración de Especie de Cobro.</translation>
+    </message>
+    <message>
+        <source>Conta Corrente não cadastrada ou não pertence ao banco da Espécie de Cobrança!</source>
+        <translation>¡Cuenta Corriente no registrada o no pertenece al banco de la Especie de Cobro!</translation>
+    </message>
+    <message>
+        <source>Operação confirmada !</source>
+        <translation>¡Operación confirmada!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Instrucao_Titulo_Detalhe</name>
+    <message>
+        <source>Data inválida. Por favor, verifique!</source>
+        <translation>Fecha inválida. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Não são permitidos valores negativos!</source>
+        <translation>¡No se permiten valores negativos!</translation>
+    </message>
+</context>
 </TS>

@@ -101,3 +101,10 @@ BEGIN
   END LOOP;
   RETURN v;
 END $$;
+
+-- Receivable titles with their species code and payee (the customer's name).
+CREATE OR REPLACE VIEW orvik_fin.v_titulo_receber AS
+  SELECT t.*, e.codigo_especie, CAST(SUBSTR(c.razao_social, 1, 40) AS varchar(40)) AS favorecido
+    FROM orvik_fin.titulo_receber t
+    LEFT JOIN orvik_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+    LEFT JOIN orvik_fin.cliente c ON c.codigo_cliente = t.codigo_cliente;

@@ -181,7 +181,9 @@ CREATE TABLE orvik_fin.parametros (
   -- receivable instalments: the character between a title number and its
   -- instalment, and the instalment's to_char pattern (none: the plain number)
   separador_sufixo_parcela        varchar(1) DEFAULT '-',
-  formato_sufixo_parcela          varchar(20)
+  formato_sufixo_parcela          varchar(20),
+  -- the highest instruction kind the batch instructions offer (null: all)
+  codigo_instrucao_cobranca       numeric(6)
 );
 
 -- Shortest term from issue to due date of a payable charged to a commitment,

@@ -179,7 +179,8 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
                                  {"ORVIK_FIN.INSTRUCAO_TITULO",
                                   {"SEQUENCIAL_INSTRUCAO_RECEBER", "CODIGO_INSTRUCAO_COBRANCA", "SEQUENCIAL_TITULO_RECEBER",
                                    "DATA", "USUARIO", "COMPLEMENTO", "OBSERVACAO", "DATA_CRIACAO"},
-                                  {"SEQUENCIAL_INSTRUCAO_RECEBER"}});
+                                  {"SEQUENCIAL_INSTRUCAO_RECEBER"},
+                                  {}});
     Upd_Instrucao->setObjectName("Upd_Instrucao");
     // Only the observation of a stored instruction changes.
     Upd_Instrucao->ModifySQL.SetText(QStringLiteral("UPDATE /*PRG #4050*/ ORVIK_FIN.INSTRUCAO_TITULO SET OBSERVACAO = "
@@ -214,7 +215,8 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
                  {"ORVIK_FIN.COMENTARIO_TITULO_RECEBER",
                   {"ID_COMENTARIO_TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER", "COMENTARIO", "DATA_OCORRENCIA", "USUARIO",
                    "DATA_PROX_OCORRENCIA", "ID_OCORRENCIA_TITULO_RECEBER", "SEQUENCIAL_CHEQUE_PRE"},
-                  {"ID_COMENTARIO_TITULO_RECEBER"}})
+                  {"ID_COMENTARIO_TITULO_RECEBER"},
+                  {}})
         ->setObjectName("Upd_Comentario");
     QParametroVenda = kit.NewQuery("QParametroVenda",
                                    "SELECT /*PRG #4050*/ P.BO_PERMITE_USUARIO_EXCLUIR, P.BO_PERMITE_OUTROS_EXCLUIR, U.USUARIO\n"

@@ -249,7 +249,7 @@ TEST_F(InstrucoesTitulo, DeletingFollowsRemittanceOrderAndRights)
         mensagens.answer(mrYes);
         e.B_ExcluiInstrucao->Click();
     });
-    EXPECT_EQ(scalar("SELECT string_agg(sequencial_instrucao_receber::text, ',' ORDER BY 1) FROM "
+    EXPECT_EQ(scalar("SELECT string_agg(CAST(sequencial_instrucao_receber AS text), ',' ORDER BY sequencial_instrucao_receber) FROM "
                      "orvik_fin.instrucao_titulo"),
               "501,503");
     // Without an employee row no instruction is deleted.
