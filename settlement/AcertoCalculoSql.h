@@ -25,4 +25,12 @@ QString SqlCalculaAcerto();
 // the order when ID_ACERTO is 0).
 QString SqlForaDoEstado();
 
+// The items of the settlement's incoming note, one per species (ID_ACERTO,
+// ID_LOTE_ABATE, ALIQUOTA_FUNRURAL, SITUACAO, DESTACA_FUNRURAL, DESPESA, UF,
+// ADIANTAMENTO_ICMS, VALOR_OCORRENCIA, CODIGO_EMPRESA): ESPECIE, ESPECIE_GADO,
+// UNIDADE_MEDIDA_NOTA_ENTRADA, QUANTIDADE, SUBTOTAL, "VALOR UNITARIO"; with
+// expenses, ICMS of origin, Funrural and the complement debit spread over the
+// species, and the returns, rendering, dead and emergency heads added.
+QString SqlCalculaItensNota();
+
 } // namespace settlement

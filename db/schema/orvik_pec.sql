@@ -844,7 +844,12 @@ CREATE TABLE orvik_pec.lote_abate (
   eh_novilho_precoce      numeric(1) DEFAULT 0,
   incentivo_utilizado     numeric(1) DEFAULT 0,
   -- the lot qualifies for the "UE" bonus
-  habilitado_ue           numeric(1) DEFAULT 0
+  habilitado_ue           numeric(1) DEFAULT 0,
+  -- heads sent to rendering, and the species their note items take
+  qtde_graxa_boi          numeric(6) DEFAULT 0,
+  qtde_graxa_vaca         numeric(6) DEFAULT 0,
+  id_especie_graxa_macho  numeric(10),
+  id_especie_graxa_femea  numeric(10)
 );
 CREATE INDEX lote_abate_ordem ON orvik_pec.lote_abate (id_ordem_compra_gado);
 CREATE INDEX lote_abate_dia ON orvik_pec.lote_abate (codigo_empresa, id_linha_producao, data_abate, sequencia);
@@ -937,7 +942,9 @@ CREATE TABLE orvik_pec.lote_abate_curral (
   id_item_recebimento_gado  numeric(10) REFERENCES orvik_pec.item_recebimento_gado,
   numero_curral             varchar(10) NOT NULL,
   quantidade                numeric(6) DEFAULT 0,
-  quantidade_morto          numeric(6) DEFAULT 0
+  quantidade_morto          numeric(6) DEFAULT 0,
+  -- heads slaughtered in emergency
+  quantidade_emergencia     numeric(6) DEFAULT 0
 );
 CREATE INDEX lote_abate_curral_lote ON orvik_pec.lote_abate_curral (id_lote_abate);
 

@@ -4,6 +4,8 @@
 #include "FaturamentoFixture.h"
 
 #include "framework/db/Database.h"
+#include "framework/db/Field.h"
+#include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
 #include "settlement/AcertoCalculoSql.h"
@@ -189,6 +191,74 @@ TEST_F(AcertoCalculoTest, InStateAndOutOfStateResults)
     QVariantMap qualquer = fora;
     qualquer["ID_ACERTO"] = 0;
     EXPECT_DOUBLE_EQ(SelectRow(settlement::SqlForaDoEstado(), qualquer).value("ALIQUOTA_ICMS").toDouble(), 7);
+}
+
+TEST_F(AcertoCalculoTest, NoteItemsBySpecies)
+{
+    exec("INSERT INTO orvik_pec.especie_gado (id_especie_gado, descricao, sexo) VALUES (3, 'Novilha', 'F')");
+    const struct {
+        const char *caso;
+        const char *preparo;
+        QVariantMap parametros;
+        QStringList itens;   // species:quantity:subtotal:unit value
+    } casos[] = {
+        {"a whole lot gives its settled heads", "", {}, {"1:10:300:30", "2:5:100:20"}},
+        {"a partial lot of 10 slaughtered and 4 settled gives 6 at S / 6",
+         "UPDATE orvik_pec.lote_abate_preco SET quantidade_acerto = 4 WHERE id_lote_abate_preco = 1",
+         {{"SITUACAO", 0}}, {"1:6:300:50", "2:5:100:20"}},
+        {"a complement debit of 10.00 over three equal species: 3.40, 3.30, 3.30",
+         "UPDATE orvik_pec.lote_abate_preco SET quantidade = 10, quantidade_acerto = 10 WHERE id_lote_abate = 1;"
+         "INSERT INTO orvik_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, quantidade, "
+         "quantidade_acerto, peso, peso_liquido, valor_unitario, id_especie_gado_nota) VALUES "
+         "(9, 1, 'M', 10, 10, 50, 50, 2, 3)",
+         {{"VALOR_OCORRENCIA", 10}}, {"1:10:296.6:29.66", "2:10:96.7:9.67", "3:10:96.7:9.67"}},
+        {"the Funrural not shown on the note: 1,000.00 at 1.5 % becomes 985.00",
+         "DELETE FROM orvik_pec.lote_abate_preco WHERE id_lote_abate_preco = 2;"
+         "UPDATE orvik_pec.lote_abate_preco SET valor_unitario = 10 WHERE id_lote_abate_preco = 1",
+         {{"DESTACA_FUNRURAL", 0}, {"ALIQUOTA_FUNRURAL", 1.5}}, {"1:10:985:98.5"}},
+        {"expense 100 over 300 and 100, ICMS 40 spread on the items", "UPDATE orvik_pec.parametros SET "
+                                                                       "ratear_icms_itens = 1",
+         {{"DESPESA", 100}, {"ADIANTAMENTO_ICMS", 40}}, {"1:10:255:25.5", "2:5:85:17"}},
+        {"a \"DE\" state gets no ICMS share", "UPDATE orvik_pec.parametros SET ratear_icms_itens = 1",
+         {{"ADIANTAMENTO_ICMS", 40}, {"UF", "DF"}}, {"1:10:300:30", "2:5:100:20"}},
+        {"a species summing to 0 heads is left out",
+         "UPDATE orvik_pec.lote_abate_preco SET quantidade_acerto = 0 WHERE id_lote_abate_preco = 2", {},
+         {"1:10:300:30"}},
+        {"returns, rendering and dead heads join their species",
+         "UPDATE orvik_pec.parametros SET soma_devolucao_nota_entrada = 1;"
+         "INSERT INTO orvik_pec.acerto_devolucao (id_acerto_devolucao, id_acerto, id_especie_gado, quantidade, "
+         "valor_unitario) VALUES (1, 50, 1, 2, 25);"
+         "UPDATE orvik_pec.lote_abate SET qtde_graxa_boi = 2, id_especie_graxa_macho = 3 WHERE id_lote_abate = 1;"
+         "INSERT INTO orvik_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) VALUES (1, 1);"
+         "INSERT INTO orvik_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, "
+         "id_especie_gado, quantidade) VALUES (1, 1, 2, 6);"
+         "INSERT INTO orvik_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, id_item_recebimento_gado, "
+         "numero_curral, quantidade, quantidade_morto) VALUES (1, 1, 1, '7', 6, 1)",
+         {}, {"1:12:350:29.166667", "2:6:100:16.666667", "3:2:0:0"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Transaction t(database());
+        prepara(c.preparo);
+        Query q;
+        q.SQL.SetText(settlement::SqlCalculaItensNota());
+        QVariantMap p{{"ID_ACERTO", 50}, {"ID_LOTE_ABATE", 1},    {"ALIQUOTA_FUNRURAL", 0}, {"SITUACAO", 1},
+                      {"DESTACA_FUNRURAL", 1}, {"DESPESA", 0}, {"UF", "GO"},           {"ADIANTAMENTO_ICMS", 0},
+                      {"VALOR_OCORRENCIA", 0}, {"CODIGO_EMPRESA", 1}};
+        for (auto it = c.parametros.begin(); it != c.parametros.end(); ++it)
+            p[it.key()] = it.value();
+        for (auto it = p.begin(); it != p.end(); ++it)
+            q.ParamByName(it.key()).SetValue(it.value());
+        q.Open();
+        QStringList itens;
+        for (q.First(); !q.Eof(); q.Next())
+            itens << QStringList{q.FieldByName("ESPECIE").AsString(),
+                                 QString::number(q.FieldByName("QUANTIDADE").AsFloat(), 'g', 12),
+                                 QString::number(q.FieldByName("SUBTOTAL").AsFloat(), 'g', 12),
+                                 QString::number(q.FieldByName("VALOR UNITARIO").AsFloat(), 'g', 12)}
+                         .join(':');
+        EXPECT_EQ(itens, c.itens);
+    }
 }
 
 } // namespace
