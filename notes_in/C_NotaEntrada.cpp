@@ -8,6 +8,7 @@
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/DBLookupComboBox.h"
 #include "framework/ui/FormKit.h"
+#include "notes_in/ExportacaoFrete.h"
 #include "notes_in/ListaNotaEntrada.h"
 #include "notes_in/RegrasNotaEntrada.h"
 
@@ -212,6 +213,11 @@ TCF_NotaEntrada::TCF_NotaEntrada(QWidget *owner) : TF_EntryGrid5(owner)
     RDprint->Impressora = report::RDprint::PrinterModel::Epson;
     RDprint->setProperty("Tag", 0);
 
+    SQL_Exportacao = orvik::notas_entrada::SqlExportacaoFrete();
+    Q_Exportacao_Frete_Morenga = kit.NewQuery("Q_Exportacao_Frete_Morenga", SQL_Exportacao.join('\n'));
+    B_Pesquisa_Principal->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    B_Pesquisa_Principal->show();
+
     SpeedButton2 = kit.Button(ToolBar1, "SpeedButton2", QT_TR_NOOP("Cancela Nota"), QT_TR_NOOP("Cancelar a nota"));
     SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     SpeedButton2->move(B_Sair->x() - 1, SpeedButton2->y());
@@ -265,4 +271,17 @@ TCF_NotaEntrada::TCF_NotaEntrada(QWidget *owner) : TF_EntryGrid5(owner)
         SetColumnCaption(DBGrid1, DBGrid1->AddColumn(c.campo, kit.Tr(c.titulo), c.largura), kit.Context(), c.titulo);
     Grid = DBGrid1;
     formLayout->addWidget(DBGrid1, 1);
+    retraduzFrete();
+}
+
+void TCF_NotaEntrada::RetranslateUi()
+{
+    TF_EntryGrid5::RetranslateUi();
+    retraduzFrete();
+}
+
+void TCF_NotaEntrada::retraduzFrete()
+{
+    B_Pesquisa_Principal->setText(tr("Frete"));
+    B_Pesquisa_Principal->setToolTip(tr("Gera o arquivo de frete das notas selecionadas"));
 }

@@ -35,6 +35,7 @@ public:
     orvik::TCheckBox *CheckBox1 = nullptr;  // "Imprimir Somente Espelho" (read by print routines)
 
     orvik::SpeedButton *SpeedButton2 = nullptr;   // "Cancela Nota"
+    // B_Pesquisa_Principal is "Frete": the freight file of the selected notes.
     orvik::TDBGrid *DBGrid1 = nullptr;
 
     // The refresh text of MainTable (no date floor); the design-time text has it.
@@ -58,4 +59,13 @@ public:
     orvik::Query *Q_GrupoICMS = nullptr;
     orvik::Query *Q_Impressao_Nota = nullptr;
     orvik::report::RDprint *RDprint = nullptr;
+
+    // The freight export query; its design-time text is kept in SQL_Exportacao.
+    orvik::Query *Q_Exportacao_Frete_Morenga = nullptr;
+    QStringList SQL_Exportacao;
+
+    void RetranslateUi() override;
+
+private:
+    void retraduzFrete();
 };

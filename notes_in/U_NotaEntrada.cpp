@@ -3,11 +3,13 @@
 #include "framework/db/DataSource.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
+#include "framework/plugin/RotinasImpressao.h"
 #include "framework/report/RDprint.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/DBLookupComboBox.h"
 #include "framework/ui/Messages.h"
+#include "notes_in/ExportacaoFrete.h"
 #include "notes_in/ListaNotaEntrada.h"
 #include "notes_in/NumeracaoNota.h"
 #include "notes_in/U_NotaEntradaDetalhe.h"
@@ -16,6 +18,7 @@
 #include "framework/ui/DBEdit.h"
 
 #include <QDate>
+#include <QFile>
 #include <QRadioButton>
 
 using namespace orvik;
@@ -46,6 +49,7 @@ TF_NotaEntrada::TF_NotaEntrada(QWidget *owner) : TCF_NotaEntrada(owner)
     for (SpeedButton *b : {B_Novo, B_Altera, B_Exclui})
         b->OnClick = [this](QObject *s) { B_NovoClick(s); };
     DBGrid1->OnDblClick = [this](QObject *s) { B_NovoClick(s); };
+    B_Pesquisa_Principal->OnClick = [this](QObject *s) { B_Pesquisa_PrincipalClick(s); };
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(RadioButton1); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(RadioButton2); });
     connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(RadioButton3); });
@@ -123,10 +127,7 @@ void TF_NotaEntrada::FormShow(QObject *Sender)
     Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsFloat(EmpresaSelecionada());
     Q_Parametros->Open();
     if (Q_Parametros->FieldByName("SEQUENCIAL_GRUPO_ICMS").AsFloat() == 0)
-        MessageBox(tr("Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a "
-                      "Empresa") + QString::number(EmpresaSelecionada(), 'f', 0) + ".\n"
-                       + tr("Para continuar faça a parametrização necessária."),
-                   tr("Atenção"), MB_ICONWARNING | MB_OK);
+        avisoGrupoIcms();
 
     B_Novo->setEnabled(!FiltroAutomatica());
     B_Localiza->Click();
@@ -348,4 +349,121 @@ int TF_NotaEntrada::VerificaDestacaFunrural()
     if (q.IsEmpty())
         return destaca;
     return int(q.FieldByName("DESTACA_FUNRURAL").AsInteger());
+}
+
+QList<double> TF_NotaEntrada::NotasSelecionadas() const
+{
+    QList<double> notas;
+    if (!MainTable->Active())
+        return notas;
+    const Field &chave = MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA");
+    for (int recNo : DBGrid1->SelectedRowsInOrder())
+        notas << MainTable->ValueAt(recNo, chave).toDouble();
+    return notas;
+}
+
+void TF_NotaEntrada::B_Pesquisa_PrincipalClick(QObject *)
+{
+    const QList<double> notas = NotasSelecionadas();
+    if (notas.isEmpty()) {
+        MessageDlg(tr("ATENÇÃO: É necessário selecionar a(s) nota(s) !"), MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    LimpaClausulaIn(0);
+    for (double n : notas)
+        InsereClausulaIn(0, n);
+
+    const QString arquivo = ArquivoExportacaoFrete();
+    if (QFile::exists(arquivo)) {
+        const QString anterior = ArquivoExportacaoFreteAnterior(arquivo);
+        QFile::remove(anterior);
+        QFile::rename(arquivo, anterior);
+    }
+    QFile saida(arquivo);
+    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        MessageDlg(tr("Não foi possível criar o arquivo %1: %2").arg(arquivo, saida.errorString()),
+                   MsgDlgType::mtError, mbOK);
+        return;
+    }
+    Query &q = *Q_Exportacao_Frete_Morenga;
+    q.Close();
+    q.SQL.Assign(SQL_Exportacao);
+    q.Open();
+    if (q.IsEmpty()) {
+        MessageDlg(tr("Não há dados Suficientes para a geração do Arquivo!!!"), MsgDlgType::mtError, mbOK);
+        return;
+    }
+    q.First();
+    saida.write(LinhaExportacaoFrete(q, int(notas.size())).toLatin1());
+    saida.close();
+    MessageDlg(tr("Arquivo Gerado com Sucesso!!!"), MsgDlgType::mtInformation, mbOK);
+}
+
+void TF_NotaEntrada::avisoGrupoIcms()
+{
+    MessageBox(tr("Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a "
+                  "Empresa") + QString::number(EmpresaSelecionada(), 'f', 0) + ".\n"
+                   + tr("Para continuar faça a parametrização necessária."),
+               tr("Atenção"), MB_ICONWARNING | MB_OK);
+}
+
+void TF_NotaEntrada::B_PrintClick(QObject *Sender)
+{
+    TCF_NotaEntrada::B_PrintClick(Sender);
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsFloat(EmpresaSelecionada());
+    Q_Parametros->Open();
+    if (Q_Parametros->FieldByName("SEQUENCIAL_GRUPO_ICMS").AsFloat() == 0) {
+        avisoGrupoIcms();
+        return;
+    }
+    bool brasileira = false;
+    if (MainTable->Active() && !MainTable->IsEmpty()) {
+        Query pais;
+        pais.SQL.SetText("SELECT /*PRG# 3336*/ P.CODIGO_PAIS FROM ORVIK_FIS.EMPRESA E "
+                         "JOIN ORVIK_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+        pais.ParamByName("CODIGO_EMPRESA").SetValue(MainTable->FieldByName("CODIGO_EMPRESA").Value());
+        pais.Open();
+        brasileira = !pais.IsEmpty() && pais.FieldByName("CODIGO_PAIS").AsInteger() == 55;
+    }
+    RDprint->setProperty("Tag", 0);
+    const QList<int> linhas = MainTable->Active() ? DBGrid1->SelectedRowsInOrder() : QList<int>();
+    if (linhas.isEmpty()) {
+        MessageDlg(tr("ATENÇÃO: É necessário selecionar a(s) nota(s) !"), MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    const bool nfe = utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2);
+    for (int recNo : linhas) {
+        MainTable->SetRecNo(recNo);
+        numero_nota = MainTable->FieldByName("NOTA_ENTRADA").AsFloat();
+        const QVariant sequencial = MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
+        auto abre = [&](Query *q, const char *parametro, const QVariant &valor) {
+            q->Close();
+            q->ParamByName(parametro).SetValue(valor);
+            q->Open();
+        };
+        if (brasileira) {
+            abre(Q_Tributacao, "SEQUENCIAL_NOTA_ENTRADA", sequencial);
+            if (Q_Tributacao->IsEmpty()) {
+                MessageDlg(tr("Não foi incluído a Tributação de ICMS/IPI para a nota ")
+                               + QString::number(numero_nota, 'f', 0) + tr(". Verifique!"),
+                           MsgDlgType::mtInformation, mbOK);
+                return;
+            }
+        }
+        for (Query *q : {Q_Acerto, Q_Icm, Q_Ipi, Q_Titulo_Pagar, Q_TranspAvulsa, Q_ImpostoRenda})
+            abre(q, "SEQUENCIAL_NOTA_ENTRADA", sequencial);
+        abre(Q_UFEmpresa, "CODIGO_EMPRESA", EmpresaSelecionada());
+        const bool acertoPessoaJuridica = MainTable->FieldByName("ACERTO_PESSOA_JURIDICA").AsInteger() == 1;
+        if (!acertoPessoaJuridica && nfe && GeraNFeNota)
+            GeraNFeNota(sequencial.toDouble());
+        if (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2) || acertoPessoaJuridica) {
+            try {
+                plugin::RotinaImpressaoPorNome(RetornaConfiguracao("imprime_nota_servico_gado").toString())(
+                    *this, sequencial.toDouble());
+            } catch (const plugin::ErroCarregandoDll &) {
+                MessageDlg(tr("Não foi possível executar a impressão da(s) nota(s)!"), MsgDlgType::mtError, mbOK);
+            }
+        }
+    }
 }

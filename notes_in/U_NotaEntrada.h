@@ -14,6 +14,8 @@
 #include "notes_in/C_NotaEntrada.h"
 #include "notes_in/RegrasNotaEntrada.h"
 
+#include <functional>
+
 namespace orvik {
 struct CellDraw;
 class Error;
@@ -61,6 +63,15 @@ public:
     virtual void DBGrid1DrawColumnCell(QObject *Sender, orvik::CellDraw &Cell);
     // New, alter, delete and the grid's double click: the note editor.
     virtual void B_NovoClick(QObject *Sender);
+    // "Imprime": the grid listing, then each selected note by the NF-e mode:
+    // the NF-e hand-off and/or the print routine named by
+    // "imprime_nota_servico_gado".
+    void B_PrintClick(QObject *Sender) override;
+    // The NF-e text of one plant-issued note (kind FE); the NF-e generator
+    // sets it. Unset, a note of an NF-e mode gets no text.
+    std::function<void(double sequencialNotaEntrada)> GeraNFeNota;
+    // "Frete": the freight file of the selected notes.
+    virtual void B_Pesquisa_PrincipalClick(QObject *Sender);
 
     // The next number of an incoming note of the chosen company.
     double ProximoNumeroNF();
@@ -68,6 +79,9 @@ public:
     void verifica_conta_contabil(double codigo_empenho);
     // 1 when the printed note shows the FUNRURAL contribution.
     int VerificaDestacaFunrural();
+
+    // The selected notes' SEQUENCIAL_NOTA_ENTRADA, in the order they were selected.
+    QList<double> NotasSelecionadas() const;
 
 private:
     // What the open editor adds to the save rules (its boxes, property, number edits).
@@ -79,6 +93,7 @@ private:
     void preparaLista(double empresa);
     bool m_mostrando = false;
     void ativaBotoesNota();
+    void avisoGrupoIcms();
     orvik::notas_entrada::ContextoNumeracao contextoNumeracao() const;
 };
 

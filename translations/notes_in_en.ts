@@ -106,6 +106,14 @@
 <context>
     <name>TCF_NotaEntrada</name>
     <message>
+        <source>Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <source>Gera o arquivo de frete das notas selecionadas</source>
+        <translation>Generates the freight file of the selected notes</translation>
+    </message>
+    <message>
         <source>Nota Fiscal de Entrada</source>
         <translation>Incoming Invoice</translation>
     </message>
@@ -657,6 +665,34 @@
 </context>
 <context>
     <name>TF_NotaEntrada</name>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar a(s) nota(s) !</source>
+        <translation>ATTENTION: You must select the note(s)!</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo %1: %2</source>
+        <translation>The file %1 could not be created: %2</translation>
+    </message>
+    <message>
+        <source>Não há dados Suficientes para a geração do Arquivo!!!</source>
+        <translation>There is not enough data to generate the File!!!</translation>
+    </message>
+    <message>
+        <source>Arquivo Gerado com Sucesso!!!</source>
+        <translation>File Generated Successfully!!!</translation>
+    </message>
+    <message>
+        <source>Não foi incluído a Tributação de ICMS/IPI para a nota </source>
+        <translation>The ICMS/IPI taxation was not included for note </translation>
+    </message>
+    <message>
+        <source>. Verifique!</source>
+        <translation>. Please check!</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão da(s) nota(s)!</source>
+        <translation>The note(s) could not be printed!</translation>
+    </message>
     <message>
         <source>Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a Empresa</source>
         <translation>ICMS group not set in the Cattle Purchase parameters (Invoicing tab) for Company</translation>

@@ -106,6 +106,14 @@
 <context>
     <name>TCF_NotaEntrada</name>
     <message>
+        <source>Frete</source>
+        <translation>Flete</translation>
+    </message>
+    <message>
+        <source>Gera o arquivo de frete das notas selecionadas</source>
+        <translation>Genera el archivo de flete de las notas seleccionadas</translation>
+    </message>
+    <message>
         <source>Nota Fiscal de Entrada</source>
         <translation>Nota Fiscal de Entrada</translation>
     </message>
@@ -657,6 +665,34 @@
 </context>
 <context>
     <name>TF_NotaEntrada</name>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar a(s) nota(s) !</source>
+        <translation>ATENCIÓN: ¡Es necesario seleccionar la(s) nota(s)!</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo %1: %2</source>
+        <translation>No fue posible crear el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Não há dados Suficientes para a geração do Arquivo!!!</source>
+        <translation>¡¡¡No hay datos suficientes para generar el Archivo!!!</translation>
+    </message>
+    <message>
+        <source>Arquivo Gerado com Sucesso!!!</source>
+        <translation>¡¡¡Archivo Generado con Éxito!!!</translation>
+    </message>
+    <message>
+        <source>Não foi incluído a Tributação de ICMS/IPI para a nota </source>
+        <translation>No se incluyó la Tributación de ICMS/IPI para la nota </translation>
+    </message>
+    <message>
+        <source>. Verifique!</source>
+        <translation>. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão da(s) nota(s)!</source>
+        <translation>¡No fue posible imprimir la(s) nota(s)!</translation>
+    </message>
     <message>
         <source>Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a Empresa</source>
         <translation>Grupo de Icms no configurado en los parámetros de Compra de Ganado (Pestaña Facturación) para la Empresa</translation>

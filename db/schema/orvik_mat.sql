@@ -74,6 +74,13 @@ CREATE TABLE orvik_mat.fornecedor (
   id_entidade        numeric(10),
   bloqueado          numeric(1) DEFAULT 0,
   cidade             varchar(60),
+  -- address, state registration, phone and state ('EX' abroad), as the freight file writes them
+  endereco           varchar(100),
+  numero             varchar(10),
+  bairro             varchar(60),
+  inscricao_estadual varchar(20),
+  fone               varchar(20),
+  uf                 varchar(2),
   -- the commitment a new payable of the supplier takes
   codigo_empenho     numeric(10),
   -- bank data, copied from the last payable saved with other values

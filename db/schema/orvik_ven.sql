@@ -394,7 +394,9 @@ CREATE TABLE orvik_ven.transportadora (
   id_entidade                numeric(10) REFERENCES orvik_ven.entidade,
   ativa                      numeric(1) DEFAULT 1,
   -- 1: the carrier issues its own CT-e through this system
-  gerar_conhecimento_transporte  numeric(1) DEFAULT 0
+  gerar_conhecimento_transporte  numeric(1) DEFAULT 0,
+  uf                         varchar(2),
+  cidade                     varchar(60)
 );
 
 CREATE SEQUENCE orvik_ven.sq_condicao_pagamento;

@@ -963,6 +963,33 @@ QList<int> DataGridBase::SelectedRows() const
     return out;
 }
 
+QList<int> DataGridBase::SelectedRowsInOrder() const
+{
+    // A reload clears the selection without telling selectionChanged: only
+    // rows still selected count, and any the record missed follow in row order.
+    const QList<int> selected = SelectedRows();
+    QList<int> out;
+    for (int recNo : m_selectionOrder)
+        if (selected.contains(recNo) && !out.contains(recNo))
+            out << recNo;
+    for (int recNo : selected)
+        if (!out.contains(recNo))
+            out << recNo;
+    return out;
+}
+
+void DataGridBase::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    for (const QItemSelectionRange &r : deselected)
+        for (int row = r.top(); row <= r.bottom(); ++row)
+            m_selectionOrder.removeAll(m_model->RecNoOfRow(row));
+    for (const QItemSelectionRange &r : selected)
+        for (int row = r.top(); row <= r.bottom(); ++row)
+            if (const int recNo = m_model->RecNoOfRow(row); !m_selectionOrder.contains(recNo))
+                m_selectionOrder << recNo;
+}
+
 int DataGridBase::FocusedColumnIndex() const
 {
     return currentIndex().isValid() ? currentIndex().column() : -1;

@@ -206,6 +206,7 @@ public:
     bool MultiSelect() const;
     void SetMultiSelect(bool on);
     QList<int> SelectedRows() const;   // RecNo of the selected rows, ascending
+    QList<int> SelectedRowsInOrder() const;   // the same, in the order the user selected them
 
     int FocusedColumnIndex() const;    // -1 when none
     void SetFocusedColumnIndex(int index);
@@ -228,6 +229,7 @@ protected:
     virtual void FocusedColumnChanged(TColumn * /*previous*/, TColumn * /*current*/) {}
     virtual void CellDoubleClicked(TColumn &) {}
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void followDataSet();
@@ -235,6 +237,7 @@ protected:
     int firstFocusableColumn() const;
     QList<TColumn *> m_columns;
     bool m_autoColumns = false;      // no columns of its own: one per visible field
+    QList<int> m_selectionOrder;     // RecNo of rows as they were selected
     bool m_defaultColumns = false;   // the columns were built that way
 
 private:

@@ -141,6 +141,7 @@ public:
     bool MultiSelect() const { return m_site->MultiSelect(); }
     void SetMultiSelect(bool on) { m_site->SetMultiSelect(on); }
     QList<int> SelectedRows() const { return m_site->SelectedRows(); }
+    QList<int> SelectedRowsInOrder() const { return m_site->SelectedRowsInOrder(); }
     // OptionsBehavior.GoToNextCellOnEnter: Enter moves to the next cell,
     // from the last column to the first of the next row.
     bool GoToNextCellOnEnter() const { return m_nextOnEnter; }

@@ -6,12 +6,14 @@
 
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
+#include "framework/ui/DBGrid.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
 #include "notes_in/U_NotaEntrada.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QWidget>
 
 #include <functional>
@@ -77,6 +79,18 @@ protected:
         } catch (const orvik::AbortException &) {
         }
         return script.last() ? script.last()->text : QString();
+    }
+
+    // Selects the listed notes of these numbers, in this order.
+    void seleciona(std::initializer_list<int> numeros)
+    {
+        lista->DBGrid1->clearSelection();
+        for (int n : numeros) {
+            ASSERT_TRUE(lista->MainTable->Locate("NOTA_ENTRADA", n));
+            const int linha = lista->DBGrid1->Model()->RowOfRecNo(lista->MainTable->RecNo());
+            lista->DBGrid1->selectionModel()->select(lista->DBGrid1->model()->index(linha, 0),
+                                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
     }
 
     // Numbers listed, in number order.

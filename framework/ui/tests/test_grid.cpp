@@ -216,6 +216,17 @@ TEST_F(GridTest, MultiSelectGivesTheChosenRecords)
     // Moving the dataset keeps the user's choice.
     products.First();
     EXPECT_EQ(grid->SelectedRows(), (QList<int>{1, 3}));
+
+    // The order of choosing: the second row, the third, then the first; a
+    // row unselected and chosen again goes to the end.
+    clickCell(grid, 1, 0);
+    clickCell(grid, 2, 0, Qt::ControlModifier);
+    clickCell(grid, 0, 0, Qt::ControlModifier);
+    EXPECT_EQ(grid->SelectedRowsInOrder(), (QList<int>{2, 3, 1}));
+    clickCell(grid, 2, 0, Qt::ControlModifier);
+    clickCell(grid, 2, 0, Qt::ControlModifier);
+    EXPECT_EQ(grid->SelectedRowsInOrder(), (QList<int>{2, 1, 3}));
+    EXPECT_EQ(grid->SelectedRows(), (QList<int>{1, 2, 3}));
 }
 
 TEST_F(GridTest, CustomDrawingReadsTheDrawnRow)
