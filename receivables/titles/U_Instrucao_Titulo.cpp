@@ -40,6 +40,18 @@ QString atencao() { return QCoreApplication::translate("TF_Instrucao_Titulo", ".
 
 bool vazio(const QString &s) { return s.trimmed().isEmpty(); }
 
+// The lookup dialog over `sql` with `valores` bound; the chosen row's column `coluna` or Null.
+QVariant pesquisa(const QString &sql, int coluna, bool palavra, const QVariantMap &valores = {})
+{
+    F_PesquisaGlobal->Query->Close();
+    F_PesquisaGlobal->Query->SQL.SetText(sql);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        F_PesquisaGlobal->Query->ParamByName(it.key()).SetValue(it.value());
+    F_PesquisaGlobal->ResultField = coluna;
+    F_PesquisaGlobal->WordSearch = palavra;
+    return F_PesquisaGlobal->Open();
+}
+
 } // namespace
 
 // ---- TContaCorrente ---------------------------------------------------------
@@ -216,19 +228,16 @@ void TF_Instrucao_Titulo::Edit_InstrucaoExit(QObject *)
 
 void TF_Instrucao_Titulo::b_InstrucaoClick(QObject *)
 {
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.SetText(QStringLiteral(
-        "SELECT /*PRG #4050*/ UPPER(I.DESCRICAO) \"Descrição\", I.CODIGO_INSTRUCAO_COBRANCA \"Código\"\n"
-        "  FROM ORVIK_FIN.INSTRUCAO_COBRANCA I\n"
-        " WHERE UPPER(I.DESCRICAO) LIKE :WordSearch\n"
-        "   AND PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(I.CODIGO_INSTRUCAO_COBRANCA) = 1\n"
-        "   AND I.CODIGO_INSTRUCAO_COBRANCA <= COALESCE((SELECT P.CODIGO_INSTRUCAO_COBRANCA FROM ORVIK_FIN.PARAMETROS P\n"
-        "        WHERE P.CODIGO_EMPRESA = :EMPRESA), I.CODIGO_INSTRUCAO_COBRANCA)\n"
-        " ORDER BY 1"));
-    F_PesquisaGlobal->Query->ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(::RetornaEmpresaCorrente().toLongLong());
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const QVariant v = F_PesquisaGlobal->Open();
+    const QVariant v = pesquisa(
+        QStringLiteral("SELECT /*PRG #4050*/ UPPER(I.DESCRICAO) \"Descrição\", I.CODIGO_INSTRUCAO_COBRANCA \"Código\"\n"
+                       "  FROM ORVIK_FIN.INSTRUCAO_COBRANCA I\n"
+                       " WHERE UPPER(I.DESCRICAO) LIKE :WordSearch\n"
+                       "   AND PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(I.CODIGO_INSTRUCAO_COBRANCA) = 1\n"
+                       "   AND I.CODIGO_INSTRUCAO_COBRANCA <= COALESCE((SELECT P.CODIGO_INSTRUCAO_COBRANCA FROM "
+                       "ORVIK_FIN.PARAMETROS P\n"
+                       "        WHERE P.CODIGO_EMPRESA = :EMPRESA), I.CODIGO_INSTRUCAO_COBRANCA)\n"
+                       " ORDER BY 1"),
+        2, true, {{QStringLiteral("EMPRESA"), ::RetornaEmpresaCorrente().toLongLong()}});
     if (v.isNull())
         return;
     Edit_Instrucao->SetText(v.toString());
@@ -252,13 +261,10 @@ void TF_Instrucao_Titulo::Edit_EspecieCobrancaExit(QObject *)
 
 void TF_Instrucao_Titulo::b_EspecieCobrancaClick(QObject *)
 {
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.SetText(
-        QStringLiteral("SELECT /*PRG #4050*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\"\n"
-                       "  FROM ORVIK_FIN.ESPECIE_COBRANCA WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY 2"));
-    F_PesquisaGlobal->ResultField = 1;
-    F_PesquisaGlobal->WordSearch = true;
-    const QVariant v = F_PesquisaGlobal->Open();
+    const QVariant v = pesquisa(QStringLiteral("SELECT /*PRG #4050*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\"\n"
+                                               "  FROM ORVIK_FIN.ESPECIE_COBRANCA WHERE UPPER(DESCRICAO) LIKE :WordSearch "
+                                               "ORDER BY 2"),
+                                1, true);
     if (v.isNull())
         return;
     Edit_EspecieCobranca->SetText(QString::number(v.toLongLong()));
@@ -282,13 +288,9 @@ void TF_Instrucao_Titulo::Edit_LocalExit(QObject *)
 
 void TF_Instrucao_Titulo::b_LocalClick(QObject *)
 {
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.SetText(
-        QStringLiteral("SELECT /*PRG #4050*/ CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão Social\"\n"
-                       "  FROM ORVIK_FIS.EMPRESA WHERE UPPER(RAZAO_SOCIAL) LIKE :WordSearch ORDER BY 1"));
-    F_PesquisaGlobal->ResultField = 1;
-    F_PesquisaGlobal->WordSearch = true;
-    const QVariant v = F_PesquisaGlobal->Open();
+    const QVariant v = pesquisa(QStringLiteral("SELECT /*PRG #4050*/ CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão Social\"\n"
+                                               "  FROM ORVIK_FIS.EMPRESA WHERE UPPER(RAZAO_SOCIAL) LIKE :WordSearch ORDER BY 1"),
+                                1, true);
     if (v.isNull())
         return;
     Edit_Local->SetText(QString::number(v.toLongLong()));
@@ -330,15 +332,9 @@ bool TF_Instrucao_Titulo::ValidaConta(bool doBotao)
         "ORVIK_FIS.FILIAL F\n"
         "        WHERE CAST(F.CODIGO_EMPRESA_FILIAL AS text) = :LOCAL))");
     QVariant escolhida;
-    if (doBotao) {
-        F_PesquisaGlobal->Query->Close();
-        F_PesquisaGlobal->Query->SQL.SetText(candidatas + QStringLiteral("\n ORDER BY 3, 1"));
-        F_PesquisaGlobal->Query->ParamByName(QStringLiteral("BANCO")).SetValue(banco);
-        F_PesquisaGlobal->Query->ParamByName(QStringLiteral("LOCAL")).SetAsString(Edit_Local->Text().trimmed());
-        F_PesquisaGlobal->ResultField = 7;
-        F_PesquisaGlobal->WordSearch = false;
-        escolhida = F_PesquisaGlobal->Open();
-    }
+    if (doBotao)
+        escolhida = pesquisa(candidatas + QStringLiteral("\n ORDER BY 3, 1"), 7, false,
+                             {{QStringLiteral("BANCO"), banco}, {QStringLiteral("LOCAL"), Edit_Local->Text().trimmed()}});
     const QString numero = Edit_Conta->Text().trimmed();
     if (numero.isEmpty() && !doBotao)
         return recusa(tr("Conta Corrente não Informada!") + u'\r' +
@@ -361,13 +357,7 @@ bool TF_Instrucao_Titulo::ValidaConta(bool doBotao)
     if (quantas == 1) {
         conta = SelectValue(QStringLiteral("SELECT \"Chave\" FROM (") + filtro + QStringLiteral(") X"), valores).toLongLong();
     } else {
-        F_PesquisaGlobal->Query->Close();
-        F_PesquisaGlobal->Query->SQL.SetText(filtro + QStringLiteral("\n ORDER BY 3, 1"));
-        for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-            F_PesquisaGlobal->Query->ParamByName(it.key()).SetValue(it.value());
-        F_PesquisaGlobal->ResultField = 7;
-        F_PesquisaGlobal->WordSearch = false;
-        conta = F_PesquisaGlobal->Open().toLongLong();
+        conta = pesquisa(filtro + QStringLiteral("\n ORDER BY 3, 1"), 7, false, valores).toLongLong();
     }
     // 7
     ContaCorrente->carregaDados(conta);
