@@ -501,6 +501,10 @@
         <source>ATENÇÃO: Esta Ordem de Compra possui Adiantamento e o(s) Acerto(s) não possui(em). Deseja Cancelar?</source>
         <translation>ATTENTION: This Purchase Order has an Advance and its Settlement(s) do not. Cancel them?</translation>
     </message>
+    <message>
+        <source>Erro ao gerar o Item da Nota de Entrada: </source>
+        <translation>Error generating the Incoming Note Item: </translation>
+    </message>
 </context>
 <context>
     <name>TF_FaturamentoEntrada</name>

@@ -501,6 +501,10 @@
         <source>ATENÇÃO: Esta Ordem de Compra possui Adiantamento e o(s) Acerto(s) não possui(em). Deseja Cancelar?</source>
         <translation>ATENCIÓN: Esta Orden de Compra tiene Anticipo y la(s) Liquidación(es) no lo tiene(n). ¿Desea Cancelar?</translation>
     </message>
+    <message>
+        <source>Erro ao gerar o Item da Nota de Entrada: </source>
+        <translation>Error al generar el Ítem de la Nota de Entrada: </translation>
+    </message>
 </context>
 <context>
     <name>TF_FaturamentoEntrada</name>

@@ -1307,6 +1307,9 @@ CREATE TABLE orvik_pec.item_especie_nota (
   valor_cofins_nfe                numeric(15,2),
   codigo_base_credito_piscofins   numeric(4),
   codigo_tipo_credito_piscofins   numeric(4),
-  cred_presumido_piscofins        numeric(15,2)
+  cred_presumido_piscofins        numeric(15,2),
+  -- heads of the item when its quantity is in another unit; 1 marks an early-steer incentive item
+  quantidade_cabecas              numeric(10),
+  incentivo_precoce               numeric(1) DEFAULT 0
 );
 CREATE INDEX item_especie_nota_nota ON orvik_pec.item_especie_nota (sequencial_nota_entrada);

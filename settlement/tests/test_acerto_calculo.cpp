@@ -9,6 +9,7 @@
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
 #include "settlement/AcertoCalculoSql.h"
+#include "settlement/ItensNotaAcerto.h"
 
 using namespace orvik;
 
@@ -259,6 +260,62 @@ TEST_F(AcertoCalculoTest, NoteItemsBySpecies)
                          .join(':');
         EXPECT_EQ(itens, c.itens);
     }
+}
+
+TEST_F(AcertoCalculoTest, NoteItemsWrittenForANewAndAnExistingNote)
+{
+    exec("INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada) VALUES (70, 1, 70);"
+         "INSERT INTO orvik_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada) VALUES (1, 'ICMS', 1), "
+         "(2, 'IPI', 1)");
+    Query itens;
+    itens.SQL.SetText(settlement::SqlCalculaItensNota());
+    const QVariantMap p{{"ID_ACERTO", 50},       {"ID_LOTE_ABATE", 1}, {"ALIQUOTA_FUNRURAL", 0}, {"SITUACAO", 1},
+                        {"DESTACA_FUNRURAL", 1}, {"DESPESA", 0},       {"UF", "GO"},           {"ADIANTAMENTO_ICMS", 0},
+                        {"VALOR_OCORRENCIA", 0}, {"CODIGO_EMPRESA", 1}};
+    auto abre = [&] {
+        itens.Close();
+        for (auto it = p.begin(); it != p.end(); ++it)
+            itens.ParamByName(it.key()).SetValue(it.value());
+        itens.Open();
+    };
+    auto nota = [this] {
+        return scalar("SELECT string_agg(id_especie_gado || ':' || quantidade || ':' || valor_unitario || ':' || "
+                      "valor_total || ':' || NVL(incentivo_precoce, 0), ' ' ORDER BY id_especie_gado, "
+                      "incentivo_precoce) FROM orvik_pec.item_especie_nota WHERE sequencial_nota_entrada = 70");
+    };
+    abre();
+    settlement::GravaItensNota(70, 1, itens, true);
+    EXPECT_EQ(nota(), "1:10:30.00:300.00:0 2:5:20.00:100.00:0");
+
+    // The existing note: the regular item of a species is rewritten; a species
+    // whose only item is an early-steer one gets none; a species that left the
+    // settlement keeps its item.
+    exec("UPDATE orvik_pec.lote_abate_preco SET valor_unitario = 4 WHERE id_lote_abate_preco = 1;"
+         "UPDATE orvik_pec.lote_abate_preco SET valor_unitario = 3 WHERE id_lote_abate_preco = 2;"
+         "DELETE FROM orvik_pec.item_especie_nota WHERE id_especie_gado = 2;"
+         "INSERT INTO orvik_pec.especie_gado (id_especie_gado, descricao, sexo) VALUES (3, 'Novilha', 'F');"
+         "INSERT INTO orvik_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado, "
+         "quantidade, valor_unitario, valor_total, incentivo_precoce) VALUES (901, 70, 2, 1, 12.35, 12.35, 1), "
+         "(902, 70, 3, 2, 5, 10, 0)");
+    abre();
+    settlement::GravaItensNota(70, 1, itens, false);
+    EXPECT_EQ(nota(), "1:10:40.00:400.00:0 2:1:12.35:12.35:1 3:2:5.00:10.00:0");
+
+    // A refused insert names the step and changes nothing of the caller's transaction.
+    exec("DELETE FROM orvik_pec.item_especie_nota;"
+         "ALTER TABLE orvik_pec.item_especie_nota ADD CONSTRAINT teste_falha CHECK (valor_total < 350)");
+    abre();
+    {
+        Transaction t(database());
+        try {
+            settlement::GravaItensNota(70, 1, itens, true);
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Erro ao gerar o Item da Nota de Entrada: \r"))
+                << e.what();
+        }
+    }
+    EXPECT_EQ(nota(), "");
 }
 
 } // namespace
