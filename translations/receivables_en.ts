@@ -1503,4 +1503,74 @@
         <translation>Negative values are not allowed!</translation>
     </message>
 </context>
+<context>
+    <name>FaixaNossoNumero</name>
+    <message>
+        <source>Nosso-Número: </source>
+        <translation>Nosso-Número: </translation>
+    </message>
+    <message>
+        <source> Atual  -&gt; </source>
+        <translation> Current  -&gt; </translation>
+    </message>
+    <message>
+        <source> Limite -&gt; </source>
+        <translation> Limit -&gt; </translation>
+    </message>
+    <message>
+        <source>Entre em contato com o Banco </source>
+        <translation>Contact the bank </translation>
+    </message>
+    <message>
+        <source>, para obter uma nova faixa.</source>
+        <translation> for a new range.</translation>
+    </message>
+    <message>
+        <source>A faixa de nosso-número </source>
+        <translation>The nosso-número range </translation>
+    </message>
+    <message>
+        <source>acabou!</source>
+        <translation>is used up!</translation>
+    </message>
+    <message>
+        <source>da conta corrente </source>
+        <translation>of bank account </translation>
+    </message>
+    <message>
+        <source> acabou!</source>
+        <translation> is used up!</translation>
+    </message>
+    <message>
+        <source>A faixa de nosso-número atual </source>
+        <translation>The current nosso-número range </translation>
+    </message>
+    <message>
+        <source>está acabando!!</source>
+        <translation>is running out!!</translation>
+    </message>
+    <message>
+        <source> está acabando!!</source>
+        <translation> is running out!!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_MensagemNossoNumero</name>
+    <message>
+        <source>Limite da Faixa de Nosso Número atingido ...</source>
+        <translation>Nosso Número range limit reached ...</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Observação: Caso não deseje visualizar esta mensagem até que se atualize 
+a Faixa de números válidos, acesse o cadastro de Contas Correntes 
+e desmarque a opção de &quot;Exibir aviso de término da faixa&quot;.</source>
+        <translation>Note: To stop this message until the range of valid numbers 
+is renewed, open the bank account register 
+and untick the option &quot;Exibir aviso de término da faixa&quot;.</translation>
+    </message>
+</context>
 </TS>

@@ -1503,4 +1503,74 @@
         <translation>¡No se permiten valores negativos!</translation>
     </message>
 </context>
+<context>
+    <name>FaixaNossoNumero</name>
+    <message>
+        <source>Nosso-Número: </source>
+        <translation>Nosso-Número: </translation>
+    </message>
+    <message>
+        <source> Atual  -&gt; </source>
+        <translation> Actual  -&gt; </translation>
+    </message>
+    <message>
+        <source> Limite -&gt; </source>
+        <translation> Límite -&gt; </translation>
+    </message>
+    <message>
+        <source>Entre em contato com o Banco </source>
+        <translation>Contacte al Banco </translation>
+    </message>
+    <message>
+        <source>, para obter uma nova faixa.</source>
+        <translation>, para obtener un nuevo rango.</translation>
+    </message>
+    <message>
+        <source>A faixa de nosso-número </source>
+        <translation>El rango de nosso-número </translation>
+    </message>
+    <message>
+        <source>acabou!</source>
+        <translation>¡se agotó!</translation>
+    </message>
+    <message>
+        <source>da conta corrente </source>
+        <translation>de la cuenta corriente </translation>
+    </message>
+    <message>
+        <source> acabou!</source>
+        <translation> ¡se agotó!</translation>
+    </message>
+    <message>
+        <source>A faixa de nosso-número atual </source>
+        <translation>El rango de nosso-número actual </translation>
+    </message>
+    <message>
+        <source>está acabando!!</source>
+        <translation>¡¡se está agotando!!</translation>
+    </message>
+    <message>
+        <source> está acabando!!</source>
+        <translation> ¡¡se está agotando!!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_MensagemNossoNumero</name>
+    <message>
+        <source>Limite da Faixa de Nosso Número atingido ...</source>
+        <translation>Límite del Rango de Nosso Número alcanzado ...</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Observação: Caso não deseje visualizar esta mensagem até que se atualize 
+a Faixa de números válidos, acesse o cadastro de Contas Correntes 
+e desmarque a opção de &quot;Exibir aviso de término da faixa&quot;.</source>
+        <translation>Observación: Si no desea ver este mensaje hasta que se actualice 
+el Rango de números válidos, acceda al registro de Cuentas Corrientes 
+y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translation>
+    </message>
+</context>
 </TS>

@@ -122,7 +122,14 @@ CREATE TABLE orvik_fin.conta_corrente (
   -- 'S' active
   ativa                      varchar(1) DEFAULT 'S',
   -- the account of the correspondent bank that collects for this one
-  seq_conta_correspondente   numeric(10)
+  seq_conta_correspondente   numeric(10),
+  -- boletos: the account's last nosso número (banks numbering per account), its
+  -- range, and whether to warn QUANTIDADE_RESTA_MSG numbers before the range ends
+  numero_boleto              numeric(20) DEFAULT 0,
+  nosso_numero_ini           numeric(20),
+  nosso_numero_fim           numeric(20),
+  flag_mensagem              numeric(1) DEFAULT 0,
+  quantidade_resta_msg       numeric(10) DEFAULT 0
 );
 -- NOME is the bank's name as the payables show it; DESCRICAO the register's text.
 CREATE TABLE orvik_fin.banco (
@@ -131,7 +138,10 @@ CREATE TABLE orvik_fin.banco (
   sequencial_conta_corrente  numeric(10) REFERENCES orvik_fin.conta_corrente,
   nome                       varchar(60),
   -- 1: the bank collects through the correspondent account of its accounts
-  banco_correspondente       numeric(1) DEFAULT 0
+  banco_correspondente       numeric(1) DEFAULT 0,
+  -- boletos: 'B' (or null) nosso números per bank, 'C' per account; the bank's last one
+  tipo_numeracao_boleto      varchar(1) DEFAULT 'B',
+  numero_boleto              numeric(20) DEFAULT 0
 );
 
 -- Bank branches.
