@@ -32,5 +32,10 @@ QString SqlForaDoEstado();
 // expenses, ICMS of origin, Funrural and the complement debit spread over the
 // species, and the returns, rendering, dead and emergency heads added.
 QString SqlCalculaItensNota();
+// The items grouped by species and unit price (ID_ACERTO, ID_LOTE_ABATE), for a
+// company that groups them and writes its notes in kilograms:
+// ID_ESPECIE_GADO_NOTA, VALOR_UNITARIO, UNIDADE_MEDIDA_NOTA_ENTRADA,
+// VALOR_TOTAL, QUANTIDADE_NOTA, QUANTIDADE_CABECA.
+QString SqlCalculaItensNotaValorUnitario();
 
 } // namespace settlement

@@ -11,6 +11,12 @@ namespace settlement {
 
 namespace {
 
+QString erroItem(const std::exception &e)
+{
+    return QCoreApplication::translate("TF_FaturamentoDetalhe", "Erro ao gerar o Item da Nota de Entrada: ") +
+           QLatin1Char('\r') + QString::fromUtf8(e.what());
+}
+
 void insereItensNota(double nota, double empresa, orvik::Query &itens)
 {
     try {
@@ -30,15 +36,44 @@ void insereItensNota(double nota, double empresa, orvik::Query &itens)
     } catch (const orvik::AbortException &) {
         throw;
     } catch (const std::exception &e) {
-        throw orvik::Error(QCoreApplication::translate("TF_FaturamentoDetalhe",
-                                                       "Erro ao gerar o Item da Nota de Entrada: ") +
-                           QLatin1Char('\r') + QString::fromUtf8(e.what()));
+        throw orvik::Error(erroItem(e));
     }
     orvik::SelectValue(QStringLiteral("SELECT PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_FATURAMENTO(:NOTA, :EMPRESA, 1)"),
                        {{"NOTA", nota}, {"EMPRESA", empresa}});
 }
 
 } // namespace
+
+void GravaItensNotaValorUnitario(double nota, orvik::Query &itens)
+{
+    orvik::Query limpa;
+    limpa.SQL.SetText(QStringLiteral("DELETE FROM ORVIK_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"));
+    limpa.ParamByName("NOTA").SetAsFloat(nota);
+    limpa.ExecSQL();
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        try {
+            orvik::Query q;
+            q.SQL.SetText(QStringLiteral(
+                "INSERT /*PRG# 3321*/ INTO ORVIK_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA,\n"
+                "       ID_ESPECIE_GADO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA,\n"
+                "       QUANTIDADE_CABECAS)\n"
+                "VALUES (nextval('orvik_pec.sq_item_especie_nota'), :NOTA, :ESPECIE, :QUANTIDADE, :VALOR_UNITARIO,\n"
+                "        :VALOR_TOTAL, :UNIDADE, :CABECAS)"));
+            q.ParamByName("NOTA").SetAsFloat(nota);
+            q.ParamByName("ESPECIE").SetValue(itens.FieldByName("ID_ESPECIE_GADO_NOTA").Value());
+            q.ParamByName("QUANTIDADE").SetValue(itens.FieldByName("QUANTIDADE_NOTA").Value());
+            q.ParamByName("VALOR_UNITARIO").SetValue(itens.FieldByName("VALOR_UNITARIO").Value());
+            q.ParamByName("VALOR_TOTAL").SetValue(itens.FieldByName("VALOR_TOTAL").Value());
+            q.ParamByName("UNIDADE").SetValue(itens.FieldByName("UNIDADE_MEDIDA_NOTA_ENTRADA").Value());
+            q.ParamByName("CABECAS").SetValue(itens.FieldByName("QUANTIDADE_CABECA").Value());
+            q.ExecSQL();
+        } catch (const orvik::AbortException &) {
+            throw;
+        } catch (const std::exception &e) {
+            throw orvik::Error(erroItem(e));
+        }
+    }
+}
 
 void GravaItensNota(double nota, double empresa, orvik::Query &itens, bool notaNova)
 {

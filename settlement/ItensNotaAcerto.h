@@ -13,5 +13,9 @@ namespace settlement {
 // insert raises "Erro ao gerar o Item da Nota de Entrada: " with the
 // database message.
 void GravaItensNota(double nota, double empresa, orvik::Query &itens, bool notaNova);
+// From the rows grouped by unit price (SqlCalculaItensNotaValorUnitario): the
+// note's items are all replaced, with their heads; a failed insert raises as
+// above.
+void GravaItensNotaValorUnitario(double nota, orvik::Query &itens);
 
 } // namespace settlement

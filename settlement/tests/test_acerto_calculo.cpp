@@ -318,4 +318,30 @@ TEST_F(AcertoCalculoTest, NoteItemsWrittenForANewAndAnExistingNote)
     EXPECT_EQ(nota(), "");
 }
 
+TEST_F(AcertoCalculoTest, NoteItemsGroupedByUnitPriceReplaceTheNotesItems)
+{
+    exec("UPDATE orvik_pec.parametros SET unidade_medida_nota_entrada = 'KG', soma_devolucao_nota_entrada = 1;"
+         "INSERT INTO orvik_pec.tipificacao_gado (id_tipificacao_gado, descricao, graxaria) VALUES (2, 'Graxaria', 1);"
+         "INSERT INTO orvik_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, quantidade, "
+         "quantidade_acerto, peso, peso_liquido, valor_unitario, id_especie_gado_nota, id_tipificacao_gado) VALUES "
+         "(7, 1, 'M', 1, 1, 20, 20, 3, 1, 2), (8, 1, 'M', 2, 2, 30, 30, 3, 1, 1);"
+         "INSERT INTO orvik_pec.acerto_devolucao (id_acerto_devolucao, id_acerto, id_especie_gado, quantidade, "
+         "valor_unitario) VALUES (1, 50, 1, 2, 25);"
+         "INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada) VALUES (70, 1, 70);"
+         "INSERT INTO orvik_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado, "
+         "quantidade, valor_unitario, valor_total, incentivo_precoce) VALUES (901, 70, 2, 1, 12.35, 12.35, 1)");
+    Query itens;
+    itens.SQL.SetText(settlement::SqlCalculaItensNotaValorUnitario());
+    itens.ParamByName("ID_ACERTO").SetAsInteger(50);
+    itens.ParamByName("ID_LOTE_ABATE").SetAsInteger(2);
+    itens.Open();
+    settlement::GravaItensNotaValorUnitario(70, itens);
+    // Lines of one species and price sum up (the rendering line stays out);
+    // each return is one head.
+    EXPECT_EQ(scalar("SELECT string_agg(id_especie_gado || ':' || valor_unitario || ':' || codigo_unidade_medida || ':' "
+                     "|| valor_total || ':' || quantidade || ':' || quantidade_cabecas, ' ' ORDER BY id_especie_gado, "
+                     "valor_unitario) FROM orvik_pec.item_especie_nota WHERE sequencial_nota_entrada = 70"),
+              "1:2.50:KG:100.00:40:4 1:3.00:KG:390.00:130:12 1:25.00:KG:50.00:2:1 2:2.00:KG:100.00:50:5");
+}
+
 } // namespace
