@@ -10,7 +10,7 @@ using namespace orvik;
 TF_FaturamentoEntradaAtalhos::TF_FaturamentoEntradaAtalhos(QWidget *owner) : TCF_FaturamentoEntradaAtalhos(owner)
 {
     B_VisualizaTodos->OnClick = [this](QObject *s) { B_VisualizaTodosClick(s); };
-    VisualizaTodos1->OnClick = [this](QObject *s) { B_VisualizaTodos->Click(); };
+    VisualizaTodos1->OnClick = [this](QObject *) { B_VisualizaTodos->Click(); };
     // The real settlement and the pauta recalculation windows are not part of
     // the library yet: their buttons stay disabled (Habilita).
     UtilizaAliquota1->OnClick = [](QObject *) {};

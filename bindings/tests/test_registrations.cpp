@@ -227,8 +227,9 @@ TEST(Registrations, TypesUnderAnotherXmlName)
         }
         // An enumeration taken from the cargo module keeps its cargo name in
         // its type information; arrays carry this module's own.
-        if (c.kind == 'A' || QLatin1String(c.module) == QLatin1String("WSCargas"))
+        if (c.kind == 'A' || QLatin1String(c.module) == QLatin1String("WSCargas")) {
             EXPECT_STREQ(name, c.name);
+        }
     }
     // The note module's two arrays of notes are the cargo module's, crossed.
     static_assert(std::is_same_v<nf::ArrayOfNotaFiscal2, cg::ArrayOfNotaFiscal>);

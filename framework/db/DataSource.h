@@ -18,11 +18,12 @@ class Query;
 class Field;
 
 // What an observer of a data source answers; any of them may be empty.
+// An observer names only the events it follows; the others have no handler.
 struct DataSourceEvents {
-    std::function<void()> StateChanged;
-    std::function<void(Field *)> DataChanged;   // nullptr: the record or the whole set changed
-    std::function<void()> LayoutChanged;        // opened, closed, fields changed
-    std::function<void()> UpdateRecord;         // write pending control values into the fields
+    std::function<void()> StateChanged = nullptr;
+    std::function<void(Field *)> DataChanged = nullptr;   // field nullptr: the record or the whole set changed
+    std::function<void()> LayoutChanged = nullptr;        // opened, closed, fields changed
+    std::function<void()> UpdateRecord = nullptr;         // write pending control values into the fields
 };
 
 class DataSource : public QObject {

@@ -214,18 +214,6 @@ bool allZero(const QString &a, const QString &b)
     return true;
 }
 
-QString group(const QString &digits)
-{
-    QString out;
-    const qsizetype n = digits.size();
-    for (qsizetype k = 0; k < n; ++k) {
-        out += digits[k];
-        if (k < n - 1 && (n - 1 - k) % 3 == 0)
-            out += ThousandSeparator;
-    }
-    return out;
-}
-
 QString formatScientific(const QString &sec, const Layout &l, double v)
 {
     const int intDigits = std::max(1, l.intPlaceholders);

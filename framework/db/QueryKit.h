@@ -33,7 +33,7 @@ struct UpdateSqlSpec {
     QString table;
     QStringList columns;
     QStringList key;
-    QHash<QString, QString> values;
+    QHash<QString, QString> values = {};
     bool insert = true;
     bool modify = true;
     bool remove = true;

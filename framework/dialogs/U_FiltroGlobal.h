@@ -29,10 +29,10 @@
 struct ItemCriterio {
     enum Tipo { Condicao, E, OU, AbreParenteses, FechaParenteses };
     Tipo tipo = Condicao;
-    QString campo;      // a field of the list
-    QString operador;   // one of orvik::OperadoresCriterio
-    QString valor1;
-    QString valor2;
+    QString campo{};      // a field of the list
+    QString operador{};   // one of orvik::OperadoresCriterio
+    QString valor1{};
+    QString valor2{};
     bool operator==(const ItemCriterio &) const = default;
 };
 using CriterioFiltro = QList<ItemCriterio>;

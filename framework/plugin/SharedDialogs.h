@@ -15,8 +15,8 @@ struct SharedDialog {
     const char *name;
     bool multiSelectOnly = false;   // created only by the libraries that have it
     bool freedByLibExit = true;     // false: left to the application object
-    std::function<QObject *()> create;   // creates it into its library-wide reference
-    std::function<void()> clear;         // clears that reference
+    std::function<QObject *()> create = nullptr;   // creates it into its library-wide reference
+    std::function<void()> clear = nullptr;         // clears that reference
 };
 
 // The entries, in creation order.

@@ -15,7 +15,7 @@ struct ReportColumn {
     QString Title;
     QString FieldName;
     double Width = 0;                          // millimetres on paper
-    QString DisplayFormat;
+    QString DisplayFormat{};
     Qt::Alignment Alignment = Qt::AlignLeft;
     bool FooterSum = false;
 };

@@ -16,7 +16,7 @@ struct FakeReply {
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json"; // sent only with a body
-    orvik::HttpHeaders headers;
+    orvik::HttpHeaders headers{};
     int delayMs = 0;                // wait before answering (or before dropping)
     bool closeWithoutReply = false; // drop the connection without a byte of answer
 };

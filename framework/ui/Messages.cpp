@@ -11,6 +11,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <utility>
 
 namespace orvik {
 
@@ -327,7 +328,7 @@ QStringList MessageScript::texts() const
 MessageScript::Answer MessageScript::take(const ShownMessage &m)
 {
     if (!m_answers.empty()) {
-        Answer a = m_answers.front();
+        Answer a = std::exchange(m_answers.front(), Answer{});
         m_answers.pop_front();
         return a;
     }

@@ -132,13 +132,13 @@ struct ShownMessage {
     enum class Kind { MessageDlg, ShowMessage, MessageBox, InputQuery, InputBox,
                       OpenFile, SaveFile, OpenFiles, SelectDirectory, PrinterSetup, PrintDialog };
     Kind kind;
-    QString text;                 // message or prompt
-    QString caption;              // caption of MessageBox / InputQuery / InputBox / file dialogs
+    QString text{};               // message or prompt
+    QString caption{};            // caption of MessageBox / InputQuery / InputBox / file dialogs
     MsgDlgType type = MsgDlgType::mtInformation;   // MessageDlg and ShowMessage
     MsgDlgButtons buttons = 0;    // MessageDlg and ShowMessage (mbOK)
     int flags = 0;                // MessageBox
     int result = 0;               // the modal result / ID returned (1 or 0 for the Boolean dialogs)
-    QString value;                // text or file name answered
+    QString value{};              // text or file name answered
 };
 
 // Scripted answers for tests. While an instance is alive (one at a time), no
@@ -184,7 +184,7 @@ public:
     // Internal: takes the next answer for a dialog.
     struct Answer {
         int result = 0;
-        std::optional<QString> text;   // nullopt: cancelled
+        std::optional<QString> text = std::nullopt;   // nullopt: cancelled
         bool fromScript = false;
     };
     Answer take(const ShownMessage &m);

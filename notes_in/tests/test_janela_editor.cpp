@@ -430,10 +430,12 @@ TEST_F(EditorTest, TaxationLineDialog)
                 EXPECT_EQ(!t.DBEdit_Valor->isReadOnly(), c.valor);
                 EXPECT_EQ(!t.DBEdit_AliquotaCorresp->isReadOnly(), c.corresp);
                 EXPECT_EQ(botoes.value(4) && botoes[4]->isEnabled(), c.st);
-                if (c.resultado == 1)
+                if (c.resultado == 1) {
                     EXPECT_TRUE(q.FieldByName("ALIQUOTA_ICMS_CORRESP").IsNull());
-                if (!c.aliquota && c.corresp)
+                }
+                if (!c.aliquota && c.corresp) {
                     EXPECT_EQ(q.FieldByName("ALIQUOTA").AsFloat(), 0);
+                }
             }
             q.FieldByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(1);
             q.FieldByName("CODIGO_TIPO_TRIBUTACAO").SetAsFloat(1);

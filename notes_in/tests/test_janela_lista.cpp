@@ -94,8 +94,9 @@ TEST_F(ListaJanelaTest, FiltersColoursAndButtons)
     cell.RecNo = 1;
     cell.Selected = true;
     lista->DBGrid1DrawColumnCell(lista->DBGrid1, cell);
-    if (lista->DBGrid1->hasFocus())
+    if (lista->DBGrid1->hasFocus()) {
         EXPECT_EQ(cell.TextColor, QColor(Qt::white));
+    }
 }
 
 TEST_F(ListaJanelaTest, MissingIcmsGroupWarnsOnShowAndTheListStays)

@@ -281,8 +281,9 @@ TEST_F(ParamsTest, ChecagensAoGravar)
         EXPECT_FALSE(gravou);
         EXPECT_EQ(estado, DataSetState::Edit);
         EXPECT_EQ(funcao, kSemAlteracao);
-        if (c.limpa)
+        if (c.limpa) {
             EXPECT_TRUE(limpo) << c.limpa;
+        }
         ASSERT_NE(mensagens.last(), nullptr);
         EXPECT_EQ(mensagens.last()->text, c.mensagem);
         if (c.tipo == Caixa) {

@@ -60,8 +60,8 @@ INSERT INTO orvik_pec.assessor_pecuario (id_assessor_pecuario, id_entidade, id_t
         const char *nome;
         QVariantMap campos;
         QString mensagem;   // empty: saved
-        QString situacao;
-        QString descricao;
+        QString situacao{};
+        QString descricao{};
     };
     void confere(TF_OrdemCompraDetalhe &e, const Caso &c)
     {

@@ -115,8 +115,9 @@ TEST_F(AcertoRegrasTest, ChecksBeforePostInTheirOrder)
         }
         EXPECT_EQ(parou, !c.mensagem.isEmpty()) << c.caso;
         EXPECT_EQ(mensagens.texts(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem}) << c.caso;
-        if (!c.mensagem.isEmpty())
+        if (!c.mensagem.isEmpty()) {
             EXPECT_EQ(mensagens.shown()[0].type, MsgDlgType::mtError) << c.caso;
+        }
         if (!c.desfaz.isEmpty())
             exec(c.desfaz);
     }

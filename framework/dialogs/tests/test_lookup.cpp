@@ -179,8 +179,9 @@ TEST_F(LookupTest, SearchConditionsCompareAsTextWithBoundValues)
             EXPECT_EQ(listed, c.codes);
             EXPECT_TRUE(result.isNull());
         }
-        if (QString(c.text).contains('\''))
+        if (QString(c.text).contains('\'')) {
             EXPECT_FALSE(f5->Query->SQL.Text().contains(QString(c.text).trimmed(), Qt::CaseInsensitive));
+        }
     }
     EXPECT_EQ(count("SELECT count(*) FROM public.animal"), 5);
 }

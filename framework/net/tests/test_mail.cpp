@@ -203,8 +203,9 @@ TEST(Mail, FailuresSendNothingAndSayWhy)
         }
         EXPECT_TRUE(smtp.messages().empty()) << c.name;
         // The password never travels before TLS when TLS was asked for.
-        if (QByteArray(c.name).startsWith("STARTTLS"))
+        if (QByteArray(c.name).startsWith("STARTTLS")) {
             EXPECT_TRUE(smtp.commands().filter(QRegularExpression("^AUTH")).isEmpty());
+        }
     }
 
     FakeSmtpServer gone;

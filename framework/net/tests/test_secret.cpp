@@ -92,7 +92,7 @@ TEST_F(Secret, EnvironmentKeyTakesPrecedence)
     qputenv("ORVIK_SECRET_KEY", QByteArray(32, '\x22').toBase64());
     EXPECT_THROW(orvik::Decrypt(stored), orvik::Error);
 
-    for (const QByteArray bad : {QByteArray("short"), QByteArray(31, 'a').toBase64(), QByteArray(64, 'z')}) {
+    for (const QByteArray &bad : {QByteArray("short"), QByteArray(31, 'a').toBase64(), QByteArray(64, 'z')}) {
         qputenv("ORVIK_SECRET_KEY", bad);
         EXPECT_THROW(orvik::Encrypt("x"), orvik::Error) << bad.constData();
     }

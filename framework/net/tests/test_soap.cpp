@@ -36,7 +36,7 @@ QByteArray Fault11(const QByteArray &code, const QByteArray &text)
 // both encodings; characters beyond Latin-1 survive as references.
 TEST(Soap, EnvelopeRoundTripInEachEncoding)
 {
-    for (const QByteArray encoding : {QByteArray("UTF-8"), QByteArray("ISO-8859-1")}) {
+    for (const QByteArray &encoding : {QByteArray("UTF-8"), QByteArray("ISO-8859-1")}) {
         SCOPED_TRACE(encoding.constData());
         Envelope env = RpcCall();
         env.addHeaderElement(QStringLiteral("urn:auth"), QStringLiteral("Token"), QStringLiteral("a"))
@@ -90,7 +90,7 @@ TEST(Soap, FaultsOfBothVersionsAndBadReplies)
     EXPECT_EQ(f12.fault.code, QStringLiteral("env:Sender"));
     EXPECT_EQ(f12.fault.string, QStringLiteral("Falhou"));
 
-    for (const QByteArray bad : {QByteArray("<html><body>erro</body></html>"), QByteArray("not xml"),
+    for (const QByteArray &bad : {QByteArray("<html><body>erro</body></html>"), QByteArray("not xml"),
                                  QByteArray("<Envelope><Body/></Envelope>"),
                                  QByteArray("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"/>")}) {
         EXPECT_THROW(Reply::parse(bad), SoapError) << bad.constData();

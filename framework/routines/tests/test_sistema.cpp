@@ -277,8 +277,9 @@ TEST(Sistema, ScramblingReadsBackWithTheSameKeyOnly)
         EXPECT_EQ(cifrado.size(), 2 + 2 * texto.size());
         EXPECT_TRUE(QRegularExpression("^[0-9A-F]*$").match(cifrado).hasMatch());
         EXPECT_EQ(CriptografaTexto("D", cifrado, "Conta"), texto);
-        if (!texto.isEmpty())
+        if (!texto.isEmpty()) {
             EXPECT_NE(CriptografaTexto("D", cifrado, "Outra"), texto);
+        }
     }
     EXPECT_EQ(CriptografaTexto("e", "texto", ""), "");
     EXPECT_EQ(CriptografaTexto("X", "texto", ""), "");

@@ -505,8 +505,9 @@ TYPED_TEST(ListEditorTest, CaptionsAndMessagesFollowTheLanguage)
         EXPECT_EQ(l->Editor_->B_Grava->toolTip(), TypeParam::gravaDica[c.column]);
         EXPECT_EQ(l->Editor_->Adiciona1->text(), c.adiciona);
         EXPECT_EQ(l->Editor_->Modifica1->text(), "&Modifica");
-        if constexpr (TypeParam::novo)
+        if constexpr (TypeParam::novo) {
             EXPECT_EQ(l->B_Localiza->text(), c.localiza);
+        }
         MessageScript messages;
         messages.answer(mrNo);
         clica(l->B_Exclui);

@@ -533,7 +533,7 @@ TEST_F(GridViewTest, RendersAFormWithItsControls)
     Window w;
     w.resize(640, 520);
     auto *nome = bound(w, new TDBEdit, "NOME");
-    auto *ativo = bound(w, new TDBCheckBox("Ativo"), "ATIVO");
+    bound(w, new TDBCheckBox("Ativo"), "ATIVO");
     auto *tipo = w.add(new TDBRadioGroup("Tipo"));
     tipo->SetItems({"Ativo", "Inativo"});
     tipo->SetValues({"A", "I"});

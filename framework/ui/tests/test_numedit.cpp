@@ -56,8 +56,9 @@ TEST(NumEdit, KeyFilter)
                 QTest::keyClicks(edit, QString(k));
         }
         EXPECT_EQ(edit->text(), c.expected);
-        if (c.caretAfter >= 0)
+        if (c.caretAfter >= 0) {
             EXPECT_EQ(edit->cursorPosition(), c.caretAfter);
+        }
     }
 }
 
@@ -163,8 +164,9 @@ TEST(NumEdit, AValueOutOfRangeKeepsTheFocus)
         EXPECT_EQ(edit->hasFocus(), !c.leaves);
         EXPECT_EQ(outOfRange, c.leaves ? 0 : 1);
         EXPECT_EQ(exits, c.leaves ? 1 : 0);
-        if (!c.leaves)
+        if (!c.leaves) {
             EXPECT_EQ(edit->selectedText(), edit->text());
+        }
     }
 }
 

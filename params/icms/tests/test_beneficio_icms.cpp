@@ -77,13 +77,15 @@ TEST_F(IcmsTest, ChecagensDoBeneficioFiscal)
             });
         });
         EXPECT_EQ(gravou, c.mensagem.isEmpty()) << mensagens.texts().join(" | ").toStdString();
-        if (!c.mensagem.isEmpty())
+        if (!c.mensagem.isEmpty()) {
             EXPECT_TRUE(mensagens.texts().contains(c.mensagem)) << mensagens.texts().join(" | ").toStdString();
+        }
         EXPECT_EQ(scalar("SELECT count(*) FROM orvik_ven.grupo_icms_beneficio_fiscal"), gravou ? "2" : "1");
-        if (gravou && QString(c.nome).startsWith("custo"))
+        if (gravou && QString(c.nome).startsWith("custo")) {
             EXPECT_EQ(scalar("SELECT aliquota_custo_icms FROM orvik_ven.grupo_icms_beneficio_fiscal"
                              " WHERE id_grupo_icms_beneficio_fiscal > 1"),
                       "0");
+        }
     }
 }
 

@@ -155,8 +155,9 @@ TEST_F(IcmsTest, ChecagensAoGravarItem)
                 for (const auto &[campo, valor] : c.campos)
                     poe(q, campo, valor);
                 gravou = grava(ed);
-                if (!gravou)   // the record stays in the editor with what was typed
+                if (!gravou) {   // the record stays in the editor with what was typed
                     EXPECT_EQ(q.State(), DataSetState::Insert);
+                }
             });
         });
         EXPECT_EQ(gravou, c.mensagem.isEmpty()) << mensagens.texts().join(" | ").toStdString();

@@ -341,8 +341,9 @@ TEST_F(IcmsTest, CopiaDeItem)
             });
             g.B_Copiar->Click();
             EXPECT_EQ(fechou, c.mensagem.isEmpty());
-            if (!c.mensagem.isEmpty())
+            if (!c.mensagem.isEmpty()) {
                 EXPECT_TRUE(mensagens.texts().contains(c.mensagem)) << mensagens.texts().join(" | ").toStdString();
+            }
         }
         EXPECT_EQ(g.Q_Itens->RecordCount(), 4);
     });

@@ -157,8 +157,9 @@ TEST_F(Checkout, ConnectionSendsEachMethodWithItsBodyAndLogsIt)
         EXPECT_EQ(sent.path, "/api/v1/links/p") << "one trailing / of the address is dropped";
         // Every method sends its body (the fake peer reads none for GET, but sees its length).
         EXPECT_EQ(sent.header("Content-Length"), "17") << k.letra;
-        if (k.metodo != "GET")
+        if (k.metodo != "GET") {
             EXPECT_EQ(sent.body, R"({"campo":"valor"})") << k.letra;
+        }
         EXPECT_EQ(sent.header("Content-Type"), "application/json");
         EXPECT_EQ(sent.header("Authorization"), "Bearer tok-valido");
     }
