@@ -9,6 +9,7 @@
 #include "framework/ui/DBLookupComboBox.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/FormKit.h"
+#include "framework/ui/ToolBar.h"
 #include "payables/TituloPagarConsulta.h"
 
 #include <QGridLayout>
@@ -86,6 +87,12 @@ TCF_Titulo_Pagar::TCF_Titulo_Pagar(QWidget *owner) : TF_EntryGrid2(owner)
     resize(1024, 600);
     FormKit kit(this, staticMetaObject);
     kit.Title(QT_TR_NOOP("Título a Pagar"));
+    // Receipts (shown by configuration) and the cheque request (never shown).
+    B_Recibo = kit.Button(ToolBar1, "B_Recibo", QT_TR_NOOP("&Recibo"), QT_TR_NOOP("Imprime o recibo de pagamento"));
+    b_solicitacao = kit.Button(ToolBar1, "b_solicitacao", QT_TR_NOOP("Solicitação de C&heque"));
+    b_solicitacao->setVisible(false);
+    B_Recibo->move(B_Sair->x() - 1, B_Recibo->y());
+    ToolBar1->Arrange();
 
     Q_TituloPagar = kit.NewQuery("Q_TituloPagar", payables::SqlTituloPagar(), &DS_TituloPagar);
     Q_TituloPagar->CachedUpdates = true;

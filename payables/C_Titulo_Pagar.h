@@ -51,6 +51,10 @@ public:
 
     orvik::TDBGrid *DBGrid1 = nullptr;
 
+    // "&Recibo" and "Solicitação de C&heque" of the tool bar.
+    orvik::SpeedButton *B_Recibo = nullptr;
+    orvik::SpeedButton *b_solicitacao = nullptr;
+
     // The two pictures of the "PagFor" column: no electronic payment waiting
     // for its return, and one waiting.
     QPixmap ImagePagFor0;

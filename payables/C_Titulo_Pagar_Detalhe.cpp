@@ -407,4 +407,6 @@ TCF_Titulo_Pagar_Detalhe::TCF_Titulo_Pagar_Detalhe(QWidget *owner, DataSource *t
         rows.Row(QT_TR_NOOP("Conta")).Add(DBText_ContaFavorecido, "DBText_ContaFavorecido", campo("CONTA_CORRENTE_FAV"));
         rows.End();
     }
+
+    MontaAbasHistorico(kit);
 }

@@ -17,6 +17,7 @@ class QTabWidget;
 
 namespace orvik {
 class DataSource;
+class FormKit;
 class MenuItem;
 class TEdit;
 class Query;
@@ -186,6 +187,104 @@ public:
     orvik::TcxGrid *cxGrid_Cancelamento = nullptr;
     orvik::TcxGridTableView *TV_Cancelamento = nullptr;
 
+    // "Nota Entrada" ("Compensação" for an advance): the title's notes, the
+    // compensation totals and the titles paid with the advance.
+    orvik::Query *Q_NotaEntrada = nullptr;
+    orvik::DataSource *DS_NotaEntrada = nullptr;
+    orvik::Query *Q_Compensacao = nullptr;
+    orvik::DataSource *DS_Compensacao = nullptr;
+    orvik::Query *Q_TipoBaixa = nullptr;
+    orvik::DataSource *DS_TipoBaixa = nullptr;
+    QFrame *Panel_Compensacao = nullptr;
+    orvik::TDBText *DBText_ValorAdiantamento = nullptr;
+    orvik::TDBText *DBText_Compensado = nullptr;
+    orvik::TDBText *DBText_Ressarcido = nullptr;
+    orvik::TDBText *DBText_Saldo = nullptr;
+    QGroupBox *GB_NotaEntrada = nullptr;
+    orvik::TcxGrid *cxGrid_NotaEntrada = nullptr;
+    orvik::TcxGridTableView *TV_NotaEntrada = nullptr;
+    orvik::SpeedButton *b_Vencimentos = nullptr;
+    orvik::SpeedButton *b_AnexosNota = nullptr;
+    QMenu *PopupMenu_Nota = nullptr;
+    orvik::MenuItem *Vencimentos1 = nullptr;
+    QGroupBox *GB_TipoBaixa = nullptr;
+    orvik::TcxGrid *cxGrid_TipoBaixa = nullptr;
+    orvik::TcxGridTableView *TV_TipoBaixa = nullptr;
+
+    // "Histórico Pagamento": payments and reversals, the summary by currency.
+    orvik::Query *Q_Baixa = nullptr;
+    orvik::DataSource *DS_Baixa = nullptr;
+    orvik::Query *Q_ResumoBaixa = nullptr;
+    orvik::TcxGrid *cxGrid_Baixa = nullptr;
+    orvik::TcxGridTableView *TV_Baixa = nullptr;
+    orvik::SpeedButton *B_ImprimeHistorico = nullptr;
+    QMenu *PopupMenu_Historico = nullptr;
+    orvik::MenuItem *Imprime1 = nullptr;
+    QGroupBox *GB_Legenda = nullptr;
+    QLabel *Label_Liquidacao = nullptr;
+    QLabel *Label_Estorno = nullptr;
+    // Summary panels, left to right: legend, national, quotation, foreign.
+    QFrame *Panel_Resumo = nullptr;
+    QFrame *Panel_Legenda = nullptr;
+    QFrame *Panel_Nacional = nullptr;
+    QFrame *Panel_Cotacao = nullptr;
+    QFrame *Panel_Estrangeira = nullptr;
+    QLabel *Label_MoedaNacional = nullptr;
+    QLabel *Label_MoedaCotacao = nullptr;
+    QLabel *Label_MoedaEstrangeira = nullptr;
+    // Lines of the legend: "Original", "Atualizado", the three "Liquidado", "Em Aberto".
+    QLabel *Label_Original = nullptr;
+    QLabel *Label_Atualizado = nullptr;
+    QLabel *Label_LiquidadoN = nullptr;
+    QLabel *Label_Liquidado1 = nullptr;
+    QLabel *Label_Liquidado2 = nullptr;
+    QLabel *Label_EmAberto = nullptr;
+    orvik::TDBText *DBText_OriginalN = nullptr;
+    orvik::TDBText *DBText_AtualizadoN = nullptr;
+    QLabel *Label_ValorLiquidadoN = nullptr;
+    QLabel *Label_ValorLiquidado1 = nullptr;
+    QLabel *Label_ValorLiquidado2 = nullptr;
+    QLabel *Label_ValorEmAberto = nullptr;
+    orvik::TDBText *DBText_OriginalC = nullptr;
+    orvik::TDBText *DBText_AtualizadoC = nullptr;
+    QLabel *Label_VazioC1 = nullptr;
+    QLabel *Label_VazioC2 = nullptr;
+    QLabel *Label_VazioC3 = nullptr;
+    orvik::TDBText *DBText_EmAbertoC = nullptr;
+    orvik::TDBText *DBText_OriginalE = nullptr;
+    orvik::TDBText *DBText_AtualizadoE = nullptr;
+    orvik::TDBText *DBText_LiquidadoNE = nullptr;
+    orvik::TDBText *DBText_Liquidado1E = nullptr;
+    orvik::TDBText *DBText_Liquidado2E = nullptr;
+    orvik::TDBText *DBText_EmAbertoE = nullptr;
+
+    // "Histórico Cancelamento PagFor".
+    orvik::Query *Q_CancelamentoPagFor = nullptr;
+    orvik::DataSource *DS_CancelamentoPagFor = nullptr;
+    orvik::TcxGrid *cxGrid_CancelamentoPagFor = nullptr;
+    orvik::TcxGridTableView *TV_CancelamentoPagFor = nullptr;
+
+    // "Conversão": the conversion and its origin and destination titles.
+    orvik::Query *Q_Conversao = nullptr;
+    orvik::DataSource *DS_Conversao = nullptr;
+    orvik::Query *Q_ConversaoOrigem = nullptr;
+    orvik::DataSource *DS_ConversaoOrigem = nullptr;
+    orvik::Query *Q_ConversaoDestino = nullptr;
+    orvik::DataSource *DS_ConversaoDestino = nullptr;
+    orvik::TDBText *DBText_Conversao = nullptr;
+    orvik::TDBText *DBText_DataConversao = nullptr;
+    orvik::TDBText *DBText_ValorConversao = nullptr;
+    orvik::TcxGrid *cxGrid_ConversaoOrigem = nullptr;
+    orvik::TcxGridTableView *TV_ConversaoOrigem = nullptr;
+    orvik::TcxGrid *cxGrid_ConversaoDestino = nullptr;
+    orvik::TcxGridTableView *TV_ConversaoDestino = nullptr;
+
+    // "Títulos de Adiantamento".
+    orvik::Query *Q_TitulosAdiantamento = nullptr;
+    orvik::DataSource *DS_TitulosAdiantamento = nullptr;
+    orvik::TcxGrid *cxGrid_TitulosAdiantamento = nullptr;
+    orvik::TcxGridTableView *TV_TitulosAdiantamento = nullptr;
+
     // "Favorecido".
     orvik::TDBEdit *DBEdit_Favorecido = nullptr;
     orvik::SpeedButton *b_Favorecido = nullptr;
@@ -195,4 +294,8 @@ public:
     orvik::TDBText *DBText_BancoFavorecido = nullptr;
     orvik::TDBText *DBText_AgenciaFavorecido = nullptr;
     orvik::TDBText *DBText_ContaFavorecido = nullptr;
+
+private:
+    // The tabs of what happened around the title (C_Titulo_Pagar_Detalhe_Historico.cpp).
+    void MontaAbasHistorico(const orvik::FormKit &kit);
 };

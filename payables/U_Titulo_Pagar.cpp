@@ -4,6 +4,7 @@
 #include "framework/db/Errors.h"
 #include "framework/db/Format.h"
 #include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
 #include "framework/report/Report.h"
 #include "framework/report/U_Preview.h"
 #include "framework/routines/U_ORVIK.h"
@@ -12,12 +13,17 @@
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/DBLookupComboBox.h"
 #include "framework/ui/Edit.h"
+#include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
 #include "framework/ui/ToolBar.h"
 #include "payables/TituloPagarRegras.h"
+#include "payables/TituloPagarRecibo.h"
+#include "payables/U_Relatorio_Solicitacao_Cheque.h"
+#include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -53,6 +59,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner) : TCF_Titulo_Pagar(owner)
 {
     B_Novo->OnClick = [this](QObject *s) { B_NovoClick(s); };
     B_Pesquisa->OnClick = [this](QObject *s) { B_PesquisaClick(s); };
+    B_Recibo->OnClick = [this](QObject *s) { B_ReciboClick(s); };
+    b_solicitacao->OnClick = [this](QObject *s) { b_solicitacaoClick(s); };
     Pesquisa1->OnClick = [this](QObject *) { B_Pesquisa->Click(); };
     Combo_Empresa->OnClick = [this](QObject *) {
         Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), Combo_Empresa->KeyValue());
@@ -100,6 +108,7 @@ void TF_Titulo_Pagar::FormCreate(QObject *Sender)
     F_Titulo_Pagar_Detalhe = CreateForm<TF_Titulo_Pagar_Detalhe>(this, DS_TituloPagar);
     F_Titulo_Pagar_Detalhe->MainTable = Q_TituloPagar;
     F_Titulo_Pagar_Detalhe->LigaLista(*this);
+    F_Titulo_Pagar_DataPagamento = CreateForm<TF_Titulo_Pagar_DataPagamento>(this);
 
     Q_BloqueiaAlteracaoTitulo->Close();
     Q_BloqueiaAlteracaoTitulo->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(RetornaEmpresaCorrente());
@@ -112,6 +121,10 @@ void TF_Titulo_Pagar::FormDestroy(QObject *Sender)
     if (F_Titulo_Pagar_Detalhe && F_Titulo_Pagar_Detalhe->parent() == this) {
         F_Titulo_Pagar_Detalhe->Free();
         F_Titulo_Pagar_Detalhe = nullptr;
+    }
+    if (F_Titulo_Pagar_DataPagamento && F_Titulo_Pagar_DataPagamento->parent() == this) {
+        F_Titulo_Pagar_DataPagamento->Free();
+        F_Titulo_Pagar_DataPagamento = nullptr;
     }
     if (F_Titulo_Pagar == this)
         F_Titulo_Pagar = nullptr;
@@ -126,6 +139,8 @@ void TF_Titulo_Pagar::FormShow(QObject *Sender)
     ComboBox1->SetItemIndex(0);
     ComboBox1Change(ComboBox1);
     B_PesquisaClick(B_Pesquisa);
+    B_Recibo->setVisible(RetornaConfiguracao(QStringLiteral("Recibo_Titulo_Pagar")).toInt() == 1);
+    ToolBar1->Arrange();
     titulo = false;
     utiliza_devolucao = false;
     v_origem = QStringLiteral("T");
@@ -490,4 +505,83 @@ void TF_Titulo_Pagar::B_PrintClick(QObject *Sender)
     } reativa{Q_TituloPagar};
     TF_Preview preview(this);
     preview.Execute(*ppRelatorio);
+}
+
+QList<qint64> TF_Titulo_Pagar::TitulosSelecionados() const
+{
+    QList<qint64> chaves;
+    for (int linha : DBGrid1->SelectedRows())
+        chaves << Q_TituloPagar->ValueAt(linha, Q_TituloPagar->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")))
+                      .toLongLong();
+    return chaves;
+}
+
+QPrinter &TF_Titulo_Pagar::ImpressoraSolicitacao()
+{
+    if (!m_impressora)
+        m_impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_impressora;
+}
+
+void TF_Titulo_Pagar::B_ReciboClick(QObject *)
+{
+    Query &q = *Q_TituloPagar;
+    if (!q.Active() || q.IsEmpty())
+        return;
+    const QList<int> linhas = DBGrid1->SelectedRows();
+    if (linhas.isEmpty() || !linhas.contains(q.RecNo())) {
+        MessageDlg(tr("ATENÇÃO: É necessário selecionar o(s) Título(s) !"), MsgDlgType::mtInformation, mbOK);
+        DBGrid1->setFocus();
+        return;
+    }
+    LimpaClausulaIn(0);
+    for (qint64 chave : TitulosSelecionados())
+        InsereClausulaIn(0, double(chave));
+    TF_Titulo_Pagar_DataPagamento &d = *F_Titulo_Pagar_DataPagamento;
+    const QString layout = RetornaConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).toString();
+    const QVariant empresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    const QString numero = q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
+    if (layout == QLatin1String("LAYOUT_C") || layout == QLatin1String("LAYOUT_D")) {
+        const QDate ultimo = SelectValue(payables::SqlUltimoPagamento(),
+                                         {{QStringLiteral("TITULO"), q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}})
+                                 .toDate();
+        if (!ultimo.isValid()) {
+            MessageDlg(tr("Não existe Pagamento nesta data!"), MsgDlgType::mtWarning, mbOK);
+            return;
+        }
+        d.data_pagamento->SetDate(ultimo);
+        if (orvik::ShowModal(&d) != mrOk)
+            return;
+    }
+    if (!d.AbreRecibo(layout, empresa, numero))
+        return;
+    const auto relatorio = d.MontaRecibo(layout);
+    TF_Preview preview(this);
+    preview.Execute(*relatorio);
+}
+
+void TF_Titulo_Pagar::b_solicitacaoClick(QObject *)
+{
+    Query &q = *Q_TituloPagar;
+    if (!q.Active() || q.IsEmpty())
+        return;
+    QPrinter &impressora = ImpressoraSolicitacao();
+    if (!PrintDialog(&impressora))
+        return;
+    QStringList chaves;
+    for (qint64 chave : TitulosSelecionados())
+        chaves << QString::number(chave);
+    q.First();
+    if (chaves.isEmpty())
+        return;
+    TF_Relatorio_Solicitacao_Cheque relatorio(this);
+    relatorio.Abre(chaves);
+    relatorio.Imprime(impressora);
+    // Marked only once printed: a failed print raised above and marks nothing.
+    Query marca;
+    marca.SQL.SetText(QStringLiteral("UPDATE /*PRG #4043*/ ORVIK_FIN.TITULO_PAGAR SET PEDIDO_CHEQUE = 1\n"
+                                     " WHERE SEQUENCIAL_TITULO_PAGAR = ANY (CAST(:CHAVES AS NUMERIC[]))"));
+    marca.ParamByName(QStringLiteral("CHAVES")).SetAsString(QStringLiteral("{") + chaves.join(QLatin1Char(',')) +
+                                                            QStringLiteral("}"));
+    marca.ExecSQL();
 }

@@ -23,6 +23,7 @@
 
 #include <memory>
 
+class QPrinter;
 class TF_Titulo_Pagar_Detalhe;
 
 namespace orvik {
@@ -96,6 +97,16 @@ public:
     virtual void Q_TituloPagarAfterOpen(orvik::Query &DataSet);
     virtual void DBGrid1DrawColumnCell(QObject *Sender, orvik::CellDraw &cell);
 
+    // "&Recibo": the receipts of the selected titles in the configured layout.
+    virtual void B_ReciboClick(QObject *Sender);
+    // "Solicitação de C&heque": prints the request of the selected titles on
+    // the printer chosen in the print dialog, then marks them PEDIDO_CHEQUE.
+    virtual void b_solicitacaoClick(QObject *Sender);
+    // The keys of the rows selected in the grid, in the grid's order.
+    QList<qint64> TitulosSelecionados() const;
+    // The printer of the cheque request (kept between requests).
+    QPrinter &ImpressoraSolicitacao();
+
     // Title of the window's audit rows.
     static QString NomeFormulario() { return QStringLiteral("F_Titulo_Pagar"); }
 
@@ -103,6 +114,7 @@ private:
     void ligaStatus(orvik::Query &q) const;
     QString descreveTitulo(bool alteracao) const;
     qint64 m_chaveNova = 0;
+    std::unique_ptr<QPrinter> m_impressora;
 };
 
 // The library's title list; every caller stores the list it creates here.

@@ -138,6 +138,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget *owner, DataSource *tit
     };
     QObject::connect(TV_Ocorrencia->Site(), &QAbstractItemView::clicked, this,
                      [this](const QModelIndex &) { Guard(this, [&] { TV_OcorrenciaCellClick(TV_Ocorrencia); }); });
+    LigaHistorico();
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
@@ -584,11 +585,14 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *Sender)
     const QString o = origem();
     gravou = false;
 
-    // 1-2: memo page, note tab caption.
+    // 1-2: memo page, the note tab or an advance's compensation.
     PageControl2->setCurrentWidget(TS_Observacao);
     SetTabCaption(PageControl1, TS_NotaEntrada, "TCF_Titulo_Pagar_Detalhe",
                   o == QLatin1String("A") ? QT_TRANSLATE_NOOP("TCF_Titulo_Pagar_Detalhe", "Compensação")
                                           : QT_TRANSLATE_NOOP("TCF_Titulo_Pagar_Detalhe", "Nota Entrada"));
+    MostraCompensacao();
+    // 3
+    sql_baixa = payables::SqlHistoricoPagamento();
     // 4: the issue date is the movement date under the C invoicing method.
     const bool metodoC = configuracao("calculo_faturamento").toString() == QLatin1String("METODO_C");
     if (metodoC && Label_Emissao)
@@ -614,16 +618,15 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *Sender)
         Label_CotacaoDia->setVisible(terceira);
         DBText_CotacaoDia->setVisible(terceira);
     }
-    // 8: the sub-records of the title; cancelled electronic payments, conversion
-    // and advance titles are not kept yet, so their tabs stay hidden.
+    AbreHistoricoPagamento();
+    // 8: the sub-records of the title.
     const QVariant chave = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
     AbreCustos();
     AbreOcorrencias();
     AbreAnexos();
     B_AdicionaAnexos->setEnabled(true);
-    mostraTab(TS_CancelamentoPagFor, false);
-    mostraTab(TS_Conversao, false);
-    mostraTab(TS_TitulosAdiantamento, false);
+    AbreCancelamentoPagFor();
+    AbreNotasEntrada();
     // 9
     if (emEdicao() && q.FieldByName(QStringLiteral("ORIGEM")).AsString().isEmpty())
         q.FieldByName(QStringLiteral("ORIGEM")).SetAsString(QStringLiteral("M"));
@@ -810,6 +813,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *Sender)
     }
     // 32
     habilita_origem_previsao();
+    // 33
+    AbreConversao();
+    AbreTitulosAdiantamento();
     // 34: a contract title never offers a new one.
     if (origemAtual == QLatin1String("T")) {
         B_Novo->setVisible(false);
@@ -1059,7 +1065,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject *Sender, TCloseAction &Action)
             if (diasEmpenho >= 0)
                 diasMinimo = diasEmpenho;
         }
-        if (diasMinimo > 0 && dias < diasMinimo && !RegistroFoiAlterado(&q)) {
+        if (diasMinimo > 0 && dias < diasMinimo && !DestinoConversao() && !RegistroFoiAlterado(&q)) {
             MessageDlg(tr("O prazo de vencimento deve ser maior que ") + QString::number(diasMinimo) + tr(" dias!"),
                        MsgDlgType::mtInformation, mbOK);
             PageControl1->setCurrentWidget(TS_Documento);
@@ -1085,6 +1091,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject *Sender, TCloseAction &Action)
                        static_cast<QWidget *>(DBDate_VencimentoOriginal), static_cast<QWidget *>(DBMemo_Observacao),
                        static_cast<QWidget *>(DBMemo_ObservacaoPagFor)})
         w->setEnabled(true);
+    RestauraLegendasResumo();
     if (q.State() == DataSetState::Edit || q.State() == DataSetState::Insert)
         q.Cancel();
 }

@@ -13,6 +13,7 @@
 // company rights and mode); the header and value exits are the rules of
 // payables/TituloPagarCabecalhoRegras.h and TituloPagarValoresRegras.h.
 #include "payables/C_Titulo_Pagar_Detalhe.h"
+#include "payables/TituloPagarHistorico.h"
 
 #include <memory>
 
@@ -119,6 +120,39 @@ public:
     // Reopens the attachments; "&Modifica" and "E&xclui" only with rows.
     void AbreAnexos();
 
+    // The payment-history statement (show step 3).
+    QString sql_baixa;
+    // The liquidated totals of the summary last laid out.
+    payables::ResumoLiquidado Resumo;
+    // Gross amount paid on the title outside payment instructions, today;
+    // reversals subtract. The history grid keeps its rows.
+    orvik::Currency TotalBaixadoSemModalidade();
+    // The legend and national panels of the summary, and the quotation and
+    // foreign ones when `estrangeira`.
+    void MostraPaineisMoeda(bool estrangeira);
+    // An advance (origin A) shows its compensation over its notes and the
+    // titles paid with it; any other title only its notes.
+    void MostraCompensacao();
+    // The summary laid out and the history reopened; "Im&prime" only with rows.
+    void AbreHistoricoPagamento();
+    // Back to "Liquidado" and "Moeda Nacional" (on close).
+    void RestauraLegendasResumo();
+    // The notes (" &Anexos" only with rows) and the titles paid with the advance.
+    void AbreNotasEntrada();
+    // Tabs shown only with rows: cancelled electronic payments, conversion
+    // (with destination titles), advance titles.
+    void AbreCancelamentoPagFor();
+    void AbreConversao();
+    void AbreTitulosAdiantamento();
+    // The title is a destination of a currency conversion.
+    bool DestinoConversao() const;
+    // "&Vencimentos": the due dates of the selected note; " &Anexos" (and a
+    // double click on the notes): its attachments.
+    virtual void b_VencimentosClick(QObject *Sender);
+    virtual void b_AnexosNotaClick(QObject *Sender);
+    // "Im&prime": the report "Histórico Pagamento".
+    virtual void B_ImprimeHistoricoClick(QObject *Sender);
+
     // Reopens the title's cost lines and their totals.
     void AbreCustos();
     // Reopens the totals: "A Distribuir" shows the title's value while it has no line.
@@ -161,6 +195,8 @@ public:
 
 private:
     TF_Titulo_Pagar *lista() const;
+    QVariant chaveTitulo() const;
+    void LigaHistorico();
     bool emEdicao() const;
     QString origem() const;
     void habilitaItemOrigem(int indice, bool habilitado);

@@ -198,6 +198,29 @@
         <source>Pesquisar (F9)</source>
         <translation>Search (F9)</translation>
     </message>
+    <message>
+        <source>&amp;Recibo</source>
+        <translation>&amp;Receipt</translation>
+    </message>
+    <message>
+        <source>Imprime o recibo de pagamento</source>
+        <translation>Prints the payment receipt</translation>
+    </message>
+    <message>
+        <source>Solicitação de C&amp;heque</source>
+        <translation>C&amp;heque request</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_DataPagamento</name>
+    <message>
+        <source>Informe a data</source>
+        <translation>Enter the date</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment date</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Titulo_Pagar_Detalhe</name>
@@ -211,7 +234,7 @@
     </message>
     <message>
         <source>Gerar parcelas do título</source>
-        <translation>Generate the title's installments</translation>
+        <translation>Generate the title&apos;s installments</translation>
     </message>
     <message>
         <source>Origem</source>
@@ -541,6 +564,178 @@
         <source>Arquivo</source>
         <translation>File</translation>
     </message>
+    <message>
+        <source>Compensado</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Ressarcido</source>
+        <translation>Reimbursed</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Notas Fiscais</source>
+        <translation>Invoices</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Data Entrada</source>
+        <translation>Entry date</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue date</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total amount</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Amount paid</translation>
+    </message>
+    <message>
+        <source>Valor Adiantamento</source>
+        <translation>Advance amount</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Purchase order</translation>
+    </message>
+    <message>
+        <source>&amp;Vencimentos</source>
+        <translation>&amp;Due dates</translation>
+    </message>
+    <message>
+        <source> &amp;Anexos</source>
+        <translation> &amp;Attachments</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Settlement type</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Data Baixa</source>
+        <translation>Settlement date</translation>
+    </message>
+    <message>
+        <source>Conc.</source>
+        <translation>Rec.</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>Acréscimos</source>
+        <translation>Additions</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Cotação</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>Em Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Liquidação</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <source>Estorno</source>
+        <translation>Reversal</translation>
+    </message>
+    <message>
+        <source>Im&amp;prime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Número Pagamento</source>
+        <translation>Payment number</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment date</translation>
+    </message>
+    <message>
+        <source>Modalidade</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Retorno</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Title number</translation>
+    </message>
+    <message>
+        <source>Esp</source>
+        <translation>Sp</translation>
+    </message>
+    <message>
+        <source>Títulos de Origem</source>
+        <translation>Origin titles</translation>
+    </message>
+    <message>
+        <source>Títulos de Destino</source>
+        <translation>Destination titles</translation>
+    </message>
+    <message>
+        <source>Total Pago</source>
+        <translation>Total paid</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Titulo_Pagar_Detalhe_Custo</name>
@@ -628,6 +823,53 @@
     </message>
 </context>
 <context>
+    <name>TF_Relatorio_Solicitacao_Cheque</name>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Mora</source>
+        <translation>Late interest</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Solicitação de Cheque</source>
+        <translation>Cheque request</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir a solicitação de cheque.</source>
+        <translation>The cheque request could not be printed.</translation>
+    </message>
+</context>
+<context>
     <name>TF_Titulo_Pagar</name>
     <message>
         <source>Fornecedor inexistente ou inativo!</source>
@@ -635,7 +877,7 @@
     </message>
     <message>
         <source>A matrícula informada não pertence a mesma empresa do título!</source>
-        <translation>The registration given does not belong to the title's company!</translation>
+        <translation>The registration given does not belong to the title&apos;s company!</translation>
     </message>
     <message>
         <source>Data vencimento maior que </source>
@@ -797,12 +1039,211 @@
         <source>%1 de %2</source>
         <translation>%1 of %2</translation>
     </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) Título(s) !</source>
+        <translation>WARNING: The title(s) must be selected!</translation>
+    </message>
+    <message>
+        <source>Não existe Pagamento nesta data!</source>
+        <translation>There is no payment on this date!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_DataPagamento</name>
+    <message>
+        <source>referente ao pagamento parcial do(s):</source>
+        <translation>regarding the partial payment of:</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento total do(s):</source>
+        <translation>regarding the full payment of:</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento final do(s):</source>
+        <translation>regarding the final payment of:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax</source>
+        <translation>Phone/Fax</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>State registration</translation>
+    </message>
+    <message>
+        <source>Inscr. Est.</source>
+        <translation>State reg.</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>  Recibo</source>
+        <translation>  Receipt</translation>
+    </message>
+    <message>
+        <source>Valor Recebido</source>
+        <translation>Amount received</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da empresa </source>
+        <translation>I DECLARE, for all legal purposes, to have received from the company </translation>
+    </message>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da firma</source>
+        <translation>I DECLARE, for all legal purposes, to have received from the firm</translation>
+    </message>
+    <message>
+        <source>a importância líquida de R$</source>
+        <translation>the net amount of R$</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento do(s):</source>
+        <translation>regarding the payment of:</translation>
+    </message>
+    <message>
+        <source>Título(s):</source>
+        <translation>Title(s):</translation>
+    </message>
+    <message>
+        <source>Data de Emissão:</source>
+        <translation>Issue date:</translation>
+    </message>
+    <message>
+        <source>Emissão(ões):</source>
+        <translation>Issue date(s):</translation>
+    </message>
+    <message>
+        <source>Vencimento(s):</source>
+        <translation>Due date(s):</translation>
+    </message>
+    <message>
+        <source>Através das formas de Pagamento:</source>
+        <translation>Through the payment forms:</translation>
+    </message>
+    <message>
+        <source>Através das formas de pagamento:</source>
+        <translation>Through the payment forms:</translation>
+    </message>
+    <message>
+        <source>Observações:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber. </source>
+        <translation>Being true, I sign this receipt, giving full, general and irrevocable discharge, with nothing further to receive. </translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ:</source>
+        <translation>CPF/CNPJ:</translation>
+    </message>
+    <message>
+        <source>1ª Via</source>
+        <translation>1st copy</translation>
+    </message>
+    <message>
+        <source>2ª Via</source>
+        <translation>2nd copy</translation>
+    </message>
+    <message>
+        <source>Informe uma data válida !</source>
+        <translation>Enter a valid date!</translation>
+    </message>
+    <message>
+        <source>Não existe pagamento para o título </source>
+        <translation>There is no payment for title </translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>R E C I B O</source>
+        <translation>R E C E I P T</translation>
+    </message>
+    <message>
+        <source>VALOR .....................</source>
+        <translation>AMOUNT ....................</translation>
+    </message>
+    <message>
+        <source>ACRÉSCIMOS..........</source>
+        <translation>ADDITIONS...........</translation>
+    </message>
+    <message>
+        <source>DESCONTOS...........</source>
+        <translation>DISCOUNTS...........</translation>
+    </message>
+    <message>
+        <source>LÍQUIDO...................</source>
+        <translation>NET.......................</translation>
+    </message>
+    <message>
+        <source>A Importância de :</source>
+        <translation>The amount of :</translation>
+    </message>
+    <message>
+        <source>Referente a:</source>
+        <translation>Regarding:</translation>
+    </message>
+    <message>
+        <source>BANCO</source>
+        <translation>BANK</translation>
+    </message>
+    <message>
+        <source>AGENCIA</source>
+        <translation>BRANCH</translation>
+    </message>
+    <message>
+        <source>C/ CORRENTE</source>
+        <translation>CHECKING ACC.</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF:</source>
+        <translation>CNPJ/CPF:</translation>
+    </message>
+    <message>
+        <source>FONE:</source>
+        <translation>PHONE:</translation>
+    </message>
+    <message>
+        <source>Por ser verdade, firmo o presente recibo. </source>
+        <translation>Being true, I sign this receipt. </translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>
     <message>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
-        <translation type="vanished">WARNING: The discount limit date cannot be later than the title's due date!</translation>
+        <translation type="vanished">WARNING: The discount limit date cannot be later than the title&apos;s due date!</translation>
     </message>
     <message>
         <source>Atenção! Informe a data de vencimento! </source>
@@ -970,6 +1411,110 @@ title value ( %2 )!</translation>
         <source>Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (%1). Por favor, efetue a exclusão pela tela de Ocorrência de Logística.</source>
         <translation>Operation not allowed! The occurrence belongs to logistics occurrence (%1). Please delete it in the logistics occurrence window.</translation>
     </message>
+    <message>
+        <source>Conc.</source>
+        <translation>Rec.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>Acréscimos</source>
+        <translation>Additions</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Histórico Pagamento</source>
+        <translation>Payment history</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>N° Título:</source>
+        <translation>Title no.:</translation>
+    </message>
+    <message>
+        <source>Vencimento:</source>
+        <translation>Due date:</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>Valor:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>Em Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Emissão :</source>
+        <translation>Printed :</translation>
+    </message>
+    <message>
+        <source>Moeda Nacional</source>
+        <translation>National currency</translation>
+    </message>
+    <message>
+        <source>Liquidado</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <source>Não há Dados para Imprimir! </source>
+        <translation>There is no data to print! </translation>
+    </message>
 </context>
 <context>
     <name>TituloPagarCabecalhoRegras</name>
@@ -1091,8 +1636,8 @@ title value ( %2 )!</translation>
         <translation>Cost object not registered or not allowed for the user!</translation>
     </message>
     <message>
-        <source>O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !</source>
-        <translation>The commitment must belong to a commitment group of type 'Expenses' or 'Non-operating'!</translation>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Despesas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>The commitment must belong to a commitment group of type &apos;Expenses&apos; or &apos;Non-operating&apos;!</translation>
     </message>
     <message>
         <source>O prazo de vencimento deve ser maior que </source>
@@ -1206,7 +1751,7 @@ title value ( %2 )!</translation>
     </message>
     <message>
         <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.</source>
-        <translation>OPERATION NOT ALLOWED! The file's description is required. Please check.</translation>
+        <translation>OPERATION NOT ALLOWED! The file&apos;s description is required. Please check.</translation>
     </message>
     <message>
         <source>Não foi possível ler o arquivo %1: %2</source>

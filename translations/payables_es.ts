@@ -198,6 +198,29 @@
         <source>Pesquisar (F9)</source>
         <translation>Buscar (F9)</translation>
     </message>
+    <message>
+        <source>&amp;Recibo</source>
+        <translation>&amp;Recibo</translation>
+    </message>
+    <message>
+        <source>Imprime o recibo de pagamento</source>
+        <translation>Imprime el recibo de pago</translation>
+    </message>
+    <message>
+        <source>Solicitação de C&amp;heque</source>
+        <translation>Solicitud de C&amp;heque</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_DataPagamento</name>
+    <message>
+        <source>Informe a data</source>
+        <translation>Informe la fecha</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha de pago</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Titulo_Pagar_Detalhe</name>
@@ -541,6 +564,178 @@
         <source>Arquivo</source>
         <translation>Archivo</translation>
     </message>
+    <message>
+        <source>Compensado</source>
+        <translation>Compensado</translation>
+    </message>
+    <message>
+        <source>Ressarcido</source>
+        <translation>Resarcido</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Notas Fiscais</source>
+        <translation>Notas fiscales</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Data Entrada</source>
+        <translation>Fecha de entrada</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Fecha de emisión</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor total</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Valor pagado</translation>
+    </message>
+    <message>
+        <source>Valor Adiantamento</source>
+        <translation>Valor de anticipo</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Orden de compra</translation>
+    </message>
+    <message>
+        <source>&amp;Vencimentos</source>
+        <translation>&amp;Vencimientos</translation>
+    </message>
+    <message>
+        <source> &amp;Anexos</source>
+        <translation> &amp;Adjuntos</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Tipo de baja</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Data Baixa</source>
+        <translation>Fecha de baja</translation>
+    </message>
+    <message>
+        <source>Conc.</source>
+        <translation>Conc.</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Acréscimos</source>
+        <translation>Recargos</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Cotação</source>
+        <translation>Cotización</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Imprime</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Actualizado</translation>
+    </message>
+    <message>
+        <source>Em Aberto</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Liquidação</source>
+        <translation>Liquidación</translation>
+    </message>
+    <message>
+        <source>Estorno</source>
+        <translation>Reverso</translation>
+    </message>
+    <message>
+        <source>Im&amp;prime</source>
+        <translation>Im&amp;prime</translation>
+    </message>
+    <message>
+        <source>Número Pagamento</source>
+        <translation>Número de pago</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha de pago</translation>
+    </message>
+    <message>
+        <source>Modalidade</source>
+        <translation>Modalidad</translation>
+    </message>
+    <message>
+        <source>Retorno</source>
+        <translation>Retorno</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Número título</translation>
+    </message>
+    <message>
+        <source>Esp</source>
+        <translation>Esp</translation>
+    </message>
+    <message>
+        <source>Títulos de Origem</source>
+        <translation>Títulos de origen</translation>
+    </message>
+    <message>
+        <source>Títulos de Destino</source>
+        <translation>Títulos de destino</translation>
+    </message>
+    <message>
+        <source>Total Pago</source>
+        <translation>Total pagado</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Titulo_Pagar_Detalhe_Custo</name>
@@ -625,6 +820,53 @@
     <message>
         <source>Parcelas geradas com sucesso !</source>
         <translation>¡Cuotas generadas con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Solicitacao_Cheque</name>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Mora</source>
+        <translation>Mora</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Solicitação de Cheque</source>
+        <translation>Solicitud de cheque</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir a solicitação de cheque.</source>
+        <translation>No fue posible imprimir la solicitud de cheque.</translation>
     </message>
 </context>
 <context>
@@ -796,6 +1038,205 @@
     <message>
         <source>%1 de %2</source>
         <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) Título(s) !</source>
+        <translation>ATENCIÓN: ¡Es necesario seleccionar el (los) título(s)!</translation>
+    </message>
+    <message>
+        <source>Não existe Pagamento nesta data!</source>
+        <translation>¡No existe pago en esta fecha!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_DataPagamento</name>
+    <message>
+        <source>referente ao pagamento parcial do(s):</source>
+        <translation>referente al pago parcial de:</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento total do(s):</source>
+        <translation>referente al pago total de:</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento final do(s):</source>
+        <translation>referente al pago final de:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax</source>
+        <translation>Tel/Fax</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Filial</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>Inscripción estatal</translation>
+    </message>
+    <message>
+        <source>Inscr. Est.</source>
+        <translation>Inscr. Est.</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>  Recibo</source>
+        <translation>  Recibo</translation>
+    </message>
+    <message>
+        <source>Valor Recebido</source>
+        <translation>Valor recibido</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da empresa </source>
+        <translation>DECLARO, para los fines legales, haber recibido de la empresa </translation>
+    </message>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da firma</source>
+        <translation>DECLARO, para los fines legales, haber recibido de la firma</translation>
+    </message>
+    <message>
+        <source>a importância líquida de R$</source>
+        <translation>la suma neta de R$</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento do(s):</source>
+        <translation>referente al pago de:</translation>
+    </message>
+    <message>
+        <source>Título(s):</source>
+        <translation>Título(s):</translation>
+    </message>
+    <message>
+        <source>Data de Emissão:</source>
+        <translation>Fecha de emisión:</translation>
+    </message>
+    <message>
+        <source>Emissão(ões):</source>
+        <translation>Emisión(es):</translation>
+    </message>
+    <message>
+        <source>Vencimento(s):</source>
+        <translation>Vencimiento(s):</translation>
+    </message>
+    <message>
+        <source>Através das formas de Pagamento:</source>
+        <translation>Mediante las formas de pago:</translation>
+    </message>
+    <message>
+        <source>Através das formas de pagamento:</source>
+        <translation>Mediante las formas de pago:</translation>
+    </message>
+    <message>
+        <source>Observações:</source>
+        <translation>Observaciones:</translation>
+    </message>
+    <message>
+        <source>Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber. </source>
+        <translation>Por ser verdad, firmo el presente recibo, otorgando amplio, general e irrevocable finiquito, sin nada más que recibir. </translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ:</source>
+        <translation>CPF/CNPJ:</translation>
+    </message>
+    <message>
+        <source>1ª Via</source>
+        <translation>1ª Vía</translation>
+    </message>
+    <message>
+        <source>2ª Via</source>
+        <translation>2ª Vía</translation>
+    </message>
+    <message>
+        <source>Informe uma data válida !</source>
+        <translation>¡Informe una fecha válida!</translation>
+    </message>
+    <message>
+        <source>Não existe pagamento para o título </source>
+        <translation>No existe pago para el título </translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Recibo</translation>
+    </message>
+    <message>
+        <source>R E C I B O</source>
+        <translation>R E C I B O</translation>
+    </message>
+    <message>
+        <source>VALOR .....................</source>
+        <translation>VALOR .....................</translation>
+    </message>
+    <message>
+        <source>ACRÉSCIMOS..........</source>
+        <translation>RECARGOS............</translation>
+    </message>
+    <message>
+        <source>DESCONTOS...........</source>
+        <translation>DESCUENTOS..........</translation>
+    </message>
+    <message>
+        <source>LÍQUIDO...................</source>
+        <translation>NETO......................</translation>
+    </message>
+    <message>
+        <source>A Importância de :</source>
+        <translation>La suma de :</translation>
+    </message>
+    <message>
+        <source>Referente a:</source>
+        <translation>Referente a:</translation>
+    </message>
+    <message>
+        <source>BANCO</source>
+        <translation>BANCO</translation>
+    </message>
+    <message>
+        <source>AGENCIA</source>
+        <translation>AGENCIA</translation>
+    </message>
+    <message>
+        <source>C/ CORRENTE</source>
+        <translation>CTA. CORRIENTE</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF:</source>
+        <translation>CNPJ/CPF:</translation>
+    </message>
+    <message>
+        <source>FONE:</source>
+        <translation>TELÉFONO:</translation>
+    </message>
+    <message>
+        <source>Por ser verdade, firmo o presente recibo. </source>
+        <translation>Por ser verdad, firmo el presente recibo. </translation>
     </message>
 </context>
 <context>
@@ -970,6 +1411,110 @@ valor del título ( %2 )!</translation>
         <source>Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (%1). Por favor, efetue a exclusão pela tela de Ocorrência de Logística.</source>
         <translation>¡Operación no permitida! La ocurrencia pertenece a la Ocurrencia de Logística (%1). Por favor, elimínela en la pantalla de Ocurrencia de Logística.</translation>
     </message>
+    <message>
+        <source>Conc.</source>
+        <translation>Conc.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Acréscimos</source>
+        <translation>Recargos</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Histórico Pagamento</source>
+        <translation>Historial de pago</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>N° Título:</source>
+        <translation>N° título:</translation>
+    </message>
+    <message>
+        <source>Vencimento:</source>
+        <translation>Vencimiento:</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Proveedor:</translation>
+    </message>
+    <message>
+        <source>Valor:</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Actualizado</translation>
+    </message>
+    <message>
+        <source>Em Aberto</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Emissão :</source>
+        <translation>Emisión :</translation>
+    </message>
+    <message>
+        <source>Moeda Nacional</source>
+        <translation>Moneda nacional</translation>
+    </message>
+    <message>
+        <source>Liquidado</source>
+        <translation>Liquidado</translation>
+    </message>
+    <message>
+        <source>Não há Dados para Imprimir! </source>
+        <translation>¡No hay datos para imprimir! </translation>
+    </message>
 </context>
 <context>
     <name>TituloPagarCabecalhoRegras</name>
@@ -1091,8 +1636,8 @@ valor del título ( %2 )!</translation>
         <translation>¡Objeto de costo no registrado o no permitido para el usuario!</translation>
     </message>
     <message>
-        <source>O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !</source>
-        <translation>¡El compromiso debe pertenecer a un grupo de compromiso del tipo 'Gastos' o 'No Operacionales'!</translation>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Despesas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>¡El compromiso debe pertenecer a un grupo de compromiso del tipo &apos;Gastos&apos; o &apos;No Operacionales&apos;!</translation>
     </message>
     <message>
         <source>O prazo de vencimento deve ser maior que </source>

@@ -137,6 +137,24 @@ CREATE TRIGGER pagamento_titulo_valor_pago
   AFTER INSERT OR UPDATE OR DELETE ON orvik_fin.pagamento_titulo
   FOR EACH ROW EXECUTE FUNCTION pkg_titulo_pagar.acumula_valor_pago();
 
+-- Invoice payments settle the title in its own currency.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.acumula_valor_fatura() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF TG_OP IN ('DELETE', 'UPDATE') THEN
+    UPDATE orvik_fin.titulo_pagar t SET valor_pago = COALESCE(t.valor_pago, 0) - COALESCE(OLD.valor_pago, 0)
+     WHERE t.sequencial_titulo_pagar = OLD.sequencial_titulo_pagar;
+  END IF;
+  IF TG_OP IN ('INSERT', 'UPDATE') THEN
+    UPDATE orvik_fin.titulo_pagar t SET valor_pago = COALESCE(t.valor_pago, 0) + COALESCE(NEW.valor_pago, 0)
+     WHERE t.sequencial_titulo_pagar = NEW.sequencial_titulo_pagar;
+  END IF;
+  RETURN NULL;
+END $$;
+CREATE TRIGGER pagamento_fatura_valor_pago
+  AFTER INSERT OR UPDATE OR DELETE ON orvik_fin.pagamento_fatura
+  FOR EACH ROW EXECUTE FUNCTION pkg_titulo_pagar.acumula_valor_fatura();
+
 -- Description of a title: the name of the party it is owed to (the customer
 -- when it has one, else the supplier); null for an unknown title.
 CREATE OR REPLACE FUNCTION orvik_fin.descricao_titulo(p_titulo numeric)
@@ -154,3 +172,49 @@ RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 BEGIN
   RETURN pkg_titulo_pagar.valor_atualizado(p_titulo, CAST(CURRENT_DATE AS timestamp));
 END $$;
+
+-- Texts of a payment receipt over the titles selected for it (CLAUSULA_IN key
+-- 0) whose party (the customer when the title has one, else the supplier) is
+-- p_parte; with a date, only the titles paid on that date. Distinct values in
+-- the titles' order, joined by ", " (the notes by " ").
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.titulos_recibo(p_parte numeric, p_data timestamp)
+RETURNS SETOF orvik_fin.titulo_pagar LANGUAGE sql STABLE AS $$
+  SELECT t.* FROM orvik_fin.titulo_pagar t
+  WHERE t.sequencial_titulo_pagar IN (SELECT c.numero FROM orvik.clausula_in c WHERE c.chave = 0)
+    AND COALESCE(t.codigo_cliente, t.codigo_fornecedor) = p_parte
+    AND (p_data IS NULL OR EXISTS (SELECT 1 FROM orvik_fin.pagamento_titulo p
+                                    WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+                                      AND p.data = CAST(p_data AS date))
+                        OR EXISTS (SELECT 1 FROM orvik_fin.pagamento_fatura p
+                                    WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+                                      AND p.data = CAST(p_data AS date)))
+  ORDER BY t.data_vencimento, t.sequencial_titulo_pagar;
+$$;
+
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.concatena_numero_titulo(p_parte numeric, p_data timestamp)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT string_agg(n, ', ' ORDER BY o) FROM (
+    SELECT t.numero_titulo n, MIN(t.data_vencimento) o FROM pkg_titulo_pagar.titulos_recibo(p_parte, p_data) t
+    GROUP BY t.numero_titulo) x;
+$$;
+
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.concatena_data_emissao(p_parte numeric, p_data timestamp)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT string_agg(TO_CHAR(d, 'DD/MM/YYYY'), ', ' ORDER BY d) FROM (
+    SELECT DISTINCT t.data_emissao d FROM pkg_titulo_pagar.titulos_recibo(p_parte, p_data) t
+    WHERE t.data_emissao IS NOT NULL) x;
+$$;
+
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.concatena_data_vencimento(p_parte numeric, p_data timestamp)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT string_agg(TO_CHAR(d, 'DD/MM/YYYY'), ', ' ORDER BY d) FROM (
+    SELECT DISTINCT t.data_vencimento d FROM pkg_titulo_pagar.titulos_recibo(p_parte, p_data) t
+    WHERE t.data_vencimento IS NOT NULL) x;
+$$;
+
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.concatena_obs_titulo_recibo(p_parte numeric, p_data timestamp)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT string_agg(TRIM(t.observacao), ' ' ORDER BY t.data_vencimento, t.sequencial_titulo_pagar)
+  FROM pkg_titulo_pagar.titulos_recibo(p_parte, p_data) t
+  WHERE TRIM(COALESCE(t.observacao, '')) <> '';
+$$;

@@ -68,7 +68,13 @@ CREATE TABLE orvik_fin.cliente (
   inscricao_estadual varchar(20),
   nome_fantazia   varchar(100),
   id_entidade     numeric(10),
-  cep             varchar(9)
+  cep             varchar(9),
+  -- 'J' company, 'F' person; address and phone (payment receipts)
+  tipo_pessoa     varchar(1) DEFAULT 'J',
+  endereco        varchar(100),
+  numero          varchar(10),
+  cidade          varchar(60),
+  fone            varchar(20)
 );
 
 -- Charge species of titles and orders. TIPO_INTEGRACAO_API 1: paid through the
@@ -523,6 +529,112 @@ CREATE TABLE orvik_fin.pagamento_titulo (
 );
 CREATE INDEX pagamento_titulo_titulo ON orvik_fin.pagamento_titulo (sequencial_titulo_pagar);
 
+-- Payables settled by an invoice (SEQUENCIAL_FATURA, the payable that groups
+-- them): the share of each title, in the title's currency. A title with
+-- invoice payments cannot be deleted.
+CREATE SEQUENCE orvik_fin.sq_pagamento_fatura;
+CREATE TABLE orvik_fin.pagamento_fatura (
+  id_pagamento_fatura      numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_pagamento_fatura'),
+  sequencial_titulo_pagar  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE RESTRICT,
+  sequencial_fatura        numeric(12) REFERENCES orvik_fin.titulo_pagar,
+  data                     date NOT NULL,
+  data_criacao             timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  codigo_tipo_baixa        numeric(6),
+  usuario                  varchar(63),
+  acrescimo1               numeric(15,2) DEFAULT 0,
+  acrescimo2               numeric(15,2) DEFAULT 0,
+  desconto1                numeric(15,2) DEFAULT 0,
+  desconto2                numeric(15,2) DEFAULT 0,
+  valor_pago               numeric(15,2) NOT NULL DEFAULT 0,
+  valor_liquido            numeric(15,2),
+  valor_bruto              numeric(15,2),
+  observacao               varchar(4000)
+);
+CREATE INDEX pagamento_fatura_titulo ON orvik_fin.pagamento_fatura (sequencial_titulo_pagar);
+
+-- Reversals of payments: the bank movement reversed and the movement the
+-- reversal generated; ESTORNO_PAGAMENTO_TITULO keeps each reversed payment of
+-- a title as it was (its row left PAGAMENTO_TITULO with the reversal).
+CREATE SEQUENCE orvik_fin.sq_estorno_pagamento;
+CREATE TABLE orvik_fin.estorno_pagamento (
+  id_estorno_pagamento            numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_estorno_pagamento'),
+  sequencial_movimento_estornado  numeric(12) REFERENCES orvik_fin.movimento_bancario,
+  sequencial_movimento_gerado     numeric(12) REFERENCES orvik_fin.movimento_bancario,
+  data                            date NOT NULL,
+  usuario                         varchar(63),
+  data_criacao                    timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  observacao                      varchar(4000)
+);
+CREATE SEQUENCE orvik_fin.sq_estorno_pagamento_titulo;
+CREATE TABLE orvik_fin.estorno_pagamento_titulo (
+  id_estorno_pagamento_titulo  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_estorno_pagamento_titulo'),
+  id_estorno_pagamento         numeric(12) NOT NULL REFERENCES orvik_fin.estorno_pagamento ON DELETE CASCADE,
+  sequencial_titulo_pagar      numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE RESTRICT,
+  -- the reversed payment: its date, creation, kind and user
+  data                         date NOT NULL,
+  data_criacao                 timestamp(0),
+  codigo_tipo_baixa            numeric(6),
+  usuario                      varchar(63),
+  acrescimo1                   numeric(15,2) DEFAULT 0,
+  acrescimo2                   numeric(15,2) DEFAULT 0,
+  desconto1                    numeric(15,2) DEFAULT 0,
+  desconto2                    numeric(15,2) DEFAULT 0,
+  valor_pago                   numeric(15,2) DEFAULT 0,
+  valor_liquido                numeric(15,2),
+  valor_bruto                  numeric(15,2),
+  moeda_pagamento              numeric(6),
+  valor_cotacao                numeric(15,6),
+  observacao                   varchar(4000)
+);
+CREATE INDEX estorno_pagamento_titulo_titulo ON orvik_fin.estorno_pagamento_titulo (sequencial_titulo_pagar);
+
+-- Electronic-payment remittances of a bank (the items are
+-- ITEM_PAGAMENTO_ELETRONICO) and the cancelled ones of a title: which
+-- remittance and instruction, the bank's return ('E' sent, 'O' OK, 'R'
+-- rejected, 'F' finished), the settlement date, who cancelled and when.
+CREATE SEQUENCE orvik_fin.sq_pagamento_eletronico;
+CREATE TABLE orvik_fin.pagamento_eletronico (
+  sequencial_pagamento  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_pagamento_eletronico'),
+  codigo_banco          numeric(4),
+  numero_pagamento      numeric(10),
+  data_pagamento        date
+);
+CREATE SEQUENCE orvik_fin.sq_historico_cancelamento_pagfor;
+CREATE TABLE orvik_fin.historico_cancelamento_pagfor (
+  id_historico_cancelamento_pagfor  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_historico_cancelamento_pagfor'),
+  sequencial_titulo_pagar           numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  sequencial_pagamento              numeric(12) REFERENCES orvik_fin.pagamento_eletronico,
+  -- the instruction as it was (it may be gone since)
+  id_titulo_pagar_modalidade        numeric(12),
+  modalidade_pagamento              varchar(3),
+  retorno                           varchar(1),
+  data_baixa                        date,
+  usuario                           varchar(63),
+  data                              timestamp(0) DEFAULT LOCALTIMESTAMP(0)
+);
+CREATE INDEX historico_cancelamento_pagfor_titulo ON orvik_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar);
+
+-- Currency conversions of payables: origin titles (TIPO 'O', VALOR the part
+-- of the title converted) replaced by destination titles (TIPO 'D').
+CREATE SEQUENCE orvik_fin.sq_conversao_titulo_pagar;
+CREATE TABLE orvik_fin.conversao_titulo_pagar (
+  id_conversao_titulo_pagar  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_conversao_titulo_pagar'),
+  codigo_empresa             numeric(4) NOT NULL,
+  data                       date NOT NULL,
+  usuario                    varchar(63),
+  data_criacao               timestamp(0) DEFAULT LOCALTIMESTAMP(0)
+);
+CREATE SEQUENCE orvik_fin.sq_item_conversao_pagar;
+CREATE TABLE orvik_fin.item_conversao_pagar (
+  id_item_conversao_pagar    numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_item_conversao_pagar'),
+  id_conversao_titulo_pagar  numeric(12) NOT NULL REFERENCES orvik_fin.conversao_titulo_pagar ON DELETE CASCADE,
+  sequencial_titulo_pagar    numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  tipo                       varchar(1) NOT NULL CHECK (tipo IN ('O', 'D')),
+  valor                      numeric(15,2) DEFAULT 0
+);
+CREATE INDEX item_conversao_pagar_titulo ON orvik_fin.item_conversao_pagar (sequencial_titulo_pagar);
+CREATE INDEX item_conversao_pagar_conversao ON orvik_fin.item_conversao_pagar (id_conversao_titulo_pagar);
+
 -- Items of the banks' electronic-payment remittances; RETORNO stays null until
 -- the bank's return file answers for the item. A title in a remittance cannot
 -- be deleted.
@@ -794,12 +906,14 @@ CREATE TABLE orvik_fin.instrucao_titulo (
 CREATE INDEX instrucao_titulo_titulo ON orvik_fin.instrucao_titulo (sequencial_titulo_receber);
 
 -- Settlement types: TIPO 'C' cheque, 'B' bank, 'N' cancellation, 'F' payroll
--- discount, 'D' cash, 'V' conversion; RECEBER 1 usable on receivables.
+-- discount, 'D' cash, 'V' conversion; RECEBER 1 usable on receivables,
+-- PAGAR 1 on payables (a payment receipt counts the kinds 'B', 'C' and 'D').
 CREATE TABLE orvik_fin.tipo_baixa (
   codigo_tipo_baixa  numeric(6) PRIMARY KEY,
   descricao          varchar(60) NOT NULL,
   tipo               varchar(1),
-  receber            numeric(1) DEFAULT 0
+  receber            numeric(1) DEFAULT 0,
+  pagar              numeric(1) DEFAULT 0
 );
 
 -- Receipts of titles: against a bank movement, direct, and by post-dated cheque.

@@ -29,6 +29,8 @@ CREATE TABLE orvik_fis.empresa (
   numero           varchar(10),
   fone             varchar(20),
   cep              varchar(10),
+  -- 'J' company, 'F' person (how its CGC is formatted)
+  tipo_pessoa      varchar(1) DEFAULT 'J',
   -- mail settings of the order e-mail; SENHA_AUTENTICACAO holds the sealed form
   smtp                           varchar(100),
   porta                          numeric(5),

@@ -74,3 +74,26 @@ CREATE TABLE orvik_ger.recebimento_fatura_wf (
   data_criacao               timestamp(0) DEFAULT LOCALTIMESTAMP(0)
 );
 CREATE INDEX recebimento_fatura_wf_titulo ON orvik_ger.recebimento_fatura_wf (sequencial_titulo_receber);
+
+-- Invoice payments of payables waiting for the workflow's approval
+-- (SITUACAO 'P' pending); the columns of ORVIK_FIN.PAGAMENTO_FATURA.
+CREATE SEQUENCE orvik_ger.sq_pagamento_fatura_wf;
+CREATE TABLE orvik_ger.pagamento_fatura_wf (
+  id_pagamento_fatura_wf   numeric(12) PRIMARY KEY DEFAULT nextval('orvik_ger.sq_pagamento_fatura_wf'),
+  sequencial_titulo_pagar  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  sequencial_fatura        numeric(12) REFERENCES orvik_fin.titulo_pagar,
+  situacao                 varchar(1) DEFAULT 'P',
+  data                     date NOT NULL,
+  data_criacao             timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  codigo_tipo_baixa        numeric(6),
+  usuario                  varchar(63),
+  acrescimo1               numeric(15,2) DEFAULT 0,
+  acrescimo2               numeric(15,2) DEFAULT 0,
+  desconto1                numeric(15,2) DEFAULT 0,
+  desconto2                numeric(15,2) DEFAULT 0,
+  valor_pago               numeric(15,2) DEFAULT 0,
+  valor_liquido            numeric(15,2),
+  valor_bruto              numeric(15,2),
+  observacao               varchar(4000)
+);
+CREATE INDEX pagamento_fatura_wf_titulo ON orvik_ger.pagamento_fatura_wf (sequencial_titulo_pagar);

@@ -353,3 +353,22 @@ CREATE TABLE orvik_mat.nota_entrada_invoice (
   id_invoice               numeric(12) NOT NULL,
   PRIMARY KEY (sequencial_nota_entrada, id_invoice)
 );
+
+-- Return notes (goods sent back to a supplier) and the invoice payments of
+-- payables that their value abated.
+CREATE SEQUENCE orvik_mat.sq_nota_devolucao;
+CREATE TABLE orvik_mat.nota_devolucao (
+  sequencial_nota_devolucao  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_nota_devolucao'),
+  codigo_empresa             numeric(4),
+  codigo_fornecedor          numeric(10),
+  numero_nota                numeric(10) NOT NULL,
+  data_emissao               date,
+  valor_total                numeric(15,2) DEFAULT 0
+);
+CREATE TABLE orvik_mat.nota_devolucao_abatimento (
+  sequencial_nota_devolucao  numeric(12) NOT NULL REFERENCES orvik_mat.nota_devolucao ON DELETE CASCADE,
+  id_pagamento_fatura        numeric(12) NOT NULL REFERENCES orvik_fin.pagamento_fatura ON DELETE CASCADE,
+  valor                      numeric(15,2) DEFAULT 0,
+  PRIMARY KEY (sequencial_nota_devolucao, id_pagamento_fatura)
+);
+CREATE INDEX nota_devolucao_abatimento_pagamento ON orvik_mat.nota_devolucao_abatimento (id_pagamento_fatura);

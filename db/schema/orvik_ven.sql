@@ -457,3 +457,11 @@ CREATE TABLE orvik_ven.historico_transacao_cartao (
   codigo_autorizacao             varchar(40)
 );
 CREATE INDEX historico_transacao_cartao_pedido ON orvik_ven.historico_transacao_cartao (sequencial_pedido);
+
+-- Trip advances of the sales staff: the supplier advance each was paid as.
+CREATE TABLE orvik_ven.adiantamento_viagem (
+  id_adiantamento_viagem      numeric(12) PRIMARY KEY,
+  id_adiantamento_fornecedor  numeric(10) REFERENCES orvik_fin.adiantamento_fornecedor ON DELETE SET NULL,
+  data                        date
+);
+CREATE INDEX adiantamento_viagem_adiantamento ON orvik_ven.adiantamento_viagem (id_adiantamento_fornecedor);
