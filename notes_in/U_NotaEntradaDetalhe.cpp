@@ -224,8 +224,6 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(TF_NotaEntrada *lista)
 
 TF_NotaEntradaDetalhe::~TF_NotaEntradaDetalhe()
 {
-    // The title query closes while the window's children go, after this part of the window is gone.
-    DS_Titulo_Pagar->OnStateChange = nullptr;
     if (F_NotaEntradaDetalhe == this)
         F_NotaEntradaDetalhe = nullptr;
 }

@@ -111,16 +111,6 @@ TF_ParametrosCompraGadoDetalhe::TF_ParametrosCompraGadoDetalhe(TF_ParametrosComp
 
 TF_ParametrosCompraGadoDetalhe::~TF_ParametrosCompraGadoDetalhe()
 {
-    // The child queries' events call into this object.
-    for (Query *q : findChildren<Query *>()) {
-        q->BeforePost = nullptr;
-        q->AfterPost = nullptr;
-        q->AfterDelete = nullptr;
-    }
-    for (DataSource *ds : findChildren<DataSource *>()) {
-        ds->OnStateChange = nullptr;
-        ds->OnDataChange = nullptr;
-    }
     if (F_ParametrosCompraGadoDetalhe == this)
         F_ParametrosCompraGadoDetalhe = nullptr;
 }

@@ -1,5 +1,6 @@
 #include "framework/ui/U_Global_Form5.h"
 
+#include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
 #include "framework/ui/DBControls.h"
 #include "framework/ui/DBGrid.h"
@@ -116,8 +117,32 @@ TF_Global_Form5::TF_Global_Form5(QWidget *owner) : QDialog(owner)
     TF_Global_Form5::RetranslateUi();
 }
 
+namespace {
+// Drops the handlers of the window's datasets and data sources. Its queries
+// close and its data sources let go of them while its children go, after the
+// window's own part is gone; the handlers call into that part.
+void SoltaEventos(QObject *janela)
+{
+    for (DataSource *ds : janela->findChildren<DataSource *>()) {
+        ds->OnStateChange = nullptr;
+        ds->OnDataChange = nullptr;
+    }
+    for (Query *q : janela->findChildren<Query *>()) {
+        for (Query::Event *e : {&q->BeforeOpen, &q->AfterOpen, &q->BeforeClose, &q->AfterClose, &q->BeforeScroll,
+                                &q->AfterScroll, &q->BeforeInsert, &q->AfterInsert, &q->OnNewRecord, &q->BeforeEdit,
+                                &q->AfterEdit, &q->BeforePost, &q->AfterPost, &q->BeforeCancel, &q->AfterCancel,
+                                &q->BeforeDelete, &q->AfterDelete, &q->OnCalcFields})
+            *e = nullptr;
+        q->OnUpdateRecord = nullptr;
+        q->OnUpdateError = nullptr;
+        q->OnFilterRecord = nullptr;
+    }
+}
+} // namespace
+
 TF_Global_Form5::~TF_Global_Form5()
 {
+    SoltaEventos(this);
     if (m_filterInstalled)
         qApp->removeEventFilter(this);
 }

@@ -28,13 +28,6 @@ TF_Grupo_Icms::TF_Grupo_Icms(QWidget *owner) : TCF_Grupo_Icms(owner)
     DS_MainTable->OnStateChange = [this](DataSource &) { HabilitaImpressao(); };
 }
 
-TF_Grupo_Icms::~TF_Grupo_Icms()
-{
-    // The query closes while the window's children go: its buttons may be gone by then.
-    DS_MainTable->OnDataChange = nullptr;
-    DS_MainTable->OnStateChange = nullptr;
-}
-
 void TF_Grupo_Icms::HabilitaImpressao()
 {
     const bool linhas = MainTable->Active() && !MainTable->IsEmpty();

@@ -10,7 +10,6 @@ class TF_Grupo_Icms : public TCF_Grupo_Icms {
     Q_OBJECT
 public:
     explicit TF_Grupo_Icms(QWidget *owner = nullptr);
-    ~TF_Grupo_Icms() override;
 
     TF_Grupo_Icms_Detalhe *F_Grupo_Icms_Detalhe = nullptr;
 

@@ -33,6 +33,7 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <type_traits>
@@ -148,6 +149,53 @@ TYPED_TEST(FormKeysTest, EveryKeyWithItsModifiersReachesFormKeyDown)
         EXPECT_EQ(form->Edit->text(), "ax");
     }
     form->Free();
+}
+
+// A window whose data source handlers touch one of its controls. Its children
+// go in the order they were made, the label before the query, and the query
+// leaving tells its data source; by then the window's own part is gone.
+template <class Base>
+class TeardownForm : public Base {
+public:
+    TeardownForm(bool &gone, int &lateCalls)
+    {
+        Rotulo = new QLabel(this);
+        auto *q = new Query(this);
+        DS = new DataSource(this, q);
+        auto toca = [this, &gone, &lateCalls] {
+            if (gone) {   // Rotulo may be freed already
+                ++lateCalls;
+                return;
+            }
+            Rotulo->setText("x");
+        };
+        DS->OnStateChange = [toca](DataSource &) { toca(); };
+        DS->OnDataChange = [toca](DataSource &, Field *) { toca(); };
+        m_gone = &gone;
+    }
+    ~TeardownForm() override { *m_gone = true; }
+
+    QLabel *Rotulo;
+    DataSource *DS;
+
+private:
+    bool *m_gone;
+};
+
+template <class Base>
+class FormTeardownTest : public FormsTest {};
+TYPED_TEST_SUITE(FormTeardownTest, Bases);
+
+TYPED_TEST(FormTeardownTest, AQueryLeavingAmongTheChildrenCallsNoHandlerOfTheWindow)
+{
+    bool gone = false;
+    int lateCalls = 0;
+    auto *form = CreateForm<TeardownForm<TypeParam>>(gone, lateCalls);
+    form->DS->notifyStateChanged();
+    EXPECT_EQ(form->Rotulo->text(), "x");   // the handlers work while the window lives
+    form->Free();
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(lateCalls, 0);
 }
 
 // The single-window bases: Enter in a memo (a line break in the newer one,
