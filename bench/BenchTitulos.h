@@ -1,0 +1,131 @@
+#pragma once
+// A title query over 100,000 titles of one company (every row calling its
+// server functions), read through Query with its before-open rule and the same
+// statement read through raw libpq. The payable and the receivable benchmarks
+// share this body; each names its rows, statement, rule and selection.
+#include "framework/db/Database.h"
+#include "framework/db/Query.h"
+#include "BenchDb.h"
+
+#include <QRegularExpression>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <utility>
+#include <vector>
+
+namespace bench {
+
+struct TitulosBench {
+    const char *banco;                       // the database cloned for the run
+    std::vector<const char *> linhas;        // the rows of its own after the company, currency and title kind
+    QString (*sql)();                        // the title statement
+    void (*antesDeAbrir)(orvik::Query &);    // its before-open rule
+    void (*seleciona)(orvik::Query &);       // the parameters' values
+    // The same values as written into the raw statement (HOJE and USUARIO come from the rule).
+    std::vector<std::pair<const char *, QString>> valores;
+    const char *nomeRaw;                     // the benchmarks' names
+    const char *nomeQuery;
+};
+
+namespace detail {
+
+inline QString g_conninfo;
+
+inline bool prepareTitulos(const TitulosBench &b)
+{
+    g_conninfo = CloneTemplate(b.banco);
+    if (g_conninfo.isEmpty())
+        return false;
+    PGconn *c = PQconnectdb(g_conninfo.toUtf8().constData());
+    run(c, "INSERT INTO orvik.config_orvik (moeda_nacional) VALUES (1)");
+    run(c, "INSERT INTO orvik_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'Real', 'R$')");
+    run(c, "INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico')");
+    run(c, "INSERT INTO orvik.usuario_empresa VALUES ('postgres', 1)");
+    run(c, "INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+           "VALUES (1, 'DUP', 'Duplicata')");
+    for (const char *linha : b.linhas)
+        run(c, linha);
+    run(c, "ANALYZE");
+    PQfinish(c);
+    return true;
+}
+
+// The statement the before-open rule builds, with its values written in.
+inline QByteArray StatementText(const TitulosBench &b)
+{
+    orvik::Database db(nullptr, "Data_Base");
+    db.Params << "SERVER NAME=" + g_conninfo;
+    db.Open();
+    orvik::Query q;
+    q.SQL.SetText(b.sql());
+    b.seleciona(q);
+    b.antesDeAbrir(q);
+    QString sql = q.SQL.Text();
+    std::vector<std::pair<const char *, QString>> valores = {
+        {"HOJE", QStringLiteral("DATE '%1'").arg(q.ParamByName("HOJE").AsDate().toString(Qt::ISODate))},
+        {"USUARIO", "'postgres'"}};
+    valores.insert(valores.end(), b.valores.begin(), b.valores.end());
+    for (const auto &[nome, valor] : valores)
+        sql.replace(QRegularExpression(QStringLiteral("(?<!:):%1\\b").arg(QLatin1String(nome))), valor);
+    sql.replace(QStringLiteral("::"), QStringLiteral(":"));
+    return sql.toUtf8();
+}
+
+inline void RawTitulos(benchmark::State &state, const TitulosBench &b)
+{
+    const QByteArray sql = StatementText(b);
+    PGconn *c = PQconnectdb(g_conninfo.toUtf8().constData());
+    for (auto _ : state) {
+        PGresult *r = PQexec(c, sql.constData());
+        if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != 100000) {
+            state.SkipWithError(PQerrorMessage(c));
+            PQclear(r);
+            break;
+        }
+        benchmark::DoNotOptimize(PQgetvalue(r, PQntuples(r) - 1, 0));
+        PQclear(r);
+    }
+    PQfinish(c);
+}
+
+inline void QueryTitulos(benchmark::State &state, const TitulosBench &b)
+{
+    orvik::Database db(nullptr, "Data_Base");
+    db.Params << "SERVER NAME=" + g_conninfo;
+    db.Open();
+    orvik::Query q;
+    q.BeforeOpen = b.antesDeAbrir;
+    for (auto _ : state) {
+        q.Close();
+        q.SQL.SetText(b.sql());
+        b.seleciona(q);
+        q.Open();
+        q.Last();
+        if (q.RecordCount() != 100000) {
+            state.SkipWithError("wrong row count");
+            break;
+        }
+        benchmark::DoNotOptimize(q.FieldByName("VALOR_ATUALIZADO").AsFloat());
+    }
+}
+
+} // namespace detail
+
+// The benchmark program's body: the rows, then both benchmarks.
+inline int RunTitulos(const TitulosBench &b, int argc, char **argv)
+{
+    if (!detail::prepareTitulos(b))
+        return 1;
+    benchmark::RegisterBenchmark(b.nomeRaw, [&b](benchmark::State &s) { detail::RawTitulos(s, b); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark(b.nomeQuery, [&b](benchmark::State &s) { detail::QueryTitulos(s, b); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace bench
