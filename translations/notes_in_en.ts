@@ -1248,4 +1248,31 @@
         <translation>Copy</translation>
     </message>
 </context>
+<context>
+    <name>TF_NFe_Msg</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Não foi gerado arquivo NF-e para a(s) nota(s) abaixo:</source>
+        <translation>No NF-e file was generated for the note(s) below:</translation>
+    </message>
+    <message>
+        <source>Dica &gt;&gt;</source>
+        <translation>Hint &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Dica &lt;&lt;</source>
+        <translation>Hint &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Possivelmente a(s) nota(s) não foi(ram) gerada(s) por falta de dados obrigatórios da NF-e. Verifique se a empresa, o cliente ou o fornecedor possui um CEP existente no cadastro de CEP e se a cidade do CEP está preenchida.</source>
+        <translation>The note(s) were possibly not generated for lack of data the NF-e requires. Check that the company, customer or supplier has a postal code that exists in the postal-code register and that the postal code's town is filled in.</translation>
+    </message>
+</context>
 </TS>

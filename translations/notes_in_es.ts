@@ -1248,4 +1248,31 @@
         <translation>Copia</translation>
     </message>
 </context>
+<context>
+    <name>TF_NFe_Msg</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Não foi gerado arquivo NF-e para a(s) nota(s) abaixo:</source>
+        <translation>No se generó archivo NF-e para la(s) nota(s) abajo:</translation>
+    </message>
+    <message>
+        <source>Dica &gt;&gt;</source>
+        <translation>Consejo &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Dica &lt;&lt;</source>
+        <translation>Consejo &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Possivelmente a(s) nota(s) não foi(ram) gerada(s) por falta de dados obrigatórios da NF-e. Verifique se a empresa, o cliente ou o fornecedor possui um CEP existente no cadastro de CEP e se a cidade do CEP está preenchida.</source>
+        <translation>Posiblemente la(s) nota(s) no fue(ron) generada(s) por falta de datos obligatorios de la NF-e. Verifique si la empresa, el cliente o el proveedor tiene un CEP existente en el registro de CEP y si la ciudad del CEP está completada.</translation>
+    </message>
+</context>
 </TS>
