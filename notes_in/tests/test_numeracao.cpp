@@ -250,8 +250,9 @@ TEST_F(RegrasTest, SaveRulesInOrder)
         EXPECT_EQ(mensagem, c.mensagem);
         EXPECT_EQ(passou, c.passa);
         EXPECT_EQ(q->State(), DataSetState::Insert) << "the note stays in edit";
-        if (c.campoVerificado)
+        if (c.campoVerificado) {
             EXPECT_EQ(q->FieldByName(c.campoVerificado).AsString(), c.valorEsperado);
+        }
         q->Cancel();
     }
 }

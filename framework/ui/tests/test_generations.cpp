@@ -183,7 +183,7 @@ private:
 };
 
 template <class Base>
-class FormTeardownTest : public FormsTest {};
+class FormTeardownTest : public ::testing::Test {};
 TYPED_TEST_SUITE(FormTeardownTest, Bases);
 
 TYPED_TEST(FormTeardownTest, AQueryLeavingAmongTheChildrenCallsNoHandlerOfTheWindow)

@@ -369,8 +369,9 @@ TEST_F(EditorTituloReceber, ReceiptsInstructionsAndBatchesShapeTheLoadedTitle)
             EXPECT_EQ(e.b_Local->isEnabled(), c.local);
             EXPECT_EQ(e.PageControl1->isTabVisible(e.PageControl1->indexOf(e.TS_Negociacao)), c.negociacao);
             EXPECT_EQ(e.Label_DocumentoOrigem->isVisibleTo(&e), !c.documento.isEmpty());
-            if (!c.documento.isEmpty())
+            if (!c.documento.isEmpty()) {
                 EXPECT_EQ(e.DBText_DocumentoOrigem->text(), c.documento);
+            }
         });
     }
     // The settled title's history is the title itself.

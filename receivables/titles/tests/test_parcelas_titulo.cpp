@@ -106,11 +106,13 @@ TEST_F(ParcelasTitulo, NumbersModesAndRefusals)
         Gera(90, c.quantidade, c.metodo, c.resposta);
         exec("DELETE FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = 91");
         EXPECT_EQ(parcelas(), c.esperado);
-        if (c.numero == "600-1")
+        if (c.numero == "600-1") {
             EXPECT_EQ(texts.value(1), "Operação não permitida! Já existe um título a receber com este mesmo número, "
                                       "cliente, data emissão, espécie e empresa!");
-        if (c.resposta == mrNo)
+        }
+        if (c.resposta == mrNo) {
             EXPECT_EQ(texts, QStringList{"Confirma a criação das parcelas?"});
+        }
     }
 }
 
