@@ -89,6 +89,10 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget *owner) : TCF_OrdemCompraLista(owner)
     for (SpeedButton *b : {B_Novo, B_Altera, B_Exclui})
         b->OnClick = [this](QObject *s) { B_NovoClick(s); };
     B_Pesquisa_Principal->OnClick = [this](QObject *s) { B_Pesquisa_PrincipalClick(s); };
+    SpeedButton1->OnClick = [this](QObject *s) { SpeedButton1Click(s); };
+    SpeedButton2->OnClick = [this](QObject *s) { SpeedButton2Click(s); };
+    SpeedButton3->OnClick = [this](QObject *s) { SpeedButton3Click(s); };
+    SpeedButton4->OnClick = [this](QObject *s) { SpeedButton4Click(s); };
     B_Pesquisa_Principal->show();
     DBLookupComboBox1->OnCloseUp = [this](QObject *s) { DBLookupComboBox1CloseUp(s); };
 
@@ -287,12 +291,6 @@ void TF_OrdemCompra::Q_Parametro_CompraAfterOpen(Query &DataSet)
     const bool usa = !DataSet.IsEmpty() && DataSet.FieldByName("UTILIZA_FECHAMENTO_PREVISAO").AsInteger() == 1;
     btnFecharPrevisao->setVisible(usa);
     ToolBar1->Arrange();
-}
-
-void TF_OrdemCompra::AtivaBotoes()
-{
-    for (SpeedButton *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
-        b->setEnabled(false);
 }
 
 bool TF_OrdemCompra::moveOrdem(int index, const QDate &day)

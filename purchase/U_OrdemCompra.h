@@ -59,9 +59,22 @@ public:
 
     // Scrolls the planner to the base date (the period is base ± 14 days).
     void ReposicionarCalendario();
-    // State buttons of the current order; they stay disabled until the state
-    // steps are part of the list.
+    // State buttons of the current order by its state, the approval
+    // parameter and the user's approval right.
     virtual void AtivaBotoes();
+    // State buttons: each runs its step on an editor that is never shown.
+    virtual void SpeedButton1Click(QObject *Sender);   // close
+    virtual void SpeedButton2Click(QObject *Sender);   // cancel
+    virtual void SpeedButton3Click(QObject *Sender);   // calculate
+    virtual void SpeedButton4Click(QObject *Sender);   // approve
+    // Closes the current order through `editor` and writes it: FE, or AP at
+    // once when prices within the table are approved automatically; false
+    // when not asked to or not allowed. Then the approval attachment and the
+    // future-market acceptance document.
+    bool FechaOrdem(TF_OrdemCompraDetalhe &editor);
+    void fecharOrdemCompraGado();
+    void gerarAnexoParaAprovacao();
+    void gravaPDFOrdemCompra(double AIdOrdemCompraGado);
 
     // Whether the details of the current order may change (items, terms,
     // advances); false after its message.

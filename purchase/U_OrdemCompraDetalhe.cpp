@@ -12,6 +12,7 @@
 #include "framework/routines/U_ORVIK.h"
 #include "framework/routines/U_Sistema.h"
 #include "framework/ui/DBControls.h"
+#include "framework/ui/GridView.h"
 #include "framework/ui/Guard.h"
 #include "framework/ui/Messages.h"
 #include "purchase/U_OrdemCompra.h"
@@ -98,6 +99,17 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra *lista, QWidget *own
     itens.BeforeDelete = [this](Query &q) { Q_Item_Ordem_Compra_GadoBeforeDelete(q); };
     itens.AfterDelete = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterDelete(q); };
     Q_ContratoVenda->AfterOpen = [this](Query &q) { Q_ContratoVendaAfterOpen(q); };
+    SpeedButton25->OnClick = saida(&TF_OrdemCompraDetalhe::SpeedButton25Click);
+    SpeedButton28->OnClick = saida(&TF_OrdemCompraDetalhe::SpeedButton28Click);
+    SpeedButton38->OnClick = saida(&TF_OrdemCompraDetalhe::SpeedButton38Click);
+    btnModificar->OnClick = saida(&TF_OrdemCompraDetalhe::btnModificarClick);
+    // Items waiting for a price release in red.
+    DBGrid13View->OnCustomDrawCell = [](TcxGridTableView &, CellDraw &cell) {
+        if (cell.Selected && cell.Focused)
+            cell.TextColor = Qt::white;
+        else if (cell.Value("SITUACAO").toString() == QLatin1String("A"))
+            cell.TextColor = Qt::red;
+    };
     ckbNegociacaoMercadoFuturo->OnClick = [this](QObject *) {
         if (m_mostrado)
             HabilitaNegociacaoMercadoFuturo(ckbNegociacaoMercadoFuturo->isChecked());
@@ -343,33 +355,10 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
                                                "FROM orvik_pec.parametros WHERE codigo_empresa = :empresa",
                                                {{"empresa", numero("Empresa")}})
                                        .toInt();
+    // The slaughter lots' settlement comes with the lots tab; until then only AP locks the terms.
     const QString situacao = t.FieldByName("Situação").AsString();
-    if (parametro("APROVACAO_ORDEM_COMPRA") == 1 && (situacao == "AP" || situacao == "RE" || situacao == "FE")) {
-        SpeedButton6->setEnabled(habilitaBotaoInclui());
-        Adiciona1->setEnabled(SpeedButton6->isEnabled());
-        SpeedButton11->setEnabled(false);
-        Modifica1->setEnabled(false);
-        Exclui1->setEnabled(false);
-        SpeedButton13->setEnabled(false);
-        for (QWidget *w : std::initializer_list<QWidget *>{DBEdit1, SpeedButton12, DBEdit2, SpeedButton9, DBEdit3,
-                                                           SpeedButton10, DBEDT_ResponsavelAbate, BTN_ResponsavelAbate,
-                                                           AdrockDBDateTimeEdit1, AdrockDBDateTimeEdit2})
-            w->setEnabled(false);
-        if (situacao == "AP") {
-            SpeedButton15->setEnabled(false);
-            SpeedButton16->setEnabled(false);
-        }
-        const bool bloqueia = parametro("BLOQ_NEGOCIACAO_OC_APROVADA") == 1;
-        for (QWidget *w : std::initializer_list<QWidget *>{cxDBRadioGroup1, DBCheckBox2, cxDBRadioGroupNegociacao,
-                                                           DBEdit4, b_moeda})
-            w->setEnabled(!bloqueia);
-        if (bloqueia) {
-            AdrockDBDateTimeEdit1->setEnabled(true);
-            AdrockDBDateTimeEdit2->setEnabled(true);
-            SpeedButton15->setEnabled(false);
-            SpeedButton16->setEnabled(false);
-        }
-    }
+    if (situacao == "AP" || situacao == "RE" || situacao == "FE")
+        travasAprovacao(situacao == "AP");
 
     // 23-25.
     DBCheckBox_ProgramaBonus->setVisible(parametroCompra("PROGRAMA_BONUS") == 1);
@@ -1128,8 +1117,6 @@ void TF_OrdemCompraDetalhe::bVisualizarCartaoAssinaturaClick(QObject *)
 
 // ---------------------------------------------------------------- steps of the other tabs
 
-void TF_OrdemCompraDetalhe::AtivaBotoes() {}
-void TF_OrdemCompraDetalhe::HabilitaEdicaoAlcada() {}
 void TF_OrdemCompraDetalhe::AtivaVinculoRecebimento() {}
 void TF_OrdemCompraDetalhe::AtivaMonitoramento() {}
 void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento() {}

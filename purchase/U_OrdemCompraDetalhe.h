@@ -153,6 +153,28 @@ public:
     bool Fechar(orvik::Query &M_Table);
     bool Cancelar(orvik::Query &M_Table);
     bool Calcular(orvik::Query &M_Table);
+    // Approval or its undoing with the webhook of the order, in one
+    // transaction that a refused webhook rolls back.
+    bool Aprovar(orvik::Query &M_Table);
+    // Sends "OrdemCompraAnimais" when its resource is on; raises when refused.
+    void EnviaWebhookOrdemCompra(const QString &AId_OrdemCompraAnimais, const QString &AOperacao);
+    // SITUACAO of every item of the order.
+    void AtualizaSituacaoItens(const QString &situacao);
+    // A second login: the user who logged in, null when none did.
+    QString LoginNovamente();
+    // A second login whose user may approve orders of `empresa`; false after its message.
+    bool LoginAprovador(double empresa);
+    // The row after a state step (cached; the caller posts or saves it).
+    void EscreveAprovacao(orvik::Query &M_Table, bool aprovada);
+    void EscreveFechamentoDesfeito(orvik::Query &M_Table);
+    void EscreveCancelamento(orvik::Query &M_Table, bool cancelada);
+    // State buttons of the editor.
+    virtual void SpeedButton25Click(QObject *Sender);   // close
+    virtual void SpeedButton28Click(QObject *Sender);   // cancel
+    virtual void SpeedButton38Click(QObject *Sender);   // approve
+    virtual void btnModificarClick(QObject *Sender);
+    // The parties and the responsible for slaughter, when orders are approved.
+    void HabilitaDadosCabecalho(bool habilita);
     // The monitoring number check of a close (the monitoring tab gives it).
     virtual bool ValidaNumeroMonitoramentoTac();
 
@@ -193,5 +215,10 @@ private:
     void marcaItens(const QString &situacao);
     QDate dataCota() const;
     QString metodoCota() const;
+    // Locks of an approved, received or closed order (terms too when `travaPagamentos`).
+    void travasAprovacao(bool travaPagamentos);
+    void habilitaItens(bool itens, bool pagamentos);
+    bool podeAprovar() const;
+    bool direito(const char *coluna) const;
     bool m_mostrado = false;
 };

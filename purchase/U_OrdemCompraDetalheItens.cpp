@@ -193,19 +193,14 @@ bool TF_OrdemCompraDetalhe::ValidaAlteracaoValorNegociado()
                      {{"ordem", numero("Número Ordem Compra")}})
              .isNull())
         aviso(tr("Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!"));
-    auto *login = CreateForm<TF_LoginOrdemCompra>(this);
-    struct Libera {
-        TF_LoginOrdemCompra *l;
-        ~Libera() { l->Free(); }
-    } libera{login};
-    login->ShowModal();
-    if (!login->conectou)
+    const QString usuario = LoginNovamente();
+    if (usuario.isNull())
         Abort();
     // The right is the one of the user who logged in again.
     const QVariant direito = SelectValue("SELECT /*PRG# 3382*/ 1 FROM orvik_rh.funcionario "
                                          "WHERE NVL(alterar_valor_negociado, 0) = 1 "
                                          "AND UPPER(TRIM(username)) = UPPER(TRIM(:usuario))",
-                                         {{"usuario", login->current_user}});
+                                         {{"usuario", usuario}});
     if (direito.isNull())
         aviso(tr("Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro "
                  "de funcionário."));
@@ -577,109 +572,4 @@ void TF_OrdemCompraDetalhe::ValidaPrecosLoteCota(Query &precos)
         precos.Next();
     }
     marcaItens("L");
-}
-
-// ---------------------------------------------------------------- state steps
-
-namespace {
-
-bool pergunta(const QString &texto)
-{
-    return MessageDlg(texto, MsgDlgType::mtConfirmation, mbYesNo) == mrYes;
-}
-
-void passo(const QString &chamada, const QVariantMap &valores)
-{
-    Query q;
-    q.SQL.SetText(chamada);
-    for (auto v = valores.cbegin(); v != valores.cend(); ++v)
-        q.ParamByName(v.key()).SetValue(v.value());
-    q.ExecSQL();
-}
-
-} // namespace
-
-bool TF_OrdemCompraDetalhe::ValidaNumeroMonitoramentoTac()
-{
-    return true;
-}
-
-bool TF_OrdemCompraDetalhe::Fechar(Query &M_Table)
-{
-    const QVariant ordem = M_Table.FieldByName("Número Ordem Compra").Value();
-    if (M_Table.FieldByName("Situação").AsString() == QLatin1String("FE")) {
-        if (!pergunta(tr("Deseja desfazer o fechamento?")))
-            return false;
-        passo("CALL pkg_ordem_compra_gado.desfazer_fechar(:ID_ORDEM_COMPRA_GADO)", {{"ID_ORDEM_COMPRA_GADO", ordem}});
-        return true;
-    }
-    if (!pergunta(tr("Deseja fechar a ordem selecionada?")))
-        return false;
-    const QVariantMap f = SelectRow("SELECT /*PRG# 3380*/ COUNT(*) AS linhas, COALESCE(SUM(porcentagem), 0) AS soma "
-                                    "FROM orvik_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = :ordem",
-                                    {{"ordem", ordem}});
-    auto erro = [](const QString &texto) {
-        MessageDlg(texto, MsgDlgType::mtError, mbOK);
-        Abort();
-    };
-    if (f.value("LINHAS").toInt() == 0)
-        erro(tr("É necessário cadastrar as Formas de Pagamento! "));
-    const Currency soma = moeda(f.value("SOMA"));
-    if (soma < Currency(100))
-        erro(tr("A soma dos Percentuais das Formas de Pagamento não atingiu 100%! "));
-    if (soma > Currency(100))
-        erro(tr("A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! "));
-    if (!ValidaNumeroMonitoramentoTac())
-        Abort();
-    passo("CALL pkg_ordem_compra_gado.fechar(:ID_ORDEM_COMPRA_GADO)", {{"ID_ORDEM_COMPRA_GADO", ordem}});
-    return true;
-}
-
-bool TF_OrdemCompraDetalhe::Cancelar(Query &M_Table)
-{
-    const QVariant ordem = M_Table.FieldByName("Número Ordem Compra").Value();
-    if (M_Table.FieldByName("Situação").AsString() == QLatin1String("CA")) {
-        if (!pergunta(tr("Deseja desfazer o cancelamento?")))
-            return false;
-        passo("CALL pkg_ordem_compra_gado.desfazer_cancelar(:ID_ORDEM_COMPRA_GADO)", {{"ID_ORDEM_COMPRA_GADO", ordem}});
-        return true;
-    }
-    const bool lancado =
-        !SelectValue("SELECT /*PRG# 3380*/ 1 FROM orvik_pec.recebimento_gado WHERE id_ordem_compra_gado = :ordem "
-                     "UNION ALL SELECT 1 FROM orvik_pec.nota_fiscal_produtor WHERE id_ordem_compra_gado = :ordem LIMIT 1",
-                     {{"ordem", ordem}})
-             .isNull();
-    if (lancado) {
-        MessageDlg(tr("Atenção! Existe Recebimento Gado e/ou Nota Fiscal do Produtor lançados para esta Ordem de "
-                      "Compra,antes de Cancelar a Ordem de Compra é necessário que o Recebimento e/ou Notas Fiscais "
-                      "sejam excluídos!"),
-                   MsgDlgType::mtInformation, mbOK);
-        Abort();
-    }
-    if (!pergunta(tr("Deseja cancelar a ordem selecionada?")))
-        return false;
-    auto *justificativa = CreateForm<TF_JustificativaOrdemCompraGado>(this, Lista);
-    struct Libera {
-        TF_JustificativaOrdemCompraGado *d;
-        ~Libera() { d->Free(); }
-    } libera{justificativa};
-    justificativa->ShowModal();
-    passo("CALL pkg_ordem_compra_gado.cancelar(:ID_ORDEM_COMPRA_GADO)", {{"ID_ORDEM_COMPRA_GADO", ordem}});
-    return true;
-}
-
-bool TF_OrdemCompraDetalhe::Calcular(Query &M_Table)
-{
-    const QVariant ordem = M_Table.FieldByName("Número Ordem Compra").Value();
-    if (M_Table.FieldByName("Situação").AsString() == QLatin1String("AC")) {
-        if (!pergunta(tr("Deseja desfazer o calculo de acerto?")))
-            return false;
-        passo("CALL pkg_ordem_compra_gado.desfazer_calcular(:ID_ORDEM_COMPRA_GADO)", {{"ID_ORDEM_COMPRA_GADO", ordem}});
-        return true;
-    }
-    if (!pergunta(tr("Deseja calcular a ordem selecionada?")))
-        return false;
-    passo("CALL pkg_ordem_compra_gado.calcular(:ID_ORDEM_COMPRA_GADO, :CODIGO_EMPRESA)",
-          {{"ID_ORDEM_COMPRA_GADO", ordem}, {"CODIGO_EMPRESA", M_Table.FieldByName("Empresa").Value()}});
-    return true;
 }

@@ -371,6 +371,58 @@
         <source>Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar "Utiliza Aprovação de Ordens de Compra" nos Parâmetros de Compra de Matéria-Prima</source>
         <translation>Attention! Automatic approval of purchase orders with prices within tolerance is set. "Uses Purchase Order Approval" must be enabled in the raw material purchase parameters</translation>
     </message>
+    <message>
+        <source>Atenção Informe a Justificativa da Negociação Acima da Tabela de Preços</source>
+        <translation>Attention: enter the justification of the negotiation above the price table</translation>
+    </message>
+    <message>
+        <source>Aprovada</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Recebida</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Calculada</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>Fecha Ordem Compra</source>
+        <translation>Close purchase order</translation>
+    </message>
+    <message>
+        <source>Desfazer fechamento</source>
+        <translation>Undo closing</translation>
+    </message>
+    <message>
+        <source>Cancela Aprovação</source>
+        <translation>Cancel approval</translation>
+    </message>
+    <message>
+        <source>Desfazer cancelamento</source>
+        <translation>Undo cancellation</translation>
+    </message>
+    <message>
+        <source>Calcula Ordem Compra</source>
+        <translation>Calculate purchase order</translation>
+    </message>
+    <message>
+        <source>Desfazer calculo de acerto</source>
+        <translation>Undo settlement calculation</translation>
+    </message>
+    <message>
+        <source>Aprova Ordem Compra</source>
+        <translation>Approve purchase order</translation>
+    </message>
+    <message>
+        <source>Desfazer aprovação</source>
+        <translation>Undo approval</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraLista</name>
@@ -1214,6 +1266,70 @@
         <source>Deseja calcular a ordem selecionada?</source>
         <translation>Calculate the selected order?</translation>
     </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks </source>
+        <translation>Error communicating with the WebHooks </translation>
+    </message>
+    <message>
+        <source>Deseja aprovar a ordem selecionada?</source>
+        <translation>Approve the selected order?</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer aprovação?</source>
+        <translation>Undo the approval?</translation>
+    </message>
+    <message>
+        <source>Usuário e Senha não conferem!</source>
+        <translation>User and password do not match!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para esta operação!</source>
+        <translation>User without permission for this operation!</translation>
+    </message>
+    <message>
+        <source>Aprovada</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Cancelada</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Operação não permitida. A ordem de compra já possui recebimento, exclua o recebimento para modificar!</source>
+        <translation>Operation not allowed. The purchase order already has a receiving; delete the receiving to modify it!</translation>
+    </message>
+    <message>
+        <source>Operação Cancelada! Falha ao habilitar Ordem de Compra para modificação.</source>
+        <translation>Operation cancelled! Failed to open the purchase order for modification.</translation>
+    </message>
+    <message>
+        <source>Fecha Ordem Compra</source>
+        <translation>Close purchase order</translation>
+    </message>
+    <message>
+        <source>Desfazer fechamento</source>
+        <translation>Undo closing</translation>
+    </message>
+    <message>
+        <source>Cancela Aprovação</source>
+        <translation>Cancel approval</translation>
+    </message>
+    <message>
+        <source>Desfazer cancelamento</source>
+        <translation>Undo cancellation</translation>
+    </message>
+    <message>
+        <source>Aprova Ordem Compra</source>
+        <translation>Approve purchase order</translation>
+    </message>
+    <message>
+        <source>Desfazer aprovação</source>
+        <translation>Undo approval</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraItens</name>
@@ -1323,6 +1439,13 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>TOrdemCompraAnimais</name>
+    <message>
+        <source>Ordem de Compra Animais não foi encontrada, Verifique.</source>
+        <translation>Cattle purchase order not found, check.</translation>
     </message>
 </context>
 </TS>

@@ -371,6 +371,58 @@
         <source>Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar "Utiliza Aprovação de Ordens de Compra" nos Parâmetros de Compra de Matéria-Prima</source>
         <translation>¡Atención! Está configurado aprobar automáticamente O.C. con precios dentro de la tolerancia. Es necesario habilitar "Utiliza Aprobación de Órdenes de Compra" en los parámetros de compra de materia prima</translation>
     </message>
+    <message>
+        <source>Atenção Informe a Justificativa da Negociação Acima da Tabela de Preços</source>
+        <translation>Atención: informe la justificación de la negociación por encima de la tabla de precios</translation>
+    </message>
+    <message>
+        <source>Aprovada</source>
+        <translation>Aprobada</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Recebida</source>
+        <translation>Recibida</translation>
+    </message>
+    <message>
+        <source>Calculada</source>
+        <translation>Calculada</translation>
+    </message>
+    <message>
+        <source>Fecha Ordem Compra</source>
+        <translation>Cierra Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Desfazer fechamento</source>
+        <translation>Deshacer cierre</translation>
+    </message>
+    <message>
+        <source>Cancela Aprovação</source>
+        <translation>Cancela Aprobación</translation>
+    </message>
+    <message>
+        <source>Desfazer cancelamento</source>
+        <translation>Deshacer cancelación</translation>
+    </message>
+    <message>
+        <source>Calcula Ordem Compra</source>
+        <translation>Calcula Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Desfazer calculo de acerto</source>
+        <translation>Deshacer cálculo de liquidación</translation>
+    </message>
+    <message>
+        <source>Aprova Ordem Compra</source>
+        <translation>Aprueba Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Desfazer aprovação</source>
+        <translation>Deshacer aprobación</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraLista</name>
@@ -1214,6 +1266,70 @@
         <source>Deseja calcular a ordem selecionada?</source>
         <translation>¿Desea calcular la orden seleccionada?</translation>
     </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks </source>
+        <translation>Error al comunicarse con los WebHooks </translation>
+    </message>
+    <message>
+        <source>Deseja aprovar a ordem selecionada?</source>
+        <translation>¿Desea aprobar la orden seleccionada?</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer aprovação?</source>
+        <translation>¿Desea deshacer la aprobación?</translation>
+    </message>
+    <message>
+        <source>Usuário e Senha não conferem!</source>
+        <translation>¡Usuario y contraseña no coinciden!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para esta operação!</source>
+        <translation>¡Usuario sin permiso para esta operación!</translation>
+    </message>
+    <message>
+        <source>Aprovada</source>
+        <translation>Aprobada</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Cancelada</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>Operação não permitida. A ordem de compra já possui recebimento, exclua o recebimento para modificar!</source>
+        <translation>Operación no permitida. La orden de compra ya tiene recepción; elimine la recepción para modificarla.</translation>
+    </message>
+    <message>
+        <source>Operação Cancelada! Falha ao habilitar Ordem de Compra para modificação.</source>
+        <translation>¡Operación cancelada! Falló la habilitación de la Orden de Compra para modificación.</translation>
+    </message>
+    <message>
+        <source>Fecha Ordem Compra</source>
+        <translation>Cierra Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Desfazer fechamento</source>
+        <translation>Deshacer cierre</translation>
+    </message>
+    <message>
+        <source>Cancela Aprovação</source>
+        <translation>Cancela Aprobación</translation>
+    </message>
+    <message>
+        <source>Desfazer cancelamento</source>
+        <translation>Deshacer cancelación</translation>
+    </message>
+    <message>
+        <source>Aprova Ordem Compra</source>
+        <translation>Aprueba Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Desfazer aprovação</source>
+        <translation>Deshacer aprobación</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraItens</name>
@@ -1323,6 +1439,13 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>TOrdemCompraAnimais</name>
+    <message>
+        <source>Ordem de Compra Animais não foi encontrada, Verifique.</source>
+        <translation>No se encontró la Orden de Compra de Animales, verifique.</translation>
     </message>
 </context>
 </TS>

@@ -97,3 +97,17 @@ CREATE TABLE orvik_ger.pagamento_fatura_wf (
   observacao               varchar(4000)
 );
 CREATE INDEX pagamento_fatura_wf_titulo ON orvik_ger.pagamento_fatura_wf (sequencial_titulo_pagar);
+
+-- Files handed to the approval workflow, by base table (8: cattle purchase
+-- orders) and the row's key.
+CREATE SEQUENCE orvik_ger.sq_workflow_anexo;
+CREATE TABLE orvik_ger.workflow_anexo (
+  id_workflow_anexo  numeric(10) PRIMARY KEY,
+  id_tabela_base     numeric(4) NOT NULL,
+  chave              varchar(60) NOT NULL,
+  data_criacao       timestamp(0),
+  usuario_criacao    varchar(63),
+  nome_anexo         varchar(200),
+  anexo              bytea
+);
+CREATE INDEX workflow_anexo_chave ON orvik_ger.workflow_anexo (id_tabela_base, chave);

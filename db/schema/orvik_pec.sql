@@ -21,7 +21,8 @@ CREATE TABLE orvik_pec.especie_gado (
   id_grupo_especie  numeric(10) REFERENCES orvik_pec.grupo_especie,
   ativo             numeric(1) DEFAULT 1,
   sexo              varchar(1),
-  codigo_unidade_medida  varchar(6)
+  codigo_unidade_medida  varchar(6),
+  codigo_material_recebimento  numeric(10)
 );
 
 -- Rural properties of a rancher (ID_ENTIDADE). NUMERO_CAR: the environmental
@@ -1049,7 +1050,8 @@ CREATE TABLE orvik_pec.ordem_compra_monitoramento (
   id_solicitacao                 varchar(40),
   data_solicitacao               timestamp(0),
   status_solicitacao             varchar(1) DEFAULT '0',
-  status_monitoramento           varchar(1)
+  status_monitoramento           varchar(1),
+  id_monitoramento               numeric(15)
 );
 CREATE INDEX ordem_compra_monit_ordem ON orvik_pec.ordem_compra_monitoramento (id_ordem_compra_gado, data_solicitacao);
 
