@@ -418,7 +418,7 @@ CREATE TRIGGER parametros_apaga_listas AFTER DELETE ON orvik_pec.parametros
 -- CAIXA_PREVISTO - (VALOR_COMPRADO + VALOR_FATURADO).
 CREATE SEQUENCE orvik_pec.sq_alcada_compra_diaria;
 CREATE TABLE orvik_pec.alcada_compra_diaria (
-  id_alcada_compra_diaria  numeric(10) PRIMARY KEY,
+  id_alcada_compra_diaria  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_alcada_compra_diaria'),
   codigo_empresa           numeric(4) NOT NULL,
   data                     date NOT NULL,
   caixa_previsto           numeric(15,2),
@@ -427,6 +427,9 @@ CREATE TABLE orvik_pec.alcada_compra_diaria (
   caixa_disponivel         numeric(15,2)
 );
 CREATE UNIQUE INDEX alcada_compra_diaria_dia ON orvik_pec.alcada_compra_diaria (codigo_empresa, data);
+INSERT INTO orvik.mensagem_erro (padrao, mensagem, prioridade) VALUES
+  ('duplicate key value violates unique constraint "alcada_compra_diaria_dia"',
+   'Já existe Alçada Compra Diária para esta empresa nesta data.', 10);
 
 -- Slaughter destinations ("procedência"). EXIGE_CONFERENCIA_ASSINATURA 1: the
 -- order's receivings must have their signature documents accepted.

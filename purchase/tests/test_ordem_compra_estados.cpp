@@ -308,4 +308,58 @@ TEST_F(EstadosTest, StateButtonsByState)
     }
 }
 
+// An approved order opens a change request: refused while it has a receiving;
+// otherwise after the second login with the right to change negotiated values
+// the request stores the items and terms, the order goes back to closed with
+// the withdrawal in its history, and the editor offers no undo of the close.
+TEST_F(EstadosTest, ChangeRequestOfAnApprovedOrder)
+{
+    exec("UPDATE orvik_pec.ordem_compra_gado SET situacao = 'AP' WHERE id_ordem_compra_gado = 1;"
+         "INSERT INTO orvik_rh.funcionario (id_funcionario, codigo_funcionario, nome, username, "
+         "alterar_valor_negociado) VALUES (8, 8, 'Gerente de Compras', 'comprador', 1);"
+         "INSERT INTO orvik_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) VALUES (1, 1)");
+    abre("O");
+    MessageScript script;
+    noEditor(lista->B_Altera, 1, [&](TF_OrdemCompraDetalhe &e) {
+        EXPECT_TRUE(e.btnModificar->isEnabled());
+        e.btnModificar->Click();
+        EXPECT_EQ(script.texts().last(), "Operação não permitida. A ordem de compra já possui recebimento, exclua o "
+                                         "recebimento para modificar!");
+        exec("DELETE FROM orvik_pec.recebimento_gado");
+        ModalScript modal;
+        login(modal, "comprador", "compra123");
+        e.btnModificar->Click();
+        EXPECT_EQ(modal.pendingHooks(), 0);
+        EXPECT_EQ(scalar("SELECT m.situacao_ordem || ' ' || (SELECT COUNT(*) FROM orvik_pec.modifica_oc_item i "
+                         "WHERE i.id_modifica_oc = m.id_modifica_oc) || ' ' || (SELECT COUNT(*) FROM "
+                         "orvik_pec.modifica_oc_prazo p WHERE p.id_modifica_oc = m.id_modifica_oc) || ' ' || "
+                         "(o.id_modifica_oc = m.id_modifica_oc) FROM orvik_pec.modifica_oc m "
+                         "JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = m.id_ordem_compra_gado"),
+                  "AP 1 2 true");
+        EXPECT_FALSE(lista->MainTable->FieldByName("ID_MODIFICA_OC").IsNull());
+        EXPECT_EQ(lista->MainTable->FieldByName("Situação").AsString(), "FE");
+        EXPECT_EQ(scalar("SELECT string_agg(tipo, ',') FROM orvik_pec.historico_aprovacao_compra"), "CA");
+        EXPECT_FALSE(e.SpeedButton25->isEnabled());
+        EXPECT_FALSE(e.btnModificar->isEnabled());
+    });
+}
+
+// A day's purchase limit takes its key from the database, and a second row for
+// the same company and day is refused with a message the user can read.
+TEST_F(EstadosTest, DailyLimitKeyAndOneRowPerDay)
+{
+    exec("INSERT INTO orvik_pec.alcada_compra_diaria (codigo_empresa, data, caixa_previsto) VALUES (1, CURRENT_DATE, 10)");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_pec.alcada_compra_diaria WHERE id_alcada_compra_diaria IS NOT NULL"), "1");
+    Query q;
+    q.SQL.SetText("INSERT INTO orvik_pec.alcada_compra_diaria (codigo_empresa, data, caixa_previsto) "
+                  "VALUES (1, CURRENT_DATE, 20)");
+    try {
+        q.ExecSQL();
+        ADD_FAILURE() << "a second row for the day was stored";
+    } catch (const Error &e) {
+        EXPECT_EQ(scalar("SELECT pkg_erro.mensagem_erro('" + QString(e.Message()).replace("'", "''") + "')"),
+                  "Já existe Alçada Compra Diária para esta empresa nesta data.");
+    }
+}
+
 } // namespace
