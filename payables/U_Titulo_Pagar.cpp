@@ -552,6 +552,9 @@ void TF_Titulo_Pagar::B_ReciboClick(QObject *)
         d.data_pagamento->SetDate(ultimo);
         if (orvik::ShowModal(&d) != mrOk)
             return;
+    } else {
+        // A layout without the dialog prints for no date, not for one left by an earlier receipt.
+        d.data_pagamento->clear();
     }
     if (!d.AbreRecibo(layout, empresa, numero))
         return;

@@ -91,4 +91,44 @@ ALTER SEQUENCE orvik_fin.sq_movimento_bancario RESTART WITH 2;
 INSERT INTO orvik_fin.pagamento_titulo (sequencial_titulo_pagar, sequencial_movimento_bancario, data, usuario,
        valor_pago, valor_liquido, valor_bruto) VALUES
   (5005, 1, CURRENT_DATE - 4, 'ORVIK', 8000.00, 8000.00, 8000.00);
-ALTER SEQUENCE orvik_fin.sq_titulo_pagar RESTART WITH 5010;
+
+-- What happened around the titles: payment types (the receivables' are 1-6), the type of the
+-- TED above, a cheque of 2,000.00 paid and reversed, an electronic payment cancelled, and the
+-- freight estimate converted into two titles.
+INSERT INTO orvik_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, pagar) VALUES
+  (21, 'Transferência Bancária', 'B', 1), (22, 'Cheque', 'C', 1), (23, 'Dinheiro', 'D', 1);
+UPDATE orvik_fin.pagamento_titulo SET codigo_tipo_baixa = 21 WHERE sequencial_titulo_pagar = 5005;
+UPDATE orvik.config_orvik SET imprime_recibo_pagar = 'LAYOUT_C';
+INSERT INTO orvik_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,
+       codigo_especie_movimento, documento, data, valor, situacao) VALUES
+  (2, 102, 'CHQ', '004512', CURRENT_DATE - 10, 2000.00, 'C'),
+  (3, 102, 'EST', '004512', CURRENT_DATE - 9, 2000.00, 'C');
+ALTER SEQUENCE orvik_fin.sq_movimento_bancario RESTART WITH 4;
+INSERT INTO orvik_fin.estorno_pagamento (id_estorno_pagamento, sequencial_movimento_estornado,
+       sequencial_movimento_gerado, data, usuario, observacao) VALUES
+  (1, 2, 3, CURRENT_DATE - 9, 'GERENTE', 'Cheque devolvido pelo fornecedor');
+ALTER SEQUENCE orvik_fin.sq_estorno_pagamento RESTART WITH 2;
+INSERT INTO orvik_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, data,
+       data_criacao, codigo_tipo_baixa, usuario, valor_pago, valor_liquido, valor_bruto) VALUES
+  (1, 5005, CURRENT_DATE - 10, CURRENT_DATE - 10, 22, 'ORVIK', 2000.00, 2000.00, 2000.00);
+INSERT INTO orvik_fin.pagamento_eletronico (sequencial_pagamento, codigo_banco, numero_pagamento, data_pagamento) VALUES
+  (1, 237, 1201, CURRENT_DATE - 6);
+ALTER SEQUENCE orvik_fin.sq_pagamento_eletronico RESTART WITH 2;
+INSERT INTO orvik_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar, sequencial_pagamento,
+       modalidade_pagamento, retorno, usuario, data) VALUES
+  (5005, 1, '31', 'R', 'GERENTE', CURRENT_DATE - 5);
+INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,
+       sequencial_especie_titulo, numero_titulo, numero_titulo_banco, origem, codigo_fornecedor, data_emissao,
+       data_vencimento_original, data_vencimento, valor, codigo_indice, multa, mora_diaria, desconto, tipo_desconto,
+       situacao_aprovacao, usuario_criacao, observacao) VALUES
+  (5010, 2, 2, 7, 'FRT 12/2031-1', '.', 'D', 1002, CURRENT_DATE, CURRENT_DATE + 30, CURRENT_DATE + 30,
+   3600.00, 1, 0, 0, 0, 'P', 'N', 'GERENTE', 'Frete de dezembro, 1ª parte'),
+  (5011, 2, 2, 7, 'FRT 12/2031-2', '.', 'D', 1002, CURRENT_DATE, CURRENT_DATE + 60, CURRENT_DATE + 60,
+   3600.00, 1, 0, 0, 0, 'P', 'N', 'GERENTE', 'Frete de dezembro, 2ª parte');
+UPDATE orvik_fin.titulo_pagar SET data_baixa = CURRENT_DATE WHERE sequencial_titulo_pagar = 5008;
+INSERT INTO orvik_fin.conversao_titulo_pagar (id_conversao_titulo_pagar, codigo_empresa, data, usuario) VALUES
+  (1, 2, CURRENT_DATE, 'GERENTE');
+ALTER SEQUENCE orvik_fin.sq_conversao_titulo_pagar RESTART WITH 2;
+INSERT INTO orvik_fin.item_conversao_pagar (id_conversao_titulo_pagar, sequencial_titulo_pagar, tipo, valor) VALUES
+  (1, 5008, 'O', 7200.00), (1, 5010, 'D', 3600.00), (1, 5011, 'D', 3600.00);
+ALTER SEQUENCE orvik_fin.sq_titulo_pagar RESTART WITH 5012;

@@ -91,6 +91,17 @@ UPDATE orvik_mat.fornecedor SET cidade = 'Dourados', cgc = '98765432000110' WHER
     }
 };
 
+// The date dialog confirmed with `texto` (ISO), or with the date it offers.
+std::function<void(QDialog &)> data(const char *texto)
+{
+    return [texto](QDialog &d) {
+        auto &dp = static_cast<TF_Titulo_Pagar_DataPagamento &>(d);
+        if (texto)
+            dp.data_pagamento->SetDate(QDate::fromString(QLatin1String(texto), Qt::ISODate));
+        dp.B_OK->Click();
+    };
+}
+
 TEST_F(RecibosTest, TheRefusalsOfAReceipt)
 {
     Titulo(300, 1, 11, "R-1", hoje.addDays(10), "valor = 500");
@@ -175,14 +186,6 @@ TEST_F(RecibosTest, LayoutCTellsAFinalPaymentFromAPartialOne)
     cria();
     seleciona({320});
     MessageScript mensagens;
-    auto data = [](const char *texto) {
-        return [texto](QDialog &d) {
-            auto &dp = static_cast<TF_Titulo_Pagar_DataPagamento &>(d);
-            if (texto)
-                dp.data_pagamento->SetDate(QDate::fromString(QLatin1String(texto), Qt::ISODate));
-            dp.B_OK->Click();
-        };
-    };
     QStringList paginas = recibo("LAYOUT_C", data(nullptr));
     ASSERT_EQ(paginas.size(), 1) << mensagens.texts().join("\n").toStdString();
     EXPECT_TRUE(paginas[0].contains("referente ao pagamento final do(s):")) << paginas[0].toStdString();
@@ -215,6 +218,43 @@ TEST_F(RecibosTest, LayoutFClosesShortForAnOpenTitleAndLayoutAPrintsWithoutPayme
     ASSERT_EQ(paginas.size(), 1) << mensagens.texts().join("\n").toStdString();
     for (const char *t : {"ACRÉSCIMOS", "A-1", "Recebemos de FRIGORÍFICO UM", "(setenta e cinco reais)", "75,00"})
         EXPECT_TRUE(paginas[0].contains(QString::fromUtf8(t))) << t << "\n" << paginas[0].toStdString();
+}
+
+TEST_F(RecibosTest, LayoutDListsEveryPaymentOfTheDayOnOneCopyAndLayoutEAddsTheDueDates)
+{
+    // Six payments on one day: more lines than layout C's four.
+    Titulo(350, 1, 11, "D-1", hoje.addDays(10), "valor = 600");
+    for (int i = 1; i <= 6; ++i)
+        pagamento(350, "2025-03-05", 10 * i);
+    pagamento(350, "2025-03-04", 99);
+    Titulo(351, 1, 11, "E-1", QDate(2031, 4, 30), "valor = 500, data_emissao = DATE '2025-02-20'");
+    pagamento(351, "2025-03-01", 120);
+    cria();
+    MessageScript mensagens;
+    layout("LAYOUT_D");
+    seleciona({350});
+    QStringList paginas = recibo("LAYOUT_D", data("2025-03-05"));
+    ASSERT_EQ(paginas.size(), 1) << mensagens.texts().join("\n").toStdString();
+    const QString d = paginas[0];
+    EXPECT_EQ(d.count(QStringLiteral("DECLARO")), 1) << d.toStdString();
+    EXPECT_FALSE(d.contains(QString::fromUtf8("1ª Via")));
+    EXPECT_EQ(d.count(QStringLiteral("no valor de")), 6) << d.toStdString();
+    for (const char *t : {"10,00", "60,00", "210,00", "(duzentos e dez reais)", "Através das formas de pagamento:"})
+        EXPECT_TRUE(d.contains(QString::fromUtf8(t))) << t << "\n" << d.toStdString();
+    EXPECT_FALSE(d.contains("99,00"));
+    EXPECT_FALSE(d.contains(QString::fromUtf8("Observações:")));
+
+    layout("LAYOUT_E");
+    seleciona({351});
+    paginas = recibo("LAYOUT_E");
+    ASSERT_EQ(paginas.size(), 1) << mensagens.texts().join("\n").toStdString();
+    const QString e = paginas[0];
+    EXPECT_EQ(e.count(QStringLiteral("Vencimento(s):")), 2) << e.toStdString();
+    EXPECT_EQ(e.count(QStringLiteral("30/04/2031")), 2);
+    for (const char *t : {"120,00", "(cento e vinte reais)", "E-1", "20/02/2025", "1ª Via", "2ª Via"})
+        EXPECT_TRUE(e.contains(QString::fromUtf8(t))) << t << "\n" << e.toStdString();
+    EXPECT_FALSE(e.contains("500,00"));
+    EXPECT_FALSE(e.contains("quinhentos"));
 }
 
 TEST(TextoReferente, ByThePaymentsAndTheSettlementDate)
