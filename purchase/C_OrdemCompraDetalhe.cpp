@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -62,6 +63,23 @@ LEFT JOIN orvik_fin.representante rp ON rp.codigo_representante = c.trader
 LEFT JOIN orvik_fin.indice ix ON ix.codigo_indice = c.codigo_indice
 WHERE oc.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
 ORDER BY oc.id_contrato)SQL";
+
+// The order's payment terms; the day's available cash is today's, the status
+// compares the two values stored with the line.
+const char *const kFormaPagamento = R"SQL(SELECT /*PRG# 3380*/ f.codigo_forma_pagamento AS "Código",
+       fp.descricao AS "Descrição", f.data AS "Data", f.porcentagem AS "Percentual",
+       f.id_forma_pagamen_ordem_compra, f.id_ordem_compra_gado, f.sequencial_especie_titulo, f.forma_pagamento,
+       e.codigo_especie AS especie_titulo, fp.dias,
+       CASE f.forma_pagamento WHEN 'VI' THEN 'A Vista' WHEN 'PR' THEN 'A Prazo' END AS descricao_forma_pagamento,
+       NVL(f.valor_parcela, 0) AS valor_parcela,
+       NVL((SELECT a.caixa_disponivel FROM orvik_pec.alcada_compra_diaria a
+             WHERE a.codigo_empresa = :CODIGO_EMPRESA AND a.data = f.data), 0) AS caixa_disponivel,
+       CASE WHEN NVL(f.valor_parcela, 0) <= NVL(f.caixa_disponivel, 0) THEN 'OK' ELSE 'Excedido' END AS status_cx
+FROM orvik_pec.forma_pagamento_ordem_compra f
+LEFT JOIN orvik_mat.forma_pagamento fp ON fp.codigo_forma_pagamento = f.codigo_forma_pagamento
+LEFT JOIN orvik_fin.especie_titulo e ON e.sequencial_especie_titulo = f.sequencial_especie_titulo
+WHERE f.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+ORDER BY f.data, f.id_forma_pagamen_ordem_compra)SQL";
 
 // A frame laid out in rows by the kit.
 QFrame *painel(const FormKit &kit, QWidget *parent, const QString &name)
@@ -135,6 +153,18 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
                  {"ORVIK_PEC.ORDEM_COMPRA_GADO_CONTRATO",
                   {"ID_ORDEM_COMPRA_GADO_CONTRATO", "ID_ORDEM_COMPRA_GADO", "ID_CONTRATO"},
                   {"ID_ORDEM_COMPRA_GADO_CONTRATO"}});
+
+    Q_Forma_Pagamento = kit.NewQuery("Q_Forma_Pagamento", kFormaPagamento, &DS_Forma_Pagamento);
+    UpdForma_Pagamento = NewUpdateSql(
+        this, Q_Forma_Pagamento,
+        {"ORVIK_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA",
+         {"ID_FORMA_PAGAMEN_ORDEM_COMPRA", "ID_ORDEM_COMPRA_GADO", "CODIGO_FORMA_PAGAMENTO", "SEQUENCIAL_ESPECIE_TITULO",
+          "FORMA_PAGAMENTO", "DATA", "PORCENTAGEM", "VALOR_PARCELA", "CAIXA_DISPONIVEL"},
+         {"ID_FORMA_PAGAMEN_ORDEM_COMPRA"},
+         {{"CODIGO_FORMA_PAGAMENTO", ":\"Código\""}, {"DATA", ":\"Data\""}, {"PORCENTAGEM", ":\"Percentual\""}}});
+    Q_Porcentagem = kit.NewQuery("Q_Porcentagem",
+                                 "SELECT /*PRG# 3380*/ NVL(SUM(porcentagem), 0) AS porcentagem "
+                                 "FROM orvik_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = :ORDEM");
 
     // Tool bars.
     bVisualizarCartaoAssinatura = kit.Button(ToolBar1, "bVisualizarCartaoAssinatura", QT_TR_NOOP("&Cartão Assinatura"),
@@ -425,15 +455,49 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
         lblFunrural->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    // "Forma de Pagamento": its buttons; the terms come with their own list.
+    // "Forma de Pagamento": the terms, written at once (outside the header's save).
     {
         auto *pagamento = new QVBoxLayout(tabFormaPagamento);
         pagamento->setContentsMargins(2, 2, 2, 2);
         auto *botoes = new ToolBar(tabFormaPagamento, "ToolBar_FormaPagamento");
-        SpeedButton15 = kit.Button(botoes, "SpeedButton15", QT_TR_NOOP("Adicionar"), QT_TR_NOOP("Adicionar parcela"));
-        SpeedButton16 = kit.Button(botoes, "SpeedButton16", QT_TR_NOOP("Excluir"), QT_TR_NOOP("Excluir parcela"));
+        SpeedButton15 = kit.Button(botoes, "SpeedButton15", QT_TR_NOOP("Adicionar"), QT_TR_NOOP("Inclui Forma de Pagamento"));
+        SpeedButton16 = kit.Button(botoes, "SpeedButton16", QT_TR_NOOP("Excluir"), QT_TR_NOOP("Exclui Forma de Pagamento"));
+        btnDisponibilidadeCaixa = kit.Button(botoes, "btnDisponibilidadeCaixa", QT_TR_NOOP("Caixa"),
+                                             QT_TR_NOOP("Disponibilidade de Caixa"));
+        btnDisponibilidadeCaixa->hide();
         pagamento->addWidget(botoes);
-        pagamento->addStretch(1);
+        cxGridFormaPagamento = kit.Grid(tabFormaPagamento, "cxGridFormaPagamento", view_FormaPagamento,
+                                        "view_FormaPagamento", DS_Forma_Pagamento);
+        view_FormaPagamentoCodigo =
+            kit.Column(view_FormaPagamento, "view_FormaPagamentoCodigo", "Código", QT_TR_NOOP("Código"), 70);
+        view_FormaPagamentoCodigo->SetEllipsis(true);
+        view_FormaPagamentoDescricao = kit.Column(view_FormaPagamento, "view_FormaPagamentoDescricao", "Descrição",
+                                                  QT_TR_NOOP("Forma de Pagamento"), 200);
+        view_FormaPagamentoEspecie = kit.Column(view_FormaPagamento, "view_FormaPagamentoEspecie", "ESPECIE_TITULO",
+                                                QT_TR_NOOP("Espécie"), 70);
+        view_FormaPagamentoEspecie->SetEllipsis(true);
+        view_FormaPagamentoData = kit.Column(view_FormaPagamento, "view_FormaPagamentoData", "Data",
+                                             QT_TR_NOOP("Vencimento Previsto"), 130);
+        view_FormaPagamentoPercentual = kit.Column(view_FormaPagamento, "view_FormaPagamentoPercentual", "Percentual",
+                                                   QT_TR_NOOP("Percentual"), 90);
+        view_FormaPagamentoValorParcela = kit.Column(view_FormaPagamento, "view_FormaPagamentoValorParcela",
+                                                     "VALOR_PARCELA", QT_TR_NOOP("Valor da Parcela"), 120);
+        view_FormaPagamentoCaixaDisponivel = kit.Column(view_FormaPagamento, "view_FormaPagamentoCaixaDisponivel",
+                                                        "CAIXA_DISPONIVEL", QT_TR_NOOP("Caixa Disponível"), 120);
+        view_FormaPagamentoStatusCx = kit.Column(view_FormaPagamento, "view_FormaPagamentoStatusCx", "STATUS_CX",
+                                                 QT_TR_NOOP("Status Cx"), 80);
+        for (TcxGridColumn *c : {view_FormaPagamentoDescricao, view_FormaPagamentoData, view_FormaPagamentoValorParcela,
+                                 view_FormaPagamentoCaixaDisponivel, view_FormaPagamentoStatusCx})
+            c->SetEditing(false);
+        view_FormaPagamento->SetGoToNextCellOnEnter(true);
+        pagamento->addWidget(cxGridFormaPagamento, 1);
+        PopupMenuFormaPagamento = new QMenu(this);
+        PopupMenuFormaPagamento->setObjectName("PopupMenuFormaPagamento");
+        AdicionaFormaPagamento = NewMenuItem(PopupMenuFormaPagamento, "AdicionaFormaPagamento", {});
+        kit.Caption(AdicionaFormaPagamento, QT_TR_NOOP("&Adiciona"));
+        ExcluiFormaPagamento = NewMenuItem(PopupMenuFormaPagamento, "ExcluiFormaPagamento", {});
+        kit.Caption(ExcluiFormaPagamento, QT_TR_NOOP("&Exclui"));
+        SetPopupMenu(cxGridFormaPagamento, PopupMenuFormaPagamento);
     }
 
     // "Transporte".

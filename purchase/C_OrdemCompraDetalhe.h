@@ -8,6 +8,7 @@
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QTabWidget;
 
 namespace orvik {
@@ -165,6 +166,20 @@ public:
     // "Forma de Pagamento".
     orvik::SpeedButton *SpeedButton15 = nullptr;   // add
     orvik::SpeedButton *SpeedButton16 = nullptr;   // delete
+    orvik::SpeedButton *btnDisponibilidadeCaixa = nullptr;
+    orvik::TcxGrid *cxGridFormaPagamento = nullptr;
+    orvik::TcxGridTableView *view_FormaPagamento = nullptr;
+    orvik::TcxGridColumn *view_FormaPagamentoCodigo = nullptr;
+    orvik::TcxGridColumn *view_FormaPagamentoDescricao = nullptr;
+    orvik::TcxGridColumn *view_FormaPagamentoEspecie = nullptr;
+    orvik::TcxGridColumn *view_FormaPagamentoData = nullptr;
+    orvik::TcxGridColumn *view_FormaPagamentoPercentual = nullptr;
+    orvik::TcxGridColumn *view_FormaPagamentoValorParcela = nullptr;
+    orvik::TcxGridColumn *view_FormaPagamentoCaixaDisponivel = nullptr;
+    orvik::TcxGridColumn *view_FormaPagamentoStatusCx = nullptr;
+    QMenu *PopupMenuFormaPagamento = nullptr;
+    orvik::MenuItem *AdicionaFormaPagamento = nullptr;
+    orvik::MenuItem *ExcluiFormaPagamento = nullptr;
 
     // "API Integração" and "Observação".
     orvik::TDBEdit *edtIdOrdemCompraIntegracao = nullptr;
@@ -187,4 +202,10 @@ public:
     // The order's links to sale contracts (no control shows them).
     orvik::Query *Q_ContratoVenda = nullptr;
     orvik::DataSource *DS_ContratoVenda = nullptr;
+    // The payment terms (cached updates, applied at every post and delete)
+    // and the sum of the order's stored percentages.
+    orvik::Query *Q_Forma_Pagamento = nullptr;
+    orvik::DataSource *DS_Forma_Pagamento = nullptr;
+    orvik::UpdateSql *UpdForma_Pagamento = nullptr;
+    orvik::Query *Q_Porcentagem = nullptr;
 };

@@ -91,6 +91,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra *lista, QWidget *own
     Adiciona1->OnClick = [this](QObject *) { SpeedButton6->Click(); };
     Modifica1->OnClick = [this](QObject *) { SpeedButton11->Click(); };
     Exclui1->OnClick = [this](QObject *) { SpeedButton13->Click(); };
+    LigaFormaPagamento();
     Query &itens = *Q_Item_Ordem_Compra_Gado;
     itens.AfterInsert = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterInsert(q); };
     itens.AfterOpen = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterOpen(q); };
@@ -308,6 +309,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
     Q_Tipo_Entidade->ParamByName("CODIGO_TIPO_ASSESSOR").SetAsInteger(6);
     Q_Tipo_Entidade->ParamByName("CODIGO_TIPO_POPRIETARIO").SetAsInteger(5);
     Q_Tipo_Entidade->Open();
+    AtivaFormaPagamento();
     AtivaQuery();
 
     // 14.
@@ -445,8 +447,11 @@ void TF_OrdemCompraDetalhe::B_NovoClick(QObject *Sender)
         Q_Tipo_Entidade->Open();
     if (!Q_Parametros->Active())
         Q_Parametros->Open();
+    if (!Q_Forma_Pagamento->Active())
+        Q_Forma_Pagamento->Open();
     AtivaQuery();
     abreContratos();
+    view_FormaPagamento->SetEditing(true);
 }
 
 void TF_OrdemCompraDetalhe::abreContratos()
@@ -509,6 +514,13 @@ void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera)
         pinta(w);
 }
 
+void TF_OrdemCompraDetalhe::B_GravaClick(QObject *Sender)
+{
+    TCF_OrdemCompraDetalhe::B_GravaClick(Sender);
+    // The terms are written after the header's commit, outside its transaction.
+    gravaFormaPagamentoPendente(false);
+}
+
 void TF_OrdemCompraDetalhe::B_SairClick(QObject *Sender)
 {
     TCF_OrdemCompraDetalhe::B_SairClick(Sender);
@@ -523,6 +535,7 @@ void TF_OrdemCompraDetalhe::FormClose(QObject *Sender, TCloseAction &Action)
     if (Action == caNone)
         return;
     defineGerarRegistros(false);
+    gravaFormaPagamentoPendente(true);
 
     // Net weights of the order's lot prices that disagree with their weighing.
     const double ordem = numero("Número Ordem Compra");
@@ -583,6 +596,11 @@ void TF_OrdemCompraDetalhe::PageControl1Change(QObject *) {}
 
 void TF_OrdemCompraDetalhe::pageControlItensChange(QObject *)
 {
+    const bool alcada = parametro("ATIVA_ALCADA_COMPRA") == 1;
+    for (TcxGridColumn *c : {view_FormaPagamentoValorParcela, view_FormaPagamentoCaixaDisponivel,
+                             view_FormaPagamentoStatusCx})
+        c->SetVisible(alcada);
+    btnDisponibilidadeCaixa->setVisible(alcada);
     HabilitaEdicaoAlcada();
 }
 

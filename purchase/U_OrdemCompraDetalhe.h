@@ -19,6 +19,8 @@ class QDate;
 namespace orvik {
 class ControlEvents;
 class Query;
+class TcxGridColumn;
+struct CellDraw;
 }
 
 // The commission type of an adviser: its id, whether it takes a rate per
@@ -59,6 +61,7 @@ public:
     void FormShow(QObject *Sender) override;
     void FormClose(QObject *Sender, TCloseAction &Action) override;
     void B_NovoClick(QObject *Sender) override;
+    void B_GravaClick(QObject *Sender) override;
     void B_SairClick(QObject *Sender) override;
     virtual void PageControl1Change(QObject *Sender);
     virtual void PageControl2Change(QObject *Sender);
@@ -137,10 +140,29 @@ public:
     // Copies and removals of the order's discount table by species.
     virtual void InsereTabelaDescontoEspecie(double ordem, double especie, double empresa);
     virtual void RemoveTabelaDescontoEspecie(double item, double ordem, double especie, double empresa);
-    // Reopens the payment terms after an intermediate save.
+    // Reopens the payment terms (after an intermediate save, a post, a delete).
     virtual void AtivaFormaPagamento();
-    // Rewrites the payment terms' instalment values and cash after the total changed.
+    // Rewrites the payment terms' instalment values and cash after the total
+    // changed: the cash of the production line's company with `refresh`, else
+    // the one the list shows.
     virtual void GravaValoresParcelas(bool refresh);
+    // Payment terms.
+    virtual void SpeedButton15Click(QObject *Sender);   // add
+    virtual void SpeedButton16Click(QObject *Sender);   // delete
+    virtual void btnDisponibilidadeCaixaClick(QObject *Sender);
+    virtual void view_FormaPagamentoCodigoPropertiesButtonClick();
+    virtual void view_FormaPagamentoCodigoPropertiesEditValueChanged(const QVariant &value);
+    virtual void view_FormaPagamentoEspeciePropertiesButtonClick();
+    virtual void view_FormaPagamentoEspeciePropertiesEditValueChanged(const QVariant &value);
+    virtual void view_FormaPagamentoFocusedItemChanged(orvik::TcxGridColumn *previous, orvik::TcxGridColumn *focused);
+    virtual void view_FormaPagamentoCustomDrawCell(orvik::CellDraw &cell);
+    virtual void Q_Forma_PagamentoBeforeOpen(orvik::Query &DataSet);
+    virtual void Q_Forma_PagamentoBeforeInsert(orvik::Query &DataSet);
+    virtual void Q_Forma_PagamentoAfterInsert(orvik::Query &DataSet);
+    virtual void Q_Forma_PagamentoBeforePost(orvik::Query &DataSet);
+    virtual void Q_Forma_PagamentoAfterPost(orvik::Query &DataSet);
+    // The cash, value and status of the line being edited.
+    void AtualizaValorParcela();
     void HabilitaValorComissao(bool habilita);
     // VALIDAR_ESPECIE_NEGOCIADA_OC of the company.
     int validarEspecieNegociada() const;
@@ -220,5 +242,13 @@ private:
     void habilitaItens(bool itens, bool pagamentos);
     bool podeAprovar() const;
     bool direito(const char *coluna) const;
+    // Payment terms: handlers, the production line's company, the chosen form
+    // and species, a date before the slaughter, a pending line.
+    void LigaFormaPagamento();
+    double empresaLinha() const;
+    void escolheFormaPagamento(const QVariant &codigo);
+    void escolheEspecie(const QString &codigo);
+    bool antesDoAbate() const;
+    void gravaFormaPagamentoPendente(bool soComCodigo);
     bool m_mostrado = false;
 };

@@ -89,8 +89,6 @@ QString textoAuditoria(Query &q)
 
 // ---------------------------------------------------------------- buttons
 
-void TF_OrdemCompraDetalhe::AtivaFormaPagamento() {}
-void TF_OrdemCompraDetalhe::GravaValoresParcelas(bool) {}
 void TF_OrdemCompraDetalhe::InsereTabelaDescontoEspecie(double, double, double) {}
 void TF_OrdemCompraDetalhe::RemoveTabelaDescontoEspecie(double, double, double, double) {}
 

@@ -266,6 +266,7 @@ void TF_OrdemCompraDetalhe::EscreveCancelamento(Query &M_Table, bool cancelada)
 void TF_OrdemCompraDetalhe::SpeedButton25Click(QObject *)
 {
     Query &t = header();
+    gravaFormaPagamentoPendente(false);
     gravaIntermediaria();
     const bool fechada = t.FieldByName("Situação").AsString() == QLatin1String("FE");
     if (fechada && !Lista->ValidaPlanejamentos()) {
@@ -322,6 +323,7 @@ void TF_OrdemCompraDetalhe::SpeedButton38Click(QObject *)
     HabilitaDadosCabecalho(true);
     AdrockDBDateTimeEdit1->setEnabled(true);
     AdrockDBDateTimeEdit2->setEnabled(true);
+    view_FormaPagamento->SetEditing(false);
 }
 
 void TF_OrdemCompraDetalhe::btnModificarClick(QObject *)
@@ -418,6 +420,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoes()
         botoes(true, false, true, false, false, false);
         ckbNegociacaoMercadoFuturo->setEnabled(true);
         habilitaItens(true, true);
+        view_FormaPagamento->SetEditing(true);
     } else if (s == QLatin1String("FE") && !modificacao && t.FieldByName("ID_MODIFICA_OC").IsNull()) {
         botoes(true, true, cancela, false, aprova, false);
         btnModificar->setEnabled(false);
@@ -463,6 +466,7 @@ void TF_OrdemCompraDetalhe::travasAprovacao(bool travaPagamentos)
         SpeedButton15->setEnabled(false);
         SpeedButton16->setEnabled(false);
     }
+    view_FormaPagamento->SetEditing(false);
     AdrockDBDateTimeEdit1->setEnabled(false);
     AdrockDBDateTimeEdit2->setEnabled(false);
     const bool bloqueia = parametro("BLOQ_NEGOCIACAO_OC_APROVADA") == 1;
@@ -477,6 +481,7 @@ void TF_OrdemCompraDetalhe::travasAprovacao(bool travaPagamentos)
     } else if (!travaPagamentos) {
         SpeedButton15->setEnabled(true);
         SpeedButton16->setEnabled(true);
+        view_FormaPagamento->SetEditing(true);
     }
 }
 
@@ -495,6 +500,7 @@ void TF_OrdemCompraDetalhe::HabilitaEdicaoAlcada()
         return;
     const bool pendente = header().FieldByName("Situação").AsString() == QLatin1String("PE");
     DBGrid13View->SetEditing(pendente);
+    view_FormaPagamento->SetEditing(pendente);
     for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton6, SpeedButton11, SpeedButton13, SpeedButton15,
                                                        SpeedButton16})
         w->setEnabled(pendente);

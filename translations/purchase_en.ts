@@ -2,623 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
-    <name>TF_OrdemCompra</name>
+    <name>TCF_DisponibilidadeCaixaDetalhe</name>
     <message>
-        <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
-        <translation>Attention! The origin %1 cannot be given because purchase order %2 has a receiving without signature check or with rejected documents.</translation>
-    </message>
-    <message>
-        <source>Atenção! Propriedade Rural Bloqueada!</source>
-        <translation>Attention! Rural property blocked!</translation>
-    </message>
-    <message>
-        <source>Motivo: </source>
-        <translation>Reason: </translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será possivel alterar Pecuarista e Propriedade Rural.</source>
-        <translation>ATTENTION! Operation not allowed! The slaughter schedule of this purchase order is closed; rancher and rural property cannot be changed.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! É necessário informar o Pecuarista!</source>
-        <translation>ATTENTION! The rancher must be given!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! É necessário informar a Propriedade Rural!</source>
-        <translation>ATTENTION! The rural property must be given!</translation>
-    </message>
-    <message>
-        <source>Já existe Recebimento para essa Ordem de Compra !</source>
-        <translation>This purchase order already has a receiving!</translation>
-    </message>
-    <message>
-        <source>Para alterar o Pecuarista e/ou Propriedade da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no Recebimento!</source>
-        <translation>To change the rancher and/or property of the purchase order, first clear the different-supplier flag on the receiving!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.</source>
-        <translation>ATTENTION! The rancher&apos;s CNPJ is not active. Please check and try again.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.</source>
-        <translation>ATTENTION! The CNPJ status could not be checked. A connection problem occurred. Please try again later.</translation>
-    </message>
-    <message>
-        <source>Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e Notas Fiscais desta Ordem de Compra. Deseja continuar?</source>
-        <translation>The rancher and/or property will have to be updated on every receiving and fiscal note of this purchase order. Continue?</translation>
-    </message>
-    <message>
-        <source>Operação não Permitida!</source>
-        <translation>Operation not allowed!</translation>
-    </message>
-    <message>
-        <source>Ordem de Compra Faturada!</source>
-        <translation>Purchase order invoiced!</translation>
-    </message>
-    <message>
-        <source>A Data do Abate não poderá ser maior que a Data de Validade da Ordem de Compra!</source>
-        <translation>The slaughter date cannot be after the purchase order&apos;s validity date!</translation>
-    </message>
-    <message>
-        <source>A Data do Abate deve estar entre: %1 A %2</source>
-        <translation>The slaughter date must lie between: %1 and %2</translation>
-    </message>
-    <message>
-        <source>Não é possivel efetuar a compra para este pecuarista! </source>
-        <translation>Cannot buy from this rancher! </translation>
-    </message>
-    <message>
-        <source>A propriedade rural não possui o Cadastro Ambiental.</source>
-        <translation>The rural property has no environmental register.</translation>
-    </message>
-    <message>
-        <source>A propriedade rural não possui o Comprador Informado.</source>
-        <translation>The rural property has no buyer given.</translation>
-    </message>
-    <message>
-        <source>Não existe parametros de Ordem de Compra de Gado configurado para a empresa %1.</source>
-        <translation>No cattle purchase order parameters are set up for company %1.</translation>
-    </message>
-    <message>
-        <source>Não existe parametros de Compra de Gado configurado para a empresa %1.</source>
-        <translation>No cattle purchase parameters are set up for company %1.</translation>
-    </message>
-    <message>
-        <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
-        <translation>A warehouse of the kind &quot;Third-party stock&quot; must be registered for rancher %1 - %2</translation>
-    </message>
-    <message>
-        <source>Atenção! O sistema está configurado para &quot;Utilizar Rastreabilidade&quot;, portanto é obrigatório informar a procedência para todas as compras efetuadas, mesmo não sendo animais Rastreados!</source>
-        <translation>Attention! The system is set to &quot;Use traceability&quot;, so every purchase must give its origin, even for untraced cattle!</translation>
-    </message>
-    <message>
-        <source>A empresa da Ordem de Compra está com o parâmetro &quot;Habilitado Exportação para União Européia&quot; marcado.</source>
-        <translation>The purchase order&apos;s company has the parameter &quot;Cleared for export to the European Union&quot; set.</translation>
-    </message>
-    <message>
-        <source>É obrigatório informar a PROCEDÊNCIA neste caso.</source>
-        <translation>The ORIGIN must be given in this case.</translation>
-    </message>
-    <message>
-        <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation>Attention! This cattle adviser is inactive in the system. Check the entity register! </translation>
-    </message>
-    <message>
-        <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation>Attention! This rancher is inactive in the system. Check the entity register! </translation>
-    </message>
-    <message>
-        <source>Atenção! Não existe tabela de Preço vigente na data %1. Por favor verifique!</source>
-        <translation>Attention! No price table is in force on %1. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!</source>
-        <translation>Attention! The receiving&apos;s rural property cannot be the negotiation&apos;s. Please check!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
-        <translation>ATTENTION! The rural property given does not belong to this producer.</translation>
-    </message>
-    <message>
-        <source>Ordem de Compra Nº</source>
-        <translation>Purchase Order No.</translation>
-    </message>
-    <message>
-        <source>Empresa:</source>
-        <translation>Company:</translation>
-    </message>
-    <message>
-        <source>Endereço:</source>
-        <translation>Address:</translation>
-    </message>
-    <message>
-        <source>Município:</source>
-        <translation>City:</translation>
-    </message>
-    <message>
-        <source>Fone/Fax:</source>
-        <translation>Phone/Fax:</translation>
-    </message>
-    <message>
-        <source>CNPJ / I.E.</source>
-        <translation>CNPJ / State reg.</translation>
-    </message>
-    <message>
-        <source>Ordem de Compra </source>
-        <translation>Purchase Order </translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Issued:</translation>
-    </message>
-    <message>
-        <source>Assessor:</source>
-        <translation>Adviser:</translation>
-    </message>
-    <message>
-        <source>Pecuarista:</source>
-        <translation>Rancher:</translation>
-    </message>
-    <message>
-        <source>Propriedade:</source>
-        <translation>Property:</translation>
-    </message>
-    <message>
-        <source>CNPJ:</source>
-        <translation>CNPJ:</translation>
-    </message>
-    <message>
-        <source>I.E.:</source>
-        <translation>State reg.:</translation>
-    </message>
-    <message>
-        <source>Cidade:</source>
-        <translation>City:</translation>
-    </message>
-    <message>
-        <source>Cep:</source>
-        <translation>Postal code:</translation>
-    </message>
-    <message>
-        <source>Fone:</source>
-        <translation>Phone:</translation>
-    </message>
-    <message>
-        <source>Fax:</source>
-        <translation>Fax:</translation>
-    </message>
-    <message>
-        <source>Transportadora:</source>
-        <translation>Carrier:</translation>
-    </message>
-    <message>
-        <source>Qtde. Veículos:</source>
-        <translation>Vehicles:</translation>
-    </message>
-    <message>
-        <source>Frete:</source>
-        <translation>Freight:</translation>
-    </message>
-    <message>
-        <source>KM Total:</source>
-        <translation>Total km:</translation>
-    </message>
-    <message>
-        <source>Observações Gerais</source>
-        <translation>General remarks</translation>
-    </message>
-    <message>
-        <source>Observações Recebimento</source>
-        <translation>Receiving remarks</translation>
-    </message>
-    <message>
-        <source>Justificativa Negociação Acima da Tolerância da Tabela de Preços</source>
-        <translation>Justification of a negotiation above the price table&apos;s tolerance</translation>
-    </message>
-    <message>
-        <source>Espécie do Gado</source>
-        <translation>Cattle species</translation>
-    </message>
-    <message>
-        <source>Quantidade</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>Média de Peso</source>
-        <translation>Average weight</translation>
-    </message>
-    <message>
-        <source>Valor Unitário</source>
-        <translation>Unit value</translation>
-    </message>
-    <message>
-        <source>Valor Item</source>
-        <translation>Item value</translation>
-    </message>
-    <message>
-        <source>Valor Tabela</source>
-        <translation>Table value</translation>
-    </message>
-    <message>
-        <source>Tolerância</source>
-        <translation>Tolerance</translation>
-    </message>
-    <message>
-        <source>Valor Pauta</source>
-        <translation>Tax list value</translation>
-    </message>
-    <message>
-        <source>Valor Arroba</source>
-        <translation>Value per arroba</translation>
-    </message>
-    <message>
-        <source>Totais</source>
-        <translation>Totals</translation>
-    </message>
-    <message>
-        <source>Adiantamentos</source>
-        <translation>Advances</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Favorecido</source>
-        <translation>Payee</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Bank</translation>
-    </message>
-    <message>
-        <source>Agência</source>
-        <translation>Branch</translation>
-    </message>
-    <message>
-        <source>Conta Corrente</source>
-        <translation>Account</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Total Adiantamento</source>
-        <translation>Total advances</translation>
-    </message>
-    <message>
-        <source>Ordem de Compra</source>
-        <translation>Purchase Order</translation>
-    </message>
-    <message>
-        <source>%1 de %2</source>
-        <translation>%1 of %2</translation>
-    </message>
-    <message>
-        <source>Emissão</source>
-        <translation>Issued</translation>
-    </message>
-    <message>
-        <source>Informe a Data Base.</source>
-        <translation>Enter the Base Date.</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar Previsão Abate</source>
-        <translation>&amp;Close Slaughter Forecast</translation>
-    </message>
-    <message>
-        <source>Fechar previsão de Escala de Abate por linha</source>
-        <translation>Close the slaughter schedule forecast by line</translation>
-    </message>
-    <message>
-        <source>&amp;Reabrir Previsão Abate</source>
-        <translation>&amp;Reopen Slaughter Forecast</translation>
-    </message>
-    <message>
-        <source>Reabrir previsão de Escala de Abate por linha</source>
-        <translation>Reopen the slaughter schedule forecast by line</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!</source>
-        <translation>ATTENTION! Operation not allowed! This purchase order is approved!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!</source>
-        <translation>ATTENTION! Operation not allowed! This purchase order is cancelled!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!</source>
-        <translation>ATTENTION! Operation not allowed! This purchase order is calculated!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi recebida!</source>
-        <translation>ATTENTION! Operation not allowed! This purchase order cannot be changed because it was already received!</translation>
-    </message>
-    <message>
-        <source>Somente é permitido fazer o fechamento da ordem de compra caso o percentual de pagamento seja igual a 100%! </source>
-        <translation>The purchase order can only be closed when the payment percentage is exactly 100%! </translation>
-    </message>
-    <message>
-        <source>Percentual informado na Ordem de Compra: </source>
-        <translation>Percentage given on the purchase order: </translation>
-    </message>
-    <message>
-        <source>Não foi possível fechar a Ordem de Compra, porque o "Valor da Parcela" com vencimento %1 excedeu o "Caixa Disponível" para esta data na empresa %2!</source>
-        <translation>The purchase order could not be closed because the "Instalment Value" due %1 exceeded the "Available Cash" for that date in company %2!</translation>
-    </message>
-    <message>
-        <source>Valor Parcela: %1, Caixa Disponível: %2</source>
-        <translation>Instalment Value: %1, Available Cash: %2</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de transporte finalizado para a mesma.</source>
-        <translation>ATTENTION: This purchase order cannot be reopened because it has a finished transport plan.</translation>
-    </message>
-    <message>
-        <source>Para realizar essa operação será necessário desfazer a finalização do(s) planejamento(s) de transporte desta ordem de compra!</source>
-        <translation>To do this, undo the finishing of the transport plan(s) of this purchase order!</translation>
-    </message>
-    <message>
-        <source>Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar "Utiliza Aprovação de Ordens de Compra" nos Parâmetros de Compra de Matéria-Prima</source>
-        <translation>Attention! Automatic approval of purchase orders with prices within tolerance is set. "Uses Purchase Order Approval" must be enabled in the raw material purchase parameters</translation>
-    </message>
-    <message>
-        <source>Atenção Informe a Justificativa da Negociação Acima da Tabela de Preços</source>
-        <translation>Attention: enter the justification of the negotiation above the price table</translation>
-    </message>
-    <message>
-        <source>Aprovada</source>
-        <translation>Approved</translation>
-    </message>
-    <message>
-        <source>Fechada</source>
-        <translation>Closed</translation>
-    </message>
-    <message>
-        <source>Recebida</source>
-        <translation>Received</translation>
-    </message>
-    <message>
-        <source>Calculada</source>
-        <translation>Calculated</translation>
-    </message>
-    <message>
-        <source>Fecha Ordem Compra</source>
-        <translation>Close purchase order</translation>
-    </message>
-    <message>
-        <source>Desfazer fechamento</source>
-        <translation>Undo closing</translation>
-    </message>
-    <message>
-        <source>Cancela Aprovação</source>
-        <translation>Cancel approval</translation>
-    </message>
-    <message>
-        <source>Desfazer cancelamento</source>
-        <translation>Undo cancellation</translation>
-    </message>
-    <message>
-        <source>Calcula Ordem Compra</source>
-        <translation>Calculate purchase order</translation>
-    </message>
-    <message>
-        <source>Desfazer calculo de acerto</source>
-        <translation>Undo settlement calculation</translation>
-    </message>
-    <message>
-        <source>Aprova Ordem Compra</source>
-        <translation>Approve purchase order</translation>
-    </message>
-    <message>
-        <source>Desfazer aprovação</source>
-        <translation>Undo approval</translation>
-    </message>
-</context>
-<context>
-    <name>TCF_OrdemCompraLista</name>
-    <message>
-        <source>Ordens de Compra de Matéria Prima</source>
-        <translation>Raw Material Purchase Orders</translation>
-    </message>
-    <message>
-        <source>&amp;Enviar</source>
-        <translation>&amp;Send</translation>
-    </message>
-    <message>
-        <source>&amp;Reprogramar</source>
-        <translation>&amp;Reschedule</translation>
-    </message>
-    <message>
-        <source>Reprogramar ordem de compra para outra data de abate</source>
-        <translation>Reschedule the purchase order to another slaughter date</translation>
-    </message>
-    <message>
-        <source>Linha Produção</source>
-        <translation>Production Line</translation>
+        <source>Detalhes Disponibilidade Caixa para os próximos 7 dias úteis</source>
+        <translation>Cash Availability for the Next 7 Working Days</translation>
     </message>
     <message>
         <source>Data Base</source>
         <translation>Base Date</translation>
     </message>
     <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
+        <source>Data</source>
+        <translation>Date</translation>
     </message>
     <message>
-        <source>&amp;Cancelar</source>
-        <translation>Ca&amp;ncel</translation>
+        <source>Caixa Previsto</source>
+        <translation>Planned Cash</translation>
     </message>
     <message>
-        <source>C&amp;alcular</source>
-        <translation>C&amp;alculate</translation>
+        <source>Valor Comprado</source>
+        <translation>Amount Bought</translation>
     </message>
     <message>
-        <source>A&amp;provar</source>
-        <translation>A&amp;pprove</translation>
+        <source>Valor Faturado</source>
+        <translation>Amount Invoiced</translation>
     </message>
     <message>
-        <source>Legenda:</source>
-        <translation>Legend:</translation>
+        <source>Total a Pagar</source>
+        <translation>Total Payable</translation>
     </message>
     <message>
-        <source>Pendentes</source>
-        <translation>Pending</translation>
+        <source>Caixa Disponível</source>
+        <translation>Available Cash</translation>
     </message>
     <message>
-        <source>Fechadas</source>
-        <translation>Closed</translation>
-    </message>
-    <message>
-        <source>Aprovadas</source>
-        <translation>Approved</translation>
-    </message>
-    <message>
-        <source>Recebidas</source>
-        <translation>Received</translation>
-    </message>
-    <message>
-        <source>Calculadas</source>
-        <translation>Calculated</translation>
-    </message>
-    <message>
-        <source>Canceladas</source>
-        <translation>Cancelled</translation>
+        <source>Valor a Pagar</source>
+        <translation>Amount Payable</translation>
     </message>
 </context>
 <context>
-    <name>TCF_OrdemCompraPesquisa</name>
+    <name>TCF_JustificativaOrdemCompraGado</name>
     <message>
-        <source>Pesquisa Ordem de Compra</source>
-        <translation>Purchase Order Search</translation>
+        <source>Justificativa Ordem de Compra Gado</source>
+        <translation>Cattle Purchase Order Justification</translation>
     </message>
     <message>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Search</translation>
-    </message>
-    <message>
-        <source>Localizar informações - Use F9</source>
-        <translation>Search - Use F9</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Detalhes</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Período</source>
-        <translation>Period</translation>
-    </message>
-    <message>
-        <source>Situação</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Número OC</source>
-        <translation>PO Number</translation>
-    </message>
-    <message>
-        <source>Assessor</source>
-        <translation>Adviser</translation>
-    </message>
-    <message>
-        <source>Pesquisa assessores</source>
-        <translation>Search advisers</translation>
-    </message>
-    <message>
-        <source>Espécie</source>
-        <translation>Species</translation>
-    </message>
-    <message>
-        <source>Pecuarista OC</source>
-        <translation>PO Rancher</translation>
-    </message>
-    <message>
-        <source>Pesquisa proprietários</source>
-        <translation>Search owners</translation>
-    </message>
-    <message>
-        <source>Pecuarista Nota</source>
-        <translation>Invoice Rancher</translation>
-    </message>
-    <message>
-        <source>Selecionar Data</source>
-        <translation>Select Date</translation>
-    </message>
-    <message>
-        <source>Ordem de Compra</source>
-        <translation>Purchase Order</translation>
-    </message>
-    <message>
-        <source>Abate</source>
-        <translation>Slaughter</translation>
-    </message>
-    <message>
-        <source>Fechamento</source>
-        <translation>Closing</translation>
-    </message>
-    <message>
-        <source>Emissão</source>
-        <translation>Issue</translation>
-    </message>
-    <message>
-        <source>Data Inicial</source>
-        <translation>Start Date</translation>
-    </message>
-    <message>
-        <source>Data Final</source>
-        <translation>End Date</translation>
-    </message>
-    <message>
-        <source>Pendentes</source>
-        <translation>Pending</translation>
-    </message>
-    <message>
-        <source>Fechadas</source>
-        <translation>Closed</translation>
-    </message>
-    <message>
-        <source>Recebidas</source>
-        <translation>Received</translation>
-    </message>
-    <message>
-        <source>Calculadas</source>
-        <translation>Calculated</translation>
-    </message>
-    <message>
-        <source>Aprovadas</source>
-        <translation>Approved</translation>
-    </message>
-    <message>
-        <source>Canceladas</source>
-        <translation>Cancelled</translation>
-    </message>
-</context>
-<context>
-    <name>TF_OrdemCompraPesquisa</name>
-    <message>
-        <source>&lt;Todos&gt;</source>
-        <translation>&lt;All&gt;</translation>
-    </message>
-    <message>
-        <source>O Código selecionado não é um assessor válido! </source>
-        <translation>The selected code is not a valid adviser! </translation>
-    </message>
-    <message>
-        <source>O Código selecionado não é um pecuarista válido! </source>
-        <translation>The selected code is not a valid rancher! </translation>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Save</translation>
     </message>
 </context>
 <context>
@@ -957,11 +387,11 @@
     </message>
     <message>
         <source>Adicionar parcela</source>
-        <translation>Add instalment</translation>
+        <translation type="vanished">Add instalment</translation>
     </message>
     <message>
         <source>Excluir parcela</source>
-        <translation>Delete instalment</translation>
+        <translation type="vanished">Delete instalment</translation>
     </message>
     <message>
         <source>Frete</source>
@@ -1002,6 +432,751 @@
     <message>
         <source>Valor ICMS</source>
         <translation>ICMS Value</translation>
+    </message>
+    <message>
+        <source>Inclui Forma de Pagamento</source>
+        <translation>Add payment term</translation>
+    </message>
+    <message>
+        <source>Exclui Forma de Pagamento</source>
+        <translation>Delete payment term</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Disponibilidade de Caixa</source>
+        <translation>Cash Availability</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Vencimento Previsto</source>
+        <translation>Expected Due Date</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Valor da Parcela</source>
+        <translation>Instalment Value</translation>
+    </message>
+    <message>
+        <source>Caixa Disponível</source>
+        <translation>Available Cash</translation>
+    </message>
+    <message>
+        <source>Status Cx</source>
+        <translation>Cash Status</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraDetalheJustificativa</name>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Informe a justificativa por modificar o valor unitário</source>
+        <translation>Give the reason for changing the unit value</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraItens</name>
+    <message>
+        <source>Itens da Compra de Gado</source>
+        <translation>Cattle Purchase Items</translation>
+    </message>
+    <message>
+        <source>Raça</source>
+        <translation>Breed</translation>
+    </message>
+    <message>
+        <source>Pesquisa Raça</source>
+        <translation>Search Breed</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Pesquisa Espécie</source>
+        <translation>Search Species</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation>Average Weight</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Forma de Pagamento</source>
+        <translation>Payment Form</translation>
+    </message>
+    <message>
+        <source>A vista</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>A prazo</source>
+        <translation>Term</translation>
+    </message>
+    <message>
+        <source>Comissáo (%)</source>
+        <translation>Commission (%)</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraJustificativaPreco</name>
+    <message>
+        <source>Justifique Negociação Acima da Tabela de Preços</source>
+        <translation>Justify Negotiation Above the Price Table</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancel</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraLista</name>
+    <message>
+        <source>Ordens de Compra de Matéria Prima</source>
+        <translation>Raw Material Purchase Orders</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>&amp;Reprogramar</source>
+        <translation>&amp;Reschedule</translation>
+    </message>
+    <message>
+        <source>Reprogramar ordem de compra para outra data de abate</source>
+        <translation>Reschedule the purchase order to another slaughter date</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Base Date</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>Ca&amp;ncel</translation>
+    </message>
+    <message>
+        <source>C&amp;alcular</source>
+        <translation>C&amp;alculate</translation>
+    </message>
+    <message>
+        <source>A&amp;provar</source>
+        <translation>A&amp;pprove</translation>
+    </message>
+    <message>
+        <source>Legenda:</source>
+        <translation>Legend:</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Fechadas</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Aprovadas</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Calculadas</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraPesquisa</name>
+    <message>
+        <source>Pesquisa Ordem de Compra</source>
+        <translation>Purchase Order Search</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Localizar informações - Use F9</source>
+        <translation>Search - Use F9</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Número OC</source>
+        <translation>PO Number</translation>
+    </message>
+    <message>
+        <source>Assessor</source>
+        <translation>Adviser</translation>
+    </message>
+    <message>
+        <source>Pesquisa assessores</source>
+        <translation>Search advisers</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Pecuarista OC</source>
+        <translation>PO Rancher</translation>
+    </message>
+    <message>
+        <source>Pesquisa proprietários</source>
+        <translation>Search owners</translation>
+    </message>
+    <message>
+        <source>Pecuarista Nota</source>
+        <translation>Invoice Rancher</translation>
+    </message>
+    <message>
+        <source>Selecionar Data</source>
+        <translation>Select Date</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Abate</source>
+        <translation>Slaughter</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Fechadas</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Calculadas</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>Aprovadas</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DisponibilidadeCaixaDetalhe</name>
+    <message>
+        <source>A Data Base não pode ser menor que a data de hoje!</source>
+        <translation>The Base Date cannot be before today!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompra</name>
+    <message>
+        <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
+        <translation type="vanished">Attention! The origin %1 cannot be given because purchase order %2 has a receiving without signature check or with rejected documents.</translation>
+    </message>
+    <message>
+        <source>Atenção! Propriedade Rural Bloqueada!</source>
+        <translation type="vanished">Attention! Rural property blocked!</translation>
+    </message>
+    <message>
+        <source>Motivo: </source>
+        <translation type="vanished">Reason: </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será possivel alterar Pecuarista e Propriedade Rural.</source>
+        <translation type="vanished">ATTENTION! Operation not allowed! The slaughter schedule of this purchase order is closed; rancher and rural property cannot be changed.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar o Pecuarista!</source>
+        <translation type="vanished">ATTENTION! The rancher must be given!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Propriedade Rural!</source>
+        <translation type="vanished">ATTENTION! The rural property must be given!</translation>
+    </message>
+    <message>
+        <source>Já existe Recebimento para essa Ordem de Compra !</source>
+        <translation type="vanished">This purchase order already has a receiving!</translation>
+    </message>
+    <message>
+        <source>Para alterar o Pecuarista e/ou Propriedade da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no Recebimento!</source>
+        <translation type="vanished">To change the rancher and/or property of the purchase order, first clear the different-supplier flag on the receiving!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.</source>
+        <translation type="vanished">ATTENTION! The rancher&apos;s CNPJ is not active. Please check and try again.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.</source>
+        <translation type="vanished">ATTENTION! The CNPJ status could not be checked. A connection problem occurred. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e Notas Fiscais desta Ordem de Compra. Deseja continuar?</source>
+        <translation type="vanished">The rancher and/or property will have to be updated on every receiving and fiscal note of this purchase order. Continue?</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!</source>
+        <translation type="vanished">Operation not allowed!</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Faturada!</source>
+        <translation type="vanished">Purchase order invoiced!</translation>
+    </message>
+    <message>
+        <source>A Data do Abate não poderá ser maior que a Data de Validade da Ordem de Compra!</source>
+        <translation type="vanished">The slaughter date cannot be after the purchase order&apos;s validity date!</translation>
+    </message>
+    <message>
+        <source>A Data do Abate deve estar entre: %1 A %2</source>
+        <translation type="vanished">The slaughter date must lie between: %1 and %2</translation>
+    </message>
+    <message>
+        <source>Não é possivel efetuar a compra para este pecuarista! </source>
+        <translation type="vanished">Cannot buy from this rancher! </translation>
+    </message>
+    <message>
+        <source>A propriedade rural não possui o Cadastro Ambiental.</source>
+        <translation type="vanished">The rural property has no environmental register.</translation>
+    </message>
+    <message>
+        <source>A propriedade rural não possui o Comprador Informado.</source>
+        <translation type="vanished">The rural property has no buyer given.</translation>
+    </message>
+    <message>
+        <source>Não existe parametros de Ordem de Compra de Gado configurado para a empresa %1.</source>
+        <translation type="vanished">No cattle purchase order parameters are set up for company %1.</translation>
+    </message>
+    <message>
+        <source>Não existe parametros de Compra de Gado configurado para a empresa %1.</source>
+        <translation type="vanished">No cattle purchase parameters are set up for company %1.</translation>
+    </message>
+    <message>
+        <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
+        <translation type="vanished">A warehouse of the kind &quot;Third-party stock&quot; must be registered for rancher %1 - %2</translation>
+    </message>
+    <message>
+        <source>Atenção! O sistema está configurado para &quot;Utilizar Rastreabilidade&quot;, portanto é obrigatório informar a procedência para todas as compras efetuadas, mesmo não sendo animais Rastreados!</source>
+        <translation type="vanished">Attention! The system is set to &quot;Use traceability&quot;, so every purchase must give its origin, even for untraced cattle!</translation>
+    </message>
+    <message>
+        <source>A empresa da Ordem de Compra está com o parâmetro &quot;Habilitado Exportação para União Européia&quot; marcado.</source>
+        <translation type="vanished">The purchase order&apos;s company has the parameter &quot;Cleared for export to the European Union&quot; set.</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a PROCEDÊNCIA neste caso.</source>
+        <translation type="vanished">The ORIGIN must be given in this case.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation type="vanished">Attention! This cattle adviser is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation type="vanished">Attention! This rancher is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe tabela de Preço vigente na data %1. Por favor verifique!</source>
+        <translation type="vanished">Attention! No price table is in force on %1. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!</source>
+        <translation type="vanished">Attention! The receiving&apos;s rural property cannot be the negotiation&apos;s. Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
+        <translation type="vanished">ATTENTION! The rural property given does not belong to this producer.</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Nº</source>
+        <translation type="vanished">Purchase Order No.</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation type="vanished">Company:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation type="vanished">Address:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation type="vanished">City:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax:</source>
+        <translation type="vanished">Phone/Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ / I.E.</source>
+        <translation type="vanished">CNPJ / State reg.</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra </source>
+        <translation type="vanished">Purchase Order </translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation type="vanished">Issued:</translation>
+    </message>
+    <message>
+        <source>Assessor:</source>
+        <translation type="vanished">Adviser:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation type="vanished">Rancher:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation type="vanished">Property:</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation type="vanished">CNPJ:</translation>
+    </message>
+    <message>
+        <source>I.E.:</source>
+        <translation type="vanished">State reg.:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation type="vanished">City:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation type="vanished">Postal code:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation type="vanished">Phone:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation type="vanished">Fax:</translation>
+    </message>
+    <message>
+        <source>Transportadora:</source>
+        <translation type="vanished">Carrier:</translation>
+    </message>
+    <message>
+        <source>Qtde. Veículos:</source>
+        <translation type="vanished">Vehicles:</translation>
+    </message>
+    <message>
+        <source>Frete:</source>
+        <translation type="vanished">Freight:</translation>
+    </message>
+    <message>
+        <source>KM Total:</source>
+        <translation type="vanished">Total km:</translation>
+    </message>
+    <message>
+        <source>Observações Gerais</source>
+        <translation type="vanished">General remarks</translation>
+    </message>
+    <message>
+        <source>Observações Recebimento</source>
+        <translation type="vanished">Receiving remarks</translation>
+    </message>
+    <message>
+        <source>Justificativa Negociação Acima da Tolerância da Tabela de Preços</source>
+        <translation type="vanished">Justification of a negotiation above the price table&apos;s tolerance</translation>
+    </message>
+    <message>
+        <source>Espécie do Gado</source>
+        <translation type="vanished">Cattle species</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation type="vanished">Quantity</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation type="vanished">Average weight</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation type="vanished">Unit value</translation>
+    </message>
+    <message>
+        <source>Valor Item</source>
+        <translation type="vanished">Item value</translation>
+    </message>
+    <message>
+        <source>Valor Tabela</source>
+        <translation type="vanished">Table value</translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation type="vanished">Tolerance</translation>
+    </message>
+    <message>
+        <source>Valor Pauta</source>
+        <translation type="vanished">Tax list value</translation>
+    </message>
+    <message>
+        <source>Valor Arroba</source>
+        <translation type="vanished">Value per arroba</translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation type="vanished">Totals</translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation type="vanished">Advances</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="vanished">Date</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="vanished">Type</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation type="vanished">Payee</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation type="vanished">Bank</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation type="vanished">Branch</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation type="vanished">Account</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation type="vanished">Value</translation>
+    </message>
+    <message>
+        <source>Total Adiantamento</source>
+        <translation type="vanished">Total advances</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation type="vanished">Purchase Order</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation type="vanished">%1 of %2</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation type="vanished">Issued</translation>
+    </message>
+    <message>
+        <source>Informe a Data Base.</source>
+        <translation>Enter the Base Date.</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Previsão Abate</source>
+        <translation>&amp;Close Slaughter Forecast</translation>
+    </message>
+    <message>
+        <source>Fechar previsão de Escala de Abate por linha</source>
+        <translation>Close the slaughter schedule forecast by line</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir Previsão Abate</source>
+        <translation>&amp;Reopen Slaughter Forecast</translation>
+    </message>
+    <message>
+        <source>Reabrir previsão de Escala de Abate por linha</source>
+        <translation>Reopen the slaughter schedule forecast by line</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!</source>
+        <translation>ATTENTION! Operation not allowed! This purchase order is approved!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!</source>
+        <translation>ATTENTION! Operation not allowed! This purchase order is cancelled!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!</source>
+        <translation>ATTENTION! Operation not allowed! This purchase order is calculated!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi recebida!</source>
+        <translation>ATTENTION! Operation not allowed! This purchase order cannot be changed because it was already received!</translation>
+    </message>
+    <message>
+        <source>Somente é permitido fazer o fechamento da ordem de compra caso o percentual de pagamento seja igual a 100%! </source>
+        <translation>The purchase order can only be closed when the payment percentage is exactly 100%! </translation>
+    </message>
+    <message>
+        <source>Percentual informado na Ordem de Compra: </source>
+        <translation>Percentage given on the purchase order: </translation>
+    </message>
+    <message>
+        <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!</source>
+        <translation>The purchase order could not be closed because the &quot;Instalment Value&quot; due %1 exceeded the &quot;Available Cash&quot; for that date in company %2!</translation>
+    </message>
+    <message>
+        <source>Valor Parcela: %1, Caixa Disponível: %2</source>
+        <translation>Instalment Value: %1, Available Cash: %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de transporte finalizado para a mesma.</source>
+        <translation>ATTENTION: This purchase order cannot be reopened because it has a finished transport plan.</translation>
+    </message>
+    <message>
+        <source>Para realizar essa operação será necessário desfazer a finalização do(s) planejamento(s) de transporte desta ordem de compra!</source>
+        <translation>To do this, undo the finishing of the transport plan(s) of this purchase order!</translation>
+    </message>
+    <message>
+        <source>Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar &quot;Utiliza Aprovação de Ordens de Compra&quot; nos Parâmetros de Compra de Matéria-Prima</source>
+        <translation>Attention! Automatic approval of purchase orders with prices within tolerance is set. &quot;Uses Purchase Order Approval&quot; must be enabled in the raw material purchase parameters</translation>
+    </message>
+    <message>
+        <source>Atenção Informe a Justificativa da Negociação Acima da Tabela de Preços</source>
+        <translation>Attention: enter the justification of the negotiation above the price table</translation>
+    </message>
+    <message>
+        <source>Aprovada</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Recebida</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Calculada</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>Fecha Ordem Compra</source>
+        <translation>Close purchase order</translation>
+    </message>
+    <message>
+        <source>Desfazer fechamento</source>
+        <translation>Undo closing</translation>
+    </message>
+    <message>
+        <source>Cancela Aprovação</source>
+        <translation>Cancel approval</translation>
+    </message>
+    <message>
+        <source>Desfazer cancelamento</source>
+        <translation>Undo cancellation</translation>
+    </message>
+    <message>
+        <source>Calcula Ordem Compra</source>
+        <translation>Calculate purchase order</translation>
+    </message>
+    <message>
+        <source>Desfazer calculo de acerto</source>
+        <translation>Undo settlement calculation</translation>
+    </message>
+    <message>
+        <source>Aprova Ordem Compra</source>
+        <translation>Approve purchase order</translation>
+    </message>
+    <message>
+        <source>Desfazer aprovação</source>
+        <translation>Undo approval</translation>
     </message>
 </context>
 <context>
@@ -1047,8 +1222,8 @@
         <translation>Not Informed</translation>
     </message>
     <message>
-        <source>É Necessário Cadastrar um Almoxarifado do tipo "Estoque de Terceiro" para o Pecuarista </source>
-        <translation>A Warehouse of type "Third-Party Stock" must be registered for the Rancher </translation>
+        <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista </source>
+        <translation>A Warehouse of type &quot;Third-Party Stock&quot; must be registered for the Rancher </translation>
     </message>
     <message>
         <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
@@ -1059,8 +1234,8 @@
         <translation>The selected Code is not a valid Buyer Employee! </translation>
     </message>
     <message>
-        <source>É Necessário Cadastrar um Almoxarifado do Tipo "Estoque de Terceiro" para o Pecuarista </source>
-        <translation>A Warehouse of Type "Third-Party Stock" must be registered for the Rancher </translation>
+        <source>É Necessário Cadastrar um Almoxarifado do Tipo &quot;Estoque de Terceiro&quot; para o Pecuarista </source>
+        <translation>A Warehouse of Type &quot;Third-Party Stock&quot; must be registered for the Rancher </translation>
     </message>
     <message>
         <source>Responsável não encontrado, ou não cadastrado</source>
@@ -1084,7 +1259,7 @@
     </message>
     <message>
         <source>A pasta temporária do cartão de assinatura não é segura: %1</source>
-        <translation>The signature card's temporary folder is not safe: %1</translation>
+        <translation>The signature card&apos;s temporary folder is not safe: %1</translation>
     </message>
     <message>
         <source>Não foi possível criar a pasta %1</source>
@@ -1095,8 +1270,8 @@
         <translation>Signature Card not Attached! Check.</translation>
     </message>
     <message>
-        <source>O arquivo "%1" não é um documento que possa ser aberto.</source>
-        <translation>The file "%1" is not a document that can be opened.</translation>
+        <source>O arquivo &quot;%1&quot; não é um documento que possa ser aberto.</source>
+        <translation>The file &quot;%1&quot; is not a document that can be opened.</translation>
     </message>
     <message>
         <source>Não foi possível abrir o arquivo %1</source>
@@ -1240,11 +1415,11 @@
     </message>
     <message>
         <source>A soma dos Percentuais das Formas de Pagamento não atingiu 100%! </source>
-        <translation>The payment terms' percentages do not reach 100%! </translation>
+        <translation>The payment terms&apos; percentages do not reach 100%! </translation>
     </message>
     <message>
         <source>A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! </source>
-        <translation>The payment terms' percentages exceed 100%! </translation>
+        <translation>The payment terms&apos; percentages exceed 100%! </translation>
     </message>
     <message>
         <source>Deseja desfazer o cancelamento?</source>
@@ -1330,28 +1505,307 @@
         <source>Desfazer aprovação</source>
         <translation>Undo approval</translation>
     </message>
+    <message>
+        <source>Atenção, Espécie é um campo necessário</source>
+        <translation>Attention, Kind is a required field</translation>
+    </message>
+    <message>
+        <source>A Data do Pagamento não pode ser menor do que a Data do Abate !</source>
+        <translation>The Payment Date cannot be before the Slaughter Date!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!</source>
+        <translation>Operation not allowed!</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Faturada!</source>
+        <translation>Purchase order invoiced!</translation>
+    </message>
+    <message>
+        <source>Atenção, Percentual é um campo necessário</source>
+        <translation>Attention, Percentage is a required field</translation>
+    </message>
+    <message>
+        <source>Soma do Percentual não deve ultrapassar 100%</source>
+        <translation>The sum of the Percentages must not exceed 100%</translation>
+    </message>
+    <message>
+        <source>Informe a espécie corretamente !</source>
+        <translation>Give the kind correctly!</translation>
+    </message>
+    <message>
+        <source>Para a conta contabil %1 a data informada deverá ser maior que %2 dias! Por favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos!</source>
+        <translation>For the ledger account %1 the date must be more than %2 days away! Please check the setting in the Financial Parameters, Due Dates tab!</translation>
+    </message>
+    <message>
+        <source>A data informada deverá ser maior que %1 dias! Por favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos! </source>
+        <translation>The date must be more than %1 days away! Please check the setting in the Financial Parameters, Due Dates tab! </translation>
+    </message>
+    <message>
+        <source>A forma de pagamento nao será gravada!</source>
+        <translation>The payment term will not be saved!</translation>
+    </message>
 </context>
 <context>
-    <name>TCF_OrdemCompraItens</name>
+    <name>TF_OrdemCompraDetalheJustificativa</name>
     <message>
-        <source>Itens da Compra de Gado</source>
-        <translation>Cattle Purchase Items</translation>
+        <source>É necessário informar a Justificativa! </source>
+        <translation>The justification must be given! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraItens</name>
+    <message>
+        <source>Atenção! Esta espécie %1 está inativado no sistema!</source>
+        <translation>Attention! The species %1 is inactive in the system!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraPesquisa</name>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;All&gt;</translation>
     </message>
     <message>
-        <source>Raça</source>
-        <translation>Breed</translation>
+        <source>O Código selecionado não é um assessor válido! </source>
+        <translation>The selected code is not a valid adviser! </translation>
     </message>
     <message>
-        <source>Pesquisa Raça</source>
-        <translation>Search Breed</translation>
+        <source>O Código selecionado não é um pecuarista válido! </source>
+        <translation>The selected code is not a valid rancher! </translation>
+    </message>
+</context>
+<context>
+    <name>TOrdemCompraAnimais</name>
+    <message>
+        <source>Ordem de Compra Animais não foi encontrada, Verifique.</source>
+        <translation>Cattle purchase order not found, check.</translation>
+    </message>
+</context>
+<context>
+    <name>TRegrasOrdemCompra</name>
+    <message>
+        <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
+        <translation>Attention! The origin %1 cannot be given because purchase order %2 has a receiving without signature check or with rejected documents.</translation>
     </message>
     <message>
-        <source>Espécie</source>
-        <translation>Species</translation>
+        <source>Atenção! Propriedade Rural Bloqueada!</source>
+        <translation>Attention! Rural property blocked!</translation>
     </message>
     <message>
-        <source>Pesquisa Espécie</source>
-        <translation>Search Species</translation>
+        <source>Motivo: </source>
+        <translation>Reason: </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será possivel alterar Pecuarista e Propriedade Rural.</source>
+        <translation>ATTENTION! Operation not allowed! The slaughter schedule of this purchase order is closed; rancher and rural property cannot be changed.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar o Pecuarista!</source>
+        <translation>ATTENTION! The rancher must be given!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Propriedade Rural!</source>
+        <translation>ATTENTION! The rural property must be given!</translation>
+    </message>
+    <message>
+        <source>Já existe Recebimento para essa Ordem de Compra !</source>
+        <translation>This purchase order already has a receiving!</translation>
+    </message>
+    <message>
+        <source>Para alterar o Pecuarista e/ou Propriedade da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no Recebimento!</source>
+        <translation>To change the rancher and/or property of the purchase order, first clear the different-supplier flag on the receiving!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.</source>
+        <translation>ATTENTION! The rancher&apos;s CNPJ is not active. Please check and try again.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.</source>
+        <translation>ATTENTION! The CNPJ status could not be checked. A connection problem occurred. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e Notas Fiscais desta Ordem de Compra. Deseja continuar?</source>
+        <translation>The rancher and/or property will have to be updated on every receiving and fiscal note of this purchase order. Continue?</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!</source>
+        <translation>Operation not allowed!</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Faturada!</source>
+        <translation>Purchase order invoiced!</translation>
+    </message>
+    <message>
+        <source>A Data do Abate não poderá ser maior que a Data de Validade da Ordem de Compra!</source>
+        <translation>The slaughter date cannot be after the purchase order&apos;s validity date!</translation>
+    </message>
+    <message>
+        <source>A Data do Abate deve estar entre: %1 A %2</source>
+        <translation>The slaughter date must lie between: %1 and %2</translation>
+    </message>
+    <message>
+        <source>Não é possivel efetuar a compra para este pecuarista! </source>
+        <translation>Cannot buy from this rancher! </translation>
+    </message>
+    <message>
+        <source>A propriedade rural não possui o Cadastro Ambiental.</source>
+        <translation>The rural property has no environmental register.</translation>
+    </message>
+    <message>
+        <source>A propriedade rural não possui o Comprador Informado.</source>
+        <translation>The rural property has no buyer given.</translation>
+    </message>
+    <message>
+        <source>Não existe parametros de Ordem de Compra de Gado configurado para a empresa %1.</source>
+        <translation>No cattle purchase order parameters are set up for company %1.</translation>
+    </message>
+    <message>
+        <source>Não existe parametros de Compra de Gado configurado para a empresa %1.</source>
+        <translation>No cattle purchase parameters are set up for company %1.</translation>
+    </message>
+    <message>
+        <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
+        <translation>A warehouse of the kind &quot;Third-party stock&quot; must be registered for rancher %1 - %2</translation>
+    </message>
+    <message>
+        <source>Atenção! O sistema está configurado para &quot;Utilizar Rastreabilidade&quot;, portanto é obrigatório informar a procedência para todas as compras efetuadas, mesmo não sendo animais Rastreados!</source>
+        <translation>Attention! The system is set to &quot;Use traceability&quot;, so every purchase must give its origin, even for untraced cattle!</translation>
+    </message>
+    <message>
+        <source>A empresa da Ordem de Compra está com o parâmetro &quot;Habilitado Exportação para União Européia&quot; marcado.</source>
+        <translation>The purchase order&apos;s company has the parameter &quot;Cleared for export to the European Union&quot; set.</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a PROCEDÊNCIA neste caso.</source>
+        <translation>The ORIGIN must be given in this case.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Cattle Adviser is inactive in the System. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Rancher is inactive in the System. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe tabela de Preço vigente na data %1. Por favor verifique!</source>
+        <translation>Attention! No price table is in force on %1. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!</source>
+        <translation>Attention! The receiving&apos;s rural property cannot be the negotiation&apos;s. Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
+        <translation>ATTENTION! The rural property given does not belong to this producer.</translation>
+    </message>
+</context>
+<context>
+    <name>TRelatorioOrdemCompra</name>
+    <message>
+        <source>Ordem de Compra Nº</source>
+        <translation>Purchase Order No.</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax:</source>
+        <translation>Phone/Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ / I.E.</source>
+        <translation>CNPJ / State reg.</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra </source>
+        <translation>Purchase Order </translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Assessor:</source>
+        <translation>Adviser:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Rancher:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Property:</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>CNPJ:</translation>
+    </message>
+    <message>
+        <source>I.E.:</source>
+        <translation>State reg.:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>Postal code:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Transportadora:</source>
+        <translation>Carrier:</translation>
+    </message>
+    <message>
+        <source>Qtde. Veículos:</source>
+        <translation>Vehicles:</translation>
+    </message>
+    <message>
+        <source>Frete:</source>
+        <translation>Freight:</translation>
+    </message>
+    <message>
+        <source>KM Total:</source>
+        <translation>Total km:</translation>
+    </message>
+    <message>
+        <source>Observações Gerais</source>
+        <translation>General remarks</translation>
+    </message>
+    <message>
+        <source>Observações Recebimento</source>
+        <translation>Receiving remarks</translation>
+    </message>
+    <message>
+        <source>Justificativa Negociação Acima da Tolerância da Tabela de Preços</source>
+        <translation>Justification of a negotiation above the price table&apos;s tolerance</translation>
+    </message>
+    <message>
+        <source>Espécie do Gado</source>
+        <translation>Cattle Species</translation>
     </message>
     <message>
         <source>Quantidade</source>
@@ -1366,86 +1820,76 @@
         <translation>Unit Value</translation>
     </message>
     <message>
-        <source>Forma de Pagamento</source>
-        <translation>Payment Form</translation>
+        <source>Valor Item</source>
+        <translation>Item value</translation>
     </message>
     <message>
-        <source>A vista</source>
-        <translation>Cash</translation>
+        <source>Valor Tabela</source>
+        <translation>Table value</translation>
     </message>
     <message>
-        <source>A prazo</source>
-        <translation>Term</translation>
+        <source>Tolerância</source>
+        <translation>Tolerance</translation>
     </message>
     <message>
-        <source>Comissáo (%)</source>
-        <translation>Commission (%)</translation>
+        <source>Valor Pauta</source>
+        <translation>Tax List Value</translation>
     </message>
     <message>
-        <source>Justificativa</source>
-        <translation>Justification</translation>
-    </message>
-</context>
-<context>
-    <name>TF_OrdemCompraItens</name>
-    <message>
-        <source>Atenção! Esta espécie %1 está inativado no sistema!</source>
-        <translation>Attention! The species %1 is inactive in the system!</translation>
-    </message>
-</context>
-<context>
-    <name>TCF_OrdemCompraDetalheJustificativa</name>
-    <message>
-        <source>Justificativa</source>
-        <translation>Justification</translation>
+        <source>Valor Arroba</source>
+        <translation>Value per arroba</translation>
     </message>
     <message>
-        <source>Informe a justificativa por modificar o valor unitário</source>
-        <translation>Give the reason for changing the unit value</translation>
-    </message>
-</context>
-<context>
-    <name>TF_OrdemCompraDetalheJustificativa</name>
-    <message>
-        <source>É necessário informar a Justificativa! </source>
-        <translation>The justification must be given! </translation>
-    </message>
-</context>
-<context>
-    <name>TCF_JustificativaOrdemCompraGado</name>
-    <message>
-        <source>Justificativa Ordem de Compra Gado</source>
-        <translation>Cattle Purchase Order Justification</translation>
+        <source>Totais</source>
+        <translation>Totals</translation>
     </message>
     <message>
-        <source>&amp;Gravar</source>
-        <translation>&amp;Save</translation>
-    </message>
-</context>
-<context>
-    <name>TCF_OrdemCompraJustificativaPreco</name>
-    <message>
-        <source>Justifique Negociação Acima da Tabela de Preços</source>
-        <translation>Justify Negotiation Above the Price Table</translation>
+        <source>Adiantamentos</source>
+        <translation>Advances</translation>
     </message>
     <message>
-        <source>&amp;Confirmar</source>
-        <translation>&amp;Confirm</translation>
+        <source>Data</source>
+        <translation>Date</translation>
     </message>
     <message>
-        <source>C&amp;ancelar</source>
-        <translation>C&amp;ancel</translation>
+        <source>Tipo</source>
+        <translation>Type</translation>
     </message>
     <message>
-        <source>Fechar a tela</source>
-        <translation>Close the window</translation>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
     </message>
-</context>
-<context>
-    <name>TOrdemCompraAnimais</name>
     <message>
-        <source>Ordem de Compra Animais não foi encontrada, Verifique.</source>
-        <translation>Cattle purchase order not found, check.</translation>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Total Adiantamento</source>
+        <translation>Total advances</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
     </message>
 </context>
 </TS>

@@ -2,623 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
-    <name>TF_OrdemCompra</name>
+    <name>TCF_DisponibilidadeCaixaDetalhe</name>
     <message>
-        <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
-        <translation>¡Atención! No se permite informar la Procedencia %1 porque la Orden de Compra %2 tiene Recepción sin Verificación de Firma o con la Documentación Rechazada.</translation>
-    </message>
-    <message>
-        <source>Atenção! Propriedade Rural Bloqueada!</source>
-        <translation>¡Atención! ¡Propiedad Rural Bloqueada!</translation>
-    </message>
-    <message>
-        <source>Motivo: </source>
-        <translation>Motivo: </translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será possivel alterar Pecuarista e Propriedade Rural.</source>
-        <translation>¡ATENCIÓN! ¡Operación no Permitida!. Escala de Faena ya cerrada para esta Orden de Compra, no será posible cambiar Ganadero y Propiedad Rural.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! É necessário informar o Pecuarista!</source>
-        <translation>¡ATENCIÓN! ¡Es necesario informar el Ganadero!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! É necessário informar a Propriedade Rural!</source>
-        <translation>¡ATENCIÓN! ¡Es necesario informar la Propiedad Rural!</translation>
-    </message>
-    <message>
-        <source>Já existe Recebimento para essa Ordem de Compra !</source>
-        <translation>¡Ya existe Recepción para esta Orden de Compra!</translation>
-    </message>
-    <message>
-        <source>Para alterar o Pecuarista e/ou Propriedade da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no Recebimento!</source>
-        <translation>¡Para cambiar el Ganadero y/o la Propiedad de la Orden de Compra, desmarque primero la opción de Proveedor diferente en la Recepción!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.</source>
-        <translation>¡ATENCIÓN! El CNPJ del Ganadero no está activo. Por favor, verifique e intente nuevamente.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.</source>
-        <translation>¡ATENCIÓN! No fue posible verificar el estado del CNPJ. Ocurrió algún problema de conexión. Por favor, intente nuevamente más tarde.</translation>
-    </message>
-    <message>
-        <source>Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e Notas Fiscais desta Ordem de Compra. Deseja continuar?</source>
-        <translation>Será necesario actualizar el Ganadero y/o la Propiedad en todas las Recepciones y Notas Fiscales de esta Orden de Compra. ¿Desea continuar?</translation>
-    </message>
-    <message>
-        <source>Operação não Permitida!</source>
-        <translation>¡Operación no Permitida!</translation>
-    </message>
-    <message>
-        <source>Ordem de Compra Faturada!</source>
-        <translation>¡Orden de Compra Facturada!</translation>
-    </message>
-    <message>
-        <source>A Data do Abate não poderá ser maior que a Data de Validade da Ordem de Compra!</source>
-        <translation>¡La Fecha de Faena no podrá ser mayor que la Fecha de Validez de la Orden de Compra!</translation>
-    </message>
-    <message>
-        <source>A Data do Abate deve estar entre: %1 A %2</source>
-        <translation>La Fecha de Faena debe estar entre: %1 Y %2</translation>
-    </message>
-    <message>
-        <source>Não é possivel efetuar a compra para este pecuarista! </source>
-        <translation>¡No es posible efectuar la compra para este ganadero! </translation>
-    </message>
-    <message>
-        <source>A propriedade rural não possui o Cadastro Ambiental.</source>
-        <translation>La propiedad rural no posee el Registro Ambiental.</translation>
-    </message>
-    <message>
-        <source>A propriedade rural não possui o Comprador Informado.</source>
-        <translation>La propiedad rural no posee el Comprador Informado.</translation>
-    </message>
-    <message>
-        <source>Não existe parametros de Ordem de Compra de Gado configurado para a empresa %1.</source>
-        <translation>No existen parámetros de Orden de Compra de Ganado configurados para la empresa %1.</translation>
-    </message>
-    <message>
-        <source>Não existe parametros de Compra de Gado configurado para a empresa %1.</source>
-        <translation>No existen parámetros de Compra de Ganado configurados para la empresa %1.</translation>
-    </message>
-    <message>
-        <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
-        <translation>Es Necesario Registrar un Almacén del tipo &quot;Stock de Terceros&quot; para el Ganadero %1 - %2</translation>
-    </message>
-    <message>
-        <source>Atenção! O sistema está configurado para &quot;Utilizar Rastreabilidade&quot;, portanto é obrigatório informar a procedência para todas as compras efetuadas, mesmo não sendo animais Rastreados!</source>
-        <translation>¡Atención! El sistema está configurado para &quot;Utilizar Trazabilidad&quot;, por lo tanto es obligatorio informar la procedencia para todas las compras efectuadas, ¡aunque no sean animales Rastreados!</translation>
-    </message>
-    <message>
-        <source>A empresa da Ordem de Compra está com o parâmetro &quot;Habilitado Exportação para União Européia&quot; marcado.</source>
-        <translation>La empresa de la Orden de Compra tiene marcado el parámetro &quot;Habilitado Exportación para Unión Europea&quot;.</translation>
-    </message>
-    <message>
-        <source>É obrigatório informar a PROCEDÊNCIA neste caso.</source>
-        <translation>Es obligatorio informar la PROCEDENCIA en este caso.</translation>
-    </message>
-    <message>
-        <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation>¡Atención! Este Asesor Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
-    </message>
-    <message>
-        <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation>¡Atención! Este Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
-    </message>
-    <message>
-        <source>Atenção! Não existe tabela de Preço vigente na data %1. Por favor verifique!</source>
-        <translation>¡Atención! No existe tabla de Precios vigente en la fecha %1. ¡Por favor verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!</source>
-        <translation>¡Atención! La Propiedad Rural de la Recepción no puede ser igual a la de la Negociación. ¡Por favor verifique!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
-        <translation>¡ATENCIÓN! La propiedad rural informada no pertenece a este productor.</translation>
-    </message>
-    <message>
-        <source>Ordem de Compra Nº</source>
-        <translation>Orden de Compra Nº</translation>
-    </message>
-    <message>
-        <source>Empresa:</source>
-        <translation>Empresa:</translation>
-    </message>
-    <message>
-        <source>Endereço:</source>
-        <translation>Dirección:</translation>
-    </message>
-    <message>
-        <source>Município:</source>
-        <translation>Municipio:</translation>
-    </message>
-    <message>
-        <source>Fone/Fax:</source>
-        <translation>Tel./Fax:</translation>
-    </message>
-    <message>
-        <source>CNPJ / I.E.</source>
-        <translation>CNPJ / I.E.</translation>
-    </message>
-    <message>
-        <source>Ordem de Compra </source>
-        <translation>Orden de Compra </translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Emisión:</translation>
-    </message>
-    <message>
-        <source>Assessor:</source>
-        <translation>Asesor:</translation>
-    </message>
-    <message>
-        <source>Pecuarista:</source>
-        <translation>Ganadero:</translation>
-    </message>
-    <message>
-        <source>Propriedade:</source>
-        <translation>Propiedad:</translation>
-    </message>
-    <message>
-        <source>CNPJ:</source>
-        <translation>CNPJ:</translation>
-    </message>
-    <message>
-        <source>I.E.:</source>
-        <translation>I.E.:</translation>
-    </message>
-    <message>
-        <source>Cidade:</source>
-        <translation>Ciudad:</translation>
-    </message>
-    <message>
-        <source>Cep:</source>
-        <translation>CP:</translation>
-    </message>
-    <message>
-        <source>Fone:</source>
-        <translation>Tel.:</translation>
-    </message>
-    <message>
-        <source>Fax:</source>
-        <translation>Fax:</translation>
-    </message>
-    <message>
-        <source>Transportadora:</source>
-        <translation>Transportista:</translation>
-    </message>
-    <message>
-        <source>Qtde. Veículos:</source>
-        <translation>Cant. Vehículos:</translation>
-    </message>
-    <message>
-        <source>Frete:</source>
-        <translation>Flete:</translation>
-    </message>
-    <message>
-        <source>KM Total:</source>
-        <translation>KM Total:</translation>
-    </message>
-    <message>
-        <source>Observações Gerais</source>
-        <translation>Observaciones Generales</translation>
-    </message>
-    <message>
-        <source>Observações Recebimento</source>
-        <translation>Observaciones Recepción</translation>
-    </message>
-    <message>
-        <source>Justificativa Negociação Acima da Tolerância da Tabela de Preços</source>
-        <translation>Justificación Negociación Encima de la Tolerancia de la Tabla de Precios</translation>
-    </message>
-    <message>
-        <source>Espécie do Gado</source>
-        <translation>Especie del Ganado</translation>
-    </message>
-    <message>
-        <source>Quantidade</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <source>Média de Peso</source>
-        <translation>Promedio de Peso</translation>
-    </message>
-    <message>
-        <source>Valor Unitário</source>
-        <translation>Valor Unitario</translation>
-    </message>
-    <message>
-        <source>Valor Item</source>
-        <translation>Valor Ítem</translation>
-    </message>
-    <message>
-        <source>Valor Tabela</source>
-        <translation>Valor Tabla</translation>
-    </message>
-    <message>
-        <source>Tolerância</source>
-        <translation>Tolerancia</translation>
-    </message>
-    <message>
-        <source>Valor Pauta</source>
-        <translation>Valor Pauta</translation>
-    </message>
-    <message>
-        <source>Valor Arroba</source>
-        <translation>Valor Arroba</translation>
-    </message>
-    <message>
-        <source>Totais</source>
-        <translation>Totales</translation>
-    </message>
-    <message>
-        <source>Adiantamentos</source>
-        <translation>Anticipos</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Favorecido</source>
-        <translation>Beneficiario</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Banco</translation>
-    </message>
-    <message>
-        <source>Agência</source>
-        <translation>Agencia</translation>
-    </message>
-    <message>
-        <source>Conta Corrente</source>
-        <translation>Cuenta Corriente</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Total Adiantamento</source>
-        <translation>Total Anticipo</translation>
-    </message>
-    <message>
-        <source>Ordem de Compra</source>
-        <translation>Orden de Compra</translation>
-    </message>
-    <message>
-        <source>%1 de %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
-        <source>Emissão</source>
-        <translation>Emisión</translation>
-    </message>
-    <message>
-        <source>Informe a Data Base.</source>
-        <translation>Informe la Fecha Base.</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar Previsão Abate</source>
-        <translation>&amp;Cerrar Previsión Faena</translation>
-    </message>
-    <message>
-        <source>Fechar previsão de Escala de Abate por linha</source>
-        <translation>Cerrar previsión de Escala de Faena por línea</translation>
-    </message>
-    <message>
-        <source>&amp;Reabrir Previsão Abate</source>
-        <translation>&amp;Reabrir Previsión Faena</translation>
-    </message>
-    <message>
-        <source>Reabrir previsão de Escala de Abate por linha</source>
-        <translation>Reabrir previsión de Escala de Faena por línea</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!</source>
-        <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra está aprobada!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!</source>
-        <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra está cancelada!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!</source>
-        <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra está calculada!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi recebida!</source>
-        <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra no puede modificarse porque ya fue recibida!</translation>
-    </message>
-    <message>
-        <source>Somente é permitido fazer o fechamento da ordem de compra caso o percentual de pagamento seja igual a 100%! </source>
-        <translation>¡Solo se permite cerrar la orden de compra cuando el porcentaje de pago es igual a 100%! </translation>
-    </message>
-    <message>
-        <source>Percentual informado na Ordem de Compra: </source>
-        <translation>Porcentaje informado en la orden de compra: </translation>
-    </message>
-    <message>
-        <source>Não foi possível fechar a Ordem de Compra, porque o "Valor da Parcela" com vencimento %1 excedeu o "Caixa Disponível" para esta data na empresa %2!</source>
-        <translation>¡No fue posible cerrar la orden de compra porque el "Valor de la Cuota" con vencimiento %1 superó la "Caja Disponible" para esa fecha en la empresa %2!</translation>
-    </message>
-    <message>
-        <source>Valor Parcela: %1, Caixa Disponível: %2</source>
-        <translation>Valor Cuota: %1, Caja Disponible: %2</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de transporte finalizado para a mesma.</source>
-        <translation>ATENCIÓN: No será posible reabrir esta orden de compra porque tiene una planificación de transporte finalizada.</translation>
-    </message>
-    <message>
-        <source>Para realizar essa operação será necessário desfazer a finalização do(s) planejamento(s) de transporte desta ordem de compra!</source>
-        <translation>¡Para realizar esta operación será necesario deshacer la finalización de la(s) planificación(es) de transporte de esta orden de compra!</translation>
-    </message>
-    <message>
-        <source>Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar "Utiliza Aprovação de Ordens de Compra" nos Parâmetros de Compra de Matéria-Prima</source>
-        <translation>¡Atención! Está configurado aprobar automáticamente O.C. con precios dentro de la tolerancia. Es necesario habilitar "Utiliza Aprobación de Órdenes de Compra" en los parámetros de compra de materia prima</translation>
-    </message>
-    <message>
-        <source>Atenção Informe a Justificativa da Negociação Acima da Tabela de Preços</source>
-        <translation>Atención: informe la justificación de la negociación por encima de la tabla de precios</translation>
-    </message>
-    <message>
-        <source>Aprovada</source>
-        <translation>Aprobada</translation>
-    </message>
-    <message>
-        <source>Fechada</source>
-        <translation>Cerrada</translation>
-    </message>
-    <message>
-        <source>Recebida</source>
-        <translation>Recibida</translation>
-    </message>
-    <message>
-        <source>Calculada</source>
-        <translation>Calculada</translation>
-    </message>
-    <message>
-        <source>Fecha Ordem Compra</source>
-        <translation>Cierra Orden de Compra</translation>
-    </message>
-    <message>
-        <source>Desfazer fechamento</source>
-        <translation>Deshacer cierre</translation>
-    </message>
-    <message>
-        <source>Cancela Aprovação</source>
-        <translation>Cancela Aprobación</translation>
-    </message>
-    <message>
-        <source>Desfazer cancelamento</source>
-        <translation>Deshacer cancelación</translation>
-    </message>
-    <message>
-        <source>Calcula Ordem Compra</source>
-        <translation>Calcula Orden de Compra</translation>
-    </message>
-    <message>
-        <source>Desfazer calculo de acerto</source>
-        <translation>Deshacer cálculo de liquidación</translation>
-    </message>
-    <message>
-        <source>Aprova Ordem Compra</source>
-        <translation>Aprueba Orden de Compra</translation>
-    </message>
-    <message>
-        <source>Desfazer aprovação</source>
-        <translation>Deshacer aprobación</translation>
-    </message>
-</context>
-<context>
-    <name>TCF_OrdemCompraLista</name>
-    <message>
-        <source>Ordens de Compra de Matéria Prima</source>
-        <translation>Órdenes de Compra de Materia Prima</translation>
-    </message>
-    <message>
-        <source>&amp;Enviar</source>
-        <translation>&amp;Enviar</translation>
-    </message>
-    <message>
-        <source>&amp;Reprogramar</source>
-        <translation>&amp;Reprogramar</translation>
-    </message>
-    <message>
-        <source>Reprogramar ordem de compra para outra data de abate</source>
-        <translation>Reprogramar orden de compra para otra fecha de faena</translation>
-    </message>
-    <message>
-        <source>Linha Produção</source>
-        <translation>Línea Producción</translation>
+        <source>Detalhes Disponibilidade Caixa para os próximos 7 dias úteis</source>
+        <translation>Detalles de Disponibilidad de Caja para los próximos 7 días hábiles</translation>
     </message>
     <message>
         <source>Data Base</source>
         <translation>Fecha Base</translation>
     </message>
     <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
+        <source>Data</source>
+        <translation>Fecha</translation>
     </message>
     <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
+        <source>Caixa Previsto</source>
+        <translation>Caja Prevista</translation>
     </message>
     <message>
-        <source>C&amp;alcular</source>
-        <translation>C&amp;alcular</translation>
+        <source>Valor Comprado</source>
+        <translation>Valor Comprado</translation>
     </message>
     <message>
-        <source>A&amp;provar</source>
-        <translation>A&amp;probar</translation>
+        <source>Valor Faturado</source>
+        <translation>Valor Facturado</translation>
     </message>
     <message>
-        <source>Legenda:</source>
-        <translation>Leyenda:</translation>
+        <source>Total a Pagar</source>
+        <translation>Total a Pagar</translation>
     </message>
     <message>
-        <source>Pendentes</source>
-        <translation>Pendientes</translation>
+        <source>Caixa Disponível</source>
+        <translation>Caja Disponible</translation>
     </message>
     <message>
-        <source>Fechadas</source>
-        <translation>Cerradas</translation>
-    </message>
-    <message>
-        <source>Aprovadas</source>
-        <translation>Aprobadas</translation>
-    </message>
-    <message>
-        <source>Recebidas</source>
-        <translation>Recibidas</translation>
-    </message>
-    <message>
-        <source>Calculadas</source>
-        <translation>Calculadas</translation>
-    </message>
-    <message>
-        <source>Canceladas</source>
-        <translation>Canceladas</translation>
+        <source>Valor a Pagar</source>
+        <translation>Valor a Pagar</translation>
     </message>
 </context>
 <context>
-    <name>TCF_OrdemCompraPesquisa</name>
+    <name>TCF_JustificativaOrdemCompraGado</name>
     <message>
-        <source>Pesquisa Ordem de Compra</source>
-        <translation>Búsqueda Orden de Compra</translation>
+        <source>Justificativa Ordem de Compra Gado</source>
+        <translation>Justificación Orden de Compra de Ganado</translation>
     </message>
     <message>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Localizar</translation>
-    </message>
-    <message>
-        <source>Localizar informações - Use F9</source>
-        <translation>Localizar informaciones - Use F9</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Detalhes</source>
-        <translation>Detalles</translation>
-    </message>
-    <message>
-        <source>Período</source>
-        <translation>Período</translation>
-    </message>
-    <message>
-        <source>Situação</source>
-        <translation>Situación</translation>
-    </message>
-    <message>
-        <source>Número OC</source>
-        <translation>Número OC</translation>
-    </message>
-    <message>
-        <source>Assessor</source>
-        <translation>Asesor</translation>
-    </message>
-    <message>
-        <source>Pesquisa assessores</source>
-        <translation>Busca asesores</translation>
-    </message>
-    <message>
-        <source>Espécie</source>
-        <translation>Especie</translation>
-    </message>
-    <message>
-        <source>Pecuarista OC</source>
-        <translation>Ganadero OC</translation>
-    </message>
-    <message>
-        <source>Pesquisa proprietários</source>
-        <translation>Busca propietarios</translation>
-    </message>
-    <message>
-        <source>Pecuarista Nota</source>
-        <translation>Ganadero Nota</translation>
-    </message>
-    <message>
-        <source>Selecionar Data</source>
-        <translation>Seleccionar Fecha</translation>
-    </message>
-    <message>
-        <source>Ordem de Compra</source>
-        <translation>Orden de Compra</translation>
-    </message>
-    <message>
-        <source>Abate</source>
-        <translation>Faena</translation>
-    </message>
-    <message>
-        <source>Fechamento</source>
-        <translation>Cierre</translation>
-    </message>
-    <message>
-        <source>Emissão</source>
-        <translation>Emisión</translation>
-    </message>
-    <message>
-        <source>Data Inicial</source>
-        <translation>Fecha Inicial</translation>
-    </message>
-    <message>
-        <source>Data Final</source>
-        <translation>Fecha Final</translation>
-    </message>
-    <message>
-        <source>Pendentes</source>
-        <translation>Pendientes</translation>
-    </message>
-    <message>
-        <source>Fechadas</source>
-        <translation>Cerradas</translation>
-    </message>
-    <message>
-        <source>Recebidas</source>
-        <translation>Recibidas</translation>
-    </message>
-    <message>
-        <source>Calculadas</source>
-        <translation>Calculadas</translation>
-    </message>
-    <message>
-        <source>Aprovadas</source>
-        <translation>Aprobadas</translation>
-    </message>
-    <message>
-        <source>Canceladas</source>
-        <translation>Canceladas</translation>
-    </message>
-</context>
-<context>
-    <name>TF_OrdemCompraPesquisa</name>
-    <message>
-        <source>&lt;Todos&gt;</source>
-        <translation>&lt;Todos&gt;</translation>
-    </message>
-    <message>
-        <source>O Código selecionado não é um assessor válido! </source>
-        <translation>¡El Código seleccionado no es un asesor válido! </translation>
-    </message>
-    <message>
-        <source>O Código selecionado não é um pecuarista válido! </source>
-        <translation>¡El Código seleccionado no es un ganadero válido! </translation>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Grabar</translation>
     </message>
 </context>
 <context>
@@ -957,11 +387,11 @@
     </message>
     <message>
         <source>Adicionar parcela</source>
-        <translation>Agregar cuota</translation>
+        <translation type="vanished">Agregar cuota</translation>
     </message>
     <message>
         <source>Excluir parcela</source>
-        <translation>Eliminar cuota</translation>
+        <translation type="vanished">Eliminar cuota</translation>
     </message>
     <message>
         <source>Frete</source>
@@ -1002,6 +432,751 @@
     <message>
         <source>Valor ICMS</source>
         <translation>Valor ICMS</translation>
+    </message>
+    <message>
+        <source>Inclui Forma de Pagamento</source>
+        <translation>Incluye Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Exclui Forma de Pagamento</source>
+        <translation>Excluye Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Disponibilidade de Caixa</source>
+        <translation>Disponibilidad de Caja</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Vencimento Previsto</source>
+        <translation>Vencimiento Previsto</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Valor da Parcela</source>
+        <translation>Valor de la Cuota</translation>
+    </message>
+    <message>
+        <source>Caixa Disponível</source>
+        <translation>Caja Disponible</translation>
+    </message>
+    <message>
+        <source>Status Cx</source>
+        <translation>Estado Caja</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Excluye</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraDetalheJustificativa</name>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Informe a justificativa por modificar o valor unitário</source>
+        <translation>Informe la justificación por modificar el valor unitario</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraItens</name>
+    <message>
+        <source>Itens da Compra de Gado</source>
+        <translation>Ítems de la Compra de Ganado</translation>
+    </message>
+    <message>
+        <source>Raça</source>
+        <translation>Raza</translation>
+    </message>
+    <message>
+        <source>Pesquisa Raça</source>
+        <translation>Buscar Raza</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Pesquisa Espécie</source>
+        <translation>Buscar Especie</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation>Peso Promedio</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Forma de Pagamento</source>
+        <translation>Forma de Pago</translation>
+    </message>
+    <message>
+        <source>A vista</source>
+        <translation>Al contado</translation>
+    </message>
+    <message>
+        <source>A prazo</source>
+        <translation>A plazo</translation>
+    </message>
+    <message>
+        <source>Comissáo (%)</source>
+        <translation>Comisión (%)</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraJustificativaPreco</name>
+    <message>
+        <source>Justifique Negociação Acima da Tabela de Preços</source>
+        <translation>Justifique la Negociación por Encima de la Tabla de Precios</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancelar</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraLista</name>
+    <message>
+        <source>Ordens de Compra de Matéria Prima</source>
+        <translation>Órdenes de Compra de Materia Prima</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>&amp;Reprogramar</source>
+        <translation>&amp;Reprogramar</translation>
+    </message>
+    <message>
+        <source>Reprogramar ordem de compra para outra data de abate</source>
+        <translation>Reprogramar orden de compra para otra fecha de faena</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Línea Producción</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Fecha Base</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>C&amp;alcular</source>
+        <translation>C&amp;alcular</translation>
+    </message>
+    <message>
+        <source>A&amp;provar</source>
+        <translation>A&amp;probar</translation>
+    </message>
+    <message>
+        <source>Legenda:</source>
+        <translation>Leyenda:</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pendientes</translation>
+    </message>
+    <message>
+        <source>Fechadas</source>
+        <translation>Cerradas</translation>
+    </message>
+    <message>
+        <source>Aprovadas</source>
+        <translation>Aprobadas</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Recibidas</translation>
+    </message>
+    <message>
+        <source>Calculadas</source>
+        <translation>Calculadas</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Canceladas</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraPesquisa</name>
+    <message>
+        <source>Pesquisa Ordem de Compra</source>
+        <translation>Búsqueda Orden de Compra</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Localizar informações - Use F9</source>
+        <translation>Localizar informaciones - Use F9</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Número OC</source>
+        <translation>Número OC</translation>
+    </message>
+    <message>
+        <source>Assessor</source>
+        <translation>Asesor</translation>
+    </message>
+    <message>
+        <source>Pesquisa assessores</source>
+        <translation>Busca asesores</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Pecuarista OC</source>
+        <translation>Ganadero OC</translation>
+    </message>
+    <message>
+        <source>Pesquisa proprietários</source>
+        <translation>Busca propietarios</translation>
+    </message>
+    <message>
+        <source>Pecuarista Nota</source>
+        <translation>Ganadero Nota</translation>
+    </message>
+    <message>
+        <source>Selecionar Data</source>
+        <translation>Seleccionar Fecha</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Abate</source>
+        <translation>Faena</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Cierre</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pendientes</translation>
+    </message>
+    <message>
+        <source>Fechadas</source>
+        <translation>Cerradas</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Recibidas</translation>
+    </message>
+    <message>
+        <source>Calculadas</source>
+        <translation>Calculadas</translation>
+    </message>
+    <message>
+        <source>Aprovadas</source>
+        <translation>Aprobadas</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Canceladas</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DisponibilidadeCaixaDetalhe</name>
+    <message>
+        <source>A Data Base não pode ser menor que a data de hoje!</source>
+        <translation>¡La Fecha Base no puede ser menor que la fecha de hoy!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompra</name>
+    <message>
+        <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
+        <translation type="vanished">¡Atención! No se permite informar la Procedencia %1 porque la Orden de Compra %2 tiene Recepción sin Verificación de Firma o con la Documentación Rechazada.</translation>
+    </message>
+    <message>
+        <source>Atenção! Propriedade Rural Bloqueada!</source>
+        <translation type="vanished">¡Atención! ¡Propiedad Rural Bloqueada!</translation>
+    </message>
+    <message>
+        <source>Motivo: </source>
+        <translation type="vanished">Motivo: </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será possivel alterar Pecuarista e Propriedade Rural.</source>
+        <translation type="vanished">¡ATENCIÓN! ¡Operación no Permitida!. Escala de Faena ya cerrada para esta Orden de Compra, no será posible cambiar Ganadero y Propiedad Rural.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar o Pecuarista!</source>
+        <translation type="vanished">¡ATENCIÓN! ¡Es necesario informar el Ganadero!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Propriedade Rural!</source>
+        <translation type="vanished">¡ATENCIÓN! ¡Es necesario informar la Propiedad Rural!</translation>
+    </message>
+    <message>
+        <source>Já existe Recebimento para essa Ordem de Compra !</source>
+        <translation type="vanished">¡Ya existe Recepción para esta Orden de Compra!</translation>
+    </message>
+    <message>
+        <source>Para alterar o Pecuarista e/ou Propriedade da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no Recebimento!</source>
+        <translation type="vanished">¡Para cambiar el Ganadero y/o la Propiedad de la Orden de Compra, desmarque primero la opción de Proveedor diferente en la Recepción!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.</source>
+        <translation type="vanished">¡ATENCIÓN! El CNPJ del Ganadero no está activo. Por favor, verifique e intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.</source>
+        <translation type="vanished">¡ATENCIÓN! No fue posible verificar el estado del CNPJ. Ocurrió algún problema de conexión. Por favor, intente nuevamente más tarde.</translation>
+    </message>
+    <message>
+        <source>Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e Notas Fiscais desta Ordem de Compra. Deseja continuar?</source>
+        <translation type="vanished">Será necesario actualizar el Ganadero y/o la Propiedad en todas las Recepciones y Notas Fiscales de esta Orden de Compra. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!</source>
+        <translation type="vanished">¡Operación no Permitida!</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Faturada!</source>
+        <translation type="vanished">¡Orden de Compra Facturada!</translation>
+    </message>
+    <message>
+        <source>A Data do Abate não poderá ser maior que a Data de Validade da Ordem de Compra!</source>
+        <translation type="vanished">¡La Fecha de Faena no podrá ser mayor que la Fecha de Validez de la Orden de Compra!</translation>
+    </message>
+    <message>
+        <source>A Data do Abate deve estar entre: %1 A %2</source>
+        <translation type="vanished">La Fecha de Faena debe estar entre: %1 Y %2</translation>
+    </message>
+    <message>
+        <source>Não é possivel efetuar a compra para este pecuarista! </source>
+        <translation type="vanished">¡No es posible efectuar la compra para este ganadero! </translation>
+    </message>
+    <message>
+        <source>A propriedade rural não possui o Cadastro Ambiental.</source>
+        <translation type="vanished">La propiedad rural no posee el Registro Ambiental.</translation>
+    </message>
+    <message>
+        <source>A propriedade rural não possui o Comprador Informado.</source>
+        <translation type="vanished">La propiedad rural no posee el Comprador Informado.</translation>
+    </message>
+    <message>
+        <source>Não existe parametros de Ordem de Compra de Gado configurado para a empresa %1.</source>
+        <translation type="vanished">No existen parámetros de Orden de Compra de Ganado configurados para la empresa %1.</translation>
+    </message>
+    <message>
+        <source>Não existe parametros de Compra de Gado configurado para a empresa %1.</source>
+        <translation type="vanished">No existen parámetros de Compra de Ganado configurados para la empresa %1.</translation>
+    </message>
+    <message>
+        <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
+        <translation type="vanished">Es Necesario Registrar un Almacén del tipo &quot;Stock de Terceros&quot; para el Ganadero %1 - %2</translation>
+    </message>
+    <message>
+        <source>Atenção! O sistema está configurado para &quot;Utilizar Rastreabilidade&quot;, portanto é obrigatório informar a procedência para todas as compras efetuadas, mesmo não sendo animais Rastreados!</source>
+        <translation type="vanished">¡Atención! El sistema está configurado para &quot;Utilizar Trazabilidad&quot;, por lo tanto es obligatorio informar la procedencia para todas las compras efectuadas, ¡aunque no sean animales Rastreados!</translation>
+    </message>
+    <message>
+        <source>A empresa da Ordem de Compra está com o parâmetro &quot;Habilitado Exportação para União Européia&quot; marcado.</source>
+        <translation type="vanished">La empresa de la Orden de Compra tiene marcado el parámetro &quot;Habilitado Exportación para Unión Europea&quot;.</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a PROCEDÊNCIA neste caso.</source>
+        <translation type="vanished">Es obligatorio informar la PROCEDENCIA en este caso.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation type="vanished">¡Atención! Este Asesor Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation type="vanished">¡Atención! Este Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe tabela de Preço vigente na data %1. Por favor verifique!</source>
+        <translation type="vanished">¡Atención! No existe tabla de Precios vigente en la fecha %1. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!</source>
+        <translation type="vanished">¡Atención! La Propiedad Rural de la Recepción no puede ser igual a la de la Negociación. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
+        <translation type="vanished">¡ATENCIÓN! La propiedad rural informada no pertenece a este productor.</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Nº</source>
+        <translation type="vanished">Orden de Compra Nº</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation type="vanished">Empresa:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation type="vanished">Dirección:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation type="vanished">Municipio:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax:</source>
+        <translation type="vanished">Tel./Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ / I.E.</source>
+        <translation type="vanished">CNPJ / I.E.</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra </source>
+        <translation type="vanished">Orden de Compra </translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation type="vanished">Emisión:</translation>
+    </message>
+    <message>
+        <source>Assessor:</source>
+        <translation type="vanished">Asesor:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation type="vanished">Ganadero:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation type="vanished">Propiedad:</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation type="vanished">CNPJ:</translation>
+    </message>
+    <message>
+        <source>I.E.:</source>
+        <translation type="vanished">I.E.:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation type="vanished">Ciudad:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation type="vanished">CP:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation type="vanished">Tel.:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation type="vanished">Fax:</translation>
+    </message>
+    <message>
+        <source>Transportadora:</source>
+        <translation type="vanished">Transportista:</translation>
+    </message>
+    <message>
+        <source>Qtde. Veículos:</source>
+        <translation type="vanished">Cant. Vehículos:</translation>
+    </message>
+    <message>
+        <source>Frete:</source>
+        <translation type="vanished">Flete:</translation>
+    </message>
+    <message>
+        <source>KM Total:</source>
+        <translation type="vanished">KM Total:</translation>
+    </message>
+    <message>
+        <source>Observações Gerais</source>
+        <translation type="vanished">Observaciones Generales</translation>
+    </message>
+    <message>
+        <source>Observações Recebimento</source>
+        <translation type="vanished">Observaciones Recepción</translation>
+    </message>
+    <message>
+        <source>Justificativa Negociação Acima da Tolerância da Tabela de Preços</source>
+        <translation type="vanished">Justificación Negociación Encima de la Tolerancia de la Tabla de Precios</translation>
+    </message>
+    <message>
+        <source>Espécie do Gado</source>
+        <translation type="vanished">Especie del Ganado</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation type="vanished">Cantidad</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation type="vanished">Promedio de Peso</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation type="vanished">Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Valor Item</source>
+        <translation type="vanished">Valor Ítem</translation>
+    </message>
+    <message>
+        <source>Valor Tabela</source>
+        <translation type="vanished">Valor Tabla</translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation type="vanished">Tolerancia</translation>
+    </message>
+    <message>
+        <source>Valor Pauta</source>
+        <translation type="vanished">Valor Pauta</translation>
+    </message>
+    <message>
+        <source>Valor Arroba</source>
+        <translation type="vanished">Valor Arroba</translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation type="vanished">Totales</translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation type="vanished">Anticipos</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="vanished">Fecha</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="vanished">Tipo</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation type="vanished">Beneficiario</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation type="vanished">Banco</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation type="vanished">Agencia</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation type="vanished">Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation type="vanished">Valor</translation>
+    </message>
+    <message>
+        <source>Total Adiantamento</source>
+        <translation type="vanished">Total Anticipo</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation type="vanished">Orden de Compra</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation type="vanished">%1 de %2</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation type="vanished">Emisión</translation>
+    </message>
+    <message>
+        <source>Informe a Data Base.</source>
+        <translation>Informe la Fecha Base.</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Previsão Abate</source>
+        <translation>&amp;Cerrar Previsión Faena</translation>
+    </message>
+    <message>
+        <source>Fechar previsão de Escala de Abate por linha</source>
+        <translation>Cerrar previsión de Escala de Faena por línea</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir Previsão Abate</source>
+        <translation>&amp;Reabrir Previsión Faena</translation>
+    </message>
+    <message>
+        <source>Reabrir previsão de Escala de Abate por linha</source>
+        <translation>Reabrir previsión de Escala de Faena por línea</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!</source>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra está aprobada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!</source>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra está cancelada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!</source>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra está calculada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi recebida!</source>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra no puede modificarse porque ya fue recibida!</translation>
+    </message>
+    <message>
+        <source>Somente é permitido fazer o fechamento da ordem de compra caso o percentual de pagamento seja igual a 100%! </source>
+        <translation>¡Solo se permite cerrar la orden de compra cuando el porcentaje de pago es igual a 100%! </translation>
+    </message>
+    <message>
+        <source>Percentual informado na Ordem de Compra: </source>
+        <translation>Porcentaje informado en la orden de compra: </translation>
+    </message>
+    <message>
+        <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!</source>
+        <translation>¡No fue posible cerrar la orden de compra porque el &quot;Valor de la Cuota&quot; con vencimiento %1 superó la &quot;Caja Disponible&quot; para esa fecha en la empresa %2!</translation>
+    </message>
+    <message>
+        <source>Valor Parcela: %1, Caixa Disponível: %2</source>
+        <translation>Valor Cuota: %1, Caja Disponible: %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de transporte finalizado para a mesma.</source>
+        <translation>ATENCIÓN: No será posible reabrir esta orden de compra porque tiene una planificación de transporte finalizada.</translation>
+    </message>
+    <message>
+        <source>Para realizar essa operação será necessário desfazer a finalização do(s) planejamento(s) de transporte desta ordem de compra!</source>
+        <translation>¡Para realizar esta operación será necesario deshacer la finalización de la(s) planificación(es) de transporte de esta orden de compra!</translation>
+    </message>
+    <message>
+        <source>Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar &quot;Utiliza Aprovação de Ordens de Compra&quot; nos Parâmetros de Compra de Matéria-Prima</source>
+        <translation>¡Atención! Está configurado aprobar automáticamente O.C. con precios dentro de la tolerancia. Es necesario habilitar &quot;Utiliza Aprobación de Órdenes de Compra&quot; en los parámetros de compra de materia prima</translation>
+    </message>
+    <message>
+        <source>Atenção Informe a Justificativa da Negociação Acima da Tabela de Preços</source>
+        <translation>Atención: informe la justificación de la negociación por encima de la tabla de precios</translation>
+    </message>
+    <message>
+        <source>Aprovada</source>
+        <translation>Aprobada</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Recebida</source>
+        <translation>Recibida</translation>
+    </message>
+    <message>
+        <source>Calculada</source>
+        <translation>Calculada</translation>
+    </message>
+    <message>
+        <source>Fecha Ordem Compra</source>
+        <translation>Cierra Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Desfazer fechamento</source>
+        <translation>Deshacer cierre</translation>
+    </message>
+    <message>
+        <source>Cancela Aprovação</source>
+        <translation>Cancela Aprobación</translation>
+    </message>
+    <message>
+        <source>Desfazer cancelamento</source>
+        <translation>Deshacer cancelación</translation>
+    </message>
+    <message>
+        <source>Calcula Ordem Compra</source>
+        <translation>Calcula Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Desfazer calculo de acerto</source>
+        <translation>Deshacer cálculo de liquidación</translation>
+    </message>
+    <message>
+        <source>Aprova Ordem Compra</source>
+        <translation>Aprueba Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Desfazer aprovação</source>
+        <translation>Deshacer aprobación</translation>
     </message>
 </context>
 <context>
@@ -1047,8 +1222,8 @@
         <translation>No Informado</translation>
     </message>
     <message>
-        <source>É Necessário Cadastrar um Almoxarifado do tipo "Estoque de Terceiro" para o Pecuarista </source>
-        <translation>Es Necesario Registrar un Almacén del tipo "Stock de Terceros" para el Ganadero </translation>
+        <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista </source>
+        <translation>Es Necesario Registrar un Almacén del tipo &quot;Stock de Terceros&quot; para el Ganadero </translation>
     </message>
     <message>
         <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
@@ -1059,8 +1234,8 @@
         <translation>¡El Código seleccionado no es un Empleado Comprador válido! </translation>
     </message>
     <message>
-        <source>É Necessário Cadastrar um Almoxarifado do Tipo "Estoque de Terceiro" para o Pecuarista </source>
-        <translation>Es Necesario Registrar un Almacén del Tipo "Stock de Terceros" para el Ganadero </translation>
+        <source>É Necessário Cadastrar um Almoxarifado do Tipo &quot;Estoque de Terceiro&quot; para o Pecuarista </source>
+        <translation>Es Necesario Registrar un Almacén del Tipo &quot;Stock de Terceros&quot; para el Ganadero </translation>
     </message>
     <message>
         <source>Responsável não encontrado, ou não cadastrado</source>
@@ -1095,8 +1270,8 @@
         <translation>¡Tarjeta de Firma no Adjunta! Verifique.</translation>
     </message>
     <message>
-        <source>O arquivo "%1" não é um documento que possa ser aberto.</source>
-        <translation>El archivo "%1" no es un documento que se pueda abrir.</translation>
+        <source>O arquivo &quot;%1&quot; não é um documento que possa ser aberto.</source>
+        <translation>El archivo &quot;%1&quot; no es un documento que se pueda abrir.</translation>
     </message>
     <message>
         <source>Não foi possível abrir o arquivo %1</source>
@@ -1330,28 +1505,307 @@
         <source>Desfazer aprovação</source>
         <translation>Deshacer aprobación</translation>
     </message>
+    <message>
+        <source>Atenção, Espécie é um campo necessário</source>
+        <translation>Atención, Especie es un campo necesario</translation>
+    </message>
+    <message>
+        <source>A Data do Pagamento não pode ser menor do que a Data do Abate !</source>
+        <translation>¡La Fecha del Pago no puede ser menor que la Fecha de Faena!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!</source>
+        <translation>¡Operación no Permitida!</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Faturada!</source>
+        <translation>¡Orden de Compra Facturada!</translation>
+    </message>
+    <message>
+        <source>Atenção, Percentual é um campo necessário</source>
+        <translation>Atención, Porcentaje es un campo necesario</translation>
+    </message>
+    <message>
+        <source>Soma do Percentual não deve ultrapassar 100%</source>
+        <translation>La suma del Porcentaje no debe superar 100%</translation>
+    </message>
+    <message>
+        <source>Informe a espécie corretamente !</source>
+        <translation>¡Informe la especie correctamente!</translation>
+    </message>
+    <message>
+        <source>Para a conta contabil %1 a data informada deverá ser maior que %2 dias! Por favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos!</source>
+        <translation>¡Para la cuenta contable %1 la fecha informada deberá ser mayor que %2 días! Por favor, verifique la configuración en los Parámetros Financieros, Pestaña Vencimientos!</translation>
+    </message>
+    <message>
+        <source>A data informada deverá ser maior que %1 dias! Por favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos! </source>
+        <translation>¡La fecha informada deberá ser mayor que %1 días! Por favor, verifique la configuración en los Parámetros Financieros, Pestaña Vencimientos! </translation>
+    </message>
+    <message>
+        <source>A forma de pagamento nao será gravada!</source>
+        <translation>¡La forma de pago no será grabada!</translation>
+    </message>
 </context>
 <context>
-    <name>TCF_OrdemCompraItens</name>
+    <name>TF_OrdemCompraDetalheJustificativa</name>
     <message>
-        <source>Itens da Compra de Gado</source>
-        <translation>Ítems de la Compra de Ganado</translation>
+        <source>É necessário informar a Justificativa! </source>
+        <translation>¡Es necesario informar la justificación! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraItens</name>
+    <message>
+        <source>Atenção! Esta espécie %1 está inativado no sistema!</source>
+        <translation>¡Atención! ¡La especie %1 está inactiva en el sistema!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraPesquisa</name>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;Todos&gt;</translation>
     </message>
     <message>
-        <source>Raça</source>
-        <translation>Raza</translation>
+        <source>O Código selecionado não é um assessor válido! </source>
+        <translation>¡El Código seleccionado no es un asesor válido! </translation>
     </message>
     <message>
-        <source>Pesquisa Raça</source>
-        <translation>Buscar Raza</translation>
+        <source>O Código selecionado não é um pecuarista válido! </source>
+        <translation>¡El Código seleccionado no es un ganadero válido! </translation>
+    </message>
+</context>
+<context>
+    <name>TOrdemCompraAnimais</name>
+    <message>
+        <source>Ordem de Compra Animais não foi encontrada, Verifique.</source>
+        <translation>No se encontró la Orden de Compra de Animales, verifique.</translation>
+    </message>
+</context>
+<context>
+    <name>TRegrasOrdemCompra</name>
+    <message>
+        <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
+        <translation>¡Atención! No se permite informar la Procedencia %1 porque la Orden de Compra %2 tiene Recepción sin Verificación de Firma o con la Documentación Rechazada.</translation>
     </message>
     <message>
-        <source>Espécie</source>
-        <translation>Especie</translation>
+        <source>Atenção! Propriedade Rural Bloqueada!</source>
+        <translation>¡Atención! ¡Propiedad Rural Bloqueada!</translation>
     </message>
     <message>
-        <source>Pesquisa Espécie</source>
-        <translation>Buscar Especie</translation>
+        <source>Motivo: </source>
+        <translation>Motivo: </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será possivel alterar Pecuarista e Propriedade Rural.</source>
+        <translation>¡ATENCIÓN! ¡Operación no Permitida!. Escala de Faena ya cerrada para esta Orden de Compra, no será posible cambiar Ganadero y Propiedad Rural.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar o Pecuarista!</source>
+        <translation>¡ATENCIÓN! ¡Es necesario informar el Ganadero!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Propriedade Rural!</source>
+        <translation>¡ATENCIÓN! ¡Es necesario informar la Propiedad Rural!</translation>
+    </message>
+    <message>
+        <source>Já existe Recebimento para essa Ordem de Compra !</source>
+        <translation>¡Ya existe Recepción para esta Orden de Compra!</translation>
+    </message>
+    <message>
+        <source>Para alterar o Pecuarista e/ou Propriedade da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no Recebimento!</source>
+        <translation>¡Para cambiar el Ganadero y/o la Propiedad de la Orden de Compra, desmarque primero la opción de Proveedor diferente en la Recepción!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.</source>
+        <translation>¡ATENCIÓN! El CNPJ del Ganadero no está activo. Por favor, verifique e intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.</source>
+        <translation>¡ATENCIÓN! No fue posible verificar el estado del CNPJ. Ocurrió algún problema de conexión. Por favor, intente nuevamente más tarde.</translation>
+    </message>
+    <message>
+        <source>Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e Notas Fiscais desta Ordem de Compra. Deseja continuar?</source>
+        <translation>Será necesario actualizar el Ganadero y/o la Propiedad en todas las Recepciones y Notas Fiscales de esta Orden de Compra. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!</source>
+        <translation>¡Operación no Permitida!</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Faturada!</source>
+        <translation>¡Orden de Compra Facturada!</translation>
+    </message>
+    <message>
+        <source>A Data do Abate não poderá ser maior que a Data de Validade da Ordem de Compra!</source>
+        <translation>¡La Fecha de Faena no podrá ser mayor que la Fecha de Validez de la Orden de Compra!</translation>
+    </message>
+    <message>
+        <source>A Data do Abate deve estar entre: %1 A %2</source>
+        <translation>La Fecha de Faena debe estar entre: %1 Y %2</translation>
+    </message>
+    <message>
+        <source>Não é possivel efetuar a compra para este pecuarista! </source>
+        <translation>¡No es posible efectuar la compra para este ganadero! </translation>
+    </message>
+    <message>
+        <source>A propriedade rural não possui o Cadastro Ambiental.</source>
+        <translation>La propiedad rural no posee el Registro Ambiental.</translation>
+    </message>
+    <message>
+        <source>A propriedade rural não possui o Comprador Informado.</source>
+        <translation>La propiedad rural no posee el Comprador Informado.</translation>
+    </message>
+    <message>
+        <source>Não existe parametros de Ordem de Compra de Gado configurado para a empresa %1.</source>
+        <translation>No existen parámetros de Orden de Compra de Ganado configurados para la empresa %1.</translation>
+    </message>
+    <message>
+        <source>Não existe parametros de Compra de Gado configurado para a empresa %1.</source>
+        <translation>No existen parámetros de Compra de Ganado configurados para la empresa %1.</translation>
+    </message>
+    <message>
+        <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
+        <translation>Es Necesario Registrar un Almacén del tipo &quot;Stock de Terceros&quot; para el Ganadero %1 - %2</translation>
+    </message>
+    <message>
+        <source>Atenção! O sistema está configurado para &quot;Utilizar Rastreabilidade&quot;, portanto é obrigatório informar a procedência para todas as compras efetuadas, mesmo não sendo animais Rastreados!</source>
+        <translation>¡Atención! El sistema está configurado para &quot;Utilizar Trazabilidad&quot;, por lo tanto es obligatorio informar la procedencia para todas las compras efectuadas, ¡aunque no sean animales Rastreados!</translation>
+    </message>
+    <message>
+        <source>A empresa da Ordem de Compra está com o parâmetro &quot;Habilitado Exportação para União Européia&quot; marcado.</source>
+        <translation>La empresa de la Orden de Compra tiene marcado el parámetro &quot;Habilitado Exportación para Unión Europea&quot;.</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a PROCEDÊNCIA neste caso.</source>
+        <translation>Es obligatorio informar la PROCEDENCIA en este caso.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Asesor Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe tabela de Preço vigente na data %1. Por favor verifique!</source>
+        <translation>¡Atención! No existe tabla de Precios vigente en la fecha %1. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!</source>
+        <translation>¡Atención! La Propiedad Rural de la Recepción no puede ser igual a la de la Negociación. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
+        <translation>¡ATENCIÓN! La propiedad rural informada no pertenece a este productor.</translation>
+    </message>
+</context>
+<context>
+    <name>TRelatorioOrdemCompra</name>
+    <message>
+        <source>Ordem de Compra Nº</source>
+        <translation>Orden de Compra Nº</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax:</source>
+        <translation>Tel./Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ / I.E.</source>
+        <translation>CNPJ / I.E.</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra </source>
+        <translation>Orden de Compra </translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Assessor:</source>
+        <translation>Asesor:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Ganadero:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Propiedad:</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>CNPJ:</translation>
+    </message>
+    <message>
+        <source>I.E.:</source>
+        <translation>I.E.:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>CP:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Tel.:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Transportadora:</source>
+        <translation>Transportista:</translation>
+    </message>
+    <message>
+        <source>Qtde. Veículos:</source>
+        <translation>Cant. Vehículos:</translation>
+    </message>
+    <message>
+        <source>Frete:</source>
+        <translation>Flete:</translation>
+    </message>
+    <message>
+        <source>KM Total:</source>
+        <translation>KM Total:</translation>
+    </message>
+    <message>
+        <source>Observações Gerais</source>
+        <translation>Observaciones Generales</translation>
+    </message>
+    <message>
+        <source>Observações Recebimento</source>
+        <translation>Observaciones Recepción</translation>
+    </message>
+    <message>
+        <source>Justificativa Negociação Acima da Tolerância da Tabela de Preços</source>
+        <translation>Justificación Negociación Encima de la Tolerancia de la Tabla de Precios</translation>
+    </message>
+    <message>
+        <source>Espécie do Gado</source>
+        <translation>Especie del Ganado</translation>
     </message>
     <message>
         <source>Quantidade</source>
@@ -1366,86 +1820,76 @@
         <translation>Valor Unitario</translation>
     </message>
     <message>
-        <source>Forma de Pagamento</source>
-        <translation>Forma de Pago</translation>
+        <source>Valor Item</source>
+        <translation>Valor Ítem</translation>
     </message>
     <message>
-        <source>A vista</source>
-        <translation>Al contado</translation>
+        <source>Valor Tabela</source>
+        <translation>Valor Tabla</translation>
     </message>
     <message>
-        <source>A prazo</source>
-        <translation>A plazo</translation>
+        <source>Tolerância</source>
+        <translation>Tolerancia</translation>
     </message>
     <message>
-        <source>Comissáo (%)</source>
-        <translation>Comisión (%)</translation>
+        <source>Valor Pauta</source>
+        <translation>Valor Pauta</translation>
     </message>
     <message>
-        <source>Justificativa</source>
-        <translation>Justificación</translation>
-    </message>
-</context>
-<context>
-    <name>TF_OrdemCompraItens</name>
-    <message>
-        <source>Atenção! Esta espécie %1 está inativado no sistema!</source>
-        <translation>¡Atención! ¡La especie %1 está inactiva en el sistema!</translation>
-    </message>
-</context>
-<context>
-    <name>TCF_OrdemCompraDetalheJustificativa</name>
-    <message>
-        <source>Justificativa</source>
-        <translation>Justificación</translation>
+        <source>Valor Arroba</source>
+        <translation>Valor Arroba</translation>
     </message>
     <message>
-        <source>Informe a justificativa por modificar o valor unitário</source>
-        <translation>Informe la justificación por modificar el valor unitario</translation>
-    </message>
-</context>
-<context>
-    <name>TF_OrdemCompraDetalheJustificativa</name>
-    <message>
-        <source>É necessário informar a Justificativa! </source>
-        <translation>¡Es necesario informar la justificación! </translation>
-    </message>
-</context>
-<context>
-    <name>TCF_JustificativaOrdemCompraGado</name>
-    <message>
-        <source>Justificativa Ordem de Compra Gado</source>
-        <translation>Justificación Orden de Compra de Ganado</translation>
+        <source>Totais</source>
+        <translation>Totales</translation>
     </message>
     <message>
-        <source>&amp;Gravar</source>
-        <translation>&amp;Grabar</translation>
-    </message>
-</context>
-<context>
-    <name>TCF_OrdemCompraJustificativaPreco</name>
-    <message>
-        <source>Justifique Negociação Acima da Tabela de Preços</source>
-        <translation>Justifique la Negociación por Encima de la Tabla de Precios</translation>
+        <source>Adiantamentos</source>
+        <translation>Anticipos</translation>
     </message>
     <message>
-        <source>&amp;Confirmar</source>
-        <translation>&amp;Confirmar</translation>
+        <source>Data</source>
+        <translation>Fecha</translation>
     </message>
     <message>
-        <source>C&amp;ancelar</source>
-        <translation>C&amp;ancelar</translation>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
     </message>
     <message>
-        <source>Fechar a tela</source>
-        <translation>Cerrar la pantalla</translation>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
     </message>
-</context>
-<context>
-    <name>TOrdemCompraAnimais</name>
     <message>
-        <source>Ordem de Compra Animais não foi encontrada, Verifique.</source>
-        <translation>No se encontró la Orden de Compra de Animales, verifique.</translation>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Total Adiantamento</source>
+        <translation>Total Anticipo</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
     </message>
 </context>
 </TS>

@@ -194,3 +194,7 @@ INSERT INTO orvik_pec.pauta_compra_gado (id_pauta_compra_gado, uf, id_especie_ga
          CASE g.id_especie_gado WHEN 1 THEN 4200 WHEN 2 THEN 3100 WHEN 3 THEN 2900 ELSE 4000 END, 0
   FROM orvik_pec.especie_gado g CROSS JOIN (VALUES ('MS'), ('GO')) u(uf) WHERE g.id_especie_gado <= 4;
 UPDATE orvik_mat.estado SET aliquota_icms_gado = 12 WHERE uf IN ('MS', 'GO');
+
+-- Payment forms of the order terms.
+INSERT INTO orvik_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, tipo) VALUES
+  (1, 'À Vista', 0, 'VI'), (2, 'A Prazo 7 Dias', 7, 'PR'), (3, 'A Prazo 30 Dias', 30, 'PR');

@@ -372,3 +372,13 @@ CREATE TABLE orvik_mat.nota_devolucao_abatimento (
   PRIMARY KEY (sequencial_nota_devolucao, id_pagamento_fatura)
 );
 CREATE INDEX nota_devolucao_abatimento_pagamento ON orvik_mat.nota_devolucao_abatimento (id_pagamento_fatura);
+
+-- Payment forms of purchases: DIAS after the slaughter (or the document) the
+-- payment falls due, TIPO 'VI' cash, 'PR' term.
+CREATE TABLE orvik_mat.forma_pagamento (
+  codigo_forma_pagamento  numeric(6) PRIMARY KEY,
+  descricao               varchar(60) NOT NULL,
+  data                    date,
+  dias                    numeric(4) DEFAULT 0,
+  tipo                    varchar(2)
+);
