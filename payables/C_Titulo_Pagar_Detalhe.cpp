@@ -14,6 +14,7 @@
 #include "framework/ui/Edit.h"
 #include "framework/ui/Guard.h"
 #include "framework/ui/ToolBar.h"
+#include "payables/TituloPagarModalidade.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -124,6 +125,13 @@ TCF_Titulo_Pagar_Detalhe::TCF_Titulo_Pagar_Detalhe(QWidget *owner, DataSource *t
                       {"ID_CUSTO_TITULO_PAGAR"},
                       {{"VALOR", "COALESCE(:VALOR, 0)"}}});
     Q_Total_Custo = kit.NewQuery("Q_Total_Custo", QString::fromUtf8(kTotalCusto), &DS_Total_Custo);
+    Q_Titulo_Modalidade = kit.NewQuery("Q_Titulo_Modalidade", payables::SqlTituloModalidade(), &DS_Titulo_Modalidade);
+    UPD_Titulo_Modalidade = NewUpdateSql(this, Q_Titulo_Modalidade,
+                                         {QStringLiteral("ORVIK_FIN.TITULO_PAGAR_MODALIDADE"),
+                                          QStringList{QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")} +
+                                              payables::ColunasModalidade(),
+                                          {QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")}});
+    Q_Total_Modalidade = kit.NewQuery("Q_Total_Modalidade", payables::SqlTotalModalidade(), &DS_Total_Modalidade);
     Q_HistoricoOcorrencia = kit.NewQuery("Q_HistoricoOcorrencia", QString::fromUtf8(kHistoricoOcorrencia),
                                          &DS_HistoricoOcorrencia);
     UPD_HistoricoOcorrencia =
@@ -328,6 +336,52 @@ TCF_Titulo_Pagar_Detalhe::TCF_Titulo_Pagar_Detalhe(QWidget *owner, DataSource *t
                {QT_TR_NOOP("A&diciona"), QT_TR_NOOP("M&odifica"), QT_TR_NOOP("E&xclui")});
         SetPopupMenu(cxGrid_Custo, PopupMenu2);
         distribuicao->addWidget(cxGrid_Custo, 1);
+    }
+
+    // "Modalidade Pagamento": "Valor Carteira" over the instructions.
+    {
+        auto *modalidades = new QVBoxLayout(TS_Modalidade);
+        modalidades->setContentsMargins(4, 4, 4, 4);
+        auto *carteira = kit.Make<QWidget>(TS_Modalidade, "Panel_ValorCarteira");
+        FormRows rows(kit, carteira);
+        rows.Margins(0, 0, 0, 0);
+        rows.Row(QT_TR_NOOP("Valor Carteira"))
+            .Add(Label_ValorCarteira, "Label_ValorCarteira", 120);
+        modalidades->addWidget(carteira);
+        cxGrid_Modalidade =
+            kit.Grid(TS_Modalidade, "cxGrid_Modalidade", TV_Modalidade, "TV_Modalidade", DS_Titulo_Modalidade);
+        const struct {
+            const char *campo, *titulo;
+            int largura;
+        } colunas[] = {
+            {"CODIGO_BANCO_MODALIDADE", QT_TR_NOOP("Banco"), 60},
+            {"MODALIDADE_PAGAMENTO", QT_TR_NOOP("Modalidade"), 80},
+            {"DESCRICAO_MODALIDADE", QT_TR_NOOP("Descrição"), 260},
+            {"VALOR", QT_TR_NOOP("Valor"), 110},
+            {"CODIGO_BANCO_FORNECEDOR", QT_TR_NOOP("Banco Fornecedor"), 110},
+            {"CODIGO_AGENCIA_FORNECEDOR", QT_TR_NOOP("Agencia Fornecedor"), 120},
+            {"DIGITO_AGENCIA_FORNECEDOR", QT_TR_NOOP("Dígito"), 50},
+            {"CONTA_CORRENTE_FORNECEDOR", QT_TR_NOOP("CC Fornecedor"), 110},
+            {"DIGITO_CONTA_FORNECEDOR", QT_TR_NOOP("Dígito"), 50},
+        };
+        for (const auto &c : colunas)
+            kit.Column(TV_Modalidade, QStringLiteral("TV_Modalidade") + QLatin1String(c.campo), c.campo, c.titulo,
+                       c.largura);
+        TV_Modalidade->SetEditing(false);
+        botoes(kit, TS_Modalidade, modalidades,
+               {{&b_adiciona_modalidade, "b_adiciona_modalidade"}, {&b_modifica_modalidade, "b_modifica_modalidade"},
+                {&b_exclui_modalidade, "b_exclui_modalidade"}},
+               {QT_TR_NOOP("Ad&iciona"), QT_TR_NOOP("&Modifica"), QT_TR_NOOP("Excl&ui")});
+        PopupMenu_Modalidade = new QMenu(this);
+        PopupMenu_Modalidade->setObjectName("PopupMenu_Modalidade");
+        Adiciona4 = NewMenuItem(PopupMenu_Modalidade, "Adiciona4", QKeySequence());
+        kit.Caption(Adiciona4, QT_TR_NOOP("Ad&iciona"));
+        Modifica4 = NewMenuItem(PopupMenu_Modalidade, "Modifica4", QKeySequence());
+        kit.Caption(Modifica4, QT_TR_NOOP("&Modifica"));
+        Exclui4 = NewMenuItem(PopupMenu_Modalidade, "Exclui4", QKeySequence());
+        kit.Caption(Exclui4, QT_TR_NOOP("Excl&ui"));
+        SetPopupMenu(cxGrid_Modalidade, PopupMenu_Modalidade);
+        modalidades->addWidget(cxGrid_Modalidade, 1);
     }
 
     // "Ocorrências" and "Hist. Cancelamento Baixa".

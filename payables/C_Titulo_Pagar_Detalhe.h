@@ -158,6 +158,24 @@ public:
     QLabel *Label_TabelaRateio = nullptr;
     orvik::SpeedButton *b_AplicaTabela = nullptr;
 
+    // "Modalidade Pagamento": the title's payment instructions (cached), their
+    // totals and "Valor Carteira".
+    orvik::Query *Q_Titulo_Modalidade = nullptr;
+    orvik::DataSource *DS_Titulo_Modalidade = nullptr;
+    orvik::UpdateSql *UPD_Titulo_Modalidade = nullptr;
+    orvik::Query *Q_Total_Modalidade = nullptr;
+    orvik::DataSource *DS_Total_Modalidade = nullptr;
+    QLabel *Label_ValorCarteira = nullptr;
+    orvik::TcxGrid *cxGrid_Modalidade = nullptr;
+    orvik::TcxGridTableView *TV_Modalidade = nullptr;
+    orvik::SpeedButton *b_adiciona_modalidade = nullptr;
+    orvik::SpeedButton *b_modifica_modalidade = nullptr;
+    orvik::SpeedButton *b_exclui_modalidade = nullptr;
+    QMenu *PopupMenu_Modalidade = nullptr;
+    orvik::MenuItem *Adiciona4 = nullptr;
+    orvik::MenuItem *Modifica4 = nullptr;
+    orvik::MenuItem *Exclui4 = nullptr;
+
     // "Ocorrências" (cached) and "Hist. Cancelamento Baixa".
     orvik::Query *Q_HistoricoOcorrencia = nullptr;
     orvik::DataSource *DS_HistoricoOcorrencia = nullptr;

@@ -33,6 +33,8 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/TituloPagarModalidade.h"
 #include "framework/ui/GridView.h"
 
 #include <QAbstractButton>
@@ -139,6 +141,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget *owner, DataSource *tit
     QObject::connect(TV_Ocorrencia->Site(), &QAbstractItemView::clicked, this,
                      [this](const QModelIndex &) { Guard(this, [&] { TV_OcorrenciaCellClick(TV_Ocorrencia); }); });
     LigaHistorico();
+    LigaModalidades();
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
@@ -147,6 +150,7 @@ TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
     delete F_Titulo_Pagar_Detalhe_Custo;
     delete F_Titulo_Pagar_Detalhe_Ocorrencia;
     delete F_Titulo_Pagar_Detalhe_Anexos;
+    delete F_Titulo_Pagar_Detalhe_Modalidade;
     if (F_Titulo_Pagar_Detalhe == this)
         F_Titulo_Pagar_Detalhe = nullptr;
 }
@@ -205,6 +209,8 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(QObject *Sender)
         F_Titulo_Pagar_Detalhe_Ocorrencia = CreateForm<TF_Titulo_Pagar_Detalhe_Ocorrencia>(this);
     if (!F_Titulo_Pagar_Detalhe_Anexos)
         F_Titulo_Pagar_Detalhe_Anexos = CreateForm<TF_Titulo_Pagar_Detalhe_Anexos>(this);
+    if (!F_Titulo_Pagar_Detalhe_Modalidade)
+        F_Titulo_Pagar_Detalhe_Modalidade = CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(this);
     m_academico = configuracao("utiliza_academico").toInt() == 1;
     std::vector<const char *> captions;
     for (const ItemOrigem &i : kOrigens)
@@ -226,6 +232,25 @@ void TF_Titulo_Pagar_Detalhe::LigaLista(TF_Titulo_Pagar &lista)
     MainTable = &q;
     Cabecalho = std::make_unique<payables::TituloPagarCabecalhoRegras>(q);
     Valores = std::make_unique<payables::TituloPagarValoresRegras>(q);
+    Modalidades = std::make_unique<payables::TituloPagarModalidadeRegras>(*Q_Titulo_Modalidade, *Q_Total_Modalidade, q);
+    Modalidades->Instala();
+    Modalidades->editor.FocaValor = [this] {
+        if (F_Titulo_Pagar_Detalhe_Modalidade && F_Titulo_Pagar_Detalhe_Modalidade->DBEdit_Valor->isVisible() &&
+            F_Titulo_Pagar_Detalhe_Modalidade->DBEdit_Valor->isEnabled())
+            F_Titulo_Pagar_Detalhe_Modalidade->DBEdit_Valor->setFocus();
+    };
+    Modalidades->editor.FocaModalidade = [this] {
+        if (F_Titulo_Pagar_Detalhe_Modalidade && F_Titulo_Pagar_Detalhe_Modalidade->DBEdit_Modalidade->isVisible() &&
+            F_Titulo_Pagar_Detalhe_Modalidade->DBEdit_Modalidade->isEnabled())
+            F_Titulo_Pagar_Detalhe_Modalidade->DBEdit_Modalidade->setFocus();
+    };
+    Modalidades->editor.SetaValorCampoBoleto = [this](bool todos) {
+        if (F_Titulo_Pagar_Detalhe_Modalidade)
+            F_Titulo_Pagar_Detalhe_Modalidade->SetaValorCampoBoleto(todos);
+    };
+    Modalidades->editor.LeiautePagfor = [this] {
+        return F_Titulo_Pagar_Detalhe_Modalidade ? F_Titulo_Pagar_Detalhe_Modalidade->leiaute_pagfor : QString();
+    };
 
     auto foca = [](QWidget *w) {
         return [w] {
@@ -624,6 +649,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *Sender)
     AbreCustos();
     AbreOcorrencias();
     AbreAnexos();
+    AbreModalidades();
     B_AdicionaAnexos->setEnabled(true);
     AbreCancelamentoPagFor();
     AbreNotasEntrada();
@@ -802,9 +828,12 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *Sender)
         HabilitaControles(PageControl1, false);
         habilitaBotoesCusto(false, true, false);
         b_parcela->setEnabled(false);
+        habilita({TS_Modalidade, cxGrid_Modalidade, b_modifica_modalidade}, true);
+        habilita({b_exclui_modalidade}, false);
         if (v_nota_entrada_fechado == 1) {
             habilita({DBEdit_Desconto, DBCombo_TipoDesconto}, false);
         } else {
+            habilita({b_exclui_modalidade}, true);
             somenteLeitura({DBMemo_Observacao, DBMemo_ObservacaoPagFor}, false);
             habilita({DBMemo_Observacao, DBMemo_ObservacaoPagFor, TS_Ocorrencias, cxGrid_Ocorrencia, b_add_ocorrencia,
                       b_del_ocorrencia},
@@ -904,6 +933,8 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(QObject *)
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(QObject *)
 {
+    if (PageControl1->currentWidget() == TS_Modalidade)
+        AbreModalidades();
     if (PageControl1->currentWidget() == TS_Distribuicao) {
         GeraCustoTituloPagar();
         AbreTotalCusto();

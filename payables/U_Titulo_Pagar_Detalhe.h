@@ -22,10 +22,12 @@ class TF_GerarParcelasContasPagar;
 class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_Titulo_Pagar_Detalhe_Ocorrencia;
 class TF_Titulo_Pagar_Detalhe_Anexos;
+class TF_Titulo_Pagar_Detalhe_Modalidade;
 
 namespace payables {
 class TituloPagarCabecalhoRegras;
 class TituloPagarValoresRegras;
+class TituloPagarModalidadeRegras;
 } // namespace payables
 
 class TF_Titulo_Pagar_Detalhe : public TCF_Titulo_Pagar_Detalhe {
@@ -54,9 +56,12 @@ public:
     TF_Titulo_Pagar_Detalhe_Custo *F_Titulo_Pagar_Detalhe_Custo = nullptr;
     TF_Titulo_Pagar_Detalhe_Ocorrencia *F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
     TF_Titulo_Pagar_Detalhe_Anexos *F_Titulo_Pagar_Detalhe_Anexos = nullptr;
+    TF_Titulo_Pagar_Detalhe_Modalidade *F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
 
     std::unique_ptr<payables::TituloPagarCabecalhoRegras> Cabecalho;
     std::unique_ptr<payables::TituloPagarValoresRegras> Valores;
+    // The rules of a new instruction and of its save (bound by LigaLista).
+    std::unique_ptr<payables::TituloPagarModalidadeRegras> Modalidades;
 
     // Binds the editor to its list: the list's title rules call back into the
     // editor, and the header and value rules work on the list's query.
@@ -153,6 +158,20 @@ public:
     // "Im&prime": the report "Histórico Pagamento".
     virtual void B_ImprimeHistoricoClick(QObject *Sender);
 
+    // Payment instructions (U_Titulo_Pagar_Detalhe_Instrucoes.cpp). Reopens the
+    // instructions (recomputing "Valor Carteira") and their totals.
+    void AbreModalidades();
+    // After the instructions opened: "Valor Carteira" = the net value less what
+    // was paid outside instructions and what the instructions cover (rejected
+    // ones freed); written to the title only when it was opened for change.
+    void Q_Titulo_ModalidadeAfterOpen();
+    // The title was opened for change (AtivaOuDesativa 1 and the update right).
+    bool AbertoParaAlteracao() const;
+    // "Ad&iciona", "&Modifica" and "Excl&ui" of the instruction tab (and its menu).
+    virtual void b_adiciona_modalidadeClick(QObject *Sender);
+    virtual void b_modifica_modalidadeClick(QObject *Sender);
+    virtual void b_exclui_modalidadeClick(QObject *Sender);
+
     // Reopens the title's cost lines and their totals.
     void AbreCustos();
     // Reopens the totals: "A Distribuir" shows the title's value while it has no line.
@@ -197,6 +216,7 @@ private:
     TF_Titulo_Pagar *lista() const;
     QVariant chaveTitulo() const;
     void LigaHistorico();
+    void LigaModalidades();
     bool emEdicao() const;
     QString origem() const;
     void habilitaItemOrigem(int indice, bool habilitado);

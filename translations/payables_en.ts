@@ -736,6 +736,34 @@
         <source>Total Pago</source>
         <translation>Total paid</translation>
     </message>
+    <message>
+        <source>Valor Carteira</source>
+        <translation>Portfolio Value</translation>
+    </message>
+    <message>
+        <source>Banco Fornecedor</source>
+        <translation>Supplier Bank</translation>
+    </message>
+    <message>
+        <source>Agencia Fornecedor</source>
+        <translation>Supplier Branch</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>CC Fornecedor</source>
+        <translation>Supplier Account</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Add&amp;ition</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>Del&amp;ete</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Titulo_Pagar_Detalhe_Custo</name>
@@ -1817,6 +1845,196 @@ title value ( %2 )!</translation>
     <message>
         <source>Liquidado</source>
         <translation>Settled</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_Detalhe_Modalidade</name>
+    <message>
+        <source>Modalidade de Pagamento</source>
+        <translation>Payment Form</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar Fornecedor</source>
+        <translation>&amp;Update Supplier</translation>
+    </message>
+    <message>
+        <source>Atualizar dados de conta corrente no cadastro do fornecedor</source>
+        <translation>Update the bank account data in the supplier register</translation>
+    </message>
+    <message>
+        <source>&amp;Leitor</source>
+        <translation>&amp;Reader</translation>
+    </message>
+    <message>
+        <source>Possibilita configurar o Dispositivo Óptico (Leitor CodBar)</source>
+        <translation>Sets up the optical device (barcode reader)</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Search Bank</translation>
+    </message>
+    <message>
+        <source>Cadastrar Bancos</source>
+        <translation>Register Banks</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Modalidade</source>
+        <translation>Payment Form</translation>
+    </message>
+    <message>
+        <source>Banco do Brasil</source>
+        <translation>Banco do Brasil</translation>
+    </message>
+    <message>
+        <source>Santander</source>
+        <translation>Santander</translation>
+    </message>
+    <message>
+        <source>Banrisul</source>
+        <translation>Banrisul</translation>
+    </message>
+    <message>
+        <source>Bradesco</source>
+        <translation>Bradesco</translation>
+    </message>
+    <message>
+        <source>Itaú</source>
+        <translation>Itaú</translation>
+    </message>
+    <message>
+        <source>Banco Real</source>
+        <translation>Banco Real</translation>
+    </message>
+    <message>
+        <source>HSBC</source>
+        <translation>HSBC</translation>
+    </message>
+    <message>
+        <source>Unibanco</source>
+        <translation>Unibanco</translation>
+    </message>
+    <message>
+        <source>Safra</source>
+        <translation>Safra</translation>
+    </message>
+    <message>
+        <source>Sofisa</source>
+        <translation>Sofisa</translation>
+    </message>
+    <message>
+        <source>CitiBank</source>
+        <translation>CitiBank</translation>
+    </message>
+    <message>
+        <source>SICOOB</source>
+        <translation>SICOOB</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
+    <message>
+        <source>Banco não Localizado! Por favor, verifique!</source>
+        <translation>Bank not found! Please check.</translation>
+    </message>
+    <message>
+        <source>CNPJ do Favorecido inválido !</source>
+        <translation>Invalid beneficiary CNPJ!</translation>
+    </message>
+    <message>
+        <source>CPF do Favorecido inválido !</source>
+        <translation>Invalid beneficiary CPF!</translation>
+    </message>
+    <message>
+        <source>O tipo de chave está marcado, necessário informar a chave pix.</source>
+        <translation>The key type is set; the PIX key is required.</translation>
+    </message>
+    <message>
+        <source>O padrão do Tipo Chave E-mail está incorreto&#xd;
+Favor verificar.</source>
+        <translation>The e-mail key format is wrong&#xd;
+Please check.</translation>
+    </message>
+    <message>
+        <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!&#xd;
+Favor verificar.</source>
+        <translation>A CPF/CNPJ key must have 11 or 14 characters!&#xd;
+Please check.</translation>
+    </message>
+    <message>
+        <source>Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 45.&#xd;
+Favor Verificar!</source>
+        <translation>The fields Key Type, PIX Key, Account Type and Service Type are required for payment form 45.&#xd;
+Please check!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.&#xd;
+Favor Verificar!</source>
+        <translation>The fields Key Type, PIX Key and Service Type are required for payment form 45.&#xd;
+Please check!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.&#xd;
+Favor Verificar!</source>
+        <translation>The fields PIX QR code, Account Type and Service Type are required for payment form 47.&#xd;
+Please check!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.&#xd;
+Favor Verificar!</source>
+        <translation>The fields PIX QR code and Service Type are required for payment form 47.&#xd;
+Please check!</translation>
+    </message>
+    <message>
+        <source>O valor a pagar não pode ser maior que o valor do título!</source>
+        <translation>The amount to pay cannot exceed the title value!</translation>
+    </message>
+    <message>
+        <source>Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!</source>
+        <translation>Attention! The open value of the title differs from the value in the boleto's typeable line. Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Conta Corrente informada(</source>
+        <translation>Attention! The account entered(</translation>
+    </message>
+    <message>
+        <source>) possui caracteres especiais. Verifique o cadastro de Entidades!</source>
+        <translation>) has special characters. Check the entity register!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Banco! </source>
+        <translation>The bank is required! </translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.</source>
+        <translation>Attention! The barcode is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.</source>
+        <translation>Attention! The due date is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.</source>
+        <translation>Attention! The payment date is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco</source>
+        <translation>Attention! This payment form is only allowed between accounts of the same bank</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes</source>
+        <translation>Attention! This payment form is only allowed between accounts of different banks</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.</source>
+        <translation>Attention! This payment form is only allowed between accounts of bank 409-Unibanco!.</translation>
     </message>
 </context>
 </TS>

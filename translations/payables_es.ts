@@ -736,6 +736,34 @@
         <source>Total Pago</source>
         <translation>Total pagado</translation>
     </message>
+    <message>
+        <source>Valor Carteira</source>
+        <translation>Valor Cartera</translation>
+    </message>
+    <message>
+        <source>Banco Fornecedor</source>
+        <translation>Banco Proveedor</translation>
+    </message>
+    <message>
+        <source>Agencia Fornecedor</source>
+        <translation>Agencia Proveedor</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Dígito</translation>
+    </message>
+    <message>
+        <source>CC Fornecedor</source>
+        <translation>CC Proveedor</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Ag&amp;rega</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>Eli&amp;mina</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Titulo_Pagar_Detalhe_Custo</name>
@@ -1817,6 +1845,196 @@ valor del título ( %2 )!</translation>
     <message>
         <source>Liquidado</source>
         <translation>Liquidado</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Pagar_Detalhe_Modalidade</name>
+    <message>
+        <source>Modalidade de Pagamento</source>
+        <translation>Modalidad de Pago</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar Fornecedor</source>
+        <translation>&amp;Actualizar Proveedor</translation>
+    </message>
+    <message>
+        <source>Atualizar dados de conta corrente no cadastro do fornecedor</source>
+        <translation>Actualizar los datos de cuenta corriente en el registro del proveedor</translation>
+    </message>
+    <message>
+        <source>&amp;Leitor</source>
+        <translation>&amp;Lector</translation>
+    </message>
+    <message>
+        <source>Possibilita configurar o Dispositivo Óptico (Leitor CodBar)</source>
+        <translation>Permite configurar el dispositivo óptico (lector de código de barras)</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Buscar Banco</translation>
+    </message>
+    <message>
+        <source>Cadastrar Bancos</source>
+        <translation>Registrar Bancos</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Modalidade</source>
+        <translation>Modalidad</translation>
+    </message>
+    <message>
+        <source>Banco do Brasil</source>
+        <translation>Banco do Brasil</translation>
+    </message>
+    <message>
+        <source>Santander</source>
+        <translation>Santander</translation>
+    </message>
+    <message>
+        <source>Banrisul</source>
+        <translation>Banrisul</translation>
+    </message>
+    <message>
+        <source>Bradesco</source>
+        <translation>Bradesco</translation>
+    </message>
+    <message>
+        <source>Itaú</source>
+        <translation>Itaú</translation>
+    </message>
+    <message>
+        <source>Banco Real</source>
+        <translation>Banco Real</translation>
+    </message>
+    <message>
+        <source>HSBC</source>
+        <translation>HSBC</translation>
+    </message>
+    <message>
+        <source>Unibanco</source>
+        <translation>Unibanco</translation>
+    </message>
+    <message>
+        <source>Safra</source>
+        <translation>Safra</translation>
+    </message>
+    <message>
+        <source>Sofisa</source>
+        <translation>Sofisa</translation>
+    </message>
+    <message>
+        <source>CitiBank</source>
+        <translation>CitiBank</translation>
+    </message>
+    <message>
+        <source>SICOOB</source>
+        <translation>SICOOB</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
+    <message>
+        <source>Banco não Localizado! Por favor, verifique!</source>
+        <translation>¡Banco no localizado! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>CNPJ do Favorecido inválido !</source>
+        <translation>¡CNPJ del beneficiario inválido!</translation>
+    </message>
+    <message>
+        <source>CPF do Favorecido inválido !</source>
+        <translation>¡CPF del beneficiario inválido!</translation>
+    </message>
+    <message>
+        <source>O tipo de chave está marcado, necessário informar a chave pix.</source>
+        <translation>El tipo de clave está marcado; es necesario informar la clave PIX.</translation>
+    </message>
+    <message>
+        <source>O padrão do Tipo Chave E-mail está incorreto&#xd;
+Favor verificar.</source>
+        <translation>El formato del tipo de clave e-mail es incorrecto&#xd;
+Favor verificar.</translation>
+    </message>
+    <message>
+        <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!&#xd;
+Favor verificar.</source>
+        <translation>¡La clave CPF/CNPJ debe tener 11 o 14 caracteres!&#xd;
+Favor verificar.</translation>
+    </message>
+    <message>
+        <source>Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 45.&#xd;
+Favor Verificar!</source>
+        <translation>Los campos: Tipo de Clave, Clave Pix, Tipo de Cuenta y Tipo de servicio son obligatorios para la modalidad 45.&#xd;
+¡Favor verificar!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.&#xd;
+Favor Verificar!</source>
+        <translation>Los campos: Tipo de Clave, Clave Pix y Tipo de servicio son obligatorios para la modalidad 45.&#xd;
+¡Favor verificar!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.&#xd;
+Favor Verificar!</source>
+        <translation>Los campos: Pix QR-CODE, Tipo de Cuenta y Tipo de servicio son obligatorios para la modalidad 47.&#xd;
+¡Favor verificar!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.&#xd;
+Favor Verificar!</source>
+        <translation>Los campos: Pix QR-CODE y Tipo de servicio son obligatorios para la modalidad 47.&#xd;
+¡Favor verificar!</translation>
+    </message>
+    <message>
+        <source>O valor a pagar não pode ser maior que o valor do título!</source>
+        <translation>¡El valor a pagar no puede ser mayor que el valor del título!</translation>
+    </message>
+    <message>
+        <source>Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!</source>
+        <translation>¡Atención! El valor abierto del título es diferente del valor de la línea digitable del boleto. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Conta Corrente informada(</source>
+        <translation>¡Atención! La cuenta corriente informada(</translation>
+    </message>
+    <message>
+        <source>) possui caracteres especiais. Verifique o cadastro de Entidades!</source>
+        <translation>) tiene caracteres especiales. ¡Verifique el registro de Entidades!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Banco! </source>
+        <translation>¡Es necesario informar el banco! </translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.</source>
+        <translation>¡Atención! Es obligatorio completar el código de barras. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.</source>
+        <translation>¡Atención! Es obligatorio completar la fecha de vencimiento. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.</source>
+        <translation>¡Atención! Es obligatorio completar la fecha de pago. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco</source>
+        <translation>¡Atención! Esta modalidad de pago solo se permite entre cuentas del mismo banco</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes</source>
+        <translation>¡Atención! Esta modalidad de pago solo se permite entre cuentas de bancos diferentes</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.</source>
+        <translation>¡Atención! Esta modalidad de pago solo se permite entre cuentas del banco 409-Unibanco.</translation>
     </message>
 </context>
 </TS>

@@ -15,9 +15,20 @@ INSERT INTO orvik_fin.parametros (codigo_empresa, altera_titulo_pagar, dias_mini
   (1, 0, 3, 365, 1), (2, 1, 0, 0, NULL);
 INSERT INTO orvik_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', 5);
 
-INSERT INTO orvik_fin.banco (codigo_banco, descricao, nome) VALUES
-  (1, 'Banco do Brasil S.A.', 'Banco do Brasil'), (237, 'Banco Bradesco S.A.', 'Bradesco'),
-  (341, 'Itaú Unibanco S.A.', 'Itaú');
+INSERT INTO orvik_fin.banco (codigo_banco, descricao, nome, remessa_pagamento_eletronico, leiaute_pagfor) VALUES
+  (1, 'Banco do Brasil S.A.', 'Banco do Brasil', 'CNAB 240', 'CNAB 240'),
+  (237, 'Banco Bradesco S.A.', 'Bradesco', 'PAGFOR', 'PAGFOR'),
+  (341, 'Itaú Unibanco S.A.', 'Itaú', 'CNAB 240', 'CNAB 240'),
+  (33, 'Banco Santander (Brasil) S.A.', 'Santander', 'CNAB 240', 'CNAB 240'),
+  (41, 'Banco do Estado do Rio Grande do Sul S.A.', 'Banrisul', 'CNAB 240', 'CNAB 240'),
+  (356, 'Banco Real S.A.', 'Banco Real', 'CNAB 240', 'CNAB 240'),
+  (399, 'HSBC Bank Brasil S.A.', 'HSBC', 'CNAB 240', 'CNAB 240'),
+  (409, 'Unibanco S.A.', 'Unibanco', 'CNAB 240', 'CNAB 240'),
+  (422, 'Banco Safra S.A.', 'Safra', 'CNAB 240', 'CNAB 240'),
+  (637, 'Banco Sofisa S.A.', 'Sofisa', 'CNAB 240', 'CNAB 240'),
+  (745, 'Banco Citibank S.A.', 'CitiBank', 'CNAB 240', 'CNAB 240'),
+  (756, 'Banco Cooperativo Sicoob S.A.', 'SICOOB', 'CNAB 240', 'CNAB 240'),
+  (104, 'Caixa Econômica Federal', 'Caixa', NULL, NULL);
 INSERT INTO orvik_fin.agencia (codigo_banco, codigo_agencia, digito, nome) VALUES
   (1, '2901', '7', 'Campo Grande Centro'), (237, '0455', '1', 'Dourados');
 INSERT INTO orvik_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_conta, digito,
@@ -132,3 +143,19 @@ ALTER SEQUENCE orvik_fin.sq_conversao_titulo_pagar RESTART WITH 2;
 INSERT INTO orvik_fin.item_conversao_pagar (id_conversao_titulo_pagar, sequencial_titulo_pagar, tipo, valor) VALUES
   (1, 5008, 'O', 7200.00), (1, 5010, 'D', 3600.00), (1, 5011, 'D', 3600.00);
 ALTER SEQUENCE orvik_fin.sq_titulo_pagar RESTART WITH 5012;
+-- The maintenance expense is paid through two instructions: a credit to Pantanal's account at
+-- Bradesco and a PIX at Itaú; the rest stays in the portfolio.
+UPDATE orvik_mat.fornecedor SET codigo_banco = 237, codigo_agencia = '0455', digito_agencia = '1',
+       conta_corrente_fornecedor = '77120', digito_conta_corrente = '3', tipo_conta = '1', tipo_chave = '02',
+       chave_pix = 'FINANCEIRO@PANTANALINSUMOS.COM.BR' WHERE codigo_fornecedor = 1002;
+INSERT INTO orvik_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,
+       codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, valor, codigo_indice, tipo_conta,
+       razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido, codigo_banco_fornecedor,
+       codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor,
+       tipo_chave, chave_pix, finalidade_doc) VALUES
+  (1, 5004, 237, '01', 'Crédito Conta Corrente', 2000.00, 1, '1', 'Laticínios e Insumos Pantanal Ltda', 'J',
+   '07654321000144', 237, '0455', '1', '77120', '3', NULL, NULL, NULL),
+  (2, 5004, 341, '45', 'Transferências via PIX', 1500.00, 1, '01', 'Laticínios e Insumos Pantanal Ltda', 'J',
+   '07654321000144', NULL, NULL, NULL, NULL, NULL, '02', 'FINANCEIRO@PANTANALINSUMOS.COM.BR', '20');
+ALTER SEQUENCE orvik_fin.sq_titulo_pagar_modalidade RESTART WITH 3;
+UPDATE orvik_fin.titulo_pagar SET valor_carteira = 350.00 WHERE sequencial_titulo_pagar = 5004;

@@ -93,6 +93,8 @@ CREATE TABLE orvik.config_orvik (
   recibo_titulo_pagar           numeric(1) DEFAULT 0,
   -- layout of the payables' payment receipts: 'LAYOUT_B' to 'LAYOUT_F', else layout A
   imprime_recibo_pagar          varchar(20),
+  -- 1: a payment instruction's beneficiary must carry a valid CPF or CNPJ
+  validar_cnpj_cpf              numeric(1) DEFAULT 0,
   -- incoming notes (the invoicing profile is calculo_faturamento): shown
   -- fields, INAC other-tax generation, total taken net of the header values,
   -- PIS/COFINS data required unless "METODO_A", print routine of service notes

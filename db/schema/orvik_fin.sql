@@ -147,7 +147,11 @@ CREATE TABLE orvik_fin.banco (
   banco_correspondente       numeric(1) DEFAULT 0,
   -- boletos: 'B' (or null) nosso números per bank, 'C' per account; the bank's last one
   tipo_numeracao_boleto      varchar(1) DEFAULT 'B',
-  numero_boleto              numeric(20) DEFAULT 0
+  numero_boleto              numeric(20) DEFAULT 0,
+  -- electronic payment: the remittance kind (null: the bank takes no instructions)
+  -- and the layout ('CNAB 240' picks Bradesco's second layout)
+  remessa_pagamento_eletronico varchar(20),
+  leiaute_pagfor             varchar(20)
 );
 
 -- Bank branches.
@@ -234,7 +238,8 @@ CREATE TABLE orvik_fin.conta_corrente_entidade (
   digito_conta                varchar(2),
   -- 'J' company, 'F' person
   tipo_pessoa_favorecido      varchar(1),
-  cnpj_cpf_favorecido         varchar(20)
+  cnpj_cpf_favorecido         varchar(20),
+  ativa                       numeric(1) DEFAULT 1
 );
 CREATE INDEX conta_corrente_entidade_entidade ON orvik_fin.conta_corrente_entidade (id_entidade, id_entidade_favorecido);
 
@@ -405,8 +410,83 @@ CREATE TABLE orvik_fin.titulo_pagar_modalidade (
   sequencial_titulo_pagar     numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
   codigo_banco                numeric(4) REFERENCES orvik_fin.banco,
   modalidade_pagamento        varchar(3),
-  descricao                   varchar(100),
-  valor                       numeric(15,2) DEFAULT 0
+  descricao_modalidade        varchar(100),
+  valor                       numeric(15,2) DEFAULT 0,
+  -- the paying bank (flagged for electronic payment); CODIGO_BANCO is the remittance's bank
+  codigo_banco_modalidade     numeric(4) REFERENCES orvik_fin.banco,
+  codigo_empresa_local        numeric(4),
+  codigo_filial               varchar(3),
+  codigo_compensacao          varchar(3),
+  finalidade_doc              varchar(5),
+  finalidade_ted              varchar(5),
+  comp_tipo_servico           varchar(5),
+  indicativo_forma_pagamento  varchar(2),
+  tipo_documento              varchar(2),
+  campo_livre                 varchar(25),
+  instrucao                   varchar(40),
+  hora_consulta_saldo         varchar(5),
+  carteira                    varchar(3),
+  codigo_indice               numeric(6),
+  -- beneficiary and its account ('F' person, 'J' company)
+  razao_social_favorecido     varchar(100),
+  tipo_pessoa_favorecido      varchar(1),
+  cnpj_cpf_favorecido         varchar(20),
+  codigo_banco_fornecedor     numeric(4),
+  codigo_agencia_fornecedor   varchar(10),
+  digito_agencia_fornecedor   varchar(2),
+  conta_corrente_fornecedor   varchar(20),
+  digito_conta_fornecedor     varchar(2),
+  -- '01' current, '02' payment, '03' savings account
+  tipo_conta                  varchar(2),
+  -- PIX: '01' phone, '02' e-mail, '03' CPF/CNPJ, '04' random key, '05' bank data
+  tipo_chave                  varchar(2),
+  chave_pix                   varchar(100),
+  pix_qrcode                  varchar(500),
+  -- boleto, decoded by the bar-code type's field map
+  codigo_barra_boleto         varchar(44),
+  linha_digitavel_boleto      varchar(48),
+  id_tipo_codbar              numeric(10),
+  valor_documento             numeric(15,2),
+  fator_vencimento            varchar(4),
+  digito_codigo_barra         varchar(1),
+  nosso_numero                varchar(20),
+  moeda                       varchar(2),
+  data_vencimento_boleto      date,
+  data_pagamento_boleto       date,
+  codigo_rastreamento         varchar(25),
+  reconhecimento_divida       varchar(1),
+  codigo_motivo_alegacao      varchar(3),
+  razao_social_pagador        varchar(100),
+  tipo_pessoa_pagador         varchar(1),
+  cnpj_cpf_pagador            varchar(20),
+  razao_social_sacador        varchar(100),
+  tipo_pessoa_sacador         varchar(1),
+  cnpj_cpf_sacador            varchar(20),
+  -- taxes
+  tipo_contribuinte           varchar(2),
+  id_contribuinte             varchar(20),
+  nome_contribuinte           varchar(100),
+  codigo_receita_tributo      varchar(10),
+  numero_referencia_tributo   varchar(20),
+  id_parametro_pagamento_inss numeric(10),
+  codigo_divida_ativa         varchar(20),
+  inscricao_estadual          varchar(20),
+  numero_parcela_notificacao  varchar(20),
+  exercicio                   varchar(10),
+  renavam                     varchar(15),
+  novo_renavam                varchar(15),
+  unidade_federativa          varchar(2),
+  codigo_municipio            varchar(10),
+  placa                       varchar(10),
+  valor_receita_bruta_acumulada numeric(15,2) DEFAULT 0,
+  valor_honorario             numeric(15,2),
+  valor_outras_entidades      numeric(15,2) DEFAULT 0,
+  pagamento_fgts              numeric(1) DEFAULT 0,
+  id_fgts                     varchar(20),
+  numero_lacre_conect_social  varchar(15),
+  digito_lacre_conect_social  varchar(2),
+  -- remark of the Santander tab, read with the row
+  observacao_pagfor           varchar(500)
 );
 CREATE INDEX titulo_pagar_modalidade_titulo ON orvik_fin.titulo_pagar_modalidade (sequencial_titulo_pagar);
 
@@ -644,7 +724,10 @@ CREATE TABLE orvik_fin.item_pagamento_eletronico (
   sequencial_titulo_pagar       numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE RESTRICT,
   codigo_banco                  numeric(4),
   data_envio                    timestamp(0),
-  retorno                       varchar(10)
+  -- 'E' sent, 'O' OK, 'R' rejected, 'F' finished
+  retorno                       varchar(10),
+  id_titulo_pagar_modalidade    numeric(12) REFERENCES orvik_fin.titulo_pagar_modalidade ON DELETE SET NULL,
+  sequencial_pagamento          numeric(12) REFERENCES orvik_fin.pagamento_eletronico
 );
 CREATE INDEX item_pagamento_eletronico_titulo ON orvik_fin.item_pagamento_eletronico (sequencial_titulo_pagar);
 

@@ -88,7 +88,11 @@ CREATE TABLE orvik_mat.fornecedor (
   codigo_agencia     varchar(10),
   digito_agencia     varchar(2),
   conta_corrente_fornecedor varchar(20),
-  digito_conta_corrente     varchar(2)
+  digito_conta_corrente     varchar(2),
+  -- '1' current, '2' payment account; the PIX key of its payment instructions
+  tipo_conta         varchar(2),
+  tipo_chave         varchar(2),
+  chave_pix          varchar(100)
 );
 CREATE INDEX fornecedor_entidade ON orvik_mat.fornecedor (id_entidade);
 

@@ -39,3 +39,10 @@ CREATE UNIQUE INDEX funcionario_username ON orvik_rh.funcionario (username);
 CREATE VIEW orvik_rh.v_funcionario_ativo AS
   SELECT id_funcionario, id_entidade, nome, username, situacao, permite_valor_adicional_frete
   FROM orvik_rh.funcionario WHERE situacao = 'A';
+
+-- Social-security payment codes (GPS) of the payment instructions' tax pages.
+CREATE TABLE orvik_rh.parametro_pagamento_inss (
+  id_parametro_pagamento_inss  numeric(10) PRIMARY KEY,
+  codigo                       numeric(6) NOT NULL,
+  descricao                    varchar(1000)
+);

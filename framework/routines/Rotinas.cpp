@@ -304,6 +304,52 @@ int DigitoModulo(const QString &Numero, int Modulo)
     return 0;
 }
 
+namespace {
+
+// The document's digits when it has exactly `tamanho` of them and only the
+// usual separators besides; empty otherwise.
+QString digitosDocumento(const QString &documento, int tamanho)
+{
+    QString d;
+    for (QChar c : documento) {
+        if (c.isDigit() && c.unicode() < 128)
+            d += c;
+        else if (c != u'.' && c != u'-' && c != u'/' && c != u' ')
+            return {};
+    }
+    if (d.size() != tamanho || d.count(d[0]) == tamanho)
+        return {};
+    return d;
+}
+
+// Weights 2 upwards from the right (reset to 2 after `pesoMaximo`); 0 for a remainder below 2.
+QChar digitoDocumento(const QString &numero, int pesoMaximo)
+{
+    int sum = 0, weight = 2;
+    for (qsizetype i = numero.size() - 1; i >= 0; --i) {
+        sum += numero[i].digitValue() * weight;
+        weight = weight < pesoMaximo ? weight + 1 : 2;
+    }
+    const int r = sum % 11;
+    return QChar(u'0' + (r < 2 ? 0 : 11 - r));
+}
+
+bool documentoValido(const QString &documento, int tamanho, int pesoMaximo)
+{
+    const QString d = digitosDocumento(documento, tamanho);
+    if (d.isEmpty())
+        return false;
+    const QString base = d.left(tamanho - 2);
+    const QChar primeiro = digitoDocumento(base, pesoMaximo);
+    return d[tamanho - 2] == primeiro && d[tamanho - 1] == digitoDocumento(base + primeiro, pesoMaximo);
+}
+
+} // namespace
+
+bool CPFValido(const QString &Documento) { return documentoValido(Documento, 11, 11); }
+
+bool CNPJValido(const QString &Documento) { return documentoValido(Documento, 14, 9); }
+
 QByteArray Sha1Texto(const QString &Texto)
 {
     return QCryptographicHash::hash(Texto.toUtf8(), QCryptographicHash::Sha1);

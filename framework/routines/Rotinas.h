@@ -65,6 +65,11 @@ QString DigitoModulo11Peso7(const QString &Numero);
 QString DigitoModulo11(const QString &Numero, int PesoMaximo, bool RestoPuro);
 // Modulo 10 (weights 2,1) or 11 (weights 2..9); non-digits are skipped; 0 for another modulus.
 int DigitoModulo(const QString &Numero, int Modulo);
+// A CPF (11 digits) or CNPJ (14 digits) whose two check digits match. Points,
+// slash, hyphen and spaces are ignored; any other character, another count of
+// digits or a number of one repeated digit is not valid.
+bool CPFValido(const QString &Documento);
+bool CNPJValido(const QString &Documento);
 
 // Digest and encoding ---------------------------------------------------------
 

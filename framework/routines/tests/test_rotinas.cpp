@@ -233,6 +233,34 @@ TEST(Rotinas, TypeableLineFieldDigits)
     }
 }
 
+TEST(Rotinas, CpfAndCnpjCheckDigits)
+{
+    struct Caso {
+        const char *documento;
+        bool cpf, cnpj;
+    } const casos[] = {
+        {"52998224725", true, false},
+        {"529.982.247-25", true, false},
+        {"529.982.247-24", false, false},  // second digit
+        {"529.982.247-15", false, false},  // first digit
+        {"5299822472", false, false},      // ten digits
+        {"529982247250", false, false},
+        {"11111111111", false, false},     // one repeated digit passes the sums
+        {"529a8224725", false, false},
+        {"11.222.333/0001-81", false, true},
+        {"11222333000181", false, true},
+        {"11.222.333/0001-82", false, false},
+        {"11.222.333/0001-71", false, false},
+        {"00000000000000", false, false},
+        {"", false, false},
+        {"   ", false, false},
+    };
+    for (const Caso &c : casos) {
+        EXPECT_EQ(CPFValido(QString::fromLatin1(c.documento)), c.cpf) << c.documento;
+        EXPECT_EQ(CNPJValido(QString::fromLatin1(c.documento)), c.cnpj) << c.documento;
+    }
+}
+
 TEST(Rotinas, Modulo11Digits)
 {
     expectTable({

@@ -1,0 +1,64 @@
+#pragma once
+// The payment instructions of a payable title (ORVIK_FIN.TITULO_PAGAR_MODALIDADE):
+// the title editor's instruction query with its beneficiary-account fallbacks
+// and totals, and the rules of a new instruction and of its save. The rules
+// act on the instruction query's current row; what they need of the
+// instruction editor (focus, boleto fields, the bank's layout) comes through
+// `Editor`.
+#include <QStringList>
+#include <functional>
+
+namespace orvik {
+class Query;
+}
+
+namespace payables {
+
+// Q_Titulo_Modalidade (parameter SEQUENCIAL_TITULO_PAGAR) and Q_Total_Modalidade.
+QString SqlTituloModalidade();
+QString SqlTotalModalidade();
+// The columns the instruction query writes besides its key.
+const QStringList &ColunasModalidade();
+
+// Money compared against a title: rounded to cents, a half to the even neighbour.
+double Centavos(double valor);
+
+class TituloPagarModalidadeRegras {
+public:
+    struct Editor {
+        std::function<void()> FocaValor;             // the sum exceeds the title
+        std::function<void()> FocaModalidade;        // the boleto's value fits no value of the title
+        std::function<void(bool)> SetaValorCampoBoleto;  // the boleto field grid into the row
+        std::function<QString()> LeiautePagfor;      // the paying bank's layout
+    };
+
+    // `titulos`: the list's title query, on the title being edited.
+    TituloPagarModalidadeRegras(orvik::Query &instrucoes, orvik::Query &totais, orvik::Query &titulos);
+
+    // Binds the new-row and before-post rules to the instruction query.
+    void Instala();
+
+    // A new instruction: key, defaults, the value still uncovered, the supplier's account type.
+    void NovaInstrucao();
+    // The checks before an instruction is stored, in order; a refusal shows its
+    // message and aborts.
+    void AntesDeGravar();
+    // With "validar_cnpj_cpf" 1: the beneficiary's CPF or CNPJ by its person type.
+    void ValidaFavorecido();
+    // The PIX checks of payment forms 45 and 47 for paying bank 237 or 341.
+    void ValidaPix(int banco);
+
+    // Reopens the totals; zeros when the title has no instruction.
+    void AbreTotais();
+    double ValorTotal() const;       // launched less rejected
+    double ValorBaixado() const;     // instructions with a payment
+
+    Editor editor;
+
+private:
+    orvik::Query &m_instrucoes;
+    orvik::Query &m_totais;
+    orvik::Query &m_titulos;
+};
+
+} // namespace payables

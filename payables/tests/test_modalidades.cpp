@@ -1,0 +1,278 @@
+// Payment instructions of a title: "Valor Carteira", a new instruction's
+// value, the checks before an instruction is stored and the paying bank's tab.
+#include "EditorTituloFixture.h"
+
+#include "framework/routines/Rotinas.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include <QLabel>
+
+using namespace orvik;
+using payables::testing::EditorTituloTest;
+using payables::testing::naoGrava;
+using payables::testing::usuario;
+
+namespace {
+
+class ModalidadesTest : public EditorTituloTest {
+protected:
+    void SetUp() override
+    {
+        EditorTituloTest::SetUp();
+        exec(R"SQL(
+INSERT INTO orvik_fin.banco (codigo_banco, descricao, nome, remessa_pagamento_eletronico, leiaute_pagfor) VALUES
+  (1, 'Banco do Brasil', 'BB', 'CNAB', 'CNAB 240'), (33, 'Santander', 'Santander', 'CNAB', 'CNAB 240'),
+  (237, 'Bradesco', 'Bradesco', 'PAGFOR', 'PAGFOR'), (341, 'Itaú', 'Itaú', 'CNAB', 'CNAB 240'),
+  (399, 'HSBC', 'HSBC', 'CNAB', 'CNAB 240'), (409, 'Unibanco', 'Unibanco', 'CNAB', 'CNAB 240'),
+  (756, 'Sicoob', 'Sicoob', 'CNAB', 'CNAB 240'), (104, 'Caixa', 'Caixa', NULL, 'CNAB 240');
+)SQL");
+    }
+
+    // An instruction of `titulo` with `colunas` ("col, col" / "val, val").
+    void instrucao(int id, int titulo, const QString &colunas, const QString &valores)
+    {
+        exec(QStringLiteral("INSERT INTO orvik_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                            "sequencial_titulo_pagar, %1) VALUES (%2, %3, %4)")
+                 .arg(colunas)
+                 .arg(id)
+                 .arg(titulo)
+                 .arg(valores));
+    }
+
+    QString carteira(int titulo)
+    {
+        return scalar(QStringLiteral("SELECT valor_carteira FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                          .arg(titulo));
+    }
+
+    // "&Modifica" on instruction `id`, `acao` in the instruction editor, then "&Grava".
+    void grava(TF_Titulo_Pagar_Detalhe &e, int id, const std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade &)> &acao)
+    {
+        ASSERT_TRUE(e.Q_Titulo_Modalidade->Locate("ID_TITULO_PAGAR_MODALIDADE", id));
+        ModalScript dialogo;
+        dialogo.then([&](QDialog &d) {
+            auto &m = static_cast<TF_Titulo_Pagar_Detalhe_Modalidade &>(d);
+            acao(m);
+            usuario([&] { m.B_Grava->Click(); });
+            if (m.isVisible())
+                m.done(mrCancel);
+        });
+        usuario([&] { e.b_modifica_modalidade->Click(); });
+        EXPECT_EQ(dialogo.pendingHooks(), 0);
+    }
+};
+
+TEST_F(ModalidadesTest, ValorCarteiraIsWhatNoInstructionCovers)
+{
+    Titulo(400, 2, 11, "M-1", hoje.addDays(10), "valor = 1000");
+    Titulo(401, 2, 11, "M-2", hoje.addDays(10), "valor = 1000");
+    instrucao(1, 401, "codigo_banco_modalidade, valor", "1, 1000");
+    // Rejected once, and another rejected twice: each frees its value once.
+    Titulo(402, 2, 11, "M-3", hoje.addDays(10), "valor = 1000");
+    instrucao(2, 402, "codigo_banco_modalidade, valor", "1, 600");
+    instrucao(3, 402, "codigo_banco_modalidade, valor", "1, 400");
+    exec("INSERT INTO orvik_fin.item_pagamento_eletronico (sequencial_titulo_pagar, id_titulo_pagar_modalidade, retorno) "
+         "VALUES (402, 2, 'R'), (402, 2, 'R'), (402, 3, 'O')");
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    struct Caso {
+        int titulo;
+        const char *mostra, *gravado;
+        bool adiciona;
+    } const casos[] = {
+        {400, "1.000,00", "1000.00", true},
+        {401, "0,00", "0.00", false},
+        {402, "600,00", "600.00", true},
+    };
+    for (const Caso &c : casos)
+        altera(c.titulo, [&](TF_Titulo_Pagar_Detalhe &e) {
+            EXPECT_EQ(e.Label_ValorCarteira->text().toStdString(), c.mostra) << c.titulo;
+            EXPECT_EQ(e.b_adiciona_modalidade->isEnabled(), c.adiciona) << c.titulo;
+            EXPECT_EQ(carteira(c.titulo).toStdString(), c.gravado) << c.titulo;
+        });
+}
+
+TEST_F(ModalidadesTest, AViewedTitleShowsValorCarteiraAndWritesNothing)
+{
+    // Company 1 does not let approved titles change: the title opens for viewing.
+    Titulo(410, 1, 11, "V-1", hoje.addDays(10), "valor = 700, situacao_aprovacao = 'A'");
+    exec("INSERT INTO orvik_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, tipo, usuario) VALUES "
+         "(410, 'A', 'gerente')");
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    altera(410, [&](TF_Titulo_Pagar_Detalhe &e) {
+        EXPECT_EQ(e.AtivaOuDesativa, 0);
+        EXPECT_EQ(e.Label_ValorCarteira->text().toStdString(), "700,00");
+    });
+    EXPECT_EQ(carteira(410).toStdString(), "0.00");
+}
+
+TEST_F(ModalidadesTest, ANewInstructionStartsWithWhatIsLeftAndTheSumMayNotExceedTheTitle)
+{
+    Titulo(420, 2, 11, "S-1", hoje.addDays(10), "valor = 1000");
+    instrucao(10, 420, "codigo_banco_modalidade, modalidade_pagamento, valor", "1, '01', 500");
+    instrucao(11, 420, "codigo_banco_modalidade, modalidade_pagamento, valor", "1, '01', 400");
+    exec("UPDATE orvik_mat.fornecedor SET tipo_conta = '2', codigo_banco = 341, codigo_agencia = '0123', "
+         "conta_corrente_fornecedor = '4567' WHERE codigo_fornecedor = 100");
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    altera(420, [&](TF_Titulo_Pagar_Detalhe &e) {
+        e.PageControl1->setCurrentWidget(e.TS_Modalidade);
+        EXPECT_EQ(e.Label_ValorCarteira->text().toStdString(), "100,00");
+        // The new row: 1,000 less the 900 the instructions cover, the supplier's account.
+        ModalScript dialogo;
+        dialogo.then([&](QDialog &d) {
+            auto &m = static_cast<TF_Titulo_Pagar_Detalhe_Modalidade &>(d);
+            Query &q = *m.MainTable;
+            EXPECT_EQ(q.FieldByName("VALOR").AsFloat(), 100);
+            EXPECT_EQ(q.FieldByName("MODALIDADE_PAGAMENTO").AsString().toStdString(), "01");
+            EXPECT_EQ(q.FieldByName("DESCRICAO_MODALIDADE").AsString().toStdString(), "Crédito Conta Corrente");
+            EXPECT_EQ(q.FieldByName("TIPO_CONTA").AsString().toStdString(), "2");
+            EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR").AsInteger(), 341);
+            EXPECT_EQ(q.FieldByName("CONTA_CORRENTE_FORNECEDOR").AsString().toStdString(), "4567");
+            d.done(mrCancel);
+        });
+        usuario([&] { e.b_adiciona_modalidade->Click(); });
+        // 400 to 600 beside 500 exceeds 1,000; 500 fills it.
+        for (double valor : {600.0, 500.0}) {
+            mensagens.clear();
+            grava(e, 11, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+                m.MainTable->FieldByName("VALOR").SetAsFloat(valor);
+            });
+            if (valor == 600)
+                EXPECT_TRUE(mensagens.texts().contains(
+                    QString::fromUtf8("O valor a pagar não pode ser maior que o valor do título!")))
+                    << mensagens.texts().join("\n").toStdString();
+            else
+                EXPECT_TRUE(mensagens.shown().empty()) << mensagens.texts().join("\n").toStdString();
+        }
+        EXPECT_EQ(e.Label_ValorCarteira->text().toStdString(), "0,00");
+        EXPECT_FALSE(e.b_adiciona_modalidade->isEnabled());
+    });
+    EXPECT_EQ(scalar("SELECT valor FROM orvik_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 11"),
+              "500.00");
+}
+
+TEST_F(ModalidadesTest, ChecksBeforeAnInstructionIsStored)
+{
+    Titulo(430, 2, 11, "B-1", hoje.addDays(10), "valor = 1000");
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    struct Caso {
+        const char *nome;
+        QString colunas, valores;
+        bool valida;          // validar_cnpj_cpf
+        const char *mensagem;  // nullptr: stored
+    } const casos[] = {
+        {"e-mail key without @", "codigo_banco_modalidade, modalidade_pagamento, tipo_chave, chave_pix",
+         "237, '45', '02', 'x.com'", false, "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."},
+        {"Itaú QR code missing", "codigo_banco_modalidade, modalidade_pagamento, finalidade_doc", "341, '47', '01'",
+         false, "Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor Verificar!"},
+        {"Bradesco account with a hyphen",
+         "codigo_banco_modalidade, modalidade_pagamento, codigo_banco_fornecedor, conta_corrente_fornecedor",
+         "1, '31', 237, '123-4'", false,
+         "Atenção! A Conta Corrente informada(123-4) possui caracteres especiais. Verifique o cadastro de Entidades!"},
+        {"HSBC same bank only", "codigo_banco_modalidade, modalidade_pagamento, codigo_banco_fornecedor",
+         "399, '01', 1", false, "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco"},
+        {"HSBC other banks only", "codigo_banco_modalidade, modalidade_pagamento, codigo_banco_fornecedor",
+         "399, '03', 399", false, "Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes"},
+        {"Unibanco", "codigo_banco_modalidade, modalidade_pagamento, codigo_banco_fornecedor", "409, '02', 1", false,
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!."},
+        {"no bank", "modalidade_pagamento", "'01'", false, "É necessário informar o Banco! "},
+        {"Sicoob bill without barcode", "codigo_banco_modalidade, modalidade_pagamento", "756, '11'", false,
+         "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique."},
+        {"invalid CNPJ",
+         "codigo_banco_modalidade, modalidade_pagamento, razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido",
+         "1, '01', 'X', 'J', '11222333000182'", true, "CNPJ do Favorecido inválido !"},
+        {"GPS not checked",
+         "codigo_banco_modalidade, modalidade_pagamento, razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido",
+         "1, '17', 'X', 'J', '11222333000182'", true, nullptr},
+        {"CNPJ not checked without the setting",
+         "codigo_banco_modalidade, modalidade_pagamento, razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido",
+         "1, '01', 'X', 'J', '11222333000182'", false, nullptr},
+        {"boleto of another value", "codigo_banco_modalidade, modalidade_pagamento, codigo_banco_fornecedor, valor_documento",
+         "1, '31', 1, 123.45", false,
+         "Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!"},
+        {"Santander boleto exempt", "codigo_banco_modalidade, modalidade_pagamento, codigo_banco_fornecedor, valor_documento",
+         "1, '31', 33, 123.45", false, nullptr},
+    };
+    int id = 100;
+    for (const Caso &c : casos) {
+        ++id;
+        exec(QStringLiteral("UPDATE orvik.config_orvik SET validar_cnpj_cpf = %1").arg(c.valida ? 1 : 0));
+        instrucao(id, 430, c.colunas + ", valor", c.valores + ", 10");
+        altera(430, [&](TF_Titulo_Pagar_Detalhe &e) {
+            mensagens.clear();
+            grava(e, id, [](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+                m.MainTable->FieldByName("VALOR").SetAsFloat(20);
+            });
+            const QString gravado = scalar(
+                QStringLiteral("SELECT valor FROM orvik_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = %1")
+                    .arg(id));
+            if (c.mensagem) {
+                ASSERT_FALSE(mensagens.shown().empty()) << c.nome;
+                EXPECT_EQ(mensagens.shown().front().text.toStdString(), c.mensagem) << c.nome;
+                EXPECT_EQ(gravado.toStdString(), "10.00") << c.nome;
+            } else {
+                EXPECT_TRUE(mensagens.shown().empty()) << c.nome << ": " << mensagens.texts().join("\n").toStdString();
+                EXPECT_EQ(gravado.toStdString(), "20.00") << c.nome;
+            }
+        });
+        exec(QStringLiteral("DELETE FROM orvik_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = %1").arg(id));
+    }
+    // Digits only: both Bradesco check digits computed.
+    instrucao(200, 430,
+              "codigo_banco_modalidade, modalidade_pagamento, codigo_banco_fornecedor, codigo_agencia_fornecedor, "
+              "conta_corrente_fornecedor, valor",
+              "1, '31', 237, '455', '1234', 10");
+    altera(430, [&](TF_Titulo_Pagar_Detalhe &e) { grava(e, 200, [](TF_Titulo_Pagar_Detalhe_Modalidade &) {}); });
+    EXPECT_EQ(scalar("SELECT digito_agencia_fornecedor || '/' || digito_conta_fornecedor FROM "
+                     "orvik_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 200")
+                  .toStdString(),
+              (DigitoModulo11Peso7("455") + "/" + DigitoModulo11Peso7("1234")).toStdString());
+}
+
+TEST_F(ModalidadesTest, ThePayingBankChoosesItsTab)
+{
+    Titulo(440, 2, 11, "T-1", hoje.addDays(10), "valor = 1000");
+    instrucao(300, 440, "codigo_banco_modalidade, modalidade_pagamento, valor", "237, '01', 10");
+    exec("UPDATE orvik_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237");
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    altera(440, [&](TF_Titulo_Pagar_Detalhe &e) {
+        ASSERT_TRUE(e.Q_Titulo_Modalidade->Locate("ID_TITULO_PAGAR_MODALIDADE", 300));
+        ModalScript dialogo;
+        dialogo.then([&](QDialog &d) {
+            auto &m = static_cast<TF_Titulo_Pagar_Detalhe_Modalidade &>(d);
+            auto visiveis = [&m] {
+                QStringList abas;
+                for (int i = 0; i < m.PageControl1->count(); ++i)
+                    if (m.PageControl1->isTabVisible(i))
+                        abas << m.PageControl1->widget(i)->objectName();
+                return abas.join(',').toStdString();
+            };
+            EXPECT_EQ(visiveis(), "TabBradesco240");
+            payables::testing::foto(m, "modalidade");
+            // A bank without electronic payment is not found; the tabs hide.
+            m.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetAsInteger(104);
+            usuario([&] { m.DBEdit2Exit(m.DBEdit2); });
+            ASSERT_TRUE(mensagens.last());
+            EXPECT_EQ(mensagens.last()->text.toStdString(), "Banco não Localizado! Por favor, verifique!");
+            EXPECT_EQ(visiveis(), "");
+            m.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetAsInteger(341);
+            usuario([&] { m.DBEdit2Exit(m.DBEdit2); });
+            EXPECT_EQ(visiveis(), "TabItau");
+            EXPECT_EQ(m.MainTable->FieldByName("BANCO_MODALIDADE").AsString().toStdString(), "Itaú");
+            d.done(mrCancel);
+        });
+        usuario([&] { e.b_modifica_modalidade->Click(); });
+        EXPECT_EQ(dialogo.pendingHooks(), 0);
+    });
+}
+
+} // namespace
