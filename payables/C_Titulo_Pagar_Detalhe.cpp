@@ -7,7 +7,6 @@
 #include "framework/ui/DBDateEdit.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/DBMemo.h"
-#include "framework/ui/DBRadioGroup.h"
 #include "framework/ui/DBText.h"
 #include "framework/ui/FormKit.h"
 #include "framework/ui/GridView.h"
@@ -92,14 +91,6 @@ void botoes(const FormKit &kit, QWidget *pagina, QVBoxLayout *coluna,
 
 } // namespace
 
-void TOrigemRadioGroup::userChanged()
-{
-    TDBRadioGroup::userChanged();
-    UpdateRecord();
-    if (OnUserClick)
-        Guard(this, [&] { OnUserClick(this); });
-}
-
 TCF_Titulo_Pagar_Detalhe::TCF_Titulo_Pagar_Detalhe(QWidget *owner, DataSource *titulos)
     : TF_DetailGrid2(owner), DS_TituloPagar(titulos)
 {
@@ -163,7 +154,7 @@ TCF_Titulo_Pagar_Detalhe::TCF_Titulo_Pagar_Detalhe(QWidget *owner, DataSource *t
     Panel_Cabecalho = kit.Make<QFrame>(this, "Panel_Cabecalho");
     auto *cabecalho = new QHBoxLayout(Panel_Cabecalho);
     cabecalho->setContentsMargins(0, 0, 0, 0);
-    RG_Origem = kit.Make<TOrigemRadioGroup>(Panel_Cabecalho, "RG_Origem");
+    RG_Origem = kit.Make<TOrigemTituloRadioGroup>(Panel_Cabecalho, "RG_Origem");
     kit.Caption(RG_Origem, QT_TR_NOOP("Origem"));
     RG_Origem->setMinimumWidth(170);
     cabecalho->addWidget(RG_Origem);

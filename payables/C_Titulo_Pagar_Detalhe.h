@@ -5,7 +5,7 @@
 // bound to the title list's data source (the editor has no title query of
 // its own); its logic is TF_Titulo_Pagar_Detalhe (U_Titulo_Pagar_Detalhe.h).
 #include "framework/db/DataSource.h"
-#include "framework/ui/DBRadioGroup.h"
+#include "framework/routines/EdicaoTitulos.h"
 #include "framework/ui/U_DetailGrid2.h"
 
 #include <functional>
@@ -31,17 +31,6 @@ class TDBMemo;
 class TDBText;
 } // namespace orvik
 
-// The origin group: a click of the user writes the origin at once and then
-// runs OnUserClick (a value shown from the record runs only OnClick).
-class TOrigemRadioGroup : public orvik::TDBRadioGroup {
-public:
-    using orvik::TDBRadioGroup::TDBRadioGroup;
-    std::function<void(QObject *sender)> OnUserClick;
-
-protected:
-    void userChanged() override;
-};
-
 class TCF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
 public:
@@ -61,7 +50,7 @@ public:
 
     // Header.
     QFrame *Panel_Cabecalho = nullptr;
-    TOrigemRadioGroup *RG_Origem = nullptr;
+    orvik::TOrigemTituloRadioGroup *RG_Origem = nullptr;
     orvik::TDBEdit *DBEdit_Local = nullptr;
     orvik::SpeedButton *b_Local = nullptr;
     orvik::TDBText *DBText_Local = nullptr;

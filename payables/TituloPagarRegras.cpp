@@ -2,6 +2,7 @@
 
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
+#include "framework/routines/EdicaoTitulos.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/Messages.h"
 
@@ -275,21 +276,8 @@ void TituloPagarRegras::AntesDeGravar()
                                            : QStringLiteral("V"));
 
     // 14: an expense title may be back-dated by at most N days, never post-dated.
-    if (habilitarDataEmissao(q)) {
-        const QDate hoje = Hoje();
-        const QDate primeira = hoje.addDays(-DiasEmissaoAvulso());
-        const QDate emissao = campo("DATA_EMISSAO").AsDate();
-        if (emissao.isValid() && emissao >= primeira && emissao <= hoje) {
-            if (editor.TravaDataEmissao)
-                editor.TravaDataEmissao();
-        } else {
-            const QString formato = QStringLiteral("dd/MM/yyyy");
-            orvik::MessageBox(tr("Data de Emissão não permitida!") + u'\r' + tr(" Informe uma data entre ") +
-                                  primeira.toString(formato) + tr(" e ") + hoje.toString(formato),
-                              tr("Atenção"), orvik::MB_OK | orvik::MB_ICONWARNING);
-            orvik::Abort();
-        }
-    }
+    if (orvik::ConfereDataEmissaoAvulsa(q, Hoje()) && editor.TravaDataEmissao)
+        editor.TravaDataEmissao();
 
     // 15: the favoured party's account, and no new favoured party on an approved title.
     if (campo("CODIGO_FAVORECIDO").AsInteger() == 0) {
@@ -376,18 +364,7 @@ void TituloPagarRegras::AntesDeExcluir()
         Recusa(QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Atenção! Não é permitido excluir um título reprovado!"), MsgDlgType::mtInformation);
 }
 
-int TituloPagarRegras::DiasEmissaoAvulso() const
-{
-    return ::RetornaValorCampo(QStringLiteral("ORVIK_FIS.PARAMETRO_CONTABIL"), QStringLiteral("VALOR_N"),
-                                    QStringLiteral("NOME"), {}, QStringLiteral("p$dias_emissao_titulo_avulso"))
-        .toInt();
-}
-
-bool TituloPagarRegras::habilitarDataEmissao(Query &dados) const
-{
-    return dados.State() == orvik::DataSetState::Insert &&
-           dados.FieldByName(QStringLiteral("ORIGEM")).AsString().startsWith(u'D') && DiasEmissaoAvulso() > 0;
-}
+bool TituloPagarRegras::habilitarDataEmissao(Query &dados) const { return orvik::HabilitarDataEmissao(dados); }
 
 void TituloPagarRegras::Registra_Log_Orvik(QString &log, const QString &acao, const QString &form)
 {

@@ -57,8 +57,6 @@ public:
     std::function<QDate()> Hoje = [] { return QDate::currentDate(); };
 
 private:
-    int DiasEmissaoAvulso() const;
-
     orvik::Query &m_titulos;
     orvik::Query *m_empresas;
 };

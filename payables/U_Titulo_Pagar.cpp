@@ -7,6 +7,7 @@
 #include "framework/db/QueryKit.h"
 #include "framework/report/Report.h"
 #include "framework/report/U_Preview.h"
+#include "framework/routines/EdicaoTitulos.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/ComboBox.h"
@@ -385,41 +386,10 @@ void TF_Titulo_Pagar::RecarregaTituloPagar()
     lido.Open();
     if (lido.IsEmpty())
         return;
-
-    // The row takes the stored values as if read again: the title rules of a
-    // post do not run and nothing is written.
-    struct Eventos {
-        Query &q;
-        Query::Event antes, depois, edicao;
-        explicit Eventos(Query &qq) : q(qq), antes(qq.BeforePost), depois(qq.AfterPost), edicao(qq.AfterEdit)
-        {
-            q.BeforePost = nullptr;
-            q.AfterPost = nullptr;
-            q.AfterEdit = nullptr;
-        }
-        ~Eventos()
-        {
-            q.BeforePost = antes;
-            q.AfterPost = depois;
-            q.AfterEdit = edicao;
-        }
-    } eventos(q);
-    const bool editava = q.State() != DataSetState::Browse;
-    if (!editava)
-        q.Edit();
-    try {
-        for (int i = 0; i < lido.FieldCount(); ++i) {
-            const Field &origem = lido.Fields(i);
-            if (Field *f = q.FindField(origem.FieldName); f && !f->Calculated)
-                f->SetValue(origem.Value());
-        }
-        if (!editava)
-            q.RefreshRecord();
-    } catch (...) {
-        if (!editava)
-            q.Cancel();
-        throw;
-    }
+    QVariantMap valores;
+    for (int i = 0; i < lido.FieldCount(); ++i)
+        valores.insert(lido.Fields(i).FieldName, lido.Fields(i).Value());
+    TomaValoresGravados(q, valores);
 }
 
 std::unique_ptr<report::Report> TF_Titulo_Pagar::MontaListagem()

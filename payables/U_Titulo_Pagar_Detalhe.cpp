@@ -59,17 +59,13 @@ QVariant configuracao(const char *chave)
 }
 
 // The origin items: captions (as the group shows them) and codes.
-struct ItemOrigem {
-    const char *caption;
-    const char *codigo;
-};
-const ItemOrigem kOrigens[] = {
+const orvik::ItemOrigem kOrigens[] = {
     {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Notas de Entradas"), "M"},
     {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Contratos"), "T"},
     {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Adiantamento"), "A"},
     {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Outras Despesas"), "D"},
     {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Previsões"), "P"},
-    {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Acadêmico"), "C"},
+    {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Acadêmico"), "C", true},
     {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Conversão"), "O"},
     {QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Folha Pagamento"), "L"},
 };
@@ -167,22 +163,6 @@ QString TF_Titulo_Pagar_Detalhe::origem() const
     return MainTable && MainTable->Active() ? MainTable->FieldByName(QStringLiteral("ORIGEM")).AsString() : QString();
 }
 
-QStringList TF_Titulo_Pagar_Detalhe::OrigensItens() const
-{
-    QStringList codigos;
-    for (const ItemOrigem &i : kOrigens)
-        if (m_academico || QLatin1String(i.codigo) != QLatin1String("C"))
-            codigos << QLatin1String(i.codigo);
-    return codigos;
-}
-
-void TF_Titulo_Pagar_Detalhe::habilitaItemOrigem(int indice, bool habilitado)
-{
-    const QList<QAbstractButton *> botoes = RG_Origem->findChildren<QAbstractButton *>();
-    if (indice >= 0 && indice < botoes.size())
-        botoes[indice]->setEnabled(habilitado);
-}
-
 void TF_Titulo_Pagar_Detalhe::mostraTab(QWidget *tab, bool mostra)
 {
     const int i = PageControl1->indexOf(tab);
@@ -212,16 +192,8 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(QObject *Sender)
     if (!F_Titulo_Pagar_Detalhe_Modalidade)
         F_Titulo_Pagar_Detalhe_Modalidade = CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(this);
     m_academico = configuracao("utiliza_academico").toInt() == 1;
-    std::vector<const char *> captions;
-    for (const ItemOrigem &i : kOrigens)
-        if (m_academico || QLatin1String(i.codigo) != QLatin1String("C"))
-            captions.push_back(i.caption);
-    SetItemCaptions(RG_Origem, "TF_Titulo_Pagar_Detalhe", captions);
-    RG_Origem->SetValues(OrigensItens());
-    RG_Origem->SetColumns(1);
-    RG_Origem->SetDataSource(DS_TituloPagar);
-    RG_Origem->SetDataField(QStringLiteral("ORIGEM"));
-    habilitaItemOrigem(2, false);
+    RG_Origem->Preenche("TF_Titulo_Pagar_Detalhe", kOrigens, m_academico, 1, DS_TituloPagar);
+    RG_Origem->HabilitaItem(2, false);
 }
 
 void TF_Titulo_Pagar_Detalhe::LigaLista(TF_Titulo_Pagar &lista)
@@ -587,7 +559,7 @@ void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso()
     if (o != QLatin1String("D") && o != QLatin1String("P"))
         return;
     for (int i = 0; i <= 6; ++i)
-        habilitaItemOrigem(i, i == 3);
+        RG_Origem->HabilitaItem(i, i == 3);
 }
 
 void TF_Titulo_Pagar_Detalhe::habilita_origem_previsao()
@@ -601,7 +573,7 @@ void TF_Titulo_Pagar_Detalhe::habilita_origem_previsao()
     somenteLeitura({DBMemo_Observacao, DBMemo_ObservacaoPagFor}, false);
     RG_Origem->setEnabled(true);
     for (int i = 0; i <= 6; ++i)
-        habilitaItemOrigem(i, i == 3);
+        RG_Origem->HabilitaItem(i, i == 3);
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow(QObject *Sender)
@@ -786,13 +758,13 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *Sender)
                plano_contas_unificado == 1 ? QT_TRANSLATE_NOOP("TCF_Titulo_Pagar_Detalhe", "Conta Contábil")
                                            : QT_TRANSLATE_NOOP("TCF_Titulo_Pagar_Detalhe", "Empenho"));
     // 25: conversion is never chosen; payroll titles are not typed here.
-    const int indiceConversao = OrigensItens().indexOf(QStringLiteral("O"));
-    const int indiceFolha = OrigensItens().indexOf(QStringLiteral("L"));
-    habilitaItemOrigem(indiceConversao, false);
+    const int indiceConversao = RG_Origem->Values().indexOf(QStringLiteral("O"));
+    const int indiceFolha = RG_Origem->Values().indexOf(QStringLiteral("L"));
+    RG_Origem->HabilitaItem(indiceConversao, false);
     if (origemAtual == QLatin1String("O"))
         RG_Origem->setEnabled(false);
     if (emEdicao())
-        habilitaItemOrigem(indiceFolha, false);
+        RG_Origem->HabilitaItem(indiceFolha, false);
     // 26: a payroll title only takes its payment notes.
     if (origemAtual == QLatin1String("L")) {
         for (QWidget *w : Panel_Cabecalho->findChildren<QWidget *>())
@@ -810,7 +782,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *Sender)
     // 27
     Valores->MostraFechamentoCambio();
     // 28
-    habilitaItemOrigem(2, false);
+    RG_Origem->HabilitaItem(2, false);
     if (origemAtual == QLatin1String("A"))
         habilita({RG_Origem, DBEdit2, b_Fornecedor, b_parcela}, false);
     // 29
@@ -920,7 +892,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(QObject *)
                 }
                 t.Commit();
             } else {
-                const QStringList codigos = OrigensItens();
+                const QStringList codigos = RG_Origem->Values();
                 if (oldOrigem >= 0 && oldOrigem < codigos.size() && emEdicao())
                     MainTable->FieldByName(QStringLiteral("ORIGEM")).SetAsString(codigos[oldOrigem]);
                 RG_Origem->setFocus();

@@ -209,9 +209,6 @@ public:
     // afterwards the list and the editor show the last installment created.
     virtual void b_parcelaClick(QObject *Sender);
 
-    // The origin codes of the group's items (by `utiliza_academico`).
-    QStringList OrigensItens() const;
-
 private:
     TF_Titulo_Pagar *lista() const;
     QVariant chaveTitulo() const;
@@ -219,7 +216,6 @@ private:
     void LigaModalidades();
     bool emEdicao() const;
     QString origem() const;
-    void habilitaItemOrigem(int indice, bool habilitado);
     void mostraTabNota(bool mostra);
     void mostraTab(QWidget *tab, bool mostra);
     bool consultaAlteraTitulo() const;

@@ -1791,4 +1791,23 @@
         <translation>Saturday</translation>
     </message>
 </context>
+<context>
+    <name>EdicaoTitulos</name>
+    <message>
+        <source>Data de Emissão não permitida!</source>
+        <translation>Issue date not allowed!</translation>
+    </message>
+    <message>
+        <source> Informe uma data entre </source>
+        <translation> Enter a date between </translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+</context>
 </TS>

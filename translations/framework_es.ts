@@ -1791,4 +1791,23 @@
         <translation>Sábado</translation>
     </message>
 </context>
+<context>
+    <name>EdicaoTitulos</name>
+    <message>
+        <source>Data de Emissão não permitida!</source>
+        <translation>¡Fecha de emisión no permitida!</translation>
+    </message>
+    <message>
+        <source> Informe uma data entre </source>
+        <translation> Informe una fecha entre </translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+</context>
 </TS>

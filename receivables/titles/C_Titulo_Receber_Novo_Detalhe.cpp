@@ -23,14 +23,6 @@
 
 using namespace orvik;
 
-void TOrigemReceberRadioGroup::userChanged()
-{
-    TDBRadioGroup::userChanged();
-    UpdateRecord();
-    if (OnUserClick)
-        Guard(this, [&] { OnUserClick(this); });
-}
-
 TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner, DataSource *titulos)
     : TF_DetailGrid2(owner), DS_Titulo_Receber(titulos)
 {

@@ -4,7 +4,7 @@
 // over the tabs of the title. Its controls bind to the title list's data source
 // (the editor has no title query of its own); its logic is
 // TF_Titulo_Receber_Novo_Detalhe (U_Titulo_Receber_Novo_Detalhe.h).
-#include "framework/ui/DBRadioGroup.h"
+#include "framework/routines/EdicaoTitulos.h"
 #include "framework/ui/U_DetailGrid2.h"
 
 #include <functional>
@@ -27,17 +27,6 @@ class UpdateSql;
 class MenuItem;
 } // namespace orvik
 class QMenu;
-
-// The origin group: a click of the user writes the origin at once and then
-// runs OnUserClick (a value shown from the record runs only OnClick).
-class TOrigemReceberRadioGroup : public orvik::TDBRadioGroup {
-public:
-    using orvik::TDBRadioGroup::TDBRadioGroup;
-    std::function<void(QObject *sender)> OnUserClick;
-
-protected:
-    void userChanged() override;
-};
 
 class TCF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
@@ -115,7 +104,7 @@ public:
     orvik::TDBText *DBText_BancoCorrespondente = nullptr;
     orvik::TDBEdit *DBEdit_ContaCorrespondente = nullptr;
     orvik::TDBText *DBText_ContaCorrespondente = nullptr;
-    TOrigemReceberRadioGroup *RG_Origem = nullptr;
+    orvik::TOrigemTituloRadioGroup *RG_Origem = nullptr;
     QLabel *Label_DocumentoOrigem = nullptr;
     orvik::TDBText *DBText_DocumentoOrigem = nullptr;
     QGroupBox *GB_Usuarios = nullptr;

@@ -5,6 +5,7 @@
 #include "framework/db/Errors.h"
 #include "framework/db/Format.h"
 #include "framework/db/Query.h"
+#include "framework/routines/EdicaoTitulos.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/Messages.h"
 #include "receivables/titles/NotasSaidaAbertas.h"
@@ -46,13 +47,6 @@ void Executa(const QString &sql, std::initializer_list<std::pair<const char *, Q
 {
     orvik::MessageDlg(mensagem, tipo, orvik::mbOK);
     orvik::Abort();
-}
-
-int DiasEmissaoAvulso()
-{
-    return ::RetornaValorCampo(QStringLiteral("ORVIK_FIS.PARAMETRO_CONTABIL"), QStringLiteral("VALOR_N"),
-                               QStringLiteral("NOME"), {}, QStringLiteral("p$dias_emissao_titulo_avulso"))
-        .toInt();
 }
 
 bool Vazio(const Field &f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
@@ -177,21 +171,8 @@ void TituloReceberRegras::AntesDeGravar()
     ValidaAdiantamento();
     ValidaEntidades();
     // 12: a manual title may be back-dated by at most N days, never post-dated.
-    if (habilitarDataEmissao(q)) {
-        const QDate hoje = Hoje();
-        const QDate primeira = hoje.addDays(-DiasEmissaoAvulso());
-        const QDate emissao = campo("DATA_EMISSAO").AsDate();
-        if (emissao.isValid() && emissao >= primeira && emissao <= hoje) {
-            if (editor.TravaDataEmissao)
-                editor.TravaDataEmissao();
-        } else {
-            const QString formato = QStringLiteral("dd/MM/yyyy");
-            orvik::MessageBox(tr("Data de Emissão não permitida!") + u'\r' + tr(" Informe uma data entre ") +
-                                  primeira.toString(formato) + tr(" e ") + hoje.toString(formato),
-                              tr("Atenção"), orvik::MB_OK | orvik::MB_ICONWARNING);
-            orvik::Abort();
-        }
-    }
+    if (orvik::ConfereDataEmissaoAvulsa(q, Hoje()) && editor.TravaDataEmissao)
+        editor.TravaDataEmissao();
     // 13
     if (campo("ORIGEM").AsString() != QLatin1String("F")) {
         if (Vazio(campo("USUARIO_APROVA")))
@@ -408,11 +389,7 @@ void TituloReceberRegras::AposAplicar()
             {{"d", prorrogado}, {"t", chave}});
 }
 
-bool TituloReceberRegras::habilitarDataEmissao(Query &dados)
-{
-    return dados.State() == orvik::DataSetState::Insert &&
-           dados.FieldByName(QStringLiteral("ORIGEM")).AsString().startsWith(u'D') && DiasEmissaoAvulso() > 0;
-}
+bool TituloReceberRegras::habilitarDataEmissao(Query &dados) { return orvik::HabilitarDataEmissao(dados); }
 
 void TituloReceberRegras::InsereInconsistencia(const QString &msg, qint64 sequencial_titulo_receber)
 {

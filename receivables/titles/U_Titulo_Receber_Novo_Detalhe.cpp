@@ -8,6 +8,7 @@
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/routines/EdicaoTitulos.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/Caption.h"
 #include "framework/ui/DBDateEdit.h"
@@ -45,17 +46,13 @@ TF_Titulo_Receber_Novo_Detalhe *F_Titulo_Receber_Novo_Detalhe = nullptr;
 
 namespace {
 
-struct ItemOrigem {
-    const char *caption;
-    const char *codigo;
-};
-const ItemOrigem kOrigens[] = {
+const orvik::ItemOrigem kOrigens[] = {
     {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo_Detalhe", "Diversos"), "D"},
     {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo_Detalhe", "Previsões"), "P"},
     {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo_Detalhe", "Faturamento"), "F"},
     {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo_Detalhe", "Contrato"), "T"},
     {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo_Detalhe", "Adiantamento"), "A"},
-    {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo_Detalhe", "Mensalidades"), "M"},
+    {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo_Detalhe", "Mensalidades"), "M", true},
     {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo_Detalhe", "Conversão"), "O"},
 };
 
@@ -342,18 +339,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormCreate(QObject *Sender)
 {
     TCF_Titulo_Receber_Novo_Detalhe::FormCreate(Sender);
     m_academico = Configuracao("UTILIZA_ACADEMICO").toInt() == 1;
-    std::vector<const char *> captions;
-    QStringList valores;
-    for (const ItemOrigem &i : kOrigens)
-        if (m_academico || QLatin1String(i.codigo) != QLatin1String("M")) {
-            captions.push_back(i.caption);
-            valores << QLatin1String(i.codigo);
-        }
-    SetItemCaptions(RG_Origem, "TF_Titulo_Receber_Novo_Detalhe", captions);
-    RG_Origem->SetValues(valores);
-    RG_Origem->SetColumns(2);
-    RG_Origem->SetDataSource(DS_Titulo_Receber);
-    RG_Origem->SetDataField(QStringLiteral("ORIGEM"));
+    RG_Origem->Preenche("TF_Titulo_Receber_Novo_Detalhe", kOrigens, m_academico, 2, DS_Titulo_Receber);
     ImpressaoBoletoPelaTelaTituloReceber = false;
     vErroHomologacao = false;
     // Observation rows are saved with the title, in its transaction.
@@ -1428,42 +1414,8 @@ void TF_Titulo_Receber_Novo_Detalhe::AtualizaTituloReceber()
             "  LEFT JOIN ORVIK_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
             " WHERE T.SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
         {{"CHAVE", campo("CHAVE").Value()}});
-    if (lido.isEmpty())
-        return;
-    // The row takes the stored values as if read again: no rule runs, nothing is written.
-    struct Eventos {
-        Query &q;
-        Query::Event antes, depois;
-        explicit Eventos(Query &qq) : q(qq), antes(qq.BeforePost), depois(qq.AfterPost)
-        {
-            q.BeforePost = nullptr;
-            q.AfterPost = nullptr;
-        }
-        ~Eventos()
-        {
-            q.BeforePost = antes;
-            q.AfterPost = depois;
-        }
-    } eventos(q);
-    const bool editava = q.State() != DataSetState::Browse;
-    // A row in edit without changes of the user is marked saved as well, and edited again.
-    const bool limpo = !editava || (q.State() == DataSetState::Edit && !::RegistroFoiAlterado(&q));
-    if (!editava)
-        q.Edit();
-    try {
-        for (auto it = lido.cbegin(); it != lido.cend(); ++it)
-            if (Field *f = q.FindField(it.key()); f && !f->Calculated)
-                f->SetValue(it.value());
-        if (limpo) {
-            q.RefreshRecord();
-            if (editava)
-                q.Edit();
-        }
-    } catch (...) {
-        if (!editava)
-            q.Cancel();
-        throw;
-    }
+    if (!lido.isEmpty())
+        TomaValoresGravados(q, lido);
 }
 
 namespace receivables {
