@@ -143,6 +143,69 @@ double Centavos(double valor)
     return (std::fabs(c - r) < 1e-7 ? r : std::round(c)) / 100;
 }
 
+bool CodBarTemVencimento(const QString &codigo, const QDate &emissao)
+{
+    if (codigo.size() != 44)
+        return false;
+    const QString livre = codigo.mid(codigo[1] == u'6' ? 23 : 19);
+    const QDate data = QDate::fromString(livre.left(8), QStringLiteral("yyyyMMdd"));
+    return data.isValid() && !(emissao.isValid() && data < emissao);
+}
+
+void TituloPagarModalidadeRegras::ValidaChavePix()
+{
+    Field &chave = m_instrucoes.FieldByName(QStringLiteral("CHAVE_PIX"));
+    const QString tipo = m_instrucoes.FieldByName(QStringLiteral("TIPO_CHAVE")).AsString().trimmed();
+    const QString texto = chave.AsString().trimmed();
+    if (tipo == QLatin1String("02") && !texto.isEmpty() && !texto.contains(QLatin1Char('@'))) {
+        orvik::MessageDlg(tr("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."),
+                          orvik::MsgDlgType::mtError, orvik::mbOK);
+        orvik::Abort();
+    }
+    if (tipo == QLatin1String("03") && !texto.isEmpty() && texto.size() != 11 && texto.size() != 14) {
+        orvik::MessageDlg(tr("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."),
+                          orvik::MsgDlgType::mtError, orvik::mbOK);
+        orvik::Abort();
+    }
+    if (!chave.IsNull() && chave.AsString() != chave.AsString().toUpper()) {
+        if (m_instrucoes.State() == orvik::DataSetState::Browse)
+            m_instrucoes.Edit();
+        chave.SetAsString(chave.AsString().toUpper());
+    }
+}
+
+void TituloPagarModalidadeRegras::AtualizaContaFornecedor()
+{
+    Query &m = m_instrucoes;
+    Query u;
+    // Branch and account go as typed: as numbers they would lose their leading zeros.
+    u.SQL.SetText(QStringLiteral(
+        "UPDATE /*PRG #6018 */ ORVIK_MAT.FORNECEDOR SET CODIGO_BANCO = :BANCO, CODIGO_AGENCIA = :AGENCIA,\n"
+        "       DIGITO_AGENCIA = :DIGITO_AGENCIA, CONTA_CORRENTE_FORNECEDOR = :CONTA, DIGITO_CONTA_CORRENTE = :DIGITO_CONTA\n"
+        " WHERE CODIGO_FORNECEDOR = :FORNECEDOR"));
+    u.ParamByName(QStringLiteral("BANCO")).SetValue(m.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value());
+    u.ParamByName(QStringLiteral("AGENCIA")).SetAsString(m.FieldByName(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")).AsString());
+    u.ParamByName(QStringLiteral("DIGITO_AGENCIA"))
+        .SetAsString(m.FieldByName(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")).AsString());
+    u.ParamByName(QStringLiteral("CONTA")).SetAsString(m.FieldByName(QStringLiteral("CONTA_CORRENTE_FORNECEDOR")).AsString());
+    u.ParamByName(QStringLiteral("DIGITO_CONTA"))
+        .SetAsString(m.FieldByName(QStringLiteral("DIGITO_CONTA_FORNECEDOR")).AsString());
+    u.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(m_titulos.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+    u.ExecSQL();
+    orvik::MessageDlg(tr("Dados atualizados!"), orvik::MsgDlgType::mtWarning, orvik::mbOK);
+}
+
+void TituloPagarModalidadeRegras::AtualizaChavePixFornecedor()
+{
+    Query u;
+    u.SQL.SetText(QStringLiteral("UPDATE /*PRG #6018 */ ORVIK_MAT.FORNECEDOR SET TIPO_CHAVE = :TIPO_CHAVE,\n"
+                                 "       CHAVE_PIX = :CHAVE_PIX WHERE CODIGO_FORNECEDOR = :FORNECEDOR"));
+    u.ParamByName(QStringLiteral("TIPO_CHAVE")).SetValue(m_instrucoes.FieldByName(QStringLiteral("TIPO_CHAVE")).Value());
+    u.ParamByName(QStringLiteral("CHAVE_PIX")).SetValue(m_instrucoes.FieldByName(QStringLiteral("CHAVE_PIX")).Value());
+    u.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(m_titulos.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+    u.ExecSQL();
+}
+
 TituloPagarModalidadeRegras::TituloPagarModalidadeRegras(Query &instrucoes, Query &totais, Query &titulos)
     : m_instrucoes(instrucoes), m_totais(totais), m_titulos(titulos)
 {

@@ -5,6 +5,7 @@
 // act on the instruction query's current row; what they need of the
 // instruction editor (focus, boleto fields, the bank's layout) comes through
 // `Editor`.
+#include <QDate>
 #include <QStringList>
 #include <functional>
 
@@ -22,6 +23,11 @@ const QStringList &ColunasModalidade();
 
 // Money compared against a title: rounded to cents, a half to the even neighbour.
 double Centavos(double valor);
+
+// A 44-character bill barcode whose free field (from character 24 for
+// segment 6, else from 20) starts with a valid date (YYYYMMDD) not before
+// the title's issue date.
+bool CodBarTemVencimento(const QString &codigo, const QDate &emissao);
 
 class TituloPagarModalidadeRegras {
 public:
@@ -47,6 +53,14 @@ public:
     void ValidaFavorecido();
     // The PIX checks of payment forms 45 and 47 for paying bank 237 or 341.
     void ValidaPix(int banco);
+
+    // The PIX key on leaving it: an e-mail key needs "@", a CPF/CNPJ key 11 or
+    // 14 characters (a refusal shows its message and aborts); then upper case.
+    void ValidaChavePix();
+    // The instruction's beneficiary account into the title supplier's register; "Dados atualizados!".
+    void AtualizaContaFornecedor();
+    // The instruction's PIX key and its type into the title supplier's register.
+    void AtualizaChavePixFornecedor();
 
     // Reopens the totals; zeros when the title has no instruction.
     void AbreTotais();

@@ -9,6 +9,7 @@
 #include "framework/ui/Guard.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/ToolBar.h"
+#include "payables/TituloPagarModalidade.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 
@@ -24,8 +25,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     F_Titulo_Pagar_Detalhe_Modalidade = this;
     DBEdit2->OnExit = [this](QObject *s) { DBEdit2Exit(s); };
     b_PesquisaBanco->OnClick = [this](QObject *s) { b_PesquisaBancoClick(s); };
-    // The supplier write-back, the reader and the bank register are not connected yet: not offered.
-    for (QWidget *w : std::initializer_list<QWidget *>{B_AtualizaCadForn, B_Leitor, B_CadastrarBancos})
+    B_AtualizaCadForn->OnClick = [this](QObject *s) { B_AtualizaCadFornClick(s); };
+    // The reader and the bank register are not connected yet: not offered.
+    for (QWidget *w : std::initializer_list<QWidget *>{B_Leitor, B_CadastrarBancos})
         w->setVisible(false);
     ToolBar1->Arrange();
 }
@@ -215,8 +217,36 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::b_PesquisaBancoClick(QObject *)
     DBEdit2Exit(DBEdit2);
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(QObject *)
+{
+    if (MessageDlg(tr("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do "
+                      "fornecedor?"),
+                   MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+        return;
+    Query &m = *MainTable;
+    const int banco = m.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsInteger();
+    const QString modalidade = m.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed();
+    const bool pix = (banco == 341 || banco == 237 || banco == 41 || banco == 637) &&
+                     (modalidade == QLatin1String("45") || modalidade == QLatin1String("47"));
+    try {
+        if (pix) {
+            Editor->Modalidades->ValidaChavePix();
+            Editor->Modalidades->AtualizaChavePixFornecedor();
+        } else {
+            Editor->Modalidades->AtualizaContaFornecedor();
+        }
+    } catch (const AbortException &) {
+        throw;
+    } catch (const std::exception &) {
+        MessageDlg(tr("Não foi possível atualizar os dados no cad. do forncedor!"), MsgDlgType::mtWarning, mbOK);
+        Abort();
+    }
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(QObject *Sender)
 {
+    if (MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed() == QLatin1String("45"))
+        Editor->Modalidades->ValidaChavePix();
     if (!modoDevolucao()) {
         TCF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(Sender);
         return;

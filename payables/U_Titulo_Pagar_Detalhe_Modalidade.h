@@ -32,6 +32,9 @@ public:
     // Leaving the bank code: the default beneficiary bank, the bank's name and layout.
     virtual void DBEdit2Exit(QObject *Sender);
     virtual void b_PesquisaBancoClick(QObject *Sender);
+    // "&Atualizar Fornecedor": after its question, the instruction's account
+    // (or, for a PIX form of 237, 341, 41 and 637, its key) into the supplier's register.
+    virtual void B_AtualizaCadFornClick(QObject *Sender);
 
 private:
     bool modoDevolucao() const;

@@ -2036,5 +2036,17 @@ Please check!</translation>
         <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.</source>
         <translation>Attention! This payment form is only allowed between accounts of bank 409-Unibanco!.</translation>
     </message>
+    <message>
+        <source>Confirma a atualização dos dados referente &#xd; a banco, agência e conta-corrente no cadastro do fornecedor?</source>
+        <translation>Confirm updating the &#xd; bank, branch and account data in the supplier register?</translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar os dados no cad. do forncedor!</source>
+        <translation>Could not update the data in the supplier register!</translation>
+    </message>
+    <message>
+        <source>Dados atualizados!</source>
+        <translation>Data updated!</translation>
+    </message>
 </context>
 </TS>

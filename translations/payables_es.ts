@@ -2036,5 +2036,17 @@ Favor Verificar!</source>
         <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.</source>
         <translation>¡Atención! Esta modalidad de pago solo se permite entre cuentas del banco 409-Unibanco.</translation>
     </message>
+    <message>
+        <source>Confirma a atualização dos dados referente &#xd; a banco, agência e conta-corrente no cadastro do fornecedor?</source>
+        <translation>¿Confirma la actualización de los datos de &#xd; banco, agencia y cuenta corriente en el registro del proveedor?</translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar os dados no cad. do forncedor!</source>
+        <translation>¡No fue posible actualizar los datos en el registro del proveedor!</translation>
+    </message>
+    <message>
+        <source>Dados atualizados!</source>
+        <translation>¡Datos actualizados!</translation>
+    </message>
 </context>
 </TS>

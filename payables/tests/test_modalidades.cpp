@@ -3,6 +3,7 @@
 #include "EditorTituloFixture.h"
 
 #include "framework/routines/Rotinas.h"
+#include "payables/TituloPagarModalidade.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QLabel>
@@ -273,6 +274,73 @@ TEST_F(ModalidadesTest, ThePayingBankChoosesItsTab)
         usuario([&] { e.b_modifica_modalidade->Click(); });
         EXPECT_EQ(dialogo.pendingHooks(), 0);
     });
+}
+
+TEST(CodBarTemVencimento, TheFreeFieldsDateAgainstTheIssueDate)
+{
+    // Segment 8 (not 6): the free field starts at character 20; segment 6 at 24.
+    const QString antes = QStringLiteral("8") + QStringLiteral("1") + QString(17, u'0');
+    const QString seg6 = QStringLiteral("86") + QString(21, u'0');
+    const QDate emissao(2025, 3, 10);
+    struct Caso {
+        QString codigo;
+        bool resultado;
+    } const casos[] = {
+        {antes + QStringLiteral("20250310") + QString(17, u'0'), true},   // the issue date itself
+        {antes + QStringLiteral("20250415") + QString(17, u'0'), true},
+        {antes + QStringLiteral("20250309") + QString(17, u'0'), false},  // before the issue date
+        {antes + QStringLiteral("20251340") + QString(17, u'0'), false},  // no date
+        {seg6 + QStringLiteral("20250415") + QString(13, u'0'), true},
+        {antes + QStringLiteral("20250415") + QString(20, u'0'), false},  // 47 characters
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(payables::CodBarTemVencimento(c.codigo, emissao), c.resultado) << c.codigo.toStdString();
+}
+
+TEST_F(ModalidadesTest, TheSupplierTakesTheInstructionsAccountOrReportsTheFailure)
+{
+    Titulo(450, 2, 11, "F-1", hoje.addDays(10), "valor = 1000");
+    instrucao(500, 450,
+              "codigo_banco_modalidade, modalidade_pagamento, codigo_banco_fornecedor, codigo_agencia_fornecedor, "
+              "digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor, valor",
+              "1, '01', 341, '0455', '1', '98765', '0', 10");
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = [](const ShownMessage &m) -> std::optional<int> {
+        if (m.text.startsWith(QString::fromUtf8("Confirma a atualização")))
+            return mrYes;
+        return naoGrava(m);
+    };
+    auto atualiza = [&] {
+        altera(450, [&](TF_Titulo_Pagar_Detalhe &e) {
+            ASSERT_TRUE(e.Q_Titulo_Modalidade->Locate("ID_TITULO_PAGAR_MODALIDADE", 500));
+            ModalScript dialogo;
+            dialogo.then([&](QDialog &d) {
+                auto &m = static_cast<TF_Titulo_Pagar_Detalhe_Modalidade &>(d);
+                EXPECT_TRUE(m.B_AtualizaCadForn->isEnabled());
+                mensagens.clear();
+                usuario([&] { m.B_AtualizaCadForn->Click(); });
+                d.done(mrCancel);
+            });
+            usuario([&] { e.b_modifica_modalidade->Click(); });
+        });
+    };
+    atualiza();
+    EXPECT_EQ(mensagens.texts().filter(QString::fromUtf8("Dados atualizados!")).size(), 1)
+        << mensagens.texts().join("\n").toStdString();
+    EXPECT_EQ(scalar("SELECT codigo_banco || '/' || codigo_agencia || '-' || digito_agencia || '/' || "
+                     "conta_corrente_fornecedor || '-' || digito_conta_corrente FROM orvik_mat.fornecedor "
+                     "WHERE codigo_fornecedor = 100")
+                  .toStdString(),
+              "341/0455-1/98765-0");
+    exec("CREATE FUNCTION public.recusa_fornecedor() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'recusado'; END $$;"
+         "CREATE TRIGGER recusa BEFORE UPDATE ON orvik_mat.fornecedor FOR EACH ROW EXECUTE FUNCTION public.recusa_fornecedor()");
+    atualiza();
+    QStringList avisos = mensagens.texts();
+    avisos.removeAll(TF_DetailGrid5::tr("Dados alterados. Deseja gravar o registro?"));
+    EXPECT_EQ(avisos.join("|").toStdString(), "Confirma a atualização dos dados referente \r a banco, agência e "
+                                               "conta-corrente no cadastro do fornecedor?|Não foi possível atualizar "
+                                               "os dados no cad. do forncedor!");
 }
 
 } // namespace
