@@ -3,13 +3,9 @@
 // server functions), read through Query with its before-open rule and the same
 // statement read through raw libpq. The payable and the receivable benchmarks
 // share this body; each names its rows, statement, rule and selection.
-#include "framework/db/Database.h"
-#include "framework/db/Query.h"
-#include "BenchDb.h"
+#include "BenchMain.h"
 
 #include <QRegularExpression>
-#include <benchmark/benchmark.h>
-#include <libpq-fe.h>
 #include <utility>
 #include <vector>
 
@@ -29,14 +25,8 @@ struct TitulosBench {
 
 namespace detail {
 
-inline QString g_conninfo;
-
-inline bool prepareTitulos(const TitulosBench &b)
+inline void preencheTitulos(const TitulosBench &b, PGconn *c)
 {
-    g_conninfo = CloneTemplate(b.banco);
-    if (g_conninfo.isEmpty())
-        return false;
-    PGconn *c = PQconnectdb(g_conninfo.toUtf8().constData());
     run(c, "INSERT INTO orvik.config_orvik (moeda_nacional) VALUES (1)");
     run(c, "INSERT INTO orvik_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'Real', 'R$')");
     run(c, "INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico')");
@@ -46,16 +36,12 @@ inline bool prepareTitulos(const TitulosBench &b)
     for (const char *linha : b.linhas)
         run(c, linha);
     run(c, "ANALYZE");
-    PQfinish(c);
-    return true;
 }
 
 // The statement the before-open rule builds, with its values written in.
 inline QByteArray StatementText(const TitulosBench &b)
 {
-    orvik::Database db(nullptr, "Data_Base");
-    db.Params << "SERVER NAME=" + g_conninfo;
-    db.Open();
+    Banco banco;
     orvik::Query q;
     q.SQL.SetText(b.sql());
     b.seleciona(q);
@@ -73,40 +59,27 @@ inline QByteArray StatementText(const TitulosBench &b)
 
 inline void RawTitulos(benchmark::State &state, const TitulosBench &b)
 {
-    const QByteArray sql = StatementText(b);
-    PGconn *c = PQconnectdb(g_conninfo.toUtf8().constData());
-    for (auto _ : state) {
-        PGresult *r = PQexec(c, sql.constData());
-        if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != 100000) {
-            state.SkipWithError(PQerrorMessage(c));
-            PQclear(r);
-            break;
-        }
-        benchmark::DoNotOptimize(PQgetvalue(r, PQntuples(r) - 1, 0));
-        PQclear(r);
-    }
-    PQfinish(c);
+    LeRaw(state, {StatementText(b)}, {.esperadas = 100000, .contador = nullptr});
 }
 
 inline void QueryTitulos(benchmark::State &state, const TitulosBench &b)
 {
-    orvik::Database db(nullptr, "Data_Base");
-    db.Params << "SERVER NAME=" + g_conninfo;
-    db.Open();
+    Banco banco;
     orvik::Query q;
     q.BeforeOpen = b.antesDeAbrir;
-    for (auto _ : state) {
-        q.Close();
-        q.SQL.SetText(b.sql());
-        b.seleciona(q);
-        q.Open();
+    const auto liga = [&b](orvik::Query &consulta) {
+        consulta.SQL.SetText(b.sql());
+        b.seleciona(consulta);
+    };
+    Reabre(state, {&q}, liga, [&] {
         q.Last();
         if (q.RecordCount() != 100000) {
             state.SkipWithError("wrong row count");
-            break;
+            return false;
         }
         benchmark::DoNotOptimize(q.FieldByName("VALOR_ATUALIZADO").AsFloat());
-    }
+        return true;
+    });
 }
 
 } // namespace detail
@@ -114,18 +87,13 @@ inline void QueryTitulos(benchmark::State &state, const TitulosBench &b)
 // The benchmark program's body: the rows, then both benchmarks.
 inline int RunTitulos(const TitulosBench &b, int argc, char **argv)
 {
-    if (!detail::prepareTitulos(b))
-        return 1;
     benchmark::RegisterBenchmark(b.nomeRaw, [&b](benchmark::State &s) { detail::RawTitulos(s, b); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
     benchmark::RegisterBenchmark(b.nomeQuery, [&b](benchmark::State &s) { detail::QueryTitulos(s, b); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Main(argc, argv, b.banco, [&b](PGconn *c) { detail::preencheTitulos(b, c); });
 }
 
 } // namespace bench

@@ -1,26 +1,15 @@
 // The incoming invoicing search over 20,000 listed orders: the list and its
 // two totals opened by the dataset layer, against the same three statements
 // with the same values read through raw libpq.
-#include "framework/db/Database.h"
-#include "framework/db/Query.h"
 #include "settlement/FaturamentoSql.h"
-#include "BenchDb.h"
+#include "BenchMain.h"
 
-#include <QApplication>
 #include <QDate>
-#include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 
-QString g_conninfo;
-
-bool prepare()
+void preenche(PGconn *c)
 {
-    g_conninfo = bench::CloneTemplate("orvik_bench_fat");
-    if (g_conninfo.isEmpty())
-        return false;
-    PGconn *c = PQconnectdb(g_conninfo.toUtf8().constData());
     bench::run(c, R"SQL(
 INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social, uf) VALUES (1, 'Frigorífico', 'GO');
 INSERT INTO orvik_fin.indice (codigo_indice, descricao) VALUES (1, 'Real');
@@ -56,8 +45,6 @@ INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate)
   SELECT g, g, g FROM generate_series(1, 15000) g;
 ANALYZE;
 )SQL");
-    PQfinish(c);
-    return true;
 }
 
 // The search as the window runs it: only orders with producer notes and
@@ -102,65 +89,28 @@ QByteArray bruto(const QString &modelo)
 
 void BM_RawQueries(benchmark::State &state)
 {
-    PGconn *c = PQconnectdb(g_conninfo.toUtf8().constData());
-    const QByteArray textos[] = {bruto(settlement::SqlFaturamentoLista()),
-                                 bruto(settlement::SqlFaturamentoTotalOrdemCompra()),
-                                 bruto(settlement::SqlFaturamentoTotalGeral())};
-    int linhas = 0;
-    for (auto _ : state) {
-        for (const QByteArray &sql : textos) {
-            PGresult *r = PQexec(c, sql.constData());
-            if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-                state.SkipWithError(PQresultErrorMessage(r));
-                PQclear(r);
-                break;
-            }
-            if (&sql == &textos[0])
-                linhas = PQntuples(r);
-            benchmark::DoNotOptimize(PQgetvalue(r, PQntuples(r) - 1, 0));
-            PQclear(r);
-        }
-    }
-    state.counters["rows"] = linhas;
-    PQfinish(c);
+    bench::LeRaw(state, {bruto(settlement::SqlFaturamentoLista()), bruto(settlement::SqlFaturamentoTotalOrdemCompra()),
+                         bruto(settlement::SqlFaturamentoTotalGeral())});
 }
 BENCHMARK(BM_RawQueries)->Unit(benchmark::kMillisecond);
 
 void BM_ListAndTotals(benchmark::State &state)
 {
-    orvik::Database db(nullptr, "Data_Base");
-    db.Params << "SERVER NAME=" + g_conninfo;
-    db.Open();
+    bench::Banco banco;
     orvik::Query lista, total, geral;
     lista.SQL.SetText(texto(settlement::SqlFaturamentoLista()));
     total.SQL.SetText(texto(settlement::SqlFaturamentoTotalOrdemCompra()));
     geral.SQL.SetText(texto(settlement::SqlFaturamentoTotalGeral()));
     int linhas = 0;
-    for (auto _ : state) {
-        for (orvik::Query *q : {&lista, &total, &geral}) {
-            q->Close();
-            parametros(*q);
-            q->Open();
-        }
+    bench::Reabre(state, {&lista, &total, &geral}, parametros, [&] {
         lista.Last();
         linhas = lista.RecordCount();
-    }
+        return true;
+    });
     state.counters["rows"] = linhas;
 }
 BENCHMARK(BM_ListAndTotals)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!prepare()) {
-        std::fprintf(stderr, "no database for the benchmark\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bench::Main(argc, argv, "orvik_bench_fat", preenche); }

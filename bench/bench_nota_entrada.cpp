@@ -2,27 +2,15 @@
 // (and 20,000 of another), the list created and shown as the export shows it
 // (its MainTable opened once, the grid painted), against the same statement
 // with the same values read through raw libpq.
-#include "framework/db/Database.h"
-#include "framework/db/Query.h"
 #include "framework/routines/U_ORVIK.h"
 #include "notes_in/ListaNotaEntrada.h"
 #include "notes_in/U_NotaEntrada.h"
-#include "BenchDb.h"
-
-#include <QApplication>
-#include <benchmark/benchmark.h>
-#include <cstdio>
+#include "BenchMain.h"
 
 namespace {
 
-QString g_conninfo;
-
-bool prepare()
+void preenche(PGconn *c)
 {
-    g_conninfo = bench::CloneTemplate("orvik_bench_ne");
-    if (g_conninfo.isEmpty())
-        return false;
-    PGconn *c = PQconnectdb(g_conninfo.toUtf8().constData());
     bench::run(c, R"SQL(
 INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social, uf) VALUES (1, 'Frigorífico', 'MS'), (2, 'Filial', 'MS');
 INSERT INTO orvik.usuario_empresa (usuario, codigo_empresa) VALUES (session_user, 1), (session_user, 2);
@@ -44,8 +32,6 @@ INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, cod
   FROM generate_series(1, 120000) g;
 ANALYZE;
 )SQL");
-    PQfinish(c);
-    return true;
 }
 
 // The statement the shown list opens, its values written in for libpq.
@@ -57,27 +43,12 @@ QByteArray textoBruto()
     return sql.toUtf8();
 }
 
-void BM_RawQuery(benchmark::State &state)
-{
-    PGconn *c = PQconnectdb(g_conninfo.toUtf8().constData());
-    const QByteArray sql = textoBruto();
-    int linhas = 0;
-    for (auto _ : state) {
-        PGresult *r = PQexec(c, sql.constData());
-        linhas = PQntuples(r);
-        benchmark::DoNotOptimize(PQgetvalue(r, linhas - 1, 0));
-        PQclear(r);
-    }
-    state.counters["rows"] = linhas;
-    PQfinish(c);
-}
+void BM_RawQuery(benchmark::State &state) { bench::LeRaw(state, {textoBruto()}); }
 BENCHMARK(BM_RawQuery)->Unit(benchmark::kMillisecond);
 
 void BM_ListFirstOpen(benchmark::State &state)
 {
-    orvik::Database db(nullptr, "Data_Base");
-    db.Params << "SERVER NAME=" + g_conninfo;
-    db.Open();
+    bench::Banco banco;
     {
         orvik::Query q;
         q.SQL.SetText("SELECT pkg_orvik.set_empresa(1)");
@@ -99,17 +70,4 @@ BENCHMARK(BM_ListFirstOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ORVIK_UNATTENDED", "1");
-    QApplication app(argc, argv);
-    if (!prepare()) {
-        std::fprintf(stderr, "no database for the benchmark\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bench::Main(argc, argv, "orvik_bench_ne", preenche); }

@@ -1,29 +1,18 @@
 // The order list's search: 50,000 orders, 2,000 of them on one line within
 // the ±14-day window; MainTable opened and the planner filled, against the
 // same statement with the same values read through raw libpq.
-#include "framework/db/Database.h"
-#include "framework/db/Query.h"
 #include "framework/ui/Planner.h"
 #include "purchase/OrdemCompraPlanejador.h"
 #include "purchase/OrdemCompraSql.h"
-#include "BenchDb.h"
+#include "BenchMain.h"
 
-#include <QApplication>
 #include <QDate>
-#include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 
-QString g_conninfo;
-
-// A database of our own with the schema and packages, filled once.
-bool prepare()
+// The rows of the benchmark's database, filled once.
+void preenche(PGconn *c)
 {
-    g_conninfo = bench::CloneTemplate("orvik_bench_oc");
-    if (g_conninfo.isEmpty())
-        return false;
-    PGconn *c = PQconnectdb(g_conninfo.toUtf8().constData());
     bench::run(c, R"SQL(
 INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social, uf) VALUES (1, 'Frigorífico', 'MS');
 INSERT INTO orvik_fin.indice (codigo_indice, descricao) VALUES (1, 'Real');
@@ -48,8 +37,6 @@ INSERT INTO orvik_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_orde
   SELECT g, g, 1, 30, 17.5, 310 FROM generate_series(1, 50000) g;
 ANALYZE;
 )SQL");
-    PQfinish(c);
-    return true;
 }
 
 const QDate kBase(2030, 3, 15);
@@ -84,55 +71,26 @@ QByteArray textoBruto()
     return sql.toUtf8();
 }
 
-void BM_RawQuery(benchmark::State &state)
-{
-    PGconn *c = PQconnectdb(g_conninfo.toUtf8().constData());
-    const QByteArray sql = textoBruto();
-    int linhas = 0;
-    for (auto _ : state) {
-        PGresult *r = PQexec(c, sql.constData());
-        linhas = PQntuples(r);
-        benchmark::DoNotOptimize(PQgetvalue(r, linhas - 1, 0));
-        PQclear(r);
-    }
-    state.counters["rows"] = linhas;
-    PQfinish(c);
-}
+void BM_RawQuery(benchmark::State &state) { bench::LeRaw(state, {textoBruto()}); }
 BENCHMARK(BM_RawQuery)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAndFillPlanner(benchmark::State &state)
 {
-    orvik::Database db(nullptr, "Data_Base");
-    db.Params << "SERVER NAME=" + g_conninfo;
-    db.Open();
+    bench::Banco banco;
     orvik::Planner planner;
     planner.SetPeriod(kBase.addDays(-14), kBase.addDays(14));
     orvik::Query q;
     q.SQL.SetText(purchase::SqlOrdensCompra());
     int itens = 0;
-    for (auto _ : state) {
-        q.Close();
-        parametros(q);
-        q.Open();
+    bench::Reabre(state, {&q}, parametros, [&] {
         purchase::PreenchePlanejador(q, planner, true);
         itens = planner.ItemCount();
-    }
+        return true;
+    });
     state.counters["items"] = itens;
 }
 BENCHMARK(BM_OpenAndFillPlanner)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!prepare()) {
-        std::fprintf(stderr, "no database for the benchmark\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bench::Main(argc, argv, "orvik_bench_oc", preenche); }
