@@ -4,6 +4,14 @@ string(MD5 _orvik_build_hash "${CMAKE_BINARY_DIR}")
 string(SUBSTRING "${_orvik_build_hash}" 0 10 _orvik_build_hash)
 set(ORVIK_TEST_PGDIR "/tmp/orvik-test-${_orvik_build_hash}" CACHE PATH "Test database cluster folder")
 
+# orvik_reuse_pch(<target>): the target compiles with the framework's
+# precompiled header (framework/Precompiled.h) instead of parsing Qt again in
+# every unit. Only for targets built on orvik_framework (same flags and include
+# folders); CMake makes them wait for the header.
+function(orvik_reuse_pch TARGET)
+  target_precompile_headers(${TARGET} REUSE_FROM orvik_framework)
+endfunction()
+
 # orvik_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>])
 # One test executable per folder; CTest runs the executables in parallel, each
 # test of a database fixture on its own database cloned from the template.
@@ -11,6 +19,7 @@ function(orvik_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE orvik_testing ${T_LIBS})
+  orvik_reuse_pch(${T_NAME})
   # Tests may read files of the source tree. Only tests: the folder in the flags of
   # every unit would keep work trees from sharing the compiler cache.
   target_compile_definitions(${T_NAME} PRIVATE ORVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -31,6 +40,7 @@ function(orvik_add_subsystem NAME)
   list(FILTER _sources EXCLUDE REGEX "/tests/")
   add_library(${NAME} STATIC ${_sources})
   target_link_libraries(${NAME} PUBLIC orvik_framework ${S_LIBS})
+  orvik_reuse_pch(${NAME})
   file(GLOB_RECURSE _testlists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   foreach(_list ${_testlists})
     get_filename_component(_dir ${_list} DIRECTORY)
