@@ -150,3 +150,91 @@ BEGIN
   END IF;
   UPDATE orvik_mat.nota_entrada SET desconto_tfsa = v_total WHERE sequencial_nota_entrada = p_nota;
 END $$;
+
+-- Cancels a settlement's incoming note: the note becomes 'C' and the
+-- settlement keeps it. P_RESPOSTA 0: the note's payables are deleted (a title
+-- with payments is refused by the database and nothing changes). P_RESPOSTA 1:
+-- a copy of the note for reprinting, numbered next in its species and series
+-- under the company's numbering lock (the NF-e counter when the company issues
+-- NF-e in production), takes the note's items, taxation lines, payables,
+-- advances and settlement links. Runs in the caller's transaction.
+CREATE OR REPLACE PROCEDURE pkg_acerto.cancelar_nota(p_sequencial_nota_entrada numeric, p_resposta numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_nota  orvik_mat.nota_entrada%ROWTYPE;
+  v_nova  numeric;
+  v_numero numeric;
+BEGIN
+  SELECT * INTO v_nota FROM orvik_mat.nota_entrada
+   WHERE sequencial_nota_entrada = p_sequencial_nota_entrada FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Nota de entrada % não encontrada.', p_sequencial_nota_entrada;
+  END IF;
+  IF v_nota.situacao = 'C' THEN
+    RAISE EXCEPTION 'A nota % já está cancelada.', v_nota.nota_entrada;
+  END IF;
+
+  IF NVL(p_resposta, 0) = 1 THEN
+    PERFORM orvik_mat.trava_numeracao_nota(v_nota.codigo_empresa);
+    IF EXISTS (SELECT 1 FROM orvik_ven.parametros WHERE codigo_empresa = v_nota.codigo_empresa
+                  AND NVL(utiliza_nfe, 0) = 1 AND NVL(identificacao_ambiente_nfe, 2) = 1) THEN
+      v_numero := orvik_mat.gerar_numero_nfe(v_nota.codigo_empresa, 'NE');
+    ELSE
+      SELECT NVL(MAX(n), 0) + 1 INTO v_numero FROM (
+        SELECT nota_saida AS n FROM orvik_mat.nota_saida
+         WHERE codigo_empresa = v_nota.codigo_empresa AND serie IS NOT DISTINCT FROM v_nota.serie
+           AND UPPER(especie) IS NOT DISTINCT FROM UPPER(v_nota.especie)
+        UNION ALL
+        SELECT nota_entrada FROM orvik_mat.nota_entrada
+         WHERE codigo_empresa = v_nota.codigo_empresa AND serie IS NOT DISTINCT FROM v_nota.serie
+           AND UPPER(especie) IS NOT DISTINCT FROM UPPER(v_nota.especie) AND origem IN ('F', 'D')) x;
+      IF length(CAST(v_numero AS varchar)) > 6 AND MOD(v_numero, 1000000) = 0 THEN
+        v_numero := v_numero + 1;
+      END IF;
+    END IF;
+
+    v_nova := nextval('orvik_mat.sq_nota_entrada');
+    INSERT INTO orvik_mat.nota_entrada
+    SELECT (jsonb_populate_record(NULL::orvik_mat.nota_entrada,
+              to_jsonb(v_nota) || jsonb_build_object('sequencial_nota_entrada', v_nova, 'nota_entrada', v_numero,
+                                                     'situacao', 'F', 'uso_interno', NULL, 'id_nota_fiscal', NULL))).*;
+    INSERT INTO orvik_pec.item_especie_nota
+    SELECT (jsonb_populate_record(NULL::orvik_pec.item_especie_nota,
+              to_jsonb(i) || jsonb_build_object('id_item_especie_nota', nextval('orvik_pec.sq_item_especie_nota'),
+                                                'sequencial_nota_entrada', v_nova))).*
+      FROM orvik_pec.item_especie_nota i WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
+     ORDER BY i.id_item_especie_nota;
+    INSERT INTO orvik_pec.item_descricao_nota
+    SELECT (jsonb_populate_record(NULL::orvik_pec.item_descricao_nota,
+              to_jsonb(i) || jsonb_build_object('id_item_descricao_nota', nextval('orvik_pec.sq_item_descricao_nota'),
+                                                'sequencial_nota_entrada', v_nova))).*
+      FROM orvik_pec.item_descricao_nota i WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
+     ORDER BY i.id_item_descricao_nota;
+    INSERT INTO orvik_mat.tributacao_entrada
+    SELECT (jsonb_populate_record(NULL::orvik_mat.tributacao_entrada,
+              to_jsonb(t) || jsonb_build_object('sequencial_tributacao_entrada', nextval('orvik_mat.sq_tributacao_entrada'),
+                                                'sequencial_nota_entrada', v_nova))).*
+      FROM orvik_mat.tributacao_entrada t WHERE t.sequencial_nota_entrada = p_sequencial_nota_entrada
+     ORDER BY t.sequencial_tributacao_entrada;
+    UPDATE orvik_fin.titulo_pagar SET sequencial_nota_entrada = v_nova
+     WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
+    UPDATE orvik_mat.vencimentos_nota SET sequencial_nota_entrada = v_nova
+     WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
+    UPDATE orvik_fin.historico_ocorrencia SET sequencial_nota_entrada = v_nova
+     WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
+    UPDATE orvik_pec.adiantamento_nota_entrada SET sequencial_nota_entrada = v_nova
+     WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
+    UPDATE orvik_pec.acerto SET sequencial_nota_entrada = v_nova
+     WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
+    UPDATE orvik_pec.acerto_nota_fiscal SET sequencial_nota_entrada = v_nova
+     WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
+  ELSE
+    -- the settlement's payment lines no longer name the deleted titles
+    UPDATE orvik_pec.acerto_forma_pagamento SET sequencial_titulo_pagar = NULL
+     WHERE sequencial_titulo_pagar IN (SELECT sequencial_titulo_pagar FROM orvik_fin.titulo_pagar
+                                        WHERE sequencial_nota_entrada = p_sequencial_nota_entrada);
+    DELETE FROM orvik_fin.titulo_pagar WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
+  END IF;
+
+  UPDATE orvik_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
+END $$;
