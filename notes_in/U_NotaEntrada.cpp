@@ -3,6 +3,7 @@
 #include "framework/db/DataSource.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
+#include "framework/db/Transaction.h"
 #include "framework/plugin/RotinasImpressao.h"
 #include "framework/report/RDprint.h"
 #include "framework/routines/U_ORVIK.h"
@@ -13,12 +14,15 @@
 #include "notes_in/ListaNotaEntrada.h"
 #include "notes_in/NumeracaoNota.h"
 #include "notes_in/U_NotaEntradaDetalhe.h"
+#include "payables/TituloPagarRegras.h"
 
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/DBEdit.h"
 
 #include <QDate>
 #include <QFile>
+#include <QPair>
+#include <QSet>
 #include <QRadioButton>
 
 using namespace orvik;
@@ -50,6 +54,7 @@ TF_NotaEntrada::TF_NotaEntrada(QWidget *owner) : TCF_NotaEntrada(owner)
         b->OnClick = [this](QObject *s) { B_NovoClick(s); };
     DBGrid1->OnDblClick = [this](QObject *s) { B_NovoClick(s); };
     B_Pesquisa_Principal->OnClick = [this](QObject *s) { B_Pesquisa_PrincipalClick(s); };
+    SpeedButton2->OnClick = [this](QObject *s) { SpeedButton2Click(s); };
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(RadioButton1); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(RadioButton2); });
     connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(RadioButton3); });
@@ -97,6 +102,7 @@ void TF_NotaEntrada::FormShow(QObject *Sender)
         bool &f;
         ~Fim() { f = false; }
     } fim{m_mostrando};
+    m_semExclusao = LeDireitosUsuario().NO_Delete;
     // The base show opens the list the refresh would open, so that the
     // refresh at the end of the show need not read it again.
     preparaLista(RetornaEmpresaCorrente().toDouble());
@@ -193,12 +199,13 @@ void TF_NotaEntrada::MainTableAfterOpen(Query &DataSet)
 
 void TF_NotaEntrada::MainTableAfterScroll(Query &) { ativaBotoesNota(); }
 
-// "Cancela Nota" and delete only for a listed note that is neither cancelled nor denied.
+// "Cancela Nota" and delete only for a listed note that is neither cancelled
+// nor denied; cancelling deletes payables, so it takes the delete right.
 void TF_NotaEntrada::ativaBotoesNota()
 {
     const bool temNota = MainTable->Active() && !MainTable->IsEmpty();
     const bool notaAtiva = temNota && ativa(*MainTable);
-    SpeedButton2->setEnabled(notaAtiva);
+    SpeedButton2->setEnabled(notaAtiva && !m_semExclusao);
     if (!notaAtiva) {
         B_Exclui->setEnabled(false);
         Exclui1->setEnabled(false);
@@ -397,6 +404,100 @@ void TF_NotaEntrada::B_Pesquisa_PrincipalClick(QObject *)
     saida.write(LinhaExportacaoFrete(q, int(notas.size())).toLatin1());
     saida.close();
     MessageDlg(tr("Arquivo Gerado com Sucesso!!!"), MsgDlgType::mtInformation, mbOK);
+}
+
+void TF_NotaEntrada::SpeedButton2Click(QObject *)
+{
+    if (m_semExclusao || !MainTable->Active())
+        return;
+    const QList<double> notas = NotasSelecionadas();
+    LimpaClausulaIn(0);
+    for (double n : notas)
+        InsereClausulaIn(0, n);
+
+    Query emitente;
+    emitente.SQL.SetText("SELECT /*PRG# 3336*/ NVL(MIN(EMITENTE), 1) EMITENTE FROM ORVIK_NFE.NOTA_FISCAL "
+                         "WHERE SEQUENCIAL_NOTA IN (SELECT NUMERO FROM ORVIK.CLAUSULA_IN WHERE CHAVE = 0)");
+    emitente.Open();
+    if (utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1 && emitente.FieldByName("EMITENTE").AsInteger() == 0) {
+        MessageDlg(tr("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orvik."), MsgDlgType::mtInformation,
+                   mbOK);
+        return;
+    }
+    if (MainTable->IsEmpty()) {
+        MessageDlg(tr("Nenhuma nota selecionada para cancelar!"), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    if (notas.isEmpty()) {
+        MessageDlg(tr("É necessário selecionar a(s) nota(s) que deseja cancelar!"), MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+
+    // A settlement's note is one with cattle-species items.
+    Query automaticas;
+    automaticas.SQL.SetText("SELECT /*PRG# 3336*/ DISTINCT I.SEQUENCIAL_NOTA_ENTRADA FROM ORVIK_PEC.ITEM_ESPECIE_NOTA I "
+                            "WHERE I.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM ORVIK.CLAUSULA_IN WHERE CHAVE = 0)");
+    automaticas.Open();
+    QSet<double> automatica;
+    for (automaticas.First(); !automaticas.Eof(); automaticas.Next())
+        automatica.insert(automaticas.Fields(0).AsFloat());
+    QList<double> manuais;
+    for (double n : notas)
+        if (!automatica.contains(n))
+            manuais << n;
+
+    if (!manuais.isEmpty() &&
+        MessageDlg(tr("Deseja realmente cancelar a(s) nota(s) selecionada(s), e fazer a exclusão dos títulos "
+                      "relacionados à ela?"),
+                   MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+        return;
+    QList<QPair<double, int>> reimpressao;
+    for (double n : notas)
+        if (automatica.contains(n))
+            reimpressao << qMakePair(
+                n, MessageDlg(tr("Gerar uma nova nota para reimpressão?"), MsgDlgType::mtConfirmation, mbYesNo) == mrYes
+                       ? 1
+                       : 0);
+
+    // The payables that go pass the approval refusals of the title rules first.
+    LimpaClausulaIn(0);
+    for (double n : manuais)
+        InsereClausulaIn(0, n);
+    for (const auto &r : reimpressao)
+        if (r.second == 0)
+            InsereClausulaIn(0, r.first);
+    Query titulos;
+    titulos.SQL.SetText("SELECT /*PRG# 3336*/ * FROM ORVIK_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA IN "
+                        "(SELECT NUMERO FROM ORVIK.CLAUSULA_IN WHERE CHAVE = 0)");
+    titulos.Open();
+    payables::TituloPagarRegras regras(titulos, nullptr);
+    for (titulos.First(); !titulos.Eof(); titulos.Next())
+        regras.AntesDeExcluir();
+
+    Transaction tx(*MainTable->GetDatabase());
+    if (!manuais.isEmpty()) {
+        LimpaClausulaIn(0);
+        for (double n : manuais)
+            InsereClausulaIn(0, n);
+        Query bloco;
+        bloco.SQL.SetText("DO $$ BEGIN /*PRG# 3336*/\n"
+                          "  UPDATE ORVIK_MAT.NOTA_ENTRADA SET SITUACAO = 'C'\n"
+                          "   WHERE SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM ORVIK.CLAUSULA_IN WHERE CHAVE = 0);\n"
+                          "  DELETE FROM ORVIK_FIN.TITULO_PAGAR\n"
+                          "   WHERE SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM ORVIK.CLAUSULA_IN WHERE CHAVE = 0);\n"
+                          "END $$");
+        bloco.ExecSQL();
+    }
+    for (const auto &r : reimpressao) {
+        Query cancela;
+        cancela.SQL.SetText("CALL PKG_ACERTO.CANCELAR_NOTA(:P_SEQUENCIAL_NOTA_ENTRADA, :P_RESPOSTA)");
+        cancela.ParamByName("P_SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(r.first);
+        cancela.ParamByName("P_RESPOSTA").SetAsInteger(r.second);
+        cancela.ExecSQL();
+    }
+    tx.Commit();
+    B_Localiza->Click();
+    MessageDlg(tr("Nota(s) cancelada(s) com sucesso!"), MsgDlgType::mtInformation, mbOK);
 }
 
 void TF_NotaEntrada::avisoGrupoIcms()

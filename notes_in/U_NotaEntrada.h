@@ -70,6 +70,10 @@ public:
     // The NF-e text of one plant-issued note (kind FE); the NF-e generator
     // sets it. Unset, a note of an NF-e mode gets no text.
     std::function<void(double sequencialNotaEntrada)> GeraNFeNota;
+    // "Cancela Nota": cancels the selected notes, each by its kind (manual
+    // notes lose their payables; settlement notes through the settlement
+    // package, asking about a reprint note for each), all in one transaction.
+    virtual void SpeedButton2Click(QObject *Sender);
     // "Frete": the freight file of the selected notes.
     virtual void B_Pesquisa_PrincipalClick(QObject *Sender);
 
@@ -92,6 +96,8 @@ private:
     // The refresh text under the checked filter, for the company.
     void preparaLista(double empresa);
     bool m_mostrando = false;
+    // The user's delete right, read at show (a list never shown has it).
+    bool m_semExclusao = false;
     void ativaBotoesNota();
     void avisoGrupoIcms();
     orvik::notas_entrada::ContextoNumeracao contextoNumeracao() const;

@@ -682,6 +682,30 @@
         <translation>File Generated Successfully!!!</translation>
     </message>
     <message>
+        <source>Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orvik.</source>
+        <translation>To cancel the selected note(s) use the Orvik Issuer.</translation>
+    </message>
+    <message>
+        <source>Nenhuma nota selecionada para cancelar!</source>
+        <translation>No note selected to cancel!</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar a(s) nota(s) que deseja cancelar!</source>
+        <translation>You must select the note(s) you want to cancel!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente cancelar a(s) nota(s) selecionada(s), e fazer a exclusão dos títulos relacionados à ela?</source>
+        <translation>Do you really want to cancel the selected note(s) and delete the titles related to it?</translation>
+    </message>
+    <message>
+        <source>Gerar uma nova nota para reimpressão?</source>
+        <translation>Generate a new note for reprinting?</translation>
+    </message>
+    <message>
+        <source>Nota(s) cancelada(s) com sucesso!</source>
+        <translation>Note(s) cancelled successfully!</translation>
+    </message>
+    <message>
         <source>Não foi incluído a Tributação de ICMS/IPI para a nota </source>
         <translation>The ICMS/IPI taxation was not included for note </translation>
     </message>

@@ -682,6 +682,30 @@
         <translation>¡¡¡Archivo Generado con Éxito!!!</translation>
     </message>
     <message>
+        <source>Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orvik.</source>
+        <translation>Para cancelar la(s) nota(s) seleccionada(s) utilice el Emisor Orvik.</translation>
+    </message>
+    <message>
+        <source>Nenhuma nota selecionada para cancelar!</source>
+        <translation>¡Ninguna nota seleccionada para cancelar!</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar a(s) nota(s) que deseja cancelar!</source>
+        <translation>¡Es necesario seleccionar la(s) nota(s) que desea cancelar!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente cancelar a(s) nota(s) selecionada(s), e fazer a exclusão dos títulos relacionados à ela?</source>
+        <translation>¿Desea realmente cancelar la(s) nota(s) seleccionada(s) y eliminar los títulos relacionados con ella?</translation>
+    </message>
+    <message>
+        <source>Gerar uma nova nota para reimpressão?</source>
+        <translation>¿Generar una nueva nota para reimpresión?</translation>
+    </message>
+    <message>
+        <source>Nota(s) cancelada(s) com sucesso!</source>
+        <translation>¡Nota(s) cancelada(s) con éxito!</translation>
+    </message>
+    <message>
         <source>Não foi incluído a Tributação de ICMS/IPI para a nota </source>
         <translation>No se incluyó la Tributación de ICMS/IPI para la nota </translation>
     </message>

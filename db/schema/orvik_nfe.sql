@@ -6,7 +6,11 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   sequencial_nota_saida  numeric(12) REFERENCES orvik_mat.nota_saida,
   chave_acesso           varchar(44),
   situacao               varchar(1),
-  forma_emissao          numeric(1) DEFAULT 1
+  forma_emissao          numeric(1) DEFAULT 1,
+  -- the note's own sequential (incoming or outgoing) and who issued it
+  -- (0 the plant itself)
+  sequencial_nota        numeric(12),
+  emitente               numeric(1)
 );
 CREATE INDEX nota_fiscal_nota_saida ON orvik_nfe.nota_fiscal (sequencial_nota_saida);
 
