@@ -1,12 +1,15 @@
 #include "payables/C_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "framework/db/DataSource.h"
+#include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/DBText.h"
 #include "framework/ui/FormKit.h"
 #include "framework/ui/ToolBar.h"
 
 #include <QFrame>
+#include <QSerialPort>
 #include <QLayout>
 #include <QStyle>
 #include <QTabWidget>
@@ -20,6 +23,13 @@ TCF_Titulo_Pagar_Detalhe_Modalidade::TCF_Titulo_Pagar_Detalhe_Modalidade(QWidget
     resize(900, 560);
     FormKit kit(this, staticMetaObject);
     kit.Title(QT_TR_NOOP("Modalidade de Pagamento"));
+    Q_ParametroPerifericos = kit.NewQuery(
+        "Q_ParametroPerifericos",
+        QStringLiteral("SELECT /*PRG #6018 */ * FROM ORVIK_PCP.PARAMETRO_BALANCA\n"
+                       " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ESTACAO = :ESTACAO"));
+    ComPortLeitor = new QSerialPort(this);
+    ComPortLeitor->setObjectName("ComPortLeitor");
+    ComPortLeitor->setBaudRate(QSerialPort::Baud9600);
 
     B_AtualizaCadForn = kit.Button(ToolBar1, "B_AtualizaCadForn", QT_TR_NOOP("&Atualizar Fornecedor"),
                                    QT_TR_NOOP("Atualizar dados de conta corrente no cadastro do fornecedor"));

@@ -5,10 +5,12 @@
 // logic is TF_Titulo_Pagar_Detalhe_Modalidade.
 #include "framework/ui/U_DetailGrid2.h"
 
+class QSerialPort;
 class QTabWidget;
 
 namespace orvik {
 class DataSource;
+class Query;
 class TDBEdit;
 class TDBText;
 } // namespace orvik
@@ -19,6 +21,10 @@ public:
     TCF_Titulo_Pagar_Detalhe_Modalidade(QWidget *owner, orvik::DataSource *instrucoes);
 
     orvik::DataSource *DS_Titulo_Modalidade;
+    // The station's reader parameters (company, station).
+    orvik::Query *Q_ParametroPerifericos = nullptr;
+    // The serial barcode reader (9600 until the station's parameters say otherwise).
+    QSerialPort *ComPortLeitor = nullptr;
 
     orvik::SpeedButton *B_AtualizaCadForn = nullptr;
     orvik::SpeedButton *B_Leitor = nullptr;

@@ -5,6 +5,7 @@
 #include "framework/db/Query.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/routines/U_ORVIK.h"
+#include "framework/routines/U_Sistema.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/Guard.h"
 #include "framework/ui/Messages.h"
@@ -13,6 +14,7 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 
+#include <QSerialPort>
 #include <QTabWidget>
 
 using namespace orvik;
@@ -120,6 +122,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject *Sender)
     }
     const int favorecido = Editor->MainTable->FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).AsInteger();
     B_AtualizaCadForn->setEnabled(favorecido == 0);
+    AbreLeitorCodigoBarras();
     // A closed note's title: only "&Sair".
     if (Editor->v_nota_entrada_fechado == 1) {
         HabilitaControles(PageControl1, false);
@@ -215,6 +218,62 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::b_PesquisaBancoClick(QObject *)
         m.Edit();
     m.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).SetValue(codigo);
     DBEdit2Exit(DBEdit2);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodigoBarras()
+{
+    try {
+        if (ComPortLeitor->isOpen())
+            ComPortLeitor->close();
+        Query &p = *Q_ParametroPerifericos;
+        p.Close();
+        p.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(RetornaEmpresaCorrente());
+        p.ParamByName(QStringLiteral("ESTACAO")).SetAsString(RetornaNomeComputador().toUpper());
+        p.Open();
+        if (p.IsEmpty())
+            return;
+        auto c = [&p](const char *nome) -> Field & { return p.FieldByName(QLatin1String(nome)); };
+        ComPortLeitor->setPortName(c("PORTA_LEITOR").AsString().trimmed());
+        switch (c("BITS_SEGUNDOS_LEITOR").AsInteger()) {
+        case 2400: ComPortLeitor->setBaudRate(QSerialPort::Baud2400); break;
+        case 4800: ComPortLeitor->setBaudRate(QSerialPort::Baud4800); break;
+        case 9600: ComPortLeitor->setBaudRate(QSerialPort::Baud9600); break;
+        case 14400: ComPortLeitor->setBaudRate(14400); break;
+        case 19200: ComPortLeitor->setBaudRate(QSerialPort::Baud19200); break;
+        case 38400: ComPortLeitor->setBaudRate(QSerialPort::Baud38400); break;
+        default: ComPortLeitor->setBaudRate(QSerialPort::Baud9600); break;
+        }
+        switch (c("BITS_DADOS_LEITOR").AsInteger()) {
+        case 5: ComPortLeitor->setDataBits(QSerialPort::Data5); break;
+        case 6: ComPortLeitor->setDataBits(QSerialPort::Data6); break;
+        case 7: ComPortLeitor->setDataBits(QSerialPort::Data7); break;
+        case 8: ComPortLeitor->setDataBits(QSerialPort::Data8); break;
+        default: break;
+        }
+        const double parada = c("BITS_PARADA_LEITOR").AsFloat();
+        ComPortLeitor->setStopBits(parada == 1 ? QSerialPort::OneStop
+                                   : parada == 1.5 ? QSerialPort::OneAndHalfStop
+                                                   : QSerialPort::TwoStop);
+        const QString paridade = c("PARIDADE_LEITOR").AsString().trimmed();
+        ComPortLeitor->setParity(paridade == QLatin1String("Nenhum")          ? QSerialPort::NoParity
+                                 : paridade == QLatin1String("Par")           ? QSerialPort::EvenParity
+                                 : paridade == QString::fromUtf8("Ímpar")     ? QSerialPort::OddParity
+                                 : paridade == QLatin1String("Marca")         ? QSerialPort::MarkParity
+                                                                              : QSerialPort::SpaceParity);
+        const QString fluxo = c("CONTROLE_FLUXO_LEITOR").AsString().trimmed();
+        if (fluxo == QLatin1String("Nenhum"))
+            ComPortLeitor->setFlowControl(QSerialPort::NoFlowControl);
+        else if (fluxo == QLatin1String("Hardware"))
+            ComPortLeitor->setFlowControl(QSerialPort::HardwareControl);
+        else if (fluxo == QLatin1String("Software"))
+            ComPortLeitor->setFlowControl(QSerialPort::SoftwareControl);
+        if (!ComPortLeitor->open(QIODevice::ReadOnly))
+            throw Error(ComPortLeitor->errorString());
+    } catch (const std::exception &) {
+        MessageDlg(tr("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro "
+                      "de parâmetros ou no botão \"Leitor\" desta Tela!"),
+                   MsgDlgType::mtError, mbOK);
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(QObject *)

@@ -32,6 +32,9 @@ public:
     // Leaving the bank code: the default beneficiary bank, the bank's name and layout.
     virtual void DBEdit2Exit(QObject *Sender);
     virtual void b_PesquisaBancoClick(QObject *Sender);
+    // Reopens the serial reader with the station's parameters; no row leaves
+    // it closed; a port that does not open shows why and the editor goes on.
+    void AbreLeitorCodigoBarras();
     // "&Atualizar Fornecedor": after its question, the instruction's account
     // (or, for a PIX form of 237, 341, 41 and 637, its key) into the supplier's register.
     virtual void B_AtualizaCadFornClick(QObject *Sender);

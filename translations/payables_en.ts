@@ -2048,5 +2048,9 @@ Please check!</translation>
         <source>Dados atualizados!</source>
         <translation>Data updated!</translation>
     </message>
+    <message>
+        <source>Problemas ao abrir conexão com o leitor de CodBar!&#xd;Verifique as suas configurações no cadastro de parâmetros ou no botão "Leitor" desta Tela!</source>
+        <translation>Problems opening the connection to the barcode reader!&#xd;Check your settings in the parameter register or with the "Reader" button of this window!</translation>
+    </message>
 </context>
 </TS>

@@ -2048,5 +2048,9 @@ Favor Verificar!</source>
         <source>Dados atualizados!</source>
         <translation>¡Datos actualizados!</translation>
     </message>
+    <message>
+        <source>Problemas ao abrir conexão com o leitor de CodBar!&#xd;Verifique as suas configurações no cadastro de parâmetros ou no botão "Leitor" desta Tela!</source>
+        <translation>¡Problemas al abrir la conexión con el lector de código de barras!&#xd;Verifique sus configuraciones en el registro de parámetros o en el botón "Lector" de esta pantalla.</translation>
+    </message>
 </context>
 </TS>

@@ -44,3 +44,19 @@ CREATE TABLE orvik_pcp.sigsif_apuracao_abate_lote (
   id_lote_abate             numeric(10) NOT NULL,
   PRIMARY KEY (id_sigsif_apuracao_abate, id_lote_abate)
 );
+
+-- Peripherals of a workstation (ESTACAO: the terminal client or computer name,
+-- upper case) per company: the serial barcode reader of the payment
+-- instructions. PARIDADE_LEITOR 'Nenhum', 'Par', 'Ímpar', 'Marca', else space;
+-- CONTROLE_FLUXO_LEITOR 'Nenhum', 'Hardware', 'Software'.
+CREATE TABLE orvik_pcp.parametro_balanca (
+  codigo_empresa         numeric(4) NOT NULL,
+  estacao                varchar(60) NOT NULL,
+  porta_leitor           varchar(60),
+  bits_segundos_leitor   numeric(6),
+  bits_dados_leitor      numeric(1),
+  bits_parada_leitor     numeric(2,1),
+  paridade_leitor        varchar(10),
+  controle_fluxo_leitor  varchar(10),
+  PRIMARY KEY (codigo_empresa, estacao)
+);

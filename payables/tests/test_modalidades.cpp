@@ -3,10 +3,15 @@
 #include "EditorTituloFixture.h"
 
 #include "framework/routines/Rotinas.h"
+#include "framework/routines/U_Sistema.h"
 #include "payables/TituloPagarModalidade.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QLabel>
+#include <QSerialPort>
+
+#include <pty.h>
+#include <unistd.h>
 
 using namespace orvik;
 using payables::testing::EditorTituloTest;
@@ -274,6 +279,56 @@ TEST_F(ModalidadesTest, ThePayingBankChoosesItsTab)
         usuario([&] { e.b_modifica_modalidade->Click(); });
         EXPECT_EQ(dialogo.pendingHooks(), 0);
     });
+}
+
+TEST_F(ModalidadesTest, TheReaderOpensWithTheStationsParameters)
+{
+    int mestre = -1, escravo = -1;
+    char nome[256] = {};
+    ASSERT_EQ(openpty(&mestre, &escravo, nome, nullptr, nullptr), 0);
+    Titulo(460, 2, 11, "L-1", hoje.addDays(10), "valor = 1000");
+    instrucao(600, 460, "codigo_banco_modalidade, modalidade_pagamento, valor", "1, '01', 10");
+    cria();
+    const QString empresa = RetornaEmpresaCorrente().toString();
+    ASSERT_FALSE(empresa.isEmpty());
+    auto estacao = [&](const QString &porta) {
+        exec(QStringLiteral("DELETE FROM orvik_pcp.parametro_balanca; INSERT INTO orvik_pcp.parametro_balanca "
+                            "(codigo_empresa, estacao, porta_leitor, bits_segundos_leitor, bits_dados_leitor, "
+                            "bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) VALUES (%1, '%2', '%3', 57600, "
+                            "7, 1, 'Par', 'Nenhum')")
+                 .arg(empresa, RetornaNomeComputador().toUpper(), porta));
+    };
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    auto abre = [&](const std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade &)> &confere) {
+        altera(460, [&](TF_Titulo_Pagar_Detalhe &e) {
+            ASSERT_TRUE(e.Q_Titulo_Modalidade->Locate("ID_TITULO_PAGAR_MODALIDADE", 600));
+            ModalScript dialogo;
+            dialogo.then([&](QDialog &d) {
+                confere(static_cast<TF_Titulo_Pagar_Detalhe_Modalidade &>(d));
+                d.done(mrCancel);
+            });
+            usuario([&] { e.b_modifica_modalidade->Click(); });
+        });
+    };
+    // 57600 is no speed of the list: the port opens at 9600.
+    estacao(QString::fromLocal8Bit(nome));
+    abre([&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        EXPECT_TRUE(m.ComPortLeitor->isOpen());
+        EXPECT_EQ(m.ComPortLeitor->baudRate(), 9600);
+        EXPECT_EQ(m.ComPortLeitor->dataBits(), QSerialPort::Data7);
+        EXPECT_EQ(m.ComPortLeitor->parity(), QSerialPort::EvenParity);
+    });
+    EXPECT_TRUE(mensagens.texts().filter("leitor").isEmpty()) << mensagens.texts().join("\n").toStdString();
+    estacao(QStringLiteral("/dev/nenhuma-porta"));
+    mensagens.clear();
+    abre([&](TF_Titulo_Pagar_Detalhe_Modalidade &m) { EXPECT_FALSE(m.ComPortLeitor->isOpen()); });
+    EXPECT_TRUE(mensagens.texts().contains(QString::fromUtf8(
+        "Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
+        "parâmetros ou no botão \"Leitor\" desta Tela!")))
+        << mensagens.texts().join("\n").toStdString();
+    ::close(mestre);
+    ::close(escravo);
 }
 
 TEST(CodBarTemVencimento, TheFreeFieldsDateAgainstTheIssueDate)
