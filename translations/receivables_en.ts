@@ -1278,6 +1278,18 @@
 <context>
     <name>TCF_Instrucao_Titulo</name>
     <message>
+        <source>Todos os Títulos de Pastas Fechadas</source>
+        <translation>All Titles of Closed Folders</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Pesquisar e &amp;Incluir</source>
+        <translation>Search and &amp;Include</translation>
+    </message>
+    <message>
         <source>Agência</source>
         <translation>Branch</translation>
     </message>
@@ -1436,6 +1448,18 @@
 <context>
     <name>TF_Instrucao_Titulo</name>
     <message>
+        <source>Valor da Instrução (R$ </source>
+        <translation>Instruction value (R$ </translation>
+    </message>
+    <message>
+        <source>) não confere com o Valor Total da Devolução (R$ </source>
+        <translation>) does not match the Total Return Value (R$ </translation>
+    </message>
+    <message>
+        <source>). Deseja Continuar!</source>
+        <translation>). Continue?</translation>
+    </message>
+    <message>
         <source>.:: Atenção ::.</source>
         <translation>.:: Attention ::.</translation>
     </message>
@@ -1571,6 +1595,145 @@ e desmarque a opção de &quot;Exibir aviso de término da faixa&quot;.</source>
         <translation>Note: To stop this message until the range of valid numbers 
 is renewed, open the bank account register 
 and untick the option &quot;Exibir aviso de término da faixa&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutBoleto</name>
+    <message>
+        <source>(+) Mora/Multa</source>
+        <translation>(+) Interest/Fine</translation>
+    </message>
+    <message>
+        <source>(+) Outros Acréscimos</source>
+        <translation>(+) Other Additions</translation>
+    </message>
+    <message>
+        <source>(-) Desconto/Abatimento</source>
+        <translation>(-) Discount/Rebate</translation>
+    </message>
+    <message>
+        <source>(-) Outras Deduções</source>
+        <translation>(-) Other Deductions</translation>
+    </message>
+    <message>
+        <source>(=) Valor Cobrado</source>
+        <translation>(=) Amount Charged</translation>
+    </message>
+    <message>
+        <source>(=) Valor do Documento</source>
+        <translation>(=) Document Value</translation>
+    </message>
+    <message>
+        <source>Aceite</source>
+        <translation>Acceptance</translation>
+    </message>
+    <message>
+        <source>Agência/Código Beneficiário</source>
+        <translation>Branch/Beneficiary Code</translation>
+    </message>
+    <message>
+        <source>Autenticação Mecânica - Ficha de Compensação</source>
+        <translation>Mechanical Authentication - Clearing Slip</translation>
+    </message>
+    <message>
+        <source>Autenticação Mecânica</source>
+        <translation>Mechanical Authentication</translation>
+    </message>
+    <message>
+        <source>Beneficiário</source>
+        <translation>Beneficiary</translation>
+    </message>
+    <message>
+        <source>Boleto </source>
+        <translation>Boleto </translation>
+    </message>
+    <message>
+        <source>Campo livre do boleto com %1 dígitos (banco %2).</source>
+        <translation>Boleto free field with %1 digits (bank %2).</translation>
+    </message>
+    <message>
+        <source>Carteira</source>
+        <translation>Portfolio</translation>
+    </message>
+    <message>
+        <source>Corte na linha pontilhada</source>
+        <translation>Cut along the dotted line</translation>
+    </message>
+    <message>
+        <source>Data Juliana</source>
+        <translation>Julian Date</translation>
+    </message>
+    <message>
+        <source>Data Processamento</source>
+        <translation>Processing Date</translation>
+    </message>
+    <message>
+        <source>Data do Documento</source>
+        <translation>Document Date</translation>
+    </message>
+    <message>
+        <source>Espécie Doc.</source>
+        <translation>Doc. Type</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Instruções (Texto de responsabilidade do beneficiário)</source>
+        <translation>Instructions (text under the beneficiary's responsibility)</translation>
+    </message>
+    <message>
+        <source>Local de Pagamento</source>
+        <translation>Place of Payment</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Nosso Número</source>
+        <translation>Our Number</translation>
+    </message>
+    <message>
+        <source>Nº do Documento</source>
+        <translation>Document No.</translation>
+    </message>
+    <message>
+        <source>Pagador</source>
+        <translation>Payer</translation>
+    </message>
+    <message>
+        <source>Parcela</source>
+        <translation>Instalment</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>Recibo do Pagador</source>
+        <translation>Payer's Receipt</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Sacador/Avalista: </source>
+        <translation>Drawer/Guarantor: </translation>
+    </message>
+    <message>
+        <source>Uso do Banco</source>
+        <translation>Bank Use</translation>
+    </message>
+    <message>
+        <source>Valor do boleto fora do limite do código de barras.</source>
+        <translation>Boleto value beyond the barcode's limit.</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
     </message>
 </context>
 </TS>

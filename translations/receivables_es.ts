@@ -1278,6 +1278,18 @@
 <context>
     <name>TCF_Instrucao_Titulo</name>
     <message>
+        <source>Todos os Títulos de Pastas Fechadas</source>
+        <translation>Todos los Títulos de Carpetas Cerradas</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Pesquisar e &amp;Incluir</source>
+        <translation>Buscar e &amp;Incluir</translation>
+    </message>
+    <message>
         <source>Agência</source>
         <translation>Agencia</translation>
     </message>
@@ -1436,6 +1448,18 @@
 <context>
     <name>TF_Instrucao_Titulo</name>
     <message>
+        <source>Valor da Instrução (R$ </source>
+        <translation>Valor de la Instrucción (R$ </translation>
+    </message>
+    <message>
+        <source>) não confere com o Valor Total da Devolução (R$ </source>
+        <translation>) no coincide con el Valor Total de la Devolución (R$ </translation>
+    </message>
+    <message>
+        <source>). Deseja Continuar!</source>
+        <translation>). ¡Desea Continuar!</translation>
+    </message>
+    <message>
         <source>.:: Atenção ::.</source>
         <translation>.:: Atención ::.</translation>
     </message>
@@ -1571,6 +1595,145 @@ e desmarque a opção de &quot;Exibir aviso de término da faixa&quot;.</source>
         <translation>Observación: Si no desea ver este mensaje hasta que se actualice 
 el Rango de números válidos, acceda al registro de Cuentas Corrientes 
 y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutBoleto</name>
+    <message>
+        <source>(+) Mora/Multa</source>
+        <translation>(+) Mora/Multa</translation>
+    </message>
+    <message>
+        <source>(+) Outros Acréscimos</source>
+        <translation>(+) Otros Recargos</translation>
+    </message>
+    <message>
+        <source>(-) Desconto/Abatimento</source>
+        <translation>(-) Descuento/Rebaja</translation>
+    </message>
+    <message>
+        <source>(-) Outras Deduções</source>
+        <translation>(-) Otras Deducciones</translation>
+    </message>
+    <message>
+        <source>(=) Valor Cobrado</source>
+        <translation>(=) Valor Cobrado</translation>
+    </message>
+    <message>
+        <source>(=) Valor do Documento</source>
+        <translation>(=) Valor del Documento</translation>
+    </message>
+    <message>
+        <source>Aceite</source>
+        <translation>Aceptación</translation>
+    </message>
+    <message>
+        <source>Agência/Código Beneficiário</source>
+        <translation>Agencia/Código Beneficiario</translation>
+    </message>
+    <message>
+        <source>Autenticação Mecânica - Ficha de Compensação</source>
+        <translation>Autenticación Mecánica - Ficha de Compensación</translation>
+    </message>
+    <message>
+        <source>Autenticação Mecânica</source>
+        <translation>Autenticación Mecánica</translation>
+    </message>
+    <message>
+        <source>Beneficiário</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Boleto </source>
+        <translation>Boleto </translation>
+    </message>
+    <message>
+        <source>Campo livre do boleto com %1 dígitos (banco %2).</source>
+        <translation>Campo libre del boleto con %1 dígitos (banco %2).</translation>
+    </message>
+    <message>
+        <source>Carteira</source>
+        <translation>Cartera</translation>
+    </message>
+    <message>
+        <source>Corte na linha pontilhada</source>
+        <translation>Corte en la línea punteada</translation>
+    </message>
+    <message>
+        <source>Data Juliana</source>
+        <translation>Fecha Juliana</translation>
+    </message>
+    <message>
+        <source>Data Processamento</source>
+        <translation>Fecha Procesamiento</translation>
+    </message>
+    <message>
+        <source>Data do Documento</source>
+        <translation>Fecha del Documento</translation>
+    </message>
+    <message>
+        <source>Espécie Doc.</source>
+        <translation>Especie Doc.</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Instruções (Texto de responsabilidade do beneficiário)</source>
+        <translation>Instrucciones (Texto de responsabilidad del beneficiario)</translation>
+    </message>
+    <message>
+        <source>Local de Pagamento</source>
+        <translation>Lugar de Pago</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Nosso Número</source>
+        <translation>Nuestro Número</translation>
+    </message>
+    <message>
+        <source>Nº do Documento</source>
+        <translation>Nº del Documento</translation>
+    </message>
+    <message>
+        <source>Pagador</source>
+        <translation>Pagador</translation>
+    </message>
+    <message>
+        <source>Parcela</source>
+        <translation>Cuota</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>Recibo do Pagador</source>
+        <translation>Recibo del Pagador</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Sacador/Avalista: </source>
+        <translation>Librador/Avalista: </translation>
+    </message>
+    <message>
+        <source>Uso do Banco</source>
+        <translation>Uso del Banco</translation>
+    </message>
+    <message>
+        <source>Valor do boleto fora do limite do código de barras.</source>
+        <translation>Valor del boleto fuera del límite del código de barras.</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
     </message>
 </context>
 </TS>

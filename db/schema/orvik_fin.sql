@@ -5,7 +5,9 @@ CREATE TABLE orvik_fin.especie_titulo (
   codigo_especie             varchar(6) NOT NULL,
   descricao                  varchar(60) NOT NULL,
   -- 1: a payable of this species must have its value fully distributed in cost lines
-  obrigatorio_rateio_custo_pagar  numeric(1) DEFAULT 0
+  obrigatorio_rateio_custo_pagar  numeric(1) DEFAULT 0,
+  -- 1: receivables of this species go to the bank in remittance files
+  remessa_bancaria                numeric(1) DEFAULT 0
 );
 CREATE UNIQUE INDEX especie_titulo_codigo ON orvik_fin.especie_titulo (codigo_especie);
 
@@ -91,7 +93,9 @@ CREATE TABLE orvik_fin.especie_cobranca (
   -- bank collection ('CO'): the collecting bank and its daily interest and fine (percent)
   codigo_banco            numeric(4),
   percentual_mora_diaria  numeric(7,4) DEFAULT 0,
-  multa                   numeric(7,4) DEFAULT 0
+  multa                   numeric(7,4) DEFAULT 0,
+  -- 1: the bank is told of instructions electronically (remittance files)
+  cobranca_eletronica     numeric(1) DEFAULT 0
 );
 
 -- Cities (CODIGO_MUNICIPIO_IBGE: the municipality code of the statistics
@@ -203,7 +207,18 @@ CREATE TABLE orvik_fin.parametros (
   separador_sufixo_parcela        varchar(1) DEFAULT '-',
   formato_sufixo_parcela          varchar(20),
   -- the highest instruction kind the batch instructions offer (null: all)
-  codigo_instrucao_cobranca       numeric(6)
+  codigo_instrucao_cobranca       numeric(6),
+  -- instruction kinds given to a returned order's titles: partial and integral
+  -- returns with electronic collection (CODIGO_*) or by deposit (*_DEPOSITO),
+  -- classification and return against another sale, with or without sending
+  codigo_instrucao_parcial        numeric(6),
+  codigo_instrucao_integral       numeric(6),
+  instrucao_parcial_deposito      numeric(6),
+  instrucao_integral_deposito     numeric(6),
+  classificacao_sem_envio         numeric(6),
+  classificacao_com_envio         numeric(6),
+  devolucao_outra_venda_c_envio   numeric(6),
+  devolucao_outra_venda_s_envio   numeric(6)
 );
 
 -- Shortest term from issue to due date of a payable charged to a commitment,

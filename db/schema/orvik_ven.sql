@@ -465,3 +465,31 @@ CREATE TABLE orvik_ven.adiantamento_viagem (
   data                        date
 );
 CREATE INDEX adiantamento_viagem_adiantamento ON orvik_ven.adiantamento_viagem (id_adiantamento_fornecedor);
+
+-- Loads (shipping lists) and what each carries: an order and the outgoing
+-- note it was invoiced by. DATA_BAIXA set: the load's folder is closed.
+CREATE SEQUENCE orvik_ven.sq_romaneio;
+CREATE TABLE orvik_ven.romaneio (
+  sequencial_romaneio         numeric(12) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_romaneio'),
+  codigo_empresa              numeric(4),
+  data                        date,
+  data_baixa                  date,
+  expedido                    numeric(1) DEFAULT 0,
+  sequencial_romaneio_mestre  numeric(12)
+);
+CREATE SEQUENCE orvik_ven.sq_item_romaneio;
+CREATE TABLE orvik_ven.item_romaneio (
+  sequencial_item_romaneio  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_item_romaneio'),
+  sequencial_romaneio       numeric(12) NOT NULL REFERENCES orvik_ven.romaneio ON DELETE CASCADE,
+  sequencial_pedido         numeric(12),
+  sequencial_nota_saida     numeric(12)
+);
+CREATE INDEX item_romaneio_romaneio ON orvik_ven.item_romaneio (sequencial_romaneio);
+CREATE INDEX item_romaneio_pedido ON orvik_ven.item_romaneio (sequencial_pedido);
+
+-- Collection instructions given to the titles of a returned order, by return.
+CREATE TABLE orvik_ven.devolucao_pedido_instrucao (
+  id_devolucao_pedido           numeric(12) NOT NULL,
+  sequencial_instrucao_receber  numeric(12) NOT NULL REFERENCES orvik_fin.instrucao_titulo ON DELETE CASCADE,
+  PRIMARY KEY (id_devolucao_pedido, sequencial_instrucao_receber)
+);

@@ -21,6 +21,41 @@
 
 using namespace orvik;
 
+// Open titles: no settlement, of the company (0: all) and local unit (0: all).
+#define TITULO_COLUNAS                                                                                           \
+    "SELECT /*PRG #4050*/ T.SEQUENCIAL_TITULO_RECEBER \"Chave\", T.NUMERO_TITULO \"Numero\",\n"                \
+    "       T.CODIGO_EMPRESA \"Codigo Empresa\", T.CODIGO_ESPECIE \"Especie\", T.FAVORECIDO \"Favorecido\",\n"  \
+    "       T.DATA_VENCIMENTO \"Vencimento\", T.VALOR \"Valor\", T.CODIGO_CLIENTE \"Codigo Cliente\",\n"          \
+    "       T.DATA_EMISSAO \"Data Emissão\", T.ORIGEM \"Origem\", T.CODIGO_BANCO \"Codigo Banco\", T.ABATIMENTO,\n" \
+    "       T.NUMERO_TITULO_BANCO, T.SEQUENCIAL_BORDERO \"Borderô\",\n"                                             \
+    "       PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO\n"                            \
+    "  FROM ORVIK_FIN.V_TITULO_RECEBER T\n"                                                                      \
+    " WHERE T.DATA_BAIXA IS NULL AND (:EMPRESA = 0 OR T.CODIGO_EMPRESA = :EMPRESA)\n"                            \
+    "   AND (:LOCAL = 0 OR T.CODIGO_EMPRESA_LOCAL = :LOCAL)"
+
+namespace {
+const char *const kSqlTitulo = TITULO_COLUNAS;
+} // namespace
+
+const char *const TCF_Instrucao_Titulo::kSqlPastasFechadas =
+    TITULO_COLUNAS "\n"
+    "   AND EXISTS (SELECT 1 FROM ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+    "                 JOIN ORVIK_VEN.ITEM_ROMANEIO IR ON IR.SEQUENCIAL_PEDIDO = RT.SEQUENCIAL_PEDIDO\n"
+    "                 JOIN ORVIK_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = IR.SEQUENCIAL_ROMANEIO\n"
+    "                WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND R.DATA_BAIXA IS NOT NULL)\n"
+    "   AND EXISTS (SELECT 1 FROM ORVIK_FIN.ESPECIE_TITULO E\n"
+    "                WHERE E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO AND E.REMESSA_BANCARIA = 1)\n"
+    "   AND EXISTS (SELECT 1 FROM ORVIK_FIN.ESPECIE_COBRANCA C\n"
+    "                WHERE C.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA AND C.TIPO = 'CO')\n"
+    "   AND NOT EXISTS (SELECT 1 FROM ORVIK_FIN.INSTRUCAO_TITULO I\n"
+    "                     JOIN ORVIK_FIN.INSTRUCAO_COBRANCA K ON K.CODIGO_INSTRUCAO_COBRANCA = I.CODIGO_INSTRUCAO_COBRANCA\n"
+    "                    WHERE I.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND K.GERA_REMESSA = 1)";
+
+const char *const TCF_Instrucao_Titulo::kSqlTitulosPedido =
+    TITULO_COLUNAS "\n"
+    "   AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT RT.SEQUENCIAL_TITULO_RECEBER\n"
+    "         FROM ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER RT WHERE RT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)";
+
 TCF_Instrucao_Titulo::TCF_Instrucao_Titulo(QWidget *owner) : TF_Single_Form(owner)
 {
     setObjectName("F_Instrucao_Titulo");
@@ -29,19 +64,7 @@ TCF_Instrucao_Titulo::TCF_Instrucao_Titulo(QWidget *owner) : TF_Single_Form(owne
     kit.Title(QT_TR_NOOP("Instruções"));
     B_Confirmar = kit.Button(ToolBar1, "B_Confirmar", QT_TR_NOOP("&Confirmar"), QT_TR_NOOP("Confirmar operação"));
 
-    // Open titles: no settlement, of the company (0: all) and local unit (0: all).
-    Q_Titulo = kit.NewQuery(
-        "Q_Titulo",
-        "SELECT /*PRG #4050*/ T.SEQUENCIAL_TITULO_RECEBER \"Chave\", T.NUMERO_TITULO \"Numero\",\n"
-        "       T.CODIGO_EMPRESA \"Codigo Empresa\", T.CODIGO_ESPECIE \"Especie\", T.FAVORECIDO \"Favorecido\",\n"
-        "       T.DATA_VENCIMENTO \"Vencimento\", T.VALOR \"Valor\", T.CODIGO_CLIENTE \"Codigo Cliente\",\n"
-        "       T.DATA_EMISSAO \"Data Emissão\", T.ORIGEM \"Origem\", T.CODIGO_BANCO \"Codigo Banco\", T.ABATIMENTO,\n"
-        "       T.NUMERO_TITULO_BANCO, T.SEQUENCIAL_BORDERO \"Borderô\",\n"
-        "       PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO\n"
-        "  FROM ORVIK_FIN.V_TITULO_RECEBER T\n"
-        " WHERE T.DATA_BAIXA IS NULL AND (:EMPRESA = 0 OR T.CODIGO_EMPRESA = :EMPRESA)\n"
-        "   AND (:LOCAL = 0 OR T.CODIGO_EMPRESA_LOCAL = :LOCAL)",
-        &DS_Titulo);
+    Q_Titulo = kit.NewQuery("Q_Titulo", kSqlTitulo, &DS_Titulo);
     // The pending list is shaped by one row that is dropped at once; nothing of it is ever applied.
     Q_Instrucao = kit.NewQuery(
         "Q_Instrucao",
@@ -98,6 +121,12 @@ TCF_Instrucao_Titulo::TCF_Instrucao_Titulo(QWidget *owner) : TF_Single_Form(owne
             .Items({QT_TR_NOOP("Vencimento"), QT_TR_NOOP("Emissão")}, {}, 2)
             .Add(Date_Inicio, "Date_Inicio", 110)
             .Add(Date_Fim, "Date_Fim", 110);
+        r.Row()
+            .Add(CB_PastasFechadas, "CB_PastasFechadas")
+            .Text(QT_TR_NOOP("Todos os Títulos de Pastas Fechadas"))
+            .Add(CB_Especie, "CB_Especie")
+            .Text(QT_TR_NOOP("Espécie"))
+            .Add(Edit_Especie, "Edit_Especie", 70);
     }
     RG_Caixa->SetItemIndex(0);
     RG_Data->SetItemIndex(0);
@@ -106,6 +135,7 @@ TCF_Instrucao_Titulo::TCF_Instrucao_Titulo(QWidget *owner) : TF_Single_Form(owne
     static_cast<QBoxLayout *>(layout())->addLayout(botoes);
     for (auto [botao, nome, legenda] :
          {std::tuple{&B_Pesquisar, "B_Pesquisar", QT_TR_NOOP("&Pesquisar")},
+          std::tuple{&B_PesquisarIncluir, "B_PesquisarIncluir", QT_TR_NOOP("Pesquisar e &Incluir")},
           std::tuple{&B_SelecionarTodos, "B_SelecionarTodos", QT_TR_NOOP("Selecionar &Todos")},
           std::tuple{&B_Adiciona, "B_Adiciona", QT_TR_NOOP("&Adiciona")},
           std::tuple{&B_Remove, "B_Remove", QT_TR_NOOP("&Remove")}})

@@ -30,6 +30,11 @@ class TCF_Instrucao_Titulo : public TF_Single_Form {
 public:
     explicit TCF_Instrucao_Titulo(QWidget *owner = nullptr);
 
+    // The open titles of a closed load's folder that went to the bank without a remittance instruction.
+    static const char *const kSqlPastasFechadas;
+    // The open titles of a returned order (parameter SEQUENCIAL_PEDIDO).
+    static const char *const kSqlTitulosPedido;
+
     orvik::Query *Q_Titulo = nullptr;        // open titles
     orvik::DataSource *DS_Titulo = nullptr;
     orvik::Query *Q_Instrucao = nullptr;     // pending instructions, kept in memory
@@ -60,7 +65,11 @@ public:
     orvik::TRadioGroup *RG_Data = nullptr;   // "Vencimento", "Emissão"
     orvik::TcxDateEdit *Date_Inicio = nullptr;
     orvik::TcxDateEdit *Date_Fim = nullptr;
+    orvik::TCheckBox *CB_PastasFechadas = nullptr;   // "Todos os Títulos de Pastas Fechadas"
+    orvik::TCheckBox *CB_Especie = nullptr;          // only one species
+    orvik::TEdit *Edit_Especie = nullptr;
     orvik::SpeedButton *B_Pesquisar = nullptr;
+    orvik::SpeedButton *B_PesquisarIncluir = nullptr;
     orvik::SpeedButton *B_SelecionarTodos = nullptr;
     orvik::SpeedButton *B_Adiciona = nullptr;
     orvik::SpeedButton *B_Remove = nullptr;

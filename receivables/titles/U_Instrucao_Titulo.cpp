@@ -1,5 +1,6 @@
 #include "receivables/titles/U_Instrucao_Titulo.h"
 
+#include "framework/db/Currency.h"
 #include "framework/db/DataSource.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Format.h"
@@ -25,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFrame>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 
@@ -52,7 +54,62 @@ QVariant pesquisa(const QString &sql, int coluna, bool palavra, const QVariantMa
     return F_PesquisaGlobal->Open();
 }
 
+// The kind with its complement form and the user's permission (empty when unknown).
+QVariantMap tipoInstrucao(const QString &texto)
+{
+    bool numero = false;
+    const qint64 codigo = texto.trimmed().toLongLong(&numero);
+    if (!numero)
+        return {};
+    return SelectRow(QStringLiteral("SELECT /*PRG #4050*/ CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, COMPLEMENTO,\n"
+                                    "       TIPO_COMPLEMENTO, CAMPO_MODIFICACAO,\n"
+                                    "       PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(CODIGO_INSTRUCAO_COBRANCA) PERMISSAO\n"
+                                    "  FROM ORVIK_FIN.INSTRUCAO_COBRANCA WHERE CODIGO_INSTRUCAO_COBRANCA = :CODIGO"),
+                     {{QStringLiteral("CODIGO"), codigo}});
+}
+
+// A complement typed as a number ("12,50").
+double numeroComplemento(const QString &texto, bool *ok = nullptr)
+{
+    return QString(texto.trimmed()).replace(u',', u'.').toDouble(ok);
+}
+
+const QString kMarcaOrdem = QStringLiteral("/* Clausula ORDER BY T */");
+
 } // namespace
+
+// ---- return mode ------------------------------------------------------------
+
+namespace receivables {
+
+QString ColunaInstrucaoDevolucao(const DevolucaoEmCurso &d, bool eletronica)
+{
+    const auto coluna = [eletronica](const char *semEnvio, const char *comEnvio) {
+        return QString::fromLatin1(eletronica ? comEnvio : semEnvio);
+    };
+    const bool devolucao = d.Tipo == QStringLiteral("Devolução");
+    if ((devolucao && d.QuebraPeso) || d.Tipo == QStringLiteral("Classificação"))
+        return coluna("CLASSIFICACAO_SEM_ENVIO", "CLASSIFICACAO_COM_ENVIO");
+    if (devolucao || d.Tipo == QLatin1String("Refaturamento"))
+        return d.Integral ? coluna("INSTRUCAO_INTEGRAL_DEPOSITO", "CODIGO_INSTRUCAO_INTEGRAL")
+                          : coluna("INSTRUCAO_PARCIAL_DEPOSITO", "CODIGO_INSTRUCAO_PARCIAL");
+    if (d.Tipo == QStringLiteral("Devolução com Abatimento Outra Venda"))
+        return coluna("DEVOLUCAO_OUTRA_VENDA_S_ENVIO", "DEVOLUCAO_OUTRA_VENDA_C_ENVIO");
+    return {};
+}
+
+double ComplementoDevolucao(const DevolucaoEmCurso &d, double valor, double abatimento, double valorAberto)
+{
+    if (d.Composicao == QLatin1String("O"))
+        return Currency::FromDouble(d.DescontoSobrepreco).Round(2).ToDouble();
+    if (d.PedidoAgrupado)
+        return valor < d.TotalDesconto + abatimento ? valor - abatimento : d.TotalDesconto;
+    if (d.Integral || d.Tipo == QStringLiteral("Bonificação") || d.Tipo == QStringLiteral("Classificação"))
+        return qMin(d.TotalDesconto2 + d.TotalValorIcmsSt, valorAberto);
+    return d.TotalGeral;
+}
+
+} // namespace receivables
 
 // ---- TContaCorrente ---------------------------------------------------------
 
@@ -87,7 +144,7 @@ void TContaCorrente::limpaDados() { *this = TContaCorrente(); }
 TF_Instrucao_Titulo::TF_Instrucao_Titulo(QWidget *owner) : TCF_Instrucao_Titulo(owner)
 {
     ContaCorrente = new TContaCorrente;
-    m_base = Q_Titulo->SQL.Text();
+    sql_anterior_titulo = Q_Titulo->SQL.Text();
     Detalhe = CreateForm<TF_Instrucao_Titulo_Detalhe>(this);
     Edit_Instrucao->OnExit = [this](QObject *s) { Edit_InstrucaoExit(s); };
     b_Instrucao->OnClick = [this](QObject *s) { b_InstrucaoClick(s); };
@@ -101,7 +158,14 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(QWidget *owner) : TCF_Instrucao_Titulo(
     };
     b_Conta->OnClick = [this](QObject *) { ValidaConta(true); };
     B_Pesquisar->OnClick = [this](QObject *s) { B_PesquisarClick(s); };
+    B_PesquisarIncluir->OnClick = [this](QObject *s) { B_PesquisarIncluirClick(s); };
     B_SelecionarTodos->OnClick = [this](QObject *s) { B_SelecionarTodosClick(s); };
+    // A title click orders the statement instead of the rows in memory.
+    TV_Titulos->SetColumnSorting(false);
+    connect(TV_Titulos->Site()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        if (coluna >= 0 && coluna < TV_Titulos->ColumnCount())
+            TV_TitulosTitleClick(TV_Titulos->Column(coluna)->FieldName());
+    });
     B_Adiciona->OnClick = [this](QObject *s) { B_AdicionaClick(s); };
     B_Remove->OnClick = [this](QObject *s) { B_RemoveClick(s); };
     B_Confirmar->OnClick = [this](QObject *s) { B_ConfirmarClick(s); };
@@ -137,14 +201,113 @@ void TF_Instrucao_Titulo::FormShow(QObject *Sender)
     Panel_Conta->setVisible(false);
     ::LimpaClausulaIn(0);
     ::LimpaClausulaIn(5);
-    Label_Instrucao->setText(tr("< Nenhum >"));
-    Label_EspecieCobranca->setText(tr("< Nenhum >"));
-    Edit_EspecieCobranca->setEnabled(false);
-    b_EspecieCobranca->setEnabled(false);
+    if (!devolucao) {
+        Label_Instrucao->setText(tr("< Nenhum >"));
+        Label_EspecieCobranca->setText(tr("< Nenhum >"));
+        Edit_EspecieCobranca->setEnabled(false);
+        b_EspecieCobranca->setEnabled(false);
+    }
     ComboBox1->SetItemIndex(4);
     ComboBox2->SetItemIndex(0);
     limpaPendentes();
+    m_instrucoesDevolucao.clear();
     B_PesquisarClick(B_Pesquisar);
+}
+
+bool TF_Instrucao_Titulo::PreparaDevolucao()
+{
+    receivables::DevolucaoEmCurso d;
+    if (!receivables::Devolucoes().Devolucao(d))
+        return false;
+    devolucao = true;
+    m_devolucao = d;
+    sql_anterior_titulo = QString::fromUtf8(kSqlTitulosPedido);
+    Combo_Empresa->SetItemIndex(0);
+    QVariantMap valores;
+    abreTitulos(sql_anterior_titulo, {{QStringLiteral("SEQUENCIAL_PEDIDO"), d.Pedido},
+                                      {QStringLiteral("EMPRESA"), 0},
+                                      {QStringLiteral("LOCAL"), 0}});
+    for (QWidget *w : std::initializer_list<QWidget *>{ComboBox1, ComboBox2, Word_Search, RG_Caixa, CB_Periodo, RG_Data,
+                                                       Date_Inicio, Date_Fim, CB_PastasFechadas, CB_Especie, Edit_Especie,
+                                                       Combo_Empresa, B_Pesquisar, B_PesquisarIncluir})
+        w->setEnabled(false);
+    // Electronic collection when the order's titles are collected electronically.
+    const int eletronica =
+        SelectValue(QStringLiteral("SELECT /*PRG #4050*/ COALESCE(MAX(E.COBRANCA_ELETRONICA), 0)\n"
+                                   "  FROM ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+                                   "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
+                                   "  JOIN ORVIK_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
+                                   " WHERE RT.SEQUENCIAL_PEDIDO = :PEDIDO"),
+                    {{QStringLiteral("PEDIDO"), d.Pedido}})
+            .toInt();
+    presetInstrucaoDevolucao(eletronica == 1);
+    return true;
+}
+
+void TF_Instrucao_Titulo::presetInstrucaoDevolucao(bool eletronica)
+{
+    const QString coluna = receivables::ColunaInstrucaoDevolucao(m_devolucao, eletronica);
+    if (coluna.isEmpty())
+        return;
+    // The column comes from the fixed list above, never from typed text.
+    const QVariant codigo = SelectValue(QStringLiteral("SELECT /*PRG #4050*/ ") + coluna +
+                                            QStringLiteral(" FROM ORVIK_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"),
+                                        {{QStringLiteral("EMPRESA"), ::RetornaEmpresaCorrente().toLongLong()}});
+    if (codigo.isNull() || !codigo.isValid())
+        return;
+    Edit_Instrucao->SetText(QString::number(codigo.toLongLong()));
+    m_tipo = tipoInstrucao(Edit_Instrucao->Text());
+    Label_Instrucao->setText(m_tipo.isEmpty() ? tr("< Nenhum >") : m_tipo.value(QStringLiteral("DESCRICAO")).toString());
+}
+
+void TF_Instrucao_Titulo::FormClose(QObject *Sender, TCloseAction &Action)
+{
+    TCF_Instrucao_Titulo::FormClose(Sender, Action);
+    const receivables::DevolucaoEmCurso &d = m_devolucao;
+    if (!devolucao || Action == caNone || d.PedidoAgrupado || !d.Integral || d.Composicao == QLatin1String("O") ||
+        (d.Tipo != QStringLiteral("Devolução") && d.Tipo != QLatin1String("Refaturamento")))
+        return;
+    // The integral-kind instructions on the order's titles against the return's total.
+    Query q;
+    q.SQL.SetText(QStringLiteral(
+        "SELECT /*PRG #4050*/ I.COMPLEMENTO FROM ORVIK_FIN.INSTRUCAO_TITULO I\n"
+        "  JOIN ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER RT ON RT.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER\n"
+        "  JOIN ORVIK_FIN.PARAMETROS P ON P.CODIGO_EMPRESA = :EMPRESA\n"
+        " WHERE RT.SEQUENCIAL_PEDIDO = :PEDIDO\n"
+        "   AND I.CODIGO_INSTRUCAO_COBRANCA IN (P.CODIGO_INSTRUCAO_INTEGRAL, P.INSTRUCAO_INTEGRAL_DEPOSITO)"));
+    q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(::RetornaEmpresaCorrente().toLongLong());
+    q.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(d.Pedido);
+    q.Open();
+    totalComplemento = 0;
+    for (q.First(); !q.Eof(); q.Next())
+        totalComplemento += numeroComplemento(q.Fields(0).AsString());
+    valor_instrucao_dev = totalComplemento;
+    const QString mascara = QStringLiteral("###,###,##0.00");
+    if (FormatFloat(QStringLiteral("0.00"), totalComplemento) == FormatFloat(QStringLiteral("0.00"), d.TotalDesconto))
+        return;
+    const int resposta = MessageDlg(tr("Valor da Instrução (R$ ") + FormatFloat(mascara, totalComplemento) +
+                                        tr(") não confere com o Valor Total da Devolução (R$ ") +
+                                        FormatFloat(mascara, d.TotalDesconto) + tr("). Deseja Continuar!"),
+                                    MsgDlgType::mtInformation, mbYesNo);
+    if (resposta != mrNo)
+        return;
+    // Only the instructions this window wrote go; the form stays open.
+    {
+        Transaction tx(*Q_Titulo->GetDatabase());
+        for (qint64 chave : std::as_const(m_instrucoesDevolucao)) {
+            Query apaga;
+            apaga.SetDatabase(Q_Titulo->GetDatabase());
+            apaga.SQL.SetText(QStringLiteral("DELETE /*PRG #4050*/ FROM ORVIK_FIN.INSTRUCAO_TITULO "
+                                             "WHERE SEQUENCIAL_INSTRUCAO_RECEBER = :CHAVE"));
+            apaga.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
+            apaga.ExecSQL();
+        }
+        tx.Commit();
+    }
+    m_instrucoesDevolucao.clear();
+    ::LimpaClausulaIn(5);
+    B_PesquisarClick(B_Pesquisar);
+    Action = caNone;
 }
 
 void TF_Instrucao_Titulo::limpaPendentes()
@@ -186,16 +349,7 @@ void TF_Instrucao_Titulo::Edit_InstrucaoExit(QObject *)
     m_tipo.clear();
     if (vazio(Edit_Instrucao->Text()))
         return;
-    bool numero = false;
-    const qint64 codigo = Edit_Instrucao->Text().trimmed().toLongLong(&numero);
-    const QVariantMap t =
-        numero ? SelectRow(QStringLiteral("SELECT /*PRG #4050*/ CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, COMPLEMENTO,\n"
-                                          "       TIPO_COMPLEMENTO, CAMPO_MODIFICACAO,\n"
-                                          "       PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(CODIGO_INSTRUCAO_COBRANCA) "
-                                          "PERMISSAO\n"
-                                          "  FROM ORVIK_FIN.INSTRUCAO_COBRANCA WHERE CODIGO_INSTRUCAO_COBRANCA = :CODIGO"),
-                           {{QStringLiteral("CODIGO"), codigo}})
-               : QVariantMap();
+    const QVariantMap t = tipoInstrucao(Edit_Instrucao->Text());
     if (t.isEmpty()) {
         MessageDlg(tr("Instrução cobrança inválida !"), MsgDlgType::mtError, mbOK);
         Edit_Instrucao->setFocus();
@@ -252,11 +406,14 @@ void TF_Instrucao_Titulo::Edit_EspecieCobrancaExit(QObject *)
         ::MessageBox(tr("É necessário selecionar uma Espécie Cobrança!"), atencao(), MB_OK | MB_ICONWARNING);
         Abort();
     }
-    const QVariantMap e = SelectRow(QStringLiteral("SELECT /*PRG #4050*/ DESCRICAO, TIPO FROM ORVIK_FIN.ESPECIE_COBRANCA "
+    const QVariantMap e = SelectRow(QStringLiteral("SELECT /*PRG #4050*/ DESCRICAO, TIPO, COBRANCA_ELETRONICA\n"
+                                                   "  FROM ORVIK_FIN.ESPECIE_COBRANCA "
                                                    "WHERE CAST(ID_ESPECIE_COBRANCA AS text) = :ESPECIE"),
                                     {{QStringLiteral("ESPECIE"), Edit_EspecieCobranca->Text().trimmed()}});
     Label_EspecieCobranca->setText(e.value(QStringLiteral("DESCRICAO")).toString());
     Panel_Conta->setVisible(e.value(QStringLiteral("TIPO")).toString() == QLatin1String("CO"));
+    if (devolucao)
+        presetInstrucaoDevolucao(e.value(QStringLiteral("COBRANCA_ELETRONICA")).toInt() == 1);
 }
 
 void TF_Instrucao_Titulo::b_EspecieCobrancaClick(QObject *)
@@ -374,53 +531,120 @@ bool TF_Instrucao_Titulo::ValidaConta(bool doBotao)
     return true;
 }
 
-void TF_Instrucao_Titulo::B_PesquisarClick(QObject *)
+QString TF_Instrucao_Titulo::montaPesquisa(QVariantMap &valores)
 {
-    Query &q = *Q_Titulo;
-    QString sql = m_base;
-    if (CB_Periodo->Checked())
-        sql += RG_Data->ItemIndex() == 1 ? QStringLiteral("\n   AND T.DATA_EMISSAO BETWEEN :DATA1 AND :DATA2")
-                                         : QStringLiteral("\n   AND T.DATA_VENCIMENTO BETWEEN :DATA1 AND :DATA2");
+    QString base;
+    if (CB_Periodo->Checked()) {
+        base = sql_anterior_titulo + (RG_Data->ItemIndex() == 1
+                                          ? QStringLiteral("\n   AND T.DATA_EMISSAO BETWEEN :DATA1 AND :DATA2")
+                                          : QStringLiteral("\n   AND T.DATA_VENCIMENTO BETWEEN :DATA1 AND :DATA2"));
+        valores.insert(QStringLiteral("DATA1"), Date_Inicio->Date());
+        valores.insert(QStringLiteral("DATA2"), Date_Fim->Date());
+    } else if (CB_PastasFechadas->Checked()) {
+        base = QString::fromUtf8(kSqlPastasFechadas);
+        if (CB_Especie->Checked()) {
+            base += QStringLiteral("\n   AND T.CODIGO_ESPECIE = :ESPECIE");
+            valores.insert(QStringLiteral("ESPECIE"), Edit_Especie->Text().trimmed());
+        }
+    } else {
+        base = sql_anterior_titulo;
+    }
+    valores.insert(QStringLiteral("EMPRESA"), m_empresas.value(Combo_Empresa->ItemIndex()));
+    valores.insert(QStringLiteral("LOCAL"), Panel_Conta->isVisible() ? Edit_Local->Text().trimmed().toLongLong() : 0);
+    if (devolucao)
+        valores.insert(QStringLiteral("SEQUENCIAL_PEDIDO"), m_devolucao.Pedido);
     QString filtro;
     const QString texto = Word_Search->Text().trimmed();
     if (!texto.isEmpty()) {
+        // The column comes from the fixed list, the value is bound.
         const QString coluna = u'"' + QString::fromUtf8(kColunas[qBound(0, ComboBox1->ItemIndex(), 10)]) + u'"';
         const QString operador = ComboBox2->Text();
         QString lado = QStringLiteral("CAST(X.%1 AS text)").arg(coluna);
-        if (RG_Caixa->ItemIndex() == 0)
+        QString valor = texto;
+        if (RG_Caixa->ItemIndex() == 0) {
             lado = QStringLiteral("UPPER(%1)").arg(lado);
-        else if (RG_Caixa->ItemIndex() == 1)
+            valor = texto.toUpper();
+        } else if (RG_Caixa->ItemIndex() == 1) {
             lado = QStringLiteral("LOWER(%1)").arg(lado);
-        filtro = operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado") ||
-                         operador == QLatin1String("Finalizado")
-                     ? lado + QStringLiteral(" LIKE :VALOR")
-                     : lado + u' ' + operador + QStringLiteral(" :VALOR");
-    }
-    const QString completo = QStringLiteral("SELECT * FROM (SELECT * FROM (") + sql +
-                             QStringLiteral(") X\n/* Clausula WHERE */\n") +
-                             (filtro.isEmpty() ? QString() : QStringLiteral("WHERE ") + filtro) +
-                             QStringLiteral("\n/* Clausula ORDER BY */\n) Y WHERE Y.\"Chave\" NOT IN (") +
-                             chavesPendentes() + u')';
-    q.Close();
-    q.SQL.SetText(completo);
-    q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(m_empresas.value(Combo_Empresa->ItemIndex()));
-    q.ParamByName(QStringLiteral("LOCAL"))
-        .SetAsInteger(Panel_Conta->isVisible() ? Edit_Local->Text().trimmed().toLongLong() : 0);
-    if (CB_Periodo->Checked()) {
-        q.ParamByName(QStringLiteral("DATA1")).SetAsDate(Date_Inicio->Date());
-        q.ParamByName(QStringLiteral("DATA2")).SetAsDate(Date_Fim->Date());
-    }
-    if (!filtro.isEmpty()) {
-        QString valor = RG_Caixa->ItemIndex() == 0 ? texto.toUpper() : RG_Caixa->ItemIndex() == 1 ? texto.toLower() : texto;
-        const QString operador = ComboBox2->Text();
+            valor = texto.toLower();
+        }
         if (operador == QLatin1String("Contendo"))
             valor = u'%' + valor + u'%';
         else if (operador == QLatin1String("Iniciado"))
             valor += u'%';
         else if (operador == QLatin1String("Finalizado"))
             valor.prepend(u'%');
-        q.ParamByName(QStringLiteral("VALOR")).SetAsString(valor);
+        const bool like = operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado") ||
+                          operador == QLatin1String("Finalizado");
+        filtro = QStringLiteral("WHERE ") + lado + (like ? QStringLiteral(" LIKE :VALOR") : u' ' + operador + QStringLiteral(" :VALOR"));
+        valores.insert(QStringLiteral("VALOR"), valor);
     }
+    filtro_pesquisar_incluir = filtro;
+    return QStringLiteral("SELECT * FROM (") + base + QStringLiteral(") X\n/* Clausula WHERE */\n") + filtro +
+           QStringLiteral("\n/* Clausula ORDER BY */\n");
+}
+
+void TF_Instrucao_Titulo::abreTitulos(const QString &sql, const QVariantMap &valores)
+{
+    Query &q = *Q_Titulo;
+    q.Close();
+    q.SQL.SetText(sql);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        if (Param *p = q.GetParams().FindParam(it.key()))
+            p->SetValue(it.value());
+    q.Open();
+    q.FieldByName(QStringLiteral("Valor")).DisplayFormat = QStringLiteral(",0.00");
+    estadoBotoes();
+}
+
+void TF_Instrucao_Titulo::B_PesquisarClick(QObject *)
+{
+    QVariantMap valores;
+    sql_apos_pesquisa = QStringLiteral("SELECT * FROM (") + montaPesquisa(valores) +
+                        QStringLiteral(") Y WHERE Y.\"Chave\" NOT IN (") + chavesPendentes() + u')';
+    if (devolucao)
+        sql_apos_pesquisa += QStringLiteral("\n   AND Y.\"Chave\" NOT IN (SELECT NUMERO FROM ORVIK.CLAUSULA_IN WHERE CHAVE = 5)");
+    abreTitulos(sql_apos_pesquisa, valores);
+}
+
+void TF_Instrucao_Titulo::B_PesquisarIncluirClick(QObject *)
+{
+    // The titles found are gathered under scratch key 0, then listed and added.
+    QVariantMap valores;
+    const QString pesquisa = montaPesquisa(valores);
+    Query junta;
+    junta.SetDatabase(Q_Titulo->GetDatabase());
+    junta.SQL.SetText(QStringLiteral("INSERT INTO /*PRG #4050*/ ORVIK.CLAUSULA_IN (CHAVE, NUMERO)\nSELECT 0, Y.\"Chave\" FROM (") +
+                      pesquisa + QStringLiteral(") Y WHERE Y.\"Chave\" NOT IN (") + chavesPendentes() + u')');
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        if (Param *p = junta.GetParams().FindParam(it.key()))
+            p->SetValue(it.value());
+    junta.ExecSQL();
+    const int achados = junta.RowsAffected();
+    sql_apos_pesquisa2 = QStringLiteral("SELECT * FROM (") + sql_anterior_titulo +
+                         QStringLiteral(") X WHERE X.\"Chave\" IN (SELECT NUMERO FROM ORVIK.CLAUSULA_IN WHERE CHAVE = 0)\n"
+                                        "   AND X.\"Chave\" NOT IN (") +
+                         chavesPendentes() + u')';
+    QVariantMap base{{QStringLiteral("EMPRESA"), valores.value(QStringLiteral("EMPRESA"))},
+                     {QStringLiteral("LOCAL"), valores.value(QStringLiteral("LOCAL"))}};
+    abreTitulos(sql_apos_pesquisa2, base);
+    if (achados == 0)
+        return;
+    // Every gathered title goes, not only the current one.
+    TV_Titulos->Site()->selectAll();
+    B_AdicionaClick(B_Adiciona);
+}
+
+void TF_Instrucao_Titulo::TV_TitulosTitleClick(const QString &coluna)
+{
+    Query &q = *Q_Titulo;
+    QString sql = q.SQL.Text();
+    const int marca = sql.indexOf(kMarcaOrdem);
+    sql = marca >= 0 ? sql.left(marca) : QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") X");
+    // The column is a field of the list, never typed text.
+    sql += u'\n' + kMarcaOrdem + QStringLiteral("\nORDER BY \"") + QString(coluna).remove(u'"') + u'"';
+    q.Close();
+    q.SQL.SetText(sql);
     q.Open();
     q.FieldByName(QStringLiteral("Valor")).DisplayFormat = QStringLiteral(",0.00");
     estadoBotoes();
@@ -442,6 +666,10 @@ void TF_Instrucao_Titulo::B_AdicionaClick(QObject *)
             MessageDlg(tr("Instrução cobrança inválida !"), MsgDlgType::mtError, mbOK);
             return;
         }
+    }
+    if (m_tipo.value(QStringLiteral("PERMISSAO")).toInt() == 0) {
+        receivables::SemPermissaoInstrucao(m_tipo.value(QStringLiteral("DESCRICAO")).toString());
+        return;
     }
     const bool mudaEspecie = m_tipo.value(QStringLiteral("CAMPO_MODIFICACAO")).toString() == QLatin1String("I");
     QList<int> linhas = TV_Titulos->SelectedRows();
@@ -485,6 +713,13 @@ void TF_Instrucao_Titulo::B_AdicionaClick(QObject *)
         complemento.SetAsString(QStringLiteral("."));
     else if (forma == QLatin1String("D"))
         complemento.EditMask = QStringLiteral("!99/99/0000;1;_");
+    // 4: a return gives the complement (kinds that take one).
+    if (devolucao && comComplemento && forma != QLatin1String("V") && forma != QLatin1String("D"))
+        complemento.SetAsString(FormatFloat(QStringLiteral("0.00"),
+                                            receivables::ComplementoDevolucao(
+                                                m_devolucao, t.FieldByName(QStringLiteral("Valor")).AsFloat(),
+                                                t.FieldByName(QStringLiteral("ABATIMENTO")).AsFloat(),
+                                                t.FieldByName(QStringLiteral("VALOR_ABERTO")).AsFloat())));
     Detalhe->DBEdit_Complemento->SetDataField(QString());
     Detalhe->DBEdit_Complemento->SetDataField(QStringLiteral("COMPLEMENTO"));
     p.FieldByName(QStringLiteral("DATA")).SetAsDate(hoje);
@@ -531,6 +766,7 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(QObject *)
     if (!p.Active() || p.IsEmpty())
         return;
     Database &db = *Q_Titulo->GetDatabase();
+    QList<qint64> escritas;
     {
         // One transaction for every pending row; an error writes none of them.
         Transaction tx(db);
@@ -545,8 +781,8 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(QObject *)
                 "       CODIGO_INSTRUCAO_COBRANCA, SEQUENCIAL_TITULO_RECEBER, DATA, USUARIO, COMPLEMENTO, OBSERVACAO,\n"
                 "       SEQ_CONTA_CORRENTE)\n"
                 "VALUES (:SEQUENCIAL, :CODIGO, :TITULO, :DATA, :USUARIO, :COMPLEMENTO, :OBSERVACAO, :CONTA)"));
-            insere.ParamByName(QStringLiteral("SEQUENCIAL"))
-                .SetAsFloat(::RetornaSequencial(QStringLiteral("ORVIK_FIN.SQ_INSTRUCAO_TITULO")));
+            const qint64 chave = qint64(::RetornaSequencial(QStringLiteral("ORVIK_FIN.SQ_INSTRUCAO_TITULO")));
+            insere.ParamByName(QStringLiteral("SEQUENCIAL")).SetAsInteger(chave);
             insere.ParamByName(QStringLiteral("CODIGO")).SetValue(f("CODIGO_INSTRUCAO_COBRANCA").Value());
             insere.ParamByName(QStringLiteral("TITULO")).SetValue(f("SEQUENCIAL_TITULO_RECEBER").Value());
             insere.ParamByName(QStringLiteral("DATA")).SetAsDate(f("DATA").AsDate());
@@ -558,6 +794,19 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(QObject *)
             else
                 insere.ParamByName(QStringLiteral("CONTA")).SetValue(f("SEQUENCIAL_CONTA_CORRENTE").Value());
             insere.ExecSQL();
+            if (devolucao) {
+                // Related to the return; the title leaves the return's list.
+                Query relaciona;
+                relaciona.SetDatabase(&db);
+                relaciona.SQL.SetText(QStringLiteral(
+                    "SELECT /*PRG #4050*/ PKG_DEVOLUCAO_PEDIDO.RELACIONA_INSTRUCAO(:DEVOLUCAO, :INSTRUCAO)"));
+                relaciona.ParamByName(QStringLiteral("DEVOLUCAO")).SetAsInteger(m_devolucao.IdDevolucao);
+                relaciona.ParamByName(QStringLiteral("INSTRUCAO")).SetAsInteger(chave);
+                relaciona.Open();
+                ::InsereClausulaIn(5, f("SEQUENCIAL_TITULO_RECEBER").AsFloat());
+                escritas << chave;
+                continue;
+            }
             if (f("ID_ESPECIE_COBRANCA").AsInteger() == 0)
                 continue;
             // A manual title moving to another bank's collection takes the kind's fine and interest.
@@ -589,10 +838,13 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(QObject *)
         }
         tx.Commit();
     }
+    m_instrucoesDevolucao += escritas;
     limpaPendentes();
-    Edit_Instrucao->SetText(QString());
-    Label_Instrucao->setText(tr("< Nenhum >"));
-    m_tipo.clear();
+    if (!devolucao) {
+        Edit_Instrucao->SetText(QString());
+        Label_Instrucao->setText(tr("< Nenhum >"));
+        m_tipo.clear();
+    }
     for (TEdit *e : {Edit_EspecieCobranca, Edit_Local, Edit_Conta})
         e->SetText(QString());
     Label_EspecieCobranca->setText(tr("< Nenhum >"));
@@ -601,7 +853,9 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(QObject *)
     ContaCorrente->limpaDados();
     contaCorrenteSelecionada = false;
     Panel_Conta->setVisible(false);
-    if (Edit_Instrucao->isVisible())
+    if (devolucao)
+        B_PesquisarClick(B_Pesquisar);
+    else if (Edit_Instrucao->isVisible())
         Edit_Instrucao->setFocus();
     MessageDlg(tr("Operação confirmada !"), MsgDlgType::mtInformation, mbOK);
 }
@@ -632,7 +886,7 @@ void TF_Instrucao_Titulo_Detalhe::B_OKClick(QObject *)
     }
     if (forma == QLatin1String("N")) {
         bool numero = false;
-        const double v = QString(texto).replace(u',', u'.').toDouble(&numero);
+        const double v = numeroComplemento(texto, &numero);
         if (!numero || v < 0) {
             MessageDlg(tr("Não são permitidos valores negativos!"), MsgDlgType::mtError, mbOK);
             return;

@@ -7,6 +7,8 @@
 #include "framework/db/Query.h"
 #include "framework/testing/FormTest.h"
 #include "framework/testing/Pictures.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/ComboBox.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/GridView.h"
@@ -16,6 +18,7 @@
 #include "receivables/titles/U_Instrucao_Titulo.h"
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 
@@ -82,6 +85,16 @@ UPDATE orvik_fin.especie_cobranca SET codigo_banco = 1, percentual_mora_diaria =
         for (p.First(); !p.Eof(); p.Next())
             out << p.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString() + u' ' + p.FieldByName("COMPLEMENTO").AsString();
         return out;
+    }
+
+    // A value read on the window's own connection (the scratch list is per session).
+    QString daSessao(const QString &sql)
+    {
+        Query q;
+        q.SetDatabase(comprador.get());
+        q.SQL.SetText(sql);
+        q.Open();
+        return q.Fields(0).AsString();
     }
 
     TF_Instrucao_Titulo *janela = nullptr;
@@ -187,6 +200,215 @@ TEST_F(InstrucaoLote, ANewBankCollectionKindNeedsItsAccountAndCarriesItsCharges)
                      "FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber IN (81, 86)"),
               "81:2.0000:10.00,86:0.0000:0.00");
     EXPECT_EQ(scalar("SELECT string_agg(CAST(seq_conta_corrente AS text), ',') FROM orvik_fin.instrucao_titulo"), "20,20");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InstrucaoLote, ClosedFoldersSearchAndIncludeAndTitleSort)
+{
+    // 81: closed load, remittance species, bank collection; 82: its load is still open; 83: already sent
+    // in a remittance instruction; 84: a species that does not go to the bank.
+    exec(R"SQL(
+UPDATE orvik_fin.especie_titulo SET remessa_bancaria = 1 WHERE codigo_especie = 'DUP';
+UPDATE orvik_fin.instrucao_cobranca SET gera_remessa = 1 WHERE codigo_instrucao_cobranca = 6;
+UPDATE orvik_fin.titulo_receber SET id_especie_cobranca = 1 WHERE sequencial_titulo_receber BETWEEN 81 AND 84;
+UPDATE orvik_fin.titulo_receber SET sequencial_especie_titulo = 12 WHERE sequencial_titulo_receber = 84;
+INSERT INTO orvik_ven.romaneio (sequencial_romaneio, codigo_empresa, data_baixa) VALUES (1, 1, CURRENT_DATE), (2, 1, NULL);
+INSERT INTO orvik_ven.item_romaneio (sequencial_romaneio, sequencial_pedido) VALUES (1, 700), (2, 701);
+INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+  VALUES (81, 1, 700), (82, 2, 701), (83, 3, 700), (84, 4, 700);
+INSERT INTO orvik_fin.instrucao_titulo (codigo_instrucao_cobranca, sequencial_titulo_receber, complemento)
+  VALUES (6, 83, '01/01/2030');
+)SQL");
+    janela->CB_PastasFechadas->SetChecked(true);
+    janela->B_PesquisarClick(janela->B_Pesquisar);
+    auto listados = [&] {
+        QList<qint64> out;
+        Query &t = *janela->Q_Titulo;
+        for (t.First(); !t.Eof(); t.Next())
+            out << t.FieldByName("Chave").AsInteger();
+        return out;
+    };
+    EXPECT_EQ(listados(), QList<qint64>{81});
+    janela->CB_Especie->SetChecked(true);
+    janela->Edit_Especie->SetText("NF");
+    janela->B_PesquisarClick(janela->B_Pesquisar);
+    EXPECT_TRUE(listados().isEmpty());
+
+    // Search and include: every title the filter finds is gathered under key 0 and added at once.
+    janela->CB_PastasFechadas->SetChecked(false);
+    janela->ComboBox1->SetItemIndex(1);   // "Numero"
+    janela->Word_Search->SetText("l-8");  // upper case on both sides
+    instrucao("1");
+    ModalScript modal;
+    modal.then([&](QDialog &d) { static_cast<TF_Instrucao_Titulo_Detalhe &>(d).B_OK->Click(); });
+    janela->B_PesquisarIncluir->Click();
+    EXPECT_EQ(modal.shown().size(), 1u);
+    QStringList incluidos = pendentes();
+    incluidos.sort();
+    EXPECT_EQ(incluidos, (QStringList{"81 .", "82 .", "83 .", "84 .", "85 ."}));
+    EXPECT_EQ(daSessao("SELECT string_agg(CAST(numero AS text), ',' ORDER BY numero) FROM orvik.clausula_in WHERE chave = 0"),
+              "81,82,83,84,85");
+    EXPECT_TRUE(listados().isEmpty());
+
+    // A title click orders the list by that column through the statement; a second click replaces it.
+    ASSERT_TRUE(janela->Q_Instrucao->Locate("SEQUENCIAL_TITULO_RECEBER", 85, 0));
+    janela->B_RemoveClick(janela->B_Remove);
+    janela->Word_Search->SetText(QString());
+    exec("UPDATE orvik_fin.titulo_receber SET data_vencimento = DATE '2030-01-01' - sequencial_titulo_receber");
+    janela->B_PesquisarClick(janela->B_Pesquisar);
+    auto clica = [&](const char *campo) {
+        const int coluna = janela->TV_Titulos->ColumnByFieldName(campo)->Index();
+        Q_EMIT janela->TV_Titulos->Site()->horizontalHeader()->sectionClicked(coluna);
+    };
+    clica("Vencimento");
+    EXPECT_EQ(listados().first(), 86);
+    clica("Numero");
+    EXPECT_EQ(listados(), (QList<qint64>{85, 86}));
+    EXPECT_EQ(janela->Q_Titulo->SQL.Text().count("ORDER BY \""), 1);
+}
+
+TEST(InstrucaoDevolucao, KindAndComplementFollowTheReturn)
+{
+    using receivables::DevolucaoEmCurso;
+    auto devolucao = [](const char *tipo, bool integral, bool quebra = false) {
+        DevolucaoEmCurso d;
+        d.Tipo = QString::fromUtf8(tipo);
+        d.Integral = integral;
+        d.QuebraPeso = quebra;
+        return d;
+    };
+    const struct {
+        DevolucaoEmCurso d;
+        const char *semEnvio, *comEnvio;
+    } tipos[] = {
+        {devolucao("Devolução", false, true), "CLASSIFICACAO_SEM_ENVIO", "CLASSIFICACAO_COM_ENVIO"},
+        {devolucao("Classificação", true), "CLASSIFICACAO_SEM_ENVIO", "CLASSIFICACAO_COM_ENVIO"},
+        {devolucao("Devolução", false), "INSTRUCAO_PARCIAL_DEPOSITO", "CODIGO_INSTRUCAO_PARCIAL"},
+        {devolucao("Refaturamento", true), "INSTRUCAO_INTEGRAL_DEPOSITO", "CODIGO_INSTRUCAO_INTEGRAL"},
+        {devolucao("Devolução com Abatimento Outra Venda", true), "DEVOLUCAO_OUTRA_VENDA_S_ENVIO",
+         "DEVOLUCAO_OUTRA_VENDA_C_ENVIO"},
+        {devolucao("Bonificação", true), "", ""},
+    };
+    for (const auto &c : tipos) {
+        EXPECT_EQ(receivables::ColunaInstrucaoDevolucao(c.d, false), c.semEnvio) << c.d.Tipo.toStdString();
+        EXPECT_EQ(receivables::ColunaInstrucaoDevolucao(c.d, true), c.comEnvio) << c.d.Tipo.toStdString();
+    }
+
+    // Complement from the return's totals (title value 100, abatement 10, open value 90).
+    DevolucaoEmCurso sobrepreco = devolucao("Devolução", true);
+    sobrepreco.Composicao = "O";
+    sobrepreco.DescontoSobrepreco = 12.345;
+    DevolucaoEmCurso integral = devolucao("Devolução", true);
+    integral.TotalDesconto2 = 30;
+    integral.TotalValorIcmsSt = 5;
+    DevolucaoEmCurso integralMaior = integral;
+    integralMaior.TotalDesconto2 = 95;
+    DevolucaoEmCurso parcial = devolucao("Refaturamento", false);
+    parcial.TotalGeral = 42;
+    DevolucaoEmCurso agrupado = devolucao("Devolução", true);
+    agrupado.PedidoAgrupado = true;
+    agrupado.TotalDesconto = 50;
+    DevolucaoEmCurso agrupadoMaior = agrupado;
+    agrupadoMaior.TotalDesconto = 95;
+    const struct {
+        const char *caso;
+        DevolucaoEmCurso d;
+        double esperado;
+    } complementos[] = {
+        {"surcharge composition", sobrepreco, 12.35}, {"integral", integral, 35},
+        {"integral above open value", integralMaior, 90}, {"partial", parcial, 42},
+        {"grouped", agrupado, 50},                     {"grouped above the title", agrupadoMaior, 90},
+    };
+    for (const auto &c : complementos)
+        EXPECT_DOUBLE_EQ(receivables::ComplementoDevolucao(c.d, 100, 10, 90), c.esperado) << c.caso;
+}
+
+class InstrucaoLoteDevolucao : public InstrucaoLote {
+protected:
+    struct DevolucaoTeste : receivables::DevolucaoTitulos {
+        receivables::DevolucaoEmCurso d;
+        bool TituloDevolucao() const override { return false; }
+        bool Devolucao(receivables::DevolucaoEmCurso &out) const override
+        {
+            out = d;
+            return true;
+        }
+    };
+};
+
+TEST_F(InstrucaoLoteDevolucao, ReturnModeInstructsTheOrdersTitlesAndChecksTheTotalOnClosing)
+{
+    exec(R"SQL(
+INSERT INTO orvik_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, complemento, tipo_complemento)
+  VALUES (20, 'Abatimento Devolução', 1, 'N'), (21, 'Abatimento Depósito', 1, 'N');
+UPDATE orvik_fin.parametros SET codigo_instrucao_integral = 20, instrucao_integral_deposito = 21 WHERE codigo_empresa = 1;
+INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+  VALUES (81, 1, 500), (82, 2, 500);
+)SQL");
+    DevolucaoTeste devolucao;
+    devolucao.d.Tipo = "Devolução";
+    devolucao.d.Integral = true;
+    devolucao.d.Composicao = "N";
+    devolucao.d.TotalDesconto2 = 30;
+    devolucao.d.TotalValorIcmsSt = 5;
+    devolucao.d.TotalDesconto = 70;
+    devolucao.d.Pedido = 500;
+    devolucao.d.IdDevolucao = 9;
+    receivables::SetDevolucaoTitulos(&devolucao);
+    struct Restaura {
+        ~Restaura() { receivables::SetDevolucaoTitulos(nullptr); }
+    } restaura;
+
+    auto *dev = CreateForm<TF_Instrucao_Titulo>();
+    ASSERT_TRUE(dev->PreparaDevolucao());
+    ativa(dev);
+    // Carteira titles are not collected electronically: the deposit kind.
+    EXPECT_EQ(dev->Edit_Instrucao->Text(), "21");
+    EXPECT_EQ(dev->Label_Instrucao->text(), "Abatimento Depósito");
+    EXPECT_FALSE(dev->B_Pesquisar->isEnabled());
+    auto listados = [&] {
+        QList<qint64> out;
+        Query &t = *dev->Q_Titulo;
+        for (t.First(); !t.Eof(); t.Next())
+            out << t.FieldByName("Chave").AsInteger();
+        return out;
+    };
+    EXPECT_EQ(listados(), (QList<qint64>{81, 82}));
+    ASSERT_TRUE(dev->Q_Titulo->Locate("Chave", 81, 0));
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &f = static_cast<TF_Instrucao_Titulo_Detalhe &>(d);
+        EXPECT_EQ(f.DBEdit_Complemento->text(), "35,00");   // the return's discount and ST, below the open value
+        f.B_OK->Click();
+    });
+    dev->B_Adiciona->Click();
+    MessageScript mensagens;
+    dev->B_Confirmar->Click();
+    EXPECT_EQ(scalar("SELECT i.sequencial_titulo_receber || ':' || i.complemento || ':' || d.id_devolucao_pedido "
+                     "FROM orvik_fin.instrucao_titulo i JOIN orvik_ven.devolucao_pedido_instrucao d "
+                     "ON d.sequencial_instrucao_receber = i.sequencial_instrucao_receber"),
+              "81:35,00:9");
+    EXPECT_EQ(daSessao("SELECT string_agg(CAST(numero AS text), ',') FROM orvik.clausula_in WHERE chave = 5"), "81");
+    EXPECT_EQ(listados(), QList<qint64>{82});   // the instructed title leaves the list
+    EXPECT_EQ(dev->Edit_Instrucao->Text(), "21");
+
+    // 35,00 against a return of 70,00: "No" removes this window's instruction and keeps it open.
+    mensagens.clear();
+    mensagens.answer(mrNo);
+    dev->Close();
+    ASSERT_EQ(mensagens.texts().size(), 1);
+    EXPECT_EQ(mensagens.texts().first(),
+              "Valor da Instrução (R$ 35,00) não confere com o Valor Total da Devolução (R$ 70,00). Deseja Continuar!");
+    EXPECT_TRUE(dev->isVisible());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.instrucao_titulo"), "0");
+    EXPECT_EQ(listados(), (QList<qint64>{81, 82}));
+    mensagens.answer(mrYes);
+    dev->Close();
+    EXPECT_FALSE(dev->isVisible());
+    dev->Free();
 }
 
 } // namespace
