@@ -108,3 +108,44 @@ CREATE OR REPLACE VIEW orvik_fin.v_titulo_receber AS
     FROM orvik_fin.titulo_receber t
     LEFT JOIN orvik_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
     LEFT JOIN orvik_fin.cliente c ON c.codigo_cliente = t.codigo_cliente;
+
+-- Draws the title's nosso número: the next number of its bank's counter
+-- (TIPO_NUMERACAO_BOLETO 'B' or null) or of its account's ('C': the title's
+-- account, else the bank's default account), stored in NUMERO_TITULO_BANCO and
+-- returned. A title that already has one keeps it.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.geranossonumero(p_sequencial_titulo_receber numeric) RETURNS varchar
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_titulo record;
+  v_numero numeric;
+BEGIN
+  SELECT t.numero_titulo_banco, t.codigo_banco,
+         COALESCE(t.sequencial_conta_corrente, b.sequencial_conta_corrente) AS conta,
+         COALESCE(b.tipo_numeracao_boleto, 'B') AS tipo
+    INTO v_titulo
+    FROM orvik_fin.titulo_receber t
+    LEFT JOIN orvik_fin.banco b ON b.codigo_banco = t.codigo_banco
+   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+     FOR UPDATE OF t;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Título a receber % não encontrado.', p_sequencial_titulo_receber;
+  END IF;
+  IF COALESCE(TRIM(v_titulo.numero_titulo_banco), '') NOT IN ('', '.', '0') THEN
+    RETURN v_titulo.numero_titulo_banco;
+  END IF;
+  IF v_titulo.tipo = 'C' THEN
+    UPDATE orvik_fin.conta_corrente SET numero_boleto = COALESCE(numero_boleto, 0) + 1
+     WHERE sequencial_conta_corrente = v_titulo.conta
+    RETURNING numero_boleto INTO v_numero;
+  ELSE
+    UPDATE orvik_fin.banco SET numero_boleto = COALESCE(numero_boleto, 0) + 1
+     WHERE codigo_banco = v_titulo.codigo_banco
+    RETURNING numero_boleto INTO v_numero;
+  END IF;
+  IF v_numero IS NULL THEN
+    RAISE EXCEPTION 'Título a receber % sem banco ou conta para o nosso número.', p_sequencial_titulo_receber;
+  END IF;
+  UPDATE orvik_fin.titulo_receber SET numero_titulo_banco = CAST(v_numero AS varchar)
+   WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
+  RETURN CAST(v_numero AS varchar);
+END $$;

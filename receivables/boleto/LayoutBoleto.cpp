@@ -1,0 +1,385 @@
+#include "receivables/boleto/LayoutBoleto.h"
+
+#include "framework/db/Errors.h"
+#include "framework/db/Format.h"
+#include "framework/report/Report.h"
+#include "framework/report/U_Preview.h"
+#include "framework/routines/Rotinas.h"
+#include "framework/routines/U_Sistema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+namespace receivables::boleto {
+
+namespace {
+
+QString tr(const char *t) { return QCoreApplication::translate("TLayoutBoleto", t); }
+
+QString digitos(const QString &s)
+{
+    QString out;
+    for (QChar c : s)
+        if (c.isDigit())
+            out += c;
+    return out;
+}
+
+// The last `n` digits of `s`, zeros on the left.
+QString num(const QString &s, int n)
+{
+    const QString d = digitos(s);
+    return d.size() >= n ? d.right(n) : QString(n - d.size(), u'0') + d;
+}
+
+QString mod10(const QString &s) { return QString::number(::DigitoModulo(s, 10)); }
+
+// Modulo 11 with weights 2..peso from the right; the remainder itself.
+int resto11(const QString &s, int peso)
+{
+    int soma = 0, p = 2;
+    for (qsizetype i = s.size() - 1; i >= 0; --i) {
+        soma += (s.at(i).unicode() - u'0') * p;
+        p = p < peso ? p + 1 : 2;
+    }
+    return soma % 11;
+}
+
+// ---- rules by bank -------------------------------------------------------
+
+// Generic: agency (4), account (8), nosso número (13).
+QString livreGenerico(const TLayoutBoleto &b)
+{
+    return num(b.Cedente.ContaBancaria.CodigoAgencia, 4) + num(b.Cedente.ContaBancaria.NumeroConta, 8) +
+           num(b.NossoNumero, 13);
+}
+QString dvGenerico(const TLayoutBoleto &b)
+{
+    const int r = resto11(num(b.NossoNumero, 13), 9);
+    return QString::number(r > 1 ? 11 - r : 0);
+}
+
+// Banco do Brasil: an agreement of 7 digits gives "000000", a 17-digit nosso
+// número (agreement and sequence) and the portfolio; a shorter one the
+// agreement (6), nosso número (5), agency (4), account (8) and portfolio.
+QString livreBB(const TLayoutBoleto &b)
+{
+    const QString convenio = digitos(b.Cedente.CodigoConvenio);
+    if (convenio.size() >= 7)
+        return QStringLiteral("000000") + num(b.NossoNumero, 17) + num(b.Carteira, 2);
+    return num(convenio, 6) + num(b.NossoNumero, 5) + num(b.Cedente.ContaBancaria.CodigoAgencia, 4) +
+           num(b.Cedente.ContaBancaria.NumeroConta, 8) + num(b.Carteira, 2);
+}
+QString dvBB(const TLayoutBoleto &b)
+{
+    if (digitos(b.Cedente.CodigoConvenio).size() >= 7)
+        return {};   // the 17-digit nosso número has no check digit
+    // Weights 9..2 from the right; 10 is "X".
+    const QString n = num(b.Cedente.CodigoConvenio, 6) + num(b.NossoNumero, 5);
+    int soma = 0, p = 9;
+    for (qsizetype i = n.size() - 1; i >= 0; --i) {
+        soma += (n.at(i).unicode() - u'0') * p;
+        p = p > 2 ? p - 1 : 9;
+    }
+    const int r = soma % 11;
+    return r == 10 ? QStringLiteral("X") : QString::number(r);
+}
+
+// Santander: "9", beneficiary code (7), nosso número with its digit (13), IOF "0", portfolio (3).
+QString dvSantander(const TLayoutBoleto &b)
+{
+    const int r = resto11(num(b.NossoNumero, 12), 9);
+    return QString::number(r > 1 ? 11 - r : 0);
+}
+QString livreSantander(const TLayoutBoleto &b)
+{
+    return QStringLiteral("9") + num(b.Cedente.CodigoCedente, 7) + num(b.NossoNumero, 12) + dvSantander(b) +
+           QStringLiteral("0") + num(b.Carteira, 3);
+}
+
+// Bradesco: agency (4), portfolio (2), nosso número (11), account (7), "0".
+QString livreBradesco(const TLayoutBoleto &b)
+{
+    return num(b.Cedente.ContaBancaria.CodigoAgencia, 4) + num(b.Carteira, 2) + num(b.NossoNumero, 11) +
+           num(b.Cedente.ContaBancaria.NumeroConta, 7) + QStringLiteral("0");
+}
+QString dvBradesco(const TLayoutBoleto &b)
+{
+    const int r = resto11(num(b.Carteira, 2) + num(b.NossoNumero, 11), 7);
+    return r == 0 ? QStringLiteral("0") : r == 1 ? QStringLiteral("P") : QString::number(11 - r);
+}
+
+// Itaú: portfolio (3), nosso número (8), its digit, agency (4), account (5),
+// the agency and account digit, "000". Some portfolios check the nosso número alone.
+QString dvItau(const TLayoutBoleto &b)
+{
+    const QString carteira = num(b.Carteira, 3);
+    static const QStringList semConta{QStringLiteral("126"), QStringLiteral("131"), QStringLiteral("146"),
+                                      QStringLiteral("150"), QStringLiteral("168")};
+    const QString base = semConta.contains(carteira) ? carteira + num(b.NossoNumero, 8)
+                                                     : num(b.Cedente.ContaBancaria.CodigoAgencia, 4) +
+                                                           num(b.Cedente.ContaBancaria.NumeroConta, 5) + carteira +
+                                                           num(b.NossoNumero, 8);
+    return mod10(base);
+}
+QString livreItau(const TLayoutBoleto &b)
+{
+    const QString agencia = num(b.Cedente.ContaBancaria.CodigoAgencia, 4);
+    const QString conta = num(b.Cedente.ContaBancaria.NumeroConta, 5);
+    return num(b.Carteira, 3) + num(b.NossoNumero, 8) + dvItau(b) + agencia + conta + mod10(agencia + conta) +
+           QStringLiteral("000");
+}
+
+// Sicoob: portfolio (1), agency (4), modality "01", beneficiary (7), nosso
+// número (7) with its digit, instalment (3).
+QString dvSicoob(const TLayoutBoleto &b)
+{
+    const QString base = num(b.Cedente.ContaBancaria.CodigoAgencia, 4) +
+                         num(b.Cedente.CodigoCedente + b.Cedente.DigitoCodigoCedente, 10) + num(b.NossoNumero, 7);
+    static const int pesos[] = {3, 1, 9, 7};
+    int soma = 0;
+    for (int i = 0; i < base.size(); ++i)
+        soma += (base.at(i).unicode() - u'0') * pesos[i % 4];
+    const int r = soma % 11;
+    return QString::number(r <= 1 ? 0 : 11 - r);
+}
+QString livreSicoob(const TLayoutBoleto &b)
+{
+    return num(b.Carteira, 1) + num(b.Cedente.ContaBancaria.CodigoAgencia, 4) + QStringLiteral("01") +
+           num(b.Cedente.CodigoCedente + b.Cedente.DigitoCodigoCedente, 7) + num(b.NossoNumero, 7) + dvSicoob(b) +
+           num(b.Parcela.isEmpty() ? QStringLiteral("1") : b.Parcela, 3);
+}
+
+const RegraBanco kRegras[] = {
+    {1, "Banco do Brasil", livreBB, dvBB},     {33, "Santander", livreSantander, dvSantander},
+    {237, "Bradesco", livreBradesco, dvBradesco}, {341, "Itaú", livreItau, dvItau},
+    {756, "Sicoob", livreSicoob, dvSicoob},
+};
+const RegraBanco kGenerica{0, "Regra genérica", livreGenerico, dvGenerico};
+
+QString dinheiro(double v) { return orvik::FormatFloat(QStringLiteral("#,##0.00"), v); }
+QString data(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+
+constexpr int kLarguraInstrucao = 95;   // characters of an instruction line in the box
+
+} // namespace
+
+const RegraBanco &RegraDoBanco(int banco)
+{
+    for (const RegraBanco &r : kRegras)
+        if (r.Banco == banco)
+            return r;
+    return kGenerica;
+}
+
+QString FatorVencimento(const QDate &vencimento)
+{
+    if (!vencimento.isValid())
+        return QStringLiteral("0000");
+    qint64 dias = QDate(1997, 10, 7).daysTo(vencimento);
+    if (dias > 9999)
+        dias = (dias - 10000) % 9000 + 1000;
+    return num(QString::number(qMax<qint64>(dias, 0)), 4);
+}
+
+const RegraBanco &TLayoutBoleto::Regra() const { return RegraDoBanco(digitos(Cedente.CodigoBanco).toInt()); }
+
+QString TLayoutBoleto::DigitoNossoNumero() const { return Regra().DigitoNossoNumero(*this); }
+
+QString TLayoutBoleto::NossoNumeroImpresso() const
+{
+    const QString dv = DigitoNossoNumero();
+    if (!Cedente.ContaBancaria.ImprimirDigitoBoleto || dv.isEmpty())
+        return NossoNumero;
+    return NossoNumero + u'-' + dv;
+}
+
+QString TLayoutBoleto::CampoLivre() const
+{
+    const QString livre = Regra().CampoLivre(*this);
+    if (livre.size() != 25)
+        throw orvik::Error(tr("Campo livre do boleto com %1 dígitos (banco %2).").arg(livre.size()).arg(Cedente.CodigoBanco));
+    return livre;
+}
+
+QString TLayoutBoleto::CodigoBarras() const
+{
+    const qint64 centavos = qRound64(ValorDocumento * 100);
+    if (centavos < 0 || centavos > 9999999999LL)
+        throw orvik::Error(tr("Valor do boleto fora do limite do código de barras."));
+    const QString semDigito = num(Cedente.CodigoBanco, 3) + QStringLiteral("9") + FatorVencimento(DataVencimento) +
+                              num(QString::number(centavos), 10) + CampoLivre();
+    // General check digit: modulo 11, weights 2..9; 0, 10 and 11 give 1.
+    const int r = resto11(semDigito, 9);
+    const int dv = (r == 0 || r == 1 || r == 10) ? 1 : 11 - r;
+    return semDigito.left(4) + QString::number(dv) + semDigito.mid(4);
+}
+
+QString TLayoutBoleto::LinhaDigitavel() const
+{
+    const QString c = CodigoBarras();
+    const QString livre = c.mid(19);
+    const QString campo1 = c.left(4) + livre.left(5);
+    const QString campo2 = livre.mid(5, 10);
+    const QString campo3 = livre.mid(15, 10);
+    return campo1 + mod10(campo1) + campo2 + mod10(campo2) + campo3 + mod10(campo3) + c.mid(4, 1) + c.mid(5, 14);
+}
+
+QString TLayoutBoleto::LinhaDigitavelFormatada() const
+{
+    const QString l = LinhaDigitavel();
+    return l.left(5) + u'.' + l.mid(5, 5) + u' ' + l.mid(10, 5) + u'.' + l.mid(15, 6) + u' ' + l.mid(21, 5) + u'.' +
+           l.mid(26, 6) + u' ' + l.mid(32, 1) + u' ' + l.mid(33);
+}
+
+QString TLayoutBoleto::BancoComDigito() const
+{
+    const QString banco = num(Cedente.CodigoBanco, 3);
+    const int r = resto11(banco, 9);
+    return banco + u'-' + (r == 10 ? QStringLiteral("X") : QString::number(r > 1 ? 11 - r : 0));
+}
+
+QStringList TLayoutBoleto::LinhasInstrucao() const
+{
+    QStringList linhas;
+    for (const QString &entrada : Instrucoes) {
+        QString resto = entrada;
+        resto.replace(u'\r', u' ').replace(u'\n', u' ');
+        if (resto.trimmed().isEmpty()) {
+            linhas << QString();
+            continue;
+        }
+        while (resto.size() > kLarguraInstrucao) {
+            int corte = resto.lastIndexOf(u' ', kLarguraInstrucao);
+            if (corte <= 0)
+                corte = kLarguraInstrucao;
+            linhas << resto.left(corte).trimmed();
+            resto = resto.mid(corte).trimmed();
+        }
+        linhas << resto.trimmed();
+    }
+    return linhas;
+}
+
+namespace {
+
+// One part of the boleto (receipt or slip): boxes of caption and value.
+void desenhaParte(orvik::report::Band &d, const TLayoutBoleto &b, double y, bool ficha)
+{
+    using namespace orvik::report;
+    const double w = d.BandWidth();
+    const double dir = w - 45;   // the right-hand column
+    auto caixa = [&](double x, double top, double largura, const QString &legenda, const QString &valor,
+                     bool direita = false) {
+        d.Box(x, top, largura, 8);
+        d.Label(x + 1, top + 0.4, largura - 2, legenda).FontSize(5.5);
+        LabelItem &v = d.Label(x + 1, top + 3.6, largura - 2, valor).FontSize(8);
+        if (direita)
+            v.AlignRight();
+    };
+    d.Label(0, y, 40, ficha ? b.Cedente.Nome.left(30) : tr("Recibo do Pagador")).Bold().FontSize(8);
+    d.Label(42, y - 1, 22, b.BancoComDigito()).Bold().FontSize(13).AlignCenter();
+    d.Label(66, y, w - 66, b.LinhaDigitavelFormatada()).Bold().FontSize(9).AlignRight();
+    y += 6;
+    caixa(0, y, dir, tr("Local de Pagamento"), b.LocalPagamento);
+    caixa(dir, y, 45, tr("Vencimento"), data(b.DataVencimento), true);
+    y += 8;
+    caixa(0, y, dir, tr("Beneficiário"), b.Cedente.Nome + (b.Cedente.NumeroCPFCGC.isEmpty() ? QString() : QStringLiteral(" - ") + b.Cedente.NumeroCPFCGC));
+    const TContaBancaria &c = b.Cedente.ContaBancaria;
+    caixa(dir, y, 45, tr("Agência/Código Beneficiário"),
+          c.CodigoAgencia + (c.DigitoAgencia.isEmpty() ? QString() : u'-' + c.DigitoAgencia) + u'/' +
+              (b.Cedente.CodigoCedente.isEmpty() ? c.NumeroConta + u'-' + c.DigitoConta
+                                                  : b.Cedente.CodigoCedente + u'-' + b.Cedente.DigitoCodigoCedente),
+          true);
+    y += 8;
+    const double q = dir / 5;
+    caixa(0, y, q, tr("Data do Documento"), data(b.DataDocumento));
+    caixa(q, y, q, tr("Nº do Documento"), b.NumeroDocumento);
+    caixa(2 * q, y, q, tr("Espécie Doc."), b.EspecieDocumento);
+    caixa(3 * q, y, q, tr("Aceite"), b.AceiteDocumento ? tr("S") : tr("N"));
+    caixa(4 * q, y, q, tr("Data Processamento"), b.DataProcessamento.date().toString(QStringLiteral("dd/MM/yyyy")));
+    caixa(dir, y, 45, tr("Nosso Número"), b.NossoNumeroImpresso(), true);
+    y += 8;
+    caixa(0, y, q, tr("Uso do Banco"), c.UsoBanco);
+    caixa(q, y, q, tr("Carteira"), b.Carteira);
+    caixa(2 * q, y, q, tr("Espécie"), tr("R$"));
+    caixa(3 * q, y, q, tr("Parcela"), b.Parcela);
+    caixa(4 * q, y, q, tr("Data Juliana"), b.DataJuliana);
+    caixa(dir, y, 45, tr("(=) Valor do Documento"), dinheiro(b.ValorDocumento), true);
+    y += 8;
+    // Instructions beside the deductions and additions.
+    const double alto = 40;
+    d.Box(0, y, dir, alto);
+    d.Label(1, y + 0.4, dir - 2, tr("Instruções (Texto de responsabilidade do beneficiário)")).FontSize(5.5);
+    double li = y + 3.5;
+    for (const QString &linha : b.LinhasInstrucao()) {
+        if (li > y + alto - 3)
+            break;
+        d.Label(1, li, dir - 2, linha).FontSize(7);
+        li += 3;
+    }
+    const double desconto = b.ValorDesconto + b.ValorAbatimento + b.ValorDescontoAbatimento;
+    caixa(dir, y, 45, tr("(-) Desconto/Abatimento"), desconto > 0 ? dinheiro(desconto) : QString(), true);
+    caixa(dir, y + 8, 45, tr("(-) Outras Deduções"), QString(), true);
+    caixa(dir, y + 16, 45, tr("(+) Mora/Multa"), QString(), true);
+    caixa(dir, y + 24, 45, tr("(+) Outros Acréscimos"), QString(), true);
+    caixa(dir, y + 32, 45, tr("(=) Valor Cobrado"), QString(), true);
+    y += alto;
+    d.Box(0, y, w, 16);
+    d.Label(1, y + 0.4, 30, tr("Pagador")).FontSize(5.5);
+    const TEndereco &e = b.Sacado.Endereco;
+    d.Label(1, y + 3, w - 2, b.Sacado.Nome + QStringLiteral(" - ") + b.Sacado.NumeroCPFCGC).FontSize(8);
+    d.Label(1, y + 6.5, w - 2, e.Rua + (e.Bairro.isEmpty() ? QString() : QStringLiteral(" - ") + e.Bairro)).FontSize(8);
+    d.Label(1, y + 10, w - 2, e.CEP + u' ' + e.Cidade + u'/' + e.Estado).FontSize(8);
+    if (b.ComSacadoAvalista)
+        d.Label(1, y + 13, w - 2,
+                tr("Sacador/Avalista: ") + b.SacadoAvalista.Nome + QStringLiteral(" - ") + b.SacadoAvalista.NumeroCPFCGC)
+            .FontSize(7);
+    y += 16;
+    if (ficha) {
+        d.Label(w - 60, y + 0.5, 60, tr("Autenticação Mecânica - Ficha de Compensação")).FontSize(6).AlignRight();
+        // Interleaved 2 of 5, 103 mm by 13 mm as the banks ask.
+        d.Barcode(0, y + 1, 103, 13, Symbology::Interleaved2of5).Value(b.CodigoBarras());
+    } else {
+        d.Label(w - 60, y + 0.5, 60, tr("Autenticação Mecânica")).FontSize(6).AlignRight();
+    }
+}
+
+std::unique_ptr<orvik::report::Report> monta(const TLayoutBoleto &b)
+{
+    using namespace orvik::report;
+    auto r = std::make_unique<Report>(tr("Boleto ") + b.NumeroDocumento);
+    r->Page.Margins = QMarginsF(8, 8, 8, 8);
+    Band &d = r->Detail(270);
+    desenhaParte(d, b, 0, false);
+    d.HLine(118).Dashed();
+    d.Label(0, 119, d.BandWidth(), tr("Corte na linha pontilhada")).FontSize(6).AlignRight();
+    desenhaParte(d, b, 125, true);
+    return r;
+}
+
+} // namespace
+
+TLayoutBoleto::Arquivo TLayoutBoleto::GeraPdf(const QString &pasta) const
+{
+    Arquivo a;
+    const QString nome = ::NomeArquivoValido(QStringLiteral("Boleto_") + NumeroDocumento + u'_' + digitos(NossoNumero)) +
+                         QStringLiteral(".pdf");
+    a.Caminho = QDir(pasta).filePath(QFileInfo(nome).fileName());
+    monta(*this)->ExportPdf(a.Caminho);
+    a.Instrucoes = LinhasInstrucao();
+    return a;
+}
+
+bool TLayoutBoleto::Imprime(QWidget *owner, bool visualizar) const
+{
+    auto r = monta(*this);
+    if (!visualizar)
+        return r->Print(false);
+    TF_Preview preview(owner);
+    return preview.Execute(*r) != 0;
+}
+
+} // namespace receivables::boleto
