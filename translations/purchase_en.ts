@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>TCF_AlcadaCompraDiaria</name>
+    <message>
+        <source>Alçada Compra Diária</source>
+        <translation>Daily Purchase Limit</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Alçada Compra</source>
+        <translation>Purchase Limit</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Caixa Previsto</source>
+        <translation>Planned Cash</translation>
+    </message>
+    <message>
+        <source>Valor Comprado</source>
+        <translation>Amount Bought</translation>
+    </message>
+    <message>
+        <source>Valor Faturado</source>
+        <translation>Amount Invoiced</translation>
+    </message>
+    <message>
+        <source>Valor a Pagar</source>
+        <translation>Amount Payable</translation>
+    </message>
+    <message>
+        <source>Caixa Disponível</source>
+        <translation>Available Cash</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_AlcadaCompraDiariaDetalhe</name>
+    <message>
+        <source>Detalhes Alçada Compra Diária</source>
+        <translation>Daily Purchase Limit Details</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Caixa Previsto</source>
+        <translation>Planned Cash</translation>
+    </message>
+    <message>
+        <source>Total a Pagar</source>
+        <translation>Total Payable</translation>
+    </message>
+    <message>
+        <source>Caixa Disponível</source>
+        <translation>Available Cash</translation>
+    </message>
+</context>
+<context>
     <name>TCF_DisponibilidadeCaixaDetalhe</name>
     <message>
         <source>Detalhes Disponibilidade Caixa para os próximos 7 dias úteis</source>
@@ -747,6 +813,21 @@
     <message>
         <source>Canceladas</source>
         <translation>Cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>TF_AlcadaCompraDiaria</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Essa data já possui Valor a Pagar e não pode ser excluída!</source>
+        <translation>Operation not Allowed! This date already has an Amount Payable and cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>O valor do &quot;Caixa Previsto&quot; deve ser maior que zero!</source>
+        <translation>The &quot;Planned Cash&quot; must be above zero!</translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1661,13 @@
     <message>
         <source>Ordem de Compra Animais não foi encontrada, Verifique.</source>
         <translation>Cattle purchase order not found, check.</translation>
+    </message>
+</context>
+<context>
+    <name>TReclassificacao</name>
+    <message>
+        <source>Não foi encontrado o item para a Reclassificacao informada: </source>
+        <translation>No item was found for the given Reclassification: </translation>
     </message>
 </context>
 <context>

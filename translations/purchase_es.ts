@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>TCF_AlcadaCompraDiaria</name>
+    <message>
+        <source>Alçada Compra Diária</source>
+        <translation>Límite de Compra Diario</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Alçada Compra</source>
+        <translation>Límite Compra</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Caixa Previsto</source>
+        <translation>Caja Prevista</translation>
+    </message>
+    <message>
+        <source>Valor Comprado</source>
+        <translation>Valor Comprado</translation>
+    </message>
+    <message>
+        <source>Valor Faturado</source>
+        <translation>Valor Facturado</translation>
+    </message>
+    <message>
+        <source>Valor a Pagar</source>
+        <translation>Valor a Pagar</translation>
+    </message>
+    <message>
+        <source>Caixa Disponível</source>
+        <translation>Caja Disponible</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_AlcadaCompraDiariaDetalhe</name>
+    <message>
+        <source>Detalhes Alçada Compra Diária</source>
+        <translation>Detalles Límite de Compra Diario</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Caixa Previsto</source>
+        <translation>Caja Prevista</translation>
+    </message>
+    <message>
+        <source>Total a Pagar</source>
+        <translation>Total a Pagar</translation>
+    </message>
+    <message>
+        <source>Caixa Disponível</source>
+        <translation>Caja Disponible</translation>
+    </message>
+</context>
+<context>
     <name>TCF_DisponibilidadeCaixaDetalhe</name>
     <message>
         <source>Detalhes Disponibilidade Caixa para os próximos 7 dias úteis</source>
@@ -747,6 +813,21 @@
     <message>
         <source>Canceladas</source>
         <translation>Canceladas</translation>
+    </message>
+</context>
+<context>
+    <name>TF_AlcadaCompraDiaria</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Essa data já possui Valor a Pagar e não pode ser excluída!</source>
+        <translation>¡Operación no Permitida! ¡Esta fecha ya tiene Valor a Pagar y no puede ser excluida!</translation>
+    </message>
+    <message>
+        <source>O valor do &quot;Caixa Previsto&quot; deve ser maior que zero!</source>
+        <translation>¡El valor de la &quot;Caja Prevista&quot; debe ser mayor que cero!</translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1661,13 @@
     <message>
         <source>Ordem de Compra Animais não foi encontrada, Verifique.</source>
         <translation>No se encontró la Orden de Compra de Animales, verifique.</translation>
+    </message>
+</context>
+<context>
+    <name>TReclassificacao</name>
+    <message>
+        <source>Não foi encontrado o item para a Reclassificacao informada: </source>
+        <translation>No se encontró el ítem para la Reclasificación informada: </translation>
     </message>
 </context>
 <context>

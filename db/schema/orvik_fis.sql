@@ -281,3 +281,10 @@ CREATE TABLE orvik_fis.cte_inutilizacao (
   id_entidade_emit     numeric(10)
 );
 CREATE INDEX cte_inutilizacao_emitente ON orvik_fis.cte_inutilizacao (id_entidade_emit);
+
+-- Item types of the EFD (SPED) register of a material.
+CREATE TABLE orvik_fis.tipo_item_efd (
+  id_tipo_item_efd  numeric(10) PRIMARY KEY,
+  codigo            varchar(2) NOT NULL,
+  descricao         varchar(100)
+);

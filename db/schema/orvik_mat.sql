@@ -386,3 +386,13 @@ CREATE TABLE orvik_mat.forma_pagamento (
   dias                    numeric(4) DEFAULT 0,
   tipo                    varchar(2)
 );
+
+-- Materials of the stock, each of a sales product (SEQUENCIAL_PRODUTO of
+-- ORVIK_VEN.PRODUTO) and of an EFD item type.
+CREATE TABLE orvik_mat.material (
+  codigo_material     numeric(10) PRIMARY KEY,
+  descricao           varchar(100),
+  sequencial_produto  numeric(10),
+  id_tipo_item_efd    numeric(10) REFERENCES orvik_fis.tipo_item_efd
+);
+CREATE INDEX material_produto ON orvik_mat.material (sequencial_produto);

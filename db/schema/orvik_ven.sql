@@ -424,8 +424,12 @@ CREATE TABLE orvik_ven.pedido (
   id_link               varchar(100),
   url_link              varchar(400),
   order_number_link     varchar(100),
-  cartao_situacao       varchar(1)
+  cartao_situacao       varchar(1),
+  -- the romaneio (shipping list) the order was shipped in, and its issue date
+  sequencial_romaneio   numeric(12),
+  data_emissao          timestamp(0)
 );
+CREATE INDEX pedido_romaneio ON orvik_ven.pedido (sequencial_romaneio);
 CREATE SEQUENCE orvik_ven.sq_item_pedido;
 CREATE TABLE orvik_ven.item_pedido (
   sequencial_item_pedido  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_item_pedido'),
@@ -435,9 +439,27 @@ CREATE TABLE orvik_ven.item_pedido (
   quantidade_peso         numeric(15,3) DEFAULT 0,
   quantidade_expedido     numeric(15,3) DEFAULT 0,
   valor_unitario          numeric(15,4) DEFAULT 0,
-  expedido                numeric(1) DEFAULT 0
+  expedido                numeric(1) DEFAULT 0,
+  -- the stock-entry record of what was shipped (ORVIK_VEN.CONTA_CORRENTE_PRODUTO)
+  seq_conta_corrente_entrada  numeric(12)
 );
 CREATE INDEX item_pedido_pedido ON orvik_ven.item_pedido (sequencial_pedido);
+
+-- Stock records of a product (the entry of a shipped item names its product).
+CREATE TABLE orvik_ven.conta_corrente_produto (
+  seq_conta_corrente  numeric(12) PRIMARY KEY,
+  sequencial_produto  numeric(10) NOT NULL REFERENCES orvik_ven.produto
+);
+
+-- The lots shipped for an order item: the lot's own product, its warehouse and weight.
+CREATE TABLE orvik_ven.item_pedido_lote (
+  sequencial_item_pedido_lote  numeric(12) PRIMARY KEY,
+  sequencial_item_pedido       numeric(12) NOT NULL REFERENCES orvik_ven.item_pedido ON DELETE CASCADE,
+  sequencial_produto           numeric(10) NOT NULL REFERENCES orvik_ven.produto,
+  codigo_almoxarifado          numeric(6),
+  peso                         numeric(15,3) DEFAULT 0
+);
+CREATE INDEX item_pedido_lote_item ON orvik_ven.item_pedido_lote (sequencial_item_pedido);
 
 -- Card-transaction history of an order. OPERACAO: 'A' link recorded, 'C'
 -- cancellation or refusal, 'F' payment found by order number, 'P' payment

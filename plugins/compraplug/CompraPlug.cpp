@@ -3,6 +3,7 @@
 #include "bindings/Registration.h"
 #include "framework/plugin/Exports.h"
 #include "notes_in/U_NotaEntrada.h"
+#include "purchase/U_AlcadaCompraDiaria.h"
 #include "purchase/U_OrdemCompra.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "settlement/U_FaturamentoEntrada.h"
@@ -21,6 +22,9 @@ ORVIK_EXPORT_FORM(Ex_F_Titulo_Receber_Novo, F_Titulo_Receber_Novo, TF_Titulo_Rec
 
 // The purchase order list, owned by the application object.
 ORVIK_EXPORT_FORM(Ex_F_OrdemCompra, F_OrdemCompra, TF_OrdemCompra)
+
+// The daily purchase limits list, owned by the application object.
+ORVIK_EXPORT_FORM(Ex_F_AlcadaCompraDiaria, F_AlcadaCompraDiaria, TF_AlcadaCompraDiaria)
 
 // The incoming invoicing window, owned by the application object.
 ORVIK_EXPORT_FORM(Ex_F_Faturamento, F_FaturamentoEntrada, TF_FaturamentoEntrada)
