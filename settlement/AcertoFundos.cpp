@@ -83,6 +83,21 @@ Currency BuscaValorIncentivoPrecoce(double empresa, double acerto, double lote)
         {{"EMPRESA", empresa}, {"ACERTO", acerto}, {"LOTE", lote}}));
 }
 
+void GeraItemPrecoce(double empresa, double acerto, double lote, double nota, int complemento)
+{
+    if (empresa == 0 || acerto == 0 || lote == 0 || nota == 0 || complemento == 1)
+        return;
+    orvik::Query q;
+    q.SQL.SetText(QStringLiteral("CALL PKG_ACERTO.GERA_ITEM_PRECOCE(:EMPRESA, :ACERTO, :NOTA, :LOTE)"));
+    q.ParamByName("EMPRESA").SetAsFloat(empresa);
+    q.ParamByName("ACERTO").SetAsFloat(acerto);
+    q.ParamByName("NOTA").SetAsFloat(nota);
+    q.ParamByName("LOTE").SetAsFloat(lote);
+    q.ExecSQL();
+    orvik::SelectValue(QStringLiteral("SELECT PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_FATURAMENTO(:NOTA, :EMPRESA, 1)"),
+                       {{"NOTA", nota}, {"EMPRESA", empresa}});
+}
+
 void RetiraIncentivoPrecoce(double lote, orvik::Query *acerto)
 {
     Currency a = moeda(orvik::SelectValue(QStringLiteral("SELECT CAST(VALOR_INCENTIVO AS varchar) FROM "

@@ -25,6 +25,10 @@ void DesfazTFSA(double nota, double empresa);
 // else of the settlement's lots; 0 unless the company uses the incentive.
 orvik::Currency BuscaValorIncentivoPrecoce(double empresa, double acerto, double lote);
 
+// The lot's incentive as an item of the incoming note with its taxes; nothing
+// without a note (0) or for a complement note.
+void GeraItemPrecoce(double empresa, double acerto, double lote, double nota, int complemento);
+
 // Frees the lot's incentive and takes it off the settlement row `acerto`
 // (when open), never below 0.
 void RetiraIncentivoPrecoce(double lote, orvik::Query *acerto);

@@ -411,6 +411,106 @@
         <source>Propriedade</source>
         <translation>Property</translation>
     </message>
+    <message>
+        <source>Calc. FUNDEPEC</source>
+        <translation>Calc. FUNDEPEC</translation>
+    </message>
+    <message>
+        <source>Calcular &amp;TFSA</source>
+        <translation>Compute &amp;TFSA</translation>
+    </message>
+    <message>
+        <source>Alíquota Funrural</source>
+        <translation>Funrural Rate</translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Valor Negociado (+)</source>
+        <translation>Negotiated Value (+)</translation>
+    </message>
+    <message>
+        <source>ICMS Origem (+)</source>
+        <translation>Origin ICMS (+)</translation>
+    </message>
+    <message>
+        <source>Bônus Qualidade (+)</source>
+        <translation>Quality Bonus (+)</translation>
+    </message>
+    <message>
+        <source>Bônus Fidelidade (+)</source>
+        <translation>Loyalty Bonus (+)</translation>
+    </message>
+    <message>
+        <source>Incentivo Precoce (+)</source>
+        <translation>Early-Steer Incentive (+)</translation>
+    </message>
+    <message>
+        <source>Custo Total</source>
+        <translation>Total Cost</translation>
+    </message>
+    <message>
+        <source>Funrural (-)</source>
+        <translation>Funrural (-)</translation>
+    </message>
+    <message>
+        <source>Fundeinfra (-)</source>
+        <translation>Fundeinfra (-)</translation>
+    </message>
+    <message>
+        <source>Fundesa (-)</source>
+        <translation>Fundesa (-)</translation>
+    </message>
+    <message>
+        <source>Total Líquido</source>
+        <translation>Net Total</translation>
+    </message>
+    <message>
+        <source>Adiantamento (-)</source>
+        <translation>Advance (-)</translation>
+    </message>
+    <message>
+        <source>Total Pagar</source>
+        <translation>Total Payable</translation>
+    </message>
+    <message>
+        <source>Lotes Abatidos</source>
+        <translation>Slaughtered Lots</translation>
+    </message>
+    <message>
+        <source>Inclui Item na Oferta</source>
+        <translation>Add Item to Offer</translation>
+    </message>
+    <message>
+        <source>Exclui Item da Oferta</source>
+        <translation>Remove Item from Offer</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompra</name>
@@ -628,6 +728,53 @@
     <message>
         <source>Erro ao excluir o acerto </source>
         <translation>Error deleting the settlement </translation>
+    </message>
+</context>
+<context>
+    <name>TF_ItemFaturamentoDetalhe</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Atenção! Acerto já foi encerrado. Por favor, verifique!</source>
+        <translation>Warning! The settlement has already been closed. Please check!</translation>
+    </message>
+    <message>
+        <source>Desfazer &amp;TFSA</source>
+        <translation>Undo &amp;TFSA</translation>
+    </message>
+    <message>
+        <source>Calcular &amp;TFSA</source>
+        <translation>Compute &amp;TFSA</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/>Informe as notas ficais do produtor</source>
+        <translation>Operation not allowed! <byte value="xd"/>Enter the producer&apos;s fiscal notes</translation>
+    </message>
+    <message>
+        <source>Atenção! Antes de remover/adicionar Lotes no Acerto é preciso excluir as Notas relacionadas no grupo NF PJ / NFe.</source>
+        <translation>Warning! Before removing/adding Lots in the Settlement, delete the Notes related in the NF PJ / NFe group.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Exclua os Adiantamentos Lançados neste Acerto.</source>
+        <translation>Operation not Allowed!<byte value="xd"/>To Continue Delete the Advances Entered in this Settlement.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/> Nota Fiscal do produtor não informada!</source>
+        <translation>Operation not allowed! <byte value="xd"/> Producer&apos;s fiscal note not entered!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Exclua as Devoluções Lançadas neste Acerto.</source>
+        <translation>Operation not Allowed!<byte value="xd"/>To Continue Delete the Returns Entered in this Settlement.</translation>
+    </message>
+    <message>
+        <source>Deseja calcular o Desconto TFSA para a Nota de Entrada gerara no Acerto? </source>
+        <translation>Compute the TFSA Discount for the Incoming Note generated in the Settlement? </translation>
+    </message>
+    <message>
+        <source>Deseja desfazer o Cálculo do Desconto TFSA para a Nota de Entrada gerara no Acerto? </source>
+        <translation>Undo the TFSA Discount computed for the Incoming Note generated in the Settlement? </translation>
     </message>
 </context>
 </TS>

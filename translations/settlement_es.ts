@@ -411,6 +411,106 @@
         <source>Propriedade</source>
         <translation>Propiedad</translation>
     </message>
+    <message>
+        <source>Calc. FUNDEPEC</source>
+        <translation>Calc. FUNDEPEC</translation>
+    </message>
+    <message>
+        <source>Calcular &amp;TFSA</source>
+        <translation>Calcular &amp;TFSA</translation>
+    </message>
+    <message>
+        <source>Alíquota Funrural</source>
+        <translation>Alícuota Funrural</translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Valor Negociado (+)</source>
+        <translation>Valor Negociado (+)</translation>
+    </message>
+    <message>
+        <source>ICMS Origem (+)</source>
+        <translation>ICMS Origen (+)</translation>
+    </message>
+    <message>
+        <source>Bônus Qualidade (+)</source>
+        <translation>Bono Calidad (+)</translation>
+    </message>
+    <message>
+        <source>Bônus Fidelidade (+)</source>
+        <translation>Bono Fidelidad (+)</translation>
+    </message>
+    <message>
+        <source>Incentivo Precoce (+)</source>
+        <translation>Incentivo Precoz (+)</translation>
+    </message>
+    <message>
+        <source>Custo Total</source>
+        <translation>Costo Total</translation>
+    </message>
+    <message>
+        <source>Funrural (-)</source>
+        <translation>Funrural (-)</translation>
+    </message>
+    <message>
+        <source>Fundeinfra (-)</source>
+        <translation>Fundeinfra (-)</translation>
+    </message>
+    <message>
+        <source>Fundesa (-)</source>
+        <translation>Fundesa (-)</translation>
+    </message>
+    <message>
+        <source>Total Líquido</source>
+        <translation>Total Líquido</translation>
+    </message>
+    <message>
+        <source>Adiantamento (-)</source>
+        <translation>Anticipo (-)</translation>
+    </message>
+    <message>
+        <source>Total Pagar</source>
+        <translation>Total a Pagar</translation>
+    </message>
+    <message>
+        <source>Lotes Abatidos</source>
+        <translation>Lotes Faenados</translation>
+    </message>
+    <message>
+        <source>Inclui Item na Oferta</source>
+        <translation>Incluye Ítem en la Oferta</translation>
+    </message>
+    <message>
+        <source>Exclui Item da Oferta</source>
+        <translation>Excluye Ítem de la Oferta</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Excluye</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompra</name>
@@ -628,6 +728,53 @@
     <message>
         <source>Erro ao excluir o acerto </source>
         <translation>Error al excluir la liquidación </translation>
+    </message>
+</context>
+<context>
+    <name>TF_ItemFaturamentoDetalhe</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Atenção! Acerto já foi encerrado. Por favor, verifique!</source>
+        <translation>¡Atención! La liquidación ya fue cerrada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Desfazer &amp;TFSA</source>
+        <translation>Deshacer &amp;TFSA</translation>
+    </message>
+    <message>
+        <source>Calcular &amp;TFSA</source>
+        <translation>Calcular &amp;TFSA</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/>Informe as notas ficais do produtor</source>
+        <translation>¡Operación no permitida! <byte value="xd"/>Informe las notas fiscales del productor</translation>
+    </message>
+    <message>
+        <source>Atenção! Antes de remover/adicionar Lotes no Acerto é preciso excluir as Notas relacionadas no grupo NF PJ / NFe.</source>
+        <translation>¡Atención! Antes de quitar/agregar Lotes en la Liquidación es necesario eliminar las Notas relacionadas en el grupo NF PJ / NFe.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Exclua os Adiantamentos Lançados neste Acerto.</source>
+        <translation>¡Operación no Permitida!<byte value="xd"/>Para Continuar Elimine los Anticipos Registrados en esta Liquidación.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/> Nota Fiscal do produtor não informada!</source>
+        <translation>¡Operación no permitida! <byte value="xd"/> ¡Nota Fiscal del productor no informada!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Exclua as Devoluções Lançadas neste Acerto.</source>
+        <translation>¡Operación no Permitida!<byte value="xd"/>Para Continuar Elimine las Devoluciones Registradas en esta Liquidación.</translation>
+    </message>
+    <message>
+        <source>Deseja calcular o Desconto TFSA para a Nota de Entrada gerara no Acerto? </source>
+        <translation>¿Desea calcular el Descuento TFSA para la Nota de Entrada generada en la Liquidación? </translation>
+    </message>
+    <message>
+        <source>Deseja desfazer o Cálculo do Desconto TFSA para a Nota de Entrada gerara no Acerto? </source>
+        <translation>¿Desea deshacer el Cálculo del Descuento TFSA para la Nota de Entrada generada en la Liquidación? </translation>
     </message>
 </context>
 </TS>

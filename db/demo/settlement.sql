@@ -82,3 +82,26 @@ INSERT INTO orvik_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, ti
 SELECT setval('orvik_pec.sq_acerto', 3050, false);
 SELECT setval('orvik_pec.sq_acerto_lote', 3050, false);
 SELECT setval('orvik_mat.sq_nota_entrada', 3050, false);
+
+-- The lots are priced and their heads were received from the order's property
+-- into pens, so the settlement editor lists them and prices order 301's lot
+-- when a settlement is added to it.
+UPDATE orvik_pec.lote_abate SET situacao_lote = 'C' WHERE id_lote_abate BETWEEN 3001 AND 3005;
+UPDATE orvik_pec.lote_abate_preco SET quantidade_acerto = quantidade
+ WHERE id_lote_abate BETWEEN 3001 AND 3005;
+INSERT INTO orvik_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_propriedade_rural,
+       id_entidade_proprietario, data_recebimento)
+SELECT 3000 + o.id_ordem_compra_gado - 300, o.id_ordem_compra_gado, o.id_propriedade_rural, o.id_entidade_proprietario,
+       o.data_abate - 1
+  FROM orvik_pec.ordem_compra_gado o WHERE o.id_ordem_compra_gado BETWEEN 301 AND 305;
+INSERT INTO orvik_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado, quantidade)
+SELECT 3000 + i.id_ordem_compra_gado - 300, 3000 + i.id_ordem_compra_gado - 300, i.id_especie_gado, i.quantidade
+  FROM orvik_pec.item_ordem_compra_gado i WHERE i.id_ordem_compra_gado BETWEEN 301 AND 305;
+INSERT INTO orvik_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, id_item_recebimento_gado, numero_curral,
+       quantidade)
+SELECT 3000 + i.id_ordem_compra_gado - 300, 3000 + i.id_ordem_compra_gado - 300, 3000 + i.id_ordem_compra_gado - 300,
+       'C' || (i.id_ordem_compra_gado - 300), i.quantidade
+  FROM orvik_pec.item_ordem_compra_gado i WHERE i.id_ordem_compra_gado BETWEEN 301 AND 305;
+SELECT setval('orvik_pec.sq_recebimento_gado', 3006, false);
+SELECT setval('orvik_pec.sq_item_recebimento_gado', 3006, false);
+SELECT setval('orvik_pec.sq_lote_abate_curral', 3006, false);

@@ -238,3 +238,29 @@ BEGIN
 
   UPDATE orvik_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
 END $$;
+-- The early-steer incentive of a lot as an item of the settlement's incoming
+-- note: the company's early-steer species, one head, the lot's free incentive
+-- rounded to cents; the lot's incentive is then used. Nothing for a lot that
+-- is no early steer or whose incentive is used already.
+CREATE OR REPLACE PROCEDURE pkg_acerto.gera_item_precoce(p_empresa numeric, p_acerto numeric, p_nota numeric,
+                                                         p_lote numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_valor   numeric;
+  v_especie numeric;
+BEGIN
+  SELECT l.valor_incentivo, p.id_especie_gado_novilho INTO v_valor, v_especie
+    FROM orvik_pec.lote_abate l
+    JOIN orvik_pec.parametros p ON p.codigo_empresa = p_empresa AND NVL(p.utiliza_novilho_precoce, 0) = 1
+   WHERE l.id_lote_abate = p_lote AND NVL(l.eh_novilho_precoce, 0) = 1 AND NVL(l.incentivo_utilizado, 0) <> 1
+     AND NVL(l.valor_incentivo, 0) > 0;
+  IF v_valor IS NULL THEN
+    RETURN;
+  END IF;
+  INSERT INTO orvik_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado,
+         quantidade, valor_unitario, valor_total, codigo_unidade_medida, incentivo_precoce)
+  VALUES (nextval('orvik_pec.sq_item_especie_nota'), p_nota, v_especie, 1, ROUND(v_valor, 2), ROUND(v_valor, 2),
+          'CB', 1);
+  UPDATE orvik_pec.lote_abate SET incentivo_utilizado = 1 WHERE id_lote_abate = p_lote;
+END;
+$$;

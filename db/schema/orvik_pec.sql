@@ -840,6 +840,8 @@ CREATE TABLE orvik_pec.lote_abate (
   rendimento_negociado    numeric(9,2),
   -- 'C' priced (ready to be settled)
   situacao_lote           varchar(1),
+  -- 1 settled whole, 0 partly (some heads left for another settlement)
+  integral                numeric(1) DEFAULT 1,
   -- the lot's closing (both set once it is closed)
   data_encerramento       timestamp(0),
   usuario_encerramento    varchar(63),
