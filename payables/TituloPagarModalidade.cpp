@@ -1,7 +1,9 @@
 #include "payables/TituloPagarModalidade.h"
 
 #include "framework/db/Errors.h"
+#include "framework/db/Currency.h"
 #include "framework/db/Field.h"
+#include "framework/db/Format.h"
 #include "framework/db/Query.h"
 #include "framework/routines/Rotinas.h"
 #include "framework/routines/U_ORVIK.h"
@@ -141,6 +143,57 @@ double Centavos(double valor)
     const double c = valor * 100;
     const double r = std::nearbyint(c);
     return (std::fabs(c - r) < 1e-7 ? r : std::round(c)) / 100;
+}
+
+void DecodificaCodigoBoleto(Query &instrucao, const QString &codigo, int tipo)
+{
+    if (codigo.isEmpty() || codigo == QLatin1String("!"))
+        return;
+    Query mapa;
+    mapa.SQL.SetText(QStringLiteral(
+        "SELECT /*PRG #6018 */ C.NOME_CAMPO, C.POSICAO, C.TAMANHO,\n"
+        "       MAX(C.POSICAO + C.TAMANHO - 1) OVER () POSICAO_FINAL\n"
+        "  FROM ORVIK_FIN.V_CONFIG_BOLETO C\n"
+        " WHERE C.ID_TIPO_CODBAR = :ID_TIPO_CODBAR AND C.TIPO = :TIPO\n"
+        " ORDER BY C.ORDEM, C.SEQUENCIAL_CONFIG_BOLETO"));
+    mapa.ParamByName(QStringLiteral("ID_TIPO_CODBAR"))
+        .SetValue(instrucao.FieldByName(QStringLiteral("ID_TIPO_CODBAR")).Value());
+    mapa.ParamByName(QStringLiteral("TIPO")).SetAsInteger(tipo);
+    mapa.Open();
+    if (mapa.IsEmpty())
+        return;
+    const int final = mapa.FieldByName(QStringLiteral("POSICAO_FINAL")).AsInteger();
+    if (codigo.size() < final) {
+        orvik::MessageDlg(tr("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização "
+                             "desse banco!\rExistem campos parametrizados que vão até a posição ") +
+                              QString::number(final) + tr(" e o código de barras informado possui apenas ") +
+                              QString::number(codigo.size()) + tr(" posições."),
+                          orvik::MsgDlgType::mtError, orvik::mbOK);
+        orvik::Abort();
+    }
+    for (mapa.First(); !mapa.Eof(); mapa.Next())
+        instrucao.FieldByName(mapa.FieldByName(QStringLiteral("NOME_CAMPO")).AsString().trimmed()).Clear();
+    for (mapa.First(); !mapa.Eof(); mapa.Next()) {
+        Field &f = instrucao.FieldByName(mapa.FieldByName(QStringLiteral("NOME_CAMPO")).AsString().trimmed());
+        const QString pedaco = codigo.mid(mapa.FieldByName(QStringLiteral("POSICAO")).AsInteger() - 1,
+                                          mapa.FieldByName(QStringLiteral("TAMANHO")).AsInteger());
+        const bool numerico = f.DataType == orvik::FieldType::Float || f.DataType == orvik::FieldType::Numeric;
+        if (f.IsNull()) {
+            if (f.FieldName.compare(QLatin1String("VALOR_DOCUMENTO"), Qt::CaseInsensitive) == 0) {
+                bool ok = false;
+                const qlonglong centavos = pedaco.toLongLong(&ok);
+                if (!ok)
+                    throw orvik::Error(tr("'%1' não é um valor inteiro válido").arg(pedaco));
+                f.SetAsCurrency(orvik::Currency::FromUnits(centavos * (orvik::Currency::Scale / 100)));
+            } else {
+                f.SetAsString(pedaco);
+            }
+        } else if (numerico) {
+            f.SetAsString(orvik::FormatFloat(QStringLiteral("0.##"), f.AsFloat()) + pedaco);
+        } else {
+            f.SetAsString(f.AsString() + pedaco);
+        }
+    }
 }
 
 bool CodBarTemVencimento(const QString &codigo, const QDate &emissao)

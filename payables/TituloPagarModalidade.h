@@ -29,6 +29,15 @@ double Centavos(double valor);
 // the title's issue date.
 bool CodBarTemVencimento(const QString &codigo, const QDate &emissao);
 
+// Splits a boleto's barcode (`tipo` 0) or typeable line (1) into the
+// instruction's columns by the field map of its ID_TIPO_CODBAR
+// (ORVIK_FIN.V_CONFIG_BOLETO): the mapped columns are cleared, then each map
+// row's characters fill its column (VALOR_DOCUMENTO in cents; a column mapped
+// twice joins its pieces). An empty code or "!" decodes nothing; a code
+// shorter than the map shows the length message and aborts with the row
+// unchanged.
+void DecodificaCodigoBoleto(orvik::Query &instrucao, const QString &codigo, int tipo);
+
 class TituloPagarModalidadeRegras {
 public:
     struct Editor {

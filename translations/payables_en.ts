@@ -2052,5 +2052,21 @@ Please check!</translation>
         <source>Problemas ao abrir conexão com o leitor de CodBar!&#xd;Verifique as suas configurações no cadastro de parâmetros ou no botão "Leitor" desta Tela!</source>
         <translation>Problems opening the connection to the barcode reader!&#xd;Check your settings in the parameter register or with the "Reader" button of this window!</translation>
     </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!&#xd;Existem campos parametrizados que vão até a posição </source>
+        <translation>Attention! The barcode has too few digits for this bank's field map!&#xd;There are mapped fields up to position </translation>
+    </message>
+    <message>
+        <source> e o código de barras informado possui apenas </source>
+        <translation> and the barcode entered has only </translation>
+    </message>
+    <message>
+        <source> posições.</source>
+        <translation> positions.</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor inteiro válido</source>
+        <translation>'%1' is not a valid integer</translation>
+    </message>
 </context>
 </TS>

@@ -2052,5 +2052,21 @@ Favor Verificar!</source>
         <source>Problemas ao abrir conexão com o leitor de CodBar!&#xd;Verifique as suas configurações no cadastro de parâmetros ou no botão "Leitor" desta Tela!</source>
         <translation>¡Problemas al abrir la conexión con el lector de código de barras!&#xd;Verifique sus configuraciones en el registro de parámetros o en el botón "Lector" de esta pantalla.</translation>
     </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!&#xd;Existem campos parametrizados que vão até a posição </source>
+        <translation>¡Atención! La cantidad de dígitos del código de barras es insuficiente para la parametrización de este banco!&#xd;Hay campos parametrizados que llegan hasta la posición </translation>
+    </message>
+    <message>
+        <source> e o código de barras informado possui apenas </source>
+        <translation> y el código de barras informado tiene solo </translation>
+    </message>
+    <message>
+        <source> posições.</source>
+        <translation> posiciones.</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor inteiro válido</source>
+        <translation>'%1' no es un valor entero válido</translation>
+    </message>
 </context>
 </TS>

@@ -730,6 +730,36 @@ CREATE TABLE orvik_fin.item_conversao_pagar (
 CREATE INDEX item_conversao_pagar_titulo ON orvik_fin.item_conversao_pagar (sequencial_titulo_pagar);
 CREATE INDEX item_conversao_pagar_conversao ON orvik_fin.item_conversao_pagar (id_conversao_titulo_pagar);
 
+-- Bar-code types of the boletos a bank issues (PADRAO 1: the bank's default
+-- type) and the field maps that split a boleto's barcode (TIPO 0) or typeable
+-- line (TIPO 1) into the columns of a payment instruction: the characters
+-- POSICAO to POSICAO + TAMANHO - 1 go into NOME_CAMPO, in ORDEM. A bank's map
+-- rows follow a change of its code and go with it.
+CREATE SEQUENCE orvik_fin.sq_tipo_codbar;
+CREATE TABLE orvik_fin.tipo_codbar (
+  id_tipo_codbar  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_tipo_codbar'),
+  descricao       varchar(60) NOT NULL,
+  codigo_banco    numeric(4) REFERENCES orvik_fin.banco ON UPDATE CASCADE ON DELETE CASCADE,
+  padrao          numeric(1) DEFAULT 0
+);
+CREATE SEQUENCE orvik_fin.sq_config_boleto;
+CREATE TABLE orvik_fin.config_boleto (
+  sequencial_config_boleto  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_config_boleto'),
+  codigo_banco              numeric(4) NOT NULL REFERENCES orvik_fin.banco ON UPDATE CASCADE ON DELETE CASCADE,
+  ordem                     numeric(6) DEFAULT 0,
+  nome_campo                varchar(30) NOT NULL,
+  posicao                   numeric(3) NOT NULL,
+  tamanho                   numeric(3) NOT NULL,
+  descricao                 varchar(60),
+  tipo                      numeric(1) DEFAULT 0
+);
+CREATE INDEX config_boleto_banco ON orvik_fin.config_boleto (codigo_banco);
+CREATE VIEW orvik_fin.v_config_boleto AS
+  SELECT c.sequencial_config_boleto, c.codigo_banco, c.ordem, c.nome_campo, c.posicao, c.tamanho, c.descricao,
+         c.tipo, t.id_tipo_codbar
+    FROM orvik_fin.config_boleto c
+    LEFT JOIN orvik_fin.tipo_codbar t ON t.codigo_banco = c.codigo_banco;
+
 -- Items of the banks' electronic-payment remittances; RETORNO stays null until
 -- the bank's return file answers for the item. A title in a remittance cannot
 -- be deleted.

@@ -331,6 +331,46 @@ TEST_F(ModalidadesTest, TheReaderOpensWithTheStationsParameters)
     ::close(escravo);
 }
 
+TEST_F(ModalidadesTest, ABoletoCodeIsSplitByItsFieldMap)
+{
+    Titulo(470, 2, 11, "D-1", hoje.addDays(10), "valor = 1000");
+    exec(R"SQL(
+INSERT INTO orvik_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, padrao) VALUES (1, 'Padrão', 1, 1);
+INSERT INTO orvik_fin.config_boleto (codigo_banco, ordem, nome_campo, posicao, tamanho, descricao, tipo) VALUES
+  (1, 1, 'VALOR_DOCUMENTO', 10, 10, 'VALOR', 0), (1, 2, 'CAMPO_LIVRE', 20, 5, 'LIVRE', 0),
+  (1, 3, 'CAMPO_LIVRE', 25, 20, 'LIVRE', 0), (1, 4, 'MOEDA', 4, 1, 'MOEDA', 0),
+  (1, 1, 'NOSSO_NUMERO', 1, 47, 'LINHA', 1);
+)SQL");
+    instrucao(700, 470, "codigo_banco_modalidade, id_tipo_codbar, campo_livre, valor", "1, 1, 'ANTES', 10");
+    cria();
+    Query q;
+    q.SQL.SetText("SELECT * FROM orvik_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 700");
+    q.Open();
+    q.Edit();
+    MessageScript mensagens;
+    const QString codigo = QStringLiteral("001") + "9" + "1" + "1000" + "0000123456" + "ABCDE12345678901234567890";
+    ASSERT_EQ(codigo.size(), 44);
+    // Too short for the map: nothing changes.
+    usuario([&] { payables::DecodificaCodigoBoleto(q, codigo.left(43), 0); });
+    ASSERT_TRUE(mensagens.last());
+    EXPECT_EQ(mensagens.last()->text.toStdString(),
+              "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\r"
+              "Existem campos parametrizados que vão até a posição 44 e o código de barras informado possui apenas 43 "
+              "posições.");
+    EXPECT_EQ(q.FieldByName("CAMPO_LIVRE").AsString().toStdString(), "ANTES");
+    for (const char *nada : {"", "!"}) {
+        payables::DecodificaCodigoBoleto(q, QLatin1String(nada), 0);
+        EXPECT_EQ(q.FieldByName("CAMPO_LIVRE").AsString().toStdString(), "ANTES");
+    }
+    payables::DecodificaCodigoBoleto(q, codigo, 0);
+    EXPECT_EQ(q.FieldByName("VALOR_DOCUMENTO").AsFloat(), 1234.56);
+    EXPECT_EQ(q.FieldByName("CAMPO_LIVRE").AsString().toStdString(), "ABCDE12345678901234567890");
+    EXPECT_EQ(q.FieldByName("MOEDA").AsString().toStdString(), "9");
+    // The typeable line's map is another.
+    usuario([&] { payables::DecodificaCodigoBoleto(q, codigo, 1); });
+    EXPECT_TRUE(mensagens.last()->text.contains("posição 47"));
+}
+
 TEST(CodBarTemVencimento, TheFreeFieldsDateAgainstTheIssueDate)
 {
     // Segment 8 (not 6): the free field starts at character 20; segment 6 at 24.
