@@ -71,4 +71,6 @@ TManagerEdoc *ManagerEdoc() { return g_manager; }
 
 void SetManagerEdoc(TManagerEdoc *manager) { g_manager = manager; }
 
+TManagerEdoc *ManagerEdocVisivel() { return g_manager && g_manager->Showing() ? g_manager : nullptr; }
+
 } // namespace orvik::edoc

@@ -2,9 +2,11 @@
 // What the electronic-document clients share of the outside e-document
 // manager: its per-company connection row (ORVIK_NFE.PARAMETROS), the base
 // address, the authentication cookie and paths of its HTTP interface, its reply
-// records, and the manager window's side that the dialogs read. The window
-// itself registers through SetManagerEdoc while it exists.
+// records, and the manager window's side that the dialogs and the boleto engine
+// read. The window itself registers through SetManagerEdoc while it exists; until
+// then (and in this build: the window is not built yet) there is no manager.
 #include <QByteArray>
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -86,13 +88,25 @@ QByteArray CookieManager(const QString &cnpj, const QString &grupo, const QStrin
 // unreserved set is percent-encoded.
 QString Codifica(const QString &valor);
 
-// The manager window's side that the dialogs read.
+// The manager window's side that the dialogs and the boleto engine read.
 class TManagerEdoc {
 public:
     virtual ~TManagerEdoc() = default;
     // The CT-e issuer chosen in the manager (an entity code); nothing assigns it.
     double FEmitente_CTe = 0;
+
+    // Whether the window is showing, and which of its pages are visible (the
+    // load page shows while the manager lists the notes of a load).
+    virtual bool Showing() const { return false; }
+    virtual bool TabSheetNFeVisible() const { return false; }
+    virtual bool TabSheetNFSeVisible() const { return false; }
+    virtual bool TabSheetRomaneioVisible() const { return false; }
+    // Appends a coloured line to the manager's progress log.
+    virtual void exibirLog(const QString & /*Texto*/, const QColor & /*Cor*/) {}
 };
+
+// The manager while it is showing, else nullptr.
+TManagerEdoc *ManagerEdocVisivel();
 
 // The manager window while it exists, else nullptr.
 TManagerEdoc *ManagerEdoc();

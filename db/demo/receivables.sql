@@ -74,3 +74,37 @@ INSERT INTO orvik_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, 
 INSERT INTO orvik_fin.instrucao_titulo (codigo_instrucao_cobranca, sequencial_titulo_receber, data, usuario,
        usuario_criacao, data_criacao, complemento, observacao) VALUES
   (10, 1, CURRENT_DATE - 19, 1, 'orvik', CURRENT_DATE - 19, '.', 'Cliente sem desconto por pontualidade');
+-- A remittance that carried a write-off request of title 2 (which can no
+-- longer be deleted), and collection follow-up comments of title 3.
+INSERT INTO orvik_fin.remessa (sequencial_remessa, numero_remessa, data) VALUES (1, 1, CURRENT_DATE - 18);
+ALTER SEQUENCE orvik_fin.sq_remessa RESTART WITH 2;
+INSERT INTO orvik_fin.instrucao_titulo (codigo_instrucao_cobranca, sequencial_titulo_receber, data, usuario,
+       usuario_criacao, data_criacao, complemento, observacao, sequencial_remessa) VALUES
+  (1, 2, CURRENT_DATE - 18, 1, 'orvik', CURRENT_DATE - 18, '.', 'Baixa solicitada ao banco', 1);
+INSERT INTO orvik_fin.comentario_titulo_receber (sequencial_titulo_receber, comentario, data_ocorrencia, usuario,
+       data_prox_ocorrencia) VALUES
+  (3, '**Ligação** ao financeiro: pagamento prometido para a próxima semana.', CURRENT_DATE - 10, 'orvik',
+   CURRENT_DATE - 3),
+  (3, 'Promessa não cumprida; enviado lembrete por e-mail.', CURRENT_DATE - 2, 'gerente', CURRENT_DATE + 5);
+
+-- Boletos: portfolios of both collecting banks, the bank collection kind on
+-- Banco do Brasil's portfolio 17, each account with its range of nosso
+-- números (Bradesco's about to end, with the warning on) and Banco do
+-- Brasil's observation text with tags.
+INSERT INTO orvik_fin.carteira (id_carteira, descricao, carteira, carteira_impressao, especie_boleto, dias_protesto) VALUES
+  (1, 'BB Cobrança Simples', '17', NULL, 'DM', 5), (2, 'Bradesco Cobrança', '09', '09', 'DM', 0);
+UPDATE orvik_fin.especie_cobranca SET codigo_banco = 1, id_carteira = 1, multa = 2, percentual_mora_diaria = 0.0333
+ WHERE id_especie_cobranca = 11;
+UPDATE orvik_fin.banco SET tipo_numeracao_boleto = 'C', sequencial_conta_corrente = 101,
+       observacao_boleto = 'Após o vencimento multa de R$ <valor_multa>. Protestar após <dias protesto> dias do vencimento.'
+ WHERE codigo_banco = 1;
+UPDATE orvik_fin.banco SET tipo_numeracao_boleto = 'B', numero_boleto = 48990, sequencial_conta_corrente = 102,
+       codigo_empresa_banco = '1234567', digito_empresa_banco = '8'
+ WHERE codigo_banco = 237;
+UPDATE orvik_fin.conta_corrente SET numero_boleto = 1200, nosso_numero_ini = 1, nosso_numero_fim = 99999,
+       codigo_empresa_banco = '3128557', nome_cedente = 'Frigorífico Vale do Pantanal Ltda', aceite_cobranca = 'N'
+ WHERE sequencial_conta_corrente = 101;
+UPDATE orvik_fin.conta_corrente SET nosso_numero_ini = 40000, nosso_numero_fim = 49000, flag_mensagem = 1,
+       quantidade_resta_msg = 20, nome_cedente = 'Frigorífico Vale do Pantanal Ltda'
+ WHERE sequencial_conta_corrente = 102;
+UPDATE orvik_fin.agencia SET posto_agencia = '01' WHERE codigo_banco = 237;

@@ -149,3 +149,19 @@ BEGIN
    WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
   RETURN CAST(v_numero AS varchar);
 END $$;
+
+-- A title's instalment for its boleto, three digits: the number after the
+-- last separator of its number (the company's SEPARADOR_SUFIXO_PARCELA, else
+-- "-") when that is a number, else '001'.
+CREATE OR REPLACE FUNCTION orvik_fin.parcela(p_titulo numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT LPAD(CAST(COALESCE(NULLIF(SUBSTRING(s.sufixo FROM '^[0-9]{1,3}$'), ''), '1') AS bigint)::text, 3, '0')
+    FROM orvik_fin.titulo_receber t
+    LEFT JOIN orvik_fin.parametros p ON p.codigo_empresa = t.codigo_empresa
+    CROSS JOIN LATERAL (SELECT CASE WHEN STRPOS(t.numero_titulo, COALESCE(NULLIF(p.separador_sufixo_parcela, ''), '-')) > 0
+                                    THEN REGEXP_REPLACE(t.numero_titulo,
+                                                        '^.*' || REGEXP_REPLACE(COALESCE(NULLIF(p.separador_sufixo_parcela, ''), '-'),
+                                                                                '([^A-Za-z0-9])', '\\\1', 'g'), '')
+                               END AS sufixo) s
+   WHERE t.sequencial_titulo_receber = p_titulo;
+$$;

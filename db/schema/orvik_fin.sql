@@ -76,7 +76,19 @@ CREATE TABLE orvik_fin.cliente (
   endereco        varchar(100),
   numero          varchar(10),
   cidade          varchar(60),
-  fone            varchar(20)
+  fone            varchar(20),
+  -- boletos: the district, the customer's own daily interest (percent) when
+  -- UTILIZA_MORA_DIARIA is 1, and the billing address that replaces the
+  -- customer's on the boleto when set
+  bairro                  varchar(60),
+  utiliza_mora_diaria     numeric(1) DEFAULT 0,
+  percentual_mora_diaria  numeric(7,4) DEFAULT 0,
+  endereco_cobranca       varchar(100),
+  numero_cobranca         varchar(10),
+  bairro_cobranca         varchar(60),
+  cidade_cobranca         varchar(60),
+  uf_cobranca             varchar(2),
+  cep_cobranca            varchar(9)
 );
 
 -- Charge species of titles and orders. TIPO_INTEGRACAO_API 1: paid through the
@@ -95,7 +107,31 @@ CREATE TABLE orvik_fin.especie_cobranca (
   percentual_mora_diaria  numeric(7,4) DEFAULT 0,
   multa                   numeric(7,4) DEFAULT 0,
   -- 1: the bank is told of instructions electronically (remittance files)
-  cobranca_eletronica     numeric(1) DEFAULT 0
+  cobranca_eletronica     numeric(1) DEFAULT 0,
+  -- boletos: the portfolio (ORVIK_FIN.CARTEIRA), the smallest boleto value and
+  -- an extra fee, 1 no boleto for invoiced titles, the barcode identifier kind
+  -- (4 when null), registered collection (1 when null), 'O' the boleto shows
+  -- the original due date
+  id_carteira                   numeric(10),
+  valor_minimo_boleto           numeric(15,2),
+  nao_emite_boleto_faturamento  numeric(1) DEFAULT 0,
+  taxa_adicional                numeric(15,2),
+  tipo_identificador_boleto     numeric(2),
+  cobranca_registrada           numeric(1),
+  impressao_vencimento_fat      varchar(1)
+);
+
+-- Collection portfolios of the banks: the code and its printed form, the
+-- boleto's document kind ("DM", "DMI"), days to protest, and (HSBC) 0 when the
+-- printed portfolio follows the registration.
+CREATE TABLE orvik_fin.carteira (
+  id_carteira             numeric(10) PRIMARY KEY,
+  descricao               varchar(60),
+  carteira                varchar(10),
+  carteira_impressao      varchar(10),
+  especie_boleto          varchar(5),
+  dias_protesto           numeric(4) DEFAULT 0,
+  tipo_cobranca_carteira  numeric(1) DEFAULT 0
 );
 
 -- Cities (CODIGO_MUNICIPIO_IBGE: the municipality code of the statistics
@@ -139,7 +175,45 @@ CREATE TABLE orvik_fin.conta_corrente (
   nosso_numero_ini           numeric(20),
   nosso_numero_fim           numeric(20),
   flag_mensagem              numeric(1) DEFAULT 0,
-  quantidade_resta_msg       numeric(10) DEFAULT 0
+  quantidade_resta_msg       numeric(10) DEFAULT 0,
+  -- boletos of the account: beneficiary name and address (printed when
+  -- IMPRIME_ENDERECO_CEDENTE is 1), the bank's agreement codes, the layout
+  -- settings, the guarantor, the observation text with its tags
+  -- (UTILIZA_OBSERVACAO_BOLETO 1: the account's, else the bank's), and 1 when
+  -- the outside boleto component prints the account's boletos
+  nome_cedente                    varchar(100),
+  nome_beneficiario               varchar(100),
+  imprime_endereco_cedente        numeric(1) DEFAULT 0,
+  endereco                        varchar(100),
+  numero                          varchar(10),
+  bairro                          varchar(60),
+  cidade                          varchar(60),
+  uf                              varchar(2),
+  cep                             varchar(9),
+  codigo_empresa_banco            varchar(20),
+  digito_empresa_banco            varchar(2),
+  identificacao_empresa_cobranca  varchar(20),
+  uso_banco_cobranca              varchar(10),
+  imprime_digito_verificador      numeric(1) DEFAULT 1,
+  nosso_numero_regra_padrao       numeric(1) DEFAULT 0,
+  aceite_cobranca                 varchar(1) DEFAULT 'N',
+  tipo_conta                      varchar(10),
+  cip                             varchar(3),
+  linha_digitavel_recib_pagador   numeric(1) DEFAULT 0,
+  prefixo_boleto                  varchar(10),
+  imprime_sacador_avalista        numeric(1) DEFAULT 0,
+  sacador_avalista                varchar(100),
+  sacador_avalista_cnpj           varchar(18),
+  boleto_responsabilidade         varchar(1),
+  codigo_convenio_pagamento       varchar(20),
+  operacao_daycoval               varchar(10),
+  codigo_cedente_daycoval         varchar(20),
+  digito_cedente_daycoval         varchar(2),
+  tipo_impressao_plugboleto       numeric(1) DEFAULT 0,
+  utiliza_observacao_boleto       numeric(1) DEFAULT 0,
+  observacao_boleto               varchar(4000),
+  gerar_obs_padrao_variaveis      numeric(1) DEFAULT 0,
+  utiliza_cobrebemx               numeric(1) DEFAULT 0
 );
 -- NOME is the bank's name as the payables show it; DESCRICAO the register's text.
 CREATE TABLE orvik_fin.banco (
@@ -155,7 +229,16 @@ CREATE TABLE orvik_fin.banco (
   -- electronic payment: the remittance kind (null: the bank takes no instructions)
   -- and the layout ('CNAB 240' picks Bradesco's second layout)
   remessa_pagamento_eletronico varchar(20),
-  leiaute_pagfor             varchar(20)
+  leiaute_pagfor             varchar(20),
+  -- boletos: the document number printed ('P' order, 'N' outgoing note, else
+  -- the title's), the beneficiary code of banks numbering per bank, the
+  -- observation text of accounts without their own, and the outside
+  -- component's receipt layout
+  numero_documento_boleto    varchar(1),
+  codigo_empresa_banco       varchar(20),
+  digito_empresa_banco       varchar(2),
+  observacao_boleto          varchar(4000),
+  html_boleto_cobrebemx      text
 );
 
 -- Bank branches.
@@ -164,6 +247,8 @@ CREATE TABLE orvik_fin.agencia (
   codigo_agencia  varchar(10) NOT NULL,
   digito          varchar(2),
   nome            varchar(60),
+  -- the agency post printed on boletos
+  posto_agencia   varchar(10),
   PRIMARY KEY (codigo_banco, codigo_agencia)
 );
 
@@ -218,7 +303,14 @@ CREATE TABLE orvik_fin.parametros (
   classificacao_sem_envio         numeric(6),
   classificacao_com_envio         numeric(6),
   devolucao_outra_venda_c_envio   numeric(6),
-  devolucao_outra_venda_s_envio   numeric(6)
+  devolucao_outra_venda_s_envio   numeric(6),
+  -- boletos: 1 a delivery receipt goes with the boleto; the outside boleto
+  -- component's image folder; 1 boletos are e-mailed (the notification
+  -- template ORVIK.AUTO_TEXTO)
+  imprime_comprovante_entrega     numeric(1) DEFAULT 0,
+  caminho_imagens_cobrebemx       varchar(400),
+  enviar_email_boleto             numeric(1) DEFAULT 0,
+  id_auto_texto                   numeric(10)
 );
 
 -- Shortest term from issue to due date of a payable charged to a commitment,
@@ -916,7 +1008,17 @@ CREATE TABLE orvik_fin.titulo_receber_boleto (
   valor_boleto               numeric(15,2),
   justificativa              varchar(4000),
   nome_arquivo               varchar(255),
-  boleto_impresso            bytea
+  boleto_impresso            bytea,
+  -- the instruction lines (70 characters each) and the lines as laid out
+  linha_instrucao_1          varchar(70),
+  linha_instrucao_2          varchar(70),
+  linha_instrucao_3          varchar(70),
+  linha_instrucao_4          varchar(70),
+  linha_instrucao_5          varchar(70),
+  linha_instrucao_6          varchar(70),
+  linha_instrucao_7          varchar(70),
+  linha_instrucao_8          varchar(70),
+  mensagem_completa          text
 );
 CREATE INDEX titulo_receber_boleto_titulo ON orvik_fin.titulo_receber_boleto (sequencial_titulo_receber);
 
@@ -997,8 +1099,47 @@ CREATE TABLE orvik_fin.instrucao_cobranca (
   campo_modificacao          varchar(1),
   necessita_aprovacao        numeric(1) DEFAULT 0,
   gera_remessa               numeric(1) DEFAULT 0,
-  atualiza_titulo            numeric(1) DEFAULT 0
+  atualiza_titulo            numeric(1) DEFAULT 0,
+  -- with CAMPO_MODIFICACAO 'A' (abatement): 'S' the complement is subtracted
+  tipo_modificacao           varchar(1)
 );
+
+-- Instructions a bank is not sent (NAO_ENVIAR 1): their abatement stays off the boleto.
+CREATE TABLE orvik_fin.instrucao_banco (
+  codigo_instrucao_cobranca  numeric(6) NOT NULL REFERENCES orvik_fin.instrucao_cobranca ON DELETE CASCADE,
+  codigo_banco               numeric(4) NOT NULL REFERENCES orvik_fin.banco,
+  nao_enviar                 numeric(1) DEFAULT 0,
+  PRIMARY KEY (codigo_instrucao_cobranca, codigo_banco)
+);
+
+-- Collection settings of an account kept apart (the Daycoval operation and beneficiary code).
+CREATE TABLE orvik_fin.parametros_cobranca (
+  sequencial_conta_corrente  numeric(10) PRIMARY KEY REFERENCES orvik_fin.conta_corrente,
+  operacao_daycoval          varchar(10),
+  codigo_cedente_daycoval    varchar(20),
+  digito_cedente_daycoval    varchar(2)
+);
+
+-- A title sent to the credit bureau: its boleto is kept on the item.
+CREATE SEQUENCE orvik_fin.sq_serasa_pefin_item;
+CREATE TABLE orvik_fin.serasa_pefin_item (
+  id_serasa_pefin_item       numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_serasa_pefin_item'),
+  sequencial_titulo_receber  numeric(12) REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  data_base                  date,
+  nome_arquivo               varchar(255),
+  boleto_impresso            bytea,
+  linha_digitavel            varchar(60),
+  local_pagamento            varchar(70),
+  linha_instrucao_1          varchar(70),
+  linha_instrucao_2          varchar(70),
+  linha_instrucao_3          varchar(70),
+  linha_instrucao_4          varchar(70),
+  linha_instrucao_5          varchar(70),
+  linha_instrucao_6          varchar(70),
+  linha_instrucao_7          varchar(70),
+  linha_instrucao_8          varchar(70)
+);
+CREATE INDEX serasa_pefin_item_titulo ON orvik_fin.serasa_pefin_item (sequencial_titulo_receber);
 
 -- Bank remittance files and bank returns that carried or answered instructions.
 CREATE SEQUENCE orvik_fin.sq_remessa;

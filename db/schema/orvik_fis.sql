@@ -40,7 +40,10 @@ CREATE TABLE orvik_fis.empresa (
   e_mail_comprador               varchar(200),
   utiliza_autenticacao_servidor  numeric(1) DEFAULT 0,
   gravar_senha_autenticacao      numeric(1) DEFAULT 0,
-  senha_autenticacao             varchar(400)
+  senha_autenticacao             varchar(400),
+  -- boletos: the district and the financial e-mail address of the beneficiary
+  bairro                         varchar(60),
+  email_financeiro               varchar(200)
 );
 
 -- A branch (codigo_empresa_filial) and the head company it belongs to.

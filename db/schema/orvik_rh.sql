@@ -31,7 +31,9 @@ CREATE TABLE orvik_rh.funcionario (
   permite_alterar_precos_lote    numeric(1) DEFAULT 0,
   cancelar_ordem_compra_gado     numeric(1) DEFAULT 0,
   altera_tab_desconto_gado       numeric(1) DEFAULT 0,
-  alterar_valor_negociado        numeric(1) DEFAULT 0
+  alterar_valor_negociado        numeric(1) DEFAULT 0,
+  -- e-documents: 'V' merged boletos are opened on screen instead of printed
+  modo_emissao_documento_edoc    varchar(1)
 );
 CREATE UNIQUE INDEX funcionario_codigo ON orvik_rh.funcionario (codigo_funcionario);
 CREATE UNIQUE INDEX funcionario_username ON orvik_rh.funcionario (username);
