@@ -202,22 +202,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(QObject *)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::b_PesquisaBancoClick(QObject *)
 {
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.SetText(
-        QStringLiteral("SELECT /*PRG #4044*/ COALESCE(NOME, DESCRICAO) \"Banco\", CODIGO_BANCO \"Código\"\n"
-                       "  FROM ORVIK_FIN.BANCO WHERE REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL\n"
-                       "   AND UPPER(COALESCE(NOME, DESCRICAO)) LIKE :WordSearch\n"
-                       " ORDER BY 1"));
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const QVariant codigo = F_PesquisaGlobal->Open();
-    if (codigo.isNull())
-        return;
-    Query &m = *MainTable;
-    if (m.State() == DataSetState::Browse)
-        m.Edit();
-    m.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).SetValue(codigo);
-    DBEdit2Exit(DBEdit2);
+    if (PesquisaParaCampo(
+            *MainTable, QStringLiteral("CODIGO_BANCO_MODALIDADE"),
+            QStringLiteral("SELECT /*PRG #4044*/ COALESCE(NOME, DESCRICAO) \"Banco\", CODIGO_BANCO \"Código\"\n"
+                           "  FROM ORVIK_FIN.BANCO WHERE REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL\n"
+                           "   AND UPPER(COALESCE(NOME, DESCRICAO)) LIKE :WordSearch\n"
+                           " ORDER BY 1"),
+            2))
+        DBEdit2Exit(DBEdit2);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodigoBarras()

@@ -130,23 +130,15 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::b_OcorrenciaClick(QObject *)
 {
     if (!b_Ocorrencia->isEnabled())
         return;
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.SetText(
-        QStringLiteral("SELECT /*PRG #4043*/ DESCRICAO \"Descrição\", ID_OCORRENCIA_PAGAR \"Código\"\n"
-                       "  FROM ORVIK_FIN.OCORRENCIA_PAGAR\n"
-                       " WHERE UPPER(DESCRICAO) LIKE :WordSearch\n"
-                       "   AND PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(ID_OCORRENCIA_PAGAR) = 1\n"
-                       " ORDER BY DESCRICAO"));
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const QVariant v = F_PesquisaGlobal->Open();
-    if (v.isNull())
-        return;
-    Query &q = linha();
-    if (q.State() == DataSetState::Browse)
-        q.Edit();
-    q.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).SetValue(v);
-    DBEdit_OcorrenciaExit(DBEdit_Ocorrencia);
+    if (PesquisaParaCampo(
+            linha(), QStringLiteral("ID_OCORRENCIA_PAGAR"),
+            QStringLiteral("SELECT /*PRG #4043*/ DESCRICAO \"Descrição\", ID_OCORRENCIA_PAGAR \"Código\"\n"
+                           "  FROM ORVIK_FIN.OCORRENCIA_PAGAR\n"
+                           " WHERE UPPER(DESCRICAO) LIKE :WordSearch\n"
+                           "   AND PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(ID_OCORRENCIA_PAGAR) = 1\n"
+                           " ORDER BY DESCRICAO"),
+            2))
+        DBEdit_OcorrenciaExit(DBEdit_Ocorrencia);
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::Grava()

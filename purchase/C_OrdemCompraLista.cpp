@@ -59,19 +59,6 @@ const char *const kParametroCompra = R"SQL(SELECT /*PRG# 3355*/ codigo_empresa,
        NVL(informar_guia_recolhimento, 0) AS informar_guia_recolhimento
 FROM orvik_pec.parametro_ordem_compra_gado WHERE codigo_empresa = :EMPRESA)SQL";
 
-QLabel *legenda(const FormKit &kit, QWidget *parent, const QString &name, const char *caption, const QColor &cor)
-{
-    auto *l = kit.Make<QLabel>(parent, name);
-    kit.Caption(l, caption);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, cor);
-    l->setPalette(p);
-    return l;
-}
-
 QLabel *imagem(const FormKit &kit, QWidget *parent, const QString &name, const QIcon &icon)
 {
     auto *l = kit.Make<QLabel>(parent, name);
@@ -143,12 +130,12 @@ TCF_OrdemCompraLista::TCF_OrdemCompraLista(QWidget *owner) : TF_EntryGrid5(owner
     kit.Caption(Label_Legenda, QT_TR_NOOP("Legenda:"));
     baixo->addWidget(Label_Legenda);
     using purchase::CorSituacao;
-    Label_Pendentes = legenda(kit, Panel2, "Label_Pendentes", QT_TR_NOOP("Pendentes"), CorSituacao("PE"));
-    Label_Fechadas = legenda(kit, Panel2, "Label_Fechadas", QT_TR_NOOP("Fechadas"), CorSituacao("FE"));
-    Label_Aprovadas = legenda(kit, Panel2, "Label_Aprovadas", QT_TR_NOOP("Aprovadas"), CorSituacao("AP"));
-    Label_Recebidas = legenda(kit, Panel2, "Label_Recebidas", QT_TR_NOOP("Recebidas"), CorSituacao("RE"));
-    Label_Calculadas = legenda(kit, Panel2, "Label_Calculadas", QT_TR_NOOP("Calculadas"), CorSituacao("AC"));
-    Label_Canceladas = legenda(kit, Panel2, "Label_Canceladas", QT_TR_NOOP("Canceladas"), CorSituacao("CA"));
+    Label_Pendentes = kit.Legend(Panel2, "Label_Pendentes", QT_TR_NOOP("Pendentes"), CorSituacao("PE"));
+    Label_Fechadas = kit.Legend(Panel2, "Label_Fechadas", QT_TR_NOOP("Fechadas"), CorSituacao("FE"));
+    Label_Aprovadas = kit.Legend(Panel2, "Label_Aprovadas", QT_TR_NOOP("Aprovadas"), CorSituacao("AP"));
+    Label_Recebidas = kit.Legend(Panel2, "Label_Recebidas", QT_TR_NOOP("Recebidas"), CorSituacao("RE"));
+    Label_Calculadas = kit.Legend(Panel2, "Label_Calculadas", QT_TR_NOOP("Calculadas"), CorSituacao("AC"));
+    Label_Canceladas = kit.Legend(Panel2, "Label_Canceladas", QT_TR_NOOP("Canceladas"), CorSituacao("CA"));
     for (QLabel *l : {Label_Pendentes, Label_Fechadas, Label_Aprovadas, Label_Recebidas, Label_Calculadas,
                       Label_Canceladas})
         baixo->addWidget(l);

@@ -34,20 +34,6 @@ const char *const kParametros = R"SQL(SELECT /*PRG# 3321*/ P.*,
        NVL(P.ATIVA_ALCADA_COMPRA, 0) AS ATIVA_ALCADA
   FROM ORVIK_PEC.PARAMETROS P WHERE P.CODIGO_EMPRESA = :EMPRESA)SQL";
 
-QLabel *legenda(const FormKit &kit, QWidget *parent, const QString &name, const char *caption, const QColor &cor)
-{
-    auto *l = kit.Make<QLabel>(parent, name);
-    if (caption)
-        kit.Caption(l, caption);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, cor);
-    l->setPalette(p);
-    return l;
-}
-
 struct Coluna {
     const char *campo;
     const char *titulo;
@@ -215,15 +201,16 @@ TCF_FaturamentoDetalhe::TCF_FaturamentoDetalhe(QWidget *owner, DataSource *Ordem
                          "TCF_FaturamentoDetalhe", c.titulo);
     fat->addWidget(DBGrid_Acerto, 1);
     auto *leg = new QHBoxLayout;
-    Label_Legenda = legenda(kit, GroupBox_Faturamentos, "Label_Legenda", QT_TR_NOOP("Legenda"), QColor(0, 0, 128));
+    Label_Legenda = kit.Legend(GroupBox_Faturamentos, "Label_Legenda", QT_TR_NOOP("Legenda"), QColor(0, 0, 128));
     QFont sublinhado = Label_Legenda->font();
     sublinhado.setUnderline(true);
     Label_Legenda->setFont(sublinhado);
-    Label_Encerrados = legenda(kit, GroupBox_Faturamentos, "Label_Encerrados", QT_TR_NOOP("Encerrados"), QColor(0, 128, 0));
+    Label_Encerrados =
+        kit.Legend(GroupBox_Faturamentos, "Label_Encerrados", QT_TR_NOOP("Encerrados"), QColor(0, 128, 0));
     Label_NaoEncerrados =
-        legenda(kit, GroupBox_Faturamentos, "Label_NaoEncerrados", QT_TR_NOOP("Não Encerados"), Qt::black);
+        kit.Legend(GroupBox_Faturamentos, "Label_NaoEncerrados", QT_TR_NOOP("Não Encerados"), Qt::black);
     Label_Cancelados =
-        legenda(kit, GroupBox_Faturamentos, "Label_Cancelados", QT_TR_NOOP("Cancelados"), QColor(145, 61, 4));
+        kit.Legend(GroupBox_Faturamentos, "Label_Cancelados", QT_TR_NOOP("Cancelados"), QColor(145, 61, 4));
     for (QLabel *l : {Label_Legenda, Label_Encerrados, Label_NaoEncerrados, Label_Cancelados})
         leg->addWidget(l);
     leg->addStretch(1);
@@ -242,10 +229,10 @@ TCF_FaturamentoDetalhe::TCF_FaturamentoDetalhe(QWidget *owner, DataSource *Ordem
     nf->addWidget(DBGrid_NF, 1);
     auto *legNf = new QHBoxLayout;
     // Captions and colours come from the database at show.
-    lblNaoEmitidas = legenda(kit, GroupBox_Notas, "lblNaoEmitidas", nullptr, Qt::black);
-    lblEmitidas = legenda(kit, GroupBox_Notas, "lblEmitidas", nullptr, Qt::black);
-    lblCanceladas = legenda(kit, GroupBox_Notas, "lblCanceladas", nullptr, Qt::black);
-    lblDenegadas = legenda(kit, GroupBox_Notas, "lblDenegadas", nullptr, Qt::black);
+    lblNaoEmitidas = kit.Legend(GroupBox_Notas, "lblNaoEmitidas", nullptr, Qt::black);
+    lblEmitidas = kit.Legend(GroupBox_Notas, "lblEmitidas", nullptr, Qt::black);
+    lblCanceladas = kit.Legend(GroupBox_Notas, "lblCanceladas", nullptr, Qt::black);
+    lblDenegadas = kit.Legend(GroupBox_Notas, "lblDenegadas", nullptr, Qt::black);
     for (QLabel *l : {lblNaoEmitidas, lblEmitidas, lblCanceladas, lblDenegadas})
         legNf->addWidget(l);
     legNf->addStretch(1);

@@ -50,19 +50,6 @@ const ColunaGrade kColunas[] = {
     {"Valor Total Acerto", QT_TRANSLATE_NOOP("TCF_FaturamentoEntrada", "Valor Total Acerto"), 130},
 };
 
-QLabel *legenda(const FormKit &kit, QWidget *parent, const QString &name, const char *caption, const QColor &cor)
-{
-    auto *l = kit.Make<QLabel>(parent, name);
-    kit.Caption(l, caption);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, cor);
-    l->setPalette(p);
-    return l;
-}
-
 } // namespace
 
 TCF_FaturamentoEntrada::TCF_FaturamentoEntrada(QWidget *owner) : TCF_OrdemCompra(owner)
@@ -134,15 +121,15 @@ TCF_FaturamentoEntrada::TCF_FaturamentoEntrada(QWidget *owner) : TCF_OrdemCompra
     auto *linha = new QHBoxLayout(Panel_Legenda);
     linha->setContentsMargins(6, 2, 6, 2);
     linha->setSpacing(14);
-    Label_Legenda = legenda(kit, Panel_Legenda, "Label_Legenda", QT_TR_NOOP("Legenda"), QColor(0, 0, 128));
+    Label_Legenda = kit.Legend(Panel_Legenda, "Label_Legenda", QT_TR_NOOP("Legenda"), QColor(0, 0, 128));
     QFont sublinhado = Label_Legenda->font();
     sublinhado.setUnderline(true);
     Label_Legenda->setFont(sublinhado);
-    Label_Pendente = legenda(kit, Panel_Legenda, "Label_Pendente", QT_TR_NOOP("Pendente"), Qt::black);
-    Label_Faturada = legenda(kit, Panel_Legenda, "Label_Faturada", QT_TR_NOOP("Faturada"), Qt::blue);
-    Label_Impressa = legenda(kit, Panel_Legenda, "Label_Impressa", QT_TR_NOOP("Impressa"), QColor(0, 128, 0));
+    Label_Pendente = kit.Legend(Panel_Legenda, "Label_Pendente", QT_TR_NOOP("Pendente"), Qt::black);
+    Label_Faturada = kit.Legend(Panel_Legenda, "Label_Faturada", QT_TR_NOOP("Faturada"), Qt::blue);
+    Label_Impressa = kit.Legend(Panel_Legenda, "Label_Impressa", QT_TR_NOOP("Impressa"), QColor(0, 128, 0));
     Label_Cancelada =
-        legenda(kit, Panel_Legenda, "Label_Cancelada", QT_TR_NOOP("Cancelada/Denegada"), QColor(145, 61, 4));
+        kit.Legend(Panel_Legenda, "Label_Cancelada", QT_TR_NOOP("Cancelada/Denegada"), QColor(145, 61, 4));
     for (QLabel *l : {Label_Legenda, Label_Pendente, Label_Faturada, Label_Impressa, Label_Cancelada})
         linha->addWidget(l);
     linha->addStretch(1);

@@ -198,18 +198,23 @@ RETURNS varchar LANGUAGE sql STABLE AS $$
     GROUP BY t.numero_titulo) x;
 $$;
 
+-- The distinct dates of a receipt in order, "DD/MM/YYYY, ..." (NULL when none).
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.lista_datas_recibo(p_datas date[])
+RETURNS varchar LANGUAGE sql IMMUTABLE AS $$
+  SELECT string_agg(TO_CHAR(d, 'DD/MM/YYYY'), ', ' ORDER BY d) FROM (
+    SELECT DISTINCT d FROM unnest(p_datas) d WHERE d IS NOT NULL) x;
+$$;
+
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.concatena_data_emissao(p_parte numeric, p_data timestamp)
 RETURNS varchar LANGUAGE sql STABLE AS $$
-  SELECT string_agg(TO_CHAR(d, 'DD/MM/YYYY'), ', ' ORDER BY d) FROM (
-    SELECT DISTINCT t.data_emissao d FROM pkg_titulo_pagar.titulos_recibo(p_parte, p_data) t
-    WHERE t.data_emissao IS NOT NULL) x;
+  SELECT pkg_titulo_pagar.lista_datas_recibo(
+    ARRAY(SELECT t.data_emissao FROM pkg_titulo_pagar.titulos_recibo(p_parte, p_data) t));
 $$;
 
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.concatena_data_vencimento(p_parte numeric, p_data timestamp)
 RETURNS varchar LANGUAGE sql STABLE AS $$
-  SELECT string_agg(TO_CHAR(d, 'DD/MM/YYYY'), ', ' ORDER BY d) FROM (
-    SELECT DISTINCT t.data_vencimento d FROM pkg_titulo_pagar.titulos_recibo(p_parte, p_data) t
-    WHERE t.data_vencimento IS NOT NULL) x;
+  SELECT pkg_titulo_pagar.lista_datas_recibo(
+    ARRAY(SELECT t.data_vencimento FROM pkg_titulo_pagar.titulos_recibo(p_parte, p_data) t));
 $$;
 
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.concatena_obs_titulo_recibo(p_parte numeric, p_data timestamp)

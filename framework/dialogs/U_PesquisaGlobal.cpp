@@ -98,6 +98,19 @@ void TF_PesquisaGlobal::Pesquisar2Click(QObject *)
     DBGrid1->setFocus();
 }
 
+bool PesquisaParaCampo(orvik::Query &Data, const QString &Field, const QString &SQL, int ResultField,
+                       const QVariantMap &Params)
+{
+    F_PesquisaGlobal->ResultField = ResultField;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant v = F_PesquisaGlobal->Open(SQL, Params);
+    if (v.isNull())
+        return false;
+    if (Data.State() == DataSetState::Browse)
+        Data.Edit();
+    Data.FieldByName(Field).SetValue(v);
+    return true;
+}
 
 void CliqueTituloGrid(TDBGrid *Grid, TColumn *Column)
 {

@@ -55,6 +55,16 @@ private:
 extern TF_PesquisaGlobal *F_PesquisaGlobal;
 
 namespace orvik {
+class Query;
+}
+// A code row's lookup button: the word-search lookup over `SQL` (its values
+// besides :WordSearch in `Params`) writes column `ResultField` of the row the
+// user chose into field `Field` of `Data`, which goes into edit first when it
+// is browsing. False when the user cancelled; nothing changes then.
+bool PesquisaParaCampo(orvik::Query &Data, const QString &Field, const QString &SQL, int ResultField,
+                       const QVariantMap &Params = {});
+
+namespace orvik {
 class TDBGrid;
 }
 // Title-click sort of any data grid over a query: the clicked column ascending,

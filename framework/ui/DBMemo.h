@@ -1,21 +1,21 @@
 #pragma once
-#include "framework/ui/DBControl.h"
+#include "framework/ui/DataAwareText.h"
 #include <QPlainTextEdit>
 
 namespace orvik {
 
+extern template class DataAwareText<QPlainTextEdit>;
+
 // Multi-line text of a field.
-class TDBMemo : public DataAware<QPlainTextEdit> {
+class TDBMemo : public DataAwareText<QPlainTextEdit> {
     Q_OBJECT
 public:
     explicit TDBMemo(QWidget *parent = nullptr);
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
-
-private:
-    void showField();
-    bool m_loading = false;
+    QString fieldText(const Field &f) const override;
+    QString stored() const override { return toPlainText(); }
+    void load(const QString &text) override { setPlainText(text); }
 };
 
 class TcxDBMemo : public TDBMemo {

@@ -1,24 +1,23 @@
 #pragma once
-#include "framework/ui/DBControl.h"
+#include "framework/ui/DataAwareText.h"
 #include <QTextEdit>
 
 namespace orvik {
 
+extern template class DataAwareText<QTextEdit>;
+
 // Formatted text of a field (bold, italic, lists, ...). The field keeps it as
 // Markdown, so a list that shows the first characters of the field still reads.
-class TDBRichEdit : public DataAware<QTextEdit> {
+class TDBRichEdit : public DataAwareText<QTextEdit> {
     Q_OBJECT
 public:
     explicit TDBRichEdit(QWidget *parent = nullptr);
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
     void insertFromMimeData(const QMimeData *source) override;
-
-private:
-    void showField();
-    QString stored() const;
-    bool m_loading = false;
+    QString fieldText(const Field &f) const override;
+    QString stored() const override;
+    void load(const QString &text) override { setMarkdown(text); }
 };
 
 class TcxDBRichEdit : public TDBRichEdit {

@@ -12,10 +12,12 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QColor>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMetaObject>
+#include <QPalette>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
@@ -55,6 +57,20 @@ void FormKit::Hint(QWidget *w, const char *hint) const
 void FormKit::Hint(QAction *a, const char *hint) const
 {
     SetHint(a, m_context, hint);
+}
+
+QLabel *FormKit::Legend(QWidget *parent, const QString &name, const char *caption, const QColor &color) const
+{
+    auto *l = Make<QLabel>(parent, name);
+    if (caption)
+        Caption(l, caption);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, color);
+    l->setPalette(p);
+    return l;
 }
 
 void FormKit::Items(QWidget *group, std::initializer_list<const char *> captions, const QStringList &values,

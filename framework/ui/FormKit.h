@@ -30,6 +30,7 @@
 #include <type_traits>
 #include <vector>
 
+class QColor;
 class QGridLayout;
 class QGroupBox;
 class QMetaObject;
@@ -96,6 +97,9 @@ public:
     SpeedButton *LookupButton(QWidget *parent, const QString &name, QWidget *field) const;
     // A plain button with a caption.
     SpeedButton *TextButton(QWidget *parent, const QString &name, const char *caption, int width = 120) const;
+    // A legend entry: a bold caption in the colour a list shows its rows of that
+    // kind in (caption nullptr: the window writes the text itself).
+    QLabel *Legend(QWidget *parent, const QString &name, const char *caption, const QColor &color) const;
 
     // Tab pages: the tab control fills `parent`'s layout (when it has one);
     // a page may scroll instead of growing the window.

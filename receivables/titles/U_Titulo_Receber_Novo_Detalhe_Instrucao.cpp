@@ -124,23 +124,15 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::b_InstrucaoClick(QObject *)
 {
     if (!b_Instrucao->isEnabled())
         return;
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.SetText(
-        QStringLiteral("SELECT /*PRG #4050*/ DESCRICAO \"Descrição\", CODIGO_INSTRUCAO_COBRANCA \"Código\"\n"
-                       "  FROM ORVIK_FIN.INSTRUCAO_COBRANCA\n"
-                       " WHERE UPPER(DESCRICAO) LIKE :WordSearch AND VISIVEL_TITULO_RECEBER = 1\n"
-                       "   AND PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(CODIGO_INSTRUCAO_COBRANCA) = 1\n"
-                       " ORDER BY DESCRICAO"));
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const QVariant v = F_PesquisaGlobal->Open();
-    if (v.isNull())
-        return;
-    Query &i = *Editor->Q_Instrucao;
-    if (i.State() == DataSetState::Browse)
-        i.Edit();
-    i.FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).SetValue(v);
-    DBEdit_InstrucaoExit(DBEdit_Instrucao);
+    if (PesquisaParaCampo(
+            *Editor->Q_Instrucao, QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"),
+            QStringLiteral("SELECT /*PRG #4050*/ DESCRICAO \"Descrição\", CODIGO_INSTRUCAO_COBRANCA \"Código\"\n"
+                           "  FROM ORVIK_FIN.INSTRUCAO_COBRANCA\n"
+                           " WHERE UPPER(DESCRICAO) LIKE :WordSearch AND VISIVEL_TITULO_RECEBER = 1\n"
+                           "   AND PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(CODIGO_INSTRUCAO_COBRANCA) = 1\n"
+                           " ORDER BY DESCRICAO"),
+            2))
+        DBEdit_InstrucaoExit(DBEdit_Instrucao);
 }
 
 void TF_Titulo_Receber_Novo_Observacao_Instrucao::FormShow(QObject *Sender)

@@ -464,3 +464,40 @@ TEST_F(LookupTest, AnotherLanguageRenamesTheOperatorsButSearchesAlike)
 }
 
 } // namespace
+
+// A code row's lookup button: the code of the row the user chose goes into the
+// record, which goes into edit; a cancel leaves the record browsing as it was.
+TEST_F(LookupTest, CodeRowLookupWritesTheChosenCodeIntoTheRecord)
+{
+    struct Global {
+        TF_PesquisaGlobal *antes = F_PesquisaGlobal;
+        ~Global() { F_PesquisaGlobal = antes; }
+    } global;
+    F_PesquisaGlobal = f1.get();
+    Query ficha;
+    ficha.CachedUpdates = true;
+    ficha.SQL.SetText("SELECT CAST(2 AS integer) AS codigo_animal");
+    ficha.Open();
+    const QString sql = "SELECT descricao \"Descrição\", codigo \"Código\" FROM public.animal "
+                        "WHERE UPPER(descricao) LIKE :WordSearch AND ativo = :ATIVO ORDER BY codigo";
+    const QVariantMap valores{{"ATIVO", 1}};
+
+    ModalScript modal;
+    modal.thenClose(mrCancel);
+    EXPECT_FALSE(PesquisaParaCampo(ficha, "CODIGO_ANIMAL", sql, 2, valores));
+    EXPECT_EQ(ficha.State(), DataSetState::Browse);
+    EXPECT_EQ(ficha.FieldByName("CODIGO_ANIMAL").AsInteger(), 2);
+
+    QStringList listed;
+    modal.then([&](QDialog &) {
+        f1->Word_Search->setText("boi");
+        f1->B_Pesquisa->Click();
+        listed = columnValues(*f1->Query, "Código");
+        f1->Query->Last();
+        f1->B_OK->Click();
+    });
+    EXPECT_TRUE(PesquisaParaCampo(ficha, "CODIGO_ANIMAL", sql, 2, valores));
+    EXPECT_EQ(listed, (QStringList{"1", "4"}));
+    EXPECT_EQ(ficha.State(), DataSetState::Edit);
+    EXPECT_EQ(ficha.FieldByName("CODIGO_ANIMAL").AsInteger(), 4);
+}

@@ -3,6 +3,7 @@
 
 #include "framework/db/Errors.h"
 #include "framework/ui/DBControls.h"
+#include "framework/ui/DBRichEdit.h"
 #include "framework/ui/Messages.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,8 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 using namespace orvik;
 using namespace orvik::testing;
@@ -402,6 +405,54 @@ TEST_F(ControlsTest, DateEditTypesPicksAndClears)
     EXPECT_EQ(plain.Date(), QDate(2026, 1, 2));
     plain.SetDate({});
     EXPECT_FALSE(plain.Date().isValid());
+}
+
+// The memo and the formatted-text edit share their rules: typing starts the
+// edit and leaving writes the text; with auto-edit off a key changes nothing;
+// another record shows its own text.
+TEST_F(ControlsTest, MultiLineTextControlsEditWriteAndRefuseAlike)
+{
+    struct Kind {
+        const char *name;
+        std::function<QAbstractScrollArea *(Window &)> make;
+        std::function<QString(QAbstractScrollArea *)> text;
+    };
+    const Kind kinds[] = {
+        {"TDBMemo", [this](Window &w) { return bound(w, new TDBMemo, "OBS"); },
+         [](QAbstractScrollArea *c) { return static_cast<QPlainTextEdit *>(c)->toPlainText(); }},
+        {"TDBRichEdit", [this](Window &w) { return bound(w, new TDBRichEdit, "OBS"); },
+         [](QAbstractScrollArea *c) { return static_cast<QTextEdit *>(c)->toPlainText(); }},
+    };
+    for (const Kind &k : kinds) {
+        SCOPED_TRACE(k.name);
+        products.First();
+        source.AutoEdit = true;
+        Window w;
+        QAbstractScrollArea *obs = k.make(w);
+        w.add(new QLineEdit);
+        w.showActive();
+        EXPECT_EQ(k.text(obs), "linha 1");
+
+        focusOn(obs);
+        QTest::keyClick(obs, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(obs, " mais");
+        EXPECT_EQ(products.State(), DataSetState::Edit);
+        EXPECT_EQ(field("OBS").AsString(), "linha 1");   // not written while typing
+        tabFrom(obs);
+        EXPECT_EQ(field("OBS").AsString(), "linha 1 mais");
+        products.Cancel();
+        EXPECT_EQ(k.text(obs), "linha 1");
+
+        source.AutoEdit = false;
+        focusOn(obs);
+        QTest::keyClicks(obs, "x");
+        EXPECT_EQ(products.State(), DataSetState::Browse);
+        EXPECT_EQ(k.text(obs), "linha 1");
+
+        products.Next();
+        EXPECT_EQ(k.text(obs), "");
+    }
+    source.AutoEdit = true;
 }
 
 TEST_F(ControlsTest, MemoComboLabelAndImage)
