@@ -81,6 +81,46 @@ LEFT JOIN orvik_fin.especie_titulo e ON e.sequencial_especie_titulo = f.sequenci
 WHERE f.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
 ORDER BY f.data, f.id_forma_pagamen_ordem_compra)SQL";
 
+// The order's receivings: the provenance is the order's own text, else the
+// owner and the property.
+const char *const kRecebimento = R"SQL(SELECT /*PRG# 3380*/ r.id_recebimento_gado AS "Número",
+       r.data_emissao AS "Data",
+       COALESCE(o.procedencia, en.nome || '-' || pr.descricao) AS procedencia,
+       r.sequencial_transportadora, t.razao_social AS razao_social_transportadora, r.placa_caminhao,
+       r.conferente AS "Conferente", SUBSTR(r.observacao, 1, 100) AS "Observação",
+       r.id_recebimento_gado, r.id_ordem_compra_gado,
+       (SELECT NVL(SUM(i.quantidade), 0) FROM orvik_pec.item_recebimento_gado i
+         WHERE i.id_recebimento_gado = r.id_recebimento_gado) AS quantidade
+FROM orvik_pec.recebimento_gado r
+JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = r.id_ordem_compra_gado
+LEFT JOIN orvik_pec.propriedade_rural pr ON pr.id_propriedade_rural = r.id_propriedade_rural
+LEFT JOIN orvik_ven.entidade en ON en.id_entidade = r.id_entidade_proprietario
+LEFT JOIN orvik_ven.transportadora t ON t.sequencial_transportadora = r.sequencial_transportadora
+WHERE r.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+ORDER BY r.id_recebimento_gado)SQL";
+
+// The cattle of one receiving by species.
+const char *const kGadoRecebido = R"SQL(SELECT /*PRG# 3380*/ i.id_recebimento_gado AS "Código",
+       e.descricao AS "Espécie Gado", e.id_especie_gado, SUM(i.quantidade) AS "Quantidade"
+FROM orvik_pec.item_recebimento_gado i
+JOIN orvik_pec.especie_gado e ON e.id_especie_gado = i.id_especie_gado
+WHERE i.id_recebimento_gado = :ID_RECEBIMENTO_GADO
+GROUP BY i.id_recebimento_gado, e.descricao, e.id_especie_gado
+ORDER BY e.descricao)SQL";
+
+// The order's payee accounts with their bank and the account's entity.
+const char *const kContasBancarias = R"SQL(SELECT /*PRG# 3380*/ a.id_acerto_conta_bancaria, a.id_ordem_compra_gado,
+       a.id_conta_corrente_entidade, c.codigo_banco, b.nome AS descricao, c.agencia, c.digito_agencia, c.conta,
+       c.digito_conta, CASE c.tipo_conta WHEN 1 THEN 'Corrente' ELSE 'Poupança' END AS tipo_conta, c.tipo,
+       c.tipo_pessoa_favorecido, c.cnpj_cpf_favorecido, e.nome AS favorecido
+FROM orvik_pec.acerto_conta_bancaria a
+JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado
+JOIN orvik_fin.conta_corrente_entidade c ON c.id_conta_corrente_entidade = a.id_conta_corrente_entidade
+JOIN orvik_fin.banco b ON b.codigo_banco = c.codigo_banco
+JOIN orvik_ven.entidade e ON e.id_entidade = c.id_entidade
+WHERE a.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+ORDER BY a.id_acerto_conta_bancaria)SQL";
+
 // A frame laid out in rows by the kit.
 QFrame *painel(const FormKit &kit, QWidget *parent, const QString &name)
 {
@@ -165,6 +205,15 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
     Q_Porcentagem = kit.NewQuery("Q_Porcentagem",
                                  "SELECT /*PRG# 3380*/ NVL(SUM(porcentagem), 0) AS porcentagem "
                                  "FROM orvik_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = :ORDEM");
+
+    Q_AcertoContasBancarias = kit.NewQuery("Q_AcertoContasBancarias", kContasBancarias, &DS_AcertoContasBancarias);
+    UpdAcertoContasBancarias =
+        NewUpdateSql(this, Q_AcertoContasBancarias,
+                     {"ORVIK_PEC.ACERTO_CONTA_BANCARIA",
+                      {"ID_ACERTO_CONTA_BANCARIA", "ID_ORDEM_COMPRA_GADO", "ID_CONTA_CORRENTE_ENTIDADE"},
+                      {"ID_ACERTO_CONTA_BANCARIA"}});
+    Q_Recebimento = kit.NewQuery("Q_Recebimento", kRecebimento, &DS_Recebimento);
+    Q_GadoRecebido = kit.NewQuery("Q_GadoRecebido", kGadoRecebido, &DS_GadoRecebido);
 
     // Tool bars.
     bVisualizarCartaoAssinatura = kit.Button(ToolBar1, "bVisualizarCartaoAssinatura", QT_TR_NOOP("&Cartão Assinatura"),
@@ -512,6 +561,79 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
             .Hint(QT_TR_NOOP("Pesquisa transportadoras"))
             .Add(DBText_Transportadora, "DBText_Transportadora", h("Razão Social Transportadora"));
         r.End();
+    }
+
+    // "Recebimento": the link to a receiving order above the receivings and their cattle.
+    {
+        auto *recebimento = new QVBoxLayout(TabSheet9);
+        recebimento->setContentsMargins(2, 2, 2, 2);
+        pnlOrdemRecebimento = painel(kit, TabSheet9, "pnlOrdemRecebimento");
+        recebimento->addWidget(pnlOrdemRecebimento);
+        FormRows r(kit, pnlOrdemRecebimento);
+        r.Row(QT_TR_NOOP("Ordem Recebimento"), "lblOrdemRecebimento")
+            .Add(DBEditOrdemRecebimento, "DBEditOrdemRecebimento", h("ID_ORDEM_RECEBIMENTO"), 90)
+            .Lookup(bPesquisaOrdemRecebimento, "bPesquisaOrdemRecebimento")
+            .Hint(QT_TR_NOOP("Pesquisa Ordem Recebimento"))
+            .Add(DBTextOrdemRecebimento, "DBTextOrdemRecebimento", h("PROCEDENCIA_ORDEM_RECEBIMENTO"), 260);
+        b_vincularOrdemRecebimento =
+            kit.TextButton(pnlOrdemRecebimento, "b_vincularOrdemRecebimento", QT_TR_NOOP("Vincular Recebimento"), 150);
+        r.Widget(b_vincularOrdemRecebimento);
+        r.End();
+        pnlOrdemRecebimento->hide();
+
+        auto *grades = new QHBoxLayout;
+        recebimento->addLayout(grades, 1);
+        auto *procedencia = kit.Make<QGroupBox>(TabSheet9, "gbRecebimento");
+        kit.Caption(procedencia, QT_TR_NOOP("Recebimento / Procedência"));
+        auto *pl = new QVBoxLayout(procedencia);
+        cxGridRecebimento = kit.Grid(procedencia, "cxGridRecebimento", view_Recebimento, "view_Recebimento",
+                                     DS_Recebimento);
+        kit.Column(view_Recebimento, "view_RecebimentoNumero", "Número", QT_TR_NOOP("Número"), 60);
+        kit.Column(view_Recebimento, "view_RecebimentoData", "Data", QT_TR_NOOP("Data"), 80);
+        kit.Column(view_Recebimento, "view_RecebimentoProcedencia", "PROCEDENCIA", QT_TR_NOOP("Procedência"), 150);
+        kit.Column(view_Recebimento, "view_RecebimentoNome", "RAZAO_SOCIAL_TRANSPORTADORA", QT_TR_NOOP("Nome"), 120);
+        kit.Column(view_Recebimento, "view_RecebimentoPlaca", "PLACA_CAMINHAO", QT_TR_NOOP("Placa"), 70);
+        kit.Column(view_Recebimento, "view_RecebimentoConferente", "Conferente", QT_TR_NOOP("Conferente"), 90);
+        kit.Column(view_Recebimento, "view_RecebimentoQuantidade", "QUANTIDADE", QT_TR_NOOP("Quantidade"), 75);
+        view_Recebimento->SetEditing(false);
+        pl->addWidget(cxGridRecebimento);
+        grades->addWidget(procedencia, 3);
+        auto *gado = kit.Make<QGroupBox>(TabSheet9, "gbGadoRecebido");
+        kit.Caption(gado, QT_TR_NOOP("Gado Recebido"));
+        auto *gl = new QVBoxLayout(gado);
+        cxGridGadoRecebido = kit.Grid(gado, "cxGridGadoRecebido", view_GadoRecebido, "view_GadoRecebido",
+                                      DS_GadoRecebido);
+        kit.Column(view_GadoRecebido, "view_GadoRecebidoCodigo", "Código", QT_TR_NOOP("Código"), 60);
+        kit.Column(view_GadoRecebido, "view_GadoRecebidoEspecie", "Espécie Gado", QT_TR_NOOP("Espécie do Gado"), 150);
+        kit.Column(view_GadoRecebido, "view_GadoRecebidoQuantidade", "Quantidade", QT_TR_NOOP("Quantidade"), 80);
+        view_GadoRecebido->SetEditing(false);
+        gl->addWidget(cxGridGadoRecebido);
+        grades->addWidget(gado, 1);
+    }
+
+    // "Contas Bancárias".
+    {
+        auto *contas = new QVBoxLayout(tabContaBancaria);
+        contas->setContentsMargins(2, 2, 2, 2);
+        auto *botoes = new ToolBar(tabContaBancaria, "ToolBar_ContaBancaria");
+        btn_NovoContaBancaria = kit.Button(botoes, "btn_NovoContaBancaria", QT_TR_NOOP("Adicionar"),
+                                           QT_TR_NOOP("Inclui Conta Bancária na Ordem de Compra"));
+        btn_ExcluiContaBancaria = kit.Button(botoes, "btn_ExcluiContaBancaria", QT_TR_NOOP("Excluir"),
+                                             QT_TR_NOOP("Exclui Conta Bancária da Ordem de Compra"));
+        contas->addWidget(botoes);
+        cxGrid3 = kit.Grid(tabContaBancaria, "cxGrid3", cxGrid3DBTableView1, "cxGrid3DBTableView1",
+                           DS_AcertoContasBancarias);
+        kit.Column(cxGrid3DBTableView1, "cxGrid3DBTableView1Banco", "CODIGO_BANCO", QT_TR_NOOP("Banco"), 60);
+        kit.Column(cxGrid3DBTableView1, "cxGrid3DBTableView1Descricao", "DESCRICAO", QT_TR_NOOP("Descrição"), 160);
+        kit.Column(cxGrid3DBTableView1, "cxGrid3DBTableView1Agencia", "AGENCIA", QT_TR_NOOP("Agência"), 70);
+        kit.Column(cxGrid3DBTableView1, "cxGrid3DBTableView1DV", "DIGITO_AGENCIA", QT_TR_NOOP("DV"), 40);
+        kit.Column(cxGrid3DBTableView1, "cxGrid3DBTableView1Conta", "CONTA", QT_TR_NOOP("Conta"), 100);
+        kit.Column(cxGrid3DBTableView1, "cxGrid3DBTableView1Tipo", "TIPO_CONTA", QT_TR_NOOP("Tipo"), 80);
+        kit.Column(cxGrid3DBTableView1, "cxGrid3DBTableView1CnpjCpf", "CNPJ_CPF_FAVORECIDO", QT_TR_NOOP("CNPJ/CPF"),
+                   130);
+        kit.Column(cxGrid3DBTableView1, "cxGrid3DBTableView1Favorecido", "FAVORECIDO", QT_TR_NOOP("Favorecido"), 220);
+        cxGrid3DBTableView1->SetEditing(false);
+        contas->addWidget(cxGrid3, 1);
     }
 
     // "API Integração".

@@ -181,6 +181,24 @@ public:
     orvik::MenuItem *AdicionaFormaPagamento = nullptr;
     orvik::MenuItem *ExcluiFormaPagamento = nullptr;
 
+    // "Recebimento": the receiving-order link, the order's receivings and the
+    // cattle of the current one.
+    QFrame *pnlOrdemRecebimento = nullptr;
+    orvik::TDBEdit *DBEditOrdemRecebimento = nullptr;
+    orvik::SpeedButton *bPesquisaOrdemRecebimento = nullptr;
+    orvik::TDBText *DBTextOrdemRecebimento = nullptr;
+    orvik::SpeedButton *b_vincularOrdemRecebimento = nullptr;
+    orvik::TcxGrid *cxGridRecebimento = nullptr;
+    orvik::TcxGridTableView *view_Recebimento = nullptr;
+    orvik::TcxGrid *cxGridGadoRecebido = nullptr;
+    orvik::TcxGridTableView *view_GadoRecebido = nullptr;
+
+    // "Contas Bancárias": the accounts the order's settlement is paid into.
+    orvik::SpeedButton *btn_NovoContaBancaria = nullptr;
+    orvik::SpeedButton *btn_ExcluiContaBancaria = nullptr;
+    orvik::TcxGrid *cxGrid3 = nullptr;
+    orvik::TcxGridTableView *cxGrid3DBTableView1 = nullptr;
+
     // "API Integração" and "Observação".
     orvik::TDBEdit *edtIdOrdemCompraIntegracao = nullptr;
     orvik::TDBMemo *DBMemo_ObservacaoRecebimento = nullptr;
@@ -208,4 +226,13 @@ public:
     orvik::DataSource *DS_Forma_Pagamento = nullptr;
     orvik::UpdateSql *UpdForma_Pagamento = nullptr;
     orvik::Query *Q_Porcentagem = nullptr;
+    // The order's payee accounts (cached updates, each post and delete written at once).
+    orvik::Query *Q_AcertoContasBancarias = nullptr;
+    orvik::DataSource *DS_AcertoContasBancarias = nullptr;
+    orvik::UpdateSql *UpdAcertoContasBancarias = nullptr;
+    // The order's receivings and the cattle received by the current one.
+    orvik::Query *Q_Recebimento = nullptr;
+    orvik::DataSource *DS_Recebimento = nullptr;
+    orvik::Query *Q_GadoRecebido = nullptr;
+    orvik::DataSource *DS_GadoRecebido = nullptr;
 };

@@ -45,8 +45,9 @@ QString numeroSql(double v)
     return QLocale::c().toString(qint64(v));
 }
 
-// Runs a statement without result with its values bound.
-void executa(const QString &sql, const QVariantMap &valores)
+} // namespace
+
+void purchase::executa(const QString &sql, const QVariantMap &valores)
 {
     Query q;
     q.SQL.SetText(sql);
@@ -54,8 +55,6 @@ void executa(const QString &sql, const QVariantMap &valores)
         q.ParamByName(v.key()).SetValue(v.value());
     q.ExecSQL();
 }
-
-} // namespace
 
 TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra *lista, QWidget *owner)
     : TCF_OrdemCompraDetalhe(owner, lista->DS_MainTable), Lista(lista)
@@ -92,6 +91,8 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra *lista, QWidget *own
     Modifica1->OnClick = [this](QObject *) { SpeedButton11->Click(); };
     Exclui1->OnClick = [this](QObject *) { SpeedButton13->Click(); };
     LigaFormaPagamento();
+    LigaRecebimento();
+    LigaContasBancarias();
     Query &itens = *Q_Item_Ordem_Compra_Gado;
     itens.AfterInsert = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterInsert(q); };
     itens.AfterOpen = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterOpen(q); };
@@ -286,7 +287,8 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
     const bool validade = t.FieldByName("UTILIZA_VALIDADE_OC").AsInteger() == 1;
     lblValidade->setVisible(validade);
     DBText_Validade->setVisible(validade);
-    AtivaVinculoRecebimento();
+    pnlOrdemRecebimento->setVisible(RetornaConfiguracao("UTILIZA_ORDEM_RECEBIMENTO").toInt() == 1);
+    AtivaVinculoRecebimento(false);
     DBCheckBox4->hide();
 
     // 7-10.
@@ -360,7 +362,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
     // The slaughter lots' settlement comes with the lots tab; until then only AP locks the terms.
     const QString situacao = t.FieldByName("Situação").AsString();
     if (situacao == "AP" || situacao == "RE" || situacao == "FE")
-        travasAprovacao(situacao == "AP");
+        travasAprovacao(situacao == "AP", TravaOrigem::Exibicao);
 
     // 23-25.
     DBCheckBox_ProgramaBonus->setVisible(parametroCompra("PROGRAMA_BONUS") == 1);
@@ -398,7 +400,14 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
                                   "WHERE a.id_entidade = :id",
                                   {{"id", numero("ID_ENTIDADE_ACESSOR")}})
                           .toString() == QLatin1String("F");
-    mostraAba(tabContaBancaria, parametroCompra("CONTA_BANCARIA_FAVORECIDO") == 1);
+    // 31. The payee accounts.
+    const bool contas = parametroCompra("CONTA_BANCARIA_FAVORECIDO") == 1;
+    mostraAba(tabContaBancaria, contas);
+    if (contas) {
+        AbreContasBancarias();
+        btn_NovoContaBancaria->setEnabled(true);
+        btn_ExcluiContaBancaria->setEnabled(true);
+    }
 
     // 32-35.
     if (Lista->form == QLatin1String("F"))
@@ -551,7 +560,7 @@ void TF_OrdemCompraDetalhe::FormClose(QObject *Sender, TCloseAction &Action)
         // Every listed lot, each line with the net weight the check computes.
         Database &db = *t.GetDatabase();
         Transaction tx(db);
-        executa("UPDATE /*PRG# 3380*/ orvik_pec.lote_abate_preco l "
+        purchase::executa("UPDATE /*PRG# 3380*/ orvik_pec.lote_abate_preco l "
                 "SET peso_liquido = ROUND((l.peso - NVL(l.desconto_peso, 0) - l.peso * NVL(l.desconto, 0) / 100) "
                 "                         * l.percentual_aproveitamento / 100, 3), "
                 "    quantidade_acerto = l.quantidade "
@@ -566,7 +575,7 @@ void TF_OrdemCompraDetalhe::FormClose(QObject *Sender, TCloseAction &Action)
     if (modifica > 0 && modifica != v_id_modifica_oc) {
         Database &db = *t.GetDatabase();
         Transaction tx(db);
-        executa("CALL pkg_ordem_compra_gado.gera_aprov_modificacao_oc(:ordem)", {{"ordem", ordem}});
+        purchase::executa("CALL pkg_ordem_compra_gado.gera_aprov_modificacao_oc(:ordem)", {{"ordem", ordem}});
         tx.Commit();
         v_id_modifica_oc = modifica;
     }
@@ -586,6 +595,8 @@ void TF_OrdemCompraDetalhe::PageControl2Change(QObject *)
     QWidget *aba = PageControl2->currentWidget();
     if (aba == TabSheet2)
         AtivaQuery();
+    else if (aba == TabSheet9)
+        AbreRecebimentos();
     else if (aba == TabSheet5)
         Ativa_Adiantamento();
     HabilitaControles(pnlTipoAbate, true);
@@ -822,7 +833,7 @@ void TF_OrdemCompraDetalhe::atualizaPautaItens()
     // The pauta of the new state, written at once for every item of the order.
     Database &db = *header().GetDatabase();
     Transaction tx(db);
-    executa("UPDATE /*PRG# 3380*/ orvik_pec.item_ordem_compra_gado i SET valor_pauta = "
+    purchase::executa("UPDATE /*PRG# 3380*/ orvik_pec.item_ordem_compra_gado i SET valor_pauta = "
             "  NVL((SELECT MAX(p.valor) FROM orvik_pec.pauta_compra_gado p "
             "       JOIN orvik_mat.estado e ON e.uf = p.uf "
             "       WHERE p.uf = :uf AND p.id_especie_gado = i.id_especie_gado), 0) "
@@ -1135,7 +1146,6 @@ void TF_OrdemCompraDetalhe::bVisualizarCartaoAssinaturaClick(QObject *)
 
 // ---------------------------------------------------------------- steps of the other tabs
 
-void TF_OrdemCompraDetalhe::AtivaVinculoRecebimento() {}
 void TF_OrdemCompraDetalhe::AtivaMonitoramento() {}
 void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento() {}
 void TF_OrdemCompraDetalhe::Ativa_Adiantamento() {}

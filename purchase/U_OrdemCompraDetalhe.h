@@ -10,6 +10,7 @@
 #include "purchase/C_OrdemCompraDetalhe.h"
 
 #include <QString>
+#include <QVariantMap>
 
 class TF_OrdemCompra;
 class TF_OrdemCompraItens;
@@ -30,6 +31,11 @@ struct TComissaoEspecie {
     int utiliza = 0;
     int permite_alterar_aliquota = 0;
 };
+
+namespace purchase {
+// Runs a statement without result with its values bound by name.
+void executa(const QString &sql, const QVariantMap &valores);
+} // namespace purchase
 
 class TF_OrdemCompraDetalhe : public TCF_OrdemCompraDetalhe {
     Q_OBJECT
@@ -106,7 +112,9 @@ public:
     // tabs; the tabs' own units give them their content.
     virtual void AtivaBotoes();
     virtual void HabilitaEdicaoAlcada();
-    virtual void AtivaVinculoRecebimento();
+    // The receiving-order link's controls; true (after the warning when `aviso`)
+    // when a lot of the order is released for billing, which freezes the link.
+    virtual bool AtivaVinculoRecebimento(bool aviso);
     virtual void AtivaMonitoramento();
     virtual void AtualizaBotoesMonitoramento();
     virtual void Ativa_Adiantamento();
@@ -115,6 +123,23 @@ public:
     virtual void atualizaAliquotaFunrural();
     virtual void HabilitaNegociacaoMercadoFuturo(bool AHabilitar);
     virtual void CalculaTotais();
+
+    // Payee accounts.
+    void AbreContasBancarias();
+    // False when the entity has that account (bank, agency, account) as inactive.
+    bool ValidaContaFavorecido(const QString &Agencia, const QString &Conta, double Banco, double CodEntidade);
+    virtual void btn_NovoContaBancariaClick(QObject *Sender);
+    virtual void btn_ExcluiContaBancariaClick(QObject *Sender);
+    virtual void Q_AcertoContasBancariasAfterInsert(orvik::Query &DataSet);
+    virtual void Q_AcertoContasBancariasBeforePost(orvik::Query &DataSet);
+
+    // Receivings and the receiving-order link.
+    void AbreRecebimentos();
+    virtual void Q_RecebimentoAfterScroll(orvik::Query &DataSet);
+    virtual void DBEditOrdemRecebimentoExit(QObject *Sender);
+    virtual void bPesquisaOrdemRecebimentoClick(QObject *Sender);
+    virtual void b_vincularOrdemRecebimentoClick(QObject *Sender);
+    void VinculaOrdemRecebimento();
 
     // Items (the item dialog edits the current row; the rules run on its post).
     virtual void SpeedButton6Click(QObject *Sender);    // add
@@ -238,7 +263,11 @@ private:
     QDate dataCota() const;
     QString metodoCota() const;
     // Locks of an approved, received or closed order (terms too when `travaPagamentos`).
-    void travasAprovacao(bool travaPagamentos);
+    // Where they run decides what the negotiation lock leaves open: the show
+    // only frees the negotiation controls, the button rules free the terms too,
+    // the approve button has no negotiation step.
+    enum class TravaOrigem { Exibicao, Botoes, Aprovacao };
+    void travasAprovacao(bool travaPagamentos, TravaOrigem origem);
     void habilitaItens(bool itens, bool pagamentos);
     bool podeAprovar() const;
     bool direito(const char *coluna) const;
@@ -250,5 +279,11 @@ private:
     void escolheEspecie(const QString &codigo);
     bool antesDoAbate() const;
     void gravaFormaPagamentoPendente(bool soComCodigo);
+    void LigaContasBancarias();
+    // Receivings and the receiving-order link.
+    void LigaRecebimento();
+    bool vinculoVisivel() const;
+    void mostraVinculo(bool vinculado);
+    bool m_vinculoRecebimento = false;
     bool m_mostrado = false;
 };

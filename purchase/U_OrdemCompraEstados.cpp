@@ -40,13 +40,10 @@ bool pergunta(const QString &texto)
     return MessageDlg(texto, MsgDlgType::mtConfirmation, mbYesNo) == mrYes;
 }
 
+// A state step of the order package, with its values bound.
 void passo(const QString &chamada, const QVariantMap &valores)
 {
-    Query q;
-    q.SQL.SetText(chamada);
-    for (auto v = valores.cbegin(); v != valores.cend(); ++v)
-        q.ParamByName(v.key()).SetValue(v.value());
-    q.ExecSQL();
+    purchase::executa(chamada, valores);
 }
 
 } // namespace
@@ -313,9 +310,11 @@ void TF_OrdemCompraDetalhe::SpeedButton38Click(QObject *)
     AtivaBotoes();
     if (parametro("APROVACAO_ORDEM_COMPRA") != 1)
         return;
+    // Only AP (approved) or FE (approval withdrawn) follow this button; the terms
+    // of a received order would stay open until its current lot is settled.
     const QString situacao = t.FieldByName("Situação").AsString();
     if (situacao == QLatin1String("AP") || situacao == QLatin1String("RE")) {
-        travasAprovacao(true);
+        travasAprovacao(situacao == QLatin1String("AP"), TravaOrigem::Aprovacao);
         return;
     }
     // Approval withdrawn: the order's data may change again, its terms stay as they are.
@@ -451,10 +450,10 @@ void TF_OrdemCompraDetalhe::AtivaBotoes()
         Adiciona1->setEnabled(SpeedButton6->isEnabled());
     }
     if (parametro("APROVACAO_ORDEM_COMPRA") == 1 && (s == "AP" || s == "RE" || s == "FE"))
-        travasAprovacao(s == "AP" || s == "RE");
+        travasAprovacao(s == "AP" || s == "RE", TravaOrigem::Botoes);
 }
 
-void TF_OrdemCompraDetalhe::travasAprovacao(bool travaPagamentos)
+void TF_OrdemCompraDetalhe::travasAprovacao(bool travaPagamentos, TravaOrigem origem)
 {
     if (parametro("APROVACAO_ORDEM_COMPRA") != 1)
         return;
@@ -469,6 +468,10 @@ void TF_OrdemCompraDetalhe::travasAprovacao(bool travaPagamentos)
     view_FormaPagamento->SetEditing(false);
     AdrockDBDateTimeEdit1->setEnabled(false);
     AdrockDBDateTimeEdit2->setEnabled(false);
+    if (origem == TravaOrigem::Aprovacao)
+        return;
+    // Without the negotiation lock an approved order's negotiation stays open
+    // (the button rules open its terms too); with it only the dates move.
     const bool bloqueia = parametro("BLOQ_NEGOCIACAO_OC_APROVADA") == 1;
     for (QWidget *w : std::initializer_list<QWidget *>{cxDBRadioGroup1, DBCheckBox2, cxDBRadioGroupNegociacao, DBEdit4,
                                                        b_moeda})
@@ -478,7 +481,7 @@ void TF_OrdemCompraDetalhe::travasAprovacao(bool travaPagamentos)
         AdrockDBDateTimeEdit2->setEnabled(true);
         SpeedButton15->setEnabled(false);
         SpeedButton16->setEnabled(false);
-    } else if (!travaPagamentos) {
+    } else if (origem == TravaOrigem::Botoes) {
         SpeedButton15->setEnabled(true);
         SpeedButton16->setEnabled(true);
         view_FormaPagamento->SetEditing(true);

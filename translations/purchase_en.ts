@@ -547,6 +547,86 @@
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
+    <message>
+        <source>Ordem Recebimento</source>
+        <translation>Receiving Order</translation>
+    </message>
+    <message>
+        <source>Pesquisa Ordem Recebimento</source>
+        <translation>Search receiving order</translation>
+    </message>
+    <message>
+        <source>Vincular Recebimento</source>
+        <translation>Link Receiving</translation>
+    </message>
+    <message>
+        <source>Recebimento / Procedência</source>
+        <translation>Receiving / Origin</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Conferente</source>
+        <translation>Checker</translation>
+    </message>
+    <message>
+        <source>Gado Recebido</source>
+        <translation>Cattle Received</translation>
+    </message>
+    <message>
+        <source>Inclui Conta Bancária na Ordem de Compra</source>
+        <translation>Add bank account to the purchase order</translation>
+    </message>
+    <message>
+        <source>Exclui Conta Bancária da Ordem de Compra</source>
+        <translation>Delete bank account from the purchase order</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>DV</source>
+        <translation>CD</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraDetalheJustificativa</name>
@@ -1626,6 +1706,42 @@
         <source>A forma de pagamento nao será gravada!</source>
         <translation>The payment term will not be saved!</translation>
     </message>
+    <message>
+        <source>ATENÇÃO: Banco Inexistente ou não informado! </source>
+        <translation>ATTENTION: Bank does not exist or not given! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nome do Favorecido não informado! </source>
+        <translation>ATTENTION: Payee&apos;s name not given! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Agência do Favorecido não informada! </source>
+        <translation>ATTENTION: Payee&apos;s branch not given! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta Corrente do Favorecido não informada! </source>
+        <translation>ATTENTION: Payee&apos;s account not given! </translation>
+    </message>
+    <message>
+        <source>Deseja reamlmente excluir a conta bancária do favorecido selecionada?</source>
+        <translation>Really delete the selected payee&apos;s bank account?</translation>
+    </message>
+    <message>
+        <source>Desfazer Vínculo</source>
+        <translation>Undo Link</translation>
+    </message>
+    <message>
+        <source>Vincular Recebimento</source>
+        <translation>Link Receiving</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Ordem de Compra Liberada para Faturamento!</source>
+        <translation>Operation not allowed! Purchase order released for billing!</translation>
+    </message>
+    <message>
+        <source>Informe a Ordem de Recebimento!</source>
+        <translation>Give the receiving order!</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraDetalheJustificativa</name>
@@ -1978,6 +2094,112 @@
     <message>
         <source>Emissão</source>
         <translation>Issue</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraContaFavorecido</name>
+    <message>
+        <source>Contas Bancárias do Favorecido</source>
+        <translation>Payee Bank Accounts</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Save and close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source> Favorecido </source>
+        <translation> Payee </translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Pesquisa Bancos</source>
+        <translation>Search banks</translation>
+    </message>
+    <message>
+        <source>Contas...</source>
+        <translation>Accounts...</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Checking Account</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Savings Account</translation>
+    </message>
+    <message>
+        <source>Tipo Favorecido</source>
+        <translation>Payee Type</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraContaFavorecido</name>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>Este Banco não existe!</source>
+        <translation>This bank does not exist!</translation>
+    </message>
+    <message>
+        <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+        <translation>Attention! The payee&apos;s account is inactive in the supplier register! It cannot be used, please check.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
     </message>
 </context>
 </TS>

@@ -547,6 +547,86 @@
         <source>&amp;Exclui</source>
         <translation>&amp;Excluye</translation>
     </message>
+    <message>
+        <source>Ordem Recebimento</source>
+        <translation>Orden de Recepción</translation>
+    </message>
+    <message>
+        <source>Pesquisa Ordem Recebimento</source>
+        <translation>Buscar orden de recepción</translation>
+    </message>
+    <message>
+        <source>Vincular Recebimento</source>
+        <translation>Vincular Recepción</translation>
+    </message>
+    <message>
+        <source>Recebimento / Procedência</source>
+        <translation>Recepción / Procedencia</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Conferente</source>
+        <translation>Conferente</translation>
+    </message>
+    <message>
+        <source>Gado Recebido</source>
+        <translation>Ganado Recibido</translation>
+    </message>
+    <message>
+        <source>Inclui Conta Bancária na Ordem de Compra</source>
+        <translation>Incluye cuenta bancaria en la orden de compra</translation>
+    </message>
+    <message>
+        <source>Exclui Conta Bancária da Ordem de Compra</source>
+        <translation>Excluye cuenta bancaria de la orden de compra</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>DV</source>
+        <translation>DV</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraDetalheJustificativa</name>
@@ -1626,6 +1706,42 @@
         <source>A forma de pagamento nao será gravada!</source>
         <translation>¡La forma de pago no será grabada!</translation>
     </message>
+    <message>
+        <source>ATENÇÃO: Banco Inexistente ou não informado! </source>
+        <translation>ATENCIÓN: ¡Banco inexistente o no informado! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nome do Favorecido não informado! </source>
+        <translation>ATENCIÓN: ¡Nombre del beneficiario no informado! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Agência do Favorecido não informada! </source>
+        <translation>ATENCIÓN: ¡Agencia del beneficiario no informada! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta Corrente do Favorecido não informada! </source>
+        <translation>ATENCIÓN: ¡Cuenta del beneficiario no informada! </translation>
+    </message>
+    <message>
+        <source>Deseja reamlmente excluir a conta bancária do favorecido selecionada?</source>
+        <translation>¿Desea realmente excluir la cuenta bancaria del beneficiario seleccionada?</translation>
+    </message>
+    <message>
+        <source>Desfazer Vínculo</source>
+        <translation>Deshacer Vínculo</translation>
+    </message>
+    <message>
+        <source>Vincular Recebimento</source>
+        <translation>Vincular Recepción</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Ordem de Compra Liberada para Faturamento!</source>
+        <translation>¡Operación no permitida! ¡Orden de compra liberada para facturación!</translation>
+    </message>
+    <message>
+        <source>Informe a Ordem de Recebimento!</source>
+        <translation>¡Informe la orden de recepción!</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraDetalheJustificativa</name>
@@ -1978,6 +2094,112 @@
     <message>
         <source>Emissão</source>
         <translation>Emisión</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraContaFavorecido</name>
+    <message>
+        <source>Contas Bancárias do Favorecido</source>
+        <translation>Cuentas Bancarias del Beneficiario</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Grabar</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Grabar y cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source> Favorecido </source>
+        <translation> Beneficiario </translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Pesquisa Bancos</source>
+        <translation>Buscar bancos</translation>
+    </message>
+    <message>
+        <source>Contas...</source>
+        <translation>Cuentas...</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Dígito</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Cuenta de Ahorro</translation>
+    </message>
+    <message>
+        <source>Tipo Favorecido</source>
+        <translation>Tipo de Beneficiario</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Persona Jurídica</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Persona Física</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraContaFavorecido</name>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>Este Banco não existe!</source>
+        <translation>¡Este banco no existe!</translation>
+    </message>
+    <message>
+        <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+        <translation>¡Atención! La cuenta del beneficiario está inactiva en el registro de proveedores. No puede utilizarse, por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
     </message>
 </context>
 </TS>

@@ -138,13 +138,21 @@ BEGIN
   WHERE id_modifica_oc = v_id;
 END $$;
 
--- Links the order to a receiving order, at once.
+-- Links the order to a receiving order (an order row with TIPO_REGISTRO 'R'),
+-- at once; a receiving order belongs to one purchase order at most.
 CREATE OR REPLACE PROCEDURE pkg_ordem_compra_gado.vincular_ordem_recebimento(
   p_id_ordem_compra_gado numeric, p_id_ordem_recebimento numeric)
 LANGUAGE plpgsql AS $$
+DECLARE v_outra numeric;
 BEGIN
-  IF NOT EXISTS (SELECT 1 FROM orvik_pec.ordem_recebimento WHERE id_ordem_recebimento = p_id_ordem_recebimento) THEN
+  IF NOT EXISTS (SELECT 1 FROM orvik_pec.ordem_compra_gado
+                 WHERE id_ordem_compra_gado = p_id_ordem_recebimento AND tipo_registro = 'R') THEN
     RAISE EXCEPTION 'Ordem de Recebimento % não encontrada.', p_id_ordem_recebimento;
+  END IF;
+  SELECT MIN(id_ordem_compra_gado) INTO v_outra FROM orvik_pec.ordem_compra_gado
+  WHERE id_ordem_recebimento = p_id_ordem_recebimento AND id_ordem_compra_gado <> p_id_ordem_compra_gado;
+  IF v_outra IS NOT NULL THEN
+    RAISE EXCEPTION 'A Ordem de Recebimento % já está vinculada à Ordem de Compra %.', p_id_ordem_recebimento, v_outra;
   END IF;
   PERFORM pkg_ordem_compra_gado.situacao_para_alterar(p_id_ordem_compra_gado);
   UPDATE orvik_pec.ordem_compra_gado SET id_ordem_recebimento = p_id_ordem_recebimento

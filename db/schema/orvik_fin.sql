@@ -346,7 +346,11 @@ CREATE TABLE orvik_fin.conta_corrente_entidade (
   -- 'J' company, 'F' person
   tipo_pessoa_favorecido      varchar(1),
   cnpj_cpf_favorecido         varchar(20),
-  ativa                       numeric(1) DEFAULT 1
+  ativa                       numeric(1) DEFAULT 1,
+  -- the payee's name; the kind of advance the account serves; 1 checking, 2 savings
+  nome                        varchar(100),
+  tipo                        varchar(20),
+  tipo_conta                  numeric(1) DEFAULT 1
 );
 CREATE INDEX conta_corrente_entidade_entidade ON orvik_fin.conta_corrente_entidade (id_entidade, id_entidade_favorecido);
 

@@ -595,7 +595,8 @@ CREATE INDEX preco_originacao_item_tabela ON orvik_pec.preco_originacao_item (id
 
 -- Cattle purchase orders. SITUACAO: PE pending, FE closed, AP approved,
 -- AC calculated, RE received, CA cancelled; 'PE' and 'CA' carry no cash.
--- TIPO_REGISTRO 'C' marks the purchase orders the order list shows.
+-- TIPO_REGISTRO 'C' marks the purchase orders the order list shows, 'R' the
+-- receiving orders of cattle that arrives before its purchase is negotiated.
 CREATE SEQUENCE orvik_pec.sq_ordem_compra_gado;
 CREATE TABLE orvik_pec.ordem_compra_gado (
   id_ordem_compra_gado            numeric(10) PRIMARY KEY,
@@ -668,7 +669,12 @@ CREATE TABLE orvik_pec.ordem_compra_gado (
   data_validade                   date,
   pdf_aceite_negociacao_m_futuro  bytea,
   tipo_registro                   varchar(1) DEFAULT 'C',
-  id_ordem_recebimento            numeric(10)
+  -- of a purchase order: the receiving order (a row with TIPO_REGISTRO 'R') it is linked to
+  id_ordem_recebimento            numeric(10),
+  -- of a receiving order: where the cattle comes from, the registered owner
+  -- (TIPO_PROCEDENCIA 'C', ID_ENTIDADE_PROPRIETARIO) or the free text PROCEDENCIA
+  tipo_procedencia                varchar(1),
+  procedencia                     varchar(100)
 );
 CREATE INDEX ordem_compra_gado_empresa ON orvik_pec.ordem_compra_gado (codigo_empresa, situacao);
 CREATE INDEX ordem_compra_gado_abate ON orvik_pec.ordem_compra_gado (data_abate, id_linha_producao);
@@ -927,7 +933,12 @@ CREATE TABLE orvik_pec.recebimento_gado (
   id_entidade_proprietario        numeric(10),
   pecuarista_principal            numeric(1) DEFAULT 1,
   data_recebimento                timestamp(0),
-  id_recebimento_gado_assinatura  numeric(10) REFERENCES orvik_pec.recebimento_gado_assinatura
+  id_recebimento_gado_assinatura  numeric(10) REFERENCES orvik_pec.recebimento_gado_assinatura,
+  data_emissao                    date,
+  sequencial_transportadora       numeric(10),
+  placa_caminhao                  varchar(10),
+  conferente                      varchar(60),
+  observacao                      varchar(4000)
 );
 CREATE INDEX recebimento_gado_ordem ON orvik_pec.recebimento_gado (id_ordem_compra_gado);
 CREATE SEQUENCE orvik_pec.sq_item_recebimento_gado;
@@ -1034,6 +1045,15 @@ CREATE TABLE orvik_pec.adiantamento_compra_gado (
 );
 CREATE INDEX adiantamento_compra_gado_ordem ON orvik_pec.adiantamento_compra_gado (id_ordem_compra_gado);
 
+-- The rancher's bank accounts an order's settlement is paid into.
+CREATE SEQUENCE orvik_pec.sq_acerto_conta_bancaria;
+CREATE TABLE orvik_pec.acerto_conta_bancaria (
+  id_acerto_conta_bancaria    numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado        numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado ON DELETE CASCADE,
+  id_conta_corrente_entidade  numeric(10) NOT NULL REFERENCES orvik_fin.conta_corrente_entidade
+);
+CREATE INDEX acerto_conta_bancaria_ordem ON orvik_pec.acerto_conta_bancaria (id_ordem_compra_gado);
+
 -- Slaughter forecast of a line and day: SITUACAO 'P' open, 'F' closed.
 CREATE TABLE orvik_pec.previsao_escala_abate (
   id_linha_producao  numeric(10) NOT NULL,
@@ -1060,13 +1080,6 @@ CREATE TABLE orvik_pec.ordem_compra_monitoramento (
 );
 CREATE INDEX ordem_compra_monit_ordem ON orvik_pec.ordem_compra_monitoramento (id_ordem_compra_gado, data_solicitacao);
 
--- Receiving orders (the cattle arrival planned apart from the purchase).
-CREATE TABLE orvik_pec.ordem_recebimento (
-  id_ordem_recebimento  numeric(10) PRIMARY KEY,
-  codigo_empresa        numeric(4) REFERENCES orvik_fis.empresa,
-  procedencia           varchar(100),
-  data                  date
-);
 
 -- Payment instalments of a purchase order: the payment form (CODIGO_FORMA_PAGAMENTO
 -- of ORVIK_MAT.FORMA_PAGAMENTO), its kind FORMA_PAGAMENTO ('VI' cash, 'PR' term),

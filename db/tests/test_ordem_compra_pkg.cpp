@@ -156,11 +156,17 @@ TEST_F(OrdemCompraPkgTest, ChangeRequestKeepsItemsAndInstalmentsAndItsApprovalIs
 TEST_F(OrdemCompraPkgTest, ReceivingOrderLinkIsStoredAndRemoved)
 {
     ordem(1, "AP");
-    exec("INSERT INTO orvik_pec.ordem_recebimento (id_ordem_recebimento, codigo_empresa) VALUES (77, 1)");
+    ordem(2, "PE");
+    ordem(77, "PE");
+    ordem(78, "PE");
+    exec("UPDATE orvik_pec.ordem_compra_gado SET tipo_registro = 'R' WHERE id_ordem_compra_gado = 77");
+    // A purchase order is no receiving order.
     EXPECT_EQ(erro("CALL pkg_ordem_compra_gado.vincular_ordem_recebimento(1, 78)"),
               "Ordem de Recebimento 78 não encontrada.");
     exec("CALL pkg_ordem_compra_gado.vincular_ordem_recebimento(1, 77)");
     EXPECT_EQ(scalar("SELECT id_ordem_recebimento FROM orvik_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 1"), "77");
+    EXPECT_EQ(erro("CALL pkg_ordem_compra_gado.vincular_ordem_recebimento(2, 77)"),
+              "A Ordem de Recebimento 77 já está vinculada à Ordem de Compra 1.");
     exec("CALL pkg_ordem_compra_gado.desvincular_ordem_recebimento(1)");
     EXPECT_EQ(scalar("SELECT COALESCE(id_ordem_recebimento, 0) FROM orvik_pec.ordem_compra_gado"
                      " WHERE id_ordem_compra_gado = 1"), "0");

@@ -5,6 +5,7 @@
 #include "OrdemCompraFixture.h"
 
 #include "framework/db/Errors.h"
+#include "framework/dialogs/U_PesquisaGlobal5.h"
 #include "framework/ui/DBControls.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
@@ -30,6 +31,13 @@ inline bool abaVisivel(QWidget *aba)
     auto *abas = qobject_cast<QTabWidget *>(aba->parentWidget()->parentWidget());
     return abas && abas->isTabVisible(abas->indexOf(aba));
 }
+
+// The lookup dialog the host's library shares, for the length of a test.
+struct Pesquisa {
+    std::unique_ptr<TF_PesquisaGlobal5> f{CreateForm<TF_PesquisaGlobal5>()};
+    Pesquisa() { F_PesquisaGlobal5 = f.get(); }
+    ~Pesquisa() { F_PesquisaGlobal5 = nullptr; }
+};
 
 class DetalheTest : public OrdemCompraFixture {
 protected:

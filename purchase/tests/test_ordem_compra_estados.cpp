@@ -7,6 +7,7 @@
 #include "framework/dialogs/U_LoginOrdemCompra.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/testing/FakeHttpPeer.h"
+#include "framework/ui/GridView.h"
 #include "framework/ui/Memo.h"
 #include "purchase/U_OrdemCompraJustificativaPreco.h"
 #include "purchase/Webhooks.API.OrdemCompraAnimais.h"
@@ -304,6 +305,55 @@ TEST_F(EstadosTest, StateButtonsByState)
                 EXPECT_FALSE(e.SpeedButton15->isEnabled());
                 EXPECT_EQ(e.SpeedButton38->toolTip(), "Desfazer aprovação");
             }
+        });
+    }
+}
+
+// With approvals in use the negotiation lock decides what an approved order
+// leaves open: without it the button rules open its terms and negotiation and
+// keep its dates; with it only the dates move. The approve button's own locks
+// have no negotiation step: the dates of an order just approved stay locked.
+TEST_F(EstadosTest, ApprovalLocksFollowTheNegotiationLock)
+{
+    exec("INSERT INTO orvik_pec.permissao_aprovacao (codigo_empresa, usuario) VALUES (1, session_user), "
+         "(1, 'comprador');"
+         "UPDATE orvik_pec.item_ordem_compra_gado SET situacao = 'O'");
+    enum Passo { Mostra, Botoes, Aprova };
+    struct Caso {
+        int bloqueio;
+        const char *situacao;
+        Passo passo; // the editor as shown, its button rules run again, or approved with its button (FE -> AP)
+        // Payment add, payment grid editable, slaughter date, currency edit
+        bool pagamento, grade, dataAbate, moeda;
+    };
+    const Caso casos[] = {{0, "AP", Mostra, false, false, false, true}, {1, "AP", Mostra, false, false, true, false},
+                          {0, "FE", Mostra, true, false, false, true},  {0, "AP", Botoes, true, true, false, true},
+                          {1, "AP", Botoes, false, false, true, false}, {0, "FE", Botoes, true, true, false, true},
+                          {1, "FE", Aprova, false, false, false, false}, {0, "FE", Aprova, false, false, false, true}};
+    abre("O");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(c.bloqueio).arg(c.situacao).arg(c.passo).toStdString());
+        exec(QString("UPDATE orvik_pec.parametros SET bloq_negociacao_oc_aprovada = %1;"
+                     "UPDATE orvik_pec.ordem_compra_gado SET situacao = '%2' WHERE id_ordem_compra_gado = 1")
+                 .arg(c.bloqueio)
+                 .arg(c.situacao));
+        lista->B_Localiza->Click();
+        MessageScript script;
+        sim(script);
+        noEditor(lista->B_Altera, 1, [&](TF_OrdemCompraDetalhe &e) {
+            if (c.passo == Botoes)
+                e.AtivaBotoes();
+            if (c.passo == Aprova) {
+                ModalScript modal;
+                login(modal, "comprador", "compra123");
+                e.SpeedButton38->Click();
+                EXPECT_EQ(lista->MainTable->FieldByName("Situação").AsString(), "AP");
+            }
+            EXPECT_EQ(e.SpeedButton15->isEnabled(), c.pagamento);
+            EXPECT_EQ(e.view_FormaPagamento->Editing(), c.grade);
+            EXPECT_EQ(e.AdrockDBDateTimeEdit2->isEnabled(), c.dataAbate);
+            EXPECT_EQ(e.DBEdit4->isEnabled(), c.moeda);
+            EXPECT_FALSE(e.DBEdit2->isEnabled());
         });
     }
 }
