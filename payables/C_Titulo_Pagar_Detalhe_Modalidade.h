@@ -5,15 +5,97 @@
 // logic is TF_Titulo_Pagar_Detalhe_Modalidade.
 #include "framework/ui/U_DetailGrid2.h"
 
+class QLabel;
+class QGroupBox;
 class QSerialPort;
 class QTabWidget;
 
 namespace orvik {
 class DataSource;
+class FormKit;
 class Query;
+class TcxGrid;
+class TcxGridTableView;
+class TDBCheckBox;
+class TDBComboBox;
+class TDBDateEdit;
 class TDBEdit;
+class TDBMemo;
+class TDBRadioGroup;
 class TDBText;
+class TEdit;
+class TRadioGroup;
 } // namespace orvik
+
+// The controls of one paying bank's tab; what a bank does not have stays null.
+// Above the tab's pages stand its payment-form list and the beneficiary's
+// name panel and data panel (person type, CPF or CNPJ, bank, branch, account).
+struct AbaBancoModalidade {
+    int Banco = 0;
+    QWidget *Tab = nullptr;
+    orvik::TDBComboBox *FormaLancamento = nullptr;   // bound to DESCRICAO_MODALIDADE
+    QWidget *PanelNome = nullptr;
+    QWidget *PanelDados = nullptr;
+    orvik::TDBEdit *RazaoSocial = nullptr;
+    orvik::TDBRadioGroup *TipoPessoa = nullptr;
+    orvik::TDBEdit *Documento = nullptr;
+    orvik::TDBEdit *BancoFornecedor = nullptr;
+    orvik::SpeedButton *PesquisaBancoFornecedor = nullptr;
+    orvik::TDBText *NomeBancoFornecedor = nullptr;
+    orvik::TDBEdit *Agencia = nullptr, *DigitoAgencia = nullptr, *Conta = nullptr, *DigitoConta = nullptr;
+    QLabel *LabelAgencia = nullptr, *LabelConta = nullptr;
+
+    QTabWidget *Paginas = nullptr;
+    // Current-account credit: the service type, the account type and the clearing channel.
+    QWidget *CC = nullptr;
+    QWidget *PanelTipoServico = nullptr;
+    orvik::TDBRadioGroup *TipoServico = nullptr;   // FINALIDADE_DOC
+    QWidget *PanelTipoConta = nullptr;
+    orvik::TDBRadioGroup *TipoConta = nullptr;
+    QWidget *PanelCompensacao = nullptr;
+    orvik::TDBRadioGroup *Compensacao = nullptr;   // CODIGO_COMPENSACAO
+    // Boleto payment: the code, its layout, its bar-code type and the boleto field grid.
+    QWidget *DUP = nullptr;
+    orvik::TRadioGroup *TipoLayout = nullptr;   // "Código de Barra" 0, "Linha Digitável" 1; not stored
+    QLabel *LabelCodigo = nullptr;
+    orvik::TEdit *CodigoBarra = nullptr;
+    orvik::TDBEdit *TipoCodBar = nullptr;
+    orvik::SpeedButton *PesquisaTipoCodBar = nullptr;
+    QLabel *DescricaoTipoCodBar = nullptr;
+    orvik::TcxGrid *GradeBoleto = nullptr;
+    orvik::TcxGridTableView *TV_GradeBoleto = nullptr;
+    orvik::TDBDateEdit *VencimentoBoleto = nullptr, *PagamentoBoleto = nullptr;
+    orvik::TDBRadioGroup *TipoServicoDUP = nullptr;
+    orvik::TDBCheckBox *PagamentoFGTS = nullptr;
+    QWidget *PanelPagador = nullptr;   // Itaú: payer and drawer
+    // Taxes without barcode.
+    QWidget *TRIB = nullptr;
+    QWidget *PanelExercicio = nullptr, *PanelParcela = nullptr, *PanelReceita = nullptr,
+            *PanelOutrasEntidades = nullptr, *PanelInscricao = nullptr, *PanelDividaAtiva = nullptr,
+            *PanelHonorario = nullptr, *PanelCodigoPagamento = nullptr, *PanelReferencia = nullptr,
+            *PanelTipoServicoTributo = nullptr, *PanelFGTS = nullptr, *PanelTipoDocumento = nullptr;
+    QLabel *LabelExercicio = nullptr;
+    orvik::TDBEdit *Referencia = nullptr;
+    orvik::TDBEdit *CodigoPagamento = nullptr;
+    orvik::SpeedButton *PesquisaCodigoPagamento = nullptr;
+    orvik::TDBRadioGroup *TipoServicoTributo = nullptr;
+    // Vehicle taxes.
+    QWidget *IPVA = nullptr;
+    QWidget *PanelParcelaIPVA = nullptr;
+    // Bills and taxes with barcode: the barcode or the four blocks of its line.
+    QWidget *CTCB = nullptr;
+    orvik::TRadioGroup *TipoLayoutContas = nullptr;
+    orvik::TDBEdit *CodBarContas = nullptr;
+    orvik::TDBEdit *Bloco[4] = {};
+    orvik::TDBDateEdit *VencimentoContas = nullptr;
+    orvik::TDBEdit *ValorContas = nullptr;
+    // PIX.
+    QWidget *PIX = nullptr;
+    orvik::TDBRadioGroup *TipoChave = nullptr;
+    orvik::TDBEdit *ChavePix = nullptr;
+    orvik::TDBMemo *QRCode = nullptr;
+    orvik::TDBRadioGroup *TipoServicoPix = nullptr;
+};
 
 class TCF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
     Q_OBJECT
@@ -54,4 +136,60 @@ public:
     QWidget *TabSofisa = nullptr;
     QWidget *TabCitiBank = nullptr;
     QWidget *TabSicoob = nullptr;
+
+    // The banks' tabs with their pages (Bradesco's PAGFOR tab has its own below).
+    AbaBancoModalidade Brasil, Santander, Banrisul, Bradesco240, Itau, Real, Unibanco, Safra, Sofisa, CitiBank,
+        Sicoob;
+
+    // Bradesco, PAGFOR layout: its list and five pages.
+    orvik::TDBComboBox *DBComboBox1 = nullptr;
+    QTabWidget *PageControlBradesco = nullptr;
+    QWidget *TabBradescoCC = nullptr, *TabBradescoDOC = nullptr, *TabBradescoTitulo = nullptr,
+            *TabBradescoChequeOP = nullptr, *TabBradescoDDA = nullptr;
+    QWidget *PanelTipoDocumentoBradesco = nullptr, *PanelHoraConsultaSaldo = nullptr, *PanelDDA = nullptr;
+    orvik::TDBEdit *edtInstrucaoBradesco = nullptr;
+    orvik::TDBRadioGroup *rgTipoDocTed = nullptr;          // CAMPO_LIVRE: "C" other holder, "D" same holder
+    orvik::TDBRadioGroup *rgFinalidadeDoc = nullptr;       // the full purpose list
+    orvik::TDBRadioGroup *rgFinalidadeDocMesmo = nullptr;  // the short one of the same holder
+    orvik::TDBRadioGroup *rgTipoContaBradesco = nullptr;
+    orvik::TEdit *ed_Codigo_Barra = nullptr;
+    orvik::TRadioGroup *rg_Linha_Barra = nullptr;
+    QLabel *lblCodigoBarraBradesco = nullptr;
+    orvik::TDBEdit *edtTipoCodBarBradesco = nullptr;
+    orvik::TcxGrid *GradeBoletoBradesco = nullptr;
+    orvik::TcxGridTableView *TV_GradeBoletoBradesco = nullptr;
+    orvik::TDBEdit *edtBancoFornecedorBradesco = nullptr;
+
+    // HSBC: its list and two pages.
+    orvik::TDBComboBox *DBComboBox2 = nullptr;
+    QTabWidget *PageControlHSBC = nullptr;
+    QWidget *TabHSBC1 = nullptr, *TabHSBC2 = nullptr;
+    orvik::TDBEdit *edtAgenciaHSBC = nullptr, *edtDigitoAgenciaHSBC = nullptr, *edtContaHSBC = nullptr,
+                   *edtDigitoContaHSBC = nullptr, *edtBancoFornecedorHSBC = nullptr, *edtBancoFornecedorHSBC2 = nullptr;
+    orvik::TDBRadioGroup *rgFinalidadeHSBC = nullptr;
+    QWidget *PanelINSSHSBC = nullptr;
+    orvik::TEdit *edtCodBarHSBC = nullptr;
+    orvik::TRadioGroup *rgTipoLayoutHSBC = nullptr;
+    QLabel *lblCodBarHSBC = nullptr;
+    orvik::TcxGrid *GradeBoletoHSBC = nullptr;
+    orvik::TcxGridTableView *TV_GradeBoletoHSBC = nullptr;
+
+    // Santander's observation for the electronic payment.
+    QWidget *PanelObservacaoSantander = nullptr;
+    // The Banrisul PIX key type and key.
+    orvik::TDBRadioGroup *ckb_Banrisul_tipo_chave_pix = nullptr;
+    orvik::TDBEdit *edt_Banrisul_chave_pix = nullptr;
+
+    // The boleto field grid (label, value, target column), in memory.
+    orvik::Query *Q_Grid = nullptr;
+    orvik::DataSource *DS_Grid = nullptr;
+    // The company of the title (payer of the Itaú tab).
+    orvik::Query *Q_EmpresaLocal = nullptr;
+
+private:
+    // One bank tab with the pages it has.
+    struct Molde;
+    void montaAba(orvik::FormKit &kit, AbaBancoModalidade &aba, const Molde &molde);
+    void montaBradescoPagfor(orvik::FormKit &kit);
+    void montaHSBC(orvik::FormKit &kit);
 };

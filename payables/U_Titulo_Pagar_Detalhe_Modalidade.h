@@ -8,6 +8,8 @@
 // row at once, without a transaction.
 #include "payables/C_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include <vector>
+
 class TF_Titulo_Pagar_Detalhe;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TCF_Titulo_Pagar_Detalhe_Modalidade {
@@ -22,10 +24,46 @@ public:
     // The beneficiary's bank when the editor was shown.
     QVariant NovoCodBanco;
 
-    // Shows only the tab of the row's paying bank.
+    // Shows only the tab of the row's paying bank, then its page.
     void MostraTabBanco();
-    // The boleto field grid into the row (every field with `todosCampos`).
+    // The paying bank's boleto code into the row by its field map, then the grid again.
+    void SetarCodBarraBoleto();
+    // The boleto field grid into the row (every field with `todosCampos`, else the current one).
     void SetaValorCampoBoleto(bool todosCampos);
+    // The page and panels of the row's bank and payment form, then the
+    // beneficiary's, payer's and drawer's defaults from the title.
+    void MostraFormaLancamento();
+    // The Banco do Brasil list's item into the payment form and its defaults.
+    void AplicaFormaLancamentoBB();
+    // The Bradesco PAGFOR and HSBC lists.
+    virtual void DBComboBox1Change(QObject *Sender);
+    virtual void DBComboBox2Change(QObject *Sender);
+    // The bills page of the row's bank: "B" the barcode is typed, "L" the four blocks.
+    void ModoEntradaContasTributos(const QString &modo);
+    // Social-security payment codes ("Código", "Descrição", "Tipo documento")
+    // and Citibank branches ("Código", "Filial").
+    struct LinhaGPS {
+        const char *codigo, *descricao, *tipo;
+    };
+    static const std::vector<LinhaGPS> &CodigosGPS();
+    static const std::vector<std::pair<const char *, const char *>> &FiliaisCitiBank();
+
+    // Steps that the supplier-bank entry, the code entry and the banks with
+    // database lists fill; they do nothing here.
+    virtual void BancoFornecedorPagforExit() {}
+    virtual void BancoFornecedorHSBCExit(QWidget *) {}
+    virtual void FilialCitiBankExit() {}
+    virtual void AbreListasBanco() {}
+    virtual void MostraLayoutBanrisul() {}
+    virtual void AplicaPadroesBanrisul() {}
+    virtual void MostraLayoutSafra() {}
+    virtual void AplicaPadroesSafra() {}
+    virtual void MostraLayoutSofisa() {}
+    virtual void AplicaPadroesSofisa() {}
+    virtual void MostraLayoutSicoob() {}
+    virtual void AplicaPadroesSicoob() {}
+
+    void Grava() override;
 
     void FormShow(QObject *Sender) override;
     void B_GravaClick(QObject *Sender) override;
@@ -39,8 +77,37 @@ public:
     // (or, for a PIX form of 237, 341, 41 and 637, its key) into the supplier's register.
     virtual void B_AtualizaCadFornClick(QObject *Sender);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Cleared whenever the bank tab is chosen (the database lists' choice).
+    QString V_ModalidadePagamento;
     bool modoDevolucao() const;
+    bool emEdicao() const;
+    AbaBancoModalidade *abaDoBanco(int banco);
+    // The page, code field and layout group of the bank's boleto (nullptr: none).
+    orvik::TRadioGroup *grupoLayout(int banco) const;
+    orvik::TEdit *campoCodigo(int banco) const;
+    void MontaGradeCamposBoleto();
+    void formaBrasil(const QString &m);
+    void formaSantander(const QString &m);
+    void formaBradescoPagfor(const QString &m, bool lista);
+    void paineisTributo(AbaBancoModalidade &a, const QString &m);
+    void formaBradesco240(const QString &m);
+    void formaItau(const QString &m);
+    void formaReal(const QString &m);
+    void formaUnibanco(const QString &m);
+    void formaCitiBank(const QString &m);
+    void formaHSBC(int item, bool lista);
+    void padroesFavorecido();
+    // 6.173: the layout group of a boleto page, the PAGFOR DOC/TED purpose.
+    void TipoLayoutClick(orvik::TRadioGroup *grupo, QLabel *label);
+    void rgTipoDocTedClick();
+    void rgTipoDocTedExit();
+    void rgFinalidadeDocExit();
+    bool m_montandoGrade = false;
+    bool m_valorTravado = false;   // by a Bradesco PAGFOR form
     // The bank tabs, by paying bank.
     QList<QWidget *> abasBanco() const;
 };

@@ -1937,6 +1937,610 @@ title value ( %2 )!</translation>
         <source>SICOOB</source>
         <translation>SICOOB</translation>
     </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Current Account</translation>
+    </message>
+    <message>
+        <source>Conta Pagamento</source>
+        <translation>Payment Account</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Savings Account</translation>
+    </message>
+    <message>
+        <source>Pagamento Fornecedor</source>
+        <translation>Supplier Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Salários</source>
+        <translation>Salaries Payment</translation>
+    </message>
+    <message>
+        <source>Pagamentos Diversos</source>
+        <translation>Miscellaneous Payments</translation>
+    </message>
+    <message>
+        <source>DOC</source>
+        <translation>DOC</translation>
+    </message>
+    <message>
+        <source>TED</source>
+        <translation>TED</translation>
+    </message>
+    <message>
+        <source>Pagamento Fornecedores</source>
+        <translation>Suppliers Payment</translation>
+    </message>
+    <message>
+        <source>Tributos</source>
+        <translation>Taxes</translation>
+    </message>
+    <message>
+        <source>TED CIP</source>
+        <translation>TED CIP</translation>
+    </message>
+    <message>
+        <source>TED STR</source>
+        <translation>TED STR</translation>
+    </message>
+    <message>
+        <source>TED CIP ou STR</source>
+        <translation>TED CIP or STR</translation>
+    </message>
+    <message>
+        <source>Crédito no próprio banco</source>
+        <translation>Credit at the same bank</translation>
+    </message>
+    <message>
+        <source>PIX</source>
+        <translation>PIX</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta</source>
+        <translation>Account Credit</translation>
+    </message>
+    <message>
+        <source>Aluguel/Condomínio</source>
+        <translation>Rent/Condominium</translation>
+    </message>
+    <message>
+        <source>Duplicata/Títulos</source>
+        <translation>Trade Bills/Bills</translation>
+    </message>
+    <message>
+        <source>Dividendos</source>
+        <translation>Dividends</translation>
+    </message>
+    <message>
+        <source>Mensalidade Escolar</source>
+        <translation>School Fees</translation>
+    </message>
+    <message>
+        <source>Salários</source>
+        <translation>Salaries</translation>
+    </message>
+    <message>
+        <source>Fornecedores</source>
+        <translation>Suppliers</translation>
+    </message>
+    <message>
+        <source>Câmbios/Fundos/Bolsa</source>
+        <translation>Exchange/Funds/Stock Exchange</translation>
+    </message>
+    <message>
+        <source>Repasse/Tributos</source>
+        <translation>Transfer/Taxes</translation>
+    </message>
+    <message>
+        <source>Debêntures</source>
+        <translation>Debentures</translation>
+    </message>
+    <message>
+        <source>Fundos De Investimentos</source>
+        <translation>Investment Funds</translation>
+    </message>
+    <message>
+        <source>Sinistros De Seguros</source>
+        <translation>Insurance Claims</translation>
+    </message>
+    <message>
+        <source>Despesas Viajante Em Trânsito</source>
+        <translation>Travelling Expenses</translation>
+    </message>
+    <message>
+        <source>Representantes Autorizados</source>
+        <translation>Authorised Representatives</translation>
+    </message>
+    <message>
+        <source>Benefícios</source>
+        <translation>Benefits</translation>
+    </message>
+    <message>
+        <source>Diversos</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <source>Pagamento de Fornecedores</source>
+        <translation>Suppliers Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Terceiros</source>
+        <translation>Third-party Payment</translation>
+    </message>
+    <message>
+        <source>Seviços</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>Ordem de Pagamento</source>
+        <translation>Payment Order</translation>
+    </message>
+    <message>
+        <source>Cheque Administrativo</source>
+        <translation>Cashier&apos;s Cheque</translation>
+    </message>
+    <message>
+        <source>TED Especial</source>
+        <translation>Special TED</translation>
+    </message>
+    <message>
+        <source>Forma de Lançamento</source>
+        <translation>Payment Form</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Dados do Favorecido</source>
+        <translation>Payee Details</translation>
+    </message>
+    <message>
+        <source>Tipo Pessoa</source>
+        <translation>Person Type</translation>
+    </message>
+    <message>
+        <source>Física</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Jurídica</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>CPF / CNPJ</source>
+        <translation>CPF / CNPJ</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta Corrente</source>
+        <translation>Credit to Current Account</translation>
+    </message>
+    <message>
+        <source>Tipo do Serviço / Tipo do Pagamento</source>
+        <translation>Service Type / Payment Type</translation>
+    </message>
+    <message>
+        <source>Tipo Conta</source>
+        <translation>Account Type</translation>
+    </message>
+    <message>
+        <source>Câmara de Compensação</source>
+        <translation>Clearing House</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança</source>
+        <translation>Settlement of Collection Bills</translation>
+    </message>
+    <message>
+        <source>Código de Barra</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Linha Digitável</source>
+        <translation>Typeable Line</translation>
+    </message>
+    <message>
+        <source> Tipo Lay-Out </source>
+        <translation> Layout Type </translation>
+    </message>
+    <message>
+        <source>Tipo Cód. Barra</source>
+        <translation>Barcode Type</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de FGTS</source>
+        <translation>FGTS Payment</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Pagador / Sacador</source>
+        <translation>Payer / Drawer</translation>
+    </message>
+    <message>
+        <source>Pagador</source>
+        <translation>Payer</translation>
+    </message>
+    <message>
+        <source>Sacador</source>
+        <translation>Drawer</translation>
+    </message>
+    <message>
+        <source>Tributo</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>Contribuinte</source>
+        <translation>Taxpayer</translation>
+    </message>
+    <message>
+        <source>Código Receita (Tributo)</source>
+        <translation>Revenue Code (Tax)</translation>
+    </message>
+    <message>
+        <source>Exercício</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Número da Parcela / Notificação</source>
+        <translation>Instalment / Notice Number</translation>
+    </message>
+    <message>
+        <source>Valor Receita Bruta Acumulada</source>
+        <translation>Accumulated Gross Revenue</translation>
+    </message>
+    <message>
+        <source>Valor Outras Entidades</source>
+        <translation>Other Entities Amount</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual / Cód. Município / N° Declaração</source>
+        <translation>State Registration / Municipality Code / Declaration No.</translation>
+    </message>
+    <message>
+        <source>Código Dívida Ativa / N° Etiqueta</source>
+        <translation>Debt Registry Code / Label No.</translation>
+    </message>
+    <message>
+        <source>Valor Honorário</source>
+        <translation>Fee Amount</translation>
+    </message>
+    <message>
+        <source>Código Pagamento</source>
+        <translation>Payment Code</translation>
+    </message>
+    <message>
+        <source>Nº Referência (Tributo)</source>
+        <translation>Reference No. (Tax)</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Document Type</translation>
+    </message>
+    <message>
+        <source>Identificador FGTS</source>
+        <translation>FGTS Identifier</translation>
+    </message>
+    <message>
+        <source>Lacre Conectividade Social</source>
+        <translation>Conectividade Social Seal</translation>
+    </message>
+    <message>
+        <source>Ipva</source>
+        <translation>Vehicle Tax</translation>
+    </message>
+    <message>
+        <source>Renavam</source>
+        <translation>Renavam</translation>
+    </message>
+    <message>
+        <source>Novo Renavam</source>
+        <translation>New Renavam</translation>
+    </message>
+    <message>
+        <source>UF / Município</source>
+        <translation>State / Municipality</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Licence Plate</translation>
+    </message>
+    <message>
+        <source>Contas e Tributos com Código de Barras</source>
+        <translation>Bills and Taxes with Barcode</translation>
+    </message>
+    <message>
+        <source>Pix</source>
+        <translation>PIX</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Chave Aleatória</source>
+        <translation>Random Key</translation>
+    </message>
+    <message>
+        <source>Tipo Chave</source>
+        <translation>Key Type</translation>
+    </message>
+    <message>
+        <source>Chave Pix</source>
+        <translation>PIX Key</translation>
+    </message>
+    <message>
+        <source>Pix QRCode</source>
+        <translation>PIX QR Code</translation>
+    </message>
+    <message>
+        <source>Observação Pagamento Eletrônico</source>
+        <translation>Electronic Payment Note</translation>
+    </message>
+    <message>
+        <source>Dados Bancários</source>
+        <translation>Bank Details</translation>
+    </message>
+    <message>
+        <source>Tipo PIX</source>
+        <translation>PIX Type</translation>
+    </message>
+    <message>
+        <source>Hora Consulta Saldo</source>
+        <translation>Balance Check Time</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal / Fatura</source>
+        <translation>Fiscal Note / Invoice</translation>
+    </message>
+    <message>
+        <source>Fatura</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Fiscal Note</translation>
+    </message>
+    <message>
+        <source>Duplicata</source>
+        <translation>Trade Bill</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Tipo de Documento</source>
+        <translation>Document Type</translation>
+    </message>
+    <message>
+        <source>Instrução</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>DOC - Documento de Ordem de Crédito</source>
+        <translation>DOC - Credit Order Document</translation>
+    </message>
+    <message>
+        <source>C (Outra Titularidade)</source>
+        <translation>C (Other Holder)</translation>
+    </message>
+    <message>
+        <source>D (Mesma Titularidade)</source>
+        <translation>D (Same Holder)</translation>
+    </message>
+    <message>
+        <source>Tipo DOC/TED</source>
+        <translation>DOC/TED Type</translation>
+    </message>
+    <message>
+        <source>Pagamento de Aluguel/Condomínios</source>
+        <translation>Rent/Condominium Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Duplicatas/Títulos</source>
+        <translation>Trade Bills/Bills Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Dividendos</source>
+        <translation>Dividend Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Mensalidades Escolares</source>
+        <translation>School Fees Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Salários</source>
+        <translation>Salaries Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Fornec/Honor.</source>
+        <translation>Supplier/Fee Payment</translation>
+    </message>
+    <message>
+        <source>Operações de Câmbio/Fundos/Bolsa Valores</source>
+        <translation>Exchange/Funds/Stock Exchange Operations</translation>
+    </message>
+    <message>
+        <source>Repasse Arrec./Pagto Tributos</source>
+        <translation>Collection Transfer/Tax Payment</translation>
+    </message>
+    <message>
+        <source>Transferência Internac. em Reais</source>
+        <translation>International Transfer in Reais</translation>
+    </message>
+    <message>
+        <source>DOC/TED para Poupança</source>
+        <translation>DOC/TED to Savings</translation>
+    </message>
+    <message>
+        <source>DOC/TED para Depósito Judicial</source>
+        <translation>DOC/TED for Judicial Deposit</translation>
+    </message>
+    <message>
+        <source>Pensão Alimentícia</source>
+        <translation>Alimony</translation>
+    </message>
+    <message>
+        <source>Restituição de Imposto de Renda</source>
+        <translation>Income Tax Refund</translation>
+    </message>
+    <message>
+        <source>Finalidade</source>
+        <translation>Purpose</translation>
+    </message>
+    <message>
+        <source>DOC para Depósito Judicial</source>
+        <translation>DOC for Judicial Deposit</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Individual</source>
+        <translation>Individual Current Account</translation>
+    </message>
+    <message>
+        <source>Título de Terceiro</source>
+        <translation>Third-party Bill</translation>
+    </message>
+    <message>
+        <source>Cheque OP</source>
+        <translation>Payment Order Cheque</translation>
+    </message>
+    <message>
+        <source>Cheque OP - Ordem de Pagamento ao favorecido.</source>
+        <translation>Payment Order Cheque to the payee.</translation>
+    </message>
+    <message>
+        <source>Rastreamento de Títulos (DDA)</source>
+        <translation>Bill Tracking (DDA)</translation>
+    </message>
+    <message>
+        <source>Código Rastreamento</source>
+        <translation>Tracking Code</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Campo Livre</source>
+        <translation>Free Field</translation>
+    </message>
+    <message>
+        <source>Dígito Código Barra</source>
+        <translation>Barcode Check Digit</translation>
+    </message>
+    <message>
+        <source>Reconhecimento Dívida</source>
+        <translation>Debt Acknowledgement</translation>
+    </message>
+    <message>
+        <source>Código Motivo Alegação</source>
+        <translation>Claim Reason Code</translation>
+    </message>
+    <message>
+        <source>Paramento de Tributos de Impostos</source>
+        <translation>Tax Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Empréstimos</source>
+        <translation>Loan Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Comissões</source>
+        <translation>Commission Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Lojistas </source>
+        <translation>Retailers Payment </translation>
+    </message>
+    <message>
+        <source>Pagamento Despesas Viajante em Trânsito</source>
+        <translation>Travelling Expenses Payment</translation>
+    </message>
+    <message>
+        <source>Pag. Adiantamento/Acerto despesa de Viagens</source>
+        <translation>Travel Expense Advance/Settlement</translation>
+    </message>
+    <message>
+        <source>Reembolso de Despesas</source>
+        <translation>Expense Refund</translation>
+    </message>
+    <message>
+        <source>Reembolso Autorizado</source>
+        <translation>Authorised Refund</translation>
+    </message>
+    <message>
+        <source>Pagamento de Benefícios (Complementação Aposentaria/Pensão)</source>
+        <translation>Benefits Payment (Retirement/Pension Supplement)</translation>
+    </message>
+    <message>
+        <source>Pagamento Assistência Médica/Odontológica</source>
+        <translation>Medical/Dental Care Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento PIS/PASEP</source>
+        <translation>PIS/PASEP Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento da Guia da Previdência Social</source>
+        <translation>Social Security Guide Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Salário</source>
+        <translation>Salary Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Adiantamento Salário</source>
+        <translation>Salary Advance Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Décimo Terceiro</source>
+        <translation>Thirteenth Salary Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Férias</source>
+        <translation>Holiday Pay</translation>
+    </message>
+    <message>
+        <source>Pagamento Aposentadoria/Outras</source>
+        <translation>Retirement/Other Payment</translation>
+    </message>
+    <message>
+        <source>Código Pagamento INSS</source>
+        <translation>INSS Payment Code</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
+        <translation>Settlement of Collection Bills at HSBC</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
@@ -2067,6 +2671,122 @@ Please check!</translation>
     <message>
         <source>'%1' não é um valor inteiro válido</source>
         <translation>'%1' is not a valid integer</translation>
+    </message>
+    <message>
+        <source>Exercício (DDMMAAAA)</source>
+        <translation>Period (DDMMYYYY)</translation>
+    </message>
+    <message>
+        <source>Exercício (MMAAAA) / N° Parcela</source>
+        <translation>Period (MMYYYY) / Instalment No.</translation>
+    </message>
+    <message>
+        <source>Exercício (MMAAAA)</source>
+        <translation>Period (MMYYYY)</translation>
+    </message>
+    <message>
+        <source>Exercício (&quot;DDMMAAAA&quot;)</source>
+        <translation>Period (&quot;DDMMYYYY&quot;)</translation>
+    </message>
+    <message>
+        <source>Exercício (&quot;MMAAAA&quot;)</source>
+        <translation>Period (&quot;MMYYYY&quot;)</translation>
+    </message>
+    <message>
+        <source>Tributos e Impostos SEM código de barras - </source>
+        <translation>Taxes WITHOUT barcode - </translation>
+    </message>
+    <message>
+        <source>Crédito em Conta Corrente</source>
+        <translation>Credit to Current Account</translation>
+    </message>
+    <message>
+        <source>Cheque OP</source>
+        <translation>Payment Order Cheque</translation>
+    </message>
+    <message>
+        <source>DOC - Documento de Ordem de Crédito</source>
+        <translation>DOC - Credit Order Document</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta Corrente Real Time</source>
+        <translation>Real Time Credit to Current Account</translation>
+    </message>
+    <message>
+        <source>TED CIP</source>
+        <translation>TED CIP</translation>
+    </message>
+    <message>
+        <source>TED STR</source>
+        <translation>TED STR</translation>
+    </message>
+    <message>
+        <source>Título de Terceiro</source>
+        <translation>Third-party Bill</translation>
+    </message>
+    <message>
+        <source>Rastreamento de Titulos (DDA)</source>
+        <translation>Bill Tracking (DDA)</translation>
+    </message>
+    <message>
+        <source>Crédito Administrativo</source>
+        <translation>Administrative Credit</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta Poupança</source>
+        <translation>Credit to Savings Account</translation>
+    </message>
+    <message>
+        <source>Emissão de Cheque Salário</source>
+        <translation>Salary Cheque Issue</translation>
+    </message>
+    <message>
+        <source>Arrecadação de Tributos Federeais</source>
+        <translation>Federal Tax Collection</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
+        <translation>Settlement of Collection Bills at HSBC</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
+        <translation>Settlement of Collection Bills at Other Banks</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira em outros Bancos</source>
+        <translation>Settlement of Bills at Other Banks</translation>
+    </message>
+    <message>
+        <source>Exercício (AAAAMM)</source>
+        <translation>Period (YYYYMM)</translation>
+    </message>
+    <message>
+        <source>Exercício (AAAAMMDD)</source>
+        <translation>Period (YYYYMMDD)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor numérico válido</source>
+        <translation>&apos;%1&apos; is not a valid number</translation>
+    </message>
+    <message>
+        <source>.:: Opção Não Disponível ::.</source>
+        <translation>.:: Option Not Available ::.</translation>
+    </message>
+    <message>
+        <source>Atenção: Somente é permitido PIX para Forma de Lançamento = &quot;Transferências via PIX&quot;</source>
+        <translation>Attention: PIX is only allowed for the Payment Form = &quot;Transferências via PIX&quot;</translation>
+    </message>
+    <message>
+        <source>Atenção: para Forma de Lançamento = &quot;Transferências via PIX&quot; é obrigatório o campo &quot;Tipo PIX&quot; prenchido! Por favor verifique</source>
+        <translation>Attention: for the Payment Form = &quot;Transferências via PIX&quot; the field &quot;Tipo PIX&quot; is required! Please check</translation>
+    </message>
+    <message>
+        <source>Atenção: para Forma de Lançamento = &quot;Transferências via PIX&quot; é obrigatório o campo &quot;CHAVE PIX&quot; prenchido! Por favor verifique</source>
+        <translation>Attention: for the Payment Form = &quot;Transferências via PIX&quot; the field &quot;CHAVE PIX&quot; is required! Please check</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation>&apos;%1&apos; is not a valid integer</translation>
     </message>
 </context>
 </TS>

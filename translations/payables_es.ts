@@ -1937,6 +1937,610 @@ valor del título ( %2 )!</translation>
         <source>SICOOB</source>
         <translation>SICOOB</translation>
     </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Conta Pagamento</source>
+        <translation>Cuenta de Pago</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Cuenta de Ahorro</translation>
+    </message>
+    <message>
+        <source>Pagamento Fornecedor</source>
+        <translation>Pago Proveedor</translation>
+    </message>
+    <message>
+        <source>Pagamento Salários</source>
+        <translation>Pago Salarios</translation>
+    </message>
+    <message>
+        <source>Pagamentos Diversos</source>
+        <translation>Pagos Diversos</translation>
+    </message>
+    <message>
+        <source>DOC</source>
+        <translation>DOC</translation>
+    </message>
+    <message>
+        <source>TED</source>
+        <translation>TED</translation>
+    </message>
+    <message>
+        <source>Pagamento Fornecedores</source>
+        <translation>Pago Proveedores</translation>
+    </message>
+    <message>
+        <source>Tributos</source>
+        <translation>Tributos</translation>
+    </message>
+    <message>
+        <source>TED CIP</source>
+        <translation>TED CIP</translation>
+    </message>
+    <message>
+        <source>TED STR</source>
+        <translation>TED STR</translation>
+    </message>
+    <message>
+        <source>TED CIP ou STR</source>
+        <translation>TED CIP o STR</translation>
+    </message>
+    <message>
+        <source>Crédito no próprio banco</source>
+        <translation>Crédito en el propio banco</translation>
+    </message>
+    <message>
+        <source>PIX</source>
+        <translation>PIX</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta</source>
+        <translation>Crédito en Cuenta</translation>
+    </message>
+    <message>
+        <source>Aluguel/Condomínio</source>
+        <translation>Alquiler/Condominio</translation>
+    </message>
+    <message>
+        <source>Duplicata/Títulos</source>
+        <translation>Duplicatas/Títulos</translation>
+    </message>
+    <message>
+        <source>Dividendos</source>
+        <translation>Dividendos</translation>
+    </message>
+    <message>
+        <source>Mensalidade Escolar</source>
+        <translation>Mensualidad Escolar</translation>
+    </message>
+    <message>
+        <source>Salários</source>
+        <translation>Salarios</translation>
+    </message>
+    <message>
+        <source>Fornecedores</source>
+        <translation>Proveedores</translation>
+    </message>
+    <message>
+        <source>Câmbios/Fundos/Bolsa</source>
+        <translation>Cambios/Fondos/Bolsa</translation>
+    </message>
+    <message>
+        <source>Repasse/Tributos</source>
+        <translation>Traspaso/Tributos</translation>
+    </message>
+    <message>
+        <source>Debêntures</source>
+        <translation>Debentures</translation>
+    </message>
+    <message>
+        <source>Fundos De Investimentos</source>
+        <translation>Fondos de Inversión</translation>
+    </message>
+    <message>
+        <source>Sinistros De Seguros</source>
+        <translation>Siniestros de Seguros</translation>
+    </message>
+    <message>
+        <source>Despesas Viajante Em Trânsito</source>
+        <translation>Gastos de Viajante en Tránsito</translation>
+    </message>
+    <message>
+        <source>Representantes Autorizados</source>
+        <translation>Representantes Autorizados</translation>
+    </message>
+    <message>
+        <source>Benefícios</source>
+        <translation>Beneficios</translation>
+    </message>
+    <message>
+        <source>Diversos</source>
+        <translation>Diversos</translation>
+    </message>
+    <message>
+        <source>Pagamento de Fornecedores</source>
+        <translation>Pago de Proveedores</translation>
+    </message>
+    <message>
+        <source>Pagamento de Terceiros</source>
+        <translation>Pago de Terceros</translation>
+    </message>
+    <message>
+        <source>Seviços</source>
+        <translation>Servicios</translation>
+    </message>
+    <message>
+        <source>Ordem de Pagamento</source>
+        <translation>Orden de Pago</translation>
+    </message>
+    <message>
+        <source>Cheque Administrativo</source>
+        <translation>Cheque Administrativo</translation>
+    </message>
+    <message>
+        <source>TED Especial</source>
+        <translation>TED Especial</translation>
+    </message>
+    <message>
+        <source>Forma de Lançamento</source>
+        <translation>Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Dados do Favorecido</source>
+        <translation>Datos del Beneficiario</translation>
+    </message>
+    <message>
+        <source>Tipo Pessoa</source>
+        <translation>Tipo de Persona</translation>
+    </message>
+    <message>
+        <source>Física</source>
+        <translation>Física</translation>
+    </message>
+    <message>
+        <source>Jurídica</source>
+        <translation>Jurídica</translation>
+    </message>
+    <message>
+        <source>CPF / CNPJ</source>
+        <translation>CPF / CNPJ</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta Corrente</source>
+        <translation>Crédito en Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Tipo do Serviço / Tipo do Pagamento</source>
+        <translation>Tipo de Servicio / Tipo de Pago</translation>
+    </message>
+    <message>
+        <source>Tipo Conta</source>
+        <translation>Tipo de Cuenta</translation>
+    </message>
+    <message>
+        <source>Câmara de Compensação</source>
+        <translation>Cámara de Compensación</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança</source>
+        <translation>Liquidación de Títulos en Cartera de Cobranza</translation>
+    </message>
+    <message>
+        <source>Código de Barra</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Linha Digitável</source>
+        <translation>Línea Digitable</translation>
+    </message>
+    <message>
+        <source> Tipo Lay-Out </source>
+        <translation> Tipo de Diseño </translation>
+    </message>
+    <message>
+        <source>Tipo Cód. Barra</source>
+        <translation>Tipo Cód. Barras</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Pagamento de FGTS</source>
+        <translation>Pago de FGTS</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Pagador / Sacador</source>
+        <translation>Pagador / Librador</translation>
+    </message>
+    <message>
+        <source>Pagador</source>
+        <translation>Pagador</translation>
+    </message>
+    <message>
+        <source>Sacador</source>
+        <translation>Librador</translation>
+    </message>
+    <message>
+        <source>Tributo</source>
+        <translation>Tributo</translation>
+    </message>
+    <message>
+        <source>Contribuinte</source>
+        <translation>Contribuyente</translation>
+    </message>
+    <message>
+        <source>Código Receita (Tributo)</source>
+        <translation>Código de Ingreso (Tributo)</translation>
+    </message>
+    <message>
+        <source>Exercício</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Número da Parcela / Notificação</source>
+        <translation>Número de Cuota / Notificación</translation>
+    </message>
+    <message>
+        <source>Valor Receita Bruta Acumulada</source>
+        <translation>Valor Ingreso Bruto Acumulado</translation>
+    </message>
+    <message>
+        <source>Valor Outras Entidades</source>
+        <translation>Valor Otras Entidades</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual / Cód. Município / N° Declaração</source>
+        <translation>Inscripción Estatal / Cód. Municipio / N° Declaración</translation>
+    </message>
+    <message>
+        <source>Código Dívida Ativa / N° Etiqueta</source>
+        <translation>Código Deuda Activa / N° Etiqueta</translation>
+    </message>
+    <message>
+        <source>Valor Honorário</source>
+        <translation>Valor Honorario</translation>
+    </message>
+    <message>
+        <source>Código Pagamento</source>
+        <translation>Código de Pago</translation>
+    </message>
+    <message>
+        <source>Nº Referência (Tributo)</source>
+        <translation>Nº Referencia (Tributo)</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Tipo de Documento</translation>
+    </message>
+    <message>
+        <source>Identificador FGTS</source>
+        <translation>Identificador FGTS</translation>
+    </message>
+    <message>
+        <source>Lacre Conectividade Social</source>
+        <translation>Precinto Conectividade Social</translation>
+    </message>
+    <message>
+        <source>Ipva</source>
+        <translation>Ipva</translation>
+    </message>
+    <message>
+        <source>Renavam</source>
+        <translation>Renavam</translation>
+    </message>
+    <message>
+        <source>Novo Renavam</source>
+        <translation>Nuevo Renavam</translation>
+    </message>
+    <message>
+        <source>UF / Município</source>
+        <translation>UF / Municipio</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Contas e Tributos com Código de Barras</source>
+        <translation>Cuentas y Tributos con Código de Barras</translation>
+    </message>
+    <message>
+        <source>Pix</source>
+        <translation>Pix</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Chave Aleatória</source>
+        <translation>Clave Aleatoria</translation>
+    </message>
+    <message>
+        <source>Tipo Chave</source>
+        <translation>Tipo de Clave</translation>
+    </message>
+    <message>
+        <source>Chave Pix</source>
+        <translation>Clave Pix</translation>
+    </message>
+    <message>
+        <source>Pix QRCode</source>
+        <translation>Pix QRCode</translation>
+    </message>
+    <message>
+        <source>Observação Pagamento Eletrônico</source>
+        <translation>Observación Pago Electrónico</translation>
+    </message>
+    <message>
+        <source>Dados Bancários</source>
+        <translation>Datos Bancarios</translation>
+    </message>
+    <message>
+        <source>Tipo PIX</source>
+        <translation>Tipo PIX</translation>
+    </message>
+    <message>
+        <source>Hora Consulta Saldo</source>
+        <translation>Hora Consulta Saldo</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal / Fatura</source>
+        <translation>Nota Fiscal / Factura</translation>
+    </message>
+    <message>
+        <source>Fatura</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Nota Fiscal</translation>
+    </message>
+    <message>
+        <source>Duplicata</source>
+        <translation>Duplicata</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Tipo de Documento</source>
+        <translation>Tipo de Documento</translation>
+    </message>
+    <message>
+        <source>Instrução</source>
+        <translation>Instrucción</translation>
+    </message>
+    <message>
+        <source>DOC - Documento de Ordem de Crédito</source>
+        <translation>DOC - Documento de Orden de Crédito</translation>
+    </message>
+    <message>
+        <source>C (Outra Titularidade)</source>
+        <translation>C (Otra Titularidad)</translation>
+    </message>
+    <message>
+        <source>D (Mesma Titularidade)</source>
+        <translation>D (Misma Titularidad)</translation>
+    </message>
+    <message>
+        <source>Tipo DOC/TED</source>
+        <translation>Tipo DOC/TED</translation>
+    </message>
+    <message>
+        <source>Pagamento de Aluguel/Condomínios</source>
+        <translation>Pago de Alquiler/Condominios</translation>
+    </message>
+    <message>
+        <source>Pagamento de Duplicatas/Títulos</source>
+        <translation>Pago de Duplicatas/Títulos</translation>
+    </message>
+    <message>
+        <source>Pagamento de Dividendos</source>
+        <translation>Pago de Dividendos</translation>
+    </message>
+    <message>
+        <source>Pagamento de Mensalidades Escolares</source>
+        <translation>Pago de Mensualidades Escolares</translation>
+    </message>
+    <message>
+        <source>Pagamento de Salários</source>
+        <translation>Pago de Salarios</translation>
+    </message>
+    <message>
+        <source>Pagamento de Fornec/Honor.</source>
+        <translation>Pago de Proveed/Honor.</translation>
+    </message>
+    <message>
+        <source>Operações de Câmbio/Fundos/Bolsa Valores</source>
+        <translation>Operaciones de Cambio/Fondos/Bolsa de Valores</translation>
+    </message>
+    <message>
+        <source>Repasse Arrec./Pagto Tributos</source>
+        <translation>Traspaso Recaud./Pago Tributos</translation>
+    </message>
+    <message>
+        <source>Transferência Internac. em Reais</source>
+        <translation>Transferencia Internac. en Reales</translation>
+    </message>
+    <message>
+        <source>DOC/TED para Poupança</source>
+        <translation>DOC/TED para Ahorro</translation>
+    </message>
+    <message>
+        <source>DOC/TED para Depósito Judicial</source>
+        <translation>DOC/TED para Depósito Judicial</translation>
+    </message>
+    <message>
+        <source>Pensão Alimentícia</source>
+        <translation>Pensión Alimenticia</translation>
+    </message>
+    <message>
+        <source>Restituição de Imposto de Renda</source>
+        <translation>Restitución de Impuesto a la Renta</translation>
+    </message>
+    <message>
+        <source>Finalidade</source>
+        <translation>Finalidad</translation>
+    </message>
+    <message>
+        <source>DOC para Depósito Judicial</source>
+        <translation>DOC para Depósito Judicial</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Individual</source>
+        <translation>Cuenta Corriente Individual</translation>
+    </message>
+    <message>
+        <source>Título de Terceiro</source>
+        <translation>Título de Tercero</translation>
+    </message>
+    <message>
+        <source>Cheque OP</source>
+        <translation>Cheque OP</translation>
+    </message>
+    <message>
+        <source>Cheque OP - Ordem de Pagamento ao favorecido.</source>
+        <translation>Cheque OP - Orden de Pago al beneficiario.</translation>
+    </message>
+    <message>
+        <source>Rastreamento de Títulos (DDA)</source>
+        <translation>Rastreo de Títulos (DDA)</translation>
+    </message>
+    <message>
+        <source>Código Rastreamento</source>
+        <translation>Código de Rastreo</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Campo Livre</source>
+        <translation>Campo Libre</translation>
+    </message>
+    <message>
+        <source>Dígito Código Barra</source>
+        <translation>Dígito Código de Barras</translation>
+    </message>
+    <message>
+        <source>Reconhecimento Dívida</source>
+        <translation>Reconocimiento Deuda</translation>
+    </message>
+    <message>
+        <source>Código Motivo Alegação</source>
+        <translation>Código Motivo Alegación</translation>
+    </message>
+    <message>
+        <source>Paramento de Tributos de Impostos</source>
+        <translation>Pago de Tributos e Impuestos</translation>
+    </message>
+    <message>
+        <source>Pagamento de Empréstimos</source>
+        <translation>Pago de Préstamos</translation>
+    </message>
+    <message>
+        <source>Pagamento de Comissões</source>
+        <translation>Pago de Comisiones</translation>
+    </message>
+    <message>
+        <source>Pagamento de Lojistas </source>
+        <translation>Pago de Comerciantes </translation>
+    </message>
+    <message>
+        <source>Pagamento Despesas Viajante em Trânsito</source>
+        <translation>Pago Gastos de Viajante en Tránsito</translation>
+    </message>
+    <message>
+        <source>Pag. Adiantamento/Acerto despesa de Viagens</source>
+        <translation>Pago Anticipo/Ajuste gastos de Viaje</translation>
+    </message>
+    <message>
+        <source>Reembolso de Despesas</source>
+        <translation>Reembolso de Gastos</translation>
+    </message>
+    <message>
+        <source>Reembolso Autorizado</source>
+        <translation>Reembolso Autorizado</translation>
+    </message>
+    <message>
+        <source>Pagamento de Benefícios (Complementação Aposentaria/Pensão)</source>
+        <translation>Pago de Beneficios (Complemento Jubilación/Pensión)</translation>
+    </message>
+    <message>
+        <source>Pagamento Assistência Médica/Odontológica</source>
+        <translation>Pago Asistencia Médica/Odontológica</translation>
+    </message>
+    <message>
+        <source>Pagamento PIS/PASEP</source>
+        <translation>Pago PIS/PASEP</translation>
+    </message>
+    <message>
+        <source>Pagamento da Guia da Previdência Social</source>
+        <translation>Pago de la Guía de Previsión Social</translation>
+    </message>
+    <message>
+        <source>Pagamento Salário</source>
+        <translation>Pago Salario</translation>
+    </message>
+    <message>
+        <source>Pagamento Adiantamento Salário</source>
+        <translation>Pago Anticipo de Salario</translation>
+    </message>
+    <message>
+        <source>Pagamento Décimo Terceiro</source>
+        <translation>Pago Aguinaldo</translation>
+    </message>
+    <message>
+        <source>Pagamento de Férias</source>
+        <translation>Pago de Vacaciones</translation>
+    </message>
+    <message>
+        <source>Pagamento Aposentadoria/Outras</source>
+        <translation>Pago Jubilación/Otros</translation>
+    </message>
+    <message>
+        <source>Código Pagamento INSS</source>
+        <translation>Código de Pago INSS</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
+        <translation>Liquidación de Títulos en Cartera de Cobranza en HSBC</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
@@ -2067,6 +2671,122 @@ Favor Verificar!</source>
     <message>
         <source>'%1' não é um valor inteiro válido</source>
         <translation>'%1' no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>Exercício (DDMMAAAA)</source>
+        <translation>Ejercicio (DDMMAAAA)</translation>
+    </message>
+    <message>
+        <source>Exercício (MMAAAA) / N° Parcela</source>
+        <translation>Ejercicio (MMAAAA) / N° Cuota</translation>
+    </message>
+    <message>
+        <source>Exercício (MMAAAA)</source>
+        <translation>Ejercicio (MMAAAA)</translation>
+    </message>
+    <message>
+        <source>Exercício (&quot;DDMMAAAA&quot;)</source>
+        <translation>Ejercicio (&quot;DDMMAAAA&quot;)</translation>
+    </message>
+    <message>
+        <source>Exercício (&quot;MMAAAA&quot;)</source>
+        <translation>Ejercicio (&quot;MMAAAA&quot;)</translation>
+    </message>
+    <message>
+        <source>Tributos e Impostos SEM código de barras - </source>
+        <translation>Tributos e impuestos SIN código de barras - </translation>
+    </message>
+    <message>
+        <source>Crédito em Conta Corrente</source>
+        <translation>Crédito en Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Cheque OP</source>
+        <translation>Cheque OP</translation>
+    </message>
+    <message>
+        <source>DOC - Documento de Ordem de Crédito</source>
+        <translation>DOC - Documento de Orden de Crédito</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta Corrente Real Time</source>
+        <translation>Crédito en Cuenta Corriente en Tiempo Real</translation>
+    </message>
+    <message>
+        <source>TED CIP</source>
+        <translation>TED CIP</translation>
+    </message>
+    <message>
+        <source>TED STR</source>
+        <translation>TED STR</translation>
+    </message>
+    <message>
+        <source>Título de Terceiro</source>
+        <translation>Título de Tercero</translation>
+    </message>
+    <message>
+        <source>Rastreamento de Titulos (DDA)</source>
+        <translation>Rastreo de Títulos (DDA)</translation>
+    </message>
+    <message>
+        <source>Crédito Administrativo</source>
+        <translation>Crédito Administrativo</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta Poupança</source>
+        <translation>Crédito en Cuenta de Ahorro</translation>
+    </message>
+    <message>
+        <source>Emissão de Cheque Salário</source>
+        <translation>Emisión de Cheque Salario</translation>
+    </message>
+    <message>
+        <source>Arrecadação de Tributos Federeais</source>
+        <translation>Recaudación de Tributos Federales</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
+        <translation>Liquidación de Títulos en Cartera de Cobranza en HSBC</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
+        <translation>Liquidación de Títulos en Cartera de Cobranza en otros Bancos</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira em outros Bancos</source>
+        <translation>Liquidación de Títulos en Cartera en otros Bancos</translation>
+    </message>
+    <message>
+        <source>Exercício (AAAAMM)</source>
+        <translation>Ejercicio (AAAAMM)</translation>
+    </message>
+    <message>
+        <source>Exercício (AAAAMMDD)</source>
+        <translation>Ejercicio (AAAAMMDD)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor numérico válido</source>
+        <translation>&apos;%1&apos; no es un valor numérico válido</translation>
+    </message>
+    <message>
+        <source>.:: Opção Não Disponível ::.</source>
+        <translation>.:: Opción No Disponible ::.</translation>
+    </message>
+    <message>
+        <source>Atenção: Somente é permitido PIX para Forma de Lançamento = &quot;Transferências via PIX&quot;</source>
+        <translation>Atención: Solo se permite PIX para la Forma de Pago = &quot;Transferências via PIX&quot;</translation>
+    </message>
+    <message>
+        <source>Atenção: para Forma de Lançamento = &quot;Transferências via PIX&quot; é obrigatório o campo &quot;Tipo PIX&quot; prenchido! Por favor verifique</source>
+        <translation>Atención: para la Forma de Pago = &quot;Transferências via PIX&quot; el campo &quot;Tipo PIX&quot; es obligatorio! Por favor verifique</translation>
+    </message>
+    <message>
+        <source>Atenção: para Forma de Lançamento = &quot;Transferências via PIX&quot; é obrigatório o campo &quot;CHAVE PIX&quot; prenchido! Por favor verifique</source>
+        <translation>Atención: para la Forma de Pago = &quot;Transferências via PIX&quot; el campo &quot;CHAVE PIX&quot; es obligatorio! Por favor verifique</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation>&apos;%1&apos; no es un valor entero válido</translation>
     </message>
 </context>
 </TS>

@@ -7,8 +7,15 @@
 #include "payables/TituloPagarModalidade.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "framework/ui/DBEdit.h"
+#include "framework/ui/DBDateEdit.h"
+#include "framework/ui/DBComboBox.h"
+#include "framework/ui/DBRadioGroup.h"
+#include "framework/ui/Edit.h"
+
 #include <QLabel>
 #include <QSerialPort>
+#include <QTabWidget>
 
 #include <pty.h>
 #include <unistd.h>
@@ -30,7 +37,8 @@ INSERT INTO orvik_fin.banco (codigo_banco, descricao, nome, remessa_pagamento_el
   (1, 'Banco do Brasil', 'BB', 'CNAB', 'CNAB 240'), (33, 'Santander', 'Santander', 'CNAB', 'CNAB 240'),
   (237, 'Bradesco', 'Bradesco', 'PAGFOR', 'PAGFOR'), (341, 'Itaú', 'Itaú', 'CNAB', 'CNAB 240'),
   (399, 'HSBC', 'HSBC', 'CNAB', 'CNAB 240'), (409, 'Unibanco', 'Unibanco', 'CNAB', 'CNAB 240'),
-  (756, 'Sicoob', 'Sicoob', 'CNAB', 'CNAB 240'), (104, 'Caixa', 'Caixa', NULL, 'CNAB 240');
+  (756, 'Sicoob', 'Sicoob', 'CNAB', 'CNAB 240'), (104, 'Caixa', 'Caixa', NULL, 'CNAB 240'),
+  (41, 'Banrisul', 'Banrisul', 'CNAB', 'CNAB 240');
 )SQL");
     }
 
@@ -43,6 +51,25 @@ INSERT INTO orvik_fin.banco (codigo_banco, descricao, nome, remessa_pagamento_el
                  .arg(id)
                  .arg(titulo)
                  .arg(valores));
+    }
+
+    // The instruction editor over a new instruction (id 0) or instruction `id` of `titulo`.
+    void editor(int titulo, int id, const std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade &)> &acao)
+    {
+        altera(titulo, [&](TF_Titulo_Pagar_Detalhe &e) {
+            e.PageControl1->setCurrentWidget(e.TS_Modalidade);
+            if (id) {
+                ASSERT_TRUE(e.Q_Titulo_Modalidade->Locate("ID_TITULO_PAGAR_MODALIDADE", id));
+            }
+            ModalScript dialogo;
+            dialogo.then([&](QDialog &d) {
+                acao(static_cast<TF_Titulo_Pagar_Detalhe_Modalidade &>(d));
+                if (d.isVisible())
+                    d.done(mrCancel);
+            });
+            usuario([&] { (id ? e.b_modifica_modalidade : e.b_adiciona_modalidade)->Click(); });
+            EXPECT_EQ(dialogo.pendingHooks(), 0);
+        });
     }
 
     QString carteira(int titulo)
@@ -369,6 +396,221 @@ INSERT INTO orvik_fin.config_boleto (codigo_banco, ordem, nome_campo, posicao, t
     // The typeable line's map is another.
     usuario([&] { payables::DecodificaCodigoBoleto(q, codigo, 1); });
     EXPECT_TRUE(mensagens.last()->text.contains("posição 47"));
+}
+
+// The tab's page shown on top, and whether it is the only one of the tab shown.
+std::string pagina(QTabWidget *paginas)
+{
+    QStringList visiveis;
+    for (int i = 0; i < paginas->count(); ++i)
+        if (paginas->isTabVisible(i))
+            visiveis << paginas->widget(i)->objectName();
+    return (paginas->currentWidget()->objectName() + " of " + visiveis.join(',')).toStdString();
+}
+
+TEST_F(ModalidadesTest, TheBancoDoBrasilListSetsTheFormItsDefaultsAndItsPage)
+{
+    Titulo(480, 2, 11, "BB-1", hoje.addDays(10), "valor = 1000");
+    exec("UPDATE orvik_mat.fornecedor SET codigo_banco = 341, codigo_agencia = '0123', conta_corrente_fornecedor = "
+         "'4567', cgc = '11222333000181', tipo_pessoa = 'J' WHERE codigo_fornecedor = 100");
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    editor(480, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        Query &q = *m.MainTable;
+        auto c = [&q](const char *n) { return q.FieldByName(n).AsString().toStdString(); };
+        q.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsInteger(1);
+        usuario([&] { m.DBEdit2Exit(m.DBEdit2); });
+        ASSERT_TRUE(m.PageControl1->isTabVisible(m.PageControl1->indexOf(m.TabBrasil)));
+        auto escolhe = [&](const char *item) {
+            q.FieldByName("DESCRICAO_MODALIDADE").SetAsString(QString::fromUtf8(item));
+            usuario([&] { m.Brasil.FormaLancamento->OnChange(m.Brasil.FormaLancamento); });
+        };
+        escolhe("Crédito em Conta Corrente");
+        EXPECT_EQ(c("MODALIDADE_PAGAMENTO"), "01");
+        EXPECT_EQ(c("CODIGO_BANCO_FORNECEDOR"), "1");
+        EXPECT_EQ(pagina(m.Brasil.Paginas), "TabCreditoCCBB of TabCreditoCCBB");
+        // The supplier's name and document where the beneficiary's panels show.
+        EXPECT_EQ(c("RAZAO_SOCIAL_FAVORECIDO"), "Fornecedor Bom");
+        EXPECT_EQ(c("CNPJ_CPF_FAVORECIDO"), "11222333000181");
+        payables::testing::foto(m, "modalidade_bb");
+        escolhe("OP à disposição");
+        EXPECT_EQ(c("MODALIDADE_PAGAMENTO"), "10");
+        for (const char *vazio : {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"})
+            EXPECT_TRUE(q.FieldByName(vazio).IsNull()) << vazio;
+        EXPECT_FALSE(m.Brasil.BancoFornecedor->isEnabled());
+        EXPECT_FALSE(m.Brasil.Conta->isEnabled());
+        escolhe("Tributo - DARF Simples");
+        EXPECT_EQ(c("MODALIDADE_PAGAMENTO"), "18");
+        EXPECT_EQ(c("CODIGO_RECEITA_TRIBUTO"), "6106");
+        EXPECT_EQ(c("FINALIDADE_DOC"), "98");
+        EXPECT_EQ(pagina(m.Brasil.Paginas), "Scroll_TabTributoBB of Scroll_TabTributoBB");
+        EXPECT_EQ(m.Brasil.LabelExercicio->text().toStdString(), "Exercício (MMAAAA)");
+        EXPECT_FALSE(m.Brasil.PanelReceita->isHidden());
+        EXPECT_TRUE(m.Brasil.PanelParcela->isHidden());
+        // A tax page shows no beneficiary: a new row loses the name and document an earlier form gave it.
+        EXPECT_TRUE(m.Brasil.PanelNome->isHidden());
+        EXPECT_TRUE(q.FieldByName("RAZAO_SOCIAL_FAVORECIDO").IsNull());
+        EXPECT_TRUE(q.FieldByName("CNPJ_CPF_FAVORECIDO").IsNull());
+        // Bills: the boleto page, the tax page beside it only for FGTS.
+        escolhe("Pagamento de Contas e Tributos com Código de Barras");
+        EXPECT_EQ(pagina(m.Brasil.Paginas), "TabDUPBB of TabDUPBB");
+        EXPECT_EQ(c("FINALIDADE_DOC"), "98");
+        q.FieldByName("PAGAMENTO_FGTS").SetAsInteger(1);
+        usuario([&] { m.MostraFormaLancamento(); });
+        EXPECT_EQ(pagina(m.Brasil.Paginas), "TabDUPBB of TabDUPBB,Scroll_TabTributoBB");
+        EXPECT_FALSE(m.Brasil.PanelFGTS->isHidden());
+    });
+}
+
+TEST_F(ModalidadesTest, BradescoPagforAndHsbcListsChooseTheirPages)
+{
+    Titulo(481, 2, 11, "PG-1", hoje.addDays(10), "valor = 1000");
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    editor(481, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        Query &q = *m.MainTable;
+        auto c = [&q](const char *n) { return q.FieldByName(n).AsString().toStdString(); };
+        q.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsInteger(237);
+        usuario([&] { m.DBEdit2Exit(m.DBEdit2); });
+        ASSERT_TRUE(m.PageControl1->isTabVisible(m.PageControl1->indexOf(m.TabBradesco)));
+        q.FieldByName("DESCRICAO_MODALIDADE").SetAsString("TED CIP");
+        usuario([&] { m.DBComboBox1Change(m.DBComboBox1); });
+        EXPECT_EQ(c("MODALIDADE_PAGAMENTO"), "07");
+        EXPECT_EQ(c("CAMPO_LIVRE"), "C");
+        EXPECT_TRUE(m.DBEdit_Valor->isReadOnly());
+        EXPECT_EQ(pagina(m.PageControlBradesco), "TabBradescoDOC of TabBradescoDOC");
+        EXPECT_EQ(m.PageControlBradesco->tabText(m.PageControlBradesco->indexOf(m.TabBradescoDOC)).toStdString(),
+                  "TED CIP");
+        // Same holder without a purpose: "1", on the short purpose list.
+        q.FieldByName("CAMPO_LIVRE").SetAsString("D");
+        q.FieldByName("FINALIDADE_DOC").Clear();
+        usuario([&] {
+            m.rgTipoDocTed->OnClick(m.rgTipoDocTed);
+            m.rgTipoDocTed->OnExit(m.rgTipoDocTed);
+        });
+        EXPECT_EQ(c("FINALIDADE_DOC"), "1");
+        EXPECT_TRUE(m.rgFinalidadeDoc->isHidden());
+        EXPECT_FALSE(m.rgFinalidadeDocMesmo->isHidden());
+        payables::testing::foto(m, "modalidade_pagfor");
+
+        q.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsInteger(399);
+        usuario([&] { m.DBEdit2Exit(m.DBEdit2); });
+        ASSERT_TRUE(m.PageControl1->isTabVisible(m.PageControl1->indexOf(m.TabHSBC)));
+        q.FieldByName("DESCRICAO_MODALIDADE").SetAsString("Arrecadação de Tributos Federais");
+        usuario([&] { m.DBComboBox2Change(m.DBComboBox2); });
+        EXPECT_EQ(c("MODALIDADE_PAGAMENTO"), "34");
+        EXPECT_EQ(c("FINALIDADE_DOC"), "95");
+        EXPECT_TRUE(m.rgFinalidadeHSBC->isReadOnly());
+        EXPECT_FALSE(m.PanelINSSHSBC->isHidden());
+        EXPECT_EQ(pagina(m.PageControlHSBC), "TabHSBC1 of TabHSBC1");
+        q.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsInteger(399);
+        q.FieldByName("DESCRICAO_MODALIDADE").SetAsString("Liquidação de Títulos em Carteira em outros Bancos");
+        usuario([&] { m.DBComboBox2Change(m.DBComboBox2); });
+        EXPECT_EQ(c("MODALIDADE_PAGAMENTO"), "31");
+        EXPECT_TRUE(q.FieldByName("CODIGO_BANCO_FORNECEDOR").IsNull());
+        EXPECT_EQ(pagina(m.PageControlHSBC), "TabHSBC2 of TabHSBC2");
+        payables::testing::foto(m, "modalidade_hsbc");
+    });
+}
+
+TEST_F(ModalidadesTest, TheBoletoFieldGridShowsAndWritesTheDecodedFields)
+{
+    Titulo(482, 2, 11, "G-1", hoje.addDays(10), "valor = 1234.56");
+    exec(R"SQL(
+INSERT INTO orvik_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, padrao) VALUES (1, 'Padrão', 1, 1);
+INSERT INTO orvik_fin.config_boleto (codigo_banco, ordem, nome_campo, posicao, tamanho, descricao, tipo) VALUES
+  (1, 1, 'VALOR_DOCUMENTO', 10, 10, 'Valor', 0), (1, 2, 'CAMPO_LIVRE', 20, 25, 'Campo Livre', 0);
+)SQL");
+    instrucao(800, 482, "codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, id_tipo_codbar, valor",
+              "1, '31', 'Pagamento de Títulos de outros Bancos', 1, 10");
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    editor(482, 800, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        Query &q = *m.MainTable;
+        EXPECT_EQ(pagina(m.Brasil.Paginas), "TabDUPBB of TabDUPBB");
+        auto *codigo = m.findChild<QLineEdit *>("edtCodBarBB");
+        ASSERT_TRUE(codigo);
+        codigo->setText(QStringLiteral("00191") + "1000" + "0000123456" + "ABCDE12345678901234567890");
+        usuario([&] { m.SetarCodBarraBoleto(); });
+        EXPECT_EQ(q.FieldByName("VALOR_DOCUMENTO").AsFloat(), 1234.56);
+        Query &g = *m.Q_Grid;
+        ASSERT_TRUE(g.Active());
+        EXPECT_EQ(g.RecordCount(), 2);
+        ASSERT_TRUE(g.Locate("NOME_CAMPO", "CAMPO_LIVRE"));
+        EXPECT_EQ(g.FieldByName("VALOR_CAMPO").AsString().toStdString(), "ABCDE12345678901234567890");
+        // A value changed in the grid reaches the row when the grid moves on.
+        g.Edit();
+        g.FieldByName("VALOR_CAMPO").SetAsString("MUDADO");
+        g.Post();
+        g.Locate("NOME_CAMPO", "VALOR_DOCUMENTO");
+        EXPECT_EQ(q.FieldByName("CAMPO_LIVRE").AsString().toStdString(), "MUDADO");
+        // Rows are never added to the grid.
+        const int linhas = g.RecordCount();
+        usuario([&] { g.Append(); });
+        EXPECT_EQ(g.RecordCount(), linhas);
+        payables::testing::foto(m, "modalidade_boleto");
+    });
+}
+
+TEST_F(ModalidadesTest, BanrisulRefusesAPixChannelWithoutThePixForm)
+{
+    Titulo(483, 2, 11, "R-1", hoje.addDays(10), "valor = 1000");
+    instrucao(810, 483, "codigo_banco_modalidade, modalidade_pagamento, codigo_compensacao, valor", "41, '01', '009', 10");
+    instrucao(811, 483, "codigo_banco_modalidade, modalidade_pagamento, valor", "41, '45', 10");
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    struct Caso {
+        int id;
+        const char *texto;
+    } const casos[] = {
+        {810, "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""},
+        {811, "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" "
+              "prenchido! Por favor verifique"},
+    };
+    for (const Caso &c : casos) {
+        mensagens.clear();
+        altera(483, [&](TF_Titulo_Pagar_Detalhe &e) {
+            grava(e, c.id, [](TF_Titulo_Pagar_Detalhe_Modalidade &m) { m.MainTable->FieldByName("VALOR").SetAsFloat(20); });
+        });
+        ASSERT_FALSE(mensagens.shown().empty()) << c.id;
+        EXPECT_EQ(mensagens.shown().front().text.toStdString(), c.texto);
+        EXPECT_EQ(mensagens.shown().front().caption.toStdString(), ".:: Opção Não Disponível ::.");
+        EXPECT_EQ(scalar(QStringLiteral("SELECT valor FROM orvik_fin.titulo_pagar_modalidade WHERE "
+                                        "id_titulo_pagar_modalidade = %1").arg(c.id)).toStdString(),
+                  "10.00");
+    }
+}
+
+TEST_F(ModalidadesTest, TheBillsPageLetsTypeTheBarcodeOrTheBlocks)
+{
+    Titulo(484, 2, 11, "C-1", hoje.addDays(10), "valor = 1000");
+    // A due date in the free field, after the title's issue date.
+    const QString barra = QStringLiteral("81") + QString(17, u'0') + hoje.addDays(20).toString("yyyyMMdd") +
+                          QString(17, u'0');
+    instrucao(820, 484, "codigo_banco_modalidade, modalidade_pagamento, codigo_barra_boleto, valor",
+              QStringLiteral("756, '11', '%1', 10").arg(barra));
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    editor(484, 820, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        for (const char *modo : {"B", "L"}) {
+            usuario([&] { m.ModoEntradaContasTributos(QLatin1String(modo)); });
+            const bool barraEditavel = QLatin1String(modo) == QLatin1String("B");
+            EXPECT_EQ(!m.Sicoob.CodBarContas->isReadOnly(), barraEditavel) << modo;
+            for (TDBEdit *b : m.Sicoob.Bloco)
+                EXPECT_EQ(!b->isReadOnly(), !barraEditavel) << modo;
+            EXPECT_TRUE(m.Sicoob.VencimentoContas->isReadOnly()) << modo;
+            EXPECT_TRUE(m.Sicoob.ValorContas->isReadOnly()) << modo;
+        }
+        // A 47-character code carries no usable due date.
+        m.MainTable->FieldByName("CODIGO_BARRA_BOLETO").SetAsString(barra + "000");
+        usuario([&] { m.ModoEntradaContasTributos("B"); });
+        EXPECT_FALSE(m.Sicoob.VencimentoContas->isReadOnly());
+    });
 }
 
 TEST(CodBarTemVencimento, TheFreeFieldsDateAgainstTheIssueDate)
