@@ -291,6 +291,9 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaAba(FormKit &kit, AbaBancoModalid
         a.PanelDados = dadosBox;
     }
 
+    // The pages take the height the panels above leave, shown or hidden.
+    for (QWidget *w : {topo, static_cast<QWidget *>(nomeBox), static_cast<QWidget *>(dadosBox)})
+        w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     a.Paginas = kit.Make<QTabWidget>(a.Tab, nome("PageControl"));
     aba->addWidget(a.Paginas, 1);
 
@@ -333,6 +336,16 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaAba(FormKit &kit, AbaBancoModalid
             (new QVBoxLayout(g))->addWidget(a.Compensacao);
             g->layout()->setContentsMargins(0, 0, 0, 0);
             a.PanelCompensacao = g;
+        }
+        if (m.banco == 745) {
+            PanelFilialCtb = kit.Make<QWidget>(a.CC, "PanelFilialCtb");
+            c->addWidget(PanelFilialCtb);
+            FormRows r(kit, PanelFilialCtb);
+            r.Margins(0, 0, 0, 0);
+            r.Row(QT_TR_NOOP("Filial"))
+                .Add(edtFilialCtb, "edtFilialCtb", campo("CODIGO_FILIAL"), 60)
+                .Lookup(btnFilialCtb, "btnFilialCtb")
+                .Add(lblFilialCtb, "lblFilialCtb");
         }
         c->addStretch(1);
     }

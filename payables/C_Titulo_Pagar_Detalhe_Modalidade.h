@@ -174,6 +174,11 @@ public:
     orvik::TcxGrid *GradeBoletoHSBC = nullptr;
     orvik::TcxGridTableView *TV_GradeBoletoHSBC = nullptr;
 
+    // Citibank's branch of an administrative cheque.
+    QWidget *PanelFilialCtb = nullptr;
+    orvik::TDBEdit *edtFilialCtb = nullptr;
+    orvik::SpeedButton *btnFilialCtb = nullptr;
+    QLabel *lblFilialCtb = nullptr;
     // Santander's observation for the electronic payment.
     QWidget *PanelObservacaoSantander = nullptr;
     // The Banrisul PIX key type and key.

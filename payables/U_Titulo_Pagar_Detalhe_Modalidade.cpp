@@ -1272,7 +1272,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::formaCitiBank(const QString &m)
         visivel(a.PanelDados, true);
         MontaGradeCamposBoleto();
     }
-    visivel(findChild<QWidget *>(QStringLiteral("PanelFilialCtb")), m == QLatin1String("073"));
+    visivel(PanelFilialCtb, m == QLatin1String("073"));
     if (abaVisivel(a.Paginas, a.CC))
         FilialCitiBankExit();
 }

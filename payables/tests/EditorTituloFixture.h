@@ -33,8 +33,11 @@ namespace payables::testing {
 inline void foto(QWidget &w, const QString &nome)
 {
     const QString pasta = qEnvironmentVariable("ORVIK_TEST_PICTURES");
-    if (!pasta.isEmpty())
-        w.grab().save(QDir(pasta).filePath(nome + ".png"));
+    if (pasta.isEmpty())
+        return;
+    // Panels shown or hidden just before take their places first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    w.grab().save(QDir(pasta).filePath(nome + ".png"));
 }
 
 // Types into an edit as a user does (the whole text replaced).

@@ -38,7 +38,9 @@ INSERT INTO orvik_fin.banco (codigo_banco, descricao, nome, remessa_pagamento_el
   (237, 'Bradesco', 'Bradesco', 'PAGFOR', 'PAGFOR'), (341, 'Itaú', 'Itaú', 'CNAB', 'CNAB 240'),
   (399, 'HSBC', 'HSBC', 'CNAB', 'CNAB 240'), (409, 'Unibanco', 'Unibanco', 'CNAB', 'CNAB 240'),
   (756, 'Sicoob', 'Sicoob', 'CNAB', 'CNAB 240'), (104, 'Caixa', 'Caixa', NULL, 'CNAB 240'),
-  (41, 'Banrisul', 'Banrisul', 'CNAB', 'CNAB 240');
+  (41, 'Banrisul', 'Banrisul', 'CNAB', 'CNAB 240'), (356, 'Real', 'Real', 'CNAB', 'CNAB 240'),
+  (422, 'Safra', 'Safra', 'CNAB', 'CNAB 240'), (637, 'Sofisa', 'Sofisa', 'CNAB', 'CNAB 240'),
+  (745, 'Citibank', 'Citibank', 'CNAB', 'CNAB 240');
 )SQL");
     }
 
@@ -611,6 +613,105 @@ TEST_F(ModalidadesTest, TheBillsPageLetsTypeTheBarcodeOrTheBlocks)
         usuario([&] { m.ModoEntradaContasTributos("B"); });
         EXPECT_FALSE(m.Sicoob.VencimentoContas->isReadOnly());
     });
+}
+
+TEST_F(ModalidadesTest, AnInstructionOpensAsItsFormAndItsTitleAllow)
+{
+    Titulo(485, 2, 11, "S-2", hoje.addDays(10), "valor = 1000");
+    instrucao(830, 485,
+              "codigo_banco_modalidade, modalidade_pagamento, codigo_banco_fornecedor, conta_corrente_fornecedor, "
+              "pix_qrcode, tipo_chave, chave_pix, valor",
+              "341, '45', 1, '999', 'QR', '02', 'A@B.COM', 10");
+    instrucao(831, 485, "codigo_banco_modalidade, modalidade_pagamento, conta_corrente_fornecedor, pix_qrcode, "
+                        "tipo_chave, chave_pix, valor",
+              "341, '47', '999', 'QR', '02', 'A@B.COM', 10");
+    instrucao(832, 485, "codigo_banco_modalidade, modalidade_pagamento, finalidade_doc, valor", "33, '11', '20', 10");
+    // A title paying another beneficiary, through the entity account 50 (branch 10, account 20).
+    Titulo(486, 2, 11, "F-2", hoje.addDays(10), "valor = 1000, codigo_favorecido = 103, id_conta_corrente_entidade = 50");
+    exec("UPDATE orvik_fin.conta_corrente_entidade SET codigo_banco = 237, cnpj_cpf_favorecido = '11222333000181', "
+         "tipo_pessoa_favorecido = 'J' WHERE id_conta_corrente_entidade = 50");
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    auto c = [](TF_Titulo_Pagar_Detalhe_Modalidade &m, const char *n) {
+        return m.MainTable->FieldByName(n).AsString().toStdString();
+    };
+    editor(485, 830, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        EXPECT_EQ(c(m, "CODIGO_BANCO_FORNECEDOR"), "");
+        EXPECT_EQ(c(m, "CONTA_CORRENTE_FORNECEDOR"), "");
+        EXPECT_EQ(c(m, "PIX_QRCODE"), "");
+        EXPECT_EQ(c(m, "CHAVE_PIX"), "A@B.COM");
+        EXPECT_EQ(pagina(m.Itau.Paginas), "TabPixItau of TabCreditoCCItau,TabPixItau");
+        EXPECT_EQ(c(m, "FINALIDADE_DOC"), "20");
+    });
+    editor(485, 831, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        EXPECT_EQ(c(m, "CHAVE_PIX"), "");
+        EXPECT_EQ(c(m, "TIPO_CHAVE"), "");
+        EXPECT_EQ(c(m, "PIX_QRCODE"), "QR");
+        EXPECT_FALSE(m.Itau.ChavePix->isEnabled());
+        EXPECT_TRUE(m.Itau.QRCode->isEnabled());
+    });
+    // Santander bills: service type 98 whenever shown.
+    editor(485, 832, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        EXPECT_EQ(c(m, "FINALIDADE_DOC"), "98");
+        EXPECT_EQ(pagina(m.Santander.Paginas), "TabContasSantander of TabContasSantander");
+    });
+    // Another beneficiary: a new row takes its data, which stays read-only.
+    editor(486, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        m.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetAsInteger(1);
+        usuario([&] { m.DBEdit2Exit(m.DBEdit2); });
+        EXPECT_EQ(c(m, "CODIGO_BANCO_FORNECEDOR"), "237");
+        EXPECT_EQ(c(m, "CODIGO_AGENCIA_FORNECEDOR"), "10");
+        EXPECT_EQ(c(m, "CONTA_CORRENTE_FORNECEDOR"), "20");
+        EXPECT_EQ(c(m, "CNPJ_CPF_FAVORECIDO"), "11222333000181");
+        EXPECT_EQ(c(m, "RAZAO_SOCIAL_FAVORECIDO"), "Favorecido Um");
+        EXPECT_TRUE(m.Brasil.Conta->isReadOnly());
+        EXPECT_TRUE(m.Brasil.Documento->isReadOnly());
+        EXPECT_TRUE(m.Brasil.TipoPessoa->isReadOnly());
+        EXPECT_FALSE(m.Brasil.PesquisaBancoFornecedor->isEnabled());
+        EXPECT_FALSE(m.B_AtualizaCadForn->isEnabled());
+    });
+    // A closed note's title: only "&Sair".
+    altera(485, [&](TF_Titulo_Pagar_Detalhe &e) {
+        e.v_nota_entrada_fechado = 1;
+        ASSERT_TRUE(e.Q_Titulo_Modalidade->Locate("ID_TITULO_PAGAR_MODALIDADE", 832));
+        ModalScript dialogo;
+        dialogo.then([&](QDialog &d) {
+            auto &m = static_cast<TF_Titulo_Pagar_Detalhe_Modalidade &>(d);
+            for (QWidget *w : std::initializer_list<QWidget *>{m.B_Grava, m.B_Novo, m.B_AtualizaCadForn,
+                                                               m.b_PesquisaBanco})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+            EXPECT_TRUE(m.B_Sair->isEnabled());
+            for (QWidget *w : std::initializer_list<QWidget *>{m.DBEdit2, m.DBEdit_Valor, m.Santander.CodBarContas})
+                EXPECT_TRUE(static_cast<QLineEdit *>(w)->isReadOnly()) << w->objectName().toStdString();
+            d.done(mrCancel);
+        });
+        usuario([&] { e.b_modifica_modalidade->Click(); });
+        e.v_nota_entrada_fechado = 0;
+    });
+}
+
+TEST_F(ModalidadesTest, PicturesOfTheBankTabs)
+{
+    if (qEnvironmentVariable("ORVIK_TEST_PICTURES").isEmpty())
+        GTEST_SKIP() << "pictures only when the run asks for them";
+    Titulo(487, 2, 11, "P-1", hoje.addDays(10), "valor = 1000");
+    exec("UPDATE orvik_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237");
+    const std::pair<int, const char *> bancos[] = {{1, "16"},   {33, "31"},  {41, "01"},  {237, "22"},
+                                                   {341, "45"}, {356, "25"}, {399, "01"}, {409, "07"},
+                                                   {422, "01"}, {637, "11"}, {745, "073"}, {756, "11"}};
+    int id = 900;
+    for (const auto &[banco, forma] : bancos)
+        instrucao(++id, 487, "codigo_banco_modalidade, modalidade_pagamento, valor",
+                  QStringLiteral("%1, '%2', 10").arg(banco).arg(QLatin1String(forma)));
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    id = 900;
+    for (const auto &[banco, forma] : bancos)
+        editor(487, ++id, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+            payables::testing::foto(m, QStringLiteral("modalidade_%1_%2").arg(banco).arg(QLatin1String(forma)));
+        });
 }
 
 TEST(CodBarTemVencimento, TheFreeFieldsDateAgainstTheIssueDate)
