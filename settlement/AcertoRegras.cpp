@@ -170,6 +170,21 @@ bool TRegrasAcerto::ValidaValorTitulosPagar(int alertar, double idAcerto, const 
                       tr("Atenção"), MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
+double TRegrasAcerto::vValorsugeridoNFComplemento(double idAcerto, double empresa)
+{
+    return numero(QStringLiteral("SELECT /*PRG# 3321*/ NVL(ABS(SUM(AF.VALOR) - MAX(A.VALOR_BRUTO)\n"
+                                 "         - MAX(PKG_ACERTO.VALOR_DEVOLUCAO_ACERTO(A.ID_ACERTO))\n"
+                                 "         - MAX(CASE WHEN P.DESTACA_FUNRURAL_NOTA = 2 THEN NVL(A.VALOR_FUNRURAL, 0)\n"
+                                 "                    ELSE 0 END)), 0)\n"
+                                 "  FROM ORVIK_PEC.ACERTO_NOTA_FISCAL AF\n"
+                                 "  JOIN ORVIK_PEC.ACERTO A ON A.ID_ACERTO = AF.ID_ACERTO\n"
+                                 "  JOIN ORVIK_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = AF.SEQUENCIAL_NOTA_ENTRADA\n"
+                                 "  JOIN ORVIK_NFE.NOTA_FISCAL F ON F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+                                 "  LEFT JOIN ORVIK_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = :EMPRESA\n"
+                                 " WHERE AF.ID_ACERTO = :ID_ACERTO AND F.SITUACAO NOT IN ('C', 'G')"),
+                  {{"ID_ACERTO", idAcerto}, {"EMPRESA", empresa}});
+}
+
 bool TRegrasAcerto::ValidaEmpenhoTransferencia(double codigoEmpenho)
 {
     const QVariantMap grupo = SelectRow(QStringLiteral("SELECT /*PRG# 3321*/ G.TIPO FROM ORVIK_GER.EMPENHO E\n"

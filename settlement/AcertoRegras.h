@@ -67,6 +67,11 @@ public:
     // note whose NF-e is past typing.
     static bool ExcluiAcerto(double ordem);
 
+    // The value a complement or own note would take: the live notes' total
+    // less the gross value, the returns and the Funrural shown apart on the
+    // notes, as an absolute value; 0 without a live note.
+    static double vValorsugeridoNFComplemento(double idAcerto, double empresa);
+
     // True when a payable belongs to the incoming note.
     static bool ExisteTituloNota(double nota);
     // The note's payables and the payment lines bound to them, in one

@@ -2,7 +2,11 @@
 
 #include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
+#include "framework/ui/CheckBox.h"
 #include "framework/ui/DBControls.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/NumEdit.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/Caption.h"
 #include "framework/ui/FormKit.h"
@@ -12,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QTabWidget>
+#include <QValidator>
 #include <QVBoxLayout>
 
 using namespace orvik;
@@ -41,17 +46,98 @@ const char *const kLotesAbatidos = R"SQL(SELECT /*PRG# 3331*/ L.ID_LOTE_ABATE, L
    AND EXISTS (SELECT 1 FROM ORVIK_PEC.CARCACA_PESAGEM)
  ORDER BY L.ID_LOTE_ABATE)SQL";
 
+// The producer notes linked to the settlement.
+const char *const kNotaFiscalProdutor = R"SQL(SELECT /*PRG# 3331*/ N.NUMERO_NOTA AS NUMERO_NOTA_FISCAL_PRODUTOR, N.SERIE,
+       TRUNC(N.DATA_EMISSAO) AS DATA_EMISSAO, N.VALOR_TOTAL, N.BASE_CALCULO_ICMS, N.ALIQUOTA_ICMS, N.VALOR_ICMS,
+       N.ID_NOTA_FISCAL_PRODUTOR
+  FROM ORVIK_PEC.NOTA_FISCAL_PRODUTOR N
+ WHERE N.ID_ACERTO = :ID_ACERTO
+ ORDER BY N.ID_NOTA_FISCAL_PRODUTOR)SQL";
+
+// The settlement's notes that have their incoming note with its NF-e record.
+const char *const kAcertoNotaFiscal = R"SQL(SELECT /*PRG# 3331*/ AF.ID_ACERTO_NOTA_FISCAL, AF.ID_ACERTO, AF.TIPO_NOTA, AF.ESPECIE,
+       AF.SERIE, AF.NUMERO_NOTA, AF.VALOR, AF.BASE_ICMS, AF.ALIQUOTA_ICMS, AF.DATA_EMISSAO, AF.DATA_ENTRADA,
+       AF.CHAVE_ACESSO, NVL(AF.MODELO_DOCUMENTO_FISCAL, 4) AS MODELO_DOCUMENTO_FISCAL, AF.CATEGORIA_NOTA_PROPRIA,
+       AF.CATEGORIA_COMPLEMENTO, AF.OBSERVACAO_NFE, AF.ID_NOTA_FISCAL_PRODUTOR, AF.SEQUENCIAL_NOTA_ENTRADA,
+       CASE WHEN AF.TIPO_NOTA = 'C' THEN 1 ELSE 0 END AS COMPLEMENTO,
+       CP.DESCRICAO AS DESCRICAO_CATEGORIA, CC.DESCRICAO AS DESC_CATEGORIA_COMPLEMENTO,
+       CASE F.SITUACAO WHEN 'D' THEN 'Digitação' WHEN 'A' THEN 'Autorizada' WHEN 'C' THEN 'Cancelada'
+                       WHEN 'G' THEN 'Denegada' ELSE 'Processamento' END AS SITUACAO,
+       CASE AF.TIPO_NOTA WHEN 'J' THEN 'Terceiro' WHEN 'C' THEN 'Terceiro Complemento'
+                         WHEN 'P' THEN 'Própria' END AS TIPO_NOTA_DESCRICAO
+  FROM ORVIK_PEC.ACERTO_NOTA_FISCAL AF
+  JOIN ORVIK_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = AF.SEQUENCIAL_NOTA_ENTRADA
+  JOIN ORVIK_NFE.NOTA_FISCAL F ON F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
+  LEFT JOIN ORVIK_MAT.CATEGORIA_NOTA_ENTRADA CP ON CP.SEQUENCIAL_CATEGORIA_ENTRADA = AF.CATEGORIA_NOTA_PROPRIA
+  LEFT JOIN ORVIK_MAT.CATEGORIA_NOTA_ENTRADA CC ON CC.SEQUENCIAL_CATEGORIA_ENTRADA = AF.CATEGORIA_COMPLEMENTO
+ WHERE AF.ID_ACERTO = :ID_ACERTO
+ ORDER BY AF.ID_ACERTO_NOTA_FISCAL)SQL";
+
+// Upper-case typing of a field (species and series of the ICMS demonstration).
+class Maiusculas : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &texto, int &) const override
+    {
+        texto = texto.toUpper();
+        return Acceptable;
+    }
+};
+
+struct Coluna {
+    const char *campo;
+    const char *titulo;
+    int largura;
+};
+
+void colunas(const FormKit &kit, TDBGrid *grade, std::initializer_list<Coluna> lista)
+{
+    for (const auto &c : lista)
+        SetColumnCaption(grade, grade->AddColumn(QString::fromLatin1(c.campo), QString(), c.largura), kit.Context(),
+                         c.titulo);
+}
+
+// A read-only list with its add and remove buttons above it, as `pai`'s layout.
+QVBoxLayout *listaComBotoes(const FormKit &kit, QWidget *pai, std::pair<SpeedButton **, const char *> inclui,
+                            std::pair<SpeedButton **, const char *> exclui, const char *nomes[3], int largura,
+                            TDBGrid *&grade, DataSource *ds)
+{
+    auto *caixa = new QVBoxLayout(pai);
+    auto *botoes = new QHBoxLayout;
+    *inclui.first = kit.TextButton(pai, QString::fromLatin1(nomes[0]), inclui.second, largura);
+    *exclui.first = kit.TextButton(pai, QString::fromLatin1(nomes[1]), exclui.second, largura);
+    botoes->addWidget(*inclui.first);
+    botoes->addWidget(*exclui.first);
+    botoes->addStretch(1);
+    caixa->addLayout(botoes);
+    grade = kit.Make<TDBGrid>(pai, QString::fromLatin1(nomes[2]));
+    grade->SetDataSource(ds);
+    grade->setReadOnly(true);
+    caixa->addWidget(grade, 1);
+    return caixa;
+}
+
 } // namespace
 
 TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSource *Acerto)
     : TF_DetailGrid5(owner), DS_Acerto(Acerto)
 {
     setObjectName("F_ItemFaturamentoDetalhe");
-    resize(900, 560);
+    resize(1000, 760);
     FormKit kit(this, staticMetaObject);
     kit.Title(QT_TR_NOOP("Detalhe do Acerto"));
 
     Q_LotesAbatidos = kit.NewQuery("Q_LotesAbatidos", QString::fromUtf8(kLotesAbatidos), &DS_LotesAbatidos);
+    Q_AcertoNotaFiscal = kit.NewQuery("Q_AcertoNotaFiscal", QString::fromUtf8(kAcertoNotaFiscal), &DS_AcertoNotaFiscal);
+    UPD_AcertoNotaFiscal = NewUpdateSql(
+        this, Q_AcertoNotaFiscal,
+        {"ORVIK_PEC.ACERTO_NOTA_FISCAL",
+         {"ID_ACERTO_NOTA_FISCAL", "ID_ACERTO", "TIPO_NOTA", "ESPECIE", "SERIE", "NUMERO_NOTA", "VALOR", "BASE_ICMS",
+          "ALIQUOTA_ICMS", "DATA_EMISSAO", "DATA_ENTRADA", "CHAVE_ACESSO", "MODELO_DOCUMENTO_FISCAL",
+          "CATEGORIA_NOTA_PROPRIA", "CATEGORIA_COMPLEMENTO", "OBSERVACAO_NFE", "ID_NOTA_FISCAL_PRODUTOR"},
+         {"ID_ACERTO_NOTA_FISCAL"}});
+    Q_NotaFiscalProdutor =
+        kit.NewQuery("Q_NotaFiscalProdutor", QString::fromUtf8(kNotaFiscalProdutor), &DS_NotaFiscalProdutor);
 
     B_Fundepec = kit.Button(ToolBar1, "B_Fundepec", QT_TR_NOOP("Calc. FUNDEPEC"));
     B_Fundepec->setVisible(false);
@@ -97,58 +183,151 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
     totais.Row(QT_TR_NOOP("Custo Total"))
         .Add(txtCustoTotal, "txtCustoTotal", {DS_Acerto, "CUSTO_TOTAL"}, 110)
         .Add(txtTotalPagar, "txtTotalPagar", {DS_Acerto, "VALOR_LIQUIDO_TELA"}, 110);
-    // The captions of the second column, before each value.
-    const std::pair<TDBText *, const char *> segundos[] = {
-        {txtFunrural, QT_TR_NOOP("Funrural (-)")},      {txtFundeinfra, QT_TR_NOOP("Fundeinfra (-)")},
-        {txtFundesa, QT_TR_NOOP("Fundesa (-)")},        {txtTotalLiquido, QT_TR_NOOP("Total Líquido")},
-        {txtAdiantamento, QT_TR_NOOP("Adiantamento (-)")}, {txtTotalPagar, QT_TR_NOOP("Total Pagar")}};
-    for (const auto &[valor, legenda] : segundos) {
-        auto *l = kit.Make<QLabel>(GroupBox_Totais, QStringLiteral("Label_") + valor->objectName());
-        kit.Caption(l, legenda);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        int linha = 0, coluna = 0, a = 0, b = 0;
+    // Each row: caption and value, then the second caption, its value and
+    // the rate where there is one, in fixed columns.
+    const struct {
+        TDBText *valor;
+        const char *legenda;
+        TDBText *aliquota;
+    } segundos[] = {{txtFunrural, QT_TR_NOOP("Funrural (-)"), txtAliquotaFunrural},
+                    {txtFundeinfra, QT_TR_NOOP("Fundeinfra (-)"), txtAliquotaFundeinfra},
+                    {txtFundesa, QT_TR_NOOP("Fundesa (-)"), nullptr},
+                    {txtTotalLiquido, QT_TR_NOOP("Total Líquido"), nullptr},
+                    {txtAdiantamento, QT_TR_NOOP("Adiantamento (-)"), nullptr},
+                    {txtTotalPagar, QT_TR_NOOP("Total Pagar"), nullptr}};
+    totais.End();
+    {
         QGridLayout *g = totais.Layout();
-        g->getItemPosition(g->indexOf(valor), &linha, &coluna, &a, &b);
-        g->removeWidget(valor);
-        g->addWidget(l, linha, coluna);
-        g->addWidget(valor, linha, coluna + 1);
+        for (const auto &c : segundos) {
+            int linha = 0, coluna = 0, a = 0, b = 0;
+            g->getItemPosition(g->indexOf(c.valor), &linha, &coluna, &a, &b);
+            g->removeWidget(c.valor);
+            if (c.aliquota)
+                g->removeWidget(c.aliquota);
+            auto *l = kit.Make<QLabel>(GroupBox_Totais, QStringLiteral("Label_") + c.valor->objectName());
+            kit.Caption(l, c.legenda);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g->addWidget(l, linha, 3);
+            g->addWidget(c.valor, linha, 4);
+            if (c.aliquota)
+                g->addWidget(c.aliquota, linha, 5);
+        }
+        g->setColumnStretch(2, 1);
+        g->setColumnStretch(3, 0);
+        for (TDBText *t : {txtAliquotaFunrural, txtAliquotaFundeinfra})
+            t->setFixedWidth(70);
     }
     for (TDBText *t : GroupBox_Totais->findChildren<TDBText *>()) {
         t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         t->setFrameShape(QFrame::StyledPanel);
     }
-    totais.End();
     rows.End();
+    Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *corpo = static_cast<QVBoxLayout *>(layout());
     corpo->addWidget(Panel1);
 
+    // The legal entity's notes.
+    GroupBox_NFPJ = kit.Make<QGroupBox>(this, "GroupBox_NFPJ");
+    kit.Caption(GroupBox_NFPJ, QT_TR_NOOP("NF de Terceiros (NFe, NF Modelo 1, NFPe) / NFe Própria"));
+    {
+        const char *nomes[3] = {"SpeedButton17", "SpeedButton19", "DBGrid_AcertoNotaFiscal"};
+        QVBoxLayout *nf = listaComBotoes(kit, GroupBox_NFPJ, {&SpeedButton17, QT_TR_NOOP("Inclui NF PJ / NFe")},
+                                         {&SpeedButton19, QT_TR_NOOP("Exclui NF PJ / NFe")}, nomes, 150,
+                                         DBGrid_AcertoNotaFiscal, DS_AcertoNotaFiscal);
+        colunas(kit, DBGrid_AcertoNotaFiscal,
+                {{"TIPO_NOTA_DESCRICAO", QT_TR_NOOP("Tipo Nota"), 150},
+                 {"NUMERO_NOTA", QT_TR_NOOP("Nota Fiscal"), 100},
+                 {"ESPECIE", QT_TR_NOOP("Espécie"), 70},
+                 {"SERIE", QT_TR_NOOP("Série"), 50},
+                 {"SITUACAO", QT_TR_NOOP("Situação"), 110},
+                 {"ALIQUOTA_ICMS", QT_TR_NOOP("% ICMS"), 70},
+                 {"BASE_ICMS", QT_TR_NOOP("Base de Cálculo"), 120},
+                 {"VALOR", QT_TR_NOOP("Valor Total"), 120}});
+        DBGrid_AcertoNotaFiscal->setMinimumHeight(90);
+        // The note given by hand before the grid: hidden, still read by the
+        // add-lot check and filled in terceiros mode.
+        Panel_NotaTerceiros = kit.Make<QFrame>(GroupBox_NFPJ, "Panel_NotaTerceiros");
+        FormRows legado(kit, Panel_NotaTerceiros);
+        legado.Row(QT_TR_NOOP("Nota"))
+            .Add(edtNumeroNota, "edtNumeroNota", 90)
+            .Add(edtEspecieNota, "edtEspecieNota", 60)
+            .Add(edtSerieNota, "edtSerieNota", 50)
+            .Add(edtValorNota, "edtValorNota", 110);
+        legado.Line(CheckBox2, "CheckBox2").Text(QT_TR_NOOP("Complemento"));
+        legado.Row(QT_TR_NOOP("Complemento"), "Label_Complemento")
+            .Add(edtNumeroComplemento, "edtNumeroComplemento", 90)
+            .Add(edtEspecieComplemento, "edtEspecieComplemento", 60)
+            .Add(edtSerieComplemento, "edtSerieComplemento", 50)
+            .Add(edtValorComplemento, "edtValorComplemento", 110);
+        legado.End();
+        Panel_NotaTerceiros->setVisible(false);
+        nf->addWidget(Panel_NotaTerceiros);
+    }
+    corpo->addWidget(GroupBox_NFPJ, 1);
+
+    // Lower tabs of the current note.
+    PageControl1 = kit.Tabs(this, "PageControl1");
+    TS_Pagamento = kit.Page(PageControl1, "TS_Pagamento", QT_TR_NOOP("Pagamento"));
+    TS_Adiantamentos = kit.Page(PageControl1, "TS_Adiantamentos", QT_TR_NOOP("Adiantamentos"));
+    TS_Ocorrencias = kit.Page(PageControl1, "TS_Ocorrencias", QT_TR_NOOP("Ocorrências"));
+    TS_Devolucoes = kit.Page(PageControl1, "TS_Devolucoes", QT_TR_NOOP("Devoluções"));
+    Panel_GeraFinanceiro = kit.Make<QLabel>(this, "Panel_GeraFinanceiro");
+    kit.Caption(Panel_GeraFinanceiro, QT_TR_NOOP("Operação configurada para não gerar Financeiro"));
+    Panel_GeraFinanceiro->setAlignment(Qt::AlignCenter);
+    Panel_GeraFinanceiro->setFrameShape(QFrame::StyledPanel);
+    Panel_GeraFinanceiro->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
+    Panel_GeraFinanceiro->setVisible(false);
+    corpo->insertWidget(corpo->indexOf(PageControl1), Panel_GeraFinanceiro);
+
+    // ICMS demonstration.
+    GroupBox_ICMS = kit.Make<QGroupBox>(this, "GroupBox_ICMS");
+    kit.Caption(GroupBox_ICMS, QT_TR_NOOP("Demonstrativo de ICMS"));
+    FormRows icms(kit, GroupBox_ICMS);
+    icms.Row(QT_TR_NOOP("Data"))
+        .Add(AdrockDBDateTimeEdit2, "AdrockDBDateTimeEdit2", {DS_Acerto, "DATA_ICMS"}, 110);
+    icms.Row(QT_TR_NOOP("Cidade")).Add(DBEdit_CIDADE_ICMS, "DBEdit_CIDADE_ICMS", {DS_Acerto, "CIDADE_ICMS"}, 220);
+    icms.Row(QT_TR_NOOP("Espécie")).Add(DBEdit_ESPECIE_ICMS, "DBEdit_ESPECIE_ICMS", {DS_Acerto, "ESPECIE_ICMS"}, 80);
+    icms.Row(QT_TR_NOOP("Série")).Add(DBEdit_SERIE_ICMS, "DBEdit_SERIE_ICMS", {DS_Acerto, "SERIE_ICMS"}, 60);
+    icms.Row(QT_TR_NOOP("Documento"))
+        .Add(DBEdit_DOCUMENTO_ICMS, "DBEdit_DOCUMENTO_ICMS", {DS_Acerto, "DOCUMENTO_ICMS"}, 140);
+    icms.End();
+    // One line of five fields: the rows above, laid side by side.
+    {
+        QGridLayout *g = icms.Layout();
+        QList<QPair<QWidget *, QWidget *>> pares;
+        for (int linha = 0; linha < g->rowCount(); ++linha) {
+            QLayoutItem *rotulo = g->itemAtPosition(linha, 0);
+            QLayoutItem *campo = g->itemAtPosition(linha, 1);
+            if (rotulo && campo && rotulo->widget() && campo->widget())
+                pares.append(qMakePair(rotulo->widget(), campo->widget()));
+        }
+        for (const auto &[rotulo, campo] : pares) {
+            g->removeWidget(rotulo);
+            g->removeWidget(campo);
+        }
+        int coluna = 0;
+        for (const auto &[rotulo, campo] : pares) {
+            g->addWidget(rotulo, 0, coluna++);
+            g->addWidget(campo, 0, coluna++);
+        }
+        g->setColumnStretch(coluna, 1);
+    }
+    for (TDBEdit *e : {DBEdit_ESPECIE_ICMS, DBEdit_SERIE_ICMS})
+        e->setValidator(new Maiusculas(e));
+    GroupBox_ICMS->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    corpo->addWidget(GroupBox_ICMS);
+
     PageControl2 = kit.Tabs(this, "PageControl2");
     TS_Lotes = kit.Page(PageControl2, "TS_Lotes", QT_TR_NOOP("Lotes Abatidos"));
-    auto *lotes = new QVBoxLayout(TS_Lotes);
-    auto *botoes = new QHBoxLayout;
-    SpeedButton4 = kit.TextButton(TS_Lotes, "SpeedButton4", QT_TR_NOOP("Inclui Item na Oferta"), 150);
-    SpeedButton6 = kit.TextButton(TS_Lotes, "SpeedButton6", QT_TR_NOOP("Exclui Item da Oferta"), 150);
-    botoes->addWidget(SpeedButton4);
-    botoes->addWidget(SpeedButton6);
-    botoes->addStretch(1);
-    lotes->addLayout(botoes);
-    DBGrid_Lotes = kit.Make<TDBGrid>(TS_Lotes, "DBGrid_Lotes");
-    DBGrid_Lotes->SetDataSource(DS_LotesAbatidos);
-    DBGrid_Lotes->setReadOnly(true);
-    const struct {
-        const char *campo;
-        const char *titulo;
-        int largura;
-    } colunas[] = {
-        {"NUMERO_LOTE", QT_TR_NOOP("Lote"), 80},
-        {"DATA_ABATE", QT_TR_NOOP("Data Abate"), 95},
-        {"ESPECIE", QT_TR_NOOP("Espécie"), 320},
-        {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 90},
-    };
-    for (const auto &c : colunas)
-        SetColumnCaption(DBGrid_Lotes, DBGrid_Lotes->AddColumn(QString::fromLatin1(c.campo), QString(), c.largura),
-                         kit.Context(), c.titulo);
-    lotes->addWidget(DBGrid_Lotes, 1);
+    const char *nomesLotes[3] = {"SpeedButton4", "SpeedButton6", "DBGrid_Lotes"};
+    listaComBotoes(kit, TS_Lotes, {&SpeedButton4, QT_TR_NOOP("Inclui Item na Oferta")},
+                   {&SpeedButton6, QT_TR_NOOP("Exclui Item da Oferta")}, nomesLotes, 150, DBGrid_Lotes,
+                   DS_LotesAbatidos);
+    colunas(kit, DBGrid_Lotes,
+            {{"NUMERO_LOTE", QT_TR_NOOP("Lote"), 80},
+             {"DATA_ABATE", QT_TR_NOOP("Data Abate"), 95},
+             {"ESPECIE", QT_TR_NOOP("Espécie"), 320},
+             {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 90}});
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName("PopupMenu3");
     Adiciona3 = NewMenuItem(PopupMenu3, "Adiciona3", QKeySequence(Qt::Key_Insert));
@@ -156,6 +335,24 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
     Exclui3 = NewMenuItem(PopupMenu3, "Exclui3", QKeySequence(Qt::CTRL | Qt::Key_Delete));
     kit.Caption(Exclui3, QT_TR_NOOP("&Exclui"));
     SetPopupMenu(DBGrid_Lotes, PopupMenu3);
+
+    TS_DocumentosReferenciados =
+        kit.Page(PageControl2, "TS_DocumentosReferenciados", QT_TR_NOOP("Documentos Referenciados"));
+    const char *nomesNotas[3] = {"SpeedButton18", "SpeedButton20", "DBGrid_NotaFiscalProdutor"};
+    listaComBotoes(kit, TS_DocumentosReferenciados, {&SpeedButton18, QT_TR_NOOP("Inclui Nota do Produtor")},
+                   {&SpeedButton20, QT_TR_NOOP("Exclui Nota do Produtor")}, nomesNotas, 170,
+                   DBGrid_NotaFiscalProdutor, DS_NotaFiscalProdutor);
+    colunas(kit, DBGrid_NotaFiscalProdutor,
+            {{"NUMERO_NOTA_FISCAL_PRODUTOR", QT_TR_NOOP("Nota"), 110},
+             {"SERIE", QT_TR_NOOP("Série"), 60},
+             {"DATA_EMISSAO", QT_TR_NOOP("Data Emissão"), 100},
+             {"BASE_CALCULO_ICMS", QT_TR_NOOP("Base ICMS"), 110},
+             {"VALOR_ICMS", QT_TR_NOOP("ICMS"), 100},
+             {"VALOR_TOTAL", QT_TR_NOOP("Valor Total"), 120}});
+
+    Atalhos1 = NewMenuItem(PopupMenu1, "Atalhos1", QKeySequence());
+    kit.Caption(Atalhos1, QT_TR_NOOP("Atalhos"));
+    Atalhos1->setVisible(false);
 
     FirstTabField = DBDate_DATA;
 }

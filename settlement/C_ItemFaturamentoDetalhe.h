@@ -1,8 +1,10 @@
 #pragma once
 // The visual class of the settlement editor: the settlement's date, rancher
 // and property with their lookups, the Funrural rate, the totals panel, the
-// lots tab with its grid and buttons, and the fund and TFSA buttons, on the
-// header's current settlement row.
+// lower tabs (payment, advances, occurrences, returns), the ICMS
+// demonstration, the lots tab and the producer notes tab with their grids and
+// buttons, and the fund and TFSA buttons, on the header's current settlement
+// row.
 #include "framework/ui/U_DetailGrid5.h"
 
 class QGroupBox;
@@ -16,6 +18,10 @@ class TDBDateEdit;
 class TDBEdit;
 class TDBGrid;
 class TDBText;
+class TCheckBox;
+class TEdit;
+class TNumEdit;
+class UpdateSql;
 } // namespace orvik
 
 class TCF_ItemFaturamentoDetalhe : public TF_DetailGrid5 {
@@ -55,6 +61,44 @@ public:
     orvik::SpeedButton *B_Fundepec = nullptr;
     orvik::SpeedButton *B_TFSA = nullptr;
 
+    // The legal entity's notes ("NF PJ / NFe"): notes issued by the rancher,
+    // their complements and own notes, with the hidden fields of the note
+    // given by hand before.
+    QGroupBox *GroupBox_NFPJ = nullptr;
+    orvik::SpeedButton *SpeedButton17 = nullptr;
+    orvik::SpeedButton *SpeedButton19 = nullptr;
+    orvik::TDBGrid *DBGrid_AcertoNotaFiscal = nullptr;
+    orvik::Query *Q_AcertoNotaFiscal = nullptr;
+    orvik::DataSource *DS_AcertoNotaFiscal = nullptr;
+    orvik::UpdateSql *UPD_AcertoNotaFiscal = nullptr;
+    QFrame *Panel_NotaTerceiros = nullptr;
+    orvik::TEdit *edtNumeroNota = nullptr;
+    orvik::TEdit *edtEspecieNota = nullptr;
+    orvik::TEdit *edtSerieNota = nullptr;
+    orvik::TNumEdit *edtValorNota = nullptr;
+    orvik::TCheckBox *CheckBox2 = nullptr;
+    orvik::TEdit *edtNumeroComplemento = nullptr;
+    orvik::TEdit *edtEspecieComplemento = nullptr;
+    orvik::TEdit *edtSerieComplemento = nullptr;
+    orvik::TNumEdit *edtValorComplemento = nullptr;
+
+    // Lower tabs; their lists come with the payment, advance, occurrence and
+    // return tabs.
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TS_Pagamento = nullptr;
+    QWidget *TS_Adiantamentos = nullptr;
+    QWidget *TS_Ocorrencias = nullptr;
+    QWidget *TS_Devolucoes = nullptr;
+    QLabel *Panel_GeraFinanceiro = nullptr;
+
+    // ICMS demonstration, bound to the settlement row.
+    QGroupBox *GroupBox_ICMS = nullptr;
+    orvik::TDBDateEdit *AdrockDBDateTimeEdit2 = nullptr;
+    orvik::TDBEdit *DBEdit_CIDADE_ICMS = nullptr;
+    orvik::TDBEdit *DBEdit_ESPECIE_ICMS = nullptr;
+    orvik::TDBEdit *DBEdit_SERIE_ICMS = nullptr;
+    orvik::TDBEdit *DBEdit_DOCUMENTO_ICMS = nullptr;
+
     QTabWidget *PageControl2 = nullptr;
     QWidget *TS_Lotes = nullptr;
     orvik::SpeedButton *SpeedButton4 = nullptr;
@@ -63,6 +107,16 @@ public:
     QMenu *PopupMenu3 = nullptr;
     orvik::MenuItem *Adiciona3 = nullptr;
     orvik::MenuItem *Exclui3 = nullptr;
+
+    QWidget *TS_DocumentosReferenciados = nullptr;
+    orvik::SpeedButton *SpeedButton18 = nullptr;
+    orvik::SpeedButton *SpeedButton20 = nullptr;
+    orvik::TDBGrid *DBGrid_NotaFiscalProdutor = nullptr;
+    orvik::Query *Q_NotaFiscalProdutor = nullptr;
+    orvik::DataSource *DS_NotaFiscalProdutor = nullptr;
+
+    // The supervisor shortcuts, by the key of the company's parameters.
+    orvik::MenuItem *Atalhos1 = nullptr;
 
     orvik::Query *Q_LotesAbatidos = nullptr;
     orvik::DataSource *DS_LotesAbatidos = nullptr;

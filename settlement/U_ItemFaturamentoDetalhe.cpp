@@ -8,8 +8,12 @@
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
+#include "framework/dialogs/U_LoginFaturamento.h"
 #include "framework/dialogs/U_PesquisaGlobal5.h"
+#include "framework/routines/Rotinas.h"
 #include "framework/routines/U_ORVIK.h"
+#include "framework/routines/U_Sistema.h"
+#include "framework/ui/Edit.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/DBControls.h"
 #include "framework/ui/DBGrid.h"
@@ -21,6 +25,7 @@
 #include "settlement/U_FaturamentoDetalhe.h"
 #include "settlement/U_FaturamentoEntrada.h"
 #include "settlement/U_FaturamentoEntradaAtalhos.h"
+#include "settlement/U_ItemFaturamentoDetalheNotasFiscais.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -66,6 +71,20 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(QWidget *owner, DataSource 
     B_Fundepec->OnClick = [this](QObject *s) { B_FundepecClick(s); };
     B_TFSA->OnClick = [this](QObject *s) { B_TFSAClick(s); };
     Q_LotesAbatidos->AfterOpen = [this](Query &q) { Q_LotesAbatidosAfterOpen(q); };
+    SpeedButton18->OnClick = [this](QObject *s) { SpeedButton18Click(s); };
+    SpeedButton20->OnClick = [this](QObject *s) { SpeedButton20Click(s); };
+    Q_NotaFiscalProdutor->AfterOpen = [this](Query &q) { Q_NotaFiscalProdutorAfterOpen(q); };
+    AdrockDBDateTimeEdit2->OnEnter = [this](QObject *s) { AdrockDBDateTimeEdit2Enter(s); };
+    for (TDBEdit *e : {DBEdit_CIDADE_ICMS, DBEdit_ESPECIE_ICMS, DBEdit_SERIE_ICMS})
+        e->OnEnter = [this](QObject *s) { AdrockDBDateTimeEdit2Enter(s); };
+    Atalhos1->OnClick = [this](QObject *s) { Atalhos1Click(s); };
+    SpeedButton17->OnClick = [this](QObject *s) { SpeedButton17Click(s); };
+    SpeedButton19->OnClick = [this](QObject *s) { SpeedButton19Click(s); };
+    CheckBox2->OnClick = [this](QObject *s) { CheckBox2Click(s); };
+    Q_AcertoNotaFiscal->AfterOpen = [this](Query &q) { Q_AcertoNotaFiscalAfterOpen(q); };
+    Q_AcertoNotaFiscal->AfterInsert = [this](Query &q) { Q_AcertoNotaFiscalAfterInsert(q); };
+    Q_AcertoNotaFiscal->BeforePost = [this](Query &q) { Q_AcertoNotaFiscalBeforePost(q); };
+    Q_AcertoNotaFiscal->BeforeDelete = [this](Query &q) { Q_AcertoNotaFiscalBeforeDelete(q); };
 }
 
 Query &TF_ItemFaturamentoDetalhe::Acerto() const { return MainTable ? *MainTable : *Cabecalho->Q_Acerto; }
@@ -143,7 +162,7 @@ void TF_ItemFaturamentoDetalhe::habilitaTxtTotais() { GroupBox_Totais->setVisibl
 void TF_ItemFaturamentoDetalhe::HabilitaEdicao(bool habilita)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton12, SpeedButton9, SpeedButton4, SpeedButton6,
-                                                       B_Novo, B_Grava, B_TFSA})
+                                                       SpeedButton18, SpeedButton20, B_Novo, B_Grava, B_TFSA})
         w->setEnabled(habilita);
     for (QAction *a : std::initializer_list<QAction *>{Novo1, Grava1, Adiciona3, Exclui3})
         a->setEnabled(habilita);
@@ -219,7 +238,12 @@ void TF_ItemFaturamentoDetalhe::FormShow(QObject *Sender)
                     {{"ID_ACERTO", IdAcerto()}})
             .toDouble();
     gravouJustificativa = false;
+    if (Cabecalho->Faturamento)
+        Atalhos1->setShortcut(Cabecalho->Faturamento->Atalhos1->shortcut());
+    AbreNotas();
+    AbreNotasProdutor();
     AtivaQuery();
+    PageControl2->setTabVisible(PageControl2->indexOf(TS_DocumentosReferenciados), !PessoaJuridica());
     const bool lotes = TemLotes();
     SpeedButton4->setEnabled(lotes);
     SpeedButton6->setEnabled(lotes);
@@ -233,6 +257,10 @@ void TF_ItemFaturamentoDetalhe::FormShow(QObject *Sender)
     } else {
         HabilitaEdicao(false);
     }
+    PageControl1->setCurrentWidget(TS_Pagamento);
+    ConfiguraNotaTerceiros(Terceiros());
+    if (Cabecalho->Faturamento && Cabecalho->Faturamento->F_FaturamentoEntradaAtalhos)
+        Cabecalho->Faturamento->F_FaturamentoEntradaAtalhos->Habilita(false, false, true, true);
     lblAliquota->setText(FormatFloat(QStringLiteral("##0.00"),
                                      TRegrasAcerto::BuscaAliquotaFunrural(Cabecalho->Empresa(),
                                                                           a.FieldByName("CODIGO_ENTIDADE").AsFloat())));
@@ -286,7 +314,19 @@ void TF_ItemFaturamentoDetalhe::FormShow(QObject *Sender)
         Cabecalho->desconto_pf = a.FieldByName("VALOR_DESPESAS").AsFloat();
         Cabecalho->adiantamento = a.FieldByName("VALOR_ADIANTAMENTO").AsFloat();
     }
+    // The note's complement fields stay hidden; the group shows for a legal entity.
+    Panel_NotaTerceiros->setVisible(false);
+    GroupBox_NFPJ->setVisible(PessoaJuridica());
     LotesNaAbertura = TemLotes();
+    const QVariant gera = SelectValue(QStringLiteral("SELECT GERA_FINANCEIRO FROM ORVIK_PEC.PARAMETROS_NATUREZA_OPERACAO\n"
+                                                     " WHERE CODIGO_EMPRESA = :EMPRESA\n"
+                                                     "   AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA"),
+                                      {{"EMPRESA", Cabecalho->Empresa()},
+                                       {"CATEGORIA", Cabecalho->edtCategoriaEntrada->Value()}});
+    GeraFinanceiro = gera.isNull() ? 1 : gera.toInt();
+    Panel_GeraFinanceiro->setVisible(GeraFinanceiro != 1);
+    for (QWidget *aba : {TS_Pagamento, TS_Adiantamentos, TS_Ocorrencias, TS_Devolucoes})
+        PageControl1->setTabEnabled(PageControl1->indexOf(aba), GeraFinanceiro == 1);
     if (!B_TFSA->isVisible())
         B_Fundepec->move(B_TFSA->pos());
     habilitaTxtTotais();
@@ -308,6 +348,147 @@ void TF_ItemFaturamentoDetalhe::VinculaNotasProdutor(double notaProdutor)
              {"ORDEM", Cabecalho->Ordem()},
              {"PROPRIEDADE", a.FieldByName("ID_PROPRIEDADE_RURAL").AsFloat()},
              {"NOTA", notaProdutor}});
+    AbreNotasProdutor();
+}
+
+void TF_ItemFaturamentoDetalhe::AbreNotasProdutor()
+{
+    Q_NotaFiscalProdutor->Close();
+    Q_NotaFiscalProdutor->ParamByName("ID_ACERTO").SetAsFloat(IdAcerto());
+    Q_NotaFiscalProdutor->Open();
+}
+
+void TF_ItemFaturamentoDetalhe::Q_NotaFiscalProdutorAfterOpen(Query &q)
+{
+    for (const char *campo : {"VALOR_TOTAL", "BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS"})
+        q.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral("#,##0.00");
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton18Click(QObject *)
+{
+    if (VerificaAcertoEncerrado())
+        return;
+    if (!PessoaJuridica() && TemLotes()) {
+        MessageBox(tr("Operação não permitida! \rExistem Lotes Abatidos para este acerto!"), tr("Atenção"),
+                   MB_OK | MB_ICONWARNING);
+        PageControl2->setCurrentWidget(TS_Lotes);
+        return;
+    }
+    if (!F_PesquisaGlobal5)
+        return;
+    Query &a = Acerto();
+    const QVariant nota = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT /*PRG# 3331*/ N.NUMERO_NOTA AS \"Nota              \", N.SERIE AS \"Série\",\n"
+                       "       N.DATA_EMISSAO AS \"Data Emissão\", N.BASE_CALCULO_ICMS AS \"Base ICMS\",\n"
+                       "       N.ALIQUOTA_ICMS AS \"Aliquota ICMS\", N.VALOR_ICMS AS \"Valor ICMS\",\n"
+                       "       N.VALOR_TOTAL AS \"valor Total\", N.ID_NOTA_FISCAL_PRODUTOR AS \"Chave\"\n"
+                       "  FROM ORVIK_PEC.NOTA_FISCAL_PRODUTOR N\n"
+                       "  JOIN ORVIK_VEN.ENTIDADE E ON E.ID_ENTIDADE = N.ID_ENTIDADE\n"
+                       " WHERE N.ID_ORDEM_COMPRA_GADO = :ORDEM AND N.ID_PROPRIEDADE_RURAL = :PROPRIEDADE\n"
+                       "   AND E.CODIGO_ENTIDADE = :ENTIDADE\n"
+                       " ORDER BY 1"),
+        8, 1, 2, pgWordSearch, QString(),
+        {{"ORDEM", Cabecalho->Ordem()},
+         {"PROPRIEDADE", a.FieldByName("ID_PROPRIEDADE_RURAL").AsFloat()},
+         {"ENTIDADE", a.FieldByName("CODIGO_ENTIDADE").AsFloat()}});
+    if (nota.isNull())
+        return;
+    VinculaNotasProdutor(nota.toDouble());
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton20Click(QObject *)
+{
+    if (VerificaAcertoEncerrado())
+        return;
+    if (!PessoaJuridica() && TemLotes()) {
+        MessageBox(tr("Operação não permitida! \rExistem Lotes abatidos para este acerto."), tr("Atenção"),
+                   MB_OK | MB_ICONWARNING);
+        PageControl2->setCurrentWidget(TS_Lotes);
+        return;
+    }
+    if (Q_NotaFiscalProdutor->IsEmpty())
+        return;
+    executa(QStringLiteral("UPDATE /*PRG# 3331*/ ORVIK_PEC.NOTA_FISCAL_PRODUTOR SET ID_ACERTO = NULL\n"
+                           " WHERE ID_NOTA_FISCAL_PRODUTOR = :NOTA"),
+            {{"NOTA", Q_NotaFiscalProdutor->FieldByName("ID_NOTA_FISCAL_PRODUTOR").AsFloat()}});
+    AbreNotasProdutor();
+}
+
+void TF_ItemFaturamentoDetalhe::AdrockDBDateTimeEdit2Enter(QObject *) { Cabecalho->situacao_acerto = QStringLiteral("D"); }
+
+void TF_ItemFaturamentoDetalhe::Atalhos1Click(QObject *)
+{
+    auto *login = CreateForm<TF_LoginFaturamento>(this);
+    struct Libera {
+        TF_ItemFaturamentoDetalhe *f;
+        TF_LoginFaturamento *login;
+        ~Libera()
+        {
+            login->Free();
+            try {
+                f->RecarregaCabecalho();
+            } catch (...) {
+            }
+        }
+    } libera{this, login};
+    login->ShowModal();
+    if (!login->conectou || !Cabecalho->Faturamento || !Cabecalho->Faturamento->F_FaturamentoEntradaAtalhos)
+        return;
+    auto *atalhos = Cabecalho->Faturamento->F_FaturamentoEntradaAtalhos;
+    atalhos->Habilita(false, false, true, true);
+    atalhos->show();
+    atalhos->raise();
+}
+
+double TF_ItemFaturamentoDetalhe::ValorFunruralDestacado(double idAcerto)
+{
+    return SelectValue(QStringLiteral("SELECT /*PRG# 3331*/ CASE WHEN NVL(P.DESTACA_FUNRURAL_NOTA, 0) = 2\n"
+                                      "            THEN NVL(A.VALOR_FUNRURAL, 0) ELSE 0 END\n"
+                                      "  FROM ORVIK_PEC.ACERTO A\n"
+                                      "  JOIN ORVIK_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO\n"
+                                      "  LEFT JOIN ORVIK_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = O.CODIGO_EMPRESA\n"
+                                      " WHERE A.ID_ACERTO = :ID_ACERTO\n"
+                                      "   AND EXISTS (SELECT 1 FROM ORVIK_PEC.ACERTO_NOTA_FISCAL AF\n"
+                                      "                 JOIN ORVIK_MAT.NOTA_ENTRADA N\n"
+                                      "                   ON N.SEQUENCIAL_NOTA_ENTRADA = AF.SEQUENCIAL_NOTA_ENTRADA\n"
+                                      "                 JOIN ORVIK_NFE.NOTA_FISCAL F ON F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+                                      "                WHERE AF.ID_ACERTO = A.ID_ACERTO AND F.SITUACAO NOT IN ('C', 'G'))"),
+                       {{"ID_ACERTO", idAcerto}})
+        .toDouble();
+}
+
+void TF_ItemFaturamentoDetalhe::FormCloseQuery(QObject *, bool &CanClose)
+{
+    CanClose = true;
+    Query &a = Acerto();
+    if (a.IsEmpty())
+        return;
+    const double id = IdAcerto();
+    const double bruto = a.FieldByName("VALOR_BRUTO").AsFloat();
+    if (PessoaJuridica() && bruto > 0) {
+        const double t = Cabecalho->TotalNotasPessoaJuridica(id);
+        if (bruto < t) {
+            const double devolucao = Cabecalho->ValorDevolucaoAcerto(id);
+            const double destacado = ValorFunruralDestacado(id);
+            if (settlement::Redonda(2, t - devolucao) != settlement::Redonda(2, bruto + destacado)) {
+                CanClose = false;
+                const QString f = QStringLiteral("##,###,##0.00");
+                MessageBox(tr("Atenção!\rValor da Devolução Divergente!\r\rValor NF Pessoa Jurídica(+): ") +
+                               FormatFloat(f, t) + QStringLiteral("\r") + tr("Valor Bruto do Acerto(-):") +
+                               FormatFloat(f, bruto + destacado) + QStringLiteral("\r") + tr("Valor Devolvido(-): ") +
+                               FormatFloat(f, devolucao) + QStringLiteral("\r") + tr("Valor Divergente:") +
+                               FormatFloat(f, t - devolucao - bruto - destacado) + QStringLiteral("\r\r") +
+                               tr("Por favor ajuste o valor da Devolução."),
+                           tr("Atenção"), MB_OK | MB_ICONWARNING);
+                if (a.State() == DataSetState::Browse)
+                    a.Edit();
+                return;
+            }
+        }
+    }
+    CanClose = TRegrasAcerto::ValidaValorTitulosPagar(1, id, a.FieldByName("SITUACAO").AsString(),
+                                                      a.FieldByName("VALOR_LIQUIDO").AsFloat(), Cabecalho->Empresa(),
+                                                      Cabecalho->edtCategoriaEntrada->Value());
 }
 
 void TF_ItemFaturamentoDetalhe::SpeedButton12Click(QObject *)
@@ -454,7 +635,19 @@ void TF_ItemFaturamentoDetalhe::SpeedButton4Click(QObject *)
             return;
         }
         Cabecalho->gerando_acerto = true;
-        if (AcertoNovo && !TemLotes() && ContaLotes() == 1 && !Terceiros()) {
+        const bool unico = AcertoNovo && !TemLotes() && ContaLotes() == 1 && !Terceiros();
+        if (!unico && CheckBox2->Checked()) {
+            const std::pair<TEdit *, const char *> exigidos[] = {
+                {edtNumeroComplemento, QT_TR_NOOP("O número da nota fiscal de complemento precisa ser informado!")},
+                {edtEspecieComplemento, QT_TR_NOOP("A espécie da nota fiscal de complemento precisa ser informada!")},
+                {edtSerieComplemento, QT_TR_NOOP("A série da nota fiscal de complemento precisa ser informada!")}};
+            for (const auto &[campo, texto] : exigidos)
+                if (campo->Text().trimmed().isEmpty()) {
+                    MessageDlg(tr(texto), MsgDlgType::mtInformation, mbOK);
+                    return;
+                }
+        }
+        if (unico) {
             lote = SelectValue(QStringLiteral("SELECT MIN(L.ID_LOTE_ABATE) FROM ORVIK_PEC.LOTE_ABATE L\n"
                                               " WHERE L.ID_ORDEM_COMPRA_GADO = :ORDEM AND L.SITUACAO_LOTE = 'C'\n"
                                               "   AND L.DATA_LIBERACAO_FAT IS NOT NULL\n"
@@ -697,19 +890,20 @@ void TF_ItemFaturamentoDetalhe::RecarregaCabecalho()
         a.Edit();
 }
 
+// After a fund procedure, also when it fails, the header row is read again
+// (a failing reload leaves the procedure's error as the one reported).
+TF_ItemFaturamentoDetalhe::RecargaAoFim::~RecargaAoFim()
+{
+    try {
+        f->RecarregaCabecalho();
+    } catch (...) {
+    }
+}
+
 void TF_ItemFaturamentoDetalhe::CalculaFundos()
 {
     const double acerto = IdAcerto(), empresa = Cabecalho->Empresa();
-    struct Recarrega {
-        TF_ItemFaturamentoDetalhe *f;
-        ~Recarrega()
-        {
-            try {
-                f->RecarregaCabecalho();
-            } catch (...) {
-            }
-        }
-    } recarrega{this};
+    const RecargaAoFim recarga(this);
     if (Parametro("DESCONTAR_FUNDEPEC").toInt() == 1)
         settlement::CalculaFundo(settlement::Fundo::Fundepec, acerto, empresa);
     if (Parametro("DESCONTAR_FUNDEINFRA").toInt() == 1)
@@ -721,16 +915,7 @@ void TF_ItemFaturamentoDetalhe::CalculaFundos()
 void TF_ItemFaturamentoDetalhe::DesfazFundos()
 {
     const double acerto = IdAcerto(), empresa = Cabecalho->Empresa();
-    struct Recarrega {
-        TF_ItemFaturamentoDetalhe *f;
-        ~Recarrega()
-        {
-            try {
-                f->RecarregaCabecalho();
-            } catch (...) {
-            }
-        }
-    } recarrega{this};
+    const RecargaAoFim recarga(this);
     for (auto fundo : {settlement::Fundo::Fundepec, settlement::Fundo::Fundeinfra, settlement::Fundo::Fundesa})
         settlement::DesfazFundo(fundo, acerto, empresa);
 }
@@ -769,6 +954,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton6Click(QObject *)
         return;
     const double lote = Q_LotesAbatidos->FieldByName("ID_LOTE_ABATE").AsFloat();
     const bool parcial = Q_LotesAbatidos->FieldByName("INTEGRAL").AsInteger() == 0;
+    ConfiguraNotaTerceiros(Terceiros());
     Cabecalho->gerando_acerto = true;
     Cabecalho->exclusao = 1;
     struct Fim {
@@ -807,6 +993,9 @@ void TF_ItemFaturamentoDetalhe::SpeedButton6Click(QObject *)
         }
     }
     B_TFSA->setEnabled(TemLotes());
+    const double complemento = a.FieldByName("VALOR_BRUTO").AsFloat() - Cabecalho->TotalNotasPessoaJuridica(IdAcerto()) +
+                               Cabecalho->ValorDevolucaoAcerto(IdAcerto());
+    edtValorComplemento->SetValue(complemento > 0 ? complemento : 0);
     DesfazFundos();
     habilitaTxtTotais();
 }
@@ -814,16 +1003,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton6Click(QObject *)
 void TF_ItemFaturamentoDetalhe::B_FundepecClick(QObject *)
 {
     const double acerto = IdAcerto(), empresa = Cabecalho->Empresa();
-    struct Recarrega {
-        TF_ItemFaturamentoDetalhe *f;
-        ~Recarrega()
-        {
-            try {
-                f->RecarregaCabecalho();
-            } catch (...) {
-            }
-        }
-    } recarrega{this};
+    const RecargaAoFim recarga(this);
     settlement::DesfazFundo(settlement::Fundo::Fundepec, acerto, empresa);
     settlement::CalculaFundo(settlement::Fundo::Fundepec, acerto, empresa);
 }
@@ -863,10 +1043,22 @@ void TF_ItemFaturamentoDetalhe::FormKeyDown(QObject *Sender, int &Key, Qt::Keybo
         B_Fundepec->setVisible(mostra);
         B_Fundepec->setEnabled(mostra);
     }
+    // The hidden item's key (from the parameters) acts though it is never shown.
+    if (Key && !Atalhos1->shortcut().isEmpty() &&
+        QKeySequence(QKeyCombination(Shift, Qt::Key(Key))) == Atalhos1->shortcut()) {
+        Key = 0;
+        Atalhos1->Click();
+    }
 }
 
 void TF_ItemFaturamentoDetalhe::FormClose(QObject *Sender, TCloseAction &Action)
 {
+    bool podeFechar = true;
+    FormCloseQuery(Sender, podeFechar);
+    if (!podeFechar) {
+        Action = caNone;
+        return;
+    }
     TCF_ItemFaturamentoDetalhe::FormClose(Sender, Action);
     if (Action == caNone)
         return;
@@ -877,5 +1069,366 @@ void TF_ItemFaturamentoDetalhe::FormClose(QObject *Sender, TCloseAction &Action)
         if (Acerto().State() != DataSetState::Browse)
             Acerto().Cancel();
         Cabecalho->SpeedButton6->Click();
+    }
+}
+
+// ---- The legal entity's notes ("NF PJ / NFe") ------------------------------
+
+namespace {
+
+void aviso(const QString &texto)
+{
+    MessageBox(texto, TF_ItemFaturamentoDetalhe::tr("Atenção"), MB_OK | MB_ICONWARNING);
+}
+
+[[noreturn]] void recusa(const QString &texto)
+{
+    aviso(texto);
+    Abort();
+}
+
+} // namespace
+
+void TF_ItemFaturamentoDetalhe::AbreNotas(double id)
+{
+    Q_AcertoNotaFiscal->Close();
+    Q_AcertoNotaFiscal->ParamByName("ID_ACERTO").SetAsFloat(IdAcerto());
+    Q_AcertoNotaFiscal->Open();
+    if (id != 0)
+        Q_AcertoNotaFiscal->Locate("ID_ACERTO_NOTA_FISCAL", id);
+}
+
+void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterOpen(Query &q)
+{
+    q.FieldByName("VALOR").DisplayFormat = QStringLiteral("##,###,##0.00");
+    q.FieldByName("BASE_ICMS").DisplayFormat = QStringLiteral("0.00");
+    q.FieldByName("ALIQUOTA_ICMS").DisplayFormat = QStringLiteral("0.00");
+    q.FieldByName("CHAVE_ACESSO").EditMask = QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
+}
+
+void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterInsert(Query &q)
+{
+    q.FieldByName("ID_ACERTO_NOTA_FISCAL").SetAsFloat(RetornaSequencial(QStringLiteral("ORVIK_PEC.SQ_ACERTO_NOTA_FISCAL")));
+    q.FieldByName("ID_ACERTO").SetAsFloat(IdAcerto());
+    q.FieldByName("TIPO_NOTA").SetAsString(QStringLiteral("J"));
+    q.FieldByName("NUMERO_NOTA").SetAsString(QStringLiteral("0"));
+    q.FieldByName("SERIE").Clear();
+    q.FieldByName("ESPECIE").Clear();
+    for (const char *campo : {"BASE_ICMS", "ALIQUOTA_ICMS", "VALOR"})
+        q.FieldByName(QString::fromLatin1(campo)).SetAsFloat(0);
+}
+
+void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalBeforePost(Query &q)
+{
+    const double id = IdAcerto();
+    const QString tipo = q.FieldByName("TIPO_NOTA").AsString();
+    const double nota = q.FieldByName("ID_ACERTO_NOTA_FISCAL").AsFloat();
+    // 1. Room left for a complement or own note, and the rancher's note first.
+    if (tipo != QLatin1String("J")) {
+        const QVariantMap outras = SelectRow(
+            QStringLiteral("SELECT /*PRG# 3331*/ COUNT(*) AS QTDE, NVL(SUM(AF.VALOR), 0) AS O\n"
+                           "  FROM ORVIK_PEC.ACERTO_NOTA_FISCAL AF\n"
+                           "  JOIN ORVIK_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = AF.SEQUENCIAL_NOTA_ENTRADA\n"
+                           "  JOIN ORVIK_NFE.NOTA_FISCAL F ON F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+                           " WHERE AF.ID_ACERTO = :ID_ACERTO AND AF.ID_ACERTO_NOTA_FISCAL <> :NOTA\n"
+                           "   AND F.SITUACAO NOT IN ('C', 'G')"),
+            {{"ID_ACERTO", id}, {"NOTA", nota}});
+        if (numero(outras, "QTDE") > 0) {
+            const double rv = Cabecalho->ValorDevolucaoAcerto(id);
+            const double fd = Parametro("DESTACA_FUNRURAL_NOTA").toInt() == 2
+                                  ? Acerto().FieldByName("VALOR_FUNRURAL").AsFloat()
+                                  : 0;
+            if (settlement::Redonda(2, fd + rv + Acerto().FieldByName("VALOR_BRUTO").AsFloat()) <
+                settlement::Redonda(2, q.FieldByName("VALOR").AsFloat() + numero(outras, "O")))
+                recusa(tr("Atenção! Não existe valor para ser gerado Nota de Complemento ou Nota Própria! A somatória "
+                          "dos valores das notas lançadas já atingiu o valor bruto do acerto!"));
+        }
+        if (SelectValue(QStringLiteral("SELECT 1 FROM ORVIK_PEC.ACERTO_NOTA_FISCAL\n"
+                                       " WHERE ID_ACERTO = :ID_ACERTO AND TIPO_NOTA = 'J'"),
+                        {{"ID_ACERTO", id}})
+                .isNull())
+            recusa(tr("Atenção! Não é possível lançar uma Nota de Complemento ou Nota Própria sem antes cadastrar uma "
+                      "Nota de Terceiro! "));
+    } else if (q.FieldByName("ID_NOTA_FISCAL_PRODUTOR").AsFloat() == 0) {
+        recusa(tr("Nota Fiscal do Produtor não informada!"));
+    }
+    // 2. Required fields.
+    if (tipo.trimmed().isEmpty())
+        recusa(tr("Informar se a nota fiscal é PJ/NFe ou Nota Complementar !"));
+    const QString numeroNota = q.FieldByName("NUMERO_NOTA").AsString().trimmed();
+    if (numeroNota.isEmpty() || numeroNota.toDouble() == 0)
+        recusa(tr("Informar o número da Nota Fiscal!"));
+    if (q.FieldByName("ESPECIE").AsString().trimmed().isEmpty())
+        recusa(tr("Informar a Espécie da Nota Fiscal!"));
+    if (q.FieldByName("SERIE").AsString().trimmed().isEmpty())
+        recusa(tr("Informar a Série da Nota Fiscal!"));
+    if (q.FieldByName("VALOR").AsFloat() == 0)
+        recusa(tr("Informar o valor total da Nota Fiscal!"));
+    // 3.
+    if (tipo != QLatin1String("J") && q.FieldByName("ALIQUOTA_ICMS").IsNull())
+        q.FieldByName("ALIQUOTA_ICMS").SetAsFloat(0);
+    // 4. The access key of a note issued by others as NF-e: its issuer, then the key itself.
+    if ((tipo == QLatin1String("C") || tipo == QLatin1String("J")) &&
+        q.FieldByName("ESPECIE").AsString() == QLatin1String("NFe")) {
+        const QString chave = q.FieldByName("CHAVE_ACESSO").AsString().trimmed();
+        if (chave.isEmpty()) {
+            MessageDlg(tr("A chave de acesso deve ser informada quando nota for complementar ou terceiro e espécie for "
+                          "NFe! "),
+                       MsgDlgType::mtInformation, mbOK);
+            Abort();
+        }
+        const QVariantMap emitente = SelectRow(
+            QStringLiteral("SELECT /*PRG# 3331*/ LPAD(COALESCE(NULLIF(PR.CNPJ_PROPRIEDADE, ''),\n"
+                           "         CASE WHEN NVL(PC.UTILIZA_CNPJ_SEFAZ, 0) = 0 THEN NULLIF(PC.CPF_CNPJ, '')\n"
+                           "              ELSE NULLIF(PC.CNPJ, '') END,\n"
+                           "         ORVIK.SO_NUMERO(E.CPF_CNPJ), ''), 14, '0') AS DOCUMENTO,\n"
+                           "       ES.CODIGO_ORGAO_SEFAZ\n"
+                           "  FROM ORVIK_PEC.PROPRIEDADE_RURAL PR\n"
+                           "  LEFT JOIN ORVIK_VEN.ENTIDADE E ON E.ID_ENTIDADE = PR.ID_ENTIDADE\n"
+                           "  LEFT JOIN ORVIK_PEC.PECUARISTA PC ON PC.ID_ENTIDADE = PR.ID_ENTIDADE\n"
+                           "  LEFT JOIN ORVIK_FIN.CEP CE ON CE.CEP = PR.CEP\n"
+                           "  LEFT JOIN ORVIK_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE\n"
+                           "  LEFT JOIN ORVIK_MAT.ESTADO ES ON ES.UF = CI.UF\n"
+                           " WHERE PR.ID_PROPRIEDADE_RURAL = :PROPRIEDADE"),
+            {{"PROPRIEDADE", Acerto().FieldByName("ID_PROPRIEDADE_RURAL").AsFloat()}});
+        const QString documento = emitente.value("DOCUMENTO").toString();
+        if (chave.mid(6, 14) != documento) {
+            MessageDlg(tr("O CNPJ: ") + chave.mid(6, 14) +
+                           tr(" informado na chave de acesso diverge do CNPJ/CPF cadastrado na Propriedade rural ou "
+                              "Entidade: ") +
+                           documento + QStringLiteral(" !"),
+                       MsgDlgType::mtError, mbOK);
+            Abort();
+        }
+        QString mensagem;
+        ValidaChaveAcesso(chave, emitente.value("CODIGO_ORGAO_SEFAZ").toInt(), documento,
+                          q.FieldByName("DATA_EMISSAO").AsDateTime().date(), 55,
+                          SomenteNumeros(q.FieldByName("SERIE").AsString()).toInt(),
+                          SomenteNumeros(numeroNota).toInt(), QString(), mensagem);
+        if (!mensagem.trimmed().isEmpty()) {
+            MessageDlg(mensagem, MsgDlgType::mtError, mbOK);
+            Abort();
+        }
+    }
+    // 5. The complement category.
+    if (tipo == QLatin1String("C")) {
+        if (q.FieldByName("CATEGORIA_COMPLEMENTO").AsFloat() == 0)
+            recusa(tr("Operação não permitida! Para o Tipo de Nota \"Terceiro Complemento\" é obrigatório informar a "
+                      "Categoria Entrada. Por favor verifique."));
+        if (SelectValue(QStringLiteral("SELECT 1 FROM ORVIK_MAT.CATEGORIA_NOTA_ENTRADA\n"
+                                       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA\n"
+                                       "   AND NVL(NOTA_COMPLEMENTO, 0) = 1 AND NVL(ATIVA, 0) = 1"),
+                        {{"CATEGORIA", q.FieldByName("CATEGORIA_COMPLEMENTO").AsFloat()}})
+                .isNull())
+            recusa(tr("Atenção! Categoria não localizada. Verifique se a categoria está ativa e se é uma categoria de "
+                      "complemento!"));
+    } else {
+        q.FieldByName("CATEGORIA_COMPLEMENTO").Clear();
+    }
+}
+
+void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalBeforeDelete(Query &q)
+{
+    if (q.FieldByName("TIPO_NOTA").AsString() != QLatin1String("J"))
+        return;
+    if (!SelectValue(QStringLiteral("SELECT /*PRG# 3331*/ 1 FROM ORVIK_PEC.ACERTO_NOTA_FISCAL AF\n"
+                                    "  JOIN ORVIK_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = AF.SEQUENCIAL_NOTA_ENTRADA\n"
+                                    "  JOIN ORVIK_NFE.NOTA_FISCAL F ON F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+                                    " WHERE AF.ID_ACERTO = :ID_ACERTO AND AF.TIPO_NOTA <> 'J'\n"
+                                    "   AND F.SITUACAO NOT IN ('C', 'G')"),
+                     {{"ID_ACERTO", IdAcerto()}})
+             .isNull())
+        recusa(tr("Atenção! Operação não permitida, primeiro exclua as Notas Terceiro Complemento ou Própria!"));
+}
+
+void TF_ItemFaturamentoDetalhe::GeraNotaFiscal()
+{
+    const double nota = Q_AcertoNotaFiscal->FieldByName("ID_ACERTO_NOTA_FISCAL").AsFloat();
+    executa(QStringLiteral("CALL PKG_ACERTO.GERA_ACERTO_NOTA_FISCAL(:ID_ACERTO, :NOTA)"),
+            {{"ID_ACERTO", IdAcerto()}, {"NOTA", nota}});
+    executa(QStringLiteral("CALL PKG_ACERTO.RATEIO_FUNRURAL_TRIBUTACAO(:ID_ACERTO)"), {{"ID_ACERTO", IdAcerto()}});
+}
+
+void TF_ItemFaturamentoDetalhe::GravaNotaFiscal()
+{
+    Query &q = *Q_AcertoNotaFiscal;
+    if (q.State() == DataSetState::Edit || q.State() == DataSetState::Insert)
+        q.Post();
+    Transaction tx(banco());
+    q.ApplyUpdates();
+    GeraNotaFiscal();
+    tx.Commit();
+    q.CommitUpdates();
+}
+
+void TF_ItemFaturamentoDetalhe::CalculaFundosNotas()
+{
+    const double acerto = IdAcerto(), empresa = Cabecalho->Empresa();
+    const RecargaAoFim recarga(this);
+    settlement::CalculaFundo(settlement::Fundo::Fundepec, acerto, empresa);
+    settlement::CalculaFundo(settlement::Fundo::Fundeinfra, acerto, empresa);
+    if (Parametro("FUNDESA_CALCULAR").toInt() == 1 && !Terceiros() && TemLotes())
+        settlement::CalculaFundo(settlement::Fundo::Fundesa, acerto, empresa);
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton17Click(QObject *)
+{
+    if (VerificaAcertoEncerrado())
+        return;
+    if (!TemLotes()) {
+        aviso(tr("Atenção! Informe os Lotes Abatidos do Acerto!"));
+        return;
+    }
+    const double atual = Q_AcertoNotaFiscal->IsEmpty() ? 0
+                                                        : Q_AcertoNotaFiscal->FieldByName("ID_ACERTO_NOTA_FISCAL").AsFloat();
+    DesfazFundos();
+    try {
+        F_ItemFaturamentoDetalheNotasFiscais = CreateForm<TF_ItemFaturamentoDetalheNotasFiscais>(this);
+        struct Libera {
+            ~Libera()
+            {
+                if (F_ItemFaturamentoDetalheNotasFiscais)
+                    F_ItemFaturamentoDetalheNotasFiscais->Free();
+                F_ItemFaturamentoDetalheNotasFiscais = nullptr;
+            }
+        } libera;
+        F_ItemFaturamentoDetalheNotasFiscais->Editor = this;
+        // The note's incoming note is generated in the dialog's save, so no
+        // note row is ever stored without it.
+        TF_DetailGrid5::OnCommitScope gera(*F_ItemFaturamentoDetalheNotasFiscais, [this](int acao) {
+            if (acao == 0)
+                GeraNotaFiscal();
+        });
+        F_ItemFaturamentoDetalheNotasFiscais->NovoRegistro(*Q_AcertoNotaFiscal);
+    } catch (...) {
+        try {
+            if (Q_AcertoNotaFiscal->State() != DataSetState::Browse)
+                Q_AcertoNotaFiscal->Cancel();
+            Q_AcertoNotaFiscal->CancelUpdates();
+            CalculaFundosNotas();
+        } catch (...) {
+        }
+        throw;
+    }
+    CalculaFundosNotas();
+    AbreNotas(atual);
+    Query &a = Acerto();
+    if (a.FieldByName("DEVOLUCAO_FINANCEIRA").IsNull() && Cabecalho->Faturamento &&
+        !Cabecalho->Faturamento->Q_ParametrosMateriais->IsEmpty()) {
+        if (a.State() == DataSetState::Browse)
+            a.Edit();
+        a.FieldByName("DEVOLUCAO_FINANCEIRA")
+            .SetValue(Cabecalho->Faturamento->Q_ParametrosMateriais->FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").Value());
+    }
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton19Click(QObject *)
+{
+    if (VerificaAcertoEncerrado())
+        return;
+    Query &q = *Q_AcertoNotaFiscal;
+    if (q.State() == DataSetState::Edit || q.State() == DataSetState::Insert)
+        q.Post();
+    if (q.IsEmpty())
+        return;
+    const QString situacao = q.FieldByName("SITUACAO").AsString();
+    if (situacao == QLatin1String("Autorizada")) {
+        aviso(tr("Atenção! Operação não permitida a Nota Fiscal está Autorizada!"));
+        return;
+    }
+    if (situacao == QLatin1String("Cancelada")) {
+        aviso(tr("Atenção! Operação não permitida a Nota Fiscal está Cancelada!"));
+        return;
+    }
+    DesfazFundos();
+    try {
+        const double nota = q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+        Transaction tx(banco());
+        if (nota > 0 && TRegrasAcerto::ExisteTituloNota(nota))
+            TRegrasAcerto::ExcluiTitulosNota(nota);
+        q.Delete();
+        q.ApplyUpdates();
+        // The incoming note was made for this row alone and was never
+        // authorised: it goes with it.
+        if (nota > 0) {
+            const QVariant nfe = SelectValue(QStringLiteral("SELECT ID_NOTA_FISCAL FROM ORVIK_MAT.NOTA_ENTRADA "
+                                                            "WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                                             {{"NOTA", nota}});
+            executa(QStringLiteral("DELETE /*PRG# 3331*/ FROM ORVIK_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                    {{"NOTA", nota}});
+            if (!nfe.isNull())
+                executa(QStringLiteral("DELETE /*PRG# 3331*/ FROM ORVIK_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NFE"),
+                        {{"NFE", nfe}});
+        }
+        executa(QStringLiteral("CALL PKG_ACERTO.RATEIO_FUNRURAL_TRIBUTACAO(:ID_ACERTO)"),
+                {{"ID_ACERTO", IdAcerto()}});
+        tx.Commit();
+        q.CommitUpdates();
+    } catch (...) {
+        try {
+            q.CancelUpdates();
+            AbreNotas();
+            CalculaFundosNotas();
+        } catch (...) {
+        }
+        throw;
+    }
+    CalculaFundosNotas();
+    AbreNotas();
+}
+
+void TF_ItemFaturamentoDetalhe::HabilitaComplemento(bool on)
+{
+    const bool habilita = on && Acerto().FieldByName("SEQUENCIAL_NOTA_COMPLEMENTO").AsFloat() <= 0;
+    for (TEdit *e : {edtNumeroComplemento, edtEspecieComplemento, edtSerieComplemento}) {
+        e->setEnabled(habilita);
+        if (!on)
+            e->clear();
+    }
+}
+
+void TF_ItemFaturamentoDetalhe::CheckBox2Click(QObject *) { HabilitaComplemento(CheckBox2->Checked()); }
+
+void TF_ItemFaturamentoDetalhe::ConfiguraNotaTerceiros(bool terceiros)
+{
+    HabilitaComplemento(false);
+    Query &a = Acerto();
+    const QList<QWidget *> principais{edtNumeroNota, edtEspecieNota, edtSerieNota};
+    if (!terceiros) {
+        for (QWidget *w : principais)
+            w->setEnabled(false);
+        for (TEdit *e : {edtNumeroNota, edtEspecieNota, edtSerieNota})
+            e->clear();
+        CheckBox2->SetChecked(false);
+        CheckBox2->setEnabled(false);
+        edtValorNota->SetValue(0);
+        edtValorComplemento->SetValue(0);
+        edtValorNota->setEnabled(false);
+        edtValorComplemento->setEnabled(false);
+        return;
+    }
+    if (PessoaJuridica() && a.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() > 0) {
+        edtNumeroNota->SetText(a.FieldByName("NOTA_ENTRADA").AsString());
+        edtEspecieNota->SetText(a.FieldByName("ESPECIE_NOTA_ENTRADA").AsString());
+        edtSerieNota->SetText(a.FieldByName("SERIE_NOTA_ENTRADA").AsString());
+        edtValorNota->SetValue(Cabecalho->TotalNotasPessoaJuridica(IdAcerto()));
+        for (QWidget *w : principais)
+            w->setEnabled(false);
+        edtValorNota->setEnabled(false);
+        CheckBox2->setEnabled(false);
+        if (a.FieldByName("SEQUENCIAL_NOTA_COMPLEMENTO").AsFloat() > 0) {
+            CheckBox2->SetChecked(true);
+            edtNumeroComplemento->SetText(a.FieldByName("NOTA_ENTRADA_COMPLEMENTO").AsString());
+            edtEspecieComplemento->SetText(a.FieldByName("ESPECIE_NOTA_COMPLEMENTO").AsString());
+            edtSerieComplemento->SetText(a.FieldByName("SERIE_NOTA_COMPLEMENTO").AsString());
+            edtValorComplemento->SetValue(a.FieldByName("VALOR_TOTAL_NOTA_COMPLEMENTO").AsFloat());
+        }
+        edtValorComplemento->setEnabled(false);
+    } else {
+        for (QWidget *w : principais)
+            w->setEnabled(true);
+        CheckBox2->setEnabled(true);
+        edtValorNota->setEnabled(true);
+        edtValorComplemento->setEnabled(false);
     }
 }

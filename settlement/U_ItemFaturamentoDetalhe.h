@@ -6,6 +6,9 @@
 // lot's whole/partial mark, its link and its early-steer item in one
 // transaction, then the state funds. A settlement closed by another user is
 // refused; a settlement emptied of lots is deleted when the editor closes.
+// It links and unlinks the rancher's producer notes, keeps the ICMS
+// demonstration, and before closing checks the legal entity's notes against
+// the gross value and the payables against the net value.
 #include "settlement/C_ItemFaturamentoDetalhe.h"
 
 class TF_FaturamentoDetalhe;
@@ -36,6 +39,8 @@ public:
     // The settlement was new when the editor was shown: it may take its only
     // priceable lot without a choice.
     bool AcertoNovo = false;
+    // 1 unless the entry category's operation generates no financial records.
+    int GeraFinanceiro = 1;
 
     void FormShow(QObject *Sender) override;
     void FormClose(QObject *Sender, TCloseAction &Action) override;
@@ -49,6 +54,21 @@ public:
     virtual void B_FundepecClick(QObject *Sender);
     virtual void B_TFSAClick(QObject *Sender);
     virtual void Q_LotesAbatidosAfterOpen(orvik::Query &DataSet);
+    virtual void SpeedButton17Click(QObject *Sender);
+    virtual void SpeedButton19Click(QObject *Sender);
+    virtual void CheckBox2Click(QObject *Sender);
+    virtual void Q_AcertoNotaFiscalAfterOpen(orvik::Query &DataSet);
+    virtual void Q_AcertoNotaFiscalAfterInsert(orvik::Query &DataSet);
+    virtual void Q_AcertoNotaFiscalBeforePost(orvik::Query &DataSet);
+    virtual void Q_AcertoNotaFiscalBeforeDelete(orvik::Query &DataSet);
+    virtual void SpeedButton18Click(QObject *Sender);
+    virtual void SpeedButton20Click(QObject *Sender);
+    virtual void Q_NotaFiscalProdutorAfterOpen(orvik::Query &DataSet);
+    virtual void AdrockDBDateTimeEdit2Enter(QObject *Sender);
+    virtual void Atalhos1Click(QObject *Sender);
+    // Closing checks: the legal entity's notes against the gross value, then
+    // the payables against the net value.
+    virtual void FormCloseQuery(QObject *Sender, bool &CanClose);
 
     void AtivaQuery();
     void habilitaTxtTotais();
@@ -57,6 +77,22 @@ public:
     bool VerificaAcertoEncerrado();
     // The rancher's Funrural rate for the lot being priced.
     double AliquotaFunrural();
+    // The settlement's Funrural when the company shows it apart on the notes
+    // and the settlement has a live note, else 0.
+    double ValorFunruralDestacado(double idAcerto);
+    // Reopens the producer notes of the settlement.
+    void AbreNotasProdutor();
+    // Reopens the settlement's notes, on the note `id` when it is listed.
+    void AbreNotas(double id = 0);
+    // Generates the incoming note of the current note and spreads the
+    // Funrural, inside the caller's transaction.
+    void GeraNotaFiscal();
+    // Stores the pending note and generates its incoming note in one
+    // transaction (the note must exist before its species lines).
+    void GravaNotaFiscal();
+    // The hidden fields of the group for terceiros mode on or off.
+    void ConfiguraNotaTerceiros(bool terceiros);
+    void HabilitaComplemento(bool on);
 
 private:
     orvik::Query &Acerto() const;
@@ -70,8 +106,17 @@ private:
     void PrecificaLote(double lote);
     void ZeraValores();
     void RecarregaCabecalho();
+    // Reloads the header row when it leaves its scope.
+    struct RecargaAoFim {
+        explicit RecargaAoFim(TF_ItemFaturamentoDetalhe *editor) : f(editor) {}
+        ~RecargaAoFim();
+        TF_ItemFaturamentoDetalhe *f;
+    };
     void CalculaFundos();
     void DesfazFundos();
+    // Around a note or advance change: every fund undone first, then computed
+    // again (FUNDEPEC and FUNDEINFRA whatever the parameters say).
+    void CalculaFundosNotas();
     int ContaLotes();
     bool TemNotasProdutor();
     // Links the property's producer notes (all with 0) to the settlement; a

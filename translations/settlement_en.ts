@@ -511,6 +511,256 @@
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
+    <message>
+        <source>NF de Terceiros (NFe, NF Modelo 1, NFPe) / NFe Própria</source>
+        <translation>Third-party Invoice (NFe, NF Model 1, NFPe) / Own NFe</translation>
+    </message>
+    <message>
+        <source>Inclui NF PJ / NFe</source>
+        <translation>Add NF PJ / NFe</translation>
+    </message>
+    <message>
+        <source>Exclui NF PJ / NFe</source>
+        <translation>Remove NF PJ / NFe</translation>
+    </message>
+    <message>
+        <source>Tipo Nota</source>
+        <translation>Note Type</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>% ICMS</source>
+        <translation>% ICMS</translation>
+    </message>
+    <message>
+        <source>Base de Cálculo</source>
+        <translation>Tax Base</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Advances</translation>
+    </message>
+    <message>
+        <source>Ocorrências</source>
+        <translation>Occurrences</translation>
+    </message>
+    <message>
+        <source>Devoluções</source>
+        <translation>Returns</translation>
+    </message>
+    <message>
+        <source>Operação configurada para não gerar Financeiro</source>
+        <translation>Operation set up to generate no financial records</translation>
+    </message>
+    <message>
+        <source>Demonstrativo de ICMS</source>
+        <translation>ICMS Statement</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Documentos Referenciados</source>
+        <translation>Referenced Documents</translation>
+    </message>
+    <message>
+        <source>Inclui Nota do Produtor</source>
+        <translation>Add Producer&apos;s Note</translation>
+    </message>
+    <message>
+        <source>Exclui Nota do Produtor</source>
+        <translation>Remove Producer&apos;s Note</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Base ICMS</source>
+        <translation>ICMS Base</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>Atalhos</source>
+        <translation>Shortcuts</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_ItemFaturamentoDetalheNotasFiscais</name>
+    <message>
+        <source>Detalhes do Acerto - Notas Fiscais</source>
+        <translation>Settlement Details - Invoices</translation>
+    </message>
+    <message>
+        <source>Tipo Nota</source>
+        <translation>Note Type</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Third party</translation>
+    </message>
+    <message>
+        <source>Terceiro Complemento</source>
+        <translation>Third-party Complement</translation>
+    </message>
+    <message>
+        <source>Própria</source>
+        <translation>Own</translation>
+    </message>
+    <message>
+        <source>Categoria Entrada</source>
+        <translation>Entry Category</translation>
+    </message>
+    <message>
+        <source>Categoria Complemento</source>
+        <translation>Complement Category</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Pesquisa nota fiscal de produtor</source>
+        <translation>Search producer&apos;s invoice</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso</source>
+        <translation>Access Key</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Data Entrada</source>
+        <translation>Entry Date</translation>
+    </message>
+    <message>
+        <source>Base de Cálculo</source>
+        <translation>Tax Base</translation>
+    </message>
+    <message>
+        <source>% ICMS</source>
+        <translation>% ICMS</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Observação NF-e</source>
+        <translation>NF-e Remarks</translation>
+    </message>
+    <message>
+        <source>Espécies que serão complementadas</source>
+        <translation>Species to be complemented</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Novo Acerto</source>
+        <translation>New Settlement</translation>
+    </message>
+    <message>
+        <source>Altera</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Altera Acerto</source>
+        <translation>Alter Settlement</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exclui Acerto</source>
+        <translation>Delete Settlement</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento</name>
+    <message>
+        <source>Detalhes do Acerto - Notas Fiscais - Espécie Complementadas</source>
+        <translation>Settlement Details - Invoices - Complemented Species</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompra</name>
@@ -636,6 +886,207 @@
     </message>
 </context>
 <context>
+    <name>TF_ItemFaturamentoDetalhe</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Atenção! Acerto já foi encerrado. Por favor, verifique!</source>
+        <translation>Warning! The settlement has already been closed. Please check!</translation>
+    </message>
+    <message>
+        <source>Desfazer &amp;TFSA</source>
+        <translation>Undo &amp;TFSA</translation>
+    </message>
+    <message>
+        <source>Calcular &amp;TFSA</source>
+        <translation>Compute &amp;TFSA</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/>Informe as notas ficais do produtor</source>
+        <translation>Operation not allowed! <byte value="xd"/>Enter the producer&apos;s fiscal notes</translation>
+    </message>
+    <message>
+        <source>Atenção! Antes de remover/adicionar Lotes no Acerto é preciso excluir as Notas relacionadas no grupo NF PJ / NFe.</source>
+        <translation>Warning! Before removing/adding Lots in the Settlement, delete the Notes related in the NF PJ / NFe group.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Exclua os Adiantamentos Lançados neste Acerto.</source>
+        <translation>Operation not Allowed!<byte value="xd"/>To Continue Delete the Advances Entered in this Settlement.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/> Nota Fiscal do produtor não informada!</source>
+        <translation>Operation not allowed! <byte value="xd"/> Producer&apos;s fiscal note not entered!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Exclua as Devoluções Lançadas neste Acerto.</source>
+        <translation>Operation not Allowed!<byte value="xd"/>To Continue Delete the Returns Entered in this Settlement.</translation>
+    </message>
+    <message>
+        <source>Deseja calcular o Desconto TFSA para a Nota de Entrada gerara no Acerto? </source>
+        <translation>Compute the TFSA Discount for the Incoming Note generated in the Settlement? </translation>
+    </message>
+    <message>
+        <source>Deseja desfazer o Cálculo do Desconto TFSA para a Nota de Entrada gerara no Acerto? </source>
+        <translation>Undo the TFSA Discount computed for the Incoming Note generated in the Settlement? </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/>Existem Lotes Abatidos para este acerto!</source>
+        <translation>Operation not allowed! <byte value="xd"/>This settlement has Slaughtered Lots!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/>Existem Lotes abatidos para este acerto.</source>
+        <translation>Operation not allowed! <byte value="xd"/>This settlement has slaughtered Lots.</translation>
+    </message>
+    <message>
+        <source>Atenção!<byte value="xd"/>Valor da Devolução Divergente!<byte value="xd"/><byte value="xd"/>Valor NF Pessoa Jurídica(+): </source>
+        <translation>Warning!<byte value="xd"/>Divergent Return Value!<byte value="xd"/><byte value="xd"/>Legal Entity Invoice Value(+): </translation>
+    </message>
+    <message>
+        <source>Valor Bruto do Acerto(-):</source>
+        <translation>Settlement Gross Value(-):</translation>
+    </message>
+    <message>
+        <source>Valor Devolvido(-): </source>
+        <translation>Returned Value(-): </translation>
+    </message>
+    <message>
+        <source>Valor Divergente:</source>
+        <translation>Divergent Value:</translation>
+    </message>
+    <message>
+        <source>Por favor ajuste o valor da Devolução.</source>
+        <translation>Please adjust the Return value.</translation>
+    </message>
+    <message>
+        <source>O número da nota fiscal de complemento precisa ser informado!</source>
+        <translation>The complement invoice number must be entered!</translation>
+    </message>
+    <message>
+        <source>A espécie da nota fiscal de complemento precisa ser informada!</source>
+        <translation>The complement invoice species must be entered!</translation>
+    </message>
+    <message>
+        <source>A série da nota fiscal de complemento precisa ser informada!</source>
+        <translation>The complement invoice series must be entered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe valor para ser gerado Nota de Complemento ou Nota Própria! A somatória dos valores das notas lançadas já atingiu o valor bruto do acerto!</source>
+        <translation>Warning! There is no value left for a Complement Note or Own Note! The entered notes already add up to the settlement gross value!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível lançar uma Nota de Complemento ou Nota Própria sem antes cadastrar uma Nota de Terceiro! </source>
+        <translation>Warning! A Complement Note or Own Note cannot be entered before a Third-party Note! </translation>
+    </message>
+    <message>
+        <source>Nota Fiscal do Produtor não informada!</source>
+        <translation>Producer&apos;s Invoice not entered!</translation>
+    </message>
+    <message>
+        <source>Informar se a nota fiscal é PJ/NFe ou Nota Complementar !</source>
+        <translation>State whether the invoice is PJ/NFe or a Complement Note !</translation>
+    </message>
+    <message>
+        <source>Informar o número da Nota Fiscal!</source>
+        <translation>Enter the Invoice number!</translation>
+    </message>
+    <message>
+        <source>Informar a Espécie da Nota Fiscal!</source>
+        <translation>Enter the Invoice Species!</translation>
+    </message>
+    <message>
+        <source>Informar a Série da Nota Fiscal!</source>
+        <translation>Enter the Invoice Series!</translation>
+    </message>
+    <message>
+        <source>Informar o valor total da Nota Fiscal!</source>
+        <translation>Enter the Invoice total value!</translation>
+    </message>
+    <message>
+        <source>A chave de acesso deve ser informada quando nota for complementar ou terceiro e espécie for NFe! </source>
+        <translation>The access key must be entered for a complement or third-party note of species NFe! </translation>
+    </message>
+    <message>
+        <source>O CNPJ: </source>
+        <translation>The CNPJ: </translation>
+    </message>
+    <message>
+        <source> informado na chave de acesso diverge do CNPJ/CPF cadastrado na Propriedade rural ou Entidade: </source>
+        <translation> in the access key differs from the CNPJ/CPF registered for the Rural Property or Entity: </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Para o Tipo de Nota &quot;Terceiro Complemento&quot; é obrigatório informar a Categoria Entrada. Por favor verifique.</source>
+        <translation>Operation not allowed! For the Note Type &quot;Third-party Complement&quot; the Entry Category is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Categoria não localizada. Verifique se a categoria está ativa e se é uma categoria de complemento!</source>
+        <translation>Warning! Category not found. Check that the category is active and is a complement category!</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida, primeiro exclua as Notas Terceiro Complemento ou Própria!</source>
+        <translation>Warning! Operation not allowed, first delete the Third-party Complement or Own Notes!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe os Lotes Abatidos do Acerto!</source>
+        <translation>Warning! Enter the Slaughtered Lots of the Settlement!</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida a Nota Fiscal está Autorizada!</source>
+        <translation>Warning! Operation not allowed, the Invoice is Authorised!</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida a Nota Fiscal está Cancelada!</source>
+        <translation>Warning! Operation not allowed, the Invoice is Cancelled!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ItemFaturamentoDetalheNotasFiscais</name>
+    <message>
+        <source>Espécies que serão complementadas</source>
+        <translation>Species to be complemented</translation>
+    </message>
+    <message>
+        <source>Itens</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Atenção! O Valor Total da Nota não confere com a soma do valor total lançado em </source>
+        <translation>Warning! The Note Total Value does not match the sum of the total value entered in </translation>
+    </message>
+    <message>
+        <source>Verifique!</source>
+        <translation>Check!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Data da Emissão é maior do que a data de Entrada! </source>
+        <translation>The Issue Date is later than the Entry date! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento</name>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a quantidade, a Categoria Informada não é de Nota de Complemento</source>
+        <translation>Warning! The quantity is required, the Category entered is not a Complement Note category</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
     <name>TRegrasAcerto</name>
     <message>
         <source>Atenção</source>
@@ -728,53 +1179,6 @@
     <message>
         <source>Erro ao excluir o acerto </source>
         <translation>Error deleting the settlement </translation>
-    </message>
-</context>
-<context>
-    <name>TF_ItemFaturamentoDetalhe</name>
-    <message>
-        <source>Atenção</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Atenção! Acerto já foi encerrado. Por favor, verifique!</source>
-        <translation>Warning! The settlement has already been closed. Please check!</translation>
-    </message>
-    <message>
-        <source>Desfazer &amp;TFSA</source>
-        <translation>Undo &amp;TFSA</translation>
-    </message>
-    <message>
-        <source>Calcular &amp;TFSA</source>
-        <translation>Compute &amp;TFSA</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! <byte value="xd"/>Informe as notas ficais do produtor</source>
-        <translation>Operation not allowed! <byte value="xd"/>Enter the producer&apos;s fiscal notes</translation>
-    </message>
-    <message>
-        <source>Atenção! Antes de remover/adicionar Lotes no Acerto é preciso excluir as Notas relacionadas no grupo NF PJ / NFe.</source>
-        <translation>Warning! Before removing/adding Lots in the Settlement, delete the Notes related in the NF PJ / NFe group.</translation>
-    </message>
-    <message>
-        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Exclua os Adiantamentos Lançados neste Acerto.</source>
-        <translation>Operation not Allowed!<byte value="xd"/>To Continue Delete the Advances Entered in this Settlement.</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! <byte value="xd"/> Nota Fiscal do produtor não informada!</source>
-        <translation>Operation not allowed! <byte value="xd"/> Producer&apos;s fiscal note not entered!</translation>
-    </message>
-    <message>
-        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Exclua as Devoluções Lançadas neste Acerto.</source>
-        <translation>Operation not Allowed!<byte value="xd"/>To Continue Delete the Returns Entered in this Settlement.</translation>
-    </message>
-    <message>
-        <source>Deseja calcular o Desconto TFSA para a Nota de Entrada gerara no Acerto? </source>
-        <translation>Compute the TFSA Discount for the Incoming Note generated in the Settlement? </translation>
-    </message>
-    <message>
-        <source>Deseja desfazer o Cálculo do Desconto TFSA para a Nota de Entrada gerara no Acerto? </source>
-        <translation>Undo the TFSA Discount computed for the Incoming Note generated in the Settlement? </translation>
     </message>
 </context>
 </TS>

@@ -511,6 +511,256 @@
         <source>&amp;Exclui</source>
         <translation>&amp;Excluye</translation>
     </message>
+    <message>
+        <source>NF de Terceiros (NFe, NF Modelo 1, NFPe) / NFe Própria</source>
+        <translation>NF de Terceros (NFe, NF Modelo 1, NFPe) / NFe Propia</translation>
+    </message>
+    <message>
+        <source>Inclui NF PJ / NFe</source>
+        <translation>Incluye NF PJ / NFe</translation>
+    </message>
+    <message>
+        <source>Exclui NF PJ / NFe</source>
+        <translation>Excluye NF PJ / NFe</translation>
+    </message>
+    <message>
+        <source>Tipo Nota</source>
+        <translation>Tipo Nota</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Nota Fiscal</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>% ICMS</source>
+        <translation>% ICMS</translation>
+    </message>
+    <message>
+        <source>Base de Cálculo</source>
+        <translation>Base de Cálculo</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Anticipos</translation>
+    </message>
+    <message>
+        <source>Ocorrências</source>
+        <translation>Ocurrencias</translation>
+    </message>
+    <message>
+        <source>Devoluções</source>
+        <translation>Devoluciones</translation>
+    </message>
+    <message>
+        <source>Operação configurada para não gerar Financeiro</source>
+        <translation>Operación configurada para no generar Financiero</translation>
+    </message>
+    <message>
+        <source>Demonstrativo de ICMS</source>
+        <translation>Demostrativo de ICMS</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Documentos Referenciados</source>
+        <translation>Documentos Referenciados</translation>
+    </message>
+    <message>
+        <source>Inclui Nota do Produtor</source>
+        <translation>Incluye Nota del Productor</translation>
+    </message>
+    <message>
+        <source>Exclui Nota do Produtor</source>
+        <translation>Excluye Nota del Productor</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Fecha Emisión</translation>
+    </message>
+    <message>
+        <source>Base ICMS</source>
+        <translation>Base ICMS</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>Atalhos</source>
+        <translation>Atajos</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_ItemFaturamentoDetalheNotasFiscais</name>
+    <message>
+        <source>Detalhes do Acerto - Notas Fiscais</source>
+        <translation>Detalles del Ajuste - Notas Fiscales</translation>
+    </message>
+    <message>
+        <source>Tipo Nota</source>
+        <translation>Tipo Nota</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Tercero</translation>
+    </message>
+    <message>
+        <source>Terceiro Complemento</source>
+        <translation>Complemento de Tercero</translation>
+    </message>
+    <message>
+        <source>Própria</source>
+        <translation>Propia</translation>
+    </message>
+    <message>
+        <source>Categoria Entrada</source>
+        <translation>Categoría Entrada</translation>
+    </message>
+    <message>
+        <source>Categoria Complemento</source>
+        <translation>Categoría Complemento</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Nota Fiscal</translation>
+    </message>
+    <message>
+        <source>Pesquisa nota fiscal de produtor</source>
+        <translation>Busca nota fiscal de productor</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso</source>
+        <translation>Clave de Acceso</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Fecha Emisión</translation>
+    </message>
+    <message>
+        <source>Data Entrada</source>
+        <translation>Fecha Entrada</translation>
+    </message>
+    <message>
+        <source>Base de Cálculo</source>
+        <translation>Base de Cálculo</translation>
+    </message>
+    <message>
+        <source>% ICMS</source>
+        <translation>% ICMS</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Observação NF-e</source>
+        <translation>Observación NF-e</translation>
+    </message>
+    <message>
+        <source>Espécies que serão complementadas</source>
+        <translation>Especies que serán complementadas</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Novo Acerto</source>
+        <translation>Nuevo Ajuste</translation>
+    </message>
+    <message>
+        <source>Altera</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Altera Acerto</source>
+        <translation>Modifica Ajuste</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>Exclui Acerto</source>
+        <translation>Excluye Ajuste</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento</name>
+    <message>
+        <source>Detalhes do Acerto - Notas Fiscais - Espécie Complementadas</source>
+        <translation>Detalles del Ajuste - Notas Fiscales - Especies Complementadas</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompra</name>
@@ -636,6 +886,207 @@
     </message>
 </context>
 <context>
+    <name>TF_ItemFaturamentoDetalhe</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Atenção! Acerto já foi encerrado. Por favor, verifique!</source>
+        <translation>¡Atención! La liquidación ya fue cerrada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Desfazer &amp;TFSA</source>
+        <translation>Deshacer &amp;TFSA</translation>
+    </message>
+    <message>
+        <source>Calcular &amp;TFSA</source>
+        <translation>Calcular &amp;TFSA</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/>Informe as notas ficais do produtor</source>
+        <translation>¡Operación no permitida! <byte value="xd"/>Informe las notas fiscales del productor</translation>
+    </message>
+    <message>
+        <source>Atenção! Antes de remover/adicionar Lotes no Acerto é preciso excluir as Notas relacionadas no grupo NF PJ / NFe.</source>
+        <translation>¡Atención! Antes de quitar/agregar Lotes en la Liquidación es necesario eliminar las Notas relacionadas en el grupo NF PJ / NFe.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Exclua os Adiantamentos Lançados neste Acerto.</source>
+        <translation>¡Operación no Permitida!<byte value="xd"/>Para Continuar Elimine los Anticipos Registrados en esta Liquidación.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/> Nota Fiscal do produtor não informada!</source>
+        <translation>¡Operación no permitida! <byte value="xd"/> ¡Nota Fiscal del productor no informada!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Exclua as Devoluções Lançadas neste Acerto.</source>
+        <translation>¡Operación no Permitida!<byte value="xd"/>Para Continuar Elimine las Devoluciones Registradas en esta Liquidación.</translation>
+    </message>
+    <message>
+        <source>Deseja calcular o Desconto TFSA para a Nota de Entrada gerara no Acerto? </source>
+        <translation>¿Desea calcular el Descuento TFSA para la Nota de Entrada generada en la Liquidación? </translation>
+    </message>
+    <message>
+        <source>Deseja desfazer o Cálculo do Desconto TFSA para a Nota de Entrada gerara no Acerto? </source>
+        <translation>¿Desea deshacer el Cálculo del Descuento TFSA para la Nota de Entrada generada en la Liquidación? </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/>Existem Lotes Abatidos para este acerto!</source>
+        <translation>¡Operación no permitida! <byte value="xd"/>¡Existen Lotes Faenados para este ajuste!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/>Existem Lotes abatidos para este acerto.</source>
+        <translation>¡Operación no permitida! <byte value="xd"/>Existen Lotes faenados para este ajuste.</translation>
+    </message>
+    <message>
+        <source>Atenção!<byte value="xd"/>Valor da Devolução Divergente!<byte value="xd"/><byte value="xd"/>Valor NF Pessoa Jurídica(+): </source>
+        <translation>¡Atención!<byte value="xd"/>¡Valor de la Devolución Divergente!<byte value="xd"/><byte value="xd"/>Valor NF Persona Jurídica(+): </translation>
+    </message>
+    <message>
+        <source>Valor Bruto do Acerto(-):</source>
+        <translation>Valor Bruto del Ajuste(-):</translation>
+    </message>
+    <message>
+        <source>Valor Devolvido(-): </source>
+        <translation>Valor Devuelto(-): </translation>
+    </message>
+    <message>
+        <source>Valor Divergente:</source>
+        <translation>Valor Divergente:</translation>
+    </message>
+    <message>
+        <source>Por favor ajuste o valor da Devolução.</source>
+        <translation>Por favor ajuste el valor de la Devolución.</translation>
+    </message>
+    <message>
+        <source>O número da nota fiscal de complemento precisa ser informado!</source>
+        <translation>¡Debe informarse el número de la nota fiscal de complemento!</translation>
+    </message>
+    <message>
+        <source>A espécie da nota fiscal de complemento precisa ser informada!</source>
+        <translation>¡Debe informarse la especie de la nota fiscal de complemento!</translation>
+    </message>
+    <message>
+        <source>A série da nota fiscal de complemento precisa ser informada!</source>
+        <translation>¡Debe informarse la serie de la nota fiscal de complemento!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe valor para ser gerado Nota de Complemento ou Nota Própria! A somatória dos valores das notas lançadas já atingiu o valor bruto do acerto!</source>
+        <translation>¡Atención! ¡No existe valor para generar Nota de Complemento o Nota Propia! ¡La suma de los valores de las notas ya alcanzó el valor bruto del ajuste!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível lançar uma Nota de Complemento ou Nota Própria sem antes cadastrar uma Nota de Terceiro! </source>
+        <translation>¡Atención! ¡No es posible registrar una Nota de Complemento o Nota Propia sin antes registrar una Nota de Tercero! </translation>
+    </message>
+    <message>
+        <source>Nota Fiscal do Produtor não informada!</source>
+        <translation>¡Nota Fiscal del Productor no informada!</translation>
+    </message>
+    <message>
+        <source>Informar se a nota fiscal é PJ/NFe ou Nota Complementar !</source>
+        <translation>¡Informe si la nota fiscal es PJ/NFe o Nota Complementaria !</translation>
+    </message>
+    <message>
+        <source>Informar o número da Nota Fiscal!</source>
+        <translation>¡Informe el número de la Nota Fiscal!</translation>
+    </message>
+    <message>
+        <source>Informar a Espécie da Nota Fiscal!</source>
+        <translation>¡Informe la Especie de la Nota Fiscal!</translation>
+    </message>
+    <message>
+        <source>Informar a Série da Nota Fiscal!</source>
+        <translation>¡Informe la Serie de la Nota Fiscal!</translation>
+    </message>
+    <message>
+        <source>Informar o valor total da Nota Fiscal!</source>
+        <translation>¡Informe el valor total de la Nota Fiscal!</translation>
+    </message>
+    <message>
+        <source>A chave de acesso deve ser informada quando nota for complementar ou terceiro e espécie for NFe! </source>
+        <translation>¡La clave de acceso debe informarse cuando la nota es complementaria o de tercero y la especie es NFe! </translation>
+    </message>
+    <message>
+        <source>O CNPJ: </source>
+        <translation>El CNPJ: </translation>
+    </message>
+    <message>
+        <source> informado na chave de acesso diverge do CNPJ/CPF cadastrado na Propriedade rural ou Entidade: </source>
+        <translation> informado en la clave de acceso difiere del CNPJ/CPF registrado en la Propiedad rural o Entidad: </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Para o Tipo de Nota &quot;Terceiro Complemento&quot; é obrigatório informar a Categoria Entrada. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Para el Tipo de Nota &quot;Complemento de Tercero&quot; es obligatorio informar la Categoría Entrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Categoria não localizada. Verifique se a categoria está ativa e se é uma categoria de complemento!</source>
+        <translation>¡Atención! Categoría no encontrada. ¡Verifique si la categoría está activa y si es una categoría de complemento!</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida, primeiro exclua as Notas Terceiro Complemento ou Própria!</source>
+        <translation>¡Atención! ¡Operación no permitida, primero excluya las Notas Complemento de Tercero o Propias!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe os Lotes Abatidos do Acerto!</source>
+        <translation>¡Atención! ¡Informe los Lotes Faenados del Ajuste!</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida a Nota Fiscal está Autorizada!</source>
+        <translation>¡Atención! ¡Operación no permitida, la Nota Fiscal está Autorizada!</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida a Nota Fiscal está Cancelada!</source>
+        <translation>¡Atención! ¡Operación no permitida, la Nota Fiscal está Cancelada!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ItemFaturamentoDetalheNotasFiscais</name>
+    <message>
+        <source>Espécies que serão complementadas</source>
+        <translation>Especies que serán complementadas</translation>
+    </message>
+    <message>
+        <source>Itens</source>
+        <translation>Ítems</translation>
+    </message>
+    <message>
+        <source>Atenção! O Valor Total da Nota não confere com a soma do valor total lançado em </source>
+        <translation>¡Atención! El Valor Total de la Nota no coincide con la suma del valor total registrado en </translation>
+    </message>
+    <message>
+        <source>Verifique!</source>
+        <translation>¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Data da Emissão é maior do que a data de Entrada! </source>
+        <translation>¡La Fecha de Emisión es mayor que la fecha de Entrada! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento</name>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a quantidade, a Categoria Informada não é de Nota de Complemento</source>
+        <translation>¡Atención! Es necesario informar la cantidad, la Categoría informada no es de Nota de Complemento</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+</context>
+<context>
     <name>TRegrasAcerto</name>
     <message>
         <source>Atenção</source>
@@ -728,53 +1179,6 @@
     <message>
         <source>Erro ao excluir o acerto </source>
         <translation>Error al excluir la liquidación </translation>
-    </message>
-</context>
-<context>
-    <name>TF_ItemFaturamentoDetalhe</name>
-    <message>
-        <source>Atenção</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>Atenção! Acerto já foi encerrado. Por favor, verifique!</source>
-        <translation>¡Atención! La liquidación ya fue cerrada. ¡Por favor, verifique!</translation>
-    </message>
-    <message>
-        <source>Desfazer &amp;TFSA</source>
-        <translation>Deshacer &amp;TFSA</translation>
-    </message>
-    <message>
-        <source>Calcular &amp;TFSA</source>
-        <translation>Calcular &amp;TFSA</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! <byte value="xd"/>Informe as notas ficais do produtor</source>
-        <translation>¡Operación no permitida! <byte value="xd"/>Informe las notas fiscales del productor</translation>
-    </message>
-    <message>
-        <source>Atenção! Antes de remover/adicionar Lotes no Acerto é preciso excluir as Notas relacionadas no grupo NF PJ / NFe.</source>
-        <translation>¡Atención! Antes de quitar/agregar Lotes en la Liquidación es necesario eliminar las Notas relacionadas en el grupo NF PJ / NFe.</translation>
-    </message>
-    <message>
-        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Exclua os Adiantamentos Lançados neste Acerto.</source>
-        <translation>¡Operación no Permitida!<byte value="xd"/>Para Continuar Elimine los Anticipos Registrados en esta Liquidación.</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! <byte value="xd"/> Nota Fiscal do produtor não informada!</source>
-        <translation>¡Operación no permitida! <byte value="xd"/> ¡Nota Fiscal del productor no informada!</translation>
-    </message>
-    <message>
-        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Exclua as Devoluções Lançadas neste Acerto.</source>
-        <translation>¡Operación no Permitida!<byte value="xd"/>Para Continuar Elimine las Devoluciones Registradas en esta Liquidación.</translation>
-    </message>
-    <message>
-        <source>Deseja calcular o Desconto TFSA para a Nota de Entrada gerara no Acerto? </source>
-        <translation>¿Desea calcular el Descuento TFSA para la Nota de Entrada generada en la Liquidación? </translation>
-    </message>
-    <message>
-        <source>Deseja desfazer o Cálculo do Desconto TFSA para a Nota de Entrada gerara no Acerto? </source>
-        <translation>¿Desea deshacer el Cálculo del Descuento TFSA para la Nota de Entrada generada en la Liquidación? </translation>
     </message>
 </context>
 </TS>

@@ -264,3 +264,134 @@ BEGIN
   UPDATE orvik_pec.lote_abate SET incentivo_utilizado = 1 WHERE id_lote_abate = p_lote;
 END;
 $$;
+
+-- The incoming note of a settlement's note (ACERTO_NOTA_FISCAL 'J', 'C' or
+-- 'P'): a note of the rancher's supplier under the note's number, species,
+-- series, dates and value, with its NF-e record in typing ('D'; issued by
+-- the plant for 'P', by others else), linked back to the row. A row that
+-- has its incoming note already rewrites it. The species lines of a
+-- complement or own note become its items (early-steer items stay), and
+-- its taxation lines are generated.
+CREATE OR REPLACE PROCEDURE pkg_acerto.gera_acerto_nota_fiscal(p_acerto numeric, p_nota numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  r            orvik_pec.acerto_nota_fiscal%ROWTYPE;
+  v_empresa    numeric;
+  v_ordem      numeric;
+  v_indice     numeric;
+  v_entidade   numeric;
+  v_propriedade numeric;
+  v_categoria  numeric;
+  v_fornecedor numeric;
+  v_seq        numeric;
+  v_nfe        numeric;
+BEGIN
+  SELECT * INTO r FROM orvik_pec.acerto_nota_fiscal
+   WHERE id_acerto_nota_fiscal = p_nota AND id_acerto = p_acerto;
+  IF NOT FOUND OR NVL(r.tipo_nota, 'F') NOT IN ('J', 'C', 'P') THEN
+    RETURN;
+  END IF;
+  -- the rancher is the property's owner
+  SELECT o.codigo_empresa, o.id_ordem_compra_gado, o.codigo_indice, pr.id_entidade, a.id_propriedade_rural,
+         a.sequencial_categoria_entrada
+    INTO v_empresa, v_ordem, v_indice, v_entidade, v_propriedade, v_categoria
+    FROM orvik_pec.acerto a
+    JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado
+    LEFT JOIN orvik_pec.propriedade_rural pr ON pr.id_propriedade_rural = a.id_propriedade_rural
+   WHERE a.id_acerto = p_acerto;
+  SELECT MIN(f.codigo_fornecedor) INTO v_fornecedor FROM orvik_mat.fornecedor f WHERE f.id_entidade = v_entidade;
+  v_categoria := CASE WHEN r.tipo_nota = 'C' THEN NVL(r.categoria_complemento, v_categoria)
+                      ELSE NVL(r.categoria_nota_propria, v_categoria) END;
+  v_seq := r.sequencial_nota_entrada;
+  IF v_seq IS NULL OR NOT EXISTS (SELECT 1 FROM orvik_mat.nota_entrada WHERE sequencial_nota_entrada = v_seq) THEN
+    INSERT INTO orvik_nfe.nota_fiscal (chave_acesso, situacao, emitente)
+    VALUES (r.chave_acesso, 'D', CASE WHEN r.tipo_nota = 'P' THEN 0 ELSE 1 END)
+    RETURNING id_nota_fiscal INTO v_nfe;
+    INSERT INTO orvik_mat.nota_entrada (codigo_empresa, codigo_fornecedor, nota_entrada, serie, especie,
+           data_emissao, data_entrada, total_produtos, valor_total, base_icms, aliquota_icms, origem, situacao,
+           sequencial_categoria_entrada, id_propriedade_rural, id_ordem_compra_gado, codigo_indice, complemento,
+           acerto_pessoa_juridica, observacoes, id_nota_fiscal)
+    VALUES (v_empresa, v_fornecedor, CAST(orvik.so_numero(r.numero_nota) AS numeric), r.serie, r.especie,
+            r.data_emissao, NVL(r.data_entrada, CURRENT_DATE), NVL(r.valor, 0), NVL(r.valor, 0), NVL(r.base_icms, 0),
+            NVL(r.aliquota_icms, 0), 'F', 'F', v_categoria, v_propriedade, v_ordem, v_indice,
+            CASE WHEN r.tipo_nota = 'C' THEN 1 ELSE 0 END, 1, r.observacao_nfe, v_nfe)
+    RETURNING sequencial_nota_entrada INTO v_seq;
+    UPDATE orvik_nfe.nota_fiscal SET sequencial_nota = v_seq WHERE id_nota_fiscal = v_nfe;
+    UPDATE orvik_pec.acerto_nota_fiscal SET sequencial_nota_entrada = v_seq WHERE id_acerto_nota_fiscal = p_nota;
+  ELSE
+    UPDATE orvik_mat.nota_entrada
+       SET nota_entrada = CAST(orvik.so_numero(r.numero_nota) AS numeric), serie = r.serie, especie = r.especie,
+           data_emissao = r.data_emissao, data_entrada = NVL(r.data_entrada, data_entrada),
+           total_produtos = NVL(r.valor, 0), valor_total = NVL(r.valor, 0), base_icms = NVL(r.base_icms, 0),
+           aliquota_icms = NVL(r.aliquota_icms, 0), sequencial_categoria_entrada = v_categoria,
+           observacoes = r.observacao_nfe
+     WHERE sequencial_nota_entrada = v_seq;
+  END IF;
+  IF r.tipo_nota IN ('C', 'P') THEN
+    DELETE FROM orvik_pec.item_especie_nota WHERE sequencial_nota_entrada = v_seq AND NVL(incentivo_precoce, 0) = 0;
+    INSERT INTO orvik_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado,
+           quantidade, valor_unitario, valor_total, codigo_unidade_medida, aliquota_icms, quantidade_cabecas)
+    SELECT nextval('orvik_pec.sq_item_especie_nota'), v_seq, c.id_especie_gado, TRUNC(NVL(c.quantidade, 0)),
+           ROUND(NVL(c.valor_unitario, 0), 2), ROUND(NVL(c.valor_total, 0), 2), 'CB', NVL(r.aliquota_icms, 0),
+           TRUNC(NVL(c.quantidade, 0))
+      FROM orvik_pec.acerto_especie_complemento c
+     WHERE c.id_acerto_nota_fiscal = p_nota
+     ORDER BY c.id_acerto_especie_complemento;
+  END IF;
+  PERFORM pkg_tributacao_entrada.gera_tributacao_faturamento(v_seq, v_empresa, 1);
+END $$;
+
+-- The settlement's Funrural spread over its live notes (NF-e neither
+-- cancelled nor denied) as a taxation line of the company's Funrural tax:
+-- each note by its share of the notes' value, rounded to cents, the last
+-- one taking what rounding left. Lines spread before are replaced; nothing
+-- when the company names no Funrural tax.
+CREATE OR REPLACE PROCEDURE pkg_acerto.rateio_funrural_tributacao(p_acerto numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_tipo     numeric;
+  v_funrural numeric;
+  v_aliquota numeric;
+  v_total    numeric;
+  v_resto    numeric;
+  v_parte    numeric;
+  n          record;
+BEGIN
+  SELECT p.tipo_imposto_funrural, NVL(a.valor_funrural, 0), NVL(a.aliquota_funrural, 0)
+    INTO v_tipo, v_funrural, v_aliquota
+    FROM orvik_pec.acerto a
+    JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado
+    LEFT JOIN orvik_pec.parametros p ON p.codigo_empresa = o.codigo_empresa
+   WHERE a.id_acerto = p_acerto;
+  IF v_tipo IS NULL THEN
+    RETURN;
+  END IF;
+  DELETE FROM orvik_mat.tributacao_entrada t
+   WHERE t.codigo_tipo_imposto = v_tipo AND t.origem = 'A'
+     AND t.sequencial_nota_entrada IN (SELECT af.sequencial_nota_entrada FROM orvik_pec.acerto_nota_fiscal af
+                                        WHERE af.id_acerto = p_acerto);
+  SELECT NVL(SUM(af.valor), 0) INTO v_total
+    FROM orvik_pec.acerto_nota_fiscal af
+    JOIN orvik_mat.nota_entrada ne ON ne.sequencial_nota_entrada = af.sequencial_nota_entrada
+    JOIN orvik_nfe.nota_fiscal f ON f.id_nota_fiscal = ne.id_nota_fiscal
+   WHERE af.id_acerto = p_acerto AND f.situacao NOT IN ('C', 'G');
+  IF v_total <= 0 OR v_funrural = 0 THEN
+    RETURN;
+  END IF;
+  v_resto := v_funrural;
+  FOR n IN SELECT af.sequencial_nota_entrada, NVL(af.valor, 0) AS valor,
+                  ROW_NUMBER() OVER (ORDER BY af.id_acerto_nota_fiscal DESC) AS ultima
+             FROM orvik_pec.acerto_nota_fiscal af
+             JOIN orvik_mat.nota_entrada ne ON ne.sequencial_nota_entrada = af.sequencial_nota_entrada
+             JOIN orvik_nfe.nota_fiscal f ON f.id_nota_fiscal = ne.id_nota_fiscal
+            WHERE af.id_acerto = p_acerto AND f.situacao NOT IN ('C', 'G')
+            ORDER BY af.id_acerto_nota_fiscal LOOP
+    v_parte := CASE WHEN n.ultima = 1 THEN v_resto ELSE ROUND(v_funrural * n.valor / v_total, 2) END;
+    v_resto := v_resto - v_parte;
+    INSERT INTO orvik_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,
+           codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado,
+           imposto_calculado, origem)
+    VALUES (nextval('orvik_mat.sq_tributacao_entrada'), n.sequencial_nota_entrada, v_tipo, 1, n.valor, v_aliquota,
+            v_parte, 1, 'A');
+  END LOOP;
+END $$;

@@ -104,7 +104,9 @@ CREATE TABLE orvik_mat.estado (
   -- ORVIK_FIS.REGIAO_UF code ("DE": no DIFAL)
   codigo_regiao_uf  varchar(3),
   -- ICMS rate (percent) on the pauta of cattle bought in the state
-  aliquota_icms_gado  numeric(9,4) DEFAULT 0
+  aliquota_icms_gado  numeric(9,4) DEFAULT 0,
+  -- the state's tax-authority code (first two digits of an NF-e access key)
+  codigo_orgao_sefaz  numeric(2)
 );
 
 -- Outside services of the integration console. USUARIO/SENHA: Basic

@@ -457,6 +457,8 @@ CREATE TABLE orvik_pec.pecuarista (
   cpf_cnpj                  varchar(20),
   cnpj                      varchar(20),
   possui_cnpj               numeric(1) DEFAULT 0,
+  -- 1: the tax authority knows the rancher by CNPJ rather than CPF_CNPJ
+  utiliza_cnpj_sefaz        numeric(1) DEFAULT 0,
   destaca_funrural          numeric(1) DEFAULT 0,
   incidencia_funrural       varchar(1),
   aliquota_funrural         numeric(9,4)
@@ -1011,7 +1013,16 @@ CREATE TABLE orvik_pec.nota_fiscal_produtor (
   aliquota_icms            numeric(9,4),
   valor_icms_frete_rec_origem  numeric(15,2),
   -- the settlement the note was entered for (0 or null: any of the order)
-  id_acerto                numeric(10)
+  id_acerto                numeric(10),
+  -- the note as the settlement's notes take it: total, entry date, species
+  -- ('NFP', 'NFe', 'NF', 'GTA'), complement mark, fiscal model (4 producer's
+  -- note, 1 separate note, 5 NF-e, 6 model 1) and NF-e access key
+  valor_total              numeric(15,2),
+  data_entrada             date,
+  especie                  varchar(5),
+  complemento              numeric(1) DEFAULT 0,
+  modelo_documento_fiscal  numeric(2),
+  chave_acesso             varchar(44)
 );
 CREATE INDEX nota_fiscal_produtor_ordem ON orvik_pec.nota_fiscal_produtor (id_ordem_compra_gado);
 -- Items of a producer's note; their ICMS must add up to the note's.
@@ -1240,15 +1251,49 @@ CREATE VIEW orvik_pec.temp_adiantamento_nota_entrada AS
   SELECT id_ordem_compra_gado, id_adiantamento_compra_gado, sequencial_titulo_pagar, valor
     FROM orvik_pec.temp_adiantamento_nota_entrada_dados WHERE sessao = pg_backend_pid();
 
--- Incoming notes of a settlement; TIPO_NOTA 'C' complementary.
+-- Notes of a settlement: TIPO_NOTA 'F' the settlement's own incoming note,
+-- 'J' a note issued by the rancher (one of the order's producer notes), 'C'
+-- its complement, 'P' an own note entered in the settlement. A 'J', 'C' or
+-- 'P' row gets its incoming note (SEQUENCIAL_NOTA_ENTRADA) from
+-- pkg_acerto.gera_acerto_nota_fiscal once it is stored.
+CREATE SEQUENCE orvik_pec.sq_acerto_nota_fiscal;
 CREATE TABLE orvik_pec.acerto_nota_fiscal (
+  id_acerto_nota_fiscal     numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_acerto_nota_fiscal'),
   id_acerto                 numeric(10) NOT NULL REFERENCES orvik_pec.acerto ON DELETE CASCADE,
-  sequencial_nota_entrada   numeric(12) NOT NULL,
+  sequencial_nota_entrada   numeric(12),
   tipo_nota                 varchar(1),
   -- the note's value in the settlement (notes issued by others)
   valor                     numeric(15,2),
-  PRIMARY KEY (id_acerto, sequencial_nota_entrada)
+  especie                   varchar(5),
+  serie                     varchar(3),
+  numero_nota               varchar(20),
+  base_icms                 numeric(15,2) DEFAULT 0,
+  aliquota_icms             numeric(9,4) DEFAULT 0,
+  data_emissao              date,
+  data_entrada              date,
+  chave_acesso              varchar(44),
+  -- 4 producer's note, 1 separate note, 5 NF-e, 6 model 1
+  modelo_documento_fiscal   numeric(2),
+  categoria_nota_propria    numeric(10),
+  categoria_complemento     numeric(10),
+  observacao_nfe            varchar(4000),
+  id_nota_fiscal_produtor   numeric(10),
+  UNIQUE (id_acerto, sequencial_nota_entrada)
 );
+CREATE INDEX acerto_nota_fiscal_nota ON orvik_pec.acerto_nota_fiscal (sequencial_nota_entrada);
+
+-- Species lines of a settlement's complement or own note (ID_ACERTO_NOTA_FISCAL).
+CREATE SEQUENCE orvik_pec.sq_acerto_especie_complemento;
+CREATE TABLE orvik_pec.acerto_especie_complemento (
+  id_acerto_especie_complemento  numeric(10) PRIMARY KEY,
+  id_acerto                      numeric(10) NOT NULL REFERENCES orvik_pec.acerto ON DELETE CASCADE,
+  id_especie_gado                numeric(10),
+  quantidade                     numeric(9,3) DEFAULT 0,
+  valor_unitario                 numeric(15,4) DEFAULT 0,
+  valor_total                    numeric(15,4) DEFAULT 0,
+  id_acerto_nota_fiscal          numeric(10) REFERENCES orvik_pec.acerto_nota_fiscal ON DELETE CASCADE
+);
+CREATE INDEX acerto_especie_complemento_nota ON orvik_pec.acerto_especie_complemento (id_acerto_nota_fiscal);
 
 -- Payment lines of a settlement; SITUACAO_PAGAMENTO 'C' settlement line, 'R' paid outside the note.
 CREATE SEQUENCE orvik_pec.sq_acerto_forma_pagamento;

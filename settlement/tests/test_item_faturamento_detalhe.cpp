@@ -8,6 +8,7 @@
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
+#include "framework/dialogs/U_PesquisaGlobal5.h"
 #include "framework/testing/Pictures.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/DBGrid.h"
@@ -16,9 +17,15 @@
 #include "settlement/U_FaturamentoEntrada.h"
 #include "settlement/U_FaturamentoEntradaAtalhos.h"
 #include "settlement/U_ItemFaturamentoDetalhe.h"
+#include "settlement/U_ItemFaturamentoDetalheNotasFiscais.h"
+#include "settlement/U_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QGroupBox>
+#include <QTabWidget>
+
+#include <memory>
 
 using namespace orvik;
 using namespace orvik::testing;
@@ -284,6 +291,457 @@ TEST_F(ItemFaturamentoDetalheTest, AdvanceDeductedAndTheFundButton)
     const QVariantMap a = acerto(41);
     EXPECT_DOUBLE_EQ(a.value("VALOR_ADIANTAMENTO").toDouble(), 1000);
     EXPECT_DOUBLE_EQ(a.value("VALOR_LIQUIDO").toDouble(), 3256.67 - 1000);
+}
+
+TEST_F(ItemFaturamentoDetalheTest, ProducerNotesChangeOnlyWhileTheSettlementHasNoLots)
+{
+    // A second note of the property; the entry category generates no
+    // financial records.
+    exec("INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_lote_abate,"
+         "  id_propriedade_rural, id_entidade, numero_nota, valor_total) VALUES (2, 1, 1, 100, 10, '502', 1500);"
+         "INSERT INTO orvik_pec.parametros_natureza_operacao (id_parametros_nat_operacao, codigo_empresa,"
+         "  sequencial_categoria_entrada, natureza_dentro_estado, natureza_fora_estado, gera_financeiro)"
+         "  VALUES (1, 1, 5, 1.101, 2.101, 0)");
+    F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>();
+    std::unique_ptr<TF_PesquisaGlobal5> pesquisa(F_PesquisaGlobal5);
+    abre();
+    ModalScript modal;
+    QStringList recusas;
+    QStringList oferecidas;
+    modal.then([&](QDialog &d) {
+        auto &e = static_cast<TF_ItemFaturamentoDetalhe &>(d);
+        // Both notes of the only property are linked and the lot priced.
+        EXPECT_EQ(e.Q_NotaFiscalProdutor->RecordCount(), 2);
+        EXPECT_TRUE(e.PageControl2->isTabVisible(e.PageControl2->indexOf(e.TS_DocumentosReferenciados)));
+        EXPECT_TRUE(e.Panel_GeraFinanceiro->isVisible());
+        EXPECT_FALSE(e.PageControl1->isTabEnabled(e.PageControl1->indexOf(e.TS_Pagamento)));
+        EXPECT_FALSE(e.PageControl1->isTabEnabled(e.PageControl1->indexOf(e.TS_Devolucoes)));
+        {
+            MessageScript m;
+            e.PageControl2->setCurrentWidget(e.TS_DocumentosReferenciados);
+            e.SpeedButton18->Click();
+            e.SpeedButton20->Click();
+            recusas = m.texts();
+            EXPECT_EQ(e.PageControl2->currentWidget(), e.TS_Lotes);
+        }
+        EXPECT_EQ(e.Q_NotaFiscalProdutor->RecordCount(), 2);
+        // Without lots one note leaves and comes back through the lookup.
+        e.SpeedButton6->Click();
+        ASSERT_TRUE(e.Q_NotaFiscalProdutor->Locate("ID_NOTA_FISCAL_PRODUTOR", 2));
+        e.SpeedButton20->Click();
+        EXPECT_EQ(e.Q_NotaFiscalProdutor->RecordCount(), 1);
+        e.SpeedButton18->Click();
+        EXPECT_EQ(e.Q_NotaFiscalProdutor->RecordCount(), 2);
+        d.done(mrCancel);
+    });
+    modal.then([&](QDialog &d) {
+        auto &p = dynamic_cast<TF_PesquisaGlobal5 &>(d);
+        for (int r = 1; r <= p.Query->RecordCount(); ++r)
+            oferecidas << p.Query->ValueAt(r, p.Query->FieldByName("Chave")).toString();
+        if (p.Query->Locate("Chave", 2))
+            p.done(mrOk);
+        else
+            p.done(mrCancel);
+    });
+    MessageScript mensagens;
+    mensagens.answerDefaults();
+    cabecalho->SpeedButton4->Click();
+    EXPECT_EQ(modal.pendingHooks(), 0);
+    EXPECT_EQ(recusas, (QStringList{QString::fromUtf8("Operação não permitida! \rExistem Lotes Abatidos para este acerto!"),
+                                    QString::fromUtf8("Operação não permitida! \rExistem Lotes abatidos para este acerto.")}));
+    EXPECT_EQ(oferecidas, (QStringList{"1", "2"}));
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik_pec.nota_fiscal_produtor WHERE id_acerto = 41").toInt(), 2);
+    F_PesquisaGlobal5 = nullptr;
+}
+
+TEST_F(ItemFaturamentoDetalheTest, ClosingChecksTheLegalEntitysNotesThenThePayables)
+{
+    // A legal entity's settlement of 3,256.67 whose authorised note says 4,000.00.
+    exec("INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, data, valor_bruto, valor_liquido,"
+         "  situacao_acerto, acerto_pessoa_juridica, id_propriedade_rural)"
+         "  VALUES (50, 1, CURRENT_DATE, 3256.67, 3256.67, 'C', 1, 100);"
+         "INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (50, 50, 1);"
+         "INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (50, 'A');"
+         "INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, situacao,"
+         "  origem, data_emissao, id_nota_fiscal) VALUES (50, 1, 50, 'F', 'F', CURRENT_DATE, 50);"
+         "INSERT INTO orvik_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo_nota, valor)"
+         "  VALUES (50, 50, 'J', 4000)");
+    abre();
+    ASSERT_TRUE(cabecalho->Q_Acerto->Locate("ID_ACERTO", 50));
+    ModalScript modal;
+    QStringList textos;
+    bool fechouComDivergencia = true, fechouSemTitulos = true;
+    modal.then([&](QDialog &d) {
+        auto &e = static_cast<TF_ItemFaturamentoDetalhe &>(d);
+        EXPECT_FALSE(e.PageControl2->isTabVisible(e.PageControl2->indexOf(e.TS_DocumentosReferenciados)));
+        {
+            MessageScript m;
+            d.done(mrCancel);
+            fechouComDivergencia = !d.isVisible();
+            textos = m.texts();
+        }
+        // Notes and gross agree: the payables are asked about next.
+        exec("UPDATE orvik_pec.acerto_nota_fiscal SET valor = 3256.67");
+        {
+            MessageScript m;
+            m.answer(mrNo);
+            d.done(mrCancel);
+            fechouSemTitulos = !d.isVisible();
+            textos += m.texts();
+        }
+        MessageScript m;
+        m.answer(mrYes);
+        d.done(mrCancel);
+    });
+    MessageScript mensagens;
+    mensagens.answerDefaults();
+    cabecalho->SpeedButton5->Click();
+    EXPECT_FALSE(fechouComDivergencia);
+    EXPECT_FALSE(fechouSemTitulos);
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_EQ(textos[0], QString::fromUtf8("Atenção!\rValor da Devolução Divergente!\r\rValor NF Pessoa Jurídica(+): "
+                                           "4.000,00\rValor Bruto do Acerto(-):3.256,67\rValor Devolvido(-): 0,00\r"
+                                           "Valor Divergente:743,33\r\rPor favor ajuste o valor da Devolução."));
+    EXPECT_EQ(textos[1], QString::fromUtf8("O Valor dos Títulos a Pagar está menor que o Valor Total da Nota!\r"
+                                           "Deseja continuar?"));
+}
+
+TEST_F(ItemFaturamentoDetalheTest, EnteringTheIcmsDemonstrationMarksTheEdit)
+{
+    abre();
+    novo([&](TF_ItemFaturamentoDetalhe &e) {
+        cabecalho->situacao_acerto = "A";
+        ativa(&e);
+        e.DBEdit_ESPECIE_ICMS->setFocus();
+        settle();
+        EXPECT_EQ(cabecalho->situacao_acerto, "D");
+        digita(e.DBEdit_ESPECIE_ICMS, "nfp");
+        EXPECT_EQ(e.DBEdit_ESPECIE_ICMS->text(), "NFP");
+    });
+}
+
+// An NF-e access key of GO (52), December 2026, the given issuer, model 55,
+// series and number, with its check digit.
+QString chaveNFe(const QString &documento, const QString &serie, const QString &numero)
+{
+    const QString base = QStringLiteral("522612") + documento + QStringLiteral("55") + serie + numero +
+                         QStringLiteral("112345678");
+    int soma = 0, peso = 2;
+    for (int i = base.size() - 1; i >= 0; --i) {
+        soma += base.at(i).digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return base + QString::number(resto < 2 ? 0 : 11 - resto);
+}
+
+// A legal entity's settlement (50) of the order's lot, its notes and the
+// property's CNPJ; `editor` runs in the settlement's editor.
+class NotasAcertoTest : public ItemFaturamentoDetalheTest {
+protected:
+    void SetUp() override
+    {
+        ItemFaturamentoDetalheTest::SetUp();
+        exec("INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, data, valor_bruto, valor_liquido,"
+             "  situacao_acerto, acerto_pessoa_juridica, id_propriedade_rural, sequencial_categoria_entrada)"
+             "  VALUES (50, 1, CURRENT_DATE, 3256.67, 3256.67, 'C', 1, 100, 5);"
+             "INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (50, 50, 1);"
+             "UPDATE orvik_pec.propriedade_rural SET cnpj_propriedade = '12345678000195';"
+             "UPDATE orvik_mat.estado SET codigo_orgao_sefaz = 52 WHERE uf = 'GO';"
+             "UPDATE orvik_pec.nota_fiscal_produtor SET valor_total = 1000, especie = 'NFP' WHERE id_nota_fiscal_produtor = 1;"
+             "INSERT INTO orvik_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, visibilidade,"
+             "  ativa, nota_complemento) VALUES (7, 'Complemento', 'F', 1, 1), (8, 'Complemento Inativo', 'F', 0, 1);"
+             "INSERT INTO orvik_ven.parametros (codigo_empresa, serie_materia_prima, especie_materia_prima)"
+             "  VALUES (1, '2', 'NFe');"
+             "INSERT INTO orvik_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada) VALUES (1, 'ICMS', 1),"
+             "  (2, 'IPI', 1), (9, 'Funrural', 1);"
+             "UPDATE orvik_pec.parametros SET tipo_imposto_funrural = 9 WHERE codigo_empresa = 1");
+        F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>();
+        pesquisa.reset(F_PesquisaGlobal5);
+    }
+    void TearDown() override
+    {
+        pesquisa.reset();
+        F_PesquisaGlobal5 = nullptr;
+        ItemFaturamentoDetalheTest::TearDown();
+    }
+    // A note of the settlement with its incoming note, as the server makes it.
+    void nota(int id, const char *tipo, double valor, const char *extra = "NULL")
+    {
+        exec(QString("INSERT INTO orvik_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, tipo_nota, numero_nota,"
+                     " serie, especie, valor, id_nota_fiscal_produtor) VALUES (%1, 50, '%2', '%1', '1', 'NFP', %3, %4);"
+                     "CALL pkg_acerto.gera_acerto_nota_fiscal(50, %1)")
+                 .arg(id)
+                 .arg(tipo)
+                 .arg(valor)
+                 .arg(extra));
+    }
+    void editor(std::function<void(TF_ItemFaturamentoDetalhe &)> acao, std::vector<std::function<void(QDialog &)>> depois = {})
+    {
+        abre();
+        ASSERT_TRUE(cabecalho->Q_Acerto->Locate("ID_ACERTO", 50));
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            auto &e = static_cast<TF_ItemFaturamentoDetalhe &>(d);
+            acao(e);
+            // The gross value the notes make, so the editor closes.
+            Query &a = *cabecalho->Q_Acerto;
+            const double notas = cabecalho->TotalNotasPessoaJuridica(50);
+            if (notas > a.FieldByName("VALOR_BRUTO").AsFloat()) {
+                if (a.State() == DataSetState::Browse)
+                    a.Edit();
+                a.FieldByName("VALOR_BRUTO").SetAsFloat(notas);
+            }
+            MessageScript m;
+            m.answerDefaults();
+            if (d.isVisible())
+                d.done(mrCancel);
+        });
+        for (auto &passo : depois)
+            modal.then(passo);
+        MessageScript mensagens;
+        mensagens.answerDefaults();
+        cabecalho->SpeedButton5->Click();
+        EXPECT_EQ(modal.pendingHooks(), 0);
+    }
+    int conta(const QString &sql) { return SelectValue(sql).toInt(); }
+
+    std::unique_ptr<TF_PesquisaGlobal5> pesquisa;
+};
+
+TEST_F(NotasAcertoTest, NotesAreRemovedOnlyWhenNeitherAuthorisedNorNeededAndCheckedBeforePost)
+{
+    nota(501, "J", 1000, "1");
+    nota(502, "P", 100);
+    const QString documento = QStringLiteral("12345678000195");
+    editor([&](TF_ItemFaturamentoDetalhe &e) {
+        EXPECT_TRUE(e.GroupBox_NFPJ->isVisible());
+        ASSERT_EQ(e.Q_AcertoNotaFiscal->RecordCount(), 2);
+        SavePicture(&e, "editor-acerto-pj");
+        EXPECT_EQ(e.Q_AcertoNotaFiscal->FieldByName("SITUACAO").AsString(), QString::fromUtf8("Digitação"));
+        QStringList textos;
+        {
+            MessageScript m;
+            // The rancher's note cannot go while the own note lives.
+            ASSERT_TRUE(e.Q_AcertoNotaFiscal->Locate("ID_ACERTO_NOTA_FISCAL", 501));
+            clica(e.SpeedButton19);
+            // An authorised own note cannot go.
+            exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = (SELECT id_nota_fiscal FROM "
+                 "orvik_mat.nota_entrada n JOIN orvik_pec.acerto_nota_fiscal af ON af.sequencial_nota_entrada = "
+                 "n.sequencial_nota_entrada WHERE af.id_acerto_nota_fiscal = 502)");
+            e.AbreNotas(502);
+            clica(e.SpeedButton19);
+            textos = m.texts();
+        }
+        EXPECT_EQ(textos, (QStringList{QString::fromUtf8("Atenção! Operação não permitida, primeiro exclua as Notas "
+                                                         "Terceiro Complemento ou Própria!"),
+                                       QString::fromUtf8("Atenção! Operação não permitida a Nota Fiscal está Autorizada!")}));
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM orvik_pec.acerto_nota_fiscal WHERE id_acerto = 50"), 2);
+        // In typing it goes, with the incoming note made for it.
+        exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'D'");
+        e.AbreNotas(502);
+        const int entrada = e.Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+        clica(e.SpeedButton19);
+        EXPECT_EQ(e.Q_AcertoNotaFiscal->RecordCount(), 1);
+        EXPECT_EQ(conta(QString("SELECT COUNT(*) FROM orvik_mat.nota_entrada WHERE sequencial_nota_entrada = %1")
+                            .arg(entrada)),
+                  0);
+
+        // The checks before a note is posted.
+        const struct {
+            const char *caso;
+            const char *tipo;
+            QString chave;
+            int categoria;
+            QString mensagem;
+        } casos[] = {
+            {"a key of the property's CNPJ", "J", chaveNFe(documento, "001", "000001234"), 0, {}},
+            {"a key of another issuer", "J", chaveNFe("99999999000191", "001", "000001234"), 0,
+             QString::fromUtf8("O CNPJ: 99999999000191 informado na chave de acesso diverge do CNPJ/CPF cadastrado na "
+                               "Propriedade rural ou Entidade: 12345678000195 !")},
+            {"a complement without category", "C", chaveNFe(documento, "001", "000001234"), 0,
+             QString::fromUtf8("Operação não permitida! Para o Tipo de Nota \"Terceiro Complemento\" é obrigatório "
+                               "informar a Categoria Entrada. Por favor verifique.")},
+            {"an inactive complement category", "C", chaveNFe(documento, "001", "000001234"), 8,
+             QString::fromUtf8("Atenção! Categoria não localizada. Verifique se a categoria está ativa e se é uma "
+                               "categoria de complemento!")},
+            {"an active complement category", "C", chaveNFe(documento, "001", "000001234"), 7, {}},
+        };
+        for (const auto &c : casos) {
+            Query &q = *e.Q_AcertoNotaFiscal;
+            q.Append();
+            q.FieldByName("TIPO_NOTA").SetAsString(c.tipo);
+            q.FieldByName("NUMERO_NOTA").SetAsString("1234");
+            q.FieldByName("SERIE").SetAsString("1");
+            q.FieldByName("ESPECIE").SetAsString("NFe");
+            q.FieldByName("VALOR").SetAsFloat(10);
+            q.FieldByName("DATA_EMISSAO").SetValue(QDate(2026, 12, 10));
+            q.FieldByName("CHAVE_ACESSO").SetAsString(c.chave);
+            q.FieldByName("ID_NOTA_FISCAL_PRODUTOR").SetAsFloat(1);
+            if (c.categoria)
+                q.FieldByName("CATEGORIA_COMPLEMENTO").SetAsFloat(c.categoria);
+            MessageScript m;
+            try {
+                q.Post();
+            } catch (...) {
+            }
+            EXPECT_EQ(m.texts(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem}) << c.caso;
+            if (q.State() != DataSetState::Browse)
+                q.Cancel();
+            q.CancelUpdates();
+        }
+    });
+}
+
+TEST_F(NotasAcertoTest, RancherNoteFromAFreeProducerNoteGetsItsIncomingNoteInTheSave)
+{
+    // Offered: note 1 and note 5 (an NF-e with its key); not a complement, a
+    // GTA or a note another settlement uses.
+    const QString chave = chaveNFe("12345678000195", "001", "000000777");
+    exec(QString("INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado,"
+                 "  id_propriedade_rural, id_entidade, numero_nota, serie, especie, complemento, valor_total,"
+                 "  modelo_documento_fiscal, chave_acesso, data_emissao) VALUES"
+                 "  (2, 1, 100, 10, '2', '1', 'NFP', 1, 10, 4, NULL, NULL),"
+                 "  (3, 1, 100, 10, '3', '1', 'GTA', 0, 10, 4, NULL, NULL),"
+                 "  (4, 1, 100, 10, '4', '1', 'NFP', 0, 10, 4, NULL, NULL),"
+                 "  (5, 1, 100, 10, '777', '1', 'NFe', 0, 3256.67, 5, '%1', DATE '2026-12-10');"
+                 "INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, situacao_acerto) VALUES (60, 1, 'C');"
+                 "INSERT INTO orvik_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, tipo_nota,"
+                 "  id_nota_fiscal_produtor) VALUES (600, 60, 'J', 4)")
+             .arg(chave));
+    QStringList oferecidas;
+    editor(
+        [&](TF_ItemFaturamentoDetalhe &e) {
+            e.SpeedButton17->Click();
+            EXPECT_EQ(e.Q_AcertoNotaFiscal->RecordCount(), 1);
+        },
+        {[&](QDialog &d) {
+             auto &n = dynamic_cast<TF_ItemFaturamentoDetalheNotasFiscais &>(d);
+             EXPECT_EQ(n.cxDBRadioTipoNota->Value(), "J");
+             EXPECT_TRUE(n.b_NumeroNota->isVisibleTo(&n));
+             EXPECT_FALSE(n.GroupBox_Especies->isVisibleTo(&n));
+             SavePicture(&n, "nota-acerto-terceiro");
+             n.b_NumeroNota->Click();
+             Query &q = *n.Editor->Q_AcertoNotaFiscal;
+             EXPECT_EQ(q.FieldByName("NUMERO_NOTA").AsString(), "777");
+             EXPECT_EQ(q.FieldByName("ESPECIE").AsString(), "NFe");
+             EXPECT_EQ(q.FieldByName("CHAVE_ACESSO").AsString(), chave);
+             n.B_Grava->Click();
+         },
+         [&](QDialog &d) {
+             auto &p = dynamic_cast<TF_PesquisaGlobal5 &>(d);
+             for (int r = 1; r <= p.Query->RecordCount(); ++r)
+                 oferecidas << p.Query->ValueAt(r, p.Query->FieldByName("ID")).toString();
+             if (p.Query->Locate("ID", 5))
+                 p.done(mrOk);
+             else
+                 p.done(mrCancel);
+         }});
+    EXPECT_EQ(oferecidas, (QStringList{"1", "5"}));
+    const QVariantMap r = SelectRow("SELECT af.tipo_nota, af.sequencial_nota_entrada, n.valor_total, n.nota_entrada,"
+                                    " n.especie, f.situacao, f.chave_acesso FROM orvik_pec.acerto_nota_fiscal af"
+                                    " JOIN orvik_mat.nota_entrada n ON n.sequencial_nota_entrada = af.sequencial_nota_entrada"
+                                    " JOIN orvik_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal"
+                                    " WHERE af.id_acerto = 50 AND af.id_nota_fiscal_produtor = 5");
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_EQ(r.value("TIPO_NOTA").toString(), "J");
+    EXPECT_DOUBLE_EQ(r.value("VALOR_TOTAL").toDouble(), 3256.67);
+    EXPECT_EQ(r.value("NOTA_ENTRADA").toInt(), 777);
+    EXPECT_EQ(r.value("SITUACAO").toString(), "D");
+    EXPECT_EQ(r.value("CHAVE_ACESSO").toString(), chave);
+    EXPECT_EQ(SelectValue("SELECT chave_acesso FROM orvik_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = 5")
+                  .toString(),
+              chave);
+}
+
+TEST_F(NotasAcertoTest, OwnNoteLinesMustMatchItsValueAndTheKeyFillsSeriesAndNumber)
+{
+    exec("UPDATE orvik_pec.acerto SET valor_funrural = 30, aliquota_funrural = 1.5 WHERE id_acerto = 50");
+    nota(501, "J", 1000, "1");
+    QStringList textos;
+    double totalDaLinha = 0;
+    editor([&](TF_ItemFaturamentoDetalhe &e) { e.SpeedButton17->Click(); },
+           {[&](QDialog &d) {
+                auto &n = dynamic_cast<TF_ItemFaturamentoDetalheNotasFiscais &>(d);
+                Query &q = *n.Editor->Q_AcertoNotaFiscal;
+                // A complement's key: series 001 is 1, the number keeps its zeros.
+                q.FieldByName("TIPO_NOTA").SetAsString("C");
+                EXPECT_EQ(n.cxDBRadioTipoNota->ItemIndex(), 1);
+                q.FieldByName("DATA_EMISSAO").SetValue(QDate(2026, 12, 10));
+                q.FieldByName("CHAVE_ACESSO").SetAsString(chaveNFe("12345678000195", "001", "000004321"));
+                n.DBEdit10ChaveAcessoExit(nullptr);
+                EXPECT_EQ(q.FieldByName("SERIE").AsString(), "1");
+                EXPECT_EQ(q.FieldByName("NUMERO_NOTA").AsString(), "000004321");
+                EXPECT_EQ(q.FieldByName("MODELO_DOCUMENTO_FISCAL").AsInteger(), 5);
+                // A complement issued after it entered is refused.
+                q.FieldByName("DATA_EMISSAO").SetValue(QDate(2026, 12, 12));
+                q.FieldByName("DATA_ENTRADA").SetValue(QDate(2026, 12, 11));
+                {
+                    MessageScript m;
+                    clica(n.B_Grava);
+                    textos << m.texts();
+                }
+                // An own note: numbered now, its lines must make its value.
+                q.FieldByName("TIPO_NOTA").SetAsString("P");
+                EXPECT_EQ(q.FieldByName("ESPECIE").AsString(), "NFe");
+                EXPECT_EQ(n.GroupBox_Especies->title(), "Itens");
+                SavePicture(&n, "nota-acerto-propria");
+                q.FieldByName("VALOR").SetAsFloat(500);
+                n.b_adicionaEspecie->Click();
+                EXPECT_FALSE(q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").IsNull() &&
+                             SelectValue("SELECT COUNT(*) FROM orvik_pec.acerto_nota_fiscal WHERE tipo_nota = 'P'")
+                                     .toInt() == 0);
+                {
+                    MessageScript m;
+                    EXPECT_FALSE(n.ValidaTotalEspecies());
+                    textos << m.texts();
+                }
+                exec("UPDATE orvik_pec.acerto_especie_complemento SET valor_total = 500.004");
+                n.AbreEspecies();
+                EXPECT_TRUE(n.ValidaTotalEspecies());
+                n.B_Grava->Click();
+            },
+            [&](QDialog &d) {
+                auto &l = dynamic_cast<TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento &>(d);
+                Query &q = *l.MainTable;
+                EXPECT_DOUBLE_EQ(q.FieldByName("QUANTIDADE").AsFloat(), 1);
+                q.FieldByName("ID_ESPECIE_GADO").SetAsFloat(1);
+                l.DBEditEspecieExit(nullptr);
+                EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "Boi");
+                // 2.7 heads are 2 heads.
+                q.FieldByName("QUANTIDADE").SetAsFloat(2.7);
+                q.FieldByName("VALOR_UNITARIO").SetAsFloat(100);
+                l.DBEditQuantidadeExit(nullptr);
+                totalDaLinha = q.FieldByName("VALOR_TOTAL").AsFloat();
+                q.FieldByName("QUANTIDADE").SetAsFloat(1);
+                q.FieldByName("VALOR_UNITARIO").SetAsFloat(499.999);
+                l.DBEditValorUnitarioExit(nullptr);
+                l.B_Grava->Click();
+            }});
+    EXPECT_DOUBLE_EQ(totalDaLinha, 200);
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_EQ(textos[0], QString::fromUtf8("Data da Emissão é maior do que a data de Entrada! "));
+    EXPECT_EQ(textos[1], QString::fromUtf8("Atenção! O Valor Total da Nota não confere com a soma do valor total lançado "
+                                           "em Itens\rVerifique!"));
+    // The own note and its incoming note with the line as its item.
+    const QVariantMap r = SelectRow("SELECT n.valor_total, (SELECT COUNT(*) FROM orvik_pec.item_especie_nota i"
+                                    "  WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada) AS itens,"
+                                    " af.especie, af.serie FROM orvik_pec.acerto_nota_fiscal af"
+                                    " JOIN orvik_mat.nota_entrada n ON n.sequencial_nota_entrada = af.sequencial_nota_entrada"
+                                    " WHERE af.id_acerto = 50 AND af.tipo_nota = 'P'");
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_DOUBLE_EQ(r.value("VALOR_TOTAL").toDouble(), 500);
+    EXPECT_EQ(r.value("ITENS").toInt(), 1);
+    EXPECT_EQ(r.value("ESPECIE").toString(), "NFe");
+    EXPECT_EQ(r.value("SERIE").toString(), "2");
+    // The settlement's Funrural spread over the notes by their value: the own
+    // note (500, the lower key) 10, the rancher's (1000) what is left.
+    EXPECT_EQ(SelectValue("SELECT STRING_AGG(CAST(t.imposto_creditado AS varchar), ' ' ORDER BY af.id_acerto_nota_fiscal)"
+                          "  FROM orvik_mat.tributacao_entrada t JOIN orvik_pec.acerto_nota_fiscal af"
+                          "    ON af.sequencial_nota_entrada = t.sequencial_nota_entrada"
+                          " WHERE af.id_acerto = 50 AND t.codigo_tipo_imposto = 9")
+                  .toString(),
+              "10.00 20.00");
 }
 
 } // namespace
