@@ -108,6 +108,22 @@ WHERE i.id_recebimento_gado = :ID_RECEBIMENTO_GADO
 GROUP BY i.id_recebimento_gado, e.descricao, e.id_especie_gado
 ORDER BY e.descricao)SQL";
 
+// The order's advances: each needs an existing bank.
+const char *const kAdiantamento = R"SQL(SELECT /*PRG# 3380*/ a.data_pagamento AS "Data Pagamento", a.valor AS "Valor",
+       a.tipo AS "Tipo", a.favorecido AS "Favorecido", a.codigo_banco AS "Banco", b.nome AS "Nome Banco",
+       a.agencia AS "Agência", a.conta_corrente AS "Conta Corrente",
+       CASE a.deduz_acerto_final WHEN 1 THEN 'Sim' ELSE 'Não' END AS "Deduzir",
+       a.cnpj_cpf_favorecido, a.deduz_acerto_final, a.id_adiantamento_compra_gado, a.id_ordem_compra_gado,
+       a.sequencial_especie_titulo, a.codigo_empenho, e.descricao AS descricao_empenho, a.sequencial_titulo_pagar,
+       a.codigo_empresa_local, a.digito_conta_corrente, a.digito_agencia, f.razao_social AS razao_social_empresa,
+       a.tipo_conta, a.tipo_pessoa_favorecido
+FROM orvik_pec.adiantamento_compra_gado a
+JOIN orvik_fin.banco b ON b.codigo_banco = a.codigo_banco
+LEFT JOIN orvik_ger.empenho e ON e.codigo_empenho = a.codigo_empenho
+LEFT JOIN orvik_fis.empresa f ON f.codigo_empresa = a.codigo_empresa_local
+WHERE a.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+ORDER BY a.data_pagamento, a.id_adiantamento_compra_gado)SQL";
+
 // The order's payee accounts with their bank and the account's entity.
 const char *const kContasBancarias = R"SQL(SELECT /*PRG# 3380*/ a.id_acerto_conta_bancaria, a.id_ordem_compra_gado,
        a.id_conta_corrente_entidade, c.codigo_banco, b.nome AS descricao, c.agencia, c.digito_agencia, c.conta,
@@ -206,6 +222,28 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
                                  "SELECT /*PRG# 3380*/ NVL(SUM(porcentagem), 0) AS porcentagem "
                                  "FROM orvik_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = :ORDEM");
 
+    Q_Adiantamento = kit.NewQuery("Q_Adiantamento", kAdiantamento, &DS_Adiantamento);
+    UpdAdiantamento = NewUpdateSql(
+        this, Q_Adiantamento,
+        {"ORVIK_PEC.ADIANTAMENTO_COMPRA_GADO",
+         {"ID_ADIANTAMENTO_COMPRA_GADO", "ID_ORDEM_COMPRA_GADO", "DATA_PAGAMENTO", "VALOR", "TIPO", "FAVORECIDO",
+          "CNPJ_CPF_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO", "CODIGO_BANCO", "AGENCIA", "DIGITO_AGENCIA",
+          "CONTA_CORRENTE", "DIGITO_CONTA_CORRENTE", "TIPO_CONTA", "DEDUZ_ACERTO_FINAL", "SEQUENCIAL_ESPECIE_TITULO",
+          "CODIGO_EMPENHO", "CODIGO_EMPRESA_LOCAL"},
+         {"ID_ADIANTAMENTO_COMPRA_GADO"},
+         {{"DATA_PAGAMENTO", ":\"Data Pagamento\""},
+          {"VALOR", ":\"Valor\""},
+          {"TIPO", ":\"Tipo\""},
+          {"FAVORECIDO", ":\"Favorecido\""},
+          {"CODIGO_BANCO", ":\"Banco\""},
+          {"AGENCIA", ":\"Agência\""},
+          {"CONTA_CORRENTE", ":\"Conta Corrente\""}}});
+    Q_Total_Adiantamento = kit.NewQuery(
+        "Q_Total_Adiantamento",
+        "SELECT /*PRG# 3380*/ NVL(SUM(valor), 0) AS \"Valor Total\", "
+        "NVL(SUM(CASE WHEN deduz_acerto_final = 1 THEN valor END), 0) AS \"TOTAL SIM\" "
+        "FROM orvik_pec.adiantamento_compra_gado WHERE id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO",
+        &DS_Total_Adiantamento);
     Q_AcertoContasBancarias = kit.NewQuery("Q_AcertoContasBancarias", kContasBancarias, &DS_AcertoContasBancarias);
     UpdAcertoContasBancarias =
         NewUpdateSql(this, Q_AcertoContasBancarias,
@@ -609,6 +647,51 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
         view_GadoRecebido->SetEditing(false);
         gl->addWidget(cxGridGadoRecebido);
         grades->addWidget(gado, 1);
+    }
+
+    // "Adiantamentos".
+    {
+        auto *adiantamentos = new QVBoxLayout(TabSheet5);
+        adiantamentos->setContentsMargins(2, 2, 2, 2);
+        auto *botoes = new ToolBar(TabSheet5, "ToolBar_Adiantamento");
+        SpeedButton18 = kit.Button(botoes, "SpeedButton18", QT_TR_NOOP("Adicionar"),
+                                   QT_TR_NOOP("Inclui Adiantamento na Ordem de Compra"));
+        SpeedButton19 = kit.Button(botoes, "SpeedButton19", QT_TR_NOOP("Alterar"),
+                                   QT_TR_NOOP("Altera Adiantamento da Ordem de Compra"));
+        SpeedButton20 = kit.Button(botoes, "SpeedButton20", QT_TR_NOOP("Excluir"),
+                                   QT_TR_NOOP("Exclui Adiantamento da Ordem de Compra"));
+        SpeedButton7 = kit.Button(botoes, "SpeedButton7", QT_TR_NOOP("Título"), QT_TR_NOOP("Gera Título"));
+        SpeedButton8 = kit.Button(botoes, "SpeedButton8", QT_TR_NOOP("Recibo"), QT_TR_NOOP("Imprimir Recibo"));
+        adiantamentos->addWidget(botoes);
+        DBGrid15 = kit.Grid(TabSheet5, "DBGrid15", DBGrid15View, "DBGrid15View", DS_Adiantamento);
+        kit.Column(DBGrid15View, "DBGrid15Data", "Data Pagamento", QT_TR_NOOP("Data"), 90);
+        kit.Column(DBGrid15View, "DBGrid15Tipo", "Tipo", QT_TR_NOOP("Tipo"), 100);
+        kit.Column(DBGrid15View, "DBGrid15Favorecido", "Favorecido", QT_TR_NOOP("Favorecido"), 220);
+        kit.Column(DBGrid15View, "DBGrid15Banco", "Banco", QT_TR_NOOP("Banco"), 60);
+        kit.Column(DBGrid15View, "DBGrid15Agencia", "Agência", QT_TR_NOOP("Agência"), 70);
+        kit.Column(DBGrid15View, "DBGrid15ContaCorrente", "Conta Corrente", QT_TR_NOOP("Conta Corrente"), 110);
+        kit.Column(DBGrid15View, "DBGrid15Valor", "Valor", QT_TR_NOOP("Valor"), 110);
+        kit.Column(DBGrid15View, "DBGrid15Deduzir", "Deduzir", QT_TR_NOOP("Deduzir"), 70);
+        DBGrid15View->SetEditing(false);
+        adiantamentos->addWidget(DBGrid15, 1);
+        auto *totais = new QWidget(TabSheet5);
+        totais->setObjectName("Panel_TotaisAdiantamento");
+        adiantamentos->addWidget(totais);
+        FormRows t(kit, totais);
+        t.Row(QT_TR_NOOP("Total do Valor Adiantado:"))
+            .Add(DBText_TotalAdiantado, "DBText_TotalAdiantado", Bind{DS_Total_Adiantamento, "Valor Total"}, 120);
+        t.Row(QT_TR_NOOP("Total a Deduzir do Acerto Final:"))
+            .Add(DBText_DeducaoAcerto, "DBText_DeducaoAcerto", Bind{DS_Total_Adiantamento, "TOTAL SIM"}, 120);
+        t.End();
+        PopupMenuAdiantamento = new QMenu(this);
+        PopupMenuAdiantamento->setObjectName("PopupMenuAdiantamento");
+        Adiciona2 = NewMenuItem(PopupMenuAdiantamento, "Adiciona2", {});
+        kit.Caption(Adiciona2, QT_TR_NOOP("&Adiciona"));
+        Modifica2 = NewMenuItem(PopupMenuAdiantamento, "Modifica2", {});
+        kit.Caption(Modifica2, QT_TR_NOOP("&Modifica"));
+        Exclui2 = NewMenuItem(PopupMenuAdiantamento, "Exclui2", {});
+        kit.Caption(Exclui2, QT_TR_NOOP("&Exclui"));
+        SetPopupMenu(DBGrid15, PopupMenuAdiantamento);
     }
 
     // "Contas Bancárias".

@@ -181,6 +181,21 @@ public:
     orvik::MenuItem *AdicionaFormaPagamento = nullptr;
     orvik::MenuItem *ExcluiFormaPagamento = nullptr;
 
+    // "Adiantamentos": the order's advances with their totals.
+    orvik::SpeedButton *SpeedButton18 = nullptr;   // add
+    orvik::SpeedButton *SpeedButton19 = nullptr;   // change
+    orvik::SpeedButton *SpeedButton20 = nullptr;   // delete
+    orvik::SpeedButton *SpeedButton7 = nullptr;    // payable title
+    orvik::SpeedButton *SpeedButton8 = nullptr;    // receipt
+    orvik::TcxGrid *DBGrid15 = nullptr;
+    orvik::TcxGridTableView *DBGrid15View = nullptr;
+    orvik::TDBText *DBText_TotalAdiantado = nullptr;
+    orvik::TDBText *DBText_DeducaoAcerto = nullptr;
+    QMenu *PopupMenuAdiantamento = nullptr;
+    orvik::MenuItem *Adiciona2 = nullptr;
+    orvik::MenuItem *Modifica2 = nullptr;
+    orvik::MenuItem *Exclui2 = nullptr;
+
     // "Recebimento": the receiving-order link, the order's receivings and the
     // cattle of the current one.
     QFrame *pnlOrdemRecebimento = nullptr;
@@ -226,6 +241,12 @@ public:
     orvik::DataSource *DS_Forma_Pagamento = nullptr;
     orvik::UpdateSql *UpdForma_Pagamento = nullptr;
     orvik::Query *Q_Porcentagem = nullptr;
+    // The order's advances (cached updates, saved by the advance dialog) and their totals.
+    orvik::Query *Q_Adiantamento = nullptr;
+    orvik::DataSource *DS_Adiantamento = nullptr;
+    orvik::UpdateSql *UpdAdiantamento = nullptr;
+    orvik::Query *Q_Total_Adiantamento = nullptr;
+    orvik::DataSource *DS_Total_Adiantamento = nullptr;
     // The order's payee accounts (cached updates, each post and delete written at once).
     orvik::Query *Q_AcertoContasBancarias = nullptr;
     orvik::DataSource *DS_AcertoContasBancarias = nullptr;

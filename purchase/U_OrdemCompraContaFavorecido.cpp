@@ -46,11 +46,12 @@ FROM (SELECT c.codigo_banco AS "Banco", b.nome AS "Descrição", c.agencia AS "A
         ON c.id_entidade = f.id_entidade AND c.codigo_banco = f.codigo_banco AND NVL(c.ativa, 1) = 1
       LEFT JOIN orvik_fin.banco b ON b.codigo_banco = f.codigo_banco
       WHERE f.id_entidade = :ENTIDADE
-        AND NOT EXISTS (SELECT 1 FROM orvik_fin.conta_corrente_entidade x
-                        WHERE x.id_entidade = f.id_entidade AND x.codigo_banco = f.codigo_banco
-                          AND x.agencia = f.codigo_agencia AND NVL(x.digito_agencia, ' ') = NVL(f.digito_agencia, ' ')
-                          AND x.conta = f.conta_corrente_fornecedor
-                          AND NVL(x.digito_conta, ' ') = NVL(f.digito_conta_corrente, ' '))) l)SQL";
+        AND )SQL";
+
+QString contasConhecidas()
+{
+    return QString::fromUtf8(kContasConhecidas) + purchase::FornecedorSemConta() + ") l";
+}
 
 } // namespace
 
@@ -73,21 +74,11 @@ void TF_OrdemCompraContaFavorecido::FormShow(QObject *Sender)
 void TF_OrdemCompraContaFavorecido::AtivaTipoFavorecido()
 {
     Query &q = *Editor->Q_AcertoContasBancarias;
-    const QString tipo = rdgTipoFavorecido->ItemIndex() >= 0 ? rdgTipoFavorecido->Value()
-                                                              : q.FieldByName("TIPO_PESSOA_FAVORECIDO").AsString();
-    const bool juridica = tipo != QLatin1String("F");
-    lblCnpjCpf->setText(juridica ? tr("CNPJ") : tr("CPF"));
-    q.FieldByName("CNPJ_CPF_FAVORECIDO").EditMask =
-        RetornaConfiguracao(juridica ? "MASCARA_CNPJ" : "MASCARA_CPF").toString();
-}
-
-QString TF_OrdemCompraContaFavorecido::RetornaMascaraCnpjCpf(double idEntidade)
-{
-    return SelectValue("SELECT /*PRG# 3380*/ CASE e.tipo_entidade WHEN 'J' THEN c.mascara_cnpj "
-                       "WHEN 'F' THEN c.mascara_cpf END FROM orvik_ven.entidade e CROSS JOIN orvik.config_orvik c "
-                       "WHERE e.id_entidade = :entidade LIMIT 1",
-                       {{"entidade", idEntidade}})
-        .toString();
+    purchase::AtivaTipoFavorecido(q,
+                                  rdgTipoFavorecido->ItemIndex() >= 0
+                                      ? rdgTipoFavorecido->Value()
+                                      : q.FieldByName("TIPO_PESSOA_FAVORECIDO").AsString(),
+                                  Campos, lblCnpjCpf);
 }
 
 void TF_OrdemCompraContaFavorecido::rdgTipoFavorecidoClick(QObject *)
@@ -97,9 +88,7 @@ void TF_OrdemCompraContaFavorecido::rdgTipoFavorecidoClick(QObject *)
 
 void TF_OrdemCompraContaFavorecido::SpeedButton12Click(QObject *)
 {
-    const QVariant banco = F_PesquisaGlobal5->Open("SELECT /*PRG# 3380*/ codigo_banco AS \"Banco\", nome AS \"Nome\" "
-                                                   "FROM orvik_fin.banco ORDER BY codigo_banco",
-                                                   1, 2, 3, pgWordSearch, "");
+    const QVariant banco = purchase::PesquisaBanco();
     if (banco.isNull())
         return;
     Query &q = *Editor->Q_AcertoContasBancarias;
@@ -111,27 +100,18 @@ void TF_OrdemCompraContaFavorecido::SpeedButton12Click(QObject *)
 
 void TF_OrdemCompraContaFavorecido::DBEdit3Exit(QObject *)
 {
-    Query &q = *Editor->Q_AcertoContasBancarias;
-    if (q.FieldByName("CODIGO_BANCO").IsNull() || q.FieldByName("CODIGO_BANCO").AsFloat() == 0) {
-        MessageDlg(tr("Este Banco não existe!"), MsgDlgType::mtError, mbOK);
-        return;
-    }
-    if (!editando(q))
-        q.Edit();
-    q.FieldByName("DESCRICAO").SetValue(SelectValue("SELECT /*PRG# 3380*/ nome FROM orvik_fin.banco "
-                                                    "WHERE codigo_banco = :banco",
-                                                    {{"banco", q.FieldByName("CODIGO_BANCO").AsFloat()}}));
+    purchase::SaiBanco(*Editor->Q_AcertoContasBancarias, Campos);
 }
 
 void TF_OrdemCompraContaFavorecido::SpeedButton3Click(QObject *)
 {
     const QVariantMap rancher{{"ENTIDADE", Editor->Lista->MainTable->FieldByName("ID_ENTIDADE_PROPRIETARIO").AsFloat()}};
-    const QVariant seq = F_PesquisaGlobal5->Open(kContasConhecidas, 1, 2, 3, pgWordSearch, "", rancher);
+    const QVariant seq = F_PesquisaGlobal5->Open(contasConhecidas(), 1, 2, 3, pgWordSearch, "", rancher);
     if (seq.isNull())
         return;
     QVariantMap params = rancher;
     params.insert("SEQ", seq);
-    const QVariantMap c = SelectRow(QString("SELECT * FROM (%1) escolhida WHERE \"Seq\" = :SEQ").arg(kContasConhecidas),
+    const QVariantMap c = SelectRow(QString("SELECT * FROM (%1) escolhida WHERE \"Seq\" = :SEQ").arg(contasConhecidas()),
                                     params);
     if (c.isEmpty())
         return;
@@ -149,7 +129,8 @@ void TF_OrdemCompraContaFavorecido::SpeedButton3Click(QObject *)
     q.FieldByName("DIGITO_CONTA").SetValue(c.value("DÍGITO CONTA"));
     q.FieldByName("TIPO_CONTA").SetAsString(c.value("TIPO CONTA").isNull() ? QString() : c.value("TIPO CONTA").toString());
     q.FieldByName("TIPO_PESSOA_FAVORECIDO").SetValue(c.value("TIPO PESSOA"));
-    q.FieldByName("CNPJ_CPF_FAVORECIDO").EditMask = RetornaMascaraCnpjCpf(c.value("CÓDIGO FAVORECIDO").toDouble());
+    q.FieldByName("CNPJ_CPF_FAVORECIDO").EditMask =
+        purchase::RetornaMascaraCnpjCpf(c.value("CÓDIGO FAVORECIDO").toDouble());
     AtivaTipoFavorecido();
 }
 

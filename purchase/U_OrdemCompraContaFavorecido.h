@@ -27,6 +27,4 @@ public:
 
 private:
     void AtivaTipoFavorecido();
-    // The document mask of an entity's type (CNPJ for 'J', CPF for 'F').
-    QString RetornaMascaraCnpjCpf(double idEntidade);
 };

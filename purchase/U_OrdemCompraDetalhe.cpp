@@ -93,6 +93,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra *lista, QWidget *own
     LigaFormaPagamento();
     LigaRecebimento();
     LigaContasBancarias();
+    LigaAdiantamento();
     Query &itens = *Q_Item_Ordem_Compra_Gado;
     itens.AfterInsert = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterInsert(q); };
     itens.AfterOpen = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterOpen(q); };
@@ -1148,7 +1149,6 @@ void TF_OrdemCompraDetalhe::bVisualizarCartaoAssinaturaClick(QObject *)
 
 void TF_OrdemCompraDetalhe::AtivaMonitoramento() {}
 void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento() {}
-void TF_OrdemCompraDetalhe::Ativa_Adiantamento() {}
 
 // Totals of the order from its items: value, heads, pauta, and the ICMS and
 // Funrural on the pauta by the state's and the property's rates (each group

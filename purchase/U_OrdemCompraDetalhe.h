@@ -14,6 +14,7 @@
 
 class TF_OrdemCompra;
 class TF_OrdemCompraItens;
+class TF_OrdemCompraAdiantamento;
 
 class QDate;
 
@@ -123,6 +124,16 @@ public:
     virtual void atualizaAliquotaFunrural();
     virtual void HabilitaNegociacaoMercadoFuturo(bool AHabilitar);
     virtual void CalculaTotais();
+
+    // Advances: the dialog that enters them, created with the editor.
+    TF_OrdemCompraAdiantamento *F_OrdemCompraAdiantamento = nullptr;
+    // Add, change and delete (the sender tells which).
+    virtual void SpeedButton18Click(QObject *Sender);
+    virtual void Q_AdiantamentoAfterInsert(orvik::Query &DataSet);
+    virtual void Q_AdiantamentoBeforePost(orvik::Query &DataSet);
+    virtual void Q_AdiantamentoAfterPost(orvik::Query &DataSet);
+    virtual void Q_AdiantamentoBeforeDelete(orvik::Query &DataSet);
+    virtual void Q_AdiantamentoAfterScroll(orvik::Query &DataSet);
 
     // Payee accounts.
     void AbreContasBancarias();
@@ -280,6 +291,7 @@ private:
     bool antesDoAbate() const;
     void gravaFormaPagamentoPendente(bool soComCodigo);
     void LigaContasBancarias();
+    void LigaAdiantamento();
     // Receivings and the receiving-order link.
     void LigaRecebimento();
     bool vinculoVisivel() const;

@@ -627,6 +627,58 @@
         <source>Favorecido</source>
         <translation>Payee</translation>
     </message>
+    <message>
+        <source>Inclui Adiantamento na Ordem de Compra</source>
+        <translation>Add advance to the purchase order</translation>
+    </message>
+    <message>
+        <source>Altera Adiantamento da Ordem de Compra</source>
+        <translation>Change advance of the purchase order</translation>
+    </message>
+    <message>
+        <source>Exclui Adiantamento da Ordem de Compra</source>
+        <translation>Delete advance from the purchase order</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Gera Título</source>
+        <translation>Generate title</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Imprimir Recibo</source>
+        <translation>Print receipt</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Checking Account</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Deduzir</source>
+        <translation>Deduct</translation>
+    </message>
+    <message>
+        <source>Total do Valor Adiantado:</source>
+        <translation>Total Advanced:</translation>
+    </message>
+    <message>
+        <source>Total a Deduzir do Acerto Final:</source>
+        <translation>Total to Deduct from the Final Settlement:</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Change</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraDetalheJustificativa</name>
@@ -1742,6 +1794,46 @@
         <source>Informe a Ordem de Recebimento!</source>
         <translation>Give the receiving order!</translation>
     </message>
+    <message>
+        <source>Gera Título</source>
+        <translation>Generate title</translation>
+    </message>
+    <message>
+        <source>Modifica Título</source>
+        <translation>Change title</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem de Compra para incluir ou modificar Adiantamento(s)! </source>
+        <translation>ATTENTION: The settlements of this purchase order must be undone to add or change advances! </translation>
+    </message>
+    <message>
+        <source>Para ICMS de COMPRA, é necessário que os dados do Favorecido estejam preenchidos corretamente! </source>
+        <translation>For purchase ICMS the payee&apos;s data must be filled in correctly! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Invalid ledger account, not of the company or not visible to the Financial Module! It must be set up in the Chart of Accounts! </translation>
+    </message>
+    <message>
+        <source>Deseja incluir no cadastro de contas correntes?</source>
+        <translation>Add to the bank account register?</translation>
+    </message>
+    <message>
+        <source>Este adiantamento não pode ser excluído, pois está vinculado a um Título a Pagar Baixado(Liquidado).</source>
+        <translation>This advance cannot be deleted: it is linked to a settled (paid) payable title.</translation>
+    </message>
+    <message>
+        <source>Titulo a Pagar Chave: </source>
+        <translation>Payable title key: </translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraDetalheJustificativa</name>
@@ -2182,6 +2274,151 @@
 <context>
     <name>TF_OrdemCompraContaFavorecido</name>
     <message>
+        <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+        <translation>Attention! The payee&apos;s account is inactive in the supplier register! It cannot be used, please check.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraAdiantamento</name>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Advances</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Deduzir do Acerto Final</source>
+        <translation>Deduct from the Final Settlement</translation>
+    </message>
+    <message>
+        <source>Espécie do Título</source>
+        <translation>Title Kind</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Atualizar Conta no Cadastro do Fornecedor</source>
+        <translation>Update the Account in the Supplier Record</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Pesquisa Bancos</source>
+        <translation>Search banks</translation>
+    </message>
+    <message>
+        <source>Contas...</source>
+        <translation>Accounts...</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Checking Account</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Savings Account</translation>
+    </message>
+    <message>
+        <source>Tipo Favorecido</source>
+        <translation>Payee Type</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraAdiantamento</name>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+        <translation>Attention! The payee&apos;s account is inactive in the supplier register! It cannot be used, please check.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Atenção! Nome do Favorecido não informado!</source>
+        <translation>Attention! Payee&apos;s name not given!</translation>
+    </message>
+    <message>
+        <source>Atenção! Banco do Favorecido não informado!</source>
+        <translation>Attention! Payee&apos;s bank not given!</translation>
+    </message>
+    <message>
+        <source>Atenção! Agência do Favorecido não informado!</source>
+        <translation>Attention! Payee&apos;s branch not given!</translation>
+    </message>
+    <message>
+        <source>Atenção! Conta Corrente do Favorecido não informado!</source>
+        <translation>Attention! Payee&apos;s account not given!</translation>
+    </message>
+</context>
+<context>
+    <name>purchase::Favorecido</name>
+    <message>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
@@ -2192,14 +2429,6 @@
     <message>
         <source>Este Banco não existe!</source>
         <translation>This bank does not exist!</translation>
-    </message>
-    <message>
-        <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
-        <translation>Attention! The payee&apos;s account is inactive in the supplier register! It cannot be used, please check.</translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation>Attention</translation>
     </message>
 </context>
 </TS>

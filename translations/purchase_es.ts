@@ -627,6 +627,58 @@
         <source>Favorecido</source>
         <translation>Beneficiario</translation>
     </message>
+    <message>
+        <source>Inclui Adiantamento na Ordem de Compra</source>
+        <translation>Incluye anticipo en la orden de compra</translation>
+    </message>
+    <message>
+        <source>Altera Adiantamento da Ordem de Compra</source>
+        <translation>Modifica anticipo de la orden de compra</translation>
+    </message>
+    <message>
+        <source>Exclui Adiantamento da Ordem de Compra</source>
+        <translation>Excluye anticipo de la orden de compra</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Gera Título</source>
+        <translation>Genera título</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Recibo</translation>
+    </message>
+    <message>
+        <source>Imprimir Recibo</source>
+        <translation>Imprimir recibo</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Deduzir</source>
+        <translation>Deducir</translation>
+    </message>
+    <message>
+        <source>Total do Valor Adiantado:</source>
+        <translation>Total del Valor Anticipado:</translation>
+    </message>
+    <message>
+        <source>Total a Deduzir do Acerto Final:</source>
+        <translation>Total a Deducir de la Liquidación Final:</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraDetalheJustificativa</name>
@@ -1742,6 +1794,46 @@
         <source>Informe a Ordem de Recebimento!</source>
         <translation>¡Informe la orden de recepción!</translation>
     </message>
+    <message>
+        <source>Gera Título</source>
+        <translation>Genera título</translation>
+    </message>
+    <message>
+        <source>Modifica Título</source>
+        <translation>Modifica título</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem de Compra para incluir ou modificar Adiantamento(s)! </source>
+        <translation>ATENCIÓN: ¡Es necesario deshacer las liquidaciones de esta orden de compra para incluir o modificar anticipos! </translation>
+    </message>
+    <message>
+        <source>Para ICMS de COMPRA, é necessário que os dados do Favorecido estejam preenchidos corretamente! </source>
+        <translation>¡Para ICMS de COMPRA es necesario que los datos del beneficiario estén completos! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Deseja incluir no cadastro de contas correntes?</source>
+        <translation>¿Desea incluir en el registro de cuentas corrientes?</translation>
+    </message>
+    <message>
+        <source>Este adiantamento não pode ser excluído, pois está vinculado a um Título a Pagar Baixado(Liquidado).</source>
+        <translation>Este anticipo no puede excluirse, pues está vinculado a un Título a Pagar Liquidado.</translation>
+    </message>
+    <message>
+        <source>Titulo a Pagar Chave: </source>
+        <translation>Clave del título a pagar: </translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraDetalheJustificativa</name>
@@ -2182,6 +2274,151 @@
 <context>
     <name>TF_OrdemCompraContaFavorecido</name>
     <message>
+        <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+        <translation>¡Atención! La cuenta del beneficiario está inactiva en el registro de proveedores. No puede utilizarse, por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraAdiantamento</name>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Anticipos</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha de Pago</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Deduzir do Acerto Final</source>
+        <translation>Deducir de la Liquidación Final</translation>
+    </message>
+    <message>
+        <source>Espécie do Título</source>
+        <translation>Especie del Título</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Atualizar Conta no Cadastro do Fornecedor</source>
+        <translation>Actualizar Cuenta en el Registro del Proveedor</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Pesquisa Bancos</source>
+        <translation>Buscar bancos</translation>
+    </message>
+    <message>
+        <source>Contas...</source>
+        <translation>Cuentas...</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Dígito</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Cuenta de Ahorro</translation>
+    </message>
+    <message>
+        <source>Tipo Favorecido</source>
+        <translation>Tipo de Beneficiario</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Persona Jurídica</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Persona Física</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraAdiantamento</name>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+        <translation>¡Atención! La cuenta del beneficiario está inactiva en el registro de proveedores. No puede utilizarse, por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Atenção! Nome do Favorecido não informado!</source>
+        <translation>¡Atención! ¡Nombre del beneficiario no informado!</translation>
+    </message>
+    <message>
+        <source>Atenção! Banco do Favorecido não informado!</source>
+        <translation>¡Atención! ¡Banco del beneficiario no informado!</translation>
+    </message>
+    <message>
+        <source>Atenção! Agência do Favorecido não informado!</source>
+        <translation>¡Atención! ¡Agencia del beneficiario no informada!</translation>
+    </message>
+    <message>
+        <source>Atenção! Conta Corrente do Favorecido não informado!</source>
+        <translation>¡Atención! ¡Cuenta del beneficiario no informada!</translation>
+    </message>
+</context>
+<context>
+    <name>purchase::Favorecido</name>
+    <message>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
@@ -2192,14 +2429,6 @@
     <message>
         <source>Este Banco não existe!</source>
         <translation>¡Este banco no existe!</translation>
-    </message>
-    <message>
-        <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
-        <translation>¡Atención! La cuenta del beneficiario está inactiva en el registro de proveedores. No puede utilizarse, por favor verifique.</translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation>Atención</translation>
     </message>
 </context>
 </TS>

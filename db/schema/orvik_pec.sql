@@ -1052,7 +1052,18 @@ CREATE TABLE orvik_pec.adiantamento_compra_gado (
   conta_corrente               varchar(20),
   valor                        numeric(15,2) DEFAULT 0,
   deduz_acerto_final           numeric(1) DEFAULT 1,
-  sequencial_titulo_pagar      numeric(12)
+  sequencial_titulo_pagar      numeric(12),
+  -- the payee: document, 'J' company or 'F' person, the account's digits and
+  -- kind (1 checking, 2 savings); the payable title's species and commitment
+  -- and the company that pays
+  cnpj_cpf_favorecido          varchar(20),
+  tipo_pessoa_favorecido       varchar(1),
+  digito_agencia               varchar(2),
+  digito_conta_corrente        varchar(2),
+  tipo_conta                   numeric(1) DEFAULT 1,
+  sequencial_especie_titulo    numeric(10),
+  codigo_empenho               numeric(12),
+  codigo_empresa_local         numeric(4)
 );
 CREATE INDEX adiantamento_compra_gado_ordem ON orvik_pec.adiantamento_compra_gado (id_ordem_compra_gado);
 
