@@ -198,3 +198,11 @@ UPDATE orvik_mat.estado SET aliquota_icms_gado = 12 WHERE uf IN ('MS', 'GO');
 -- Payment forms of the order terms.
 INSERT INTO orvik_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, tipo) VALUES
   (1, 'À Vista', 0, 'VI'), (2, 'A Prazo 7 Dias', 7, 'PR'), (3, 'A Prazo 30 Dias', 30, 'PR');
+
+-- The property monitoring service: a placeholder address until the plant's contract gives the real one.
+INSERT INTO orvik_mat.integracao_api (id_integracao_api, nome, url, usuario, senha, dominio) VALUES
+  (30, 'SMGEO', 'https://monitoramento.example.invalid/api', 'compras@frigorifico.example', NULL, 'frigorifico');
+INSERT INTO orvik_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) VALUES
+  (30, 'autenticacao', '/autenticacao'), (30, 'solicitacao', '/solicitacao'),
+  (30, 'solicitacao_consulta', '/solicitacao'), (30, 'monitoramento', '/monitoramento');
+UPDATE orvik_pec.parametro_ordem_compra_gado SET niceplanet_id_api = 30;

@@ -119,7 +119,8 @@ CREATE TABLE orvik_mat.integracao_api (
   senha              varchar(400),   -- sealed (Encrypt), never in clear
   dominio            varchar(200),
   token              varchar(2000),  -- sealed like the password
-  validade_token     timestamp(0)    -- the token is renewed at or after this time
+  validade_token     timestamp(0),   -- the token is renewed at or after this time
+  id_integracao_api_principal numeric(10)  -- the API this one belongs to, when any
 );
 
 -- Resources of a service. STORED_PROCEDURE: the resource's service path (or,

@@ -46,7 +46,10 @@ CREATE TABLE orvik_pec.propriedade_rural (
   distancia_terra       numeric(10,2),
   roteiro               varchar(4000),
   -- Funrural rate (percent) on the pauta of the cattle bought from the property
-  aliquota_funrural     numeric(9,4) DEFAULT 0
+  aliquota_funrural     numeric(9,4) DEFAULT 0,
+  -- the property's id and its rancher link's id at the property monitoring service
+  codigo_fazenda_integracao  varchar(40),
+  id_integracao_vinculo      varchar(40)
 );
 CREATE INDEX propriedade_rural_entidade ON orvik_pec.propriedade_rural (id_entidade);
 
@@ -461,7 +464,9 @@ CREATE TABLE orvik_pec.pecuarista (
   utiliza_cnpj_sefaz        numeric(1) DEFAULT 0,
   destaca_funrural          numeric(1) DEFAULT 0,
   incidencia_funrural       varchar(1),
-  aliquota_funrural         numeric(9,4)
+  aliquota_funrural         numeric(9,4),
+  -- the rancher's id at the property monitoring service
+  id_integracao             varchar(40)
 );
 CREATE UNIQUE INDEX pecuarista_entidade ON orvik_pec.pecuarista (id_entidade);
 
@@ -553,6 +558,8 @@ CREATE TABLE orvik_pec.parametro_ordem_compra_gado (
   utiliza_fechamento_previsao     numeric(1) DEFAULT 0,
   utiliza_integracao_niceplanet   numeric(1) DEFAULT 0,
   niceplanet_codigo_unidade       varchar(20),
+  -- the integration API (ORVIK_MAT.INTEGRACAO_API) of the property monitoring service
+  niceplanet_id_api               numeric(10),
   visualiza_negociacao_peso_vivo  numeric(1) DEFAULT 0,
   validar_cota_oc                 numeric(1) DEFAULT 0,
   validar_cota_metodo             varchar(1) DEFAULT 'G',
