@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include "ContractSupport.h"
 #include "XmlSupport.h"
 
 namespace cg = orvik::bindings::WSCargas;
@@ -18,16 +19,7 @@ using orvik::soap::Remotable;
 
 namespace {
 
-QString Dc(const char *clr)
-{
-    return orvik::soap::DataContractBase() + QString::fromLatin1(clr);
-}
-
-const orvik::soap::Module &Cargas()
-{
-    orvik::bindings::RegisterWSCargas();
-    return *orvik::soap::FindModule(QStringLiteral("WSCargas"));
-}
+const orvik::soap::Module &Cargas() { return Registered(&orvik::bindings::RegisterWSCargas, "WSCargas"); }
 
 // Sets every member of `object` (and marks it specified): simple values,
 // arrays of two items, nested objects down to `depth` levels (deeper ones
@@ -122,21 +114,6 @@ void Fill(Remotable &object, const ClassInfo &info, int depth)
         if (m.specified >= 0)
             *reinterpret_cast<bool *>(base + m.specified) = true;
     }
-}
-
-QByteArray Xml(const Remotable &o)
-{
-    QDomDocument doc;
-    doc.appendChild(orvik::soap::WriteContract(doc, o));
-    return doc.toByteArray(-1);
-}
-
-QDomElement Parse(const QByteArray &xml)
-{
-    static QDomDocument doc;
-    doc = QDomDocument();
-    EXPECT_TRUE(doc.setContent(xml, true));
-    return doc.documentElement();
 }
 
 std::vector<const ClassInfo *> Classes(const orvik::soap::Module &m)

@@ -6,6 +6,7 @@
 #include "bindings/runtime/Serializer.h"
 
 #include <gtest/gtest.h>
+#include "ContractSupport.h"
 #include "XmlSupport.h"
 
 namespace ct = orvik::bindings::WSCTe;
@@ -17,42 +18,21 @@ using orvik::soap::TypeReg;
 
 namespace {
 
-QString Dc(const char *clr) { return orvik::soap::DataContractBase() + QString::fromLatin1(clr); }
-
-const orvik::soap::Module &Cte()
-{
-    orvik::bindings::RegisterWSCTe();
-    const orvik::soap::Module *m = orvik::soap::FindModule(QStringLiteral("WSCTe"));
-    EXPECT_TRUE(m);
-    return *m;
-}
-
-QByteArray Xml(const Remotable &o)
-{
-    QDomDocument doc;
-    doc.appendChild(orvik::soap::WriteContract(doc, o));
-    return doc.toByteArray(-1);
-}
-
-QDomElement Parse(const QByteArray &xml)
-{
-    static QDomDocument doc;
-    doc = QDomDocument();
-    EXPECT_TRUE(doc.setContent(xml, true));
-    return doc.documentElement();
-}
+const orvik::soap::Module &Cte() { return Registered(&orvik::bindings::RegisterWSCTe, "WSCTe"); }
 
 } // namespace
 
 TEST(CTeBinding, RegistrationCountsAndNames)
 {
     const auto &m = Cte();
+    // The first layer's 72 classes, 13 arrays (12 of contracts and the strings)
+    // and 12 item names, and the document layer's 84, 22 and 20.
     EXPECT_EQ(m.counts().enums, 62);
-    EXPECT_EQ(m.counts().classes, 72);
-    EXPECT_EQ(m.counts().arrays, 13); // the 12 arrays of contracts and the strings
-    EXPECT_EQ(m.counts().itemNames, 12);
+    EXPECT_EQ(m.counts().classes, 72 + 84);
+    EXPECT_EQ(m.counts().arrays, 13 + 22);
+    EXPECT_EQ(m.counts().itemNames, 12 + 20);
     Cte();
-    EXPECT_EQ(m.counts().classes, 72);
+    EXPECT_EQ(m.counts().classes, 72 + 84);
 
     // UnidadeMedida2 travels as UnidadeMedida of Dominio.Enumeradores, apart from
     // any contract of that XML name in another namespace.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <functional>
+#include "ContractSupport.h"
 #include "XmlSupport.h"
 
 namespace cg = orvik::bindings::WSCargas;
@@ -15,11 +16,6 @@ using orvik::testing::FakeHttpPeer;
 using orvik::testing::FakeReply;
 
 namespace {
-
-QString Dc(const char *clr)
-{
-    return orvik::soap::DataContractBase() + QString::fromLatin1(clr);
-}
 
 class ICargasTest : public ::testing::Test {
 protected:

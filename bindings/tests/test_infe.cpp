@@ -6,6 +6,7 @@
 #include "framework/testing/FakeHttpPeer.h"
 
 #include <gtest/gtest.h>
+#include "ContractSupport.h"
 #include "XmlSupport.h"
 
 namespace nf = orvik::bindings::WSNFe;
@@ -15,8 +16,6 @@ using orvik::testing::FakeHttpPeer;
 using orvik::testing::FakeReply;
 
 namespace {
-
-QString Dc(const char *clr) { return orvik::soap::DataContractBase() + QString::fromLatin1(clr); }
 
 class INFeTest : public ::testing::Test {
 protected:
