@@ -12,6 +12,7 @@ void RegisterWSIntegracaoRavex();
 void RegisterWSCargas();
 void RegisterWSNFe();
 void RegisterWSCTe();
+void RegisterWSMDFe();
 void RegisterU_RoterizacaoVisilogWS();
 void RegisterWSIntegracaoSafeTrace();
 void RegisterWS_PamCard();
@@ -25,6 +26,7 @@ inline constexpr RegisterModule CompraPlugModules[] = {
     &RegisterWSCargas,
     &RegisterWSNFe,
     &RegisterWSCTe,
+    &RegisterWSMDFe,
     &RegisterWSIntegracaoRavex,
     &RegisterU_RoterizacaoVisilogWS,
     &RegisterWS_PamCard,

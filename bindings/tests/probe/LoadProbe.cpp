@@ -15,8 +15,8 @@ extern "C" __attribute__((visibility("default"))) const char *orvik_binding_reco
 {
     static QByteArray text;
     QStringList lines;
-    for (const char *name : {"WSCargas", "WSNFe", "WSCTe", "WSIntegracaoRavex", "U_RoterizacaoVisilogWS", "WS_PamCard",
-                             "WSIntegracaoSafeTrace"}) {
+    for (const char *name : {"WSCargas", "WSNFe", "WSCTe", "WSMDFe", "WSIntegracaoRavex", "U_RoterizacaoVisilogWS",
+                             "WS_PamCard", "WSIntegracaoSafeTrace"}) {
         const orvik::soap::Module *m = orvik::soap::FindModule(QString::fromLatin1(name));
         if (!m)
             continue;

@@ -52,6 +52,7 @@ struct Member {
     bool optional = true, nillable = false, unbounded = false, unqualified = false, reference = false;
     std::string item;
     bool noItem = false;
+    bool importedArray = false; // a member of an imported class typed with an array (its item settled)
     Where where;
 };
 
@@ -704,9 +705,35 @@ K KindOf(const Module &m, const std::string &type)
     return K::None;
 }
 
+// An imported module's classes as that module sees them: an element class
+// takes its type class's XML name and namespace, and an array member knows it
+// is one and its item name, so that nothing about them is looked up again
+// under the names of the module that takes them.
+void SettleImported(Module &other)
+{
+    for (auto &[name, c] : other.classes) {
+        if (!c.base.empty()) {
+            auto it = other.classes.find(c.base);
+            if (it != other.classes.end()) {
+                c.xml = it->second.xml;
+                c.ns = it->second.ns;
+            }
+        }
+        for (auto &mb : c.members) {
+            auto a = other.arrays.find(mb.type);
+            mb.importedArray = a != other.arrays.end();
+            if (mb.importedArray && mb.item.empty() && !mb.noItem)
+                mb.item = a->second.item;
+        }
+    }
+}
+
 void Check(Module &m)
 {
     for (auto &[name, c] : m.classes) {
+        // Imported classes were checked with their own module.
+        if (!c.module.empty())
+            continue;
         if (!c.base.empty()) {
             auto it = m.classes.find(c.base);
             if (it == m.classes.end())
@@ -727,6 +754,8 @@ void Check(Module &m)
         }
     }
     for (auto &[name, a] : m.arrays) {
+        if (!a.module.empty())
+            continue;
         const K k = KindOf(m, a.itemType);
         if (k == K::None || k == K::Array || k == K::Xml)
             Fail(a.where, "unknown or unsupported item type '" + a.itemType + "' of array " + a.name);
@@ -883,6 +912,8 @@ private:
 
     std::string itemOf(const Member &mb) const
     {
+        if (mb.importedArray)
+            return mb.noItem ? std::string() : mb.item;
         if (mb.noItem || KindOf(m, mb.type) != K::Array)
             return {};
         if (!mb.item.empty())
@@ -1472,26 +1503,38 @@ int main(int argc, char **argv)
         Module m;
         m.name = module;
         // Imported declarations first, under "@Name" keys until a 'use' takes them.
-        for (std::size_t i = 0; i < imports.size(); ++i) {
+        // The files of one imported module are read together, and what its
+        // classes' members refer to is settled in that module's own names
+        // here: this module may give those types other names.
+        std::vector<std::string> importOrder;
+        for (const auto &name : importModules)
+            if (std::find(importOrder.begin(), importOrder.end(), name) == importOrder.end())
+                importOrder.push_back(name);
+        for (const auto &importName : importOrder) {
             Module other;
-            other.name = importModules[i];
-            Parser p(other, true, importModules[i]);
-            p.parseFile(imports[i]);
-            for (auto &[k, n] : other.ns)
-                if (!m.ns.count(k)) {
-                    m.ns[k] = n;
-                    m.nsOrder.push_back(k);
-                }
+            other.name = importName;
+            Parser p(other, true, importName);
+            for (std::size_t i = 0; i < imports.size(); ++i) {
+                if (importModules[i] != importName)
+                    continue;
+                p.parseFile(imports[i]);
+                for (auto &[k, n] : other.ns)
+                    if (!m.ns.count(k)) {
+                        m.ns[k] = n;
+                        m.nsOrder.push_back(k);
+                    }
+            }
+            SettleImported(other);
             for (auto &[name, c] : other.classes) {
-                c.module = importModules[i];
+                c.module = importName;
                 m.classes["@" + name] = c;
             }
             for (auto &[name, a] : other.arrays) {
-                a.module = importModules[i];
+                a.module = importName;
                 m.arrays["@" + name] = a;
             }
             for (auto &[name, e] : other.enums) {
-                e.module = importModules[i];
+                e.module = importName;
                 m.enums["@" + name] = e;
             }
         }
