@@ -62,12 +62,13 @@ QDateTime data(const QString &convertida)
     return d;
 }
 
+// The state texts are stored by the caller as they stand: never translated.
 QString descricaoSolicitacao(const QString &codigo, const QString &anterior)
 {
-    static const char *const textos[] = {QT_TRANSLATE_NOOP("tNicePlanetAPI", "Em Aberto"),
-                                         QT_TRANSLATE_NOOP("tNicePlanetAPI", "Em Análise"),
-                                         QT_TRANSLATE_NOOP("tNicePlanetAPI", "Respondida"),
-                                         QT_TRANSLATE_NOOP("tNicePlanetAPI", "Dados Insuficientes")};
+    static const char *const textos[] = {"Em Aberto",
+                                         "Em Análise",
+                                         "Respondida",
+                                         "Dados Insuficientes"};
     bool ok = false;
     const int i = codigo.toInt(&ok);
     return ok && i >= 0 && i <= 3 && codigo.size() == 1 ? QString::fromUtf8(textos[i]) : anterior;
@@ -75,10 +76,10 @@ QString descricaoSolicitacao(const QString &codigo, const QString &anterior)
 
 QString descricaoMonitoramento(const QString &codigo, const QString &anterior)
 {
-    static const char *const textos[] = {QT_TRANSLATE_NOOP("tNicePlanetAPI", "Em Aberto"),
-                                         QT_TRANSLATE_NOOP("tNicePlanetAPI", "Liberado"),
-                                         QT_TRANSLATE_NOOP("tNicePlanetAPI", "Alerta"),
-                                         QT_TRANSLATE_NOOP("tNicePlanetAPI", "Bloqueado")};
+    static const char *const textos[] = {"Em Aberto",
+                                         "Liberado",
+                                         "Alerta",
+                                         "Bloqueado"};
     bool ok = false;
     const int i = codigo.toInt(&ok);
     return ok && i >= 0 && i <= 3 && codigo.size() == 1 ? QString::fromUtf8(textos[i]) : anterior;

@@ -453,6 +453,14 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
             cxDBRadioGroup1->SetDataField("TIPO_ABATE");
             t->addWidget(cxDBRadioGroup1);
         }
+        r.Line(pnlNumeroMonitoramentoTac, "pnlNumeroMonitoramentoTac");
+        {
+            FormRows tac(kit, pnlNumeroMonitoramentoTac);
+            tac.Margins(0, 0, 0, 0);
+            tac.Row(QT_TR_NOOP("Nº Monitoramento TAC"))
+                .Add(DBEdtNumeroTAC, "DBEdtNumeroTAC", h("NUMERO_MONITORAMENTO_TAC"), 140);
+            tac.End();
+        }
         r.Line(cxDBRadioGroupNegociacao, "cxDBRadioGroupNegociacao", h("Peso Morto"))
             .Text(QT_TR_NOOP("Negociação"))
             .Items({QT_TR_NOOP("Peso de Carcaça (Morto)"), QT_TR_NOOP("Peso Vivo")}, {"1", "0"}, 2);
@@ -486,6 +494,24 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
         mmJustificaRecusa->setReadOnly(true);
         gbNegociacaoMercadoFuturo->hide();
         m.End();
+    }
+
+    // "Propriedade Recebimento".
+    {
+        FormRows r(kit, tbPropriedadeRecebimento);
+        r.Row(QT_TR_NOOP("Pecuarista"))
+            .Add(edtPecuaristaReceb, "edtPecuaristaReceb", h("CODIGO_ENTIDADE_RECEB"), 80)
+            .Lookup(btnPecuaristaReceb, "btnPecuaristaReceb")
+            .Hint(QT_TR_NOOP("Pesquisa Proprietários"))
+            .Add(DBText_PecuaristaReceb, "DBText_PecuaristaReceb", h("NOME_ENTIDADE_RECEB"), 300);
+        r.Row(QT_TR_NOOP("Propriedade Rural"))
+            .Add(edtPropriedadeReceb, "edtPropriedadeReceb", h("ID_PROPRIEDADE_RURAL_RECEB"), 80)
+            .Lookup(btnPropriedadeReceb, "btnPropriedadeReceb")
+            .Hint(QT_TR_NOOP("Pesquisa Propriedades Rurais"))
+            .Add(DBText_PropriedadeReceb, "DBText_PropriedadeReceb", h("DESC_PROPRIEDADE_RECEBIMENTO"), 300);
+        r.Row(QT_TR_NOOP("Nº Monitoramento TAC"))
+            .Add(edtMonitTacReceb, "edtMonitTacReceb", h("NUMERO_MONIT_TAC_RECEB"), 140);
+        r.End();
     }
 
     // "&Itens".

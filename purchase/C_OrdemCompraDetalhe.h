@@ -140,6 +140,18 @@ public:
     orvik::TDBText *lblSituacaoMercadoFuturo = nullptr;
     orvik::TDBMemo *mmJustificaRecusa = nullptr;
 
+    // The monitoring number of the order's property ("Geral") and the rancher and
+    // property the cattle is received from ("Propriedade Recebimento").
+    QFrame *pnlNumeroMonitoramentoTac = nullptr;
+    orvik::TDBEdit *DBEdtNumeroTAC = nullptr;
+    orvik::TDBEdit *edtPecuaristaReceb = nullptr;
+    orvik::SpeedButton *btnPecuaristaReceb = nullptr;
+    orvik::TDBText *DBText_PecuaristaReceb = nullptr;
+    orvik::TDBEdit *edtPropriedadeReceb = nullptr;
+    orvik::SpeedButton *btnPropriedadeReceb = nullptr;
+    orvik::TDBText *DBText_PropriedadeReceb = nullptr;
+    orvik::TDBEdit *edtMonitTacReceb = nullptr;
+
     // "Transporte".
     orvik::TDBRadioGroup *AdrockDBRadioGroup1 = nullptr;   // freight payer
     orvik::TDBEdit *DBEdit6 = nullptr;                     // carrier

@@ -40,12 +40,12 @@ const char *const kGerarRegistros = "orvik_pec.gerar_registros_preco";
 // File types the signature card may be opened as.
 const QStringList kTiposCartao = {"pdf", "png", "jpg", "jpeg", "bmp", "gif", "tif", "tiff"};
 
-QString numeroSql(double v)
+} // namespace
+
+QString purchase::numeroSql(double v)
 {
     return QLocale::c().toString(qint64(v));
 }
-
-} // namespace
 
 void purchase::executa(const QString &sql, const QVariantMap &valores)
 {
@@ -94,6 +94,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra *lista, QWidget *own
     LigaRecebimento();
     LigaContasBancarias();
     LigaAdiantamento();
+    LigaMonitoramento();
     Query &itens = *Q_Item_Ordem_Compra_Gado;
     itens.AfterInsert = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterInsert(q); };
     itens.AfterOpen = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterOpen(q); };
@@ -250,7 +251,7 @@ void TF_OrdemCompraDetalhe::AtivaEntidade(double codigo_entidade)
     Q_Entidade->Open();
 }
 
-static double idEntidade(Query &q)
+double purchase::idEntidade(Query &q)
 {
     return q.IsEmpty() ? 0 : q.FieldByName("ID_ENTIDADE").AsFloat();
 }
@@ -377,7 +378,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
     // 27. The rancher of the order.
     if (!t.FieldByName("Código Pecuarista").IsNull() && numero("Código Pecuarista") != 0) {
         AtivaEntidade(numero("Código Pecuarista"));
-        const double id = idEntidade(*Q_Entidade);
+        const double id = purchase::idEntidade(*Q_Entidade);
         if (relacionada(id, "Proprietario")) {
             if (emEdicao())
                 t.FieldByName("Pecuarista").SetValue(Q_Entidade->FieldByName("NOME").Value());
@@ -637,7 +638,7 @@ void TF_OrdemCompraDetalhe::SpeedButton12Click(QObject *)
     pesquisa(DBEdit1, "SELECT DISTINCT e.codigo_entidade AS \"Entidade\", e.nome AS \"Nome\", e.cpf_cnpj AS \"CPF_CNPJ\" "
         "FROM orvik_ven.v_entidade e JOIN orvik_ven.relacionamento_entidade r ON r.id_entidade = e.id_entidade "
         "WHERE r.id_tipo_entidade = " +
-            numeroSql(idTipo("Assessor")), "Código Assessor");
+            purchase::numeroSql(idTipo("Assessor")), "Código Assessor");
 }
 
 void TF_OrdemCompraDetalhe::DBEdit1Enter(QObject *)
@@ -655,7 +656,7 @@ void TF_OrdemCompraDetalhe::DBEdit1Exit(QObject *)
         t.FieldByName("ID_ENTIDADE_ACESSOR").Clear();
     } else {
         AtivaEntidade(codigo.AsFloat());
-        t.FieldByName("ID_ENTIDADE_ACESSOR").SetAsFloat(idEntidade(*Q_Entidade));
+        t.FieldByName("ID_ENTIDADE_ACESSOR").SetAsFloat(purchase::idEntidade(*Q_Entidade));
     }
     if (!codigo.IsNull() && codigo.AsFloat() != 0) {
         const double id = numero("ID_ENTIDADE_ACESSOR");
@@ -692,7 +693,7 @@ void TF_OrdemCompraDetalhe::SpeedButton9Click(QObject *)
     pesquisa(DBEdit2, "SELECT DISTINCT e.codigo_entidade AS \"Entidade\", e.nome AS \"Nome\", e.cpf_cnpj AS \"CPF_CNPJ\" "
         "FROM orvik_ven.v_entidade e JOIN orvik_ven.relacionamento_entidade r ON r.id_entidade = e.id_entidade "
         "JOIN orvik_pec.pecuarista p ON p.id_entidade = e.id_entidade WHERE r.id_tipo_entidade = " +
-            numeroSql(idTipo("Proprietario")), "Código Pecuarista");
+            purchase::numeroSql(idTipo("Proprietario")), "Código Pecuarista");
 }
 
 void TF_OrdemCompraDetalhe::DBEdit2Exit(QObject *)
@@ -702,7 +703,7 @@ void TF_OrdemCompraDetalhe::DBEdit2Exit(QObject *)
     Field &codigo = t.FieldByName("Código Pecuarista");
     if (!codigo.IsNull()) {
         AtivaEntidade(codigo.AsFloat());
-        const double id = idEntidade(*Q_Entidade);
+        const double id = purchase::idEntidade(*Q_Entidade);
         t.FieldByName("ID_ENTIDADE_PROPRIETARIO").SetAsFloat(id);
         t.FieldByName("ID_PECUARISTA").SetAsFloat(id);
         AtualizaCartaoAssinatura();
@@ -763,7 +764,7 @@ void TF_OrdemCompraDetalhe::SpeedButton10Click(QObject *)
     pesquisa(DBEdit3, "SELECT p.id_propriedade_rural AS \"Propriedade Rural\", p.descricao AS \"Descrição\", p.cep AS \"Cep\", "
         "p.endereco || ' ' || p.numero AS \"Endereço\", p.telefone AS \"Telefone\" "
         "FROM orvik_pec.propriedade_rural p WHERE p.id_entidade = " +
-            numeroSql(numero("ID_ENTIDADE_PROPRIETARIO")) +
+            purchase::numeroSql(numero("ID_ENTIDADE_PROPRIETARIO")) +
             " AND NOT EXISTS (SELECT 1 FROM orvik_pec.historico_bloqueio_propriedade h "
             "  WHERE h.id_propriedade_rural = p.id_propriedade_rural AND h.tipo = 'B' "
             "    AND h.data = (SELECT MAX(x.data) FROM orvik_pec.historico_bloqueio_propriedade x "
@@ -989,7 +990,7 @@ void TF_OrdemCompraDetalhe::DBEDT_ResponsavelAbateExit(QObject *)
     }
     if (!t.FieldByName("CODIGO_RESPONSAVEL_ABATE").IsNull()) {
         AtivaEntidade(numero("CODIGO_RESPONSAVEL_ABATE"));
-        t.FieldByName("ID_ENTIDADE_RESPONSAVEL_ABATE").SetAsFloat(idEntidade(*Q_Entidade));
+        t.FieldByName("ID_ENTIDADE_RESPONSAVEL_ABATE").SetAsFloat(purchase::idEntidade(*Q_Entidade));
     }
     if (numero("ID_ENTIDADE_RESPONSAVEL_ABATE") == 0) {
         t.FieldByName("RESPONSAVEL_ABATE").Clear();
@@ -1147,7 +1148,6 @@ void TF_OrdemCompraDetalhe::bVisualizarCartaoAssinaturaClick(QObject *)
 
 // ---------------------------------------------------------------- steps of the other tabs
 
-void TF_OrdemCompraDetalhe::AtivaMonitoramento() {}
 void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento() {}
 
 // Totals of the order from its items: value, heads, pauta, and the ICMS and

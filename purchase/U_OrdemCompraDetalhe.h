@@ -36,6 +36,10 @@ struct TComissaoEspecie {
 namespace purchase {
 // Runs a statement without result with its values bound by name.
 void executa(const QString &sql, const QVariantMap &valores);
+// A key as SQL text (an integer, never typed text).
+QString numeroSql(double v);
+// The ID_ENTIDADE of an entity query's row, 0 without row.
+double idEntidade(orvik::Query &q);
 } // namespace purchase
 
 class TF_OrdemCompraDetalhe : public TCF_OrdemCompraDetalhe {
@@ -124,6 +128,12 @@ public:
     virtual void atualizaAliquotaFunrural();
     virtual void HabilitaNegociacaoMercadoFuturo(bool AHabilitar);
     virtual void CalculaTotais();
+
+    // The rancher and property the cattle is received from.
+    virtual void btnPecuaristaRecebClick(QObject *Sender);
+    virtual void edtPecuaristaRecebExit(QObject *Sender);
+    virtual void btnPropriedadeRecebClick(QObject *Sender);
+    virtual void edtPropriedadeRecebExit(QObject *Sender);
 
     // Advances: the dialog that enters them, created with the editor.
     TF_OrdemCompraAdiantamento *F_OrdemCompraAdiantamento = nullptr;
@@ -292,6 +302,7 @@ private:
     void gravaFormaPagamentoPendente(bool soComCodigo);
     void LigaContasBancarias();
     void LigaAdiantamento();
+    void LigaMonitoramento();
     // Receivings and the receiving-order link.
     void LigaRecebimento();
     bool vinculoVisivel() const;

@@ -48,11 +48,6 @@ void passo(const QString &chamada, const QVariantMap &valores)
 
 } // namespace
 
-bool TF_OrdemCompraDetalhe::ValidaNumeroMonitoramentoTac()
-{
-    return true;
-}
-
 bool TF_OrdemCompraDetalhe::Fechar(Query &M_Table)
 {
     const QVariant ordem = M_Table.FieldByName("Número Ordem Compra").Value();
@@ -78,8 +73,11 @@ bool TF_OrdemCompraDetalhe::Fechar(Query &M_Table)
         erro(tr("A soma dos Percentuais das Formas de Pagamento não atingiu 100%! "));
     if (soma > Currency(100))
         erro(tr("A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! "));
-    if (!ValidaNumeroMonitoramentoTac())
+    if (!ValidaNumeroMonitoramentoTac()) {
+        if (DBEdtNumeroTAC->isVisible() && DBEdtNumeroTAC->isEnabled())
+            DBEdtNumeroTAC->setFocus();
         Abort();
+    }
     passo("CALL pkg_ordem_compra_gado.fechar(:ID_ORDEM_COMPRA_GADO)", {{"ID_ORDEM_COMPRA_GADO", ordem}});
     return true;
 }

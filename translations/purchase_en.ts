@@ -679,6 +679,22 @@
         <source>&amp;Modifica</source>
         <translation>&amp;Change</translation>
     </message>
+    <message>
+        <source>Nº Monitoramento TAC</source>
+        <translation>TAC Monitoring No.</translation>
+    </message>
+    <message>
+        <source>Pesquisa Proprietários</source>
+        <translation>Search owners</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Rural Property</translation>
+    </message>
+    <message>
+        <source>Pesquisa Propriedades Rurais</source>
+        <translation>Search rural properties</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraDetalheJustificativa</name>
@@ -1834,6 +1850,14 @@
         <source>Titulo a Pagar Chave: </source>
         <translation>Payable title key: </translation>
     </message>
+    <message>
+        <source>Atenção! É necessário informar o campo &quot;Nº. Monitoramento TAC&quot; </source>
+        <translation>Attention! The field &quot;TAC Monitoring No.&quot; must be given </translation>
+    </message>
+    <message>
+        <source>Informe o pecuarista!!</source>
+        <translation>Give the rancher!!</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraDetalheJustificativa</name>
@@ -2280,6 +2304,18 @@
     <message>
         <source>Atenção</source>
         <translation>Attention</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>Este Banco não existe!</source>
+        <translation>This bank does not exist!</translation>
     </message>
 </context>
 <context>

@@ -679,6 +679,22 @@
         <source>&amp;Modifica</source>
         <translation>&amp;Modifica</translation>
     </message>
+    <message>
+        <source>Nº Monitoramento TAC</source>
+        <translation>Nº Monitoreo TAC</translation>
+    </message>
+    <message>
+        <source>Pesquisa Proprietários</source>
+        <translation>Buscar propietarios</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Propiedad Rural</translation>
+    </message>
+    <message>
+        <source>Pesquisa Propriedades Rurais</source>
+        <translation>Buscar propiedades rurales</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraDetalheJustificativa</name>
@@ -1834,6 +1850,14 @@
         <source>Titulo a Pagar Chave: </source>
         <translation>Clave del título a pagar: </translation>
     </message>
+    <message>
+        <source>Atenção! É necessário informar o campo &quot;Nº. Monitoramento TAC&quot; </source>
+        <translation>¡Atención! Es necesario informar el campo &quot;Nº Monitoreo TAC&quot; </translation>
+    </message>
+    <message>
+        <source>Informe o pecuarista!!</source>
+        <translation>¡¡Informe el ganadero!!</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraDetalheJustificativa</name>
@@ -2280,6 +2304,18 @@
     <message>
         <source>Atenção</source>
         <translation>Atención</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>Este Banco não existe!</source>
+        <translation>¡Este banco no existe!</translation>
     </message>
 </context>
 <context>
