@@ -30,6 +30,7 @@ TCF_OrdemCompraAdiantamento::TCF_OrdemCompraAdiantamento(QWidget *owner, DataSou
                                     "e.sequencial_especie_titulo AND UPPER(TRIM(u.usuario)) = UPPER(TRIM(:USUARIO))) "
                                     "ORDER BY e.descricao",
                                     &DS_Especie_Titulo);
+    B_Imprimir = kit.Button(ToolBar1, "B_Imprimir", QT_TR_NOOP("&Imprimir"), QT_TR_NOOP("Imprimir"));
     const auto c = [this](const char *campo) { return Bind{DS_Adiantamento, QString::fromUtf8(campo)}; };
 
     auto *painel = new QWidget(this);

@@ -43,6 +43,8 @@ public:
     orvik::TDBText *DBText_Empresa = nullptr;
     QGroupBox *gbFavorecido = nullptr;
     orvik::TCheckBox *ChkBxIncluirContaCorrenteEntidade = nullptr;
+    // Prints the advance sheet.
+    orvik::SpeedButton *B_Imprimir = nullptr;
 
     // The title species the user may use.
     orvik::Query *Q_Especie_Titulo = nullptr;

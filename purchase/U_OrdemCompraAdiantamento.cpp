@@ -5,6 +5,8 @@
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
 #include "framework/dialogs/U_PesquisaGlobal5.h"
+#include "framework/report/Report.h"
+#include "framework/report/U_Preview.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/DBControls.h"
@@ -72,6 +74,7 @@ TF_OrdemCompraAdiantamento::TF_OrdemCompraAdiantamento(TF_OrdemCompraDetalhe *ed
     DBEdit6->OnExit = [this](QObject *s) { DBEdit6Exit(s); };
     DBEdit7->OnExit = [this](QObject *s) { DBEdit7Exit(s); };
     rdgTipoFavorecido->OnClick = [this](QObject *s) { rdgTipoFavorecidoClick(s); };
+    B_Imprimir->OnClick = [this](QObject *s) { B_ImprimirClick(s); };
 }
 
 Query &TF_OrdemCompraAdiantamento::adiantamento() const
@@ -106,6 +109,7 @@ void TF_OrdemCompraAdiantamento::FormShow(QObject *Sender)
     DBLookupComboBox1->SetKeyValue(alteracao ? q.FieldByName("SEQUENCIAL_ESPECIE_TITULO").Value() : QVariant());
     DBEdit7->setEnabled(!alteracao);
     SpeedButton2->setEnabled(!alteracao);
+    B_Imprimir->setEnabled(alteracao);
     plano_contas_unificado = RetornaConfiguracao("plano_contas_unificado").toInt();
     lblEmpenho->setText(plano_contas_unificado == 1 ? tr("Conta Contábil") : tr("Empenho"));
     AtivaTipoFavorecido();
@@ -330,4 +334,72 @@ void TF_OrdemCompraAdiantamento::B_GravaClick(QObject *Sender)
     Transaction tx(*q.GetDatabase());
     TCF_OrdemCompraAdiantamento::B_GravaClick(Sender);
     tx.Commit();
+}
+
+std::unique_ptr<report::Report> TF_OrdemCompraAdiantamento::MontaFicha()
+{
+    using namespace orvik::report;
+    Query &q = adiantamento();
+    Query &t = *Editor->Lista->MainTable;
+    const auto valor = [&q](const char *campo) { return q.FieldByName(campo).DisplayText(); };
+    const auto cabecalho = [&t](const char *campo) { return t.FieldByName(campo).DisplayText(); };
+    const auto par = [](const QString &codigo, const QString &nome) { return codigo + " - " + nome; };
+    auto r = std::make_unique<Report>(tr("Adiantamento Ordem Compra Matéria-Prima"));
+    r->Font.setPointSizeF(9);
+    if (!m_logoLido) {
+        m_logo = RetornaLogotipoEmpresa();
+        m_logoLido = true;
+    }
+    Band &b = r->Title(150);
+    if (!m_logo.isNull())
+        b.Image(0, 0, 30, 16).Show(m_logo).Fitting(ImageFit::KeepAspect);
+    b.Label(35, 4, 155, tr("Adiantamento Ordem Compra Matéria-Prima")).Bold().FontSize(12);
+    b.HLine(18);
+    double y = 22;
+    const auto linha = [&b, &y](const QString &rotulo, const QString &texto, double x = 0) {
+        b.Label(x, y, 62, rotulo).Bold();
+        b.Label(x + 64, y, 126 - x, texto);
+        y += 6;
+    };
+    linha(tr("Adiantamento da Ordem de Compra:"), cabecalho("Número Ordem Compra"));
+    linha(tr("Assessor Pecuário:"), par(cabecalho("Código Assessor"), cabecalho("Assessor Pecuário")));
+    linha(tr("Pecuarista:"), par(cabecalho("Código Pecuarista"), cabecalho("Pecuarista")));
+    linha(tr("Propriedade:"), par(cabecalho("ID_PROPRIEDADE_RURAL"), cabecalho("Propriedade Rural")));
+    linha(tr("Data Pagamentoto:"), valor("Data Pagamento"));
+    linha(tr("Tipo:"), valor("Tipo"));
+    linha(tr("Valor:"), valor("Valor"));
+    linha(tr("Espécie Título:"), DBLookupComboBox1->Text());
+    linha(tr("Conta Contábil:"), par(valor("CODIGO_EMPENHO"), valor("DESCRICAO_EMPENHO")));
+    linha(tr("Local:"), par(valor("CODIGO_EMPRESA_LOCAL"), valor("RAZAO_SOCIAL_EMPRESA")));
+    y += 4;
+    const double caixa = y;
+    b.Label(2, y, 60, tr("Favorecido")).Bold();
+    y += 6;
+    linha(tr("Nome:"), valor("Favorecido"), 4);
+    linha(tr("Banco:"), par(valor("Banco"), valor("Nome Banco")), 4);
+    linha(tr("Agência:"), valor("Agência"), 4);
+    linha(tr("Dígito:"), valor("DIGITO_AGENCIA"), 4);
+    linha(tr("Conta:"), valor("Conta Corrente"), 4);
+    linha(tr("Dígito:"), valor("DIGITO_CONTA_CORRENTE"), 4);
+    linha(tr("Tipo:"), q.FieldByName("TIPO_CONTA").AsString() == QLatin1String("2") ? tr("Conta Poupança")
+                                                                                     : tr("Conta Corrente"),
+          4);
+    linha(tr("CNPJ/CPF:"), edtCnpjCpf->text(), 4);
+    b.Box(0, caixa - 1, 190, y - caixa + 2);
+    Band &pf = r->PageFooter(7);
+    pf.HLine(0.5);
+    pf.Label(0, 2, 60, QStringLiteral("ORVIK - Sistemas Corporativos"));
+    pf.Label(65, 2, 20, tr("Emissão"));
+    pf.SysData(85, 2, 35, SysDataKind::DateTime).Format("dd/mm/yyyy hh:nn");
+    pf.SysData(120, 2, 25, SysDataKind::PageNofM).Format(tr("%1 de %2"));
+    pf.Label(150, 2, 40, RetornaUsuarioBanco()).AlignRight();
+    return r;
+}
+
+void TF_OrdemCompraAdiantamento::B_ImprimirClick(QObject *)
+{
+    std::unique_ptr<report::Report> ficha = MontaFicha();
+    TF_Preview preview(this);
+    preview.Execute(*ficha);
+    edita(adiantamento());
 }

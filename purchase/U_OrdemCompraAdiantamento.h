@@ -8,7 +8,14 @@
 // the rancher's supplier row in the save's transaction.
 #include "purchase/C_OrdemCompraAdiantamento.h"
 
+#include <QImage>
+#include <memory>
+
 class TF_OrdemCompraDetalhe;
+
+namespace orvik::report {
+class Report;
+}
 
 class TF_OrdemCompraAdiantamento : public TCF_OrdemCompraAdiantamento {
     Q_OBJECT
@@ -22,7 +29,11 @@ public:
     // The species chosen in the list, or the list's first when none was.
     QVariant EspecieEscolhida() const;
 
+    // The advance sheet of the advance being changed.
+    std::unique_ptr<orvik::report::Report> MontaFicha();
+
     void FormShow(QObject *Sender) override;
+    virtual void B_ImprimirClick(QObject *Sender);
     void B_GravaClick(QObject *Sender) override;
     virtual void DBComboBox1Exit(QObject *Sender);
     virtual void SpeedButton1Click(QObject *Sender);
@@ -38,4 +49,6 @@ private:
     void AtivaTipoFavorecido();
     orvik::Query &adiantamento() const;
     double rancher() const;
+    QImage m_logo;
+    bool m_logoLido = false;
 };

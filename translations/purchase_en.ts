@@ -2416,6 +2416,14 @@
         <source>CNPJ/CPF</source>
         <translation>CNPJ/CPF</translation>
     </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraAdiantamento</name>
@@ -2450,6 +2458,94 @@
     <message>
         <source>Atenção! Conta Corrente do Favorecido não informado!</source>
         <translation>Attention! Payee&apos;s account not given!</translation>
+    </message>
+    <message>
+        <source>Adiantamento Ordem Compra Matéria-Prima</source>
+        <translation>Raw Material Purchase Order Advance</translation>
+    </message>
+    <message>
+        <source>Adiantamento da Ordem de Compra:</source>
+        <translation>Advance of the Purchase Order:</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário:</source>
+        <translation>Cattle Adviser:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Rancher:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Property:</translation>
+    </message>
+    <message>
+        <source>Data Pagamentoto:</source>
+        <translation>Payment Date:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Valor:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>Espécie Título:</source>
+        <translation>Title Kind:</translation>
+    </message>
+    <message>
+        <source>Conta Contábil:</source>
+        <translation>Ledger Account:</translation>
+    </message>
+    <message>
+        <source>Local:</source>
+        <translation>Local:</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Banco:</source>
+        <translation>Bank:</translation>
+    </message>
+    <message>
+        <source>Agência:</source>
+        <translation>Branch:</translation>
+    </message>
+    <message>
+        <source>Dígito:</source>
+        <translation>Digit:</translation>
+    </message>
+    <message>
+        <source>Conta:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF:</source>
+        <translation>CNPJ/CPF:</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Savings Account</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Checking Account</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
     </message>
 </context>
 <context>

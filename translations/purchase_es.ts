@@ -2416,6 +2416,14 @@
         <source>CNPJ/CPF</source>
         <translation>CNPJ/CPF</translation>
     </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraAdiantamento</name>
@@ -2450,6 +2458,94 @@
     <message>
         <source>Atenção! Conta Corrente do Favorecido não informado!</source>
         <translation>¡Atención! ¡Cuenta del beneficiario no informada!</translation>
+    </message>
+    <message>
+        <source>Adiantamento Ordem Compra Matéria-Prima</source>
+        <translation>Anticipo Orden de Compra Materia Prima</translation>
+    </message>
+    <message>
+        <source>Adiantamento da Ordem de Compra:</source>
+        <translation>Anticipo de la Orden de Compra:</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário:</source>
+        <translation>Asesor Ganadero:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Ganadero:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Propiedad:</translation>
+    </message>
+    <message>
+        <source>Data Pagamentoto:</source>
+        <translation>Fecha de Pago:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Valor:</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Espécie Título:</source>
+        <translation>Especie Título:</translation>
+    </message>
+    <message>
+        <source>Conta Contábil:</source>
+        <translation>Cuenta Contable:</translation>
+    </message>
+    <message>
+        <source>Local:</source>
+        <translation>Local:</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Banco:</source>
+        <translation>Banco:</translation>
+    </message>
+    <message>
+        <source>Agência:</source>
+        <translation>Agencia:</translation>
+    </message>
+    <message>
+        <source>Dígito:</source>
+        <translation>Dígito:</translation>
+    </message>
+    <message>
+        <source>Conta:</source>
+        <translation>Cuenta:</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF:</source>
+        <translation>CNPJ/CPF:</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Cuenta de Ahorro</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 // data, the totals and the refusal to delete an advance whose title is paid.
 #include "OrdemCompraDetalheFixture.h"
 
+#include "framework/report/Report.h"
 #include "framework/ui/CheckBox.h"
 #include "purchase/U_OrdemCompraAdiantamento.h"
 
@@ -186,6 +187,19 @@ INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, valor_adiantament
 
         // A settlement with an advance value: no change is accepted.
         noDialogo(e, e.SpeedButton19, [&](TF_OrdemCompraAdiantamento &d, Query &q) {
+            // The sheet of the advance being changed.
+            EXPECT_TRUE(d.B_Imprimir->isEnabled());
+            const auto paginas = d.MontaFicha()->Prepare();
+            QStringList textos;
+            for (const QStringList &pagina : report::testing::AllTexts(*paginas))
+                textos << pagina;
+            const QString ficha = textos.join("|");
+            if (const QString pasta = orvik::testing::PicturesFolder(); !pasta.isEmpty())
+                d.MontaFicha()->ExportPdf(pasta + "/ordem_compra_adiantamento_ficha.pdf");
+            for (const char *esperado : {"Adiantamento Ordem Compra Matéria-Prima|", "|Adiantamento da Ordem de Compra:|1|",
+                                         "|Assessor Pecuário:|120 - Assessor Vinte|", "|Valor:|100,00|",
+                                         "|Banco:|1 - Banco Um|", "|Tipo:|Conta Corrente|"})
+                EXPECT_TRUE(ficha.contains(QString::fromUtf8(esperado))) << esperado << "\n" << ficha.toStdString();
             q.FieldByName("Valor").SetAsFloat(120);
             grava(d);
             EXPECT_EQ(script.texts().last().toStdString(),
