@@ -1736,4 +1736,398 @@ and untick the option &quot;Exibir aviso de término da faixa&quot;.</translatio
         <translation>Due Date</translation>
     </message>
 </context>
+<context>
+    <name>TF_eDocImpressaoBoleto</name>
+    <message>
+        <source>DATA DE EMISSÃO:</source>
+        <translation>ISSUE DATE:</translation>
+    </message>
+    <message>
+        <source>Para uso da Instituição Financeira</source>
+        <translation>For the financial institution&apos;s use</translation>
+    </message>
+    <message>
+        <source>F A T U R A</source>
+        <translation>I N V O I C E</translation>
+    </message>
+    <message>
+        <source>Valor R$</source>
+        <translation>Amount R$</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>D U P L I C A T A</source>
+        <translation>T R A D E   B I L L</translation>
+    </message>
+    <message>
+        <source>N° Ordem</source>
+        <translation>Order No.</translation>
+    </message>
+    <message>
+        <source>VENCIMENTO</source>
+        <translation>DUE DATE</translation>
+    </message>
+    <message>
+        <source>Desconto de </source>
+        <translation>Discount of </translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>until</translation>
+    </message>
+    <message>
+        <source>Nome Sacado:</source>
+        <translation>Payer Name:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Estado:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>Postal code:</translation>
+    </message>
+    <message>
+        <source>Praça Pagto.:</source>
+        <translation>Place of payment:</translation>
+    </message>
+    <message>
+        <source>Insc. CNPJ N°:</source>
+        <translation>CNPJ No.:</translation>
+    </message>
+    <message>
+        <source>Inscr. Est. N°:</source>
+        <translation>State Reg. No.:</translation>
+    </message>
+    <message>
+        <source>VALOR POR</source>
+        <translation>AMOUNT IN</translation>
+    </message>
+    <message>
+        <source>EXTENSO</source>
+        <translation>WORDS</translation>
+    </message>
+    <message>
+        <source>Em ______/_______/_______</source>
+        <translation>On ______/_______/_______</translation>
+    </message>
+    <message>
+        <source>Data do Aceite</source>
+        <translation>Acceptance Date</translation>
+    </message>
+    <message>
+        <source>Assinatura do Sacado</source>
+        <translation>Payer&apos;s Signature</translation>
+    </message>
+    <message>
+        <source>Assinatura do emitente</source>
+        <translation>Issuer&apos;s signature</translation>
+    </message>
+    <message>
+        <source>Duplicata</source>
+        <translation>Trade Bill</translation>
+    </message>
+    <message>
+        <source>1ª Via</source>
+        <translation>1st Copy</translation>
+    </message>
+    <message>
+        <source>2ª Via</source>
+        <translation>2nd Copy</translation>
+    </message>
+    <message>
+        <source>Esta empresa não está com parâmetros de Notificação configurados.</source>
+        <translation>This company has no notification parameters set up.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados.</source>
+        <translation>WARNING! This company has no notification parameters set up.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o email do remetente(Processo Notificação 1) para a NFe </source>
+        <translation>The sender&apos;s e-mail (Notification Process 1) must be set for NF-e </translation>
+    </message>
+    <message>
+        <source> série </source>
+        <translation> series </translation>
+    </message>
+    <message>
+        <source>É necessário informar o email do destinatário(Grupo Financeiro dos emails da Entidade) para a NFe </source>
+        <translation>The recipient&apos;s e-mail (the entity&apos;s Financial e-mail group) must be set for NF-e </translation>
+    </message>
+    <message>
+        <source>Detalhe Nota Faturada</source>
+        <translation>Invoiced Note Detail</translation>
+    </message>
+    <message>
+        <source>&amp;Impressão</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Não há boletos a serem impressos!</source>
+        <translation>There are no boletos to print!</translation>
+    </message>
+    <message>
+        <source>O título referente a nota </source>
+        <translation>The title of note </translation>
+    </message>
+    <message>
+        <source> não esta relacionado a nenhum banco!</source>
+        <translation> is not related to any bank!</translation>
+    </message>
+    <message>
+        <source>Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!</source>
+        <translation>The title has no bank account and this bank has no default account!</translation>
+    </message>
+    <message>
+        <source>É necessário Registrar as Dlls PDFSplitMerge.DLL e pdfkit.dll! Por favor, contacte o Setor de T.I. </source>
+        <translation>The libraries PDFSplitMerge.DLL and pdfkit.dll must be registered! Please contact the IT department. </translation>
+    </message>
+    <message>
+        <source>Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!</source>
+        <translation>Warning! Boletos cannot be generated for receivables of outgoing notes that are not authorised!</translation>
+    </message>
+    <message>
+        <source>Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!</source>
+        <translation>Invalid key! The boleto cannot be generated because the approved set-up was changed!</translation>
+    </message>
+    <message>
+        <source>APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ</source>
+        <translation>AFTER THE DUE DATE PAY ONLY AT ITAÚ</translation>
+    </message>
+    <message>
+        <source> Conceder Abatimento de R$</source>
+        <translation> Grant a rebate of R$</translation>
+    </message>
+    <message>
+        <source> sobre o Valor do Título</source>
+        <translation> on the title&apos;s value</translation>
+    </message>
+    <message>
+        <source>Sujeito a Protesto após </source>
+        <translation>Subject to protest </translation>
+    </message>
+    <message>
+        <source> dias do Vencimento</source>
+        <translation> days after the due date</translation>
+    </message>
+    <message>
+        <source>PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO</source>
+        <translation>PROTEST 05 CALENDAR DAYS AFTER THE DUE DATE</translation>
+    </message>
+    <message>
+        <source>PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO</source>
+        <translation>PROTEST 20 CALENDAR DAYS AFTER THE DUE DATE</translation>
+    </message>
+    <message>
+        <source>C.N.P.J./CEDENTE - </source>
+        <translation>C.N.P.J./BENEFICIARY - </translation>
+    </message>
+    <message>
+        <source>) (NF: </source>
+        <translation>) (NF: </translation>
+    </message>
+    <message>
+        <source>Após o vencimento cobrar R$</source>
+        <translation>After the due date charge R$</translation>
+    </message>
+    <message>
+        <source> diários, referentes a mora.</source>
+        <translation> a day as late interest.</translation>
+    </message>
+    <message>
+        <source>Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.</source>
+        <translation>Credit pledged to bank BBM: payment only through this boleto.</translation>
+    </message>
+    <message>
+        <source>Apos o vencimento cobrar </source>
+        <translation>After the due date charge </translation>
+    </message>
+    <message>
+        <source>Sujeito a protesto apos 05 dias do vencimento</source>
+        <translation>Subject to protest 05 days after the due date</translation>
+    </message>
+    <message>
+        <source>***Ordem de pagamento nao quita o boleto***</source>
+        <translation>***A payment order does not settle the boleto***</translation>
+    </message>
+    <message>
+        <source>Sujeito a protesto apos 03 dias do vencimento</source>
+        <translation>Subject to protest 03 days after the due date</translation>
+    </message>
+    <message>
+        <source>ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO.</source>
+        <translation>THIS BOLETO IS FOR PAYMENT ONLY UNTIL THE DATE IN THE DUE DATE FIELD.</translation>
+    </message>
+    <message>
+        <source>VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS.</source>
+        <translation>AMOUNT CHARGED UPDATED WITH THE INTEREST, FINE AND DEDUCTIONS DUE.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o boleto gerado: </source>
+        <translation>The generated boleto could not be read: </translation>
+    </message>
+    <message>
+        <source>Nenhum Boleto a Ser Impresso!</source>
+        <translation>No boleto to print!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o caminho das imagens nos Parâmetros Financeiro!</source>
+        <translation>The images folder must be set in the Finance Parameters!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o caminho das imagens nos Parâmetros Financeiro! </source>
+        <translation>The images folder must be set in the Finance Parameters! </translation>
+    </message>
+    <message>
+        <source>Boleto de Cobrança</source>
+        <translation>Collection Boleto</translation>
+    </message>
+    <message>
+        <source>Nosso Número em branco ou Inválido (</source>
+        <translation>Nosso número blank or invalid (</translation>
+    </message>
+</context>
+<context>
+    <name>receivables::boleto</name>
+    <message>
+        <source>Recibo do Pagador</source>
+        <translation>Payer&apos;s Receipt</translation>
+    </message>
+    <message>
+        <source>Local de Pagamento</source>
+        <translation>Place of Payment</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Beneficiário</source>
+        <translation>Beneficiary</translation>
+    </message>
+    <message>
+        <source>Agência/Código Beneficiário</source>
+        <translation>Agency/Beneficiary Code</translation>
+    </message>
+    <message>
+        <source>Data do Documento</source>
+        <translation>Document Date</translation>
+    </message>
+    <message>
+        <source>Nº do Documento</source>
+        <translation>Document No.</translation>
+    </message>
+    <message>
+        <source>Espécie Doc.</source>
+        <translation>Doc. Kind</translation>
+    </message>
+    <message>
+        <source>Aceite</source>
+        <translation>Accepted</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Data Processamento</source>
+        <translation>Processing Date</translation>
+    </message>
+    <message>
+        <source>Nosso Número</source>
+        <translation>Nosso Número</translation>
+    </message>
+    <message>
+        <source>Uso do Banco</source>
+        <translation>Bank&apos;s Use</translation>
+    </message>
+    <message>
+        <source>Carteira</source>
+        <translation>Portfolio</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>Parcela</source>
+        <translation>Instalment</translation>
+    </message>
+    <message>
+        <source>Data Juliana</source>
+        <translation>Julian Date</translation>
+    </message>
+    <message>
+        <source>(=) Valor do Documento</source>
+        <translation>(=) Document Amount</translation>
+    </message>
+    <message>
+        <source>Instruções (Texto de responsabilidade do beneficiário)</source>
+        <translation>Instructions (text under the beneficiary&apos;s responsibility)</translation>
+    </message>
+    <message>
+        <source>(-) Desconto/Abatimento</source>
+        <translation>(-) Discount/Rebate</translation>
+    </message>
+    <message>
+        <source>(-) Outras Deduções</source>
+        <translation>(-) Other Deductions</translation>
+    </message>
+    <message>
+        <source>(+) Mora/Multa</source>
+        <translation>(+) Interest/Fine</translation>
+    </message>
+    <message>
+        <source>(+) Outros Acréscimos</source>
+        <translation>(+) Other Additions</translation>
+    </message>
+    <message>
+        <source>(=) Valor Cobrado</source>
+        <translation>(=) Amount Charged</translation>
+    </message>
+    <message>
+        <source>Pagador</source>
+        <translation>Payer</translation>
+    </message>
+    <message>
+        <source>Sacador/Avalista: </source>
+        <translation>Drawer/Guarantor: </translation>
+    </message>
+    <message>
+        <source>Autenticação Mecânica - Ficha de Compensação</source>
+        <translation>Mechanical Authentication - Clearing Slip</translation>
+    </message>
+    <message>
+        <source>Autenticação Mecânica</source>
+        <translation>Mechanical Authentication</translation>
+    </message>
+    <message>
+        <source>Boleto </source>
+        <translation>Boleto </translation>
+    </message>
+    <message>
+        <source>Corte na linha pontilhada</source>
+        <translation>Cut along the dotted line</translation>
+    </message>
+</context>
 </TS>

@@ -1736,4 +1736,398 @@ y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translati
         <translation>Vencimiento</translation>
     </message>
 </context>
+<context>
+    <name>TF_eDocImpressaoBoleto</name>
+    <message>
+        <source>DATA DE EMISSÃO:</source>
+        <translation>FECHA DE EMISIÓN:</translation>
+    </message>
+    <message>
+        <source>Para uso da Instituição Financeira</source>
+        <translation>Para uso de la Institución Financiera</translation>
+    </message>
+    <message>
+        <source>F A T U R A</source>
+        <translation>F A C T U R A</translation>
+    </message>
+    <message>
+        <source>Valor R$</source>
+        <translation>Valor R$</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>D U P L I C A T A</source>
+        <translation>D U P L I C A T A</translation>
+    </message>
+    <message>
+        <source>N° Ordem</source>
+        <translation>N° Orden</translation>
+    </message>
+    <message>
+        <source>VENCIMENTO</source>
+        <translation>VENCIMIENTO</translation>
+    </message>
+    <message>
+        <source>Desconto de </source>
+        <translation>Descuento de </translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Nome Sacado:</source>
+        <translation>Nombre Librado:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <source>Estado:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>CP:</translation>
+    </message>
+    <message>
+        <source>Praça Pagto.:</source>
+        <translation>Plaza Pago:</translation>
+    </message>
+    <message>
+        <source>Insc. CNPJ N°:</source>
+        <translation>Insc. CNPJ N°:</translation>
+    </message>
+    <message>
+        <source>Inscr. Est. N°:</source>
+        <translation>Inscr. Est. N°:</translation>
+    </message>
+    <message>
+        <source>VALOR POR</source>
+        <translation>VALOR EN</translation>
+    </message>
+    <message>
+        <source>EXTENSO</source>
+        <translation>LETRAS</translation>
+    </message>
+    <message>
+        <source>Em ______/_______/_______</source>
+        <translation>En ______/_______/_______</translation>
+    </message>
+    <message>
+        <source>Data do Aceite</source>
+        <translation>Fecha de Aceptación</translation>
+    </message>
+    <message>
+        <source>Assinatura do Sacado</source>
+        <translation>Firma del Librado</translation>
+    </message>
+    <message>
+        <source>Assinatura do emitente</source>
+        <translation>Firma del emisor</translation>
+    </message>
+    <message>
+        <source>Duplicata</source>
+        <translation>Duplicata</translation>
+    </message>
+    <message>
+        <source>1ª Via</source>
+        <translation>1ª Copia</translation>
+    </message>
+    <message>
+        <source>2ª Via</source>
+        <translation>2ª Copia</translation>
+    </message>
+    <message>
+        <source>Esta empresa não está com parâmetros de Notificação configurados.</source>
+        <translation>Esta empresa no tiene parámetros de Notificación configurados.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados.</source>
+        <translation>¡ATENCIÓN! Esta empresa no tiene parámetros de Notificación configurados.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o email do remetente(Processo Notificação 1) para a NFe </source>
+        <translation>Es necesario informar el correo del remitente(Proceso Notificación 1) para la NFe </translation>
+    </message>
+    <message>
+        <source> série </source>
+        <translation> serie </translation>
+    </message>
+    <message>
+        <source>É necessário informar o email do destinatário(Grupo Financeiro dos emails da Entidade) para a NFe </source>
+        <translation>Es necesario informar el correo del destinatario(Grupo Financiero de los correos de la Entidad) para la NFe </translation>
+    </message>
+    <message>
+        <source>Detalhe Nota Faturada</source>
+        <translation>Detalle Nota Facturada</translation>
+    </message>
+    <message>
+        <source>&amp;Impressão</source>
+        <translation>&amp;Impresión</translation>
+    </message>
+    <message>
+        <source>Não há boletos a serem impressos!</source>
+        <translation>¡No hay boletos para imprimir!</translation>
+    </message>
+    <message>
+        <source>O título referente a nota </source>
+        <translation>El título referente a la nota </translation>
+    </message>
+    <message>
+        <source> não esta relacionado a nenhum banco!</source>
+        <translation> no está relacionado a ningún banco!</translation>
+    </message>
+    <message>
+        <source>Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!</source>
+        <translation>¡No existe Cuenta Corriente registrada en el título ni cuenta por defecto en este banco!</translation>
+    </message>
+    <message>
+        <source>É necessário Registrar as Dlls PDFSplitMerge.DLL e pdfkit.dll! Por favor, contacte o Setor de T.I. </source>
+        <translation>¡Es necesario registrar las Dlls PDFSplitMerge.DLL y pdfkit.dll! Por favor, contacte al Sector de T.I. </translation>
+    </message>
+    <message>
+        <source>Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!</source>
+        <translation>¡Atención! ¡No se permite generar Boleto de Títulos a Cobrar originados de Notas de Salida no autorizadas!</translation>
+    </message>
+    <message>
+        <source>Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!</source>
+        <translation>¡Clave inválida! No es posible generar el boleto porque la parametrización homologada fue alterada!</translation>
+    </message>
+    <message>
+        <source>APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ</source>
+        <translation>DESPUÉS DEL VENCIMIENTO PAGUE SOLAMENTE EN ITAÚ</translation>
+    </message>
+    <message>
+        <source> Conceder Abatimento de R$</source>
+        <translation> Conceder Rebaja de R$</translation>
+    </message>
+    <message>
+        <source> sobre o Valor do Título</source>
+        <translation> sobre el Valor del Título</translation>
+    </message>
+    <message>
+        <source>Sujeito a Protesto após </source>
+        <translation>Sujeto a Protesto después de </translation>
+    </message>
+    <message>
+        <source> dias do Vencimento</source>
+        <translation> días del Vencimiento</translation>
+    </message>
+    <message>
+        <source>PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO</source>
+        <translation>PROTESTAR DESPUÉS DE 05 DÍAS CORRIDOS DEL VENCIMIENTO</translation>
+    </message>
+    <message>
+        <source>PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO</source>
+        <translation>PROTESTAR DESPUÉS DE 20 DÍAS CORRIDOS DEL VENCIMIENTO</translation>
+    </message>
+    <message>
+        <source>C.N.P.J./CEDENTE - </source>
+        <translation>C.N.P.J./CEDENTE - </translation>
+    </message>
+    <message>
+        <source>) (NF: </source>
+        <translation>) (NF: </translation>
+    </message>
+    <message>
+        <source>Após o vencimento cobrar R$</source>
+        <translation>Después del vencimiento cobrar R$</translation>
+    </message>
+    <message>
+        <source> diários, referentes a mora.</source>
+        <translation> diarios, referentes a mora.</translation>
+    </message>
+    <message>
+        <source>Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.</source>
+        <translation>Crédito comprometido con el banco BBM, el pago solamente puede hacerse por este boleto.</translation>
+    </message>
+    <message>
+        <source>Apos o vencimento cobrar </source>
+        <translation>Después del vencimiento cobrar </translation>
+    </message>
+    <message>
+        <source>Sujeito a protesto apos 05 dias do vencimento</source>
+        <translation>Sujeto a protesto después de 05 días del vencimiento</translation>
+    </message>
+    <message>
+        <source>***Ordem de pagamento nao quita o boleto***</source>
+        <translation>***Orden de pago no liquida el boleto***</translation>
+    </message>
+    <message>
+        <source>Sujeito a protesto apos 03 dias do vencimento</source>
+        <translation>Sujeto a protesto después de 03 días del vencimiento</translation>
+    </message>
+    <message>
+        <source>ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO.</source>
+        <translation>ESTE BOLETO SE DESTINA A PAGO EXCLUSIVO HASTA LA FECHA EXPRESADA EN EL CAMPO VENCIMIENTO.</translation>
+    </message>
+    <message>
+        <source>VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS.</source>
+        <translation>VALOR COBRADO ACTUALIZADO CON INTERESES, MULTA Y DEDUCCIONES DEBIDOS.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o boleto gerado: </source>
+        <translation>No fue posible leer el boleto generado: </translation>
+    </message>
+    <message>
+        <source>Nenhum Boleto a Ser Impresso!</source>
+        <translation>¡Ningún Boleto para Imprimir!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o caminho das imagens nos Parâmetros Financeiro!</source>
+        <translation>¡Es necesario informar la ruta de las imágenes en los Parámetros Financieros!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o caminho das imagens nos Parâmetros Financeiro! </source>
+        <translation>¡Es necesario informar la ruta de las imágenes en los Parámetros Financieros! </translation>
+    </message>
+    <message>
+        <source>Boleto de Cobrança</source>
+        <translation>Boleto de Cobranza</translation>
+    </message>
+    <message>
+        <source>Nosso Número em branco ou Inválido (</source>
+        <translation>Nosso Número en blanco o Inválido (</translation>
+    </message>
+</context>
+<context>
+    <name>receivables::boleto</name>
+    <message>
+        <source>Recibo do Pagador</source>
+        <translation>Recibo del Pagador</translation>
+    </message>
+    <message>
+        <source>Local de Pagamento</source>
+        <translation>Lugar de Pago</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Beneficiário</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Agência/Código Beneficiário</source>
+        <translation>Agencia/Código Beneficiario</translation>
+    </message>
+    <message>
+        <source>Data do Documento</source>
+        <translation>Fecha del Documento</translation>
+    </message>
+    <message>
+        <source>Nº do Documento</source>
+        <translation>Nº del Documento</translation>
+    </message>
+    <message>
+        <source>Espécie Doc.</source>
+        <translation>Especie Doc.</translation>
+    </message>
+    <message>
+        <source>Aceite</source>
+        <translation>Aceptación</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Data Processamento</source>
+        <translation>Fecha Procesamiento</translation>
+    </message>
+    <message>
+        <source>Nosso Número</source>
+        <translation>Nosso Número</translation>
+    </message>
+    <message>
+        <source>Uso do Banco</source>
+        <translation>Uso del Banco</translation>
+    </message>
+    <message>
+        <source>Carteira</source>
+        <translation>Cartera</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>Parcela</source>
+        <translation>Cuota</translation>
+    </message>
+    <message>
+        <source>Data Juliana</source>
+        <translation>Fecha Juliana</translation>
+    </message>
+    <message>
+        <source>(=) Valor do Documento</source>
+        <translation>(=) Valor del Documento</translation>
+    </message>
+    <message>
+        <source>Instruções (Texto de responsabilidade do beneficiário)</source>
+        <translation>Instrucciones (Texto de responsabilidad del beneficiario)</translation>
+    </message>
+    <message>
+        <source>(-) Desconto/Abatimento</source>
+        <translation>(-) Descuento/Rebaja</translation>
+    </message>
+    <message>
+        <source>(-) Outras Deduções</source>
+        <translation>(-) Otras Deducciones</translation>
+    </message>
+    <message>
+        <source>(+) Mora/Multa</source>
+        <translation>(+) Mora/Multa</translation>
+    </message>
+    <message>
+        <source>(+) Outros Acréscimos</source>
+        <translation>(+) Otros Recargos</translation>
+    </message>
+    <message>
+        <source>(=) Valor Cobrado</source>
+        <translation>(=) Valor Cobrado</translation>
+    </message>
+    <message>
+        <source>Pagador</source>
+        <translation>Pagador</translation>
+    </message>
+    <message>
+        <source>Sacador/Avalista: </source>
+        <translation>Librador/Avalista: </translation>
+    </message>
+    <message>
+        <source>Autenticação Mecânica - Ficha de Compensação</source>
+        <translation>Autenticación Mecánica - Ficha de Compensación</translation>
+    </message>
+    <message>
+        <source>Autenticação Mecânica</source>
+        <translation>Autenticación Mecánica</translation>
+    </message>
+    <message>
+        <source>Boleto </source>
+        <translation>Boleto </translation>
+    </message>
+    <message>
+        <source>Corte na linha pontilhada</source>
+        <translation>Corte en la línea punteada</translation>
+    </message>
+</context>
 </TS>

@@ -42,13 +42,14 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
     FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
 $$;
 
--- The open amount today with the fine and the daily interest after the due
--- date, less the discount up to its date; 0 once settled.
-CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_atualizado(p_titulo numeric)
+-- The open amount on a day (today when none is given) with the fine and the
+-- daily interest after the due date, less the discount up to its date; 0
+-- once settled.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_atualizado(p_titulo numeric, p_dia date)
 RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 DECLARE
   t orvik_fin.titulo_receber%ROWTYPE;
-  v_dia date := CURRENT_DATE;
+  v_dia date := COALESCE(p_dia, CURRENT_DATE);
   v numeric;
 BEGIN
   SELECT * INTO t FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = p_titulo;
@@ -62,6 +63,11 @@ BEGIN
   END IF;
   RETURN ROUND(GREATEST(v, 0), 2);
 END $$;
+
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_atualizado(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT pkg_titulo_receber.valor_atualizado(p_titulo, CURRENT_DATE);
+$$;
 
 -- The title's value moved by its exchange gain or loss, read on p_data: the
 -- value in the gain-or-loss index, converted at that index's rate of the day.

@@ -106,7 +106,14 @@ CREATE TABLE orvik.config_orvik (
   metodo_pis_cofins             varchar(20),
   imprime_nota_servico_gado     varchar(100),
   -- every purchase must name its slaughter destination ("procedência")
-  utiliza_rastreabilidade       numeric(1) DEFAULT 0
+  utiliza_rastreabilidade       numeric(1) DEFAULT 0,
+  -- boletos: the trade-bill layout ("PADRAO": the built-in one); the outside
+  -- boleto component's image address, banner address and mail credential
+  -- (sealed with orvik::Encrypt; none: the component sends no mail)
+  imprime_duplicata             varchar(100),
+  url_imagens_cobrebemx         varchar(400),
+  url_logotipo_cobrebemx        varchar(400),
+  senha_email_cobrebemx         varchar(400)
 );
 
 -- Scratch lists of keys handed to SQL. Each connection sees only its own rows:

@@ -235,6 +235,7 @@ CREATE TABLE orvik_fin.banco (
   -- observation text of accounts without their own, and the outside
   -- component's receipt layout
   numero_documento_boleto    varchar(1),
+  local_pagamento            varchar(100),
   codigo_empresa_banco       varchar(20),
   digito_empresa_banco       varchar(2),
   observacao_boleto          varchar(4000),

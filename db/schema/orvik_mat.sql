@@ -169,7 +169,8 @@ CREATE TABLE orvik_mat.nota_saida (
   especie                varchar(5),
   serie                  varchar(3),
   data_emissao           date,
-  sequencial_pedido      numeric(12)   -- the sales order the note invoices
+  sequencial_pedido      numeric(12),  -- the sales order the note invoices
+  valor_total            numeric(15,2)
 );
 CREATE INDEX nota_saida_numeracao ON orvik_mat.nota_saida (codigo_empresa, serie, nota_saida);
 

@@ -371,6 +371,8 @@ CREATE TABLE orvik_ven.parametros (
   serie_nfse                   varchar(3),
   -- receivables: the rebate goes on the boleto; the instruction kind that cancels a title
   desconto_abatimento_boleto   numeric(1) DEFAULT 0,
+  valor_minimo_boleto          numeric(15,2),
+  taxa_adicional               numeric(15,2),
   codigo_instrucao_cancelamento  numeric(6),
   -- collection comments: 1 a user may delete his own; 1 the collection users
   -- (PARAMETROS_USUARIO_COBRANCA) may delete anyone's

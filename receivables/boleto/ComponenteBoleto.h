@@ -1,0 +1,78 @@
+#pragma once
+// The outside boleto component of accounts with UTILIZA_COBREBEMX = 1: the
+// engine describes the beneficiary account and one collection document and
+// asks it to print without preview. On this platform the component is ours: it
+// lays the document out through the boleto layout and prints it; tests install
+// a recording double.
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace receivables {
+
+// The account set-up handed to the component.
+struct TContaCobreBem {
+    QString CodigoBanco;   // the bank whose layout is used (the outside component reads it from its licence)
+    QString CodigoAgencia;
+    QString NumeroContaCorrente;
+    QString CodigoCedente;
+    QString InicioNossoNumero;
+    QString FimNossoNumero;
+    QString ProximoNossoNumero;
+    // PadroesBoleto.PadroesBoletoEmail
+    QString SMTPServidor;
+    int SMTPPorta = 25;
+    QString SMTPUsuario;
+    QString SMTPSenha;   // opened; never logged
+    QString URLImagensCodigoBarras;
+    QString URLLogotipo;
+    QString Assunto;
+    int FormaEnvio = 0;
+    QString EmailFromEndereco;
+    QString EmailFromNome;
+    // PadroesBoleto.PadroesBoletoImpresso
+    QString CaminhoImagensCodigoBarras;
+    QString ArquivoLogotipo;
+    double MargemSuperior = 0;
+    QString LayoutBoleto;
+    QString HTMLReciboPersonalizado;
+};
+
+// One collection document.
+struct TDocumentoCobreBem {
+    QString NumeroDocumento;
+    QString NomeSacado;
+    QString CPFSacado;
+    QString CNPJSacado;
+    QString EnderecoSacado, BairroSacado, CidadeSacado, EstadoSacado, CepSacado;
+    QString DataDocumento, DataProcessamento, DataVencimento;   // "dd/mm/yyyy"
+    double ValorDocumento = 0;
+    double ValorJurosDiaAtraso = 0;
+    double PercentualJurosDiaAtraso = 0;
+    double valorMultaAtraso = 0;
+    double PercentualMultaAtraso = 0;
+    double ValorDesconto = 0;
+    double ValorOutrosAcrescimos = 0;
+    QString Demonstrativo;
+    QString InstrucoesCaixa;
+    QString EmailSacadoNome;
+    QString EmailSacadoEndereco;
+    int Imprime = 0, EnviaEmail = 0, GravaRemessa = 0;
+    QString NossoNumero;
+    bool CalculaDacNossoNumero = false;
+};
+
+class TComponenteBoleto {
+public:
+    virtual ~TComponenteBoleto() = default;
+    // The component's nosso-número mask (its length without the check digit).
+    virtual QString MascaraNossoNumero() const = 0;
+    virtual void ImprimeBoletosSemPreview(const TContaCobreBem &Conta, const QList<TDocumentoCobreBem> &Documentos) = 0;
+};
+
+// The component in use (ours unless a test installed another), and the
+// installation of another (nullptr: ours again); returns the one it replaces.
+TComponenteBoleto &ComponenteBoleto();
+TComponenteBoleto *SetComponenteBoleto(TComponenteBoleto *componente);
+
+} // namespace receivables
