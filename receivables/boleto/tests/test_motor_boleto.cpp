@@ -10,6 +10,7 @@
 #include "framework/routines/U_ORVIK.h"
 #include "framework/routines/U_Sistema.h"
 #include "framework/testing/DbTest.h"
+#include "framework/testing/Pictures.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
 #include "receivables/boleto/ComponenteBoleto.h"
@@ -184,6 +185,8 @@ TEST_F(MotorBoleto, ATitlesBoletoIsStoredWithItsTypeableLineAndKeepsItsNossoNume
     const QString caminho = motor->carregarBoleto(1);
     ASSERT_FALSE(caminho.isEmpty());
     const QString texto = textoPdf(caminho);
+    if (!orvik::testing::PicturesFolder().isEmpty())
+        QFile::copy(caminho, orvik::testing::PicturesFolder() + "/receivables-boleto.pdf");
     EXPECT_TRUE(texto.contains("Açougue Central Ltda")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("1.234,56"));
     EXPECT_TRUE(texto.contains(motor->Boleto.LinhaDigitavelFormatada()));
@@ -470,6 +473,8 @@ TEST_F(MotorBoleto, TradeBillsPrintTwoCopiesWithTheValueInWords)
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath("duplicata.pdf");
     m.ExportaDuplicatasPdf(arquivo);
+    if (!orvik::testing::PicturesFolder().isEmpty())
+        QFile::copy(arquivo, orvik::testing::PicturesFolder() + "/receivables-duplicata.pdf");
     const QString texto = textoPdf(arquivo);
     // The spaced headings come out of the PDF text joined: twice the heading, twice the acknowledgement.
     EXPECT_EQ(texto.count("DUPLICATA"), 4) << texto.toStdString();
@@ -482,6 +487,54 @@ TEST_F(MotorBoleto, TradeBillsPrintTwoCopiesWithTheValueInWords)
         << texto.toStdString();
     LimpaClausulaIn(8);
     EXPECT_FALSE(m.AbreDuplicatas());
+}
+
+TEST_F(MotorBoleto, TheManagersRunsAndTheImmediatePrint)
+{
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida) VALUES (7, 1, 777);"
+         "INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+         "VALUES (1, 7);");
+    LimpaClausulaIn(9);
+    InsereClausulaIn(9, 7);
+    // The manager's documents button: the notes' titles, stored as drawn by the invoicing ("A").
+    ASSERT_TRUE(Motor().GerenciarGeracaoBoleto(opVisualizar, false, false));
+    EXPECT_EQ(historico(1, "origem"), "A");
+    EXPECT_EQ(shell.impressos, QStringList{"Merge.pdf"});
+
+    // With the manager's NFS-e page the titles under key 10 are taken, with the standalone-note text.
+    struct ManagerNFSe : ManagerTeste {
+        bool TabSheetNFSeVisible() const override { return true; }
+    } manager;
+    edoc::SetManagerEdoc(&manager);
+    Titulo(2, "500-2", 100);
+    Titulos({2});
+    ASSERT_TRUE(Motor().GerenciarGeracaoBoleto(opVisualizar, false, false));
+    EXPECT_EQ(historico(2, "origem"), "M");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber_boleto"), "2");
+    edoc::SetManagerEdoc(nullptr);
+
+    // The hidden immediate print: each boleto of the notes previewed, a number drawn, nothing stored.
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida) VALUES (8, 1, 778);"
+         "INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+         "VALUES (2, 8);");
+    Titulo(3, "501-1", 200);
+    exec("INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+         "VALUES (3, 8)");
+    LimpaClausulaIn(9);
+    InsereClausulaIn(9, 8);
+    TF_eDocImpressaoBoleto &m = Motor();
+    m.Imprimir = 0;
+    ModalScript modal;
+    QStringList vistos;
+    for (int i = 0; i < 2; ++i)
+        modal.then([&](QDialog &d) {
+            vistos << m.Boleto.NumeroDocumento;
+            d.done(mrCancel);
+        });
+    m.B_ImpressaoLaser->Click();
+    EXPECT_EQ(vistos, (QStringList{"500-2", "501-1"}));
+    EXPECT_EQ(scalar("SELECT numero_titulo_banco FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = 3"), "103");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber_boleto"), "2");
 }
 
 TEST_F(MotorBoleto, ACallersRollbackTakesTheBoletoAndTheNumberBack)
