@@ -2130,4 +2130,302 @@ and untick the option &quot;Exibir aviso de término da faixa&quot;.</translatio
         <translation>Cut along the dotted line</translation>
     </message>
 </context>
+<context>
+    <name>ValidacaoHomologacaoBoleto</name>
+    <message>
+        <source>Número Documento</source>
+        <translation>Document Number</translation>
+    </message>
+    <message>
+        <source>Impressão Vencimento</source>
+        <translation>Due Date Printed</translation>
+    </message>
+    <message>
+        <source>Complemento Cedente</source>
+        <translation>Beneficiary Address Line 2</translation>
+    </message>
+    <message>
+        <source>Valor Mínimo Boleto</source>
+        <translation>Minimum Boleto Amount</translation>
+    </message>
+    <message>
+        <source>Não Imprimir/Enviar Boleto no Faturamento</source>
+        <translation>Do Not Print/Send Boleto on Invoicing</translation>
+    </message>
+    <message>
+        <source>Taxa Adicional</source>
+        <translation>Additional Fee</translation>
+    </message>
+    <message>
+        <source>Mora Diária</source>
+        <translation>Daily Interest</translation>
+    </message>
+    <message>
+        <source>Local Pagamento</source>
+        <translation>Place of Payment</translation>
+    </message>
+    <message>
+        <source>Carteira</source>
+        <translation>Portfolio</translation>
+    </message>
+    <message>
+        <source>Carteira Boleto</source>
+        <translation>Boleto Portfolio</translation>
+    </message>
+    <message>
+        <source>Espécie Boleto</source>
+        <translation>Boleto Kind</translation>
+    </message>
+    <message>
+        <source>Nome Cedente</source>
+        <translation>Beneficiary Name</translation>
+    </message>
+    <message>
+        <source>Imprime Endereço Cedente</source>
+        <translation>Print Beneficiary Address</translation>
+    </message>
+    <message>
+        <source>Endereço Cedente</source>
+        <translation>Beneficiary Address</translation>
+    </message>
+    <message>
+        <source>Imprime Sacador Avalista</source>
+        <translation>Print Guarantor</translation>
+    </message>
+    <message>
+        <source>Uso Banco</source>
+        <translation>Bank&apos;s Use</translation>
+    </message>
+    <message>
+        <source>Imprime Dígito Verificador</source>
+        <translation>Print Check Digit</translation>
+    </message>
+    <message>
+        <source>Seguir Regra Padrão para o Nosso Número</source>
+        <translation>Follow the Standard Nosso Número Rule</translation>
+    </message>
+    <message>
+        <source>Aceite</source>
+        <translation>Accepted</translation>
+    </message>
+    <message>
+        <source>Código Cedente Formatado</source>
+        <translation>Formatted Beneficiary Code</translation>
+    </message>
+    <message>
+        <source>Código Cedente</source>
+        <translation>Beneficiary Code</translation>
+    </message>
+    <message>
+        <source>Dígito Cedente</source>
+        <translation>Beneficiary Code Digit</translation>
+    </message>
+    <message>
+        <source>Código Empresa Banco</source>
+        <translation>Company Code at the Bank</translation>
+    </message>
+    <message>
+        <source>Identificação Empresa</source>
+        <translation>Company Identification</translation>
+    </message>
+    <message>
+        <source>Sequencial Conta Corrente Default</source>
+        <translation>Default Account Key</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Default</source>
+        <translation>Default Account</translation>
+    </message>
+    <message>
+        <source>Dígito Conta Corrente Default</source>
+        <translation>Default Account Digit</translation>
+    </message>
+    <message>
+        <source>Tipo Conta</source>
+        <translation>Account Type</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Tipo Identificador Boleto</source>
+        <translation>Boleto Identifier Kind</translation>
+    </message>
+    <message>
+        <source>Cobrança Registrada</source>
+        <translation>Registered Collection</translation>
+    </message>
+    <message>
+        <source>Tipo Cobrança</source>
+        <translation>Collection Type</translation>
+    </message>
+    <message>
+        <source>CIP</source>
+        <translation>CIP</translation>
+    </message>
+    <message>
+        <source>Responsabilidade Boleto</source>
+        <translation>Boleto Responsibility</translation>
+    </message>
+    <message>
+        <source>Dias Protesto</source>
+        <translation>Protest Days</translation>
+    </message>
+    <message>
+        <source>Convênio Pagamento</source>
+        <translation>Payment Agreement</translation>
+    </message>
+    <message>
+        <source>Imprime Linha Digitável no Recibo do Pagador</source>
+        <translation>Print Typeable Line on the Payer&apos;s Receipt</translation>
+    </message>
+    <message>
+        <source>Operação DAYCOVAL</source>
+        <translation>DAYCOVAL Operation</translation>
+    </message>
+    <message>
+        <source>Código Cedente DAYCOVAL</source>
+        <translation>DAYCOVAL Beneficiary Code</translation>
+    </message>
+    <message>
+        <source>Dígito Cedente DAYCOVAL</source>
+        <translation>DAYCOVAL Beneficiary Digit</translation>
+    </message>
+    <message>
+        <source>Nome Beneficiário</source>
+        <translation>Beneficiary Name (Register)</translation>
+    </message>
+    <message>
+        <source>Imprime Comprovante Entrega</source>
+        <translation>Print Delivery Receipt</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>Posto Agência</source>
+        <translation>Agency Post</translation>
+    </message>
+    <message>
+        <source>Conta Correspondente</source>
+        <translation>Correspondent Account</translation>
+    </message>
+    <message>
+        <source>Banco Correspondente</source>
+        <translation>Correspondent Bank</translation>
+    </message>
+    <message>
+        <source>Desconto Abatimento Boleto</source>
+        <translation>Boleto Discount Rebate</translation>
+    </message>
+    <message>
+        <source>Início Faixa</source>
+        <translation>Range Start</translation>
+    </message>
+    <message>
+        <source>Fim Faixa</source>
+        <translation>Range End</translation>
+    </message>
+    <message>
+        <source>Prefixo/Código Convenio</source>
+        <translation>Prefix/Agreement Code</translation>
+    </message>
+    <message>
+        <source>Quantidade para Aviso</source>
+        <translation>Warning Quantity</translation>
+    </message>
+    <message>
+        <source>Exibir Aviso de Término da Faixa</source>
+        <translation>Show Range End Warning</translation>
+    </message>
+    <message>
+        <source>Agencia Default</source>
+        <translation>Default Agency</translation>
+    </message>
+    <message>
+        <source>Dígito Agência Default</source>
+        <translation>Default Agency Digit</translation>
+    </message>
+    <message>
+        <source>Agência Correspondente</source>
+        <translation>Correspondent Agency</translation>
+    </message>
+    <message>
+        <source>Dígito Agência Correspondente</source>
+        <translation>Correspondent Agency Digit</translation>
+    </message>
+    <message>
+        <source>Dígito Conta Correspondente</source>
+        <translation>Correspondent Account Digit</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Conta Corrente em Homologação!</source>
+        <translation>WARNING! Bank account in homologation!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE</source>
+        <translation>CHANGE IN THE NUMBER OF VALUES THAT MAKE UP THE KEY</translation>
+    </message>
+    <message>
+        <source>Houve Alteração na quantidade de registro que compõem a chave de homologação!</source>
+        <translation>The number of values that make up the homologation key changed!</translation>
+    </message>
+    <message>
+        <source>.:: Erro ::.</source>
+        <translation>.:: Error ::.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Rel_DivergenciaHomologacao</name>
+    <message>
+        <source>Divergências Homologação Boleto</source>
+        <translation>Boleto Homologation Divergences</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Banco:</source>
+        <translation>Bank:</translation>
+    </message>
+    <message>
+        <source>Agência:</source>
+        <translation>Agency:</translation>
+    </message>
+    <message>
+        <source>Conta Corrente:</source>
+        <translation>Bank Account:</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança:</source>
+        <translation>Collection Kind:</translation>
+    </message>
+    <message>
+        <source>Campo Alterado</source>
+        <translation>Changed Field</translation>
+    </message>
+    <message>
+        <source>Valor Antigo</source>
+        <translation>Old Value</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>New Value</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+</context>
 </TS>

@@ -2130,4 +2130,302 @@ y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translati
         <translation>Corte en la línea punteada</translation>
     </message>
 </context>
+<context>
+    <name>ValidacaoHomologacaoBoleto</name>
+    <message>
+        <source>Número Documento</source>
+        <translation>Número Documento</translation>
+    </message>
+    <message>
+        <source>Impressão Vencimento</source>
+        <translation>Impresión Vencimiento</translation>
+    </message>
+    <message>
+        <source>Complemento Cedente</source>
+        <translation>Complemento Cedente</translation>
+    </message>
+    <message>
+        <source>Valor Mínimo Boleto</source>
+        <translation>Valor Mínimo Boleto</translation>
+    </message>
+    <message>
+        <source>Não Imprimir/Enviar Boleto no Faturamento</source>
+        <translation>No Imprimir/Enviar Boleto en la Facturación</translation>
+    </message>
+    <message>
+        <source>Taxa Adicional</source>
+        <translation>Tasa Adicional</translation>
+    </message>
+    <message>
+        <source>Mora Diária</source>
+        <translation>Mora Diaria</translation>
+    </message>
+    <message>
+        <source>Local Pagamento</source>
+        <translation>Lugar de Pago</translation>
+    </message>
+    <message>
+        <source>Carteira</source>
+        <translation>Cartera</translation>
+    </message>
+    <message>
+        <source>Carteira Boleto</source>
+        <translation>Cartera Boleto</translation>
+    </message>
+    <message>
+        <source>Espécie Boleto</source>
+        <translation>Especie Boleto</translation>
+    </message>
+    <message>
+        <source>Nome Cedente</source>
+        <translation>Nombre Cedente</translation>
+    </message>
+    <message>
+        <source>Imprime Endereço Cedente</source>
+        <translation>Imprime Dirección Cedente</translation>
+    </message>
+    <message>
+        <source>Endereço Cedente</source>
+        <translation>Dirección Cedente</translation>
+    </message>
+    <message>
+        <source>Imprime Sacador Avalista</source>
+        <translation>Imprime Librador Avalista</translation>
+    </message>
+    <message>
+        <source>Uso Banco</source>
+        <translation>Uso Banco</translation>
+    </message>
+    <message>
+        <source>Imprime Dígito Verificador</source>
+        <translation>Imprime Dígito Verificador</translation>
+    </message>
+    <message>
+        <source>Seguir Regra Padrão para o Nosso Número</source>
+        <translation>Seguir Regla Estándar para el Nosso Número</translation>
+    </message>
+    <message>
+        <source>Aceite</source>
+        <translation>Aceptación</translation>
+    </message>
+    <message>
+        <source>Código Cedente Formatado</source>
+        <translation>Código Cedente Formateado</translation>
+    </message>
+    <message>
+        <source>Código Cedente</source>
+        <translation>Código Cedente</translation>
+    </message>
+    <message>
+        <source>Dígito Cedente</source>
+        <translation>Dígito Cedente</translation>
+    </message>
+    <message>
+        <source>Código Empresa Banco</source>
+        <translation>Código Empresa Banco</translation>
+    </message>
+    <message>
+        <source>Identificação Empresa</source>
+        <translation>Identificación Empresa</translation>
+    </message>
+    <message>
+        <source>Sequencial Conta Corrente Default</source>
+        <translation>Secuencial Cuenta Corriente por Defecto</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Default</source>
+        <translation>Cuenta Corriente por Defecto</translation>
+    </message>
+    <message>
+        <source>Dígito Conta Corrente Default</source>
+        <translation>Dígito Cuenta Corriente por Defecto</translation>
+    </message>
+    <message>
+        <source>Tipo Conta</source>
+        <translation>Tipo Cuenta</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Multa</translation>
+    </message>
+    <message>
+        <source>Tipo Identificador Boleto</source>
+        <translation>Tipo Identificador Boleto</translation>
+    </message>
+    <message>
+        <source>Cobrança Registrada</source>
+        <translation>Cobranza Registrada</translation>
+    </message>
+    <message>
+        <source>Tipo Cobrança</source>
+        <translation>Tipo Cobranza</translation>
+    </message>
+    <message>
+        <source>CIP</source>
+        <translation>CIP</translation>
+    </message>
+    <message>
+        <source>Responsabilidade Boleto</source>
+        <translation>Responsabilidad Boleto</translation>
+    </message>
+    <message>
+        <source>Dias Protesto</source>
+        <translation>Días Protesto</translation>
+    </message>
+    <message>
+        <source>Convênio Pagamento</source>
+        <translation>Convenio Pago</translation>
+    </message>
+    <message>
+        <source>Imprime Linha Digitável no Recibo do Pagador</source>
+        <translation>Imprime Línea Digitable en el Recibo del Pagador</translation>
+    </message>
+    <message>
+        <source>Operação DAYCOVAL</source>
+        <translation>Operación DAYCOVAL</translation>
+    </message>
+    <message>
+        <source>Código Cedente DAYCOVAL</source>
+        <translation>Código Cedente DAYCOVAL</translation>
+    </message>
+    <message>
+        <source>Dígito Cedente DAYCOVAL</source>
+        <translation>Dígito Cedente DAYCOVAL</translation>
+    </message>
+    <message>
+        <source>Nome Beneficiário</source>
+        <translation>Nombre Beneficiario</translation>
+    </message>
+    <message>
+        <source>Imprime Comprovante Entrega</source>
+        <translation>Imprime Comprobante Entrega</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Posto Agência</source>
+        <translation>Puesto Agencia</translation>
+    </message>
+    <message>
+        <source>Conta Correspondente</source>
+        <translation>Cuenta Corresponsal</translation>
+    </message>
+    <message>
+        <source>Banco Correspondente</source>
+        <translation>Banco Corresponsal</translation>
+    </message>
+    <message>
+        <source>Desconto Abatimento Boleto</source>
+        <translation>Descuento Rebaja Boleto</translation>
+    </message>
+    <message>
+        <source>Início Faixa</source>
+        <translation>Inicio Rango</translation>
+    </message>
+    <message>
+        <source>Fim Faixa</source>
+        <translation>Fin Rango</translation>
+    </message>
+    <message>
+        <source>Prefixo/Código Convenio</source>
+        <translation>Prefijo/Código Convenio</translation>
+    </message>
+    <message>
+        <source>Quantidade para Aviso</source>
+        <translation>Cantidad para Aviso</translation>
+    </message>
+    <message>
+        <source>Exibir Aviso de Término da Faixa</source>
+        <translation>Mostrar Aviso de Término del Rango</translation>
+    </message>
+    <message>
+        <source>Agencia Default</source>
+        <translation>Agencia por Defecto</translation>
+    </message>
+    <message>
+        <source>Dígito Agência Default</source>
+        <translation>Dígito Agencia por Defecto</translation>
+    </message>
+    <message>
+        <source>Agência Correspondente</source>
+        <translation>Agencia Corresponsal</translation>
+    </message>
+    <message>
+        <source>Dígito Agência Correspondente</source>
+        <translation>Dígito Agencia Corresponsal</translation>
+    </message>
+    <message>
+        <source>Dígito Conta Correspondente</source>
+        <translation>Dígito Cuenta Corresponsal</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Conta Corrente em Homologação!</source>
+        <translation>¡ATENCIÓN! ¡Cuenta Corriente en Homologación!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE</source>
+        <translation>ALTERACIÓN EN LA CANTIDAD DE REGISTROS QUE COMPONEN LA CLAVE</translation>
+    </message>
+    <message>
+        <source>Houve Alteração na quantidade de registro que compõem a chave de homologação!</source>
+        <translation>¡Hubo Alteración en la cantidad de registros que componen la clave de homologación!</translation>
+    </message>
+    <message>
+        <source>.:: Erro ::.</source>
+        <translation>.:: Error ::.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Rel_DivergenciaHomologacao</name>
+    <message>
+        <source>Divergências Homologação Boleto</source>
+        <translation>Divergencias Homologación Boleto</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Banco:</source>
+        <translation>Banco:</translation>
+    </message>
+    <message>
+        <source>Agência:</source>
+        <translation>Agencia:</translation>
+    </message>
+    <message>
+        <source>Conta Corrente:</source>
+        <translation>Cuenta Corriente:</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança:</source>
+        <translation>Especie Cobranza:</translation>
+    </message>
+    <message>
+        <source>Campo Alterado</source>
+        <translation>Campo Alterado</translation>
+    </message>
+    <message>
+        <source>Valor Antigo</source>
+        <translation>Valor Anterior</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>Valor Nuevo</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+</context>
 </TS>

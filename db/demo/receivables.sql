@@ -108,3 +108,9 @@ UPDATE orvik_fin.conta_corrente SET nosso_numero_ini = 40000, nosso_numero_fim =
        quantidade_resta_msg = 20, nome_cedente = 'Frigorífico Vale do Pantanal Ltda'
  WHERE sequencial_conta_corrente = 102;
 UPDATE orvik_fin.agencia SET posto_agencia = '01' WHERE codigo_banco = 237;
+-- Banco do Brasil's bank collection in homologation: each boleto of account
+-- 101 stores its configuration as the reference (scrambled with the
+-- installation's ORVIK_CHAVE_TEXTO) until the pair is marked homologated.
+INSERT INTO orvik_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, sequencial_conta_corrente,
+       homologado) VALUES (1, 11, 101, NULL);
+ALTER SEQUENCE orvik_fin.sq_homologacao_boleto RESTART WITH 2;

@@ -1054,9 +1054,45 @@ CREATE TABLE orvik_fin.homologacao_boleto (
   sequencial_conta_corrente  numeric(10) NOT NULL REFERENCES orvik_fin.conta_corrente,
   versao_patch               varchar(20),
   homologado                 numeric(1) DEFAULT 0,
-  chave_boleto               varchar(4000)
+  chave_boleto               varchar(4000),
+  -- when, by whom and in which key version the reference was last stored
+  -- (while HOMOLOGADO is 0 or null every boleto stores it again)
+  data_chave_boleto          timestamp(0),
+  usuario_chave_boleto       varchar(63),
+  versao_chave_boleto        numeric(4)
 );
 CREATE INDEX homologacao_boleto_conta ON orvik_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca);
+
+-- Boletos whose configuration was stored as a homologation reference (TIPO 'B').
+CREATE SEQUENCE orvik_fin.sq_historico_homologacao;
+CREATE TABLE orvik_fin.historico_homologacao (
+  id_historico_homologacao   numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_historico_homologacao'),
+  sequencial_conta_corrente  numeric(10),
+  id_especie_cobranca        numeric(10),
+  tipo                       varchar(1),
+  sequencial_titulo_receber  numeric(12),
+  usuario                    varchar(63),
+  data                       timestamp(0)
+);
+
+-- The settings of a homologated account that changed, found by the last
+-- check of each connection: the table keeps the backend that wrote them and
+-- the view shows (and deletes) only the connection's own rows.
+CREATE TABLE orvik_fin.divergencia_homologacao_dados (
+  sessao                     integer NOT NULL DEFAULT pg_backend_pid(),
+  sequencial_conta_corrente  numeric(10),
+  id_especie_cobranca        numeric(10),
+  sequencial_titulo_receber  numeric(12),
+  campo_alterado             varchar(200),
+  valor_antigo               varchar(4000),
+  valor_novo                 varchar(4000)
+);
+CREATE INDEX divergencia_homologacao_dados_sessao ON orvik_fin.divergencia_homologacao_dados (sessao);
+CREATE VIEW orvik_fin.divergencia_homologacao_boleto AS
+  SELECT sequencial_conta_corrente, id_especie_cobranca, sequencial_titulo_receber, campo_alterado, valor_antigo,
+         valor_novo
+    FROM orvik_fin.divergencia_homologacao_dados
+   WHERE sessao = pg_backend_pid();
 
 -- Short due terms of payables released for a user (pkg_titulo_pagar.liberacaovencimentopagar).
 CREATE TABLE orvik_fin.liberacao_vencimento_pagar (

@@ -15,6 +15,7 @@
 #include "receivables/boleto/ComponenteBoleto.h"
 #include "receivables/boleto/NossoNumero.h"
 #include "receivables/boleto/U_MensagemNossoNumero.h"
+#include "receivables/boleto/U_ValidacaoHomologacaoBoleto.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,13 +24,6 @@
 #include <QTemporaryDir>
 
 using namespace orvik;
-
-namespace receivables {
-
-void ValidaHomologacaoBoleto(double /*SequencialTitulo*/) {}
-bool ExisteDivergenciaHomologacao() { return false; }
-
-} // namespace receivables
 
 namespace {
 
@@ -370,7 +364,7 @@ TF_eDocImpressaoBoleto::Geracao TF_eDocImpressaoBoleto::GeraTitulo(const QVarian
     const QStringList linhas = LinhasHistorico(m_observacao, Boleto.Instrucoes);
     // G12
     if (ImpressaoBoletoPelaTelaTituloReceber) {
-        receivables::ValidaHomologacaoBoleto(titulo);
+        receivables::ValidaHomologacaoBoleto(*this);
         if (receivables::ExisteDivergenciaHomologacao())
             VDivergenciaHomologacao = true;
     }
@@ -532,10 +526,11 @@ void TF_eDocImpressaoBoleto::PreencheLayout(const QVariantMap &l, int OpcaoValor
     if (especie == QLatin1String("DM") || especie == QLatin1String("DMI"))
         Boleto.EspecieDocumento = especie;
     V_PostoAgencia = conta.PostoAgencia;
-    V_DadosAgenciaBoleto = QStringList{conta.CodigoAgencia, conta.DigitoAgencia, conta.CodigoAgenciaCorrespondente,
-                                       conta.DigitoAgenciaCorrespondente, conta.NumeroContaCorrespondente,
-                                       conta.DigitoContaCorrespondente}
-                               .join(u'|');
+    // Accounts without agency data leave it empty.
+    const QStringList dadosAgencia{conta.CodigoAgencia, conta.DigitoAgencia, conta.CodigoAgenciaCorrespondente,
+                                   conta.DigitoAgenciaCorrespondente, conta.NumeroContaCorrespondente,
+                                   conta.DigitoContaCorrespondente};
+    V_DadosAgenciaBoleto = dadosAgencia.join(QString()).isEmpty() ? QString() : dadosAgencia.join(u'|');
 
     // G6
     Boleto.Instrucoes.clear();

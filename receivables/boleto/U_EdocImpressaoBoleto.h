@@ -152,13 +152,3 @@ private:
     QString m_observacao;   // the last title's observation after its tags
     std::unique_ptr<QTemporaryDir> m_pasta;
 };
-
-namespace receivables {
-
-// The homologation check of a title's account the engine runs for the
-// receivables windows; this build's stand-in checks nothing and finds no
-// divergence (the boleto windows' homologation fills them).
-void ValidaHomologacaoBoleto(double SequencialTitulo);
-bool ExisteDivergenciaHomologacao();
-
-} // namespace receivables

@@ -5,6 +5,7 @@
 #include "edoc/ManagerEdoc.h"
 #include "framework/db/Database.h"
 #include "framework/db/Errors.h"
+#include "framework/db/Query.h"
 #include "framework/net/Secret.h"
 #include "framework/routines/Rotinas.h"
 #include "framework/routines/U_ORVIK.h"
@@ -15,6 +16,8 @@
 #include "framework/ui/Modal.h"
 #include "receivables/boleto/ComponenteBoleto.h"
 #include "receivables/boleto/U_EdocImpressaoBoleto.h"
+#include "receivables/boleto/U_Rel_DivergenciaHomologacao.h"
+#include "receivables/boleto/U_ValidacaoHomologacaoBoleto.h"
 
 #include <QFile>
 #include <QProcess>
@@ -548,6 +551,130 @@ TEST_F(MotorBoleto, ACallersRollbackTakesTheBoletoAndTheNumberBack)
                      "FROM orvik_fin.titulo_receber t JOIN orvik_fin.banco b USING (codigo_banco)"),
               ".:100:");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber_boleto"), "0");
+}
+
+class HomologacaoBoleto : public MotorBoleto {
+protected:
+    void SetUp() override
+    {
+        MotorBoleto::SetUp();
+        qputenv("ORVIK_CHAVE_TEXTO", "chave-de-teste-123");
+    }
+    void TearDown() override
+    {
+        qunsetenv("ORVIK_CHAVE_TEXTO");
+        MotorBoleto::TearDown();
+    }
+    // A run of the receivables windows (the check runs) over `titulo`; the message raised, "" when none.
+    QString GeraPelaTela(int titulo, MessageScript &mensagens)
+    {
+        Titulos({titulo});
+        TF_eDocImpressaoBoleto &m = Motor();
+        m.ImpressaoBoletoPelaTelaTituloReceber = true;
+        mensagens.answer(mrOk);
+        try {
+            m.GerarBoleto("M", "V", 0, hoje, {}, true, false, false);
+        } catch (const Error &e) {
+            return e.Message();
+        }
+        return {};
+    }
+    QStringList divergencias()
+    {
+        QStringList out;
+        Query q;
+        q.SQL.SetText("SELECT campo_alterado || ': ' || COALESCE(valor_antigo, '') || ' -> ' || COALESCE(valor_novo, '') "
+                      "FROM orvik_fin.divergencia_homologacao_boleto ORDER BY 1");
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            out << q.Fields(0).AsString();
+        return out;
+    }
+};
+
+TEST_F(HomologacaoBoleto, AccountsInHomologationStoreTheReferenceAndHomologatedOnesListWhatChanged)
+{
+    ASSERT_EQ(receivables::RotulosChaveHomologacao().size(), 58);
+    // No homologation row: nothing written, nothing shown.
+    {
+        MessageScript mensagens;
+        EXPECT_EQ(GeraPelaTela(1, mensagens), "");
+        EXPECT_TRUE(mensagens.texts().isEmpty());
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.historico_homologacao"), "0");
+    }
+    // In homologation (HOMOLOGADO null): the reference is stored and the user warned.
+    exec("INSERT INTO orvik_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, "
+         "sequencial_conta_corrente, homologado) VALUES (1, 1, 50, NULL)");
+    {
+        MessageScript mensagens;
+        EXPECT_EQ(GeraPelaTela(1, mensagens), "");
+        EXPECT_EQ(mensagens.texts(), QStringList{"ATENÇÃO! Conta Corrente em Homologação!"});
+    }
+    EXPECT_EQ(scalar("SELECT homologado || ':' || versao_chave_boleto || ':' || usuario_chave_boleto || ':' || "
+                     "(chave_boleto <> '') FROM orvik_fin.homologacao_boleto"),
+              "0:1:postgres:true");
+    EXPECT_EQ(scalar("SELECT tipo || ':' || sequencial_conta_corrente || ':' || id_especie_cobranca || ':' || "
+                     "sequencial_titulo_receber FROM orvik_fin.historico_homologacao"),
+              "B:50:1:1");
+    EXPECT_FALSE(scalar("SELECT chave_boleto FROM orvik_fin.homologacao_boleto").contains("Frigorífico"));   // scrambled
+
+    // Homologated: the account's name changed gives one divergence and no boleto.
+    exec("UPDATE orvik_fin.homologacao_boleto SET homologado = 1;"
+         "UPDATE orvik_fin.conta_corrente SET nome_cedente = 'Frigorífico Um S.A.' WHERE sequencial_conta_corrente = 50");
+    const QString boletos = scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber_boleto");
+    {
+        MessageScript mensagens;
+        EXPECT_EQ(GeraPelaTela(1, mensagens),
+                  "Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!");
+        EXPECT_TRUE(motor->VDivergenciaHomologacao);
+    }
+    EXPECT_EQ(divergencias(), QStringList{"Nome Cedente: Frigorífico Um -> Frigorífico Um S.A."});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber_boleto"), boletos);
+
+    // The report lists it.
+    auto *relatorio = CreateForm<TF_Rel_DivergenciaHomologacao>();
+    QTemporaryDir pasta;
+    relatorio->ExportaPdf(pasta.filePath("divergencias.pdf"));
+    relatorio->Free();
+    const QString texto = textoPdf(pasta.filePath("divergencias.pdf"));
+    EXPECT_TRUE(texto.contains("Divergências Homologação Boleto")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Nome Cedente"));
+    EXPECT_TRUE(texto.contains("Frigorífico Um S.A."));
+
+    // Another connection's check keeps its own rows.
+    {
+        Database outra(nullptr, "Outra");
+        outra.Params = QStringList{"SERVER NAME=" + connInfoAs("postgres", {})};
+        outra.Open();
+        outra.Execute("INSERT INTO orvik_fin.divergencia_homologacao_boleto (campo_alterado) VALUES ('Outra')");
+        outra.Execute("DELETE FROM orvik_fin.divergencia_homologacao_boleto WHERE campo_alterado <> 'Outra'");
+    }
+    EXPECT_EQ(divergencias().size(), 1);
+    EXPECT_TRUE(receivables::ExisteDivergenciaHomologacao());
+
+    // Empty agency data: the key has another number of values.
+    exec("UPDATE orvik_fin.conta_corrente SET codigo_agencia = NULL WHERE sequencial_conta_corrente = 50");
+    {
+        MessageScript mensagens;
+        GeraPelaTela(1, mensagens);
+        EXPECT_EQ(mensagens.texts(),
+                  QStringList{"Houve Alteração na quantidade de registro que compõem a chave de homologação!"});
+    }
+    EXPECT_EQ(divergencias(), QStringList{"ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE: 57 -> 52"});
+}
+
+TEST_F(HomologacaoBoleto, ACorrespondentAccountUsesItsOwnRow)
+{
+    exec("INSERT INTO orvik_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_conta, digito, "
+         "codigo_agencia, codigo_empresa) VALUES (70, 237, '999', '9', '1234', 1);"
+         "UPDATE orvik_fin.titulo_receber SET seq_conta_correspondente = 70;"
+         "INSERT INTO orvik_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, "
+         "sequencial_conta_corrente, homologado) VALUES (1, 1, 50, NULL), (2, 1, 70, NULL)");
+    MessageScript mensagens;
+    EXPECT_EQ(GeraPelaTela(1, mensagens), "");
+    EXPECT_EQ(scalar("SELECT string_agg(id_homologacao_boleto || ':' || COALESCE(usuario_chave_boleto, '-'), ',' "
+                     "ORDER BY id_homologacao_boleto) FROM orvik_fin.homologacao_boleto"),
+              "1:-,2:postgres");
 }
 
 } // namespace
