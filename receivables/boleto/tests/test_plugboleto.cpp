@@ -1,0 +1,142 @@
+// The registration service's documents: the registration objects in map order
+// with their value rules and message lines, the print request, and the text
+// helpers.
+#include "framework/db/Database.h"
+#include "framework/db/Query.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/testing/DbTest.h"
+#include "receivables/boleto/FMXUtils.h"
+#include "receivables/boleto/U_EdocImpressaoBoleto.h"
+#include "receivables/boleto/U_MapeamentoDadosPlugBoleto.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+using namespace orvik;
+
+namespace {
+
+TEST(FMXUtils, HexEscapesQuotesAndAccents)
+{
+    const struct {
+        const char *entrada, *saida;
+    } escapes[] = {
+        {"\\u00E7", "ç"}, {"\\u00C1gil", "Ágil"}, {"a\\u00e7\\u00E7o", "açço"}, {"sem escape", "sem escape"},
+    };
+    for (const auto &c : escapes)
+        EXPECT_EQ(TFMXUtils::ReplaceHexToString(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.saida)) << c.entrada;
+    EXPECT_EQ(TFMXUtils::ReplaceHexToString("\\u20AC"), QString(QChar(0xAC)));   // the low byte of a wide code
+    EXPECT_EQ(TFMXUtils::HexToString("00E7"), "ç");
+    EXPECT_EQ(TFMXUtils::StringToHex("Aç"), "41E7");
+    EXPECT_EQ(TFMXUtils::ReplaceCommaText("[\"10\",\"11\"]"), "[10,11]");
+    EXPECT_EQ(TFMXUtils::RemoveAcento("ÁÉç Ñandu"), "AEc Nandu");
+    EXPECT_EQ(TFMXUtils::RemoveAcento("€"), "?");
+}
+
+class DocumentosPlugBoleto : public orvik::testing::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec(R"SQL(
+INSERT INTO orvik.config_orvik (ativa_log_auditoria) VALUES (1);
+INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social, email_financeiro) VALUES (1, 'Frigorífico Um', 'fin@frig.com');
+INSERT INTO orvik_fin.cliente (codigo_cliente, razao_social, cgc, endereco, numero, bairro, cidade, uf, cep) VALUES
+  (10, 'Ágil Açougue Ltda', '98.765.432/0001-10', 'Av. Brasil', '500', 'Centro', 'Dourados', 'MS', '79800-000');
+INSERT INTO orvik_fin.carteira (id_carteira, carteira, dias_protesto) VALUES (1, '09', 5);
+INSERT INTO orvik_fin.banco (codigo_banco, descricao, observacao_boleto) VALUES (237, 'Bradesco',
+  'Multa de R$ <valor_multa> após o vencimento. <dias protesto>. Pedido <numero pedido>. ' ||
+  'Uma frase muito longa que passa de setenta caracteres e por isso é cortada no limite. ' ||
+  'Cinco. Seis. Sete. Oito. Nove. Sem ponto final');
+INSERT INTO orvik_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_conta, digito, tipo_impressao_plugboleto)
+  VALUES (50, 237, '56789', '0', 1);
+UPDATE orvik_fin.banco SET sequencial_conta_corrente = 50;
+INSERT INTO orvik_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, id_carteira, multa) VALUES (1, 'Cobrança', 'CO', 1, 2);
+INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,
+       codigo_cliente, codigo_banco, id_especie_cobranca, sequencial_conta_corrente, data_emissao, data_vencimento,
+       data_vencimento_original, valor, multa, numero_titulo_banco, id_integracao_plugboleto) VALUES
+  (1, 1, 1, '500-1', 10, 237, 1, 50, DATE '2027-01-05', DATE '2027-02-04', DATE '2027-02-04', 1234.56, 2.5, '101', '10'),
+  (2, 1, 1, '500-2', 10, 237, 1, 50, DATE '2027-01-05', DATE '2027-03-06', DATE '2027-03-06', 99, 0, '102', '11');
+INSERT INTO orvik_ven.pedido (sequencial_pedido, numero_pedido) VALUES (70, 4455);
+INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, nota_saida, sequencial_pedido) VALUES (7, 777, 70);
+INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+  VALUES (1, 7, 70);
+)SQL");
+        database();
+        InsereClausulaIn(10, 1);
+        InsereClausulaIn(10, 2);
+        titulos.SQL.SetText(AtivaSecoesTexto(TF_eDocImpressaoBoleto::SqlBoletoGeral(), {"CRITERIO-00"}, true) +
+                            " ORDER BY t.sequencial_titulo_receber");
+        titulos.ParamByName("OPCAO_VALOR").SetAsInteger(0);
+        titulos.ParamByName("DATA_BASE").SetAsDate(QDate(2027, 1, 5));
+        titulos.Open();
+        observacao.SQL.SetText("SELECT OBSERVACAO_BOLETO FROM ORVIK_FIN.BANCO WHERE CODIGO_BANCO = :CODIGO_BANCO");
+    }
+    Query titulos, observacao;
+};
+
+TEST_F(DocumentosPlugBoleto, RegistrationObjectsFollowTheMapAndCarryTheMessageLines)
+{
+    const auto &mapa = receivables::MapaDadosBoleto();
+    ASSERT_EQ(mapa.size(), 58u);
+    int semColuna = 0;
+    for (const auto &e : mapa)
+        semColuna += e.NomeColunaDataSet.isEmpty();
+    EXPECT_EQ(semColuna, 26);
+
+    const QString texto = receivables::MontaJSONBoletos(titulos, mapa, observacao);
+    EXPECT_FALSE(texto.contains("\\u")) << texto.toStdString();   // characters as themselves
+    const QJsonArray array = QJsonDocument::fromJson(texto.toUtf8()).array();
+    ASSERT_EQ(array.size(), 2);
+    // Keys in map order, then the message lines.
+    const QString primeiro = texto.section("},{", 0, 0);
+    QStringList chaves;
+    for (const auto &m : QRegularExpression("\"(\\w+)\":").globalMatch(primeiro))
+        chaves << m.captured(1);
+    QStringList esperadas;
+    for (const auto &e : mapa)
+        esperadas << e.NomeColunaAPI;
+    esperadas << "TituloMensagem01" << "TituloMensagem02" << "TituloMensagem03" << "TituloMensagem04"
+              << "TituloMensagem05" << "TituloMensagem06" << "TituloMensagem07" << "TituloMensagem08";
+    EXPECT_EQ(chaves.join(",").toStdString(), esperadas.join(",").toStdString());
+
+    const QJsonObject o = array.at(0).toObject();
+    const struct {
+        const char *chave, *valor;
+    } valores[] = {
+        {"TituloValor", "1.234,56"},
+        {"SacadoNome", "Agil Açougue Ltda"},   // only "Á" loses its accent
+        {"TituloDataEmissao", "05/01/2027"},
+        {"TituloDataVencimento", "04/02/2027"},
+        {"TituloNossoNumero", "101"},
+        {"CedenteContaCodigoBanco", "237"},
+        {"SacadoCPFCNPJ", "98765432000110"},
+        {"SacadoEnderecoNumero", ""},
+        {"TituloCodProtesto", ""},
+        {"TituloTipoCobranca", ""},
+        {"TituloMensagem01", "Multa de R$ 30,86 apos o vencimento."},
+        {"TituloMensagem02", "Sujeito a Protesto apos 5 dias do Vencimento."},
+        {"TituloMensagem03", "Pedido 4455."},
+        {"TituloMensagem04", "Uma frase muito longa que passa de setenta caracteres e por isso e cor"},
+        {"TituloMensagem05", "Cinco."},
+        {"TituloMensagem08", "Oito."},
+    };
+    for (const auto &v : valores)
+        EXPECT_EQ(o.value(v.chave).toString().toStdString(), v.valor) << v.chave;
+    EXPECT_FALSE(texto.contains("Nove")) << "a ninth sentence is dropped";
+    EXPECT_FALSE(texto.contains("Sem ponto final"));
+    // The second title: no order, no fine.
+    EXPECT_EQ(array.at(1).toObject().value("TituloMensagem01").toString(), "Multa de R$ 0,00 apos o vencimento.");
+    EXPECT_EQ(array.at(1).toObject().value("TituloMensagem03").toString(), "Pedido .");
+}
+
+TEST_F(DocumentosPlugBoleto, PrintRequestCarriesTheKindAndTheIds)
+{
+    titulos.First();
+    EXPECT_EQ(receivables::MontaJSONImpressao(titulos, receivables::MapaImpressaoBoleto(), {"\"10\"", "11"}),
+              "{\"TipoImpressao\":1,\"Boletos\":[\"10\",\"11\"]}");
+}
+
+} // namespace
