@@ -2428,4 +2428,75 @@ and untick the option &quot;Exibir aviso de término da faixa&quot;.</translatio
         <translation>Issued:</translation>
     </message>
 </context>
+<context>
+    <name>PlugBoleto</name>
+    <message>
+        <source>O PDF dos boletos não ficou pronto no serviço (protocolo %1).</source>
+        <translation>The boletos&apos; PDF was not ready at the service (protocol %1).</translation>
+    </message>
+    <message>
+        <source>Atenção! Boleto em situação de Falha, por favor, verifique os dados do título.</source>
+        <translation>Warning! The boleto is in failure, please check the title&apos;s data.</translation>
+    </message>
+    <message>
+        <source>O serviço de registro de boletos (PlugBoleto) não está configurado na integração.</source>
+        <translation>The boleto registration service (PlugBoleto) is not set up in the integration console.</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro:</source>
+        <translation>An error occurred:</translation>
+    </message>
+    <message>
+        <source>Boleto com título nosso número </source>
+        <translation>Boleto of title with nosso número </translation>
+    </message>
+    <message>
+        <source> foi incluído.</source>
+        <translation> was registered.</translation>
+    </message>
+    <message>
+        <source> não foi incluído. </source>
+        <translation> was not registered. </translation>
+    </message>
+    <message>
+        <source>Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios. </source>
+        <translation>Check the fields Beneficiary Account Number, Beneficiary Bank Code and/or Beneficiary Agreement Number. Required fields. </translation>
+    </message>
+    <message>
+        <source>Boleto com o título nosso número </source>
+        <translation>Boleto of the title with nosso número </translation>
+    </message>
+    <message>
+        <source> Boleto </source>
+        <translation> Boleto </translation>
+    </message>
+    <message>
+        <source> não Gerado, Verifique os campos Cedente Conta Número, </source>
+        <translation> not generated, check the fields Beneficiary Account Number, </translation>
+    </message>
+    <message>
+        <source>Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios.</source>
+        <translation>Beneficiary Bank Code and/or Beneficiary Agreement Number. Required fields.</translation>
+    </message>
+    <message>
+        <source>Número do Banco, Conta e/ou Dígito Verificador Inválidos. </source>
+        <translation>Invalid bank number, account and/or check digit. </translation>
+    </message>
+    <message>
+        <source>Erro HTTP %1: %2</source>
+        <translation>HTTP error %1: %2</translation>
+    </message>
+    <message>
+        <source> não Gerado, </source>
+        <translation> not generated, </translation>
+    </message>
+    <message>
+        <source>Não foi possível solicitar os Boletos</source>
+        <translation>The boletos could not be requested</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+</context>
 </TS>

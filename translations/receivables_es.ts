@@ -2428,4 +2428,75 @@ y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translati
         <translation>Emisión:</translation>
     </message>
 </context>
+<context>
+    <name>PlugBoleto</name>
+    <message>
+        <source>O PDF dos boletos não ficou pronto no serviço (protocolo %1).</source>
+        <translation>El PDF de los boletos no quedó listo en el servicio (protocolo %1).</translation>
+    </message>
+    <message>
+        <source>Atenção! Boleto em situação de Falha, por favor, verifique os dados do título.</source>
+        <translation>¡Atención! Boleto en situación de Falla, por favor, verifique los datos del título.</translation>
+    </message>
+    <message>
+        <source>O serviço de registro de boletos (PlugBoleto) não está configurado na integração.</source>
+        <translation>El servicio de registro de boletos (PlugBoleto) no está configurado en la integración.</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro:</source>
+        <translation>Ocurrió un error:</translation>
+    </message>
+    <message>
+        <source>Boleto com título nosso número </source>
+        <translation>Boleto con título nosso número </translation>
+    </message>
+    <message>
+        <source> foi incluído.</source>
+        <translation> fue incluido.</translation>
+    </message>
+    <message>
+        <source> não foi incluído. </source>
+        <translation> no fue incluido. </translation>
+    </message>
+    <message>
+        <source>Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios. </source>
+        <translation>Verifique los campos Cedente Cuenta Número, Cedente Código Banco y/o Cedente Convenio Número. Campos Obligatorios. </translation>
+    </message>
+    <message>
+        <source>Boleto com o título nosso número </source>
+        <translation>Boleto con el título nosso número </translation>
+    </message>
+    <message>
+        <source> Boleto </source>
+        <translation> Boleto </translation>
+    </message>
+    <message>
+        <source> não Gerado, Verifique os campos Cedente Conta Número, </source>
+        <translation> no Generado, Verifique los campos Cedente Cuenta Número, </translation>
+    </message>
+    <message>
+        <source>Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios.</source>
+        <translation>Cedente Código Banco y/o Cedente Convenio Número. Campos Obligatorios.</translation>
+    </message>
+    <message>
+        <source>Número do Banco, Conta e/ou Dígito Verificador Inválidos. </source>
+        <translation>Número del Banco, Cuenta y/o Dígito Verificador Inválidos. </translation>
+    </message>
+    <message>
+        <source>Erro HTTP %1: %2</source>
+        <translation>Error HTTP %1: %2</translation>
+    </message>
+    <message>
+        <source> não Gerado, </source>
+        <translation> no Generado, </translation>
+    </message>
+    <message>
+        <source>Não foi possível solicitar os Boletos</source>
+        <translation>No fue posible solicitar los Boletos</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No fue posible grabar el archivo %1.</translation>
+    </message>
+</context>
 </TS>

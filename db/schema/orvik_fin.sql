@@ -213,7 +213,10 @@ CREATE TABLE orvik_fin.conta_corrente (
   utiliza_observacao_boleto       numeric(1) DEFAULT 0,
   observacao_boleto               varchar(4000),
   gerar_obs_padrao_variaveis      numeric(1) DEFAULT 0,
-  utiliza_cobrebemx               numeric(1) DEFAULT 0
+  utiliza_cobrebemx               numeric(1) DEFAULT 0,
+  -- boletos registered by the outside registration service: the remittance
+  -- kind handed to it ("PM", "PA"), copied to the titles it registers
+  tipo_remessa                    varchar(2)
 );
 -- NOME is the bank's name as the payables show it; DESCRICAO the register's text.
 CREATE TABLE orvik_fin.banco (
@@ -973,6 +976,7 @@ CREATE TABLE orvik_fin.titulo_receber (
   data_baixa_perda                date,
   linha_digitavel_boleto          varchar(60),
   id_integracao_plugboleto        varchar(60),
+  tipo_remessa                    varchar(2),
   supplier_codigo_autorizacao     varchar(60)
 );
 CREATE INDEX titulo_receber_empresa_vencimento ON orvik_fin.titulo_receber (codigo_empresa, data_vencimento);

@@ -120,7 +120,9 @@ CREATE TABLE orvik_mat.integracao_api (
   dominio            varchar(200),
   token              varchar(2000),  -- sealed like the password
   validade_token     timestamp(0),   -- the token is renewed at or after this time
-  id_integracao_api_principal numeric(10)  -- the API this one belongs to, when any
+  id_integracao_api_principal numeric(10),  -- the API this one belongs to, when any
+  -- the boleto registration service: the beneficiary's CNPJ (none: USUARIO, the software house's)
+  cnpj_cedente       varchar(18)
 );
 
 -- Resources of a service. STORED_PROCEDURE: the resource's service path (or,

@@ -174,6 +174,11 @@ const TMapaDadosParaJSON &MapaImpressaoBoleto() { return g_mapaImpressao; }
 
 QString MontaJSONBoletos(Query &Titulos, const TMapaDadosParaJSON &Mapa, Query &Observacao)
 {
+    return u'[' + MontaObjetosBoletos(Titulos, Mapa, Observacao).join(u',') + u']';
+}
+
+QStringList MontaObjetosBoletos(Query &Titulos, const TMapaDadosParaJSON &Mapa, Query &Observacao)
+{
     QStringList objetos;
     for (Titulos.First(); !Titulos.Eof(); Titulos.Next()) {
         const QVariant titulo = Titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
@@ -233,7 +238,7 @@ QString MontaJSONBoletos(Query &Titulos, const TMapaDadosParaJSON &Mapa, Query &
         }
         objetos << objeto(Titulos, Mapa, false, mensagens);
     }
-    return u'[' + objetos.join(u',') + u']';
+    return objetos;
 }
 
 QString MontaJSONImpressao(const Query &Titulos, const TMapaDadosParaJSON &Mapa, const QStringList &Ids)

@@ -26,6 +26,8 @@ const TMapaDadosParaJSON &MapaImpressaoBoleto();
 // parameters taken from the same-named columns of `Titulos`. The observation,
 // its tags replaced, gives the message lines "TituloMensagem01".."08".
 QString MontaJSONBoletos(orvik::Query &Titulos, const TMapaDadosParaJSON &Mapa, orvik::Query &Observacao);
+// The same objects, one text each (the registration sends them one by one).
+QStringList MontaObjetosBoletos(orvik::Query &Titulos, const TMapaDadosParaJSON &Mapa, orvik::Query &Observacao);
 // The current record of `Titulos` by the map, plus "Boletos": the ids.
 QString MontaJSONImpressao(const orvik::Query &Titulos, const TMapaDadosParaJSON &Mapa, const QStringList &Ids);
 

@@ -4,7 +4,12 @@
 #include "framework/db/Database.h"
 #include "framework/db/Query.h"
 #include "framework/routines/U_ORVIK.h"
+#include "framework/net/Secret.h"
+#include "framework/routines/U_Sistema.h"
 #include "framework/testing/DbTest.h"
+#include "framework/testing/FakeHttpPeer.h"
+#include "framework/ui/Messages.h"
+#include "receivables/boleto/U_PlugBoleto.h"
 #include "receivables/boleto/FMXUtils.h"
 #include "receivables/boleto/U_EdocImpressaoBoleto.h"
 #include "receivables/boleto/U_MapeamentoDadosPlugBoleto.h"
@@ -12,7 +17,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextEdit>
 
 using namespace orvik;
 
@@ -137,6 +145,167 @@ TEST_F(DocumentosPlugBoleto, PrintRequestCarriesTheKindAndTheIds)
     titulos.First();
     EXPECT_EQ(receivables::MontaJSONImpressao(titulos, receivables::MapaImpressaoBoleto(), {"\"10\"", "11"}),
               "{\"TipoImpressao\":1,\"Boletos\":[\"10\",\"11\"]}");
+}
+
+class ServicoPlugBoleto : public DocumentosPlugBoleto {
+protected:
+    void SetUp() override
+    {
+        DocumentosPlugBoleto::SetUp();
+        exec(QStringLiteral("INSERT INTO orvik_mat.integracao_api (id_integracao_api, nome, url, dominio, usuario, token) "
+                            "VALUES (7, 'PlugBoleto', '%1', '%1/', '12345678000199', '%2')")
+                 .arg(servico.url(), Encrypt("0123456789abcdef0123456789abcdef")));
+        exec("UPDATE orvik_fin.conta_corrente SET tipo_remessa = 'PM'");
+        anterior = SetShell(&shell);
+        receivables::EsperaPdfPlugBoletoMs = 3000;
+    }
+    void TearDown() override
+    {
+        SetShell(anterior);
+        DocumentosPlugBoleto::TearDown();
+    }
+    static orvik::testing::FakeReply json(const char *corpo, int status = 200) { return {status, QByteArray(corpo)}; }
+    static orvik::testing::FakeReply pdf()
+    {
+        orvik::testing::FakeReply r{200, QByteArray("%PDF-1.4 boleto")};
+        r.contentType = "application/pdf";
+        return r;
+    }
+    void headersConferem()
+    {
+        for (const auto &r : servico.requests()) {
+            EXPECT_EQ(r.header("cnpj-sh"), "12345678000199") << r.path.toStdString();
+            EXPECT_EQ(r.header("token-sh"), "0123456789abcdef0123456789abcdef");
+            EXPECT_EQ(r.header("cnpj-cedente"), "12345678000199");
+            EXPECT_TRUE(r.header("Content-Type").startsWith("application/json"));
+        }
+    }
+    struct ShellTeste : Shell {
+        QStringList impressos;
+        bool Print(const QString &file) override
+        {
+            impressos << file;
+            return true;
+        }
+    } shell;
+    Shell *anterior = nullptr;
+    orvik::testing::FakeHttpPeer servico;
+};
+
+TEST_F(ServicoPlugBoleto, RegistrationReportsEachRefusalAndKeepsTheOthersIds)
+{
+    exec("INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, "
+         "numero_titulo, codigo_cliente, codigo_banco, id_especie_cobranca, sequencial_conta_corrente, data_vencimento, "
+         "valor, numero_titulo_banco) VALUES (3, 1, 1, '500-3', 10, 237, 1, 50, DATE '2027-04-05', 10, '103');"
+         "UPDATE orvik_fin.titulo_receber SET id_integracao_plugboleto = NULL");
+    InsereClausulaIn(10, 3);
+    titulos.Close();
+    titulos.Open();
+    servico.on("POST", "/api/v1/boletos/lote",
+               {json(R"({"_dados":{"_sucesso":[{"idintegracao":"A1"}],"_falha":[]}})"),
+                json(R"({"_status":"erro"})", 400),
+                json(R"({"_dados":{"_sucesso":[{"idintegracao":"A3"}],"_falha":[]}})")});
+    QTextEdit log;
+    MessageScript mensagens;
+    mensagens.answer(mrOk);
+    receivables::RegistraBoletosPlug(titulos, observacao, &log);
+    EXPECT_EQ(mensagens.texts().size(), 1);
+    EXPECT_TRUE(mensagens.texts().value(0).startsWith(" Boleto 102 não Gerado"));
+    const QString html = log.toHtml();
+    const QString texto = log.toPlainText();
+    EXPECT_TRUE(texto.contains("Boleto com o título nosso número 102 não foi incluído.")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Verifique os campos Cedente Conta Número"));
+    EXPECT_TRUE(texto.contains("Boleto com título nosso número 101 foi incluído."));
+    EXPECT_TRUE(texto.contains("Boleto com título nosso número 103 foi incluído."));
+    EXPECT_EQ(html.count("#ff0000"), 2) << html.toStdString();
+    EXPECT_EQ(html.count("#008000"), 2);
+    EXPECT_EQ(scalar("SELECT string_agg(sequencial_titulo_receber || ':' || COALESCE(id_integracao_plugboleto, '-') || ':' "
+                     "|| COALESCE(tipo_remessa, '-'), ',' ORDER BY sequencial_titulo_receber) FROM orvik_fin.titulo_receber"),
+              "1:A1:PM,2:-:-,3:A3:PM");
+    ASSERT_EQ(servico.requestCount(), 3);
+    // Each title alone, its characters as themselves.
+    const QByteArray corpo = servico.requests().at(0).body;
+    EXPECT_TRUE(corpo.startsWith("[{\"TituloLocalPagamento\"")) << corpo.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(corpo).contains("Agil Açougue Ltda"));
+    headersConferem();
+
+    // An empty success list and any other error status are reported too.
+    servico.on("POST", "/api/v1/boletos/lote",
+               {json(R"({"_dados":{"_sucesso":[],"_falha":[{"_erro":{"erros":{"SacadoCPFCNPJ":"inválido"}}}]}})"),
+                json("falha interna", 500), json(R"({"_dados":{"_sucesso":[],"_falha":[]}})")});
+    log.clear();
+    receivables::RegistraBoletosPlug(titulos, observacao, &log);
+    EXPECT_TRUE(log.toPlainText().contains("Ocorreu um erro:\"SacadoCPFCNPJ\":\"inválido\"")) << log.toPlainText().toStdString();
+    EXPECT_TRUE(log.toPlainText().contains("Erro HTTP 500: falha interna"));
+}
+
+TEST_F(ServicoPlugBoleto, PdfsAreFetchedIntoTheHistoryOnlyWhenTheyArePdfs)
+{
+    Query pagos;
+    pagos.SQL.SetText("SELECT sequencial_titulo_receber, valor, id_integracao_plugboleto, 1 tipo_impressao_plugboleto "
+                      "FROM orvik_fin.titulo_receber ORDER BY 1");
+    exec("UPDATE orvik_fin.titulo_receber SET id_integracao_plugboleto = NULL WHERE sequencial_titulo_receber = 2");
+    pagos.Open();
+    servico.on("GET", "/api/v1/boletos", json(R"({"_dados":[{"situacao":"SALVO","idintegracao":"10"}]})"));
+    servico.on("POST", "/api/v1/boletos/impressao/lote", json(R"({"_dados":{"protocolo":"P1"}})"));
+    orvik::testing::FakeReply html{200, "<html>processando</html>"};
+    html.contentType = "text/html";
+    servico.on("GET", "/api/v1/boletos/impressao/lote/P1", {html, pdf()});
+    receivables::BaixaPDFBoletosPlug(pagos, "GESTAO_VENDAS", "E-DOC", {});
+    EXPECT_EQ(scalar("SELECT sequencial_titulo_receber || ':' || nome_arquivo || ':' || origem || ':' || "
+                     "encode(boleto_impresso, 'escape') FROM orvik_fin.titulo_receber_boleto"),
+              "1:pb_" + QDate::currentDate().toString("dd-MM-yyyy") + "_10.pdf:A:%PDF-1.4 boleto");
+    // "E-DOC" keeps one row a title; the receivables windows store every fetch.
+    receivables::BaixaPDFBoletosPlug(pagos, "GESTAO_VENDAS", "E-DOC", {});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber_boleto"), "1");
+    receivables::BaixaPDFBoletosPlug(pagos, "FINANCEIRO", "TITULOS_RECEBER", "Segunda via pedida");
+    EXPECT_EQ(scalar("SELECT COUNT(*) || ':' || MAX(justificativa) FROM orvik_fin.titulo_receber_boleto"),
+              "2:Segunda via pedida");
+    // The print request carried the kind and the one id.
+    for (const auto &r : servico.requests()) {
+        if (r.method == "POST") {
+            EXPECT_EQ(r.body, "{\"TipoImpressao\":1,\"Boletos\":[\"10\"]}");
+        }
+    }
+    headersConferem();
+
+    // A reply that never becomes a PDF stores nothing.
+    servico.on("GET", "/api/v1/boletos/impressao/lote/P1", html);
+    EXPECT_THROW(receivables::BaixaPDFBoletosPlug(pagos, "FINANCEIRO", "TITULOS_RECEBER", {}), Error);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber_boleto"), "2");
+
+    // A failed boleto shows the service's reason and stops.
+    servico.on("GET", "/api/v1/boletos", json(R"({"_dados":[{"situacao":"FALHA","idintegracao":"10","motivo":"CEP inválido"}]})"));
+    MessageScript mensagens;
+    mensagens.answer(mrOk).answer(mrOk);
+    EXPECT_THROW(receivables::BaixaPDFBoletosPlug(pagos, "FINANCEIRO", "TITULOS_RECEBER", {}), AbortException);
+    EXPECT_EQ(mensagens.texts(), (QStringList{"Atenção! Boleto em situação de Falha, por favor, verifique os dados do título.",
+                                             "CEP inválido"}));
+}
+
+TEST_F(ServicoPlugBoleto, ABatchPrintReplacesTheFileInTheFolderAndPrintsIt)
+{
+    servico.on("GET", "/api/v1/boletos",
+               json(R"({"_dados":[{"situacao":"SALVO","idintegracao":"10"},{"situacao":"REJEITADO","idintegracao":"11"}]})"));
+    servico.on("POST", "/api/v1/boletos/impressao/lote", json(R"({"_dados":{"protocolo":"P9"}})"));
+    servico.on("GET", "/api/v1/boletos/impressao/lote/P9", pdf());
+    QTemporaryDir pasta;
+    {
+        QFile antigo(pasta.filePath("KESTROVAPlugBoleto.pdf"));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("velho");
+    }
+    Query pagos;
+    pagos.SQL.SetText("SELECT sequencial_titulo_receber, id_integracao_plugboleto, 2 tipo_impressao_plugboleto "
+                      "FROM orvik_fin.titulo_receber ORDER BY 1");
+    receivables::ImprimeBoletosPlug(pagos, "Print", nullptr, pasta.path() + "/");
+    EXPECT_EQ(shell.impressos, QStringList{pasta.filePath("KESTROVAPlugBoleto.pdf")});
+    QFile novo(pasta.filePath("KESTROVAPlugBoleto.pdf"));
+    ASSERT_TRUE(novo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(novo.readAll(), "%PDF-1.4 boleto");
+    const auto pedidos = servico.requests();
+    EXPECT_EQ(pedidos.front().query, "IdIntegracao=10,11");
+    EXPECT_EQ(pedidos.at(1).body, "{\"TipoImpressao\":2,\"Boletos\":[\"10\"]}");   // the rejected one is left out
 }
 
 } // namespace
