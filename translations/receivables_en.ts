@@ -2499,4 +2499,70 @@ and untick the option &quot;Exibir aviso de término da faixa&quot;.</translatio
         <translation>The file %1 could not be written.</translation>
     </message>
 </context>
+<context>
+    <name>TCF_Titulo_Receber_Novo_Detalhe_Boleto</name>
+    <message>
+        <source>Impressão Boleto</source>
+        <translation>Boleto Printing</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Base Date</translation>
+    </message>
+    <message>
+        <source>Valor Documento</source>
+        <translation>Document Amount</translation>
+    </message>
+    <message>
+        <source>Valor Original</source>
+        <translation>Original Amount</translation>
+    </message>
+    <message>
+        <source>Valor Em Aberto</source>
+        <translation>Open Amount</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Updated Amount</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Receber_Novo_Detalhe_Boleto</name>
+    <message>
+        <source>ATENÇÃO: É necessário informar a Data Base. Por favor verifique.</source>
+        <translation>WARNING: The base date is required. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.</source>
+        <translation>WARNING: The justification must have at least ten (10) characters. Please check.</translation>
+    </message>
+    <message>
+        <source>A Data Base não pode ser menor que a data de vencimento!</source>
+        <translation>The base date cannot be before the due date!</translation>
+    </message>
+    <message>
+        <source>A Data Base não pode ser menor que a data corrente!</source>
+        <translation>The base date cannot be before today&apos;s date!</translation>
+    </message>
+    <message>
+        <source>Notificação de Envio de E-mail gerado com sucesso!</source>
+        <translation>E-mail notification created successfully!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar a notificação. Verifique se o email do destinatário para o tipo Financeiro está preenchido!</source>
+        <translation>The notification could not be created. Check that the recipient&apos;s Financial e-mail is filled in!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Ajustificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.</source>
+        <translation>WARNING: The justification must have at least ten (10) characters. Please check.</translation>
+    </message>
+    <message>
+        <source>Falha ao gerar Notificação de Envio de E-mail.</source>
+        <translation>The e-mail notification could not be created.</translation>
+    </message>
+</context>
 </TS>

@@ -2499,4 +2499,70 @@ y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translati
         <translation>No fue posible grabar el archivo %1.</translation>
     </message>
 </context>
+<context>
+    <name>TCF_Titulo_Receber_Novo_Detalhe_Boleto</name>
+    <message>
+        <source>Impressão Boleto</source>
+        <translation>Impresión Boleto</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Fecha Base</translation>
+    </message>
+    <message>
+        <source>Valor Documento</source>
+        <translation>Valor Documento</translation>
+    </message>
+    <message>
+        <source>Valor Original</source>
+        <translation>Valor Original</translation>
+    </message>
+    <message>
+        <source>Valor Em Aberto</source>
+        <translation>Valor Pendiente</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Valor Actualizado</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Receber_Novo_Detalhe_Boleto</name>
+    <message>
+        <source>ATENÇÃO: É necessário informar a Data Base. Por favor verifique.</source>
+        <translation>ATENCIÓN: Es necesario informar la Fecha Base. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.</source>
+        <translation>ATENCIÓN: La justificación deberá contener al menos diez (10) caracteres. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>A Data Base não pode ser menor que a data de vencimento!</source>
+        <translation>¡La Fecha Base no puede ser menor que la fecha de vencimiento!</translation>
+    </message>
+    <message>
+        <source>A Data Base não pode ser menor que a data corrente!</source>
+        <translation>¡La Fecha Base no puede ser menor que la fecha actual!</translation>
+    </message>
+    <message>
+        <source>Notificação de Envio de E-mail gerado com sucesso!</source>
+        <translation>¡Notificación de Envío de Correo generada con éxito!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar a notificação. Verifique se o email do destinatário para o tipo Financeiro está preenchido!</source>
+        <translation>No fue posible generar la notificación. ¡Verifique si el correo del destinatario del tipo Financiero está completado!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Ajustificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.</source>
+        <translation>ATENCIÓN: La justificación deberá contener al menos diez (10) caracteres. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Falha ao gerar Notificação de Envio de E-mail.</source>
+        <translation>Falla al generar la Notificación de Envío de Correo.</translation>
+    </message>
+</context>
 </TS>

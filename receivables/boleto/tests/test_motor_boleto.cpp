@@ -11,15 +11,23 @@
 #include "framework/routines/U_ORVIK.h"
 #include "framework/routines/U_Sistema.h"
 #include "framework/testing/DbTest.h"
+#include "framework/testing/FakeHttpPeer.h"
+#include "framework/testing/FormTest.h"
 #include "framework/testing/Pictures.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
 #include "receivables/boleto/ComponenteBoleto.h"
 #include "receivables/boleto/U_EdocImpressaoBoleto.h"
+#include "receivables/boleto/U_PlugBoleto.h"
 #include "receivables/boleto/U_Rel_DivergenciaHomologacao.h"
+#include "receivables/boleto/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "receivables/boleto/U_ValidacaoHomologacaoBoleto.h"
 
 #include <QFile>
+#include <QTextEdit>
+#include "framework/ui/DateEdit.h"
+#include "framework/ui/Memo.h"
+#include "framework/ui/RadioGroup.h"
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -675,6 +683,128 @@ TEST_F(HomologacaoBoleto, ACorrespondentAccountUsesItsOwnRow)
     EXPECT_EQ(scalar("SELECT string_agg(id_homologacao_boleto || ':' || COALESCE(usuario_chave_boleto, '-'), ',' "
                      "ORDER BY id_homologacao_boleto) FROM orvik_fin.homologacao_boleto"),
               "1:-,2:postgres");
+}
+
+class JanelaBoleto : public MotorBoleto {
+protected:
+    TF_Titulo_Receber_Novo_Detalhe_Boleto &Janela(int titulo = 1)
+    {
+        janela = CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto>();
+        janela->setSequencialTitulo(titulo);
+        orvik::testing::ativa(janela);
+        return *janela;
+    }
+    void TearDown() override
+    {
+        if (janela)
+            janela->Free();
+        janela = nullptr;
+        MotorBoleto::TearDown();
+    }
+    TF_Titulo_Receber_Novo_Detalhe_Boleto *janela = nullptr;
+};
+
+TEST_F(JanelaBoleto, ChecksBeforeGeneratingAndASecondPreviewShowsTheSameBoleto)
+{
+    TF_Titulo_Receber_Novo_Detalhe_Boleto &j = Janela();
+    EXPECT_EQ(j.windowTitle(), "Impressão Boleto");
+    EXPECT_FALSE(j.B_Envia->isVisible());   // the company sends no boleto e-mails
+    orvik::testing::SavePicture(&j, "receivables-impressao-boleto");
+    {
+        MessageScript mensagens;
+        mensagens.answer(mrOk);
+        j.mmJustificativa->SetText("123456789");
+        EXPECT_THROW(j.B_VisualizaClick(j.B_Visualiza), AbortException);
+        EXPECT_EQ(mensagens.texts(), QStringList{"ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. "
+                                                 "Por favor verifique."});
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber_boleto"), "0");
+    }
+    // Option 2 with a first due date already past and yesterday as the base date.
+    exec("UPDATE orvik_fin.titulo_receber SET data_vencimento_original = CURRENT_DATE - 10");
+    {
+        MessageScript mensagens;
+        mensagens.answer(mrOk);
+        j.mmJustificativa->SetText("Cliente pediu segunda via");
+        j.rdgValorDocumento->SetItemIndex(2);
+        EXPECT_EQ(j.edtDataBase->Date(), hoje);
+        j.edtDataBase->SetDate(hoje.addDays(-1));
+        EXPECT_THROW(j.B_VisualizaClick(j.B_Visualiza), AbortException);
+        EXPECT_EQ(mensagens.texts(), QStringList{"A Data Base não pode ser menor que a data corrente!"});
+    }
+    // The engine's boleto, opened; a second preview shows it again without a new one.
+    j.rdgValorDocumento->SetItemIndex(0);
+    j.B_VisualizaClick(j.B_Visualiza);
+    EXPECT_TRUE(j.getNovoBoletoGerado());
+    EXPECT_EQ(historico(1, "origem || ':' || justificativa"), "M:Cliente pediu segunda via");
+    EXPECT_FALSE(j.rdgValorDocumento->isEnabled());
+    EXPECT_EQ(shell.abertos, QStringList{"Merge.pdf"});
+    j.B_VisualizaClick(j.B_Visualiza);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber_boleto"), "1");
+    EXPECT_EQ(shell.abertos.size(), 2);
+}
+
+TEST_F(JanelaBoleto, InTheListsBatchAShortJustificationKeepsTheWindowOpen)
+{
+    TF_Titulo_Receber_Novo_Detalhe_Boleto &j = Janela();
+    j.ImpressaoBoletoPelaTelaTituloReceber = true;
+    MessageScript mensagens;
+    mensagens.answer(mrOk);
+    j.mmJustificativa->SetText("curta");
+    j.B_ImprimeClick(j.B_Imprime);
+    EXPECT_EQ(mensagens.texts().size(), 1);
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber_boleto"), "0");
+    // Without the value choice neither check runs; the batch then closes the window.
+    j.habilitaOpcaoValorDocumento(true);
+    j.B_ImprimeClick(j.B_Imprime);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber_boleto"), "1");
+    EXPECT_FALSE(j.isVisible());
+}
+
+TEST_F(JanelaBoleto, RegisteredAccountsGoThroughTheServiceAndTheirEmailThroughTheEngine)
+{
+    orvik::testing::FakeHttpPeer servico;
+    exec(QStringLiteral("INSERT INTO orvik_mat.integracao_api (id_integracao_api, nome, url, dominio, usuario, token) "
+                        "VALUES (7, 'PlugBoleto', '%1', '%1', '12345678000199', '%2')")
+             .arg(servico.url(), Encrypt("0123456789abcdef0123456789abcdef")));
+    exec("UPDATE orvik_fin.conta_corrente SET tipo_remessa = 'PA';"
+         "UPDATE orvik_fin.titulo_receber SET numero_titulo_banco = '555'");
+    servico.on("POST", "/api/v1/boletos/lote", orvik::testing::FakeReply{200, R"({"_dados":{"_sucesso":[{"idintegracao":"77"}]}})"});
+    servico.on("GET", "/api/v1/boletos", orvik::testing::FakeReply{200, R"({"_dados":[{"situacao":"SALVO","idintegracao":"77"}]})"});
+    servico.on("POST", "/api/v1/boletos/impressao/lote", orvik::testing::FakeReply{200, R"({"_dados":{"protocolo":"P5"}})"});
+    orvik::testing::FakeReply pdf{200, "%PDF-1.4 registrado"};
+    pdf.contentType = "application/pdf";
+    servico.on("GET", "/api/v1/boletos/impressao/lote/P5", pdf);
+    TF_Titulo_Receber_Novo_Detalhe_Boleto &j = Janela();
+    j.mmJustificativa->SetText("Registro no banco pedido");
+    j.B_VisualizaClick(j.B_Visualiza);
+    EXPECT_EQ(scalar("SELECT numero_titulo_banco || ':' || id_integracao_plugboleto || ':' || tipo_remessa || ':' || "
+                     "(SELECT numero_boleto FROM orvik_fin.banco) FROM orvik_fin.titulo_receber"),
+              "555:77:PA:100");   // no number drawn
+    EXPECT_EQ(historico(1, "origem || ':' || justificativa || ':' || encode(boleto_impresso, 'escape')"),
+              "M:Registro no banco pedido:%PDF-1.4 registrado");
+    EXPECT_EQ(shell.abertos, QStringList{"KESTROVAPlugBoleto.pdf"});
+    EXPECT_FALSE(j.getNovoBoletoGerado());
+
+    // The e-mail of a registered account goes through the engine.
+    exec(R"SQL(
+INSERT INTO orvik.processo_notificacao (id_processo_notificacao, remetente_default) VALUES (1, 'cobranca@frigorifico.com.br');
+INSERT INTO orvik.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES (5, 1, 'Boleto', 'Segue.');
+UPDATE orvik_fin.parametros SET enviar_email_boleto = 1, id_auto_texto = 5;
+INSERT INTO orvik_ven.entidade_email (id_entidade, tipo_mail, email) VALUES (1, 'FI', 'a@cliente.com');
+)SQL");
+    janela->Free();
+    TF_Titulo_Receber_Novo_Detalhe_Boleto &k = Janela();
+    EXPECT_TRUE(k.B_Envia->isVisible());
+    k.mmJustificativa->SetText("Envio por e-mail pedido");
+    const int pedidos = servico.requestCount();
+    MessageScript mensagens;
+    mensagens.answer(mrOk);
+    k.B_Envia->Click();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Notificação de Envio de E-mail gerado com sucesso!"});
+    EXPECT_EQ(servico.requestCount(), pedidos);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik.notificacao"), "2");   // the generation's and the button's
+    EXPECT_TRUE(k.getNovoBoletoGerado());
 }
 
 } // namespace
