@@ -105,3 +105,62 @@ SELECT 3000 + i.id_ordem_compra_gado - 300, 3000 + i.id_ordem_compra_gado - 300,
 SELECT setval('orvik_pec.sq_recebimento_gado', 3006, false);
 SELECT setval('orvik_pec.sq_item_recebimento_gado', 3006, false);
 SELECT setval('orvik_pec.sq_lote_abate_curral', 3006, false);
+
+-- A legal entity's settlement (order 306 of Agropecuária Rio Verde, property 2): its lot priced into the
+-- settlement, the company's NF-e (the rancher's note) and an own note with its item, each with the incoming
+-- note the server made for it.
+INSERT INTO orvik_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, situacao, data_abate, data_compra,
+       data_emissao, id_entidade_proprietario, id_entidade_acessor, id_propriedade_rural, id_linha_producao,
+       usuario, codigo_indice, data_fechamento, usuario_fechamento) VALUES
+  (306, 1, 'RE', CURRENT_DATE, CURRENT_DATE - 6, CURRENT_DATE - 6, 5003, 6102, 2, 1, 'comprador', 1,
+   CURRENT_DATE - 5, 'comprador');
+INSERT INTO orvik_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado, id_especie_gado,
+       quantidade, peso_medio, valor_arroba, valor_pauta) VALUES (306, 306, 1, 20, 18.000, 300.00, 4200.00);
+UPDATE orvik_pec.ordem_compra_gado SET cabeca = 20, valor_total = 108000.00 WHERE id_ordem_compra_gado = 306;
+ALTER SEQUENCE orvik_pec.sq_ordem_compra_gado RESTART WITH 307;
+ALTER SEQUENCE orvik_pec.sq_item_ordem_compra_gado RESTART WITH 307;
+INSERT INTO orvik_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa, id_linha_producao, data_abate,
+       sequencia, data_fechamento, data_liberacao_fat, usuario_liberacao_fat, situacao_lote, integral) VALUES
+  (3006, 306, 1, 1, CURRENT_DATE, 6, CURRENT_DATE, CURRENT_DATE, 'faturamento', 'C', 1);
+INSERT INTO orvik_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, quantidade, quantidade_acerto, peso,
+       peso_liquido, desconto, valor_unitario, id_especie_gado_nota) VALUES (3006, 3006, 20, 20, 5400, 5400, 0, 300, 1);
+INSERT INTO orvik_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, sequencia, id_especie_gado,
+       id_classificacao_pesagem, numero_carcaca1, numero_carcaca2, peso1, peso2, modificado) VALUES
+  (3007, 3006, 1, 1, 1, 1, 2, 136.0, 135.4, 0);
+INSERT INTO orvik_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_propriedade_rural,
+       id_entidade_proprietario, data_recebimento) VALUES (3006, 306, 2, 5003, CURRENT_DATE - 1);
+INSERT INTO orvik_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado, quantidade)
+  VALUES (3006, 3006, 1, 20);
+INSERT INTO orvik_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, id_item_recebimento_gado, numero_curral,
+       quantidade) VALUES (3006, 3006, 3006, 'C6', 20);
+SELECT setval('orvik_pec.sq_lote_abate', 3007, false);
+SELECT setval('orvik_pec.sq_lote_abate_preco', 3007, false);
+SELECT setval('orvik_pec.sq_carcaca_pesagem', 3008, false);
+SELECT setval('orvik_pec.sq_recebimento_gado', 3007, false);
+SELECT setval('orvik_pec.sq_item_recebimento_gado', 3007, false);
+SELECT setval('orvik_pec.sq_lote_abate_curral', 3007, false);
+INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_lote_abate,
+       id_propriedade_rural, id_entidade, numero_nota, serie, especie, data_emissao, data_entrada, valor_total,
+       base_calculo_icms, aliquota_icms, valor_icms, modelo_documento_fiscal, complemento) VALUES
+  (3006, 306, 3006, 2, 5003, '5120', '1', 'NFe', CURRENT_DATE - 1, CURRENT_DATE, 100000.00, 100000.00, 12, 12000.00,
+   5, 0);
+SELECT setval('orvik_pec.sq_nota_fiscal_produtor', 3007, false);
+-- 5,400 kg at 300 per arroba: a gross of 108,000.00 without Funrural.
+INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, data, usuario, id_entidade_proprietario,
+       id_propriedade_rural, valor_bruto, valor_liquido, valor_funrural, aliquota_funrural, situacao_acerto,
+       acerto_pessoa_juridica, devolucao_financeira, sequencial_categoria_entrada) VALUES
+  (3061, 306, CURRENT_DATE, 'faturamento', 5003, 2, 108000.00, 108000.00, 0, 0, 'C', 1, 'SD', 1);
+INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (3061, 3061, 3006);
+INSERT INTO orvik_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, tipo_nota, numero_nota, serie, especie,
+       valor, base_icms, aliquota_icms, data_emissao, data_entrada, modelo_documento_fiscal, categoria_nota_propria,
+       id_nota_fiscal_produtor) VALUES
+  (3061, 3061, 'J', '5120', '1', 'NFe', 100000.00, 100000.00, 12, CURRENT_DATE - 1, CURRENT_DATE, 5, 1, 3006),
+  (3062, 3061, 'P', '3062', '3', 'NFe', 8000.00, 0, 0, CURRENT_DATE, CURRENT_DATE, 5, 1, NULL);
+INSERT INTO orvik_pec.acerto_especie_complemento (id_acerto_especie_complemento, id_acerto, id_especie_gado,
+       quantidade, valor_unitario, valor_total, id_acerto_nota_fiscal) VALUES (3062, 3061, 1, 20, 400.00, 8000.00, 3062);
+SELECT setval('orvik_pec.sq_acerto_nota_fiscal', 3070, false);
+SELECT setval('orvik_pec.sq_acerto_especie_complemento', 3070, false);
+CALL pkg_acerto.gera_acerto_nota_fiscal(3061, 3061);
+CALL pkg_acerto.gera_acerto_nota_fiscal(3061, 3062);
+SELECT setval('orvik_pec.sq_acerto', 3070, false);
+SELECT setval('orvik_pec.sq_acerto_lote', 3070, false);
