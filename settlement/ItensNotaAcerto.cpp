@@ -38,8 +38,16 @@ void insereItensNota(double nota, double empresa, orvik::Query &itens)
     } catch (const std::exception &e) {
         throw orvik::Error(erroItem(e));
     }
-    orvik::SelectValue(QStringLiteral("SELECT PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_FATURAMENTO(:NOTA, :EMPRESA, 1)"),
-                       {{"NOTA", nota}, {"EMPRESA", empresa}});
+    try {
+        orvik::SelectValue(QStringLiteral("SELECT PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_FATURAMENTO(:NOTA, :EMPRESA, 1)"),
+                           {{"NOTA", nota}, {"EMPRESA", empresa}});
+    } catch (const orvik::AbortException &) {
+        throw;
+    } catch (const std::exception &e) {
+        throw orvik::Error(QCoreApplication::translate("TF_FaturamentoDetalhe",
+                                                       "Erro ao gerar a Tributação Nota de Entrada: ") +
+                           QLatin1Char('\r') + QString::fromUtf8(e.what()));
+    }
 }
 
 } // namespace

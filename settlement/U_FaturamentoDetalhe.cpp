@@ -18,7 +18,9 @@
 #include "framework/ui/ToolBar.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraRegras.h"
+#include "settlement/AcertoCalculoSql.h"
 #include "settlement/AcertoRegras.h"
+#include "settlement/ItensNotaAcerto.h"
 #include "settlement/U_FaturamentoEntrada.h"
 #include "settlement/U_ItemFaturamentoDetalhe.h"
 
@@ -478,13 +480,25 @@ void TF_FaturamentoDetalhe::ExecutaAcaoAcerto(char acao)
             return;
         }
         situacao_acerto = QStringLiteral("N");
-        F_ItemFaturamentoDetalhe->NovoRegistro(*Q_Acerto);
+        {
+            TF_DetailGrid5::OnCommitScope nota(*F_ItemFaturamentoDetalhe, [this](int operacao) {
+                if (operacao == 0)
+                    GeraNotaEntrada(*Q_Acerto);
+            });
+            F_ItemFaturamentoDetalhe->NovoRegistro(*Q_Acerto);
+        }
         break;
     case 'A':
         situacao_acerto = QStringLiteral("A");
         if (nota_entrada == 0)
             nota_entrada = Q_Acerto->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
-        F_ItemFaturamentoDetalhe->AlteraRegistro(*Q_Acerto);
+        {
+            TF_DetailGrid5::OnCommitScope nota(*F_ItemFaturamentoDetalhe, [this](int operacao) {
+                if (operacao == 0)
+                    GeraNotaEntrada(*Q_Acerto);
+            });
+            F_ItemFaturamentoDetalhe->AlteraRegistro(*Q_Acerto);
+        }
         break;
     case 'E':
         nota_entrada = Q_Acerto->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
@@ -753,4 +767,269 @@ void TF_FaturamentoDetalhe::B_GravaClick(QObject *)
     t.Open();
     lista->form = QStringLiteral("F");
     lista->B_Altera->Click();
+}
+
+// ---- The settlement's incoming note -----------------------------------------
+
+namespace {
+
+void executaNota(const QString &sql, const QVariantMap &params)
+{
+    Query q;
+    q.SQL.SetText(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.ParamByName(it.key()).SetValue(it.value());
+    q.ExecSQL();
+}
+
+// Runs `passo`; a failure is raised again as `texto`, a line break and the
+// database's message.
+template <class Passo>
+void comMensagem(const QString &texto, Passo passo)
+{
+    try {
+        passo();
+    } catch (const AbortException &) {
+        throw;
+    } catch (const std::exception &e) {
+        throw Error(texto + QLatin1Char('\r') + QString::fromUtf8(e.what()));
+    }
+}
+
+// The note's values from the settlement row (DF: how the Funrural shows on
+// the note; DEDUZ: the configuration's DEDUZ_ADIANTAMENTO_NOTA_GADO is 1).
+struct ValoresNota {
+    double total = 0, produtos = 0, despesas = 0, descontos = 0;
+};
+
+ValoresNota valoresNota(Query &a, int df, bool deduz, bool imprime, double debito, bool existente)
+{
+    auto v = [&a](const char *c) { return a.FieldByName(QString::fromLatin1(c)).AsFloat(); };
+    const double bruto = v("VALOR_BRUTO"), funrural = v("VALOR_FUNRURAL");
+    const double bf = v("VALOR_BONUS_FIDELIDADE"), bq = v("VALOR_BONUS_QUALIDADE");
+    const double origem = v("ICMS_ORIGEM") + v("ICMS_ORIGEM_FRETE");
+    ValoresNota n;
+    n.despesas = imprime ? origem : 0;
+    n.total = (bf <= 0 && bq <= 0 ? bruto : bruto + bf + bq) - debito + (df == 2 ? funrural : 0);
+    const double base = deduz ? (df == 1 || df == 2 ? bruto + funrural : bruto) : v("VALOR_LIQUIDO");
+    // A new note takes the ICMS of origin out of the products only from the gross value.
+    n.produtos = base - debito - (imprime && (deduz || existente) ? origem : 0);
+    n.descontos = deduz && df == 1 ? funrural : 0;
+    return n;
+}
+
+} // namespace
+
+void TF_FaturamentoDetalhe::GeraNotaEntrada(Query &a)
+{
+    if (situacao_acerto == QLatin1String("NFP"))
+        return;
+    id_acerto = a.FieldByName("ID_ACERTO").AsFloat();
+    const double debito = ValorOcorrenciaNFComplementoDebito(id_acerto);
+    B_Bonus->setEnabled(Q_Acerto->IsEmpty());
+    if (CheckBox_Terceiros->Checked())
+        return;
+    if (situacao_acerto == QLatin1String("N"))
+        IncluiNotaEntrada(a);
+    else if (situacao_acerto == QLatin1String("A"))
+        AtualizaNotaEntrada(a, debito);
+    gerando_acerto = false;
+}
+
+void TF_FaturamentoDetalhe::GravaItens(Query &a, double nota, double aliquota, bool nova)
+{
+    const double lote = NumeroLote;
+    NumeroLote = 0;
+    const double empresa = Empresa();
+    const QVariantMap p = SelectRow(QStringLiteral("SELECT NVL(AGRUPAR_ITENS_VALOR_UNITARIO, 0) AS AGRUPAR,\n"
+                                                   "       NVL(DESTACA_FUNRURAL_NOTA, 0) AS DESTACA\n"
+                                                   "  FROM ORVIK_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"),
+                                    {{"EMPRESA", empresa}});
+    Query itens;
+    if (p.value("AGRUPAR").toInt() != 0) {
+        itens.SQL.SetText(settlement::SqlCalculaItensNotaValorUnitario());
+        itens.ParamByName("ID_ACERTO").SetAsFloat(id_acerto);
+        itens.ParamByName("ID_LOTE_ABATE").SetAsFloat(lote);
+        itens.Open();
+        settlement::GravaItensNotaValorUnitario(nota, itens);
+        return;
+    }
+    const QVariant integral = SelectValue(QStringLiteral("SELECT NVL(INTEGRAL, 1) FROM ORVIK_PEC.LOTE_ABATE "
+                                                         "WHERE ID_LOTE_ABATE = :LOTE"),
+                                          {{"LOTE", lote}});
+    // A new note without the lot being priced gets no item in this save.
+    if (nova && integral.isNull())
+        return;
+    const QString uf = SelectValue(QStringLiteral("SELECT CI.UF FROM ORVIK_PEC.PROPRIEDADE_RURAL PR\n"
+                                                  "  LEFT JOIN ORVIK_FIN.CEP CE ON CE.CEP = PR.CEP\n"
+                                                  "  LEFT JOIN ORVIK_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE\n"
+                                                  " WHERE PR.ID_PROPRIEDADE_RURAL = :PROPRIEDADE"),
+                                   {{"PROPRIEDADE", a.FieldByName("ID_PROPRIEDADE_RURAL").AsFloat()}})
+                           .toString();
+    itens.SQL.SetText(settlement::SqlCalculaItensNota());
+    itens.ParamByName("ID_ACERTO").SetAsFloat(id_acerto);
+    itens.ParamByName("ID_LOTE_ABATE").SetAsFloat(lote);
+    itens.ParamByName("ALIQUOTA_FUNRURAL").SetAsFloat(aliquota);
+    itens.ParamByName("SITUACAO").SetAsInteger(integral.toInt() == 1 ? 1 : 0);
+    itens.ParamByName("DESTACA_FUNRURAL")
+        .SetAsInteger(TRegrasAcerto::VerificaDestacaFunrural(p.value("DESTACA").toInt(),
+                                                             a.FieldByName("CODIGO_ENTIDADE").AsFloat()));
+    itens.ParamByName("DESPESA").SetAsFloat(a.FieldByName("VALOR_DESPESAS").AsFloat());
+    itens.ParamByName("UF").SetAsString(uf);
+    itens.ParamByName("ADIANTAMENTO_ICMS")
+        .SetAsFloat(a.FieldByName("ICMS_ORIGEM").AsFloat() + a.FieldByName("ICMS_ORIGEM_FRETE").AsFloat());
+    itens.ParamByName("VALOR_OCORRENCIA").SetAsFloat(ValorOcorrenciaNFComplementoDebito(id_acerto));
+    itens.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+    itens.Open();
+    settlement::GravaItensNota(nota, empresa, itens, nova);
+}
+
+void TF_FaturamentoDetalhe::IncluiNotaEntrada(Query &a)
+{
+    // A refused category or payment means creates no note, and the later
+    // steps must not take the note of the settlement handled before.
+    if (!ValidaCategoria() ||
+        !TRegrasAcerto::ValidaCodFormaPgtoSefaz(Q_CodSEFAZ->FieldByName("COD_SEFAZ").AsString(),
+                                                dbeDescricaoMeioPagamento->text())) {
+        nota_entrada = 0;
+        return;
+    }
+    const double empresa = Empresa();
+    executaNota(QStringLiteral("LOCK TABLE orvik_mat.nota_saida IN ROW SHARE MODE"), {});
+    const QVariantMap par = SelectRow(QStringLiteral("SELECT SERIE, NVL(IMPRIME_DESPESAS_ACESSORIAS, 0) AS IMPRIME,\n"
+                                                     "       NVL(RATEAR_ICMS_ITENS, 0) AS RATEAR,\n"
+                                                     "       NVL(DESTACA_FUNRURAL_NOTA, 0) AS DESTACA\n"
+                                                     "  FROM ORVIK_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"),
+                                      {{"EMPRESA", empresa}});
+    const double seq = RetornaSequencial(QStringLiteral("ORVIK_MAT.SQ_NOTA_ENTRADA"));
+    // Numbering: by series under METODO_C without a live NF-e, by the shared
+    // counter when the company numbers its notes and the category is booked.
+    const QString calculo = RetornaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString();
+    const bool m = calculo == QLatin1String("METODO_C") && (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2));
+    const QVariantMap ven = SelectRow(settlement::SqlVenParametros(), {{"EMPRESA", empresa}});
+    QString numero = QString::number(qint64(seq)), serie = par.value("SERIE").toString(),
+            especie = QStringLiteral("NF");
+    if (m) {
+        if (serie != QLatin1String("3"))
+            numero = QString::number(qint64(settlement::ProximoNumeroNF(empresa, utiliza_nfe, tipo_ambiente).numero));
+    } else if ((ven.value("CONTROLA_NUMERACAO_NOTA").toInt() == 1 || (utiliza_nfe == 1 && tipo_ambiente == 1)) &&
+               CategoriaContabiliza() == 1) {
+        numero = QString::number(qint64(settlement::ProximoNumeroNF(empresa, utiliza_nfe, tipo_ambiente).numero));
+        serie = ven.value("SERIE_MATERIA_PRIMA").toString();
+        especie = ven.value("ESPECIE_MATERIA_PRIMA").toString();
+    }
+    const int df = TRegrasAcerto::VerificaDestacaFunrural(par.value("DESTACA").toInt(),
+                                                          a.FieldByName("CODIGO_ENTIDADE").AsFloat());
+    const bool deduz = RetornaConfiguracao(QStringLiteral("DEDUZ_ADIANTAMENTO_NOTA_GADO")).toInt() == 1;
+    const bool imprime = par.value("IMPRIME").toInt() == 1 && par.value("RATEAR").toInt() == 0;
+    const ValoresNota v = valoresNota(a, df, deduz, imprime, 0, false);
+    const bool ufNaNota = calculo == QLatin1String("METODO_C") || calculo == QLatin1String("METODO_F");
+    const QVariantMap origem = SelectRow(
+        QStringLiteral("SELECT CI.UF, (SELECT N.ALIQUOTA_ICMS FROM ORVIK_PEC.NOTA_FISCAL_PRODUTOR N\n"
+                       "                WHERE N.ID_ORDEM_COMPRA_GADO = :ORDEM\n"
+                       "                ORDER BY N.ID_NOTA_FISCAL_PRODUTOR LIMIT 1) AS ALIQUOTA\n"
+                       "  FROM ORVIK_PEC.ORDEM_COMPRA_GADO C\n"
+                       "  LEFT JOIN ORVIK_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = C.ID_PROPRIEDADE_RURAL\n"
+                       "  LEFT JOIN ORVIK_FIN.CEP CE ON CE.CEP = PR.CEP\n"
+                       "  LEFT JOIN ORVIK_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE\n"
+                       " WHERE C.ID_ORDEM_COMPRA_GADO = :ORDEM"),
+        {{"ORDEM", Ordem()}});
+    const std::pair<QString, QString> pagamento{Q_CodSEFAZ->FieldByName("COD_SEFAZ").AsString(),
+                                                dbeDescricaoMeioPagamento->text()};
+    comMensagem(tr("Problemas ao Incluir a Nota de Entrada (Acerto): "), [&] {
+        executaNota(
+            QStringLiteral(
+                "INSERT /*PRG# 3321*/ INTO ORVIK_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR,\n"
+                "       CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, DATA_LIVRO, DATA_ENTRADA,\n"
+                "       DESPESAS_ACESSORIAS, VALOR_TOTAL, TOTAL_PRODUTOS, DESCONTOS, SENHA, NOTA_SAIDA, ORIGEM,\n"
+                "       CONFERIDA, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, ISENTOS_ICMS, OUTRAS_ICMS, BASE_IPI,\n"
+                "       ALIQUOTA_IPI, VALOR_IPI, OUTRAS_IPI, FRETE, SITUACAO, TIPO_FRETE, FORMA_PGTO_SEFAZ,\n"
+                "       DESC_MEIO_PAGAMENTO_SEFAZ, SEQUENCIAL_CATEGORIA_ENTRADA, ID_PROPRIEDADE_RURAL, UF,\n"
+                "       CODIGO_INDICE, ID_ORDEM_COMPRA_GADO)\n"
+                "VALUES (:SEQ, :FORNECEDOR, :EMPRESA, CAST(:NUMERO AS numeric), :SERIE, :ESPECIE, :EMISSAO, :EMISSAO,\n"
+                "        :ENTRADA, NVL(:DESPESAS, 0), NVL(:TOTAL, 0), NVL(:PRODUTOS, 0), NVL(:DESCONTOS, 0),\n"
+                "        nextval('orvik_mat.sq_senha_nota'), 0, 'F', 'N', 0, NVL(:ALIQUOTA, 0), NVL(:ICMS, 0), 0, 0, 0,\n"
+                "        0, 0, 0, 0, 'F', :TIPO_FRETE, :PGTO, :DESC_PGTO, :CATEGORIA, :PROPRIEDADE, :UF, :INDICE,\n"
+                "        :ORDEM)"),
+            {{"SEQ", seq},
+             {"FORNECEDOR", a.FieldByName("CODIGO_FORNECEDOR").Value()},
+             {"EMPRESA", empresa},
+             {"NUMERO", numero},
+             {"SERIE", serie},
+             {"ESPECIE", especie},
+             {"EMISSAO", cxDataEmissao->Date()},
+             {"ENTRADA", cxDataEntrada->Date()},
+             {"DESPESAS", v.despesas},
+             {"TOTAL", v.total},
+             {"PRODUTOS", v.produtos},
+             {"DESCONTOS", v.descontos},
+             {"ALIQUOTA", origem.value("ALIQUOTA")},
+             {"ICMS", a.FieldByName("ICMS_ORIGEM").AsFloat()},
+             {"TIPO_FRETE", campoOrdem("TIPO_FRETE")},
+             {"PGTO", pagamento.first},
+             {"DESC_PGTO", pagamento.second},
+             {"CATEGORIA", edtCategoriaEntrada->Value()},
+             {"PROPRIEDADE", a.FieldByName("ID_PROPRIEDADE_RURAL").Value()},
+             {"UF", ufNaNota ? origem.value("UF") : QVariant()},
+             {"INDICE", campoOrdem("CODIGO_INDICE")},
+             {"ORDEM", Ordem()}});
+    });
+    nota_entrada = seq;
+    // The settlement and its own-note row point to the note.
+    comMensagem(tr("Erro ao vincular a Nota com o Acerto: "), [&] {
+        executaNota(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = :NOTA\n"
+                                   " WHERE ID_ACERTO = :ID_ACERTO"),
+                    {{"NOTA", seq}, {"ID_ACERTO", id_acerto}});
+        executaNota(QStringLiteral("INSERT /*PRG# 3321*/ INTO ORVIK_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO,\n"
+                                   "       SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA, VALOR) VALUES (:ID_ACERTO, :NOTA, 'F', :VALOR)"),
+                    {{"NOTA", seq}, {"ID_ACERTO", id_acerto}, {"VALOR", v.total}});
+    });
+    GravaItens(a, seq, ValorCalculado, true);
+    comMensagem(tr("Erro ao gerar a Tributação Nota de Entrada: "), [&] {
+        SelectValue(QStringLiteral("SELECT PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_FATURAMENTO(:NOTA, :EMPRESA, 1)"),
+                    {{"NOTA", seq}, {"EMPRESA", empresa}});
+    });
+    situacao_acerto = QStringLiteral("A");
+    SelectValue(QStringLiteral("SELECT PKG_TRIBUTACAO_ENTRADA.CALCULA_OUTROS_IMPOSTOS(:NOTA)"), {{"NOTA", seq}});
+}
+
+void TF_FaturamentoDetalhe::AtualizaNotaEntrada(Query &a, double debito)
+{
+    nota_entrada = SelectValue(QStringLiteral("SELECT NVL(SEQUENCIAL_NOTA_ENTRADA, 0) FROM ORVIK_PEC.ACERTO "
+                                              "WHERE ID_ACERTO = :ID_ACERTO"),
+                               {{"ID_ACERTO", id_acerto}})
+                       .toDouble();
+    if (!gerando_acerto || nota_entrada <= 0)
+        return;
+    const double empresa = Empresa();
+    const QVariantMap par = SelectRow(QStringLiteral("SELECT NVL(IMPRIME_DESPESAS_ACESSORIAS, 0) AS IMPRIME,\n"
+                                                     "       NVL(RATEAR_ICMS_ITENS, 0) AS RATEAR,\n"
+                                                     "       NVL(DESTACA_FUNRURAL_NOTA, 0) AS DESTACA\n"
+                                                     "  FROM ORVIK_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"),
+                                      {{"EMPRESA", empresa}});
+    const int df = TRegrasAcerto::VerificaDestacaFunrural(par.value("DESTACA").toInt(),
+                                                          a.FieldByName("CODIGO_ENTIDADE").AsFloat());
+    const bool deduz = RetornaConfiguracao(QStringLiteral("DEDUZ_ADIANTAMENTO_NOTA_GADO")).toInt() == 1;
+    const bool imprime = par.value("IMPRIME").toInt() == 1 && par.value("RATEAR").toInt() == 0;
+    const ValoresNota v = valoresNota(a, df, deduz, imprime, debito, true);
+    comMensagem(tr("Erro ao atualizar Nota Entrada: "), [&] {
+        executaNota(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = :FORNECEDOR,\n"
+                                   "       DESPESAS_ACESSORIAS = NVL(:DESPESAS, 0), VALOR_TOTAL = NVL(:TOTAL, 0),\n"
+                                   "       TOTAL_PRODUTOS = NVL(:PRODUTOS, 0), VALOR_ICMS = NVL(:ICMS, 0),\n"
+                                   "       DESCONTOS = NVL(:DESCONTOS, 0)\n"
+                                   " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                    {{"FORNECEDOR", a.FieldByName("CODIGO_FORNECEDOR").Value()},
+                     {"DESPESAS", v.despesas},
+                     {"TOTAL", v.total},
+                     {"PRODUTOS", v.produtos},
+                     {"ICMS", a.FieldByName("ICMS_ORIGEM").AsFloat()},
+                     {"DESCONTOS", v.descontos},
+                     {"NOTA", nota_entrada}});
+    });
+    SelectValue(QStringLiteral("SELECT PKG_TRIBUTACAO_ENTRADA.DESFAZ_CALCULO_IRRF_CSLL(:NOTA)"), {{"NOTA", nota_entrada}});
+    GravaItens(a, nota_entrada, a.FieldByName("ALIQUOTA_FUNRURAL").AsFloat(), false);
+    comMensagem(tr("Erro ao gerar a Tributação Faturamento da Nota Entrada: "), [&] {
+        SelectValue(QStringLiteral("SELECT PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_FATURAMENTO(:NOTA, :EMPRESA, 1)"),
+                    {{"NOTA", nota_entrada}, {"EMPRESA", empresa}});
+    });
 }

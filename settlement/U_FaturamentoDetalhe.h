@@ -71,6 +71,12 @@ public:
 
     // Operations other windows call.
     void AtivaQueryAcerto();
+    // The settlement's incoming note, inside the save of the settlement row
+    // (after the row is applied, before the commit): status "N" creates the
+    // note with its number, values, items and taxes and links it; "A" rewrites
+    // the values and items of the note while values are being generated.
+    // Nothing in terceiros mode or for a save that only links producer notes.
+    void GeraNotaEntrada(orvik::Query &acerto);
     void HabilitaBotoes();
     void AtualizaBotaoEncerrar();
     double ValorOcorrencia(double idAcerto);
@@ -99,6 +105,11 @@ public:
 private:
     // 'N' new, 'A' alter, 'E' delete: the checks of the three actions, then the action.
     void Acao(char acao);
+    void IncluiNotaEntrada(orvik::Query &acerto);
+    void AtualizaNotaEntrada(orvik::Query &acerto, double debito);
+    // Items of the note from the priced lots: one per species, or grouped by
+    // unit price when the company groups them.
+    void GravaItens(orvik::Query &acerto, double nota, double aliquota, bool nova);
     void ExecutaAcaoAcerto(char acao);
     bool ValidaCategoria();
     void AbreNotas();

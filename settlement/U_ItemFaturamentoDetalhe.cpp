@@ -840,6 +840,8 @@ void TF_ItemFaturamentoDetalhe::PrecificaLote(double lote)
     const double categoria = Cabecalho->edtCategoriaEntrada->Value();
     try {
         SaveUpdates(banco(), {&a}, [&] {
+        // The settlement's incoming note is written (or rewritten) in the same save.
+        Cabecalho->GeraNotaEntrada(a);
         executa(QStringLiteral("UPDATE /*PRG# 3331*/ ORVIK_PEC.ACERTO SET SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA\n"
                                " WHERE ID_ACERTO = :ID_ACERTO"),
                 {{"CATEGORIA", categoria}, {"ID_ACERTO", acerto}});

@@ -855,6 +855,26 @@
         <source>Erro ao gerar o Item da Nota de Entrada: </source>
         <translation>Error generating the Incoming Note Item: </translation>
     </message>
+    <message>
+        <source>Erro ao gerar a Tributação Nota de Entrada: </source>
+        <translation>Error generating the Incoming Note Taxes: </translation>
+    </message>
+    <message>
+        <source>Problemas ao Incluir a Nota de Entrada (Acerto): </source>
+        <translation>Problems adding the Incoming Note (Settlement): </translation>
+    </message>
+    <message>
+        <source>Erro ao vincular a Nota com o Acerto: </source>
+        <translation>Error linking the Note to the Settlement: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar Nota Entrada: </source>
+        <translation>Error updating the Incoming Note: </translation>
+    </message>
+    <message>
+        <source>Erro ao gerar a Tributação Faturamento da Nota Entrada: </source>
+        <translation>Error generating the Invoicing Taxes of the Incoming Note: </translation>
+    </message>
 </context>
 <context>
     <name>TF_FaturamentoEntrada</name>

@@ -855,6 +855,26 @@
         <source>Erro ao gerar o Item da Nota de Entrada: </source>
         <translation>Error al generar el Ítem de la Nota de Entrada: </translation>
     </message>
+    <message>
+        <source>Erro ao gerar a Tributação Nota de Entrada: </source>
+        <translation>Error al generar la Tributación de la Nota de Entrada: </translation>
+    </message>
+    <message>
+        <source>Problemas ao Incluir a Nota de Entrada (Acerto): </source>
+        <translation>Problemas al Incluir la Nota de Entrada (Ajuste): </translation>
+    </message>
+    <message>
+        <source>Erro ao vincular a Nota com o Acerto: </source>
+        <translation>Error al vincular la Nota con el Ajuste: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar Nota Entrada: </source>
+        <translation>Error al actualizar la Nota de Entrada: </translation>
+    </message>
+    <message>
+        <source>Erro ao gerar a Tributação Faturamento da Nota Entrada: </source>
+        <translation>Error al generar la Tributación de Facturación de la Nota de Entrada: </translation>
+    </message>
 </context>
 <context>
     <name>TF_FaturamentoEntrada</name>

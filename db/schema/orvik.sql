@@ -65,6 +65,9 @@ CREATE TABLE orvik.config_orvik (
   mascara_cpf                   varchar(30) DEFAULT '999.999.999-99;0;_',
   -- 'METODO_C': the issue date of a payable reads "Movimento"
   calculo_faturamento           varchar(20),
+  -- 1: a settlement's incoming note takes its products total from the gross
+  -- value (the advances deducted apart), else from the net value
+  deduz_adiantamento_nota_gado  numeric(1),
   -- the commitments of cash and term payment lines of the settlement
   empenho_a_vista               numeric(12),
   empenho_a_prazo               numeric(12),

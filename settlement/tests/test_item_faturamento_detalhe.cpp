@@ -44,7 +44,9 @@ protected:
              "imprime_nota_devolucao, forma_pgto_sefaz) VALUES (5, 'Compra de Gado', 'F', 1, '15');"
              "UPDATE orvik_pec.parametros SET categoria_a_prazo = 5 WHERE codigo_empresa = 1;"
              "INSERT INTO orvik_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade) VALUES (700, 'Pecuarista', 10);"
-             "INSERT INTO orvik_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('GO', 'Goiás', 'CO');");
+             "INSERT INTO orvik_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('GO', 'Goiás', 'CO');"
+             "INSERT INTO orvik_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada) VALUES (1, 'ICMS', 1),"
+             "  (2, 'IPI', 1), (9, 'Funrural', 1);");
         ordem(1, false);
         exec("UPDATE orvik_pec.lote_abate SET situacao_lote = 'C' WHERE id_lote_abate = 1;"
              "INSERT INTO orvik_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_propriedade_rural)"
@@ -420,6 +422,91 @@ TEST_F(ItemFaturamentoDetalheTest, EnteringTheIcmsDemonstrationMarksTheEdit)
     });
 }
 
+TEST_F(ItemFaturamentoDetalheTest, AddingTheLotWritesTheIncomingNoteInTheSameSave)
+{
+    abre();
+    novo([&](TF_ItemFaturamentoDetalhe &) {});
+    const QVariantMap n = SelectRow(
+        "SELECT n.origem, n.situacao, n.senha, n.valor_total, n.total_produtos, n.nota_entrada, n.serie, n.especie,"
+        "       n.sequencial_nota_entrada, n.codigo_fornecedor, n.sequencial_categoria_entrada,"
+        "       (SELECT COUNT(*) FROM orvik_pec.item_especie_nota i"
+        "         WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada) AS itens,"
+        "       (SELECT COUNT(*) FROM orvik_mat.tributacao_entrada t"
+        "         WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada) AS tributos,"
+        "       (SELECT af.tipo_nota FROM orvik_pec.acerto_nota_fiscal af WHERE af.id_acerto = a.id_acerto) AS tipo"
+        "  FROM orvik_pec.acerto a JOIN orvik_mat.nota_entrada n ON n.sequencial_nota_entrada = a.sequencial_nota_entrada"
+        " WHERE a.id_acerto = 41");
+    ASSERT_FALSE(n.isEmpty());
+    EXPECT_EQ(n.value("ORIGEM").toString(), "F");
+    EXPECT_EQ(n.value("SITUACAO").toString(), "F");
+    EXPECT_FALSE(n.value("SENHA").isNull());
+    EXPECT_EQ(n.value("CODIGO_FORNECEDOR").toInt(), 700);
+    EXPECT_EQ(n.value("SEQUENCIAL_CATEGORIA_ENTRADA").toInt(), 5);
+    // Without the configuration's DEDUZ_ADIANTAMENTO_NOTA_GADO the products are the net value.
+    EXPECT_DOUBLE_EQ(n.value("TOTAL_PRODUTOS").toDouble(), 3256.67);
+    EXPECT_DOUBLE_EQ(n.value("VALOR_TOTAL").toDouble(), 3256.67);
+    // No numbering scheme: the note's number is its own key.
+    EXPECT_EQ(n.value("NOTA_ENTRADA").toInt(), n.value("SEQUENCIAL_NOTA_ENTRADA").toInt());
+    EXPECT_EQ(n.value("ESPECIE").toString(), "NF");
+    EXPECT_EQ(n.value("ITENS").toInt(), 1);
+    EXPECT_GT(n.value("TRIBUTOS").toInt(), 0);
+    EXPECT_EQ(n.value("TIPO").toString(), "F");
+}
+
+TEST_F(ItemFaturamentoDetalheTest, IncomingNoteNumberedBySeriesAndAFailedTaxLeavesNoNote)
+{
+    // METODO_C without NF-e: series "1" takes the next number of the series.
+    exec("INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, origem)"
+         "  VALUES (900, 1, 77, '1', 'F');"
+         "UPDATE orvik.config_orvik SET calculo_faturamento = 'METODO_C';"
+         "UPDATE orvik_pec.parametros SET serie = '1' WHERE codigo_empresa = 1");
+    abre();
+    novo([&](TF_ItemFaturamentoDetalhe &) {});
+    EXPECT_EQ(SelectValue("SELECT n.nota_entrada || '/' || n.serie || '/' || n.especie FROM orvik_pec.acerto a"
+                          "  JOIN orvik_mat.nota_entrada n ON n.sequencial_nota_entrada = a.sequencial_nota_entrada"
+                          " WHERE a.id_acerto = 41")
+                  .toString(),
+              "78/1/NF");
+
+    // Series "3": the note's own key. The tax procedure fails: no note, no link, the row as it was.
+    exec("DELETE FROM orvik_pec.acerto_lote; UPDATE orvik_pec.nota_fiscal_produtor SET id_acerto = NULL;"
+         "UPDATE orvik_pec.parametros SET serie = '3' WHERE codigo_empresa = 1;"
+         "CREATE FUNCTION orvik_mat.recusa_tributo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+         "RAISE EXCEPTION 'tributo recusado'; END $$;"
+         "CREATE TRIGGER recusa BEFORE INSERT ON orvik_mat.tributacao_entrada FOR EACH ROW "
+         "EXECUTE FUNCTION orvik_mat.recusa_tributo()");
+    const int notas = SelectValue("SELECT COUNT(*) FROM orvik_mat.nota_entrada").toInt();
+    cabecalho->AtivaQueryAcerto();
+    QStringList textos;
+    {
+        ModalScript modal;
+        modal.then([&](QDialog &d) { d.done(mrCancel); });
+        MessageScript mensagens;
+        // The editor closes without saving what the failed add left in the row.
+        mensagens.responder = [](const ShownMessage &m) -> std::optional<int> {
+            return m.text.startsWith("Dados alterados") ? std::optional<int>(mrNo) : std::nullopt;
+        };
+        mensagens.answerDefaults();
+        cabecalho->SpeedButton4->Click();
+        textos = mensagens.texts();
+    }
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("Erro ao gerar a Tributação Nota de Entrada: \rtributo recusado")))
+        << textos.join(" | ").toStdString();
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik_mat.nota_entrada").toInt(), notas);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik_pec.acerto_lote").toInt(), 0);
+    EXPECT_TRUE(SelectValue("SELECT MAX(sequencial_nota_entrada) FROM orvik_pec.acerto WHERE id_acerto > 41").isNull());
+
+    // Without the fault the same save numbers the note by its key.
+    exec("DROP TRIGGER recusa ON orvik_mat.tributacao_entrada");
+    cabecalho->AtivaQueryAcerto();
+    novo([&](TF_ItemFaturamentoDetalhe &) {});
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik_pec.acerto a JOIN orvik_mat.nota_entrada n"
+                          "    ON n.sequencial_nota_entrada = a.sequencial_nota_entrada"
+                          " WHERE n.nota_entrada = n.sequencial_nota_entrada AND n.serie = '3'")
+                  .toInt(),
+              1);
+}
+
 // An NF-e access key of GO (52), December 2026, the given issuer, model 55,
 // series and number, with its check digit.
 QString chaveNFe(const QString &documento, const QString &serie, const QString &numero)
@@ -453,8 +540,6 @@ protected:
              "  ativa, nota_complemento) VALUES (7, 'Complemento', 'F', 1, 1), (8, 'Complemento Inativo', 'F', 0, 1);"
              "INSERT INTO orvik_ven.parametros (codigo_empresa, serie_materia_prima, especie_materia_prima)"
              "  VALUES (1, '2', 'NFe');"
-             "INSERT INTO orvik_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada) VALUES (1, 'ICMS', 1),"
-             "  (2, 'IPI', 1), (9, 'Funrural', 1);"
              "UPDATE orvik_pec.parametros SET tipo_imposto_funrural = 9 WHERE codigo_empresa = 1");
         F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>();
         pesquisa.reset(F_PesquisaGlobal5);
