@@ -361,7 +361,17 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaAba(FormKit &kit, AbaBancoModalid
         r.Row().Add(a.TipoLayout, QLatin1String(m.layout), 320).Items({QT_TR_NOOP("Código de Barra"),
                                                                        QT_TR_NOOP("Linha Digitável")}, {}, 2);
         kit.Caption(a.TipoLayout, QT_TR_NOOP(" Tipo Lay-Out "));
-        r.Row(a.LabelCodigo, QT_TR_NOOP("Código de Barra"), nome("lblCodBar")).Add(a.CodigoBarra, QLatin1String(m.codigo));
+        r.Row(a.LabelCodigo, QT_TR_NOOP("Código de Barra"), nome("lblCodBar"))
+            .Add(a.CodigoBarra, QLatin1String(m.codigo))
+            .Widget(a.LimpaCodigo = kit.TextButton(a.DUP, nome("btnLimpaCodBar"), QT_TR_NOOP("Limpar"), 70), 70);
+        a.CodigoBarra->setMaxLength(47);
+        r.Row(QT_TR_NOOP("Banco"))
+            .Add(a.BancoBoleto, nome("edtBancoBoleto"), campo("CODIGO_BANCO_FORNECEDOR"), 60)
+            .Lookup(a.PesquisaBancoBoleto, nome("btnPesquisaBancoBoleto"))
+            .Add(a.NomeBancoBoleto, nome("lblBancoBoleto"))
+            .Widget(a.CadastrarBancosBoleto =
+                        kit.TextButton(a.DUP, nome("btnCadastrarBancosBoleto"), QT_TR_NOOP("Cadastrar Bancos"), 130), 130);
+        kit.Hint(a.CadastrarBancosBoleto, QT_TR_NOOP("Cadastrar Bancos"));
         r.Row(QT_TR_NOOP("Tipo Cód. Barra"))
             .Add(a.TipoCodBar, nome("edtTipoCodBar"), campo("ID_TIPO_CODBAR"), 60)
             .Lookup(a.PesquisaTipoCodBar, nome("btnTipoCodBar"))
@@ -689,13 +699,20 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaBradescoPagfor(FormKit &kit)
                                                                   QT_TR_NOOP("Linha Digitável")}, {}, 2);
         kit.Caption(rg_Linha_Barra, QT_TR_NOOP(" Tipo Lay-Out "));
         r.Row(lblCodigoBarraBradesco, QT_TR_NOOP("Código de Barra"), "lblCodigoBarraBradesco")
-            .Add(ed_Codigo_Barra, "ed_Codigo_Barra");
-        SpeedButton *pesquisa = nullptr;
-        QLabel *descricao = nullptr;
+            .Add(ed_Codigo_Barra, "ed_Codigo_Barra")
+            .Widget(btnLimpaCodigoBarraBradesco =
+                        kit.TextButton(TabBradescoTitulo, "btnLimpaCodigoBarraBradesco", QT_TR_NOOP("Limpar"), 70), 70);
+        ed_Codigo_Barra->setMaxLength(47);
+        r.Row(QT_TR_NOOP("Banco"))
+            .Add(edtBancoBoletoBradesco, "edtBancoBoletoBradesco", campo("CODIGO_BANCO_FORNECEDOR"), 60)
+            .Lookup(btnPesquisaBancoBoletoBradesco, "btnPesquisaBancoBoletoBradesco")
+            .Add(lblBancoBoletoBradesco, "lblBancoBoletoBradesco")
+            .Widget(btnCadastrarBancosBradesco = kit.TextButton(TabBradescoTitulo, "btnCadastrarBancosBradesco",
+                                                                QT_TR_NOOP("Cadastrar Bancos"), 130), 130);
         r.Row(QT_TR_NOOP("Tipo Cód. Barra"))
             .Add(edtTipoCodBarBradesco, "edtTipoCodBarBradesco", campo("ID_TIPO_CODBAR"), 60)
-            .Lookup(pesquisa, "btnTipoCodBarBradesco")
-            .Add(descricao, "lblTipoCodBarBradesco");
+            .Lookup(btnTipoCodBarBradesco, "btnTipoCodBarBradesco")
+            .Add(lblTipoCodBarBradesco, "lblTipoCodBarBradesco");
         TDBDateEdit *d = nullptr;
         r.Row(QT_TR_NOOP("Vencimento")).Add(d, "edtVencimentoBoletoBradesco", campo("DATA_VENCIMENTO_BOLETO"), 110);
         r.Row(QT_TR_NOOP("Pagamento")).Add(d, "edtPagamentoBoletoBradesco", campo("DATA_PAGAMENTO_BOLETO"), 110);
@@ -817,23 +834,21 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaHSBC(FormKit &kit)
         c->addWidget(p);
         FormRows r(kit, p);
         r.Margins(0, 0, 0, 0);
-        SpeedButton *pesquisa = nullptr;
-        TDBText *nomeBanco = nullptr;
         r.Row(QT_TR_NOOP("Banco"))
             .Add(edtBancoFornecedorHSBC2, "edtBancoFornecedorHSBC2", campo("CODIGO_BANCO_FORNECEDOR"), 60)
-            .Lookup(pesquisa, "btnPesquisaBancoFornecedorHSBC2")
-            .Add(nomeBanco, "lblBancoFornecedorHSBC2", campo("BANCO_CREDITO"));
+            .Lookup(btnPesquisaBancoFornecedorHSBC2, "btnPesquisaBancoFornecedorHSBC2")
+            .Add(lblBancoFornecedorHSBC2, "lblBancoFornecedorHSBC2");
         r.Row().Add(rgTipoLayoutHSBC, "rgTipoLayoutHSBC", 320).Items({QT_TR_NOOP("Código de Barra"),
                                                                       QT_TR_NOOP("Linha Digitável")}, {}, 2);
         kit.Caption(rgTipoLayoutHSBC, QT_TR_NOOP(" Tipo Lay-Out "));
-        r.Row(lblCodBarHSBC, QT_TR_NOOP("Código de Barra"), "lblCodBarHSBC").Add(edtCodBarHSBC, "edtCodBarHSBC");
-        TDBEdit *tipo = nullptr;
-        SpeedButton *pesquisaTipo = nullptr;
-        QLabel *descricao = nullptr;
+        r.Row(lblCodBarHSBC, QT_TR_NOOP("Código de Barra"), "lblCodBarHSBC")
+            .Add(edtCodBarHSBC, "edtCodBarHSBC")
+            .Widget(btnLimpaCodBarHSBC = kit.TextButton(TabHSBC2, "btnLimpaCodBarHSBC", QT_TR_NOOP("Limpar"), 70), 70);
+        edtCodBarHSBC->setMaxLength(47);
         r.Row(QT_TR_NOOP("Tipo Cód. Barra"))
-            .Add(tipo, "edtTipoCodBarHSBC", campo("ID_TIPO_CODBAR"), 60)
-            .Lookup(pesquisaTipo, "btnTipoCodBarHSBC")
-            .Add(descricao, "lblTipoCodBarHSBC");
+            .Add(edtTipoCodBarHSBC, "edtTipoCodBarHSBC", campo("ID_TIPO_CODBAR"), 60)
+            .Lookup(btnTipoCodBarHSBC, "btnTipoCodBarHSBC")
+            .Add(lblTipoCodBarHSBC, "lblTipoCodBarHSBC");
         TDBDateEdit *d = nullptr;
         r.Row(QT_TR_NOOP("Vencimento")).Add(d, "edtVencimentoBoletoHSBC", campo("DATA_VENCIMENTO_BOLETO"), 110);
         r.Row(QT_TR_NOOP("Pagamento")).Add(d, "edtPagamentoBoletoHSBC", campo("DATA_PAGAMENTO_BOLETO"), 110);

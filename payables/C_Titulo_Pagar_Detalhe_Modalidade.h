@@ -59,6 +59,11 @@ struct AbaBancoModalidade {
     orvik::TRadioGroup *TipoLayout = nullptr;   // "Código de Barra" 0, "Linha Digitável" 1; not stored
     QLabel *LabelCodigo = nullptr;
     orvik::TEdit *CodigoBarra = nullptr;
+    orvik::SpeedButton *LimpaCodigo = nullptr;
+    orvik::TDBEdit *BancoBoleto = nullptr;      // the boleto's bank
+    orvik::SpeedButton *PesquisaBancoBoleto = nullptr;
+    QLabel *NomeBancoBoleto = nullptr;
+    orvik::SpeedButton *CadastrarBancosBoleto = nullptr;
     orvik::TDBEdit *TipoCodBar = nullptr;
     orvik::SpeedButton *PesquisaTipoCodBar = nullptr;
     QLabel *DescricaoTipoCodBar = nullptr;
@@ -153,9 +158,16 @@ public:
     orvik::TDBRadioGroup *rgFinalidadeDocMesmo = nullptr;  // the short one of the same holder
     orvik::TDBRadioGroup *rgTipoContaBradesco = nullptr;
     orvik::TEdit *ed_Codigo_Barra = nullptr;
+    orvik::SpeedButton *btnLimpaCodigoBarraBradesco = nullptr;
     orvik::TRadioGroup *rg_Linha_Barra = nullptr;
     QLabel *lblCodigoBarraBradesco = nullptr;
+    orvik::TDBEdit *edtBancoBoletoBradesco = nullptr;
+    orvik::SpeedButton *btnPesquisaBancoBoletoBradesco = nullptr;
+    QLabel *lblBancoBoletoBradesco = nullptr;
+    orvik::SpeedButton *btnCadastrarBancosBradesco = nullptr;
     orvik::TDBEdit *edtTipoCodBarBradesco = nullptr;
+    orvik::SpeedButton *btnTipoCodBarBradesco = nullptr;
+    QLabel *lblTipoCodBarBradesco = nullptr;
     orvik::TcxGrid *GradeBoletoBradesco = nullptr;
     orvik::TcxGridTableView *TV_GradeBoletoBradesco = nullptr;
     orvik::TDBEdit *edtBancoFornecedorBradesco = nullptr;
@@ -169,8 +181,14 @@ public:
     orvik::TDBRadioGroup *rgFinalidadeHSBC = nullptr;
     QWidget *PanelINSSHSBC = nullptr;
     orvik::TEdit *edtCodBarHSBC = nullptr;
+    orvik::SpeedButton *btnLimpaCodBarHSBC = nullptr;
     orvik::TRadioGroup *rgTipoLayoutHSBC = nullptr;
     QLabel *lblCodBarHSBC = nullptr;
+    orvik::SpeedButton *btnPesquisaBancoFornecedorHSBC2 = nullptr;
+    QLabel *lblBancoFornecedorHSBC2 = nullptr;
+    orvik::TDBEdit *edtTipoCodBarHSBC = nullptr;
+    orvik::SpeedButton *btnTipoCodBarHSBC = nullptr;
+    QLabel *lblTipoCodBarHSBC = nullptr;
     orvik::TcxGrid *GradeBoletoHSBC = nullptr;
     orvik::TcxGridTableView *TV_GradeBoletoHSBC = nullptr;
 

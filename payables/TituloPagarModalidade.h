@@ -29,6 +29,10 @@ double Centavos(double valor);
 // the title's issue date.
 bool CodBarTemVencimento(const QString &codigo, const QDate &emissao);
 
+// The 44-digit barcode of a 47-character typeable line: characters 1-3, 4,
+// 33, 34-47, 5-9, 11-20 and 22-31.
+QString LinhaDigitavelParaCodigoBarra(const QString &linha);
+
 // Splits a boleto's barcode (`tipo` 0) or typeable line (1) into the
 // instruction's columns by the field map of its ID_TIPO_CODBAR
 // (ORVIK_FIN.V_CONFIG_BOLETO): the mapped columns are cleared, then each map

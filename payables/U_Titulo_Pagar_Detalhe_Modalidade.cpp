@@ -100,6 +100,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     rgTipoDocTed->OnClick = [this](QObject *) { rgTipoDocTedClick(); };
     rgTipoDocTed->OnExit = [this](QObject *) { rgTipoDocTedExit(); };
     rgFinalidadeDoc->OnExit = [this](QObject *) { rgFinalidadeDocExit(); };
+    LigaEntrada();
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject *watched, QEvent *event)
@@ -156,6 +157,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject *Sender)
     MainTable = Editor->Q_Titulo_Modalidade;
     B_Novo->setEnabled(!modoDevolucao());
     Query &m = *MainTable;
+    // The bank a boleto page compares with is this row's from the start, so
+    // that opening a stored boleto never takes another bank's default type.
+    NovoCodBanco = m.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value();
     if (m.State() == DataSetState::Edit)
         leiaute_pagfor = m.FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString();
     Itau.PanelPagador->setVisible(false);
@@ -163,7 +167,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject *Sender)
     TCF_Titulo_Pagar_Detalhe_Modalidade::FormShow(Sender);
     Q_Grid->Close();
     const QString forma = m.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed();
-    if (forma != QLatin1String("45") && forma != QLatin1String("47") && !edtBancoFornecedorBradesco->text().isEmpty())
+    if (forma != QLatin1String("45") && forma != QLatin1String("47") &&
+        m.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsInteger() == 237 &&
+        leiaute_pagfor != QLatin1String("CNAB 240") && !edtBancoBoletoBradesco->text().isEmpty())
         BancoFornecedorPagforExit();
     // Every code entry starts empty, read as a barcode.
     for (AbaBancoModalidade *a : {&Brasil, &Santander, &Banrisul, &Bradesco240, &Itau, &Real, &Unibanco, &Safra,

@@ -8,6 +8,7 @@
 // row at once, without a transaction.
 #include "payables/C_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include <functional>
 #include <vector>
 
 class TF_Titulo_Pagar_Detalhe;
@@ -48,10 +49,45 @@ public:
     static const std::vector<LinhaGPS> &CodigosGPS();
     static const std::vector<std::pair<const char *, const char *>> &FiliaisCitiBank();
 
-    // Steps that the supplier-bank entry, the code entry and the banks with
-    // database lists fill; they do nothing here.
-    virtual void BancoFornecedorPagforExit() {}
-    virtual void BancoFornecedorHSBCExit(QWidget *) {}
+    // Supplier-bank and boleto-code entry (U_Titulo_Pagar_Detalhe_Modalidade_Entrada.cpp).
+    // A boleto page: its code field, layout group, boleto bank and bar-code type.
+    struct PaginaBoleto {
+        int banco = 0;
+        bool pagfor = false;   // Bradesco's PAGFOR "Título de Terceiro"
+        orvik::TEdit *codigo = nullptr;
+        orvik::TRadioGroup *layout = nullptr;
+        QLabel *labelCodigo = nullptr;
+        orvik::SpeedButton *limpa = nullptr;
+        orvik::TDBEdit *bancoBoleto = nullptr;
+        orvik::SpeedButton *pesquisaBanco = nullptr;
+        QLabel *nomeBanco = nullptr;
+        orvik::TDBEdit *tipo = nullptr;
+        orvik::SpeedButton *pesquisaTipo = nullptr;
+        QLabel *descricaoTipo = nullptr;
+    };
+    std::vector<PaginaBoleto> PaginasBoleto;
+    // The default bar-code type of a bank (CODIGO_BARRA_PADRAO 1), 0 when none.
+    static int TipoCodBarPadrao(const QVariant &banco);
+    // Leaving a credit page's supplier bank: the strict step (Sicoob, Sofisa,
+    // Banrisul, Safra) or the credit step of the others.
+    void BancoCreditoExit(AbaBancoModalidade &a);
+    // The silent name step of Bradesco PAGFOR's credit (`dda` false) or DDA page.
+    void BancoPagforNomeExit(bool dda);
+    // Leaving a boleto page's bank: its name, then a newly typed bank's default type.
+    void BancoBoletoExit(const PaginaBoleto &p);
+    // Leaving the bar-code type: its description, then the boleto field grid.
+    void TipoCodBarExit(const PaginaBoleto &p);
+    void TipoCodBarPesquisa(const PaginaBoleto &p);
+    // Leaving the code field: its length and check digits when the payment form asks.
+    void CodigoBoletoExit(const PaginaBoleto &p);
+    // Enter in the code field: the decoding.
+    void CodigoBoletoEnter(const PaginaBoleto &p);
+    // The bank lookup of a supplier-bank field; `passo` runs after a pick.
+    void PesquisaBancoFornecedor(orvik::TDBEdit *campo, const std::function<void()> &passo);
+
+    // Steps that the code entry and the banks with database lists fill; they do nothing here.
+    virtual void BancoFornecedorPagforExit();
+    virtual void BancoFornecedorHSBCExit(QWidget *campo);
     virtual void FilialCitiBankExit() {}
     virtual void AbreListasBanco() {}
     virtual void MostraLayoutBanrisul() {}
@@ -79,6 +115,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void LigaEntrada();
 
 private:
     // Cleared whenever the bank tab is chosen (the database lists' choice).

@@ -2541,6 +2541,14 @@ title value ( %2 )!</translation>
         <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
         <translation>Settlement of Collection Bills at HSBC</translation>
     </message>
+    <message>
+        <source>Filial</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Clear</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
@@ -2787,6 +2795,38 @@ Please check!</translation>
     <message>
         <source>&apos;%1&apos; não é um valor inteiro válido</source>
         <translation>&apos;%1&apos; is not a valid integer</translation>
+    </message>
+    <message>
+        <source>Banco do Fornecedor não Localizado! Por favor, verifique!</source>
+        <translation>Supplier Bank not Found! Please check!</translation>
+    </message>
+    <message>
+        <source>Banco não encontrado. Verifique!</source>
+        <translation>Bank not found. Check!</translation>
+    </message>
+    <message>
+        <source>Informe o banco do fornecedor/pagamento para continuar!</source>
+        <translation>Give the supplier/payment bank to go on!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+        <translation>Attention! Wrong number of Barcode digits!</translation>
+    </message>
+    <message>
+        <source>Atenção! Código de Barra Incorreto!&#xd;Dígito verificador do Código de Barras não confere!</source>
+        <translation>Attention! Wrong Barcode!&#xd;The Barcode check digit does not match!</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos da Linha Digitável Incorreta!</source>
+        <translation>Attention! Wrong number of Typeable Line digits!</translation>
+    </message>
+    <message>
+        <source>Atenção! Linha Digitável Incorreta!&#xd;Dac´s da Linha Digitável não conferem!</source>
+        <translation>Attention! Wrong Typeable Line!&#xd;The Typeable Line check digits do not match!</translation>
     </message>
 </context>
 </TS>

@@ -2541,6 +2541,14 @@ valor del título ( %2 )!</translation>
         <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
         <translation>Liquidación de Títulos en Cartera de Cobranza en HSBC</translation>
     </message>
+    <message>
+        <source>Filial</source>
+        <translation>Sucursal</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Limpiar</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
@@ -2787,6 +2795,38 @@ Favor Verificar!</source>
     <message>
         <source>&apos;%1&apos; não é um valor inteiro válido</source>
         <translation>&apos;%1&apos; no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>Banco do Fornecedor não Localizado! Por favor, verifique!</source>
+        <translation>¡Banco del Proveedor no Localizado! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Banco não encontrado. Verifique!</source>
+        <translation>Banco no encontrado. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Informe o banco do fornecedor/pagamento para continuar!</source>
+        <translation>¡Informe el banco del proveedor/pago para continuar!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+        <translation>¡Atención! ¡Cantidad de dígitos del Código de Barras Incorrecta!</translation>
+    </message>
+    <message>
+        <source>Atenção! Código de Barra Incorreto!&#xd;Dígito verificador do Código de Barras não confere!</source>
+        <translation>¡Atención! ¡Código de Barras Incorrecto!&#xd;¡El dígito verificador del Código de Barras no coincide!</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos da Linha Digitável Incorreta!</source>
+        <translation>¡Atención! ¡Cantidad de dígitos de la Línea Digitable Incorrecta!</translation>
+    </message>
+    <message>
+        <source>Atenção! Linha Digitável Incorreta!&#xd;Dac´s da Linha Digitável não conferem!</source>
+        <translation>¡Atención! ¡Línea Digitable Incorrecta!&#xd;¡Los dígitos de la Línea Digitable no coinciden!</translation>
     </message>
 </context>
 </TS>

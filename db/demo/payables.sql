@@ -29,6 +29,20 @@ INSERT INTO orvik_fin.banco (codigo_banco, descricao, nome, remessa_pagamento_el
   (745, 'Banco Citibank S.A.', 'CitiBank', 'CNAB 240', 'CNAB 240'),
   (756, 'Banco Cooperativo Sicoob S.A.', 'SICOOB', 'CNAB 240', 'CNAB 240'),
   (104, 'Caixa Econômica Federal', 'Caixa', NULL, NULL);
+-- Each paying bank's boleto type, its default, with the FEBRABAN field map of barcode and typeable line.
+INSERT INTO orvik_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, codigo_barra_padrao)
+  SELECT codigo_banco, 'Boleto FEBRABAN', codigo_banco, 1 FROM orvik_fin.banco WHERE remessa_pagamento_eletronico IS NOT NULL;
+SELECT setval('orvik_fin.sq_tipo_codbar', 1000);
+INSERT INTO orvik_fin.config_boleto (codigo_banco, ordem, nome_campo, posicao, tamanho, descricao, tipo)
+  SELECT b.codigo_banco, m.ordem, m.nome_campo, m.posicao, m.tamanho, m.descricao, m.tipo
+    FROM orvik_fin.banco b
+   CROSS JOIN (VALUES (1, 'MOEDA', 4, 1, 'Moeda', 0), (2, 'DIGITO_CODIGO_BARRA', 5, 1, 'Dígito', 0),
+                      (3, 'FATOR_VENCIMENTO', 6, 4, 'Fator Vencimento', 0), (4, 'VALOR_DOCUMENTO', 10, 10, 'Valor', 0),
+                      (5, 'CAMPO_LIVRE', 20, 25, 'Campo Livre', 0),
+                      (1, 'MOEDA', 4, 1, 'Moeda', 1), (2, 'DIGITO_CODIGO_BARRA', 33, 1, 'Dígito', 1),
+                      (3, 'FATOR_VENCIMENTO', 34, 4, 'Fator Vencimento', 1), (4, 'VALOR_DOCUMENTO', 38, 10, 'Valor', 1))
+         AS m (ordem, nome_campo, posicao, tamanho, descricao, tipo)
+   WHERE b.remessa_pagamento_eletronico IS NOT NULL;
 INSERT INTO orvik_fin.agencia (codigo_banco, codigo_agencia, digito, nome) VALUES
   (1, '2901', '7', 'Campo Grande Centro'), (237, '0455', '1', 'Dourados');
 INSERT INTO orvik_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_conta, digito,

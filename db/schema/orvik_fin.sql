@@ -840,7 +840,7 @@ CREATE TABLE orvik_fin.tipo_codbar (
   id_tipo_codbar  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_tipo_codbar'),
   descricao       varchar(60) NOT NULL,
   codigo_banco    numeric(4) REFERENCES orvik_fin.banco ON UPDATE CASCADE ON DELETE CASCADE,
-  padrao          numeric(1) DEFAULT 0
+  codigo_barra_padrao  numeric(1) DEFAULT 0
 );
 CREATE SEQUENCE orvik_fin.sq_config_boleto;
 CREATE TABLE orvik_fin.config_boleto (

@@ -364,7 +364,7 @@ TEST_F(ModalidadesTest, ABoletoCodeIsSplitByItsFieldMap)
 {
     Titulo(470, 2, 11, "D-1", hoje.addDays(10), "valor = 1000");
     exec(R"SQL(
-INSERT INTO orvik_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, padrao) VALUES (1, 'Padrão', 1, 1);
+INSERT INTO orvik_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, codigo_barra_padrao) VALUES (1, 'Padrão', 1, 1);
 INSERT INTO orvik_fin.config_boleto (codigo_banco, ordem, nome_campo, posicao, tamanho, descricao, tipo) VALUES
   (1, 1, 'VALOR_DOCUMENTO', 10, 10, 'VALOR', 0), (1, 2, 'CAMPO_LIVRE', 20, 5, 'LIVRE', 0),
   (1, 3, 'CAMPO_LIVRE', 25, 20, 'LIVRE', 0), (1, 4, 'MOEDA', 4, 1, 'MOEDA', 0),
@@ -521,7 +521,7 @@ TEST_F(ModalidadesTest, TheBoletoFieldGridShowsAndWritesTheDecodedFields)
 {
     Titulo(482, 2, 11, "G-1", hoje.addDays(10), "valor = 1234.56");
     exec(R"SQL(
-INSERT INTO orvik_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, padrao) VALUES (1, 'Padrão', 1, 1);
+INSERT INTO orvik_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, codigo_barra_padrao) VALUES (1, 'Padrão', 1, 1);
 INSERT INTO orvik_fin.config_boleto (codigo_banco, ordem, nome_campo, posicao, tamanho, descricao, tipo) VALUES
   (1, 1, 'VALOR_DOCUMENTO', 10, 10, 'Valor', 0), (1, 2, 'CAMPO_LIVRE', 20, 25, 'Campo Livre', 0);
 )SQL");

@@ -1,0 +1,389 @@
+// The instruction editor's supplier-bank and boleto-code entry: the bank's
+// name on leaving a bank field, the default bar-code type of a newly typed
+// boleto bank, the bank and type lookups, and the checks of a boleto's
+// barcode or typeable line before it is decoded into the row.
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include "framework/db/Errors.h"
+#include "framework/db/Query.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/routines/Rotinas.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/ui/DBEdit.h"
+#include "framework/ui/DBRadioGroup.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/Guard.h"
+#include "framework/ui/Messages.h"
+#include "framework/ui/ToolBar.h"
+#include "payables/TituloPagarModalidade.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace orvik;
+
+namespace {
+
+QVariant nomeBanco(const QVariant &codigo)
+{
+    if (codigo.isNull())
+        return {};
+    return RetornaValorCampo(QStringLiteral("ORVIK_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"),
+                             {}, codigo);
+}
+
+bool vazio(const Field &f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
+
+bool umDe(const QString &m, std::initializer_list<const char *> codigos)
+{
+    for (const char *c : codigos)
+        if (m == QLatin1String(c))
+            return true;
+    return false;
+}
+
+} // namespace
+
+int TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarPadrao(const QVariant &banco)
+{
+    Query q;
+    q.SQL.SetText(QStringLiteral("SELECT /*PRG #6018 */ ID_TIPO_CODBAR FROM ORVIK_FIN.TIPO_CODBAR\n"
+                                 " WHERE CODIGO_BANCO = :CODIGO_BANCO AND CODIGO_BARRA_PADRAO = 1\n"
+                                 " ORDER BY ID_TIPO_CODBAR"));
+    q.ParamByName(QStringLiteral("CODIGO_BANCO")).SetValue(banco);
+    q.Open();
+    return q.IsEmpty() ? 0 : int(q.Fields(0).AsInteger());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEntrada()
+{
+    auto pagina = [](AbaBancoModalidade &a) {
+        return PaginaBoleto{a.Banco, false, a.CodigoBarra, a.TipoLayout, a.LabelCodigo, a.LimpaCodigo, a.BancoBoleto,
+                            a.PesquisaBancoBoleto, a.NomeBancoBoleto, a.TipoCodBar, a.PesquisaTipoCodBar,
+                            a.DescricaoTipoCodBar};
+    };
+    for (AbaBancoModalidade *a : {&Brasil, &Santander, &Banrisul, &Bradesco240, &Itau, &Real, &Unibanco, &Safra,
+                                  &Sofisa, &CitiBank, &Sicoob})
+        PaginasBoleto.push_back(pagina(*a));
+    PaginasBoleto.push_back({237, true, ed_Codigo_Barra, rg_Linha_Barra, lblCodigoBarraBradesco,
+                             btnLimpaCodigoBarraBradesco, edtBancoBoletoBradesco, btnPesquisaBancoBoletoBradesco,
+                             lblBancoBoletoBradesco, edtTipoCodBarBradesco, btnTipoCodBarBradesco,
+                             lblTipoCodBarBradesco});
+    PaginasBoleto.push_back({399, false, edtCodBarHSBC, rgTipoLayoutHSBC, lblCodBarHSBC, btnLimpaCodBarHSBC,
+                             edtBancoFornecedorHSBC2, btnPesquisaBancoFornecedorHSBC2, lblBancoFornecedorHSBC2,
+                             edtTipoCodBarHSBC, btnTipoCodBarHSBC, lblTipoCodBarHSBC});
+
+    for (size_t i = 0; i < PaginasBoleto.size(); ++i) {
+        const PaginaBoleto &p = PaginasBoleto[i];
+        p.codigo->OnExit = [this, i](QObject *) { CodigoBoletoExit(PaginasBoleto[i]); };
+        p.codigo->OnKeyDown = [this, i](QObject *, int &key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                Guard(this, [&] { CodigoBoletoEnter(PaginasBoleto[i]); });
+        };
+        p.limpa->OnClick = [p](QObject *) {
+            p.codigo->clear();
+            p.codigo->setFocus();
+        };
+        p.bancoBoleto->OnExit = [this, i](QObject *) { BancoBoletoExit(PaginasBoleto[i]); };
+        p.pesquisaBanco->OnClick = [this, i](QObject *) {
+            PesquisaBancoFornecedor(PaginasBoleto[i].bancoBoleto, [this, i] { BancoBoletoExit(PaginasBoleto[i]); });
+        };
+        p.tipo->OnExit = [this, i](QObject *) { TipoCodBarExit(PaginasBoleto[i]); };
+        p.pesquisaTipo->OnClick = [this, i](QObject *) { TipoCodBarPesquisa(PaginasBoleto[i]); };
+    }
+    // The bank register is not connected yet: its buttons are not offered.
+    for (AbaBancoModalidade *a : {&Brasil, &Santander, &Banrisul, &Bradesco240, &Itau, &Real, &Unibanco, &Safra,
+                                  &Sofisa, &CitiBank, &Sicoob})
+        a->CadastrarBancosBoleto->setVisible(false);
+    btnCadastrarBancosBradesco->setVisible(false);
+    // The PAGFOR layout group: the page's boleto step when a bank is there.
+    rg_Linha_Barra->OnClick = [this](QObject *) {
+        if (!isVisible())
+            return;
+        if (rg_Linha_Barra->ItemIndex() >= 0)
+            lblCodigoBarraBradesco->setText(rg_Linha_Barra->Items().value(rg_Linha_Barra->ItemIndex()));
+        if (MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).IsNull())
+            Guard(this, [&] { MontaGradeCamposBoleto(); });
+        else
+            Guard(this, [&] { BancoFornecedorPagforExit(); });
+    };
+
+    // Credit pages.
+    for (AbaBancoModalidade *a : {&Brasil, &Santander, &Banrisul, &Bradesco240, &Itau, &Real, &Unibanco, &Safra,
+                                  &Sofisa, &CitiBank, &Sicoob}) {
+        a->BancoFornecedor->OnExit = [this, a](QObject *) { BancoCreditoExit(*a); };
+        a->PesquisaBancoFornecedor->OnClick = [this, a](QObject *) {
+            PesquisaBancoFornecedor(a->BancoFornecedor, [this, a] { BancoCreditoExit(*a); });
+        };
+    }
+    edtBancoFornecedorBradesco->OnExit = [this](QObject *) {
+        BancoPagforNomeExit(PageControlBradesco->currentWidget() == TabBradescoDDA);
+    };
+    if (auto *b = findChild<SpeedButton *>(QStringLiteral("btnPesquisaBancoFornecedorBradesco")))
+        b->OnClick = [this](QObject *) {
+            PesquisaBancoFornecedor(edtBancoFornecedorBradesco, [this] {
+                BancoPagforNomeExit(PageControlBradesco->currentWidget() == TabBradescoDDA);
+            });
+        };
+    edtBancoFornecedorHSBC->OnExit = [this](QObject *) { BancoFornecedorHSBCExit(edtBancoFornecedorHSBC); };
+    if (auto *b = findChild<SpeedButton *>(QStringLiteral("btnPesquisaBancoFornecedorHSBC")))
+        b->OnClick = [this](QObject *) {
+            PesquisaBancoFornecedor(edtBancoFornecedorHSBC, [this] { BancoFornecedorHSBCExit(edtBancoFornecedorHSBC); });
+        };
+
+    // Defaults when fields are left.
+    for (const char *nome : {"edtRazaoSocialBradesco", "edtRazaoSocialHSBC", "edtRazaoSocialSofisa",
+                             "edtRazaoSocialBanrisul", "edtRazaoSocialSafra"})
+        if (auto *e = findChild<TDBEdit *>(QLatin1String(nome)))
+            e->OnExit = [this](QObject *) {
+                Query &q = *MainTable;
+                if (emEdicao() && !vazio(q.FieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"))))
+                    q.FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).SetAsString(QStringLiteral("F"));
+            };
+    if (auto *e = findChild<TDBEdit *>(QStringLiteral("edtCNPJCPFHSBC")))
+        e->OnExit = [this](QObject *) {
+            Field &f = MainTable->FieldByName(QStringLiteral("FINALIDADE_DOC"));
+            if (emEdicao() && f.IsNull())
+                f.SetAsString(QStringLiteral("20"));
+        };
+    if (auto *e = findChild<TDBEdit *>(QStringLiteral("edtHoraConsultaSaldo")))
+        e->OnExit = [this](QObject *) {
+            Field &f = MainTable->FieldByName(QStringLiteral("CAMPO_LIVRE"));
+            const QString tipo = f.AsString().trimmed();
+            if (!emEdicao() || tipo == QLatin1String("C") || tipo == QLatin1String("D"))
+                return;
+            f.SetAsString(QStringLiteral("C"));
+            rgTipoDocTed->setFocus();
+        };
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedor(TDBEdit *campo, const std::function<void()> &passo)
+{
+    campo->setFocus();
+    F_PesquisaGlobal->Query->Close();
+    F_PesquisaGlobal->Query->SQL.SetText(
+        QStringLiteral("SELECT /*PRG #6018 */ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ORVIK_FIN.BANCO\n"
+                       " WHERE UPPER(NOME) LIKE :WordSearch ORDER BY NOME"));
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant codigo = F_PesquisaGlobal->Open();
+    if (codigo.isNull())
+        return;
+    if (MainTable->State() == DataSetState::Browse)
+        MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).SetValue(codigo);
+    passo();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoExit(AbaBancoModalidade &a)
+{
+    Query &q = *MainTable;
+    Field &banco = q.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+    Field &nome = q.FieldByName(QStringLiteral("BANCO_CREDITO"));
+    if (!emEdicao())
+        return;
+    if (a.Banco == 756 || a.Banco == 637 || a.Banco == 41 || a.Banco == 422) {
+        if (a.BancoFornecedor->text().trimmed().isEmpty())
+            return;
+        const QVariant n = nomeBanco(banco.Value());
+        if (n.isNull()) {
+            MessageDlg(tr("Banco do Fornecedor não Localizado! Por favor, verifique!"), MsgDlgType::mtError, mbOK);
+            nome.Clear();
+            Abort();
+        }
+        nome.SetValue(n);
+        return;
+    }
+    if (!vazio(banco))
+        nome.SetValue(nomeBanco(banco.Value()));
+    else if (a.Banco != 1)
+        nome.Clear();
+    if (a.Banco == 1 && banco.AsInteger() == 1)
+        q.FieldByName(QStringLiteral("CODIGO_COMPENSACAO")).SetAsString(QString());
+    if (&a == &Bradesco240 && !vazio(banco) && vazio(nome)) {
+        MessageDlg(tr("Banco não encontrado. Verifique!"), MsgDlgType::mtError, mbOK);
+        a.BancoFornecedor->setFocus();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoPagforNomeExit(bool dda)
+{
+    if (!emEdicao())
+        return;
+    try {
+        Query &q = *MainTable;
+        Field &banco = q.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+        q.FieldByName(QStringLiteral("BANCO_CREDITO")).SetValue(nomeBanco(banco.Value()));
+        if (dda)
+            PanelDDA->setVisible(!banco.IsNull() && banco.AsInteger() != 237);
+    } catch (const Error &) {
+        // A failing name read leaves the name as it was.
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorHSBCExit(QWidget *campo)
+{
+    if (campo == edtBancoFornecedorHSBC2) {
+        for (const PaginaBoleto &p : PaginasBoleto)
+            if (p.banco == 399)
+                BancoBoletoExit(p);
+        return;
+    }
+    Field &banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+    if (!emEdicao() || banco.IsNull() || banco.AsInteger() == 0)
+        return;
+    try {
+        MainTable->FieldByName(QStringLiteral("BANCO_CREDITO")).SetValue(nomeBanco(banco.Value()));
+    } catch (const Error &) {
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorPagforExit()
+{
+    for (const PaginaBoleto &p : PaginasBoleto)
+        if (p.pagfor)
+            BancoBoletoExit(p);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoBoletoExit(const PaginaBoleto &p)
+{
+    Query &q = *MainTable;
+    Field &banco = q.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+    const bool surge = p.banco == 41 || p.banco == 422 || p.banco == 637 || p.banco == 756;
+    try {
+        p.nomeBanco->setText(nomeBanco(banco.Value()).toString());
+    } catch (const Error &) {
+        if (surge)
+            throw;
+    }
+    const bool cnab240 = p.banco == 237 && !p.pagfor;
+    if (cnab240 && p.nomeBanco->text().isEmpty() && !vazio(banco)) {
+        MessageDlg(tr("Banco não encontrado. Verifique!"), MsgDlgType::mtError, mbOK);
+        p.bancoBoleto->setFocus();
+    }
+    Field &tipo = q.FieldByName(QStringLiteral("ID_TIPO_CODBAR"));
+    const bool novoBanco = !p.bancoBoleto->text().trimmed().isEmpty() && banco.Value() != NovoCodBanco;
+    if (!novoBanco && !vazio(tipo)) {
+        TipoCodBarExit(p);
+        return;
+    }
+    const int padrao = TipoCodBarPadrao(banco.Value());
+    NovoCodBanco = banco.Value();
+    if (padrao > 0 && emEdicao())
+        tipo.SetAsInteger(padrao);
+    TipoCodBarExit(p);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(const PaginaBoleto &p)
+{
+    Query &q = *MainTable;
+    Field &banco = q.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+    if (vazio(banco)) {
+        MessageBox(tr("Informe o banco do fornecedor/pagamento para continuar!"), tr(".:: Advertência ::."),
+                   MB_OK | MB_ICONWARNING);
+        p.bancoBoleto->setFocus();
+        Abort();
+    }
+    const bool surge = p.banco == 41 || p.banco == 422 || p.banco == 637 || p.banco == 756;
+    try {
+        Query d;
+        d.SQL.SetText(QStringLiteral("SELECT /*PRG #6018 */ DESCRICAO FROM ORVIK_FIN.TIPO_CODBAR\n"
+                                     " WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR AND CODIGO_BANCO = :CODIGO_BANCO"));
+        d.ParamByName(QStringLiteral("ID_TIPO_CODBAR")).SetValue(q.FieldByName(QStringLiteral("ID_TIPO_CODBAR")).Value());
+        d.ParamByName(QStringLiteral("CODIGO_BANCO")).SetValue(banco.Value());
+        d.Open();
+        p.descricaoTipo->setText(d.IsEmpty() ? QString() : d.Fields(0).AsString());
+    } catch (const Error &) {
+        if (surge)
+            throw;
+    }
+    MontaGradeCamposBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarPesquisa(const PaginaBoleto &p)
+{
+    Query &q = *MainTable;
+    const QVariant banco = q.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value();
+    p.tipo->setFocus();
+    if (p.banco == 1 && (banco.isNull() || banco.toString().trimmed().isEmpty())) {
+        p.bancoBoleto->setFocus();
+        Abort();
+    }
+    F_PesquisaGlobal->Query->Close();
+    F_PesquisaGlobal->Query->SQL.SetText(
+        QStringLiteral("SELECT /*PRG #6018 */ DESCRICAO \"Descrição\", ID_TIPO_CODBAR \"Código\" FROM ORVIK_FIN.TIPO_CODBAR\n"
+                       " WHERE CODIGO_BANCO = :CODIGO_BANCO AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO"));
+    F_PesquisaGlobal->Query->ParamByName(QStringLiteral("CODIGO_BANCO")).SetValue(banco);
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant codigo = F_PesquisaGlobal->Open();
+    if (codigo.isNull())
+        return;
+    if (q.State() == DataSetState::Browse)
+        q.Edit();
+    q.FieldByName(QStringLiteral("ID_TIPO_CODBAR")).SetValue(codigo);
+    TipoCodBarExit(p);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBoletoExit(const PaginaBoleto &p)
+{
+    Query &q = *MainTable;
+    const QString texto = p.codigo->text();
+    if ((p.banco == 41 || p.banco == 756 || p.banco == 637 || p.banco == 422) &&
+        p.bancoBoleto->text().trimmed().isEmpty() && !texto.trimmed().isEmpty()) {
+        MessageBox(tr("Informe o banco do fornecedor/pagamento para continuar!"), tr(".:: Advertência ::."),
+                   MB_OK | MB_ICONWARNING);
+        p.bancoBoleto->setFocus();
+        Abort();
+    }
+    const QString m = q.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed();
+    bool valida = false;
+    switch (p.banco) {
+    case 237: valida = p.pagfor ? m == QLatin1String("31") : umDe(m, {"19", "30", "31"}); break;
+    case 399: valida = m == QLatin1String("31"); break;
+    case 1:
+    case 356:
+    case 409: valida = umDe(m, {"30", "31"}); break;
+    case 745: valida = m == QLatin1String("081"); break;
+    case 341: valida = umDe(m, {"13", "19", "28", "30", "31"}); break;
+    case 33: valida = umDe(m, {"11", "30", "31"}); break;
+    case 41:
+    case 756:
+    case 637: valida = umDe(m, {"30", "31"}); break;
+    case 422: valida = umDe(m, {"CAB", "COB"}); break;
+    default: break;
+    }
+    const bool linha = p.layout->ItemIndex() == 1;
+    if (valida && !texto.isEmpty()) {
+        auto recusa = [&](const QString &mensagem) {
+            MessageDlg(mensagem, MsgDlgType::mtError, mbOK);
+            p.codigo->setFocus();
+            Abort();
+        };
+        if (!linha) {
+            if (texto.size() > 44)
+                recusa(tr("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"));
+            if (!ValidaCodigoBarrasBoleto(texto))
+                recusa(tr("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!"));
+        } else {
+            if (texto.size() > 47)
+                recusa(tr("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!"));
+            if (!ValidaLinhaDigitavel(texto))
+                recusa(tr("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!"));
+        }
+        if (p.banco == 33 && emEdicao())
+            q.FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))
+                .SetAsString(linha ? payables::LinhaDigitavelParaCodigoBarra(texto) : texto);
+    }
+    if (linha)
+        CodigoBoletoEnter(p);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBoletoEnter(const PaginaBoleto &p)
+{
+    const QString texto = p.banco == 745 ? p.codigo->text().trimmed() : p.codigo->text();
+    if (texto.isEmpty() || texto == QLatin1String("!"))
+        return;
+    SetarCodBarraBoleto();
+}

@@ -1,0 +1,272 @@
+// The instruction editor's supplier-bank and boleto-code entry.
+#include "EditorTituloFixture.h"
+
+#include "framework/routines/Rotinas.h"
+#include "framework/ui/DBEdit.h"
+#include "framework/ui/Edit.h"
+#include "payables/TituloPagarModalidade.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace orvik;
+using payables::testing::EditorTituloTest;
+using payables::testing::naoGrava;
+using payables::testing::usuario;
+
+namespace {
+
+// A barcode of bank 001 with its check digit, and its typeable line.
+QString codigoBarra()
+{
+    const QString semDv = QStringLiteral("0019") + QStringLiteral("1000") + QStringLiteral("0000123456") +
+                          QStringLiteral("1234567890123456789012345");
+    for (int d = 0; d <= 9; ++d) {
+        const QString c = semDv.left(4) + QString::number(d) + semDv.mid(4);
+        if (ValidaCodigoBarrasBoleto(c))
+            return c;
+    }
+    return {};
+}
+
+QString linhaDigitavel(const QString &barra)
+{
+    const QString livre = barra.mid(19, 25);
+    const QString c1 = barra.left(4) + livre.left(5), c2 = livre.mid(5, 10), c3 = livre.mid(15, 10);
+    return c1 + QString::number(DigitoModulo(c1, 10)) + c2 + QString::number(DigitoModulo(c2, 10)) + c3 +
+           QString::number(DigitoModulo(c3, 10)) + barra.mid(4, 1) + barra.mid(5, 14);
+}
+
+class EntradaTest : public EditorTituloTest {
+protected:
+    void SetUp() override
+    {
+        EditorTituloTest::SetUp();
+        exec(R"SQL(
+INSERT INTO orvik_fin.banco (codigo_banco, descricao, nome, remessa_pagamento_eletronico, leiaute_pagfor) VALUES
+  (1, 'Banco do Brasil', 'BB', 'CNAB', 'CNAB 240'), (33, 'Santander', 'Santander', 'CNAB', 'CNAB 240'),
+  (237, 'Bradesco', 'Bradesco', 'PAGFOR', 'PAGFOR'), (341, 'Itaú', 'Itaú', 'CNAB', 'CNAB 240'),
+  (399, 'HSBC', 'HSBC', 'CNAB', 'CNAB 240'), (756, 'Sicoob', 'Sicoob', 'CNAB', 'CNAB 240'),
+  (41, 'Banrisul', 'Banrisul', 'CNAB', 'CNAB 240');
+INSERT INTO orvik_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, codigo_barra_padrao) VALUES
+  (1, 'Padrão BB', 1, 1), (2, 'Outro BB', 1, 0), (3, 'Itaú', 341, 0);
+INSERT INTO orvik_fin.config_boleto (codigo_banco, ordem, nome_campo, posicao, tamanho, descricao, tipo) VALUES
+  (1, 1, 'VALOR_DOCUMENTO', 10, 10, 'Valor', 0), (1, 1, 'VALOR_DOCUMENTO', 38, 10, 'Valor', 1);
+)SQL");
+        Titulo(500, 2, 11, "E-1", hoje.addDays(10), "valor = 1234.56");
+    }
+
+    void instrucao(int id, const QString &colunas, const QString &valores)
+    {
+        exec(QStringLiteral("INSERT INTO orvik_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                            "sequencial_titulo_pagar, valor, %1) VALUES (%2, 500, 10, %3)")
+                 .arg(colunas)
+                 .arg(id)
+                 .arg(valores));
+    }
+
+    void editor(int id, const std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade &)> &acao)
+    {
+        altera(500, [&](TF_Titulo_Pagar_Detalhe &e) {
+            ASSERT_TRUE(e.Q_Titulo_Modalidade->Locate("ID_TITULO_PAGAR_MODALIDADE", id));
+            ModalScript dialogo;
+            dialogo.then([&](QDialog &d) {
+                acao(static_cast<TF_Titulo_Pagar_Detalhe_Modalidade &>(d));
+                if (d.isVisible())
+                    d.done(mrCancel);
+            });
+            usuario([&] { e.b_modifica_modalidade->Click(); });
+            EXPECT_EQ(dialogo.pendingHooks(), 0);
+        });
+    }
+};
+
+TEST(LinhaDigitavelParaCodigoBarra, TheLinesFieldsInBarcodeOrder)
+{
+    const QString barra = codigoBarra();
+    ASSERT_EQ(barra.size(), 44);
+    const QString linha = linhaDigitavel(barra);
+    ASSERT_EQ(linha.size(), 47);
+    EXPECT_TRUE(ValidaLinhaDigitavel(linha));
+    EXPECT_EQ(payables::LinhaDigitavelParaCodigoBarra(linha).toStdString(), barra.toStdString());
+}
+
+TEST_F(EntradaTest, BankFieldsNameTheBankAndChooseTheBoletosType)
+{
+    instrucao(1, "codigo_banco_modalidade, modalidade_pagamento, codigo_compensacao", "1, '01', '018'");
+    instrucao(2, "codigo_banco_modalidade, modalidade_pagamento, id_tipo_codbar", "1, '31', 2");
+    instrucao(3, "codigo_banco_modalidade, modalidade_pagamento", "756, '01'");
+    instrucao(4, "codigo_banco_modalidade, modalidade_pagamento", "399, '01'");
+    instrucao(5, "codigo_banco_modalidade, modalidade_pagamento", "237, '30'");
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    auto c = [](TF_Titulo_Pagar_Detalhe_Modalidade &m, const char *n) {
+        return m.MainTable->FieldByName(n).AsString().toStdString();
+    };
+    // Banco do Brasil credit to a Banco do Brasil account: no clearing channel.
+    editor(1, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        m.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsInteger(1);
+        usuario([&] { m.BancoCreditoExit(m.Brasil); });
+        EXPECT_EQ(c(m, "CODIGO_COMPENSACAO"), "");
+        EXPECT_EQ(c(m, "BANCO_CREDITO"), "BB");
+    });
+    // A boleto bank: a newly typed bank with a default type replaces the chosen one; the same bank keeps it.
+    editor(2, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        const auto &p = m.PaginasBoleto.front();
+        ASSERT_EQ(p.banco, 1);
+        Query &q = *m.MainTable;
+        q.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsInteger(1);
+        usuario([&] { m.BancoBoletoExit(p); });
+        EXPECT_EQ(c(m, "ID_TIPO_CODBAR"), "1");
+        EXPECT_EQ(p.nomeBanco->text().toStdString(), "BB");
+        EXPECT_EQ(p.descricaoTipo->text().toStdString(), "Padrão BB");
+        q.FieldByName("ID_TIPO_CODBAR").SetAsInteger(2);
+        usuario([&] { m.BancoBoletoExit(p); });
+        EXPECT_EQ(c(m, "ID_TIPO_CODBAR"), "2");
+        // Itaú has no default type: the chosen one stays.
+        q.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsInteger(341);
+        usuario([&] { m.BancoBoletoExit(p); });
+        EXPECT_EQ(c(m, "ID_TIPO_CODBAR"), "2");
+        // No bank: the type step asks for it.
+        q.FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
+        mensagens.clear();
+        usuario([&] { m.TipoCodBarExit(p); });
+        ASSERT_TRUE(mensagens.last());
+        EXPECT_EQ(mensagens.last()->text.toStdString(), "Informe o banco do fornecedor/pagamento para continuar!");
+        EXPECT_EQ(mensagens.last()->caption.toStdString(), ".:: Advertência ::.");
+    });
+    // A strict page with an unknown bank.
+    editor(3, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        m.MainTable->FieldByName("BANCO_CREDITO").SetAsString("ANTES");
+        m.Sicoob.BancoFornecedor->setText("999");
+        m.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsInteger(999);
+        mensagens.clear();
+        usuario([&] { m.BancoCreditoExit(m.Sicoob); });
+        ASSERT_TRUE(mensagens.last());
+        EXPECT_EQ(mensagens.last()->text.toStdString(), "Banco do Fornecedor não Localizado! Por favor, verifique!");
+        EXPECT_EQ(c(m, "BANCO_CREDITO"), "");
+    });
+    // HSBC credit with bank 0 leaves the name.
+    editor(4, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        m.MainTable->FieldByName("BANCO_CREDITO").SetAsString("NADA");
+        m.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsInteger(0);
+        usuario([&] { m.BancoFornecedorHSBCExit(m.edtBancoFornecedorHSBC); });
+        EXPECT_EQ(c(m, "BANCO_CREDITO"), "NADA");
+    });
+    // PAGFOR DDA: the free-field panel only for a bank other than 237; the balance time's kind.
+    editor(5, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        Query &q = *m.MainTable;
+        for (const auto &[banco, mostra] : {std::pair{33, true}, std::pair{237, false}, std::pair{0, false}}) {
+            if (banco)
+                q.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsInteger(banco);
+            else
+                q.FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
+            usuario([&] { m.BancoPagforNomeExit(true); });
+            EXPECT_EQ(!m.PanelDDA->isHidden(), mostra) << banco;
+        }
+        auto *hora = m.findChild<TDBEdit *>("edtHoraConsultaSaldo");
+        ASSERT_TRUE(hora);
+        for (const auto &[antes, depois] : {std::pair{"D", "D"}, std::pair{"", "C"}}) {
+            q.FieldByName("CAMPO_LIVRE").SetAsString(antes);
+            usuario([&] { hora->OnExit(hora); });
+            EXPECT_EQ(c(m, "CAMPO_LIVRE"), depois);
+        }
+    });
+}
+
+TEST_F(EntradaTest, ABoletoCodeIsCheckedByItsLayoutAndDecoded)
+{
+    const QString barra = codigoBarra();
+    const QString linha = linhaDigitavel(barra);
+    instrucao(10, "codigo_banco_modalidade, modalidade_pagamento, codigo_banco_fornecedor, id_tipo_codbar",
+              "1, '30', 1, 1");
+    instrucao(11, "codigo_banco_modalidade, modalidade_pagamento, codigo_banco_fornecedor, id_tipo_codbar",
+              "1, '01', 1, 1");
+    instrucao(12, "codigo_banco_modalidade, modalidade_pagamento, codigo_banco_fornecedor", "33, '31', 1");
+    instrucao(13, "codigo_banco_modalidade, modalidade_pagamento", "41, '31'");
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    auto pagina = [](TF_Titulo_Pagar_Detalhe_Modalidade &m, int banco) -> const auto & {
+        for (const auto &p : m.PaginasBoleto)
+            if (p.banco == banco && !p.pagfor)
+                return p;
+        return m.PaginasBoleto.front();
+    };
+    QString linhaErrada = linha;
+    linhaErrada[9] = QChar(u'0' + (linha[9].digitValue() + 1) % 10);
+    QString barraErrada = barra;
+    barraErrada[4] = QChar(u'0' + (barra[4].digitValue() + 1) % 10);
+    struct Caso {
+        const char *nome;
+        int layout;
+        QString codigo;
+        const char *mensagem;   // nullptr: accepted
+    } const casos[] = {
+        {"line as a line", 1, linha, nullptr},
+        {"line as a barcode", 0, linha, "Atenção! Quantidade de dígitos do Código de Barra Incorreta!"},
+        {"wrong field digit", 1, linhaErrada, "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!"},
+        {"wrong barcode digit", 0, barraErrada,
+         "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!"},
+        {"43-digit barcode", 0, barra.left(43),
+         "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!"},
+        {"barcode", 0, barra, nullptr},
+    };
+    editor(10, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        const auto &p = pagina(m, 1);
+        Query &q = *m.MainTable;
+        for (const Caso &c : casos) {
+            q.FieldByName("VALOR_DOCUMENTO").Clear();
+            p.layout->SetItemIndex(c.layout);
+            p.codigo->setText(c.codigo);
+            mensagens.clear();
+            usuario([&] { m.CodigoBoletoExit(p); });
+            if (c.mensagem) {
+                ASSERT_TRUE(mensagens.last()) << c.nome;
+                EXPECT_EQ(mensagens.last()->text.toStdString(), c.mensagem) << c.nome;
+            } else {
+                EXPECT_TRUE(mensagens.shown().empty()) << c.nome << mensagens.texts().join("|").toStdString();
+            }
+            // A line is decoded on leaving; a barcode only on Enter.
+            EXPECT_EQ(q.FieldByName("VALOR_DOCUMENTO").IsNull(), !(c.layout == 1 && !c.mensagem)) << c.nome;
+        }
+        usuario([&] { m.CodigoBoletoEnter(p); });
+        EXPECT_EQ(q.FieldByName("VALOR_DOCUMENTO").AsFloat(), 1234.56);
+        q.FieldByName("VALOR_DOCUMENTO").Clear();
+        p.codigo->setText("!");
+        usuario([&] { m.CodigoBoletoEnter(p); });
+        EXPECT_TRUE(q.FieldByName("VALOR_DOCUMENTO").IsNull());
+    });
+    // Form 01: nothing validated, a line still decoded on leaving.
+    editor(11, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        const auto &p = pagina(m, 1);
+        p.layout->SetItemIndex(1);
+        p.codigo->setText(linhaErrada);
+        mensagens.clear();
+        usuario([&] { m.CodigoBoletoExit(p); });
+        EXPECT_TRUE(mensagens.shown().empty()) << mensagens.texts().join("|").toStdString();
+        EXPECT_FALSE(m.MainTable->FieldByName("VALOR_DOCUMENTO").IsNull());
+    });
+    // Santander keeps the line's barcode.
+    editor(12, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        const auto &p = pagina(m, 33);
+        p.layout->SetItemIndex(1);
+        p.codigo->setText(linha);
+        usuario([&] { m.CodigoBoletoExit(p); });
+        EXPECT_EQ(m.MainTable->FieldByName("CODIGO_BARRA_BOLETO").AsString().toStdString(), barra.toStdString());
+    });
+    // Banrisul: the bank first.
+    editor(13, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        const auto &p = pagina(m, 41);
+        p.codigo->setText(barra);
+        mensagens.clear();
+        usuario([&] { m.CodigoBoletoExit(p); });
+        ASSERT_TRUE(mensagens.last());
+        EXPECT_EQ(mensagens.last()->text.toStdString(), "Informe o banco do fornecedor/pagamento para continuar!");
+        EXPECT_EQ(mensagens.last()->caption.toStdString(), ".:: Advertência ::.");
+    });
+}
+
+} // namespace
