@@ -530,19 +530,26 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaAba(FormKit &kit, AbaBancoModalid
         r.Row().Add(a.TipoLayoutContas, nome("rgTipoLayoutContas"), 320).Items({QT_TR_NOOP("Código de Barra"),
                                                                                 QT_TR_NOOP("Linha Digitável")}, {}, 2);
         kit.Caption(a.TipoLayoutContas, QT_TR_NOOP(" Tipo Lay-Out "));
-        r.Row(QT_TR_NOOP("Código de Barra")).Add(a.CodBarContas, nome("edtCodBarContas"), campo("CODIGO_BARRA_BOLETO"), 360);
+        r.Row(QT_TR_NOOP("Código de Barra"))
+            .Add(a.CodBarContas, nome("edtCodBarContas"), campo("CODIGO_BARRA_BOLETO"), 360)
+            .Widget(a.LimpaCodBarContas = kit.TextButton(a.CTCB, nome("btnLimpaCodBarContas"), QT_TR_NOOP("Limpar"), 70),
+                    70);
+        a.CodBarContas->setMaxLength(44);
         r.Row(QT_TR_NOOP("Linha Digitável"));
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             r.Add(a.Bloco[i], nome("edtBloco") + QString::number(i + 1),
                   campo(i == 0 ? "LINHA_DIGITAVEL_BLOCO1" : i == 1 ? "LINHA_DIGITAVEL_BLOCO2"
                                                       : i == 2 ? "LINHA_DIGITAVEL_BLOCO3" : "LINHA_DIGITAVEL_BLOCO4"),
                   110);
+            a.Bloco[i]->setMaxLength(12);
+        }
+        r.Widget(a.LimpaBlocos = kit.TextButton(a.CTCB, nome("btnLimpaBlocos"), QT_TR_NOOP("Limpar"), 70), 70);
         r.Row(QT_TR_NOOP("Vencimento"))
             .Add(a.VencimentoContas, nome("edtVencimentoContas"), campo("DATA_VENCIMENTO_BOLETO"), 110);
         TDBDateEdit *pagamento = nullptr;
         r.Row(QT_TR_NOOP("Pagamento"))
             .Add(pagamento, nome("edtPagamentoContas"), campo("DATA_PAGAMENTO_BOLETO"), 110);
-        r.Row(QT_TR_NOOP("Valor")).Add(a.ValorContas, nome("edtValorContas"), campo("VALOR_DOCUMENTO"), 120);
+        r.Row(QT_TR_NOOP("Valor")).Add(a.ValorContas, nome("edtValorContas"), campo("VALOR"), 120);
         c->addStretch(1);
     }
 

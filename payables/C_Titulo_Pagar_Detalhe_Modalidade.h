@@ -91,7 +91,9 @@ struct AbaBancoModalidade {
     QWidget *CTCB = nullptr;
     orvik::TRadioGroup *TipoLayoutContas = nullptr;
     orvik::TDBEdit *CodBarContas = nullptr;
+    orvik::SpeedButton *LimpaCodBarContas = nullptr;
     orvik::TDBEdit *Bloco[4] = {};
+    orvik::SpeedButton *LimpaBlocos = nullptr;
     orvik::TDBDateEdit *VencimentoContas = nullptr;
     orvik::TDBEdit *ValorContas = nullptr;
     // PIX.

@@ -196,6 +196,44 @@ void DecodificaCodigoBoleto(Query &instrucao, const QString &codigo, int tipo)
     }
 }
 
+int ModuloContas(const QString &codigo)
+{
+    const int terceiro = codigo.size() > 2 ? qMax(codigo.at(2).digitValue(), 0) : 0;
+    return terceiro == 6 || terceiro == 7 ? 10 : 11;
+}
+
+TCodBarFEBRABAN DecodificaCodBarFEBRABAN(const QString &codigo, const QDate &emissao)
+{
+    if (codigo.size() > 44) {
+        orvik::MessageDlg(tr("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"), orvik::MsgDlgType::mtError,
+                          orvik::mbOK);
+        orvik::Abort();
+    }
+    TCodBarFEBRABAN r;
+    r.codigoBarra = codigo;
+    QString blocos[4] = {codigo.mid(0, 11), codigo.mid(11, 11), codigo.mid(22, 11), codigo.mid(33, 11)};
+    bool ok = false;
+    const qlonglong centavos = codigo.mid(4, 11).toLongLong(&ok);
+    r.Valor = ok ? centavos / 100.0 : 0;
+    const QString data = codigo.mid(1, 1) == QLatin1String("6") ? codigo.mid(23, 8) : codigo.mid(19, 8);
+    const QDate d = QDate::fromString(data.mid(6, 2) + '/' + data.mid(4, 2) + '/' + data.left(4), QStringLiteral("dd/MM/yyyy"));
+    if (d.isValid() && !(emissao.isValid() && d < emissao))
+        r.DataVencimento = d;
+    const int modulo = ModuloContas(codigo);
+    const int geral = codigo.size() > 3 ? qMax(codigo.at(3).digitValue(), 0) : 0;
+    if (::DigitoModulo(codigo.left(3) + codigo.mid(4), modulo) != geral) {
+        orvik::MessageDlg(tr("Atenção! Dígito Verificador não confere!"), orvik::MsgDlgType::mtError, orvik::mbOK);
+        orvik::Abort();
+    }
+    for (QString &b : blocos)
+        b += QString::number(::DigitoModulo(b, modulo));
+    r.linhaDigitavelBloco1 = blocos[0];
+    r.linhaDigitavelBloco2 = blocos[1];
+    r.linhaDigitavelBloco3 = blocos[2];
+    r.linhaDigitavelBloco4 = blocos[3];
+    return r;
+}
+
 QString LinhaDigitavelParaCodigoBarra(const QString &linha)
 {
     return linha.mid(0, 3) + linha.mid(3, 1) + linha.mid(32, 1) + linha.mid(33, 14) + linha.mid(4, 5) +

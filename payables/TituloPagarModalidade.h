@@ -29,6 +29,21 @@ double Centavos(double valor);
 // the title's issue date.
 bool CodBarTemVencimento(const QString &codigo, const QDate &emissao);
 
+// A utility or tax bill's barcode (FEBRABAN collection layout) decoded: the
+// barcode, its four blocks of the typeable line with their check digits, the
+// due date (null when none, invalid or before the title's issue date) and the
+// value.
+struct TCodBarFEBRABAN {
+    QString codigoBarra;
+    QString linhaDigitavelBloco1, linhaDigitavelBloco2, linhaDigitavelBloco3, linhaDigitavelBloco4;
+    QDate DataVencimento;
+    double Valor = 0;
+};
+// Too long a code or a wrong general check digit shows its message and aborts.
+TCodBarFEBRABAN DecodificaCodBarFEBRABAN(const QString &codigo, const QDate &emissao);
+// The modulus of a bill's check digits: 10 when its third digit is 6 or 7, else 11.
+int ModuloContas(const QString &codigo);
+
 // The 44-digit barcode of a 47-character typeable line: characters 1-3, 4,
 // 33, 34-47, 5-9, 11-20 and 22-31.
 QString LinhaDigitavelParaCodigoBarra(const QString &linha);

@@ -82,6 +82,10 @@ public:
     void CodigoBoletoExit(const PaginaBoleto &p);
     // Enter in the code field: the decoding.
     void CodigoBoletoEnter(const PaginaBoleto &p);
+    // Bills with barcode: leaving block `bloco` (0 to 3) of the line checks it and,
+    // with the four complete, builds the barcode; leaving the barcode decodes it.
+    void BlocoContasExit(AbaBancoModalidade &a, int bloco);
+    void CodBarContasExit(AbaBancoModalidade &a);
     // The bank lookup of a supplier-bank field; `passo` runs after a pick.
     void PesquisaBancoFornecedor(orvik::TDBEdit *campo, const std::function<void()> &passo);
 

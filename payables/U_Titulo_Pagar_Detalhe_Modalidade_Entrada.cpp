@@ -9,6 +9,7 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/routines/Rotinas.h"
 #include "framework/routines/U_ORVIK.h"
+#include "framework/ui/DBDateEdit.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/DBRadioGroup.h"
 #include "framework/ui/Edit.h"
@@ -16,6 +17,7 @@
 #include "framework/ui/Messages.h"
 #include "framework/ui/ToolBar.h"
 #include "payables/TituloPagarModalidade.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -108,6 +110,27 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEntrada()
         else
             Guard(this, [&] { BancoFornecedorPagforExit(); });
     };
+
+    // Bills with barcode.
+    for (AbaBancoModalidade *a : {&Santander, &Banrisul, &Bradesco240, &Sofisa, &Sicoob}) {
+        if (!a->CTCB)
+            continue;
+        for (int i = 0; i < 4; ++i)
+            a->Bloco[i]->OnExit = [this, a, i](QObject *) { BlocoContasExit(*a, i); };
+        a->CodBarContas->OnExit = [this, a](QObject *) { CodBarContasExit(*a); };
+        a->LimpaCodBarContas->OnClick = [this, a](QObject *) {
+            a->CodBarContas->clear();
+            a->CodBarContas->setFocus();
+            if (emEdicao())
+                MainTable->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).Clear();
+        };
+        a->LimpaBlocos->OnClick = [this, a](QObject *) {
+            for (TDBEdit *b : a->Bloco)
+                b->clear();
+            if (emEdicao())
+                MainTable->FieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).Clear();
+        };
+    }
 
     // Credit pages.
     for (AbaBancoModalidade *a : {&Brasil, &Santander, &Banrisul, &Bradesco240, &Itau, &Real, &Unibanco, &Safra,
@@ -386,4 +409,61 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBoletoEnter(const PaginaBoleto &p
     if (texto.isEmpty() || texto == QLatin1String("!"))
         return;
     SetarCodBarraBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BlocoContasExit(AbaBancoModalidade &a, int bloco)
+{
+    TDBEdit *campo = a.Bloco[bloco];
+    const QString texto = campo->text();
+    if (a.TipoLayoutContas->ItemIndex() != 1 || texto.isEmpty())
+        return;
+    // Banrisul and Sofisa send the user back to the barcode or to block 1; the others stay on the block.
+    const bool outroFoco = a.Banco == 41 || a.Banco == 637;
+    auto para = [&](const QString &mensagem, MsgDlgType tipo, QWidget *foco) {
+        MessageDlg(mensagem, tipo, mbOK);
+        foco->setFocus();
+        Abort();
+    };
+    if (texto.size() != 12)
+        para(tr("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique."),
+             MsgDlgType::mtWarning, campo);
+    const QString primeiro = a.Bloco[0]->text();
+    if (primeiro.size() != 12)
+        para(tr("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique."),
+             MsgDlgType::mtWarning, outroFoco ? static_cast<QWidget *>(a.CodBarContas) : campo);
+    const int modulo = payables::ModuloContas(primeiro);
+    if (DigitoModulo(texto.left(11), modulo) != qMax(texto.at(11).digitValue(), 0))
+        para(tr("Atenção! Dígito Verificardo não confere!"), MsgDlgType::mtError,
+             outroFoco ? static_cast<QWidget *>(a.Bloco[0]) : campo);
+    QString linha;
+    for (TDBEdit *b : a.Bloco)
+        linha += b->text();
+    if (linha.size() == 48 && emEdicao()) {
+        QString barra;
+        for (TDBEdit *b : a.Bloco)
+            barra += b->text().left(11);
+        MainTable->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).SetAsString(barra);
+        CodBarContasExit(a);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarContasExit(AbaBancoModalidade &a)
+{
+    Query &q = *MainTable;
+    const QString codigo = q.FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).AsString();
+    if (codigo.isEmpty() || !emEdicao())
+        return;
+    const payables::TCodBarFEBRABAN c = payables::DecodificaCodBarFEBRABAN(
+        codigo, Editor->MainTable->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDate());
+    if (c.DataVencimento.isValid())
+        q.FieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")).SetAsDate(c.DataVencimento);
+    const QString blocos[] = {c.linhaDigitavelBloco1, c.linhaDigitavelBloco2, c.linhaDigitavelBloco3,
+                              c.linhaDigitavelBloco4};
+    for (int i = 0; i < 4; ++i)
+        q.FieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i + 1)).SetAsString(blocos[i]);
+    q.FieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).SetAsString(blocos[0] + blocos[1] + blocos[2] + blocos[3]);
+    q.FieldByName(QStringLiteral("VALOR")).SetAsFloat(c.Valor);
+    if (a.Banco == 33)
+        q.FieldByName(QStringLiteral("VALOR_DOCUMENTO")).SetAsFloat(c.Valor);
+    HabilitaCampo(a.VencimentoContas, !c.DataVencimento.isValid());
 }

@@ -2793,10 +2793,6 @@ Please check!</translation>
         <translation>Attention: for the Payment Form = &quot;Transferências via PIX&quot; the field &quot;CHAVE PIX&quot; is required! Please check</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; não é um valor inteiro válido</source>
-        <translation>&apos;%1&apos; is not a valid integer</translation>
-    </message>
-    <message>
         <source>Banco do Fornecedor não Localizado! Por favor, verifique!</source>
         <translation>Supplier Bank not Found! Please check!</translation>
     </message>
@@ -2827,6 +2823,22 @@ Please check!</translation>
     <message>
         <source>Atenção! Linha Digitável Incorreta!&#xd;Dac´s da Linha Digitável não conferem!</source>
         <translation>Attention! Wrong Typeable Line!&#xd;The Typeable Line check digits do not match!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.</source>
+        <translation>Attention! A block of the typeable line must hold 12 digits. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.</source>
+        <translation>Attention! Block 1 must be filled before the other blocks. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Dígito Verificardo não confere!</source>
+        <translation>Attention! The check digit does not match!</translation>
+    </message>
+    <message>
+        <source>Atenção! Dígito Verificador não confere!</source>
+        <translation>Attention! The check digit does not match!</translation>
     </message>
 </context>
 </TS>

@@ -2793,10 +2793,6 @@ Favor Verificar!</source>
         <translation>Atención: para la Forma de Pago = &quot;Transferências via PIX&quot; el campo &quot;CHAVE PIX&quot; es obligatorio! Por favor verifique</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; não é um valor inteiro válido</source>
-        <translation>&apos;%1&apos; no es un valor entero válido</translation>
-    </message>
-    <message>
         <source>Banco do Fornecedor não Localizado! Por favor, verifique!</source>
         <translation>¡Banco del Proveedor no Localizado! Por favor, verifique.</translation>
     </message>
@@ -2827,6 +2823,22 @@ Favor Verificar!</source>
     <message>
         <source>Atenção! Linha Digitável Incorreta!&#xd;Dac´s da Linha Digitável não conferem!</source>
         <translation>¡Atención! ¡Línea Digitable Incorrecta!&#xd;¡Los dígitos de la Línea Digitable no coinciden!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.</source>
+        <translation>¡Atención! El Bloque de la Línea digitable debe tener 12 dígitos. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.</source>
+        <translation>¡Atención! El Bloque 1 debe llenarse antes de los demás bloques. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Dígito Verificardo não confere!</source>
+        <translation>¡Atención! ¡El dígito verificador no coincide!</translation>
+    </message>
+    <message>
+        <source>Atenção! Dígito Verificador não confere!</source>
+        <translation>¡Atención! ¡El Dígito Verificador no coincide!</translation>
     </message>
 </context>
 </TS>

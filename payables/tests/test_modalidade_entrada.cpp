@@ -270,3 +270,117 @@ TEST_F(EntradaTest, ABoletoCodeIsCheckedByItsLayoutAndDecoded)
 }
 
 } // namespace
+
+namespace {
+
+// A bill's barcode: product 8, segment `segmento`, value type `tipo` (6 or 7: modulo 10, else 11),
+// value 123.45 and the date `data` in its free field.
+QString contaBarra(char segmento, char tipo, const QDate &data)
+{
+    const QString livre = data.toString("yyyyMMdd");
+    // Value (11), then the company: 8 characters before the date in segment 6, else 4.
+    QString resto = QStringLiteral("00000012345") + (segmento == '6' ? QStringLiteral("12345678") + livre + QString(13, u'0')
+                                                                        : QStringLiteral("0001") + livre + QString(17, u'0'));
+    const QString cabeca = QStringLiteral("8") + QChar(segmento) + QChar(tipo);
+    const int modulo = (tipo == '6' || tipo == '7') ? 10 : 11;
+    return cabeca + QString::number(DigitoModulo(cabeca + resto, modulo)) + resto;
+}
+
+QStringList blocos(const QString &barra)
+{
+    const int modulo = payables::ModuloContas(barra);
+    QStringList b;
+    for (int i = 0; i < 4; ++i)
+        b << barra.mid(i * 11, 11) + QString::number(DigitoModulo(barra.mid(i * 11, 11), modulo));
+    return b;
+}
+
+} // namespace
+
+TEST_F(EntradaTest, ABillsBlocksAndBarcodeGiveItsDueDateValueAndLine)
+{
+    instrucao(20, "codigo_banco_modalidade, modalidade_pagamento", "33, '11'");
+    instrucao(21, "codigo_banco_modalidade, modalidade_pagamento", "41, '11'");
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    const QDate vence = hoje.addDays(15);
+    editor(20, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        AbaBancoModalidade &a = m.Santander;
+        Query &q = *m.MainTable;
+        for (char tipo : {'8', '6'}) {
+            const QString barra = contaBarra('2', tipo, vence);
+            const QStringList b = blocos(barra);
+            a.TipoLayoutContas->SetItemIndex(1);
+            for (int i = 0; i < 4; ++i) {
+                q.FieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i + 1)).SetAsString(b[i]);
+                mensagens.clear();
+                usuario([&] { m.BlocoContasExit(a, i); });
+                EXPECT_TRUE(mensagens.shown().empty()) << tipo << i << mensagens.texts().join("|").toStdString();
+            }
+            EXPECT_EQ(q.FieldByName("CODIGO_BARRA_BOLETO").AsString().toStdString(), barra.toStdString()) << tipo;
+            EXPECT_EQ(q.FieldByName("LINHA_DIGITAVEL_BOLETO").AsString().toStdString(), b.join("").toStdString());
+            EXPECT_EQ(q.FieldByName("DATA_VENCIMENTO_BOLETO").AsDate(), vence);
+            EXPECT_EQ(q.FieldByName("VALOR").AsFloat(), 123.45);
+            EXPECT_EQ(q.FieldByName("VALOR_DOCUMENTO").AsFloat(), 123.45);
+            EXPECT_TRUE(a.VencimentoContas->isReadOnly());
+        }
+        // Segment 6 reads its date from characters 24-31; a date before the issue date is not written.
+        q.FieldByName("DATA_VENCIMENTO_BOLETO").Clear();
+        q.FieldByName("CODIGO_BARRA_BOLETO").SetAsString(contaBarra('6', '8', vence));
+        usuario([&] { m.CodBarContasExit(a); });
+        EXPECT_EQ(q.FieldByName("DATA_VENCIMENTO_BOLETO").AsDate(), vence);
+        q.FieldByName("DATA_VENCIMENTO_BOLETO").Clear();
+        q.FieldByName("CODIGO_BARRA_BOLETO").SetAsString(contaBarra('2', '8', hoje.addDays(-400)));
+        usuario([&] { m.CodBarContasExit(a); });
+        EXPECT_TRUE(q.FieldByName("DATA_VENCIMENTO_BOLETO").IsNull());
+        EXPECT_FALSE(a.VencimentoContas->isReadOnly());
+        // Refusals.
+        const QString barra = contaBarra('2', '8', vence);
+        const QStringList b = blocos(barra);
+        QString errado = b[2];
+        errado[11] = QChar(u'0' + (b[2][11].digitValue() + 1) % 10);
+        QString geral = barra;
+        geral[3] = QChar(u'0' + (barra[3].digitValue() + 1) % 10);
+        struct Caso {
+            QString bloco1, bloco;
+            int indice;
+            const char *mensagem;
+        } const casos[] = {
+            {b[0], b[2].left(11), 2, "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique."},
+            {b[0].left(5), b[1], 1,
+             "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique."},
+            {b[0], errado, 2, "Atenção! Dígito Verificardo não confere!"},
+        };
+        for (const Caso &c : casos) {
+            q.FieldByName("LINHA_DIGITAVEL_BLOCO1").SetAsString(c.bloco1);
+            q.FieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(c.indice + 1)).SetAsString(c.bloco);
+            mensagens.clear();
+            usuario([&] { m.BlocoContasExit(a, c.indice); });
+            ASSERT_TRUE(mensagens.last()) << c.mensagem;
+            EXPECT_EQ(mensagens.last()->text.toStdString(), c.mensagem);
+        }
+        q.FieldByName("CODIGO_BARRA_BOLETO").SetAsString(geral);
+        mensagens.clear();
+        usuario([&] { m.CodBarContasExit(a); });
+        ASSERT_TRUE(mensagens.last());
+        EXPECT_EQ(mensagens.last()->text.toStdString(), "Atenção! Dígito Verificador não confere!");
+        // In barcode layout the blocks are not checked.
+        a.TipoLayoutContas->SetItemIndex(0);
+        mensagens.clear();
+        usuario([&] { m.BlocoContasExit(a, 2); });
+        EXPECT_TRUE(mensagens.shown().empty());
+    });
+    // Banrisul's clear buttons empty its own fields.
+    editor(21, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        Query &q = *m.MainTable;
+        q.FieldByName("CODIGO_BARRA_BOLETO").SetAsString("123");
+        q.FieldByName("LINHA_DIGITAVEL_BOLETO").SetAsString("456");
+        m.Banrisul.Bloco[0]->setText("456");
+        m.Banrisul.LimpaCodBarContas->Click();
+        m.Banrisul.LimpaBlocos->Click();
+        EXPECT_TRUE(q.FieldByName("CODIGO_BARRA_BOLETO").IsNull());
+        EXPECT_TRUE(q.FieldByName("LINHA_DIGITAVEL_BOLETO").IsNull());
+        EXPECT_TRUE(m.Banrisul.Bloco[0]->text().isEmpty());
+    });
+}
