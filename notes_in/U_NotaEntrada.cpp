@@ -1,5 +1,7 @@
 #include "notes_in/U_NotaEntrada.h"
 
+#include "notes_in/U_NFe.h"
+
 #include "framework/db/DataSource.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
@@ -53,6 +55,15 @@ TF_NotaEntrada::TF_NotaEntrada(QWidget *owner) : TCF_NotaEntrada(owner)
     for (SpeedButton *b : {B_Novo, B_Altera, B_Exclui})
         b->OnClick = [this](QObject *s) { B_NovoClick(s); };
     DBGrid1->OnDblClick = [this](QObject *s) { B_NovoClick(s); };
+    GeraNFeNota = [this](double sequencial) {
+        auto *nfe = CreateForm<TF_NFe>(this);
+        struct Libera {
+            TF_NFe *f;
+            ~Libera() { f->Free(); }
+        } libera{nfe};
+        nfe->show();
+        nfe->gerarNFe({sequencial}, QStringLiteral("FE"), -1, 1);
+    };
     B_Pesquisa_Principal->OnClick = [this](QObject *s) { B_Pesquisa_PrincipalClick(s); };
     SpeedButton2->OnClick = [this](QObject *s) { SpeedButton2Click(s); };
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(RadioButton1); });

@@ -67,8 +67,8 @@ public:
     // the NF-e hand-off and/or the print routine named by
     // "imprime_nota_servico_gado".
     void B_PrintClick(QObject *Sender) override;
-    // The NF-e text of one plant-issued note (kind FE); the NF-e generator
-    // sets it. Unset, a note of an NF-e mode gets no text.
+    // The NF-e text of one plant-issued note: kind FE through the NF-e
+    // generator (TF_NFe) by default; a caller may put its own in place.
     std::function<void(double sequencialNotaEntrada)> GeraNFeNota;
     // "Cancela Nota": cancels the selected notes, each by its kind (manual
     // notes lose their payables; settlement notes through the settlement

@@ -1273,6 +1273,97 @@
     </message>
 </context>
 <context>
+    <name>TF_NFe</name>
+    <message>
+        <source> Nota Fiscal Eletrônica</source>
+        <translation> Electronic Invoice</translation>
+    </message>
+    <message>
+        <source>Buscando dados da Nota Fiscal</source>
+        <translation>Reading the invoice's data</translation>
+    </message>
+    <message>
+        <source>Buscando dados das Notas Fiscais</source>
+        <translation>Reading the invoices' data</translation>
+    </message>
+    <message>
+        <source>Montando estrutura do arquivo NFe</source>
+        <translation>Building the NF-e file</translation>
+    </message>
+    <message>
+        <source>Gravando arquivo NFe</source>
+        <translation>Writing the NF-e file</translation>
+    </message>
+    <message>
+        <source>Tipo de nota fiscal desconhecido para a NF-e: %1</source>
+        <translation>Unknown kind of note for the NF-e: %1</translation>
+    </message>
+    <message>
+        <source>Sem conexão com o banco de dados.</source>
+        <translation>No database connection.</translation>
+    </message>
+    <message>
+        <source> - Erro ao selecionar os dados da(s) nota(s): &#xd;</source>
+        <translation> - Error reading the note(s): &#xd;</translation>
+    </message>
+    <message>
+        <source> - Erro ao selecionar as informações adicionais da nota: &#xd;</source>
+        <translation> - Error reading the note's additional information: &#xd;</translation>
+    </message>
+    <message>
+        <source> - Erro ao selecionar os dados da(s) nota(s) referenciada(s): &#xd;</source>
+        <translation> - Error reading the referenced note(s): &#xd;</translation>
+    </message>
+    <message>
+        <source> - Erro ao selecionar os dados do(s) item(ns) da nota: &#xd;</source>
+        <translation> - Error reading the note's item(s): &#xd;</translation>
+    </message>
+    <message>
+        <source> - Erro ao selecionar as informações do(s) título(s): &#xd;</source>
+        <translation> - Error reading the title(s): &#xd;</translation>
+    </message>
+    <message>
+        <source> - Erro ao registro de log: &#xd;</source>
+        <translation> - Error recording the copy: &#xd;</translation>
+    </message>
+    <message>
+        <source> - Erro ao salvar o arquivo: </source>
+        <translation> - Error saving the file: </translation>
+    </message>
+    <message>
+        <source>Verifique se o caminho </source>
+        <translation>Check that the path </translation>
+    </message>
+    <message>
+        <source> está acessível.</source>
+        <translation> is reachable.</translation>
+    </message>
+    <message>
+        <source>Arquivo </source>
+        <translation>File </translation>
+    </message>
+    <message>
+        <source> gerado com sucesso!</source>
+        <translation> written!</translation>
+    </message>
+    <message>
+        <source>Salvo em: </source>
+        <translation>Saved in: </translation>
+    </message>
+    <message>
+        <source>Nota: </source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <source>Série: </source>
+        <translation>Series: </translation>
+    </message>
+    <message>
+        <source>Destinatário: </source>
+        <translation>Addressee: </translation>
+    </message>
+</context>
+<context>
     <name>TF_NFe_Msg</name>
     <message>
         <source>Atenção</source>

@@ -1273,6 +1273,97 @@
     </message>
 </context>
 <context>
+    <name>TF_NFe</name>
+    <message>
+        <source> Nota Fiscal Eletrônica</source>
+        <translation> Nota Fiscal Electrónica</translation>
+    </message>
+    <message>
+        <source>Buscando dados da Nota Fiscal</source>
+        <translation>Buscando datos de la Nota Fiscal</translation>
+    </message>
+    <message>
+        <source>Buscando dados das Notas Fiscais</source>
+        <translation>Buscando datos de las Notas Fiscales</translation>
+    </message>
+    <message>
+        <source>Montando estrutura do arquivo NFe</source>
+        <translation>Montando estructura del archivo NFe</translation>
+    </message>
+    <message>
+        <source>Gravando arquivo NFe</source>
+        <translation>Grabando archivo NFe</translation>
+    </message>
+    <message>
+        <source>Tipo de nota fiscal desconhecido para a NF-e: %1</source>
+        <translation>Tipo de nota fiscal desconocido para la NF-e: %1</translation>
+    </message>
+    <message>
+        <source>Sem conexão com o banco de dados.</source>
+        <translation>Sin conexión con la base de datos.</translation>
+    </message>
+    <message>
+        <source> - Erro ao selecionar os dados da(s) nota(s): &#xd;</source>
+        <translation> - Error al seleccionar los datos de la(s) nota(s): &#xd;</translation>
+    </message>
+    <message>
+        <source> - Erro ao selecionar as informações adicionais da nota: &#xd;</source>
+        <translation> - Error al seleccionar las informaciones adicionales de la nota: &#xd;</translation>
+    </message>
+    <message>
+        <source> - Erro ao selecionar os dados da(s) nota(s) referenciada(s): &#xd;</source>
+        <translation> - Error al seleccionar los datos de la(s) nota(s) referenciada(s): &#xd;</translation>
+    </message>
+    <message>
+        <source> - Erro ao selecionar os dados do(s) item(ns) da nota: &#xd;</source>
+        <translation> - Error al seleccionar los datos del (de los) ítem(s) de la nota: &#xd;</translation>
+    </message>
+    <message>
+        <source> - Erro ao selecionar as informações do(s) título(s): &#xd;</source>
+        <translation> - Error al seleccionar las informaciones del (de los) título(s): &#xd;</translation>
+    </message>
+    <message>
+        <source> - Erro ao registro de log: &#xd;</source>
+        <translation> - Error al registrar el log: &#xd;</translation>
+    </message>
+    <message>
+        <source> - Erro ao salvar o arquivo: </source>
+        <translation> - Error al guardar el archivo: </translation>
+    </message>
+    <message>
+        <source>Verifique se o caminho </source>
+        <translation>Verifique si la ruta </translation>
+    </message>
+    <message>
+        <source> está acessível.</source>
+        <translation> está accesible.</translation>
+    </message>
+    <message>
+        <source>Arquivo </source>
+        <translation>Archivo </translation>
+    </message>
+    <message>
+        <source> gerado com sucesso!</source>
+        <translation> generado con éxito!</translation>
+    </message>
+    <message>
+        <source>Salvo em: </source>
+        <translation>Guardado en: </translation>
+    </message>
+    <message>
+        <source>Nota: </source>
+        <translation>Nota: </translation>
+    </message>
+    <message>
+        <source>Série: </source>
+        <translation>Serie: </translation>
+    </message>
+    <message>
+        <source>Destinatário: </source>
+        <translation>Destinatario: </translation>
+    </message>
+</context>
+<context>
     <name>TF_NFe_Msg</name>
     <message>
         <source>Atenção</source>

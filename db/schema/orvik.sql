@@ -10,6 +10,7 @@ CREATE SCHEMA IF NOT EXISTS orvik_pcp;
 CREATE SCHEMA IF NOT EXISTS orvik_ger;
 CREATE SCHEMA IF NOT EXISTS orvik_nfe;
 CREATE SCHEMA IF NOT EXISTS orvik_acad;
+CREATE SCHEMA IF NOT EXISTS orvik_agr;
 CREATE SCHEMA IF NOT EXISTS pkg_orvik;
 CREATE SCHEMA IF NOT EXISTS pkg_titulo_pagar;
 CREATE SCHEMA IF NOT EXISTS pkg_conta_contabil;
@@ -107,6 +108,10 @@ CREATE TABLE orvik.config_orvik (
   integracao_inac               numeric(1) DEFAULT 0,
   valor_liquido_total_nota      numeric(1) DEFAULT 0,
   metodo_pis_cofins             varchar(20),
+  -- 1: the plant recovers IPI (the NF-e items carry the IPI records); the
+  -- price table whose prices are the fiscal pauta of the invoiced items
+  recupera_ipi                  numeric(1) DEFAULT 0,
+  tabela_pauta                  numeric(10),
   imprime_nota_servico_gado     varchar(100),
   -- every purchase must name its slaughter destination ("procedência")
   utiliza_rastreabilidade       numeric(1) DEFAULT 0,

@@ -88,7 +88,10 @@ CREATE TABLE orvik_fin.cliente (
   bairro_cobranca         varchar(60),
   cidade_cobranca         varchar(60),
   uf_cobranca             varchar(2),
-  cep_cobranca            varchar(9)
+  cep_cobranca            varchar(9),
+  -- TIPO_PESSOA 'E' abroad; the SUFRAMA registration and its validity
+  suframa                 varchar(20),
+  data_validade_suframa   date
 );
 
 -- Charge species of titles and orders. TIPO_INTEGRACAO_API 1: paid through the
@@ -132,6 +135,15 @@ CREATE TABLE orvik_fin.carteira (
   especie_boleto          varchar(5),
   dias_protesto           numeric(4) DEFAULT 0,
   tipo_cobranca_carteira  numeric(1) DEFAULT 0
+);
+
+-- Delivery places of the sales orders.
+CREATE TABLE orvik_fin.local_entrega (
+  sequencial_local_entrega  numeric(10) PRIMARY KEY,
+  endereco                  varchar(100),
+  numero                    varchar(10),
+  bairro                    varchar(60),
+  cep                       varchar(9)
 );
 
 -- Cities (CODIGO_MUNICIPIO_IBGE: the municipality code of the statistics
@@ -880,7 +892,9 @@ CREATE INDEX item_pagamento_eletronico_titulo ON orvik_fin.item_pagamento_eletro
 CREATE TABLE orvik_fin.representante (
   codigo_representante  numeric(10) PRIMARY KEY,
   razao_social          varchar(100) NOT NULL,
-  id_entidade           numeric(10)
+  id_entidade           numeric(10),
+  -- composition of its commission type ('R': its titles stay off the invoice)
+  composicao_comissao          varchar(1)
 );
 
 -- Discount batches of receivable titles handed to a bank.

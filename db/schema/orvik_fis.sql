@@ -2,7 +2,9 @@
 CREATE TABLE orvik_fis.pais (
   id_pais      numeric(6) PRIMARY KEY,
   codigo_pais  numeric(4) NOT NULL,
-  nome         varchar(60) NOT NULL
+  nome         varchar(60) NOT NULL,
+  -- the central bank's country code of the NF-e (-1 none)
+  codigo_bacen                 numeric(5)
 );
 
 CREATE TABLE orvik_fis.empresa (
@@ -43,7 +45,11 @@ CREATE TABLE orvik_fis.empresa (
   senha_autenticacao             varchar(400),
   -- boletos: the district and the financial e-mail address of the beneficiary
   bairro                         varchar(60),
-  email_financeiro               varchar(200)
+  email_financeiro               varchar(200),
+  -- what the NF-e text names of the company; SIF its federal inspection number
+  inscricao_municipal            varchar(20),
+  cnae                           varchar(10),
+  sif                            varchar(10)
 );
 
 -- A branch (codigo_empresa_filial) and the head company it belongs to.

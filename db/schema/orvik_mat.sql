@@ -92,7 +92,8 @@ CREATE TABLE orvik_mat.fornecedor (
   -- '1' current, '2' payment account; the PIX key of its payment instructions
   tipo_conta         varchar(2),
   tipo_chave         varchar(2),
-  chave_pix          varchar(100)
+  chave_pix          varchar(100),
+  cep                          varchar(9)
 );
 CREATE INDEX fornecedor_entidade ON orvik_mat.fornecedor (id_entidade);
 
@@ -167,6 +168,36 @@ CREATE SEQUENCE orvik_mat.sq_nota_saida;
 CREATE TABLE orvik_mat.nota_saida (
   sequencial_nota_saida  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_nota_saida'),
   codigo_empresa         numeric(4),
+  -- the invoiced note: customer, load, order category, exit date, totals,
+  -- freight (TIPO_FRETE 'C' issuer, 'F' addressee), volumes, weights, remarks,
+  -- fiscal seal, the rural property, the emitter's row and the complemented note's
+  codigo_cliente                numeric(10),
+  sequencial_romaneio           numeric(12),
+  sequencial_categoria_pedido   numeric(10),
+  sequencial_condicao_pagamento numeric(10),
+  data_saida                    date,
+  total_produtos                numeric(15,2) DEFAULT 0,
+  desconto_valor                numeric(15,2) DEFAULT 0,
+  valor_ipi                     numeric(15,2) DEFAULT 0,
+  despesas_acessorias           numeric(15,2) DEFAULT 0,
+  frete                         numeric(15,2) DEFAULT 0,
+  tipo_frete                    varchar(1),
+  sequencial_transportadora     numeric(10),
+  placa_veiculo                 varchar(8),
+  uf_placa                      varchar(2),
+  quantidade_volumes            numeric(10),
+  especie_volumes               varchar(30),
+  marca                         varchar(30),
+  peso_liquido                  numeric(15,3),
+  peso_bruto                    numeric(15,3),
+  observacoes                   varchar(4000),
+  observacoes_corpo             varchar(2000),
+  observacoes_adicionais        varchar(2000),
+  selo_fiscal                   varchar(30),
+  id_propriedade_rural          numeric(10),
+  id_nota_fiscal                numeric(12),
+  id_nota_fiscal_referencia     numeric(12),
+  chave_acesso_nfe              varchar(44),
   nota_saida             numeric(10),
   especie                varchar(5),
   serie                  varchar(3),
@@ -175,6 +206,31 @@ CREATE TABLE orvik_mat.nota_saida (
   valor_total            numeric(15,2)
 );
 CREATE INDEX nota_saida_numeracao ON orvik_mat.nota_saida (codigo_empresa, serie, nota_saida);
+
+-- The NF-e text of an outgoing note as last handed to the emitter:
+-- "NOTA FISCAL|1|", a carriage return and the note's block.
+CREATE TABLE orvik_mat.arquivo_texto_nfe (
+  sequencial_nota_saida  numeric(12) PRIMARY KEY REFERENCES orvik_mat.nota_saida ON DELETE CASCADE,
+  nfe                    text,
+  data_criacao           timestamp(0),
+  usuario_criacao        varchar(63)
+);
+
+-- Taxation lines of an outgoing note (as ORVIK_MAT.TRIBUTACAO_ENTRADA of an
+-- incoming one): tax type (1 ICMS, 3 PIS, 4 COFINS), taxation type, operation.
+CREATE SEQUENCE orvik_fis.sq_tributacao_saida;
+CREATE TABLE orvik_fis.tributacao_saida (
+  sequencial_tributacao_saida  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_tributacao_saida'),
+  sequencial_nota_saida        numeric(12) NOT NULL REFERENCES orvik_mat.nota_saida ON DELETE CASCADE,
+  codigo_tipo_imposto          numeric(6),
+  codigo_tipo_tributacao       numeric(6),
+  codigo_natureza_operacao     numeric(5,3),
+  base_calculo                 numeric(15,2) DEFAULT 0,
+  aliquota                     numeric(7,4) DEFAULT 0,
+  imposto_debitado             numeric(15,2) DEFAULT 0,
+  observacoes                  varchar(400)
+);
+CREATE INDEX tributacao_saida_nota ON orvik_fis.tributacao_saida (sequencial_nota_saida);
 
 -- Incoming fiscal notes. ORIGEM 'F' typed in the note editor, 'E' and 'D'
 -- written by other areas; SITUACAO 'F' active, 'C' cancelled, 'R' denied;
@@ -261,6 +317,15 @@ CREATE TABLE orvik_mat.nota_entrada (
 CREATE INDEX nota_entrada_empresa ON orvik_mat.nota_entrada (codigo_empresa, data_emissao);
 CREATE INDEX nota_entrada_numeracao ON orvik_mat.nota_entrada (codigo_empresa, serie, nota_entrada);
 CREATE INDEX nota_entrada_fornecedor ON orvik_mat.nota_entrada (nota_entrada, codigo_fornecedor);
+
+-- The NF-e text of an incoming note as last handed to the emitter (as
+-- ARQUIVO_TEXTO_NFE for outgoing notes).
+CREATE TABLE orvik_mat.arquivo_texto_nfe_entrada (
+  sequencial_nota_entrada  numeric(12) PRIMARY KEY REFERENCES orvik_mat.nota_entrada ON DELETE CASCADE,
+  nfe                      text,
+  data_criacao             timestamp(0),
+  usuario_criacao          varchar(63)
+);
 
 -- Materials parameters of a company: how returns of raw material are treated
 -- financially (DEVOLUCAO_MT_PRIMA_DEFAULT 'SD' none, 'OC' ...) and whether a

@@ -12,7 +12,9 @@ CREATE TABLE orvik_pec.ocorrencia (
 
 CREATE TABLE orvik_pec.grupo_especie (
   id_grupo_especie  numeric(10) PRIMARY KEY,
-  descricao         varchar(60) NOT NULL
+  descricao         varchar(60) NOT NULL,
+  -- fiscal classification (NCM) of the group's species
+  id_classificacao_fiscal      numeric(10)
 );
 
 CREATE TABLE orvik_pec.especie_gado (
@@ -37,6 +39,7 @@ CREATE TABLE orvik_pec.propriedade_rural (
   endereco              varchar(100),
   numero                varchar(10),
   cep                   varchar(9),
+  bairro                varchar(60),
   telefone              varchar(20),
   latitude              varchar(20),
   longitude             varchar(20),
@@ -1000,7 +1003,10 @@ CREATE TABLE orvik_pec.pesagem_gado (
   id_ordem_compra_gado  numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
   data_pesagem          timestamp(0),
   peso_bruto            numeric(12,3),
-  peso_tara             numeric(12,3)
+  peso_tara             numeric(12,3),
+  -- the truck weighed
+  placa                        varchar(8),
+  uf_placa                     varchar(2)
 );
 CREATE INDEX pesagem_gado_ordem ON orvik_pec.pesagem_gado (id_ordem_compra_gado);
 
@@ -1325,7 +1331,9 @@ CREATE TABLE orvik_pec.acerto_forma_pagamento (
   situacao_pagamento         varchar(1) DEFAULT 'C',
   sequencial_titulo_pagar    numeric(12) REFERENCES orvik_fin.titulo_pagar,
   -- set on a line paid by a return occurrence
-  id_historico_ocorrencia_dev  numeric(10)
+  id_historico_ocorrencia_dev  numeric(10),
+  -- payment form of ORVIK_MAT.FORMA_PAGAMENTO (its days)
+  codigo_forma_pagamento       numeric(10)
 );
 CREATE INDEX acerto_forma_pagamento_acerto ON orvik_pec.acerto_forma_pagamento (id_acerto);
 CREATE INDEX acerto_forma_pagamento_titulo ON orvik_pec.acerto_forma_pagamento (sequencial_titulo_pagar);
@@ -1358,7 +1366,13 @@ CREATE TABLE orvik_pec.item_descricao_nota (
   aliquota_percentual_cofins      numeric(9,4),
   valor_pis_nfe                   numeric(15,2),
   valor_cofins_nfe                numeric(15,2),
-  cred_presumido_piscofins        numeric(15,2)
+  cred_presumido_piscofins        numeric(15,2),
+  -- ICMS and IPI of the NF-e
+  modalidade_base_icms         numeric(1),
+  base_calculo_icms            numeric(15,2),
+  aliquota_icms_nfe            numeric(9,4),
+  valor_icms_nfe               numeric(15,2),
+  base_calculo_ipi             numeric(15,2)
 );
 CREATE INDEX item_descricao_nota_nota ON orvik_pec.item_descricao_nota (sequencial_nota_entrada);
 
@@ -1393,6 +1407,14 @@ CREATE TABLE orvik_pec.item_especie_nota (
   cred_presumido_piscofins        numeric(15,2),
   -- heads of the item when its quantity is in another unit; 1 marks an early-steer incentive item
   quantidade_cabecas              numeric(10),
-  incentivo_precoce               numeric(1) DEFAULT 0
+  incentivo_precoce               numeric(1) DEFAULT 0,
+  -- ICMS of the NF-e: base modality, rate and value; tax substitution (modality, base, rate, value)
+  modalidade_base_icms         numeric(1),
+  aliquota_icms_nfe            numeric(9,4),
+  valor_icms_nfe               numeric(15,2),
+  modalidade_base_st           numeric(1),
+  base_calculo_st              numeric(15,2),
+  aliquota_st                  numeric(9,4),
+  valor_st                     numeric(15,2)
 );
 CREATE INDEX item_especie_nota_nota ON orvik_pec.item_especie_nota (sequencial_nota_entrada);

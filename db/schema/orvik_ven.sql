@@ -13,7 +13,11 @@ CREATE TABLE orvik_ven.entidade (
   endereco         varchar(100),
   fone             varchar(20),
   fax              varchar(20),
-  e_mail           varchar(200)
+  e_mail           varchar(200),
+  numero                       varchar(10),
+  bairro                       varchar(60),
+  cep                          varchar(9),
+  id_pais                      numeric(6)
 );
 CREATE INDEX entidade_codigo ON orvik_ven.entidade (codigo_entidade);
 
@@ -45,7 +49,14 @@ CREATE INDEX entidade_email_entidade ON orvik_ven.entidade_email (id_entidade);
 CREATE TABLE orvik_ven.categoria_pedido (
   sequencial_categoria_pedido numeric(10) PRIMARY KEY,
   descricao   varchar(60),
-  ativa       numeric(1) DEFAULT 1
+  ativa       numeric(1) DEFAULT 1,
+  -- 1: documents without fiscal validity, sale to a public body, SUFRAMA checked, complementary note, ICMS on freight, 'serosa' category
+  gera_doc_sem_validade_fiscal numeric(1) DEFAULT 0,
+  venda_orgao_publico          numeric(1) DEFAULT 0,
+  valida_suframa               numeric(1) DEFAULT 0,
+  nota_complemento             numeric(1) DEFAULT 0,
+  calcula_icms_sobre_frete     numeric(1) DEFAULT 0,
+  categoria_serosa             numeric(1) DEFAULT 0
 );
 
 CREATE VIEW orvik_ven.v_entidade AS
@@ -88,7 +99,10 @@ CREATE TABLE orvik_ven.produto (
   codigo_unidade_peso    varchar(6),
   embalagem              varchar(1),
   peso_liquido           numeric(15,3),
-  peso_medio_estoque     numeric(15,3)
+  peso_medio_estoque     numeric(15,3),
+  -- the descriptions of the invoice and of an export
+  descricao_faturamento        varchar(120),
+  descricao_exportacao         varchar(120)
 );
 CREATE UNIQUE INDEX produto_codigo ON orvik_ven.produto (codigo_produto);
 CREATE INDEX produto_grupo_icms ON orvik_ven.produto (sequencial_grupo_icms);
@@ -377,7 +391,23 @@ CREATE TABLE orvik_ven.parametros (
   -- collection comments: 1 a user may delete his own; 1 the collection users
   -- (PARAMETROS_USUARIO_COBRANCA) may delete anyone's
   bo_permite_usuario_excluir   numeric(1) DEFAULT 0,
-  bo_permite_outros_excluir    numeric(1) DEFAULT 0
+  bo_permite_outros_excluir    numeric(1) DEFAULT 0,
+  -- NF-e text: the emitter's folder, layout and process versions, DANFE
+  -- format (1 portrait), conference print (1), freight and weights shown (1),
+  -- the weight's decimals
+  pasta_destino_nfe            varchar(400),
+  versao_xml_nfe               varchar(10),
+  versao_processo_emissao_nfe  varchar(20),
+  formato_impressao_danfe      numeric(1),
+  imprime_danfe_conferencia    numeric(1) DEFAULT 0,
+  exibe_valor_frete_nfe        numeric(1) DEFAULT 1,
+  exibe_peso_nfe_entrada       numeric(1) DEFAULT 1,
+  exibe_peso_nfe_saida         numeric(1) DEFAULT 1,
+  casa_decimal_peso_nfe        numeric(1) DEFAULT 3,
+  -- ICMS of the freight in the remarks (1) and its rate; fiscal seals (1)
+  imprime_icms_frete_nota      numeric(1) DEFAULT 0,
+  aliquota_frete               numeric(7,4),
+  utiliza_selo_fiscal          numeric(1) DEFAULT 0
 );
 
 -- The collection users of a company.
@@ -398,16 +428,29 @@ CREATE TABLE orvik_ven.transportadora (
   -- 1: the carrier issues its own CT-e through this system
   gerar_conhecimento_transporte  numeric(1) DEFAULT 0,
   uf                         varchar(2),
-  cidade                     varchar(60)
+  cidade                     varchar(60),
+  endereco                     varchar(100),
+  numero                       varchar(10),
+  inscricao_estadual           varchar(20)
 );
 
 CREATE SEQUENCE orvik_ven.sq_condicao_pagamento;
 CREATE TABLE orvik_ven.condicao_pagamento (
   sequencial_condicao_pagamento  numeric(10) PRIMARY KEY,
   codigo_condicao_pagamento      varchar(10) NOT NULL,
-  descricao                      varchar(100) NOT NULL
+  descricao                      varchar(100) NOT NULL,
+  -- 0 at sight, 1 on term (the NF-e payment indicator)
+  tipo_condicao                numeric(1) DEFAULT 0
 );
 CREATE UNIQUE INDEX condicao_pagamento_codigo ON orvik_ven.condicao_pagamento (codigo_condicao_pagamento);
+
+-- Installments of a payment condition, days after the emission.
+CREATE TABLE orvik_ven.parcela_condicao (
+  sequencial_condicao_pagamento  numeric(10) NOT NULL REFERENCES orvik_ven.condicao_pagamento ON DELETE CASCADE,
+  parcela                        numeric(3) NOT NULL,
+  quantidade_dias                numeric(5) DEFAULT 0,
+  PRIMARY KEY (sequencial_condicao_pagamento, parcela)
+);
 
 -- Sales orders (what the card payment-link client reads and records).
 -- SITUACAO 'E' link sent, 'A' paid, 'C' cancelled. CARTAO_SITUACAO: 'P' link
@@ -429,7 +472,12 @@ CREATE TABLE orvik_ven.pedido (
   cartao_situacao       varchar(1),
   -- the romaneio (shipping list) the order was shipped in, and its issue date
   sequencial_romaneio   numeric(12),
-  data_emissao          timestamp(0)
+  data_emissao          timestamp(0),
+  -- payment condition, delivery place (ORVIK_FIN.LOCAL_ENTREGA), loading sequence and category
+  sequencial_condicao_pagamento numeric(10),
+  sequencial_local_entrega      numeric(10),
+  ordem_carregamento            varchar(20),
+  sequencial_categoria_pedido   numeric(10)
 );
 CREATE INDEX pedido_romaneio ON orvik_ven.pedido (sequencial_romaneio);
 CREATE SEQUENCE orvik_ven.sq_item_pedido;
@@ -499,7 +547,12 @@ CREATE TABLE orvik_ven.romaneio (
   data                        date,
   data_baixa                  date,
   expedido                    numeric(1) DEFAULT 0,
-  sequencial_romaneio_mestre  numeric(12)
+  sequencial_romaneio_mestre  numeric(12),
+  -- the load's truck, seal and driver (ORVIK_RH.FUNCIONARIO)
+  placa_veiculo                varchar(8),
+  uf_placa                     varchar(2),
+  numero_lacre                 varchar(30),
+  id_funcionario_motorista     numeric(10)
 );
 CREATE SEQUENCE orvik_ven.sq_item_romaneio;
 CREATE TABLE orvik_ven.item_romaneio (
@@ -516,4 +569,67 @@ CREATE TABLE orvik_ven.devolucao_pedido_instrucao (
   id_devolucao_pedido           numeric(12) NOT NULL,
   sequencial_instrucao_receber  numeric(12) NOT NULL REFERENCES orvik_fin.instrucao_titulo ON DELETE CASCADE,
   PRIMARY KEY (id_devolucao_pedido, sequencial_instrucao_receber)
+);
+
+-- The products of an invoiced note and, per item, the weight of each lot it
+-- ships. DESCONTO: percent off the unit value; TIPO_UNIDADE_MEDIDA of the
+-- product 'U' units, 'P' weight. The tax columns are those of the NF-e.
+CREATE SEQUENCE orvik_ven.sq_item_saida_produto;
+CREATE TABLE orvik_ven.item_saida_produto (
+  sequencial_item_saida_produto  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_item_saida_produto'),
+  sequencial_nota_saida          numeric(12) NOT NULL REFERENCES orvik_mat.nota_saida ON DELETE CASCADE,
+  sequencial_produto             numeric(10),
+  codigo_natureza_operacao       numeric(5,3),
+  codigo_unidade_medida          varchar(6),
+  quantidade                     numeric(15,4) DEFAULT 0,
+  peso                           numeric(15,3) DEFAULT 0,
+  valor_unitario                 numeric(15,4) DEFAULT 0,
+  desconto                       numeric(7,4),
+  codigo_situacao_tributaria     varchar(3),
+  modalidade_base_icms           numeric(1),
+  base_calculo_icms              numeric(15,2),
+  aliquota_icms                  numeric(7,4),
+  aliquota_reducao               numeric(7,4),
+  aliquota_icms_nfe              numeric(7,4),
+  valor_icms_nfe                 numeric(15,2),
+  modalidade_base_st             numeric(1),
+  aliquota_reducao_st            numeric(7,4),
+  base_calculo_st                numeric(15,2),
+  aliquota_st                    numeric(7,4),
+  valor_st                       numeric(15,2),
+  situacao_tributaria_ipi        varchar(3),
+  base_calculo_ipi               numeric(15,2),
+  aliquota_ipi_nfe               numeric(7,4),
+  valor_ipi_nfe                  numeric(15,2),
+  situacao_tributaria_pis        varchar(3),
+  base_calculo_pis               numeric(15,2),
+  aliquota_percentual_pis        numeric(7,4),
+  valor_pis_nfe                  numeric(15,2),
+  situacao_tributaria_cofins     varchar(3),
+  base_calculo_cofins            numeric(15,2),
+  aliquota_percentual_cofins     numeric(7,4),
+  valor_cofins_nfe               numeric(15,2)
+);
+CREATE INDEX item_saida_produto_nota ON orvik_ven.item_saida_produto (sequencial_nota_saida);
+CREATE TABLE orvik_ven.item_saida_produto_lote (
+  sequencial_item_saida_produto  numeric(12) NOT NULL REFERENCES orvik_ven.item_saida_produto ON DELETE CASCADE,
+  lote                           varchar(30) NOT NULL,
+  peso                           numeric(15,3) DEFAULT 0,
+  PRIMARY KEY (sequencial_item_saida_produto, lote)
+);
+
+-- Prices of the products per price table.
+CREATE TABLE orvik_ven.item_preco (
+  sequencial_tabela_preco  numeric(10) NOT NULL,
+  sequencial_produto       numeric(10) NOT NULL,
+  preco                    numeric(15,4),
+  PRIMARY KEY (sequencial_tabela_preco, sequencial_produto)
+);
+
+-- The group's producing companies named in the remarks of an invoiced note
+-- ("MERCADORIA PRODUZIDA POR ..."): by CNPJ, with the producer's name when it
+-- is not the company's own.
+CREATE TABLE orvik_ven.empresa_produtora_nfe (
+  cnpj          varchar(18) PRIMARY KEY,
+  nome_produtor varchar(100)
 );

@@ -1,7 +1,9 @@
 // What the NF-e text reads of a note on the server: the access key (its
 // parts by position for an outgoing and an incoming note, a check digit that
 // validates, no key for an unknown note), the IBGE state codes, and the ICMS
-// totals and operation codes of an incoming note's taxation lines.
+// totals and operation codes of an incoming and an outgoing note's taxation
+// lines, state registrations completed to their state's length, amounts in
+// the Brazilian way.
 #include "framework/testing/DbTest.h"
 
 #include <QString>
@@ -84,6 +86,46 @@ TEST_F(ChaveAcessoTest, TotalsAndOperationsOfAnIncomingNote)
               QString::fromUtf8("1.101 Compra para industrialização / 2.101 Compra fora do estado"));
     EXPECT_EQ(scalar("SELECT orvik_mat.f_base_icms(78) || '|' || COALESCE(orvik_mat.concatena_cfop_entrada(78), 'none')"),
               "0|none");
+}
+
+TEST_F(ChaveAcessoTest, StateRegistrationsAndAmounts)
+{
+    struct Caso {
+        const char *ie, *uf, *tipo, *esperado;
+    };
+    const Caso casos[] = {
+        {"28.123.456-7", "MS", "J", "281234567"},   {"123", "MS", "F", "000000123"},
+        {"isento", "MS", "F", "ISENTO"},            {"123", "SP", "P", "P000000000123"},
+        {"110.042.490.114", "SP", "J", "110042490114"}, {"1234567", "MG", "J", "0000001234567"},
+        {"1234567", "BA", "J", "01234567"},         {"123456789", "BA", "J", "123456789"},
+        {"12345678901234567", "RS", "J", "12345678901234567"}, {"", "MS", "J", "null"},
+        {"ABC", "MS", "J", "ABC"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(scalar(QString("SELECT COALESCE(orvik.completar_ie('%1', '%2', '%3'), 'null')")
+                             .arg(c.ie, c.uf, c.tipo)),
+                  c.esperado)
+            << c.ie << " " << c.uf;
+    EXPECT_EQ(scalar("SELECT orvik.valor_br(1234567.5) || ' ' || orvik.valor_br(0) || ' ' || orvik.valor_br(-12.345)"),
+              "1.234.567,50 0,00 -12,35");
+    EXPECT_EQ(scalar("SELECT orvik.fone_nfe('+55 (67) 3321-4567') || COALESCE(orvik.fone_nfe('sem'), '-')"),
+              "6733214567-");
+}
+
+TEST_F(ChaveAcessoTest, TotalsAndOperationsOfAnOutgoingNote)
+{
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida) VALUES (88, 1, 4522);"
+         "INSERT INTO orvik_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) VALUES "
+         "(5.101, 'Venda', 'S'), (6.101, 'Venda fora do estado', 'S');"
+         "INSERT INTO orvik_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, "
+         "codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) VALUES "
+         "(88, 1, 1, 5.101, 1000, 12, 120), (88, 1, 1, 6.101, 500, 7, 35), (88, 1, 5, 5.101, 200, 12, 24), "
+         "(88, 3, 1, 5.101, 1000, 1.65, 16.5)");
+    EXPECT_EQ(scalar("SELECT orvik_fis.base_icms(88) || '|' || orvik_fis.valor_icms(88) || '|' || "
+                     "orvik_fis.base_icms_substituicao(88) || '|' || orvik_fis.valor_icms_substituicao(88) || '|' || "
+                     "orvik_ven.codigo_natureza(88)"),
+              "1500.00|155.00|200.00|24.00|6.101");
+    EXPECT_EQ(scalar("SELECT orvik_ven.concatena_cfop_saida(88)"), "5.101 Venda / 6.101 Venda fora do estado");
 }
 
 } // namespace
