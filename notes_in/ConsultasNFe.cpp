@@ -22,9 +22,49 @@ const char *const kEmitente = R"SQL(
        COALESCE(orvik.fone_nfe(e.fone), ' ') AS "fone",
 )SQL";
 
-QString comEmitente(const char *sql)
+// The carrier of an outgoing note (kinds F and A): its own data, or those of
+// the freight payer (the customer "cli" for 'F', the company "e" for 'C') when
+// its CNPJ holds no digit; "X05|" and blanks without a carrier. The columns
+// go in place of /*TRANSPORTADOR*/, the join in place of /*TRANSPORTADORA*/.
+const char *const kTransportador = R"SQL(
+       COALESCE(NULLIF(tr.nome, ''), ' ') AS "xNome_TRANS", COALESCE(NULLIF(tr.ie, ''), ' ') AS "IE_TRANS",
+       COALESCE(NULLIF(trim(tr.endereco), ''), ' ') AS "xEnder_TRANS", COALESCE(NULLIF(tr.uf, ''), ' ') AS "UF_TRANS",
+       COALESCE(NULLIF(trim(tr.cidade), ''), ' ') AS "xMun_TRANS", COALESCE(tr.identidade, 'X05|') AS "CPF_CNPJ_TRANS",
+)SQL";
+
+const char *const kTransportadora = R"SQL(
+  -- the carrier: its own data, or the freight payer's when its CNPJ has no digit
+  LEFT JOIN LATERAL (
+        SELECT CASE WHEN x2.proprio THEN CASE WHEN te.tipo_entidade = 'J'
+                                               THEN 'X04|' || lpad(orvik.so_numero(t.cnpj), 14, '0')
+                                               ELSE 'X05|' || lpad(COALESCE(orvik.so_numero(COALESCE(te.cpf_cnpj, t.cnpj)), ''), 11, '0') END
+                    WHEN n.tipo_frete = 'F' THEN CASE WHEN cli.tipo_pessoa = 'J'
+                                                      THEN 'X04|' || lpad(COALESCE(orvik.so_numero(cli.cgc), ''), 14, '0')
+                                                      ELSE 'X05|' || lpad(COALESCE(orvik.so_numero(cli.cgc), ''), 11, '0') END
+                    WHEN n.tipo_frete = 'C' THEN 'X04|' || lpad(COALESCE(orvik.so_numero(e.cgc), ''), 14, '0') END AS identidade,
+               CASE WHEN x2.proprio THEN trim(t.razao_social) WHEN n.tipo_frete = 'F' THEN trim(cli.razao_social)
+                    WHEN n.tipo_frete = 'C' THEN trim(e.razao_social) END AS nome,
+               CASE WHEN x2.proprio THEN CASE WHEN te.tipo_entidade = 'J' THEN orvik.completar_ie(t.inscricao_estadual, t.uf, 'J') END
+                    WHEN n.tipo_frete = 'F' THEN CASE WHEN cli.tipo_pessoa = 'J' THEN orvik.completar_ie(cli.inscricao_estadual, cli.uf, 'J') END
+                    WHEN n.tipo_frete = 'C' THEN orvik.completar_ie(e.inscricao_estadual, e.uf, e.tipo_pessoa) END AS ie,
+               CASE WHEN x2.proprio THEN trim(t.endereco) || ' ' || COALESCE(trim(t.numero), '')
+                    WHEN n.tipo_frete = 'F' THEN trim(cli.endereco) || ' ' || COALESCE(trim(cli.numero), '')
+                    WHEN n.tipo_frete = 'C' THEN trim(e.endereco) || ' ' || COALESCE(trim(e.numero), '') END AS endereco,
+               CASE WHEN x2.proprio THEN t.cidade WHEN n.tipo_frete = 'F' THEN ccl.descricao
+                    WHEN n.tipo_frete = 'C' THEN ce.descricao END AS cidade,
+               CASE WHEN x2.proprio THEN t.uf WHEN n.tipo_frete = 'F' THEN cli.uf WHEN n.tipo_frete = 'C' THEN e.uf END AS uf
+          FROM orvik_ven.transportadora t
+          LEFT JOIN orvik_ven.entidade te ON te.id_entidade = t.id_entidade
+          CROSS JOIN LATERAL (SELECT COALESCE(ltrim(orvik.so_numero(t.cnpj), '0'), '') <> '' AS proprio) x2
+         WHERE t.sequencial_transportadora = n.sequencial_transportadora) tr ON true
+)SQL";
+
+QString cabecalho(const char *sql)
 {
-    return QString::fromUtf8(sql).replace(QStringLiteral("/*EMITENTE*/"), QString::fromUtf8(kEmitente).trimmed());
+    return QString::fromUtf8(sql)
+        .replace(QStringLiteral("/*EMITENTE*/"), QString::fromUtf8(kEmitente).trimmed())
+        .replace(QStringLiteral("/*TRANSPORTADOR*/"), QString::fromUtf8(kTransportador).trimmed())
+        .replace(QStringLiteral("/*TRANSPORTADORA*/"), QString::fromUtf8(kTransportadora).trimmed());
 }
 
 // Kind FE: the entry note of a cattle settlement (and the incoming kinds
@@ -437,9 +477,7 @@ SELECT n.sequencial_nota_saida AS sequencial_nota, n.codigo_empresa, n.id_nota_f
        to_char(COALESCE(n.despesas_acessorias, 0), 'FM999999999999990.00') AS "vOutro",
        to_char(COALESCE(n.valor_total, 0), 'FM999999999999990.00') AS "vNF",
        CASE WHEN n.tipo_frete = 'C' THEN '0' ELSE '1' END AS "modFrete",
-       COALESCE(NULLIF(tr.nome, ''), ' ') AS "xNome_TRANS", COALESCE(NULLIF(tr.ie, ''), ' ') AS "IE_TRANS",
-       COALESCE(NULLIF(trim(tr.endereco), ''), ' ') AS "xEnder_TRANS", COALESCE(NULLIF(tr.uf, ''), ' ') AS "UF_TRANS",
-       COALESCE(NULLIF(trim(tr.cidade), ''), ' ') AS "xMun_TRANS", COALESCE(tr.identidade, 'X05|') AS "CPF_CNPJ_TRANS",
+       /*TRANSPORTADOR*/
        COALESCE(NULLIF(replace(replace(replace(r.placa_veiculo, '-', ''), ' ', ''), '.', ''), ''), ' ') AS "placa",
        COALESCE(NULLIF(trim(r.uf_placa), ''), ' ') AS "UF_placa", ' ' AS "RNTC",
        to_char(COALESCE(n.quantidade_volumes, 0), 'FM999999999999999') AS "qVol",
@@ -512,30 +550,7 @@ SELECT n.sequencial_nota_saida AS sequencial_nota, n.codigo_empresa, n.id_nota_f
                             SUM(imposto_debitado) FILTER (WHERE codigo_tipo_imposto = 4) AS cofins
                        FROM orvik_fis.tributacao_saida
                       WHERE sequencial_nota_saida = n.sequencial_nota_saida) imp ON true
-  -- the carrier: its own data, or the freight payer's when its CNPJ has no digit
-  LEFT JOIN LATERAL (
-        SELECT CASE WHEN x2.proprio THEN CASE WHEN te.tipo_entidade = 'J'
-                                               THEN 'X04|' || lpad(orvik.so_numero(t.cnpj), 14, '0')
-                                               ELSE 'X05|' || lpad(COALESCE(orvik.so_numero(COALESCE(te.cpf_cnpj, t.cnpj)), ''), 11, '0') END
-                    WHEN n.tipo_frete = 'F' THEN CASE WHEN cli.tipo_pessoa = 'J'
-                                                      THEN 'X04|' || lpad(COALESCE(orvik.so_numero(cli.cgc), ''), 14, '0')
-                                                      ELSE 'X05|' || lpad(COALESCE(orvik.so_numero(cli.cgc), ''), 11, '0') END
-                    WHEN n.tipo_frete = 'C' THEN 'X04|' || lpad(COALESCE(orvik.so_numero(e.cgc), ''), 14, '0') END AS identidade,
-               CASE WHEN x2.proprio THEN trim(t.razao_social) WHEN n.tipo_frete = 'F' THEN trim(cli.razao_social)
-                    WHEN n.tipo_frete = 'C' THEN trim(e.razao_social) END AS nome,
-               CASE WHEN x2.proprio THEN CASE WHEN te.tipo_entidade = 'J' THEN orvik.completar_ie(t.inscricao_estadual, t.uf, 'J') END
-                    WHEN n.tipo_frete = 'F' THEN CASE WHEN cli.tipo_pessoa = 'J' THEN orvik.completar_ie(cli.inscricao_estadual, cli.uf, 'J') END
-                    WHEN n.tipo_frete = 'C' THEN orvik.completar_ie(e.inscricao_estadual, e.uf, e.tipo_pessoa) END AS ie,
-               CASE WHEN x2.proprio THEN trim(t.endereco) || ' ' || COALESCE(trim(t.numero), '')
-                    WHEN n.tipo_frete = 'F' THEN trim(cli.endereco) || ' ' || COALESCE(trim(cli.numero), '')
-                    WHEN n.tipo_frete = 'C' THEN trim(e.endereco) || ' ' || COALESCE(trim(e.numero), '') END AS endereco,
-               CASE WHEN x2.proprio THEN t.cidade WHEN n.tipo_frete = 'F' THEN ccl.descricao
-                    WHEN n.tipo_frete = 'C' THEN ce.descricao END AS cidade,
-               CASE WHEN x2.proprio THEN t.uf WHEN n.tipo_frete = 'F' THEN cli.uf WHEN n.tipo_frete = 'C' THEN e.uf END AS uf
-          FROM orvik_ven.transportadora t
-          LEFT JOIN orvik_ven.entidade te ON te.id_entidade = t.id_entidade
-          CROSS JOIN LATERAL (SELECT COALESCE(ltrim(orvik.so_numero(t.cnpj), '0'), '') <> '' AS proprio) x2
-         WHERE t.sequencial_transportadora = n.sequencial_transportadora) tr ON true
+  /*TRANSPORTADORA*/
  WHERE n.sequencial_nota_saida IN (SELECT numero FROM orvik.clausula_in WHERE chave = 1)
    AND EXISTS (SELECT 1 FROM orvik_fis.tributacao_saida ts WHERE ts.sequencial_nota_saida = n.sequencial_nota_saida)
    AND (COALESCE(pv.identificacao_ambiente_nfe, 2) <> 1 OR COALESCE(cat.gera_doc_sem_validade_fiscal, 0) <> 1)
@@ -692,17 +707,236 @@ SELECT sequencial_nota, texto FROM (
   -- the remarks of the ICMS group items of the products for the customer's region
   SELECT n.sequencial_nota_saida, 3, MIN(ig.sequencial_item_grupo_icms), ig.observacao
     FROM orvik_mat.nota_saida n
-    JOIN orvik_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
     JOIN orvik_fin.cliente cli ON cli.codigo_cliente = n.codigo_cliente
-    JOIN orvik_ven.item_saida_produto i ON i.sequencial_nota_saida = n.sequencial_nota_saida
+    JOIN orvik_mat.estado est ON est.uf = trim(cli.uf)
+    JOIN (SELECT sequencial_nota_saida, sequencial_produto FROM orvik_ven.item_saida_produto
+          UNION SELECT sequencial_nota_saida, sequencial_produto FROM orvik_mat.item_nota_servico) i
+      ON i.sequencial_nota_saida = n.sequencial_nota_saida
     JOIN orvik_ven.produto p ON p.sequencial_produto = i.sequencial_produto
     JOIN orvik_ven.item_grupo_icms ig ON ig.sequencial_grupo_icms = p.sequencial_grupo_icms
      AND ig.sequencial_categoria_pedido = n.sequencial_categoria_pedido
-     AND ig.destino = CASE WHEN cli.uf = 'EX' THEN 'EX' WHEN cli.uf = e.uf THEN 'DE' ELSE 'FE' END
+     AND upper(trim(ig.destino)) = upper(trim(est.codigo_regiao_uf))
    WHERE n.sequencial_nota_saida IN (SELECT numero FROM orvik.clausula_in WHERE chave = 1)
      AND trim(ig.observacao) <> ''
    GROUP BY n.sequencial_nota_saida, ig.observacao) r
  ORDER BY sequencial_nota, ordem, linha
+)SQL";
+
+// Kind A: a standalone outgoing note with service items (the returns a
+// settlement issues, among others); DE reads its notes the same way.
+const char *const kCabecalhoA = R"SQL(
+SELECT n.sequencial_nota_saida AS sequencial_nota, n.codigo_empresa, n.id_nota_fiscal,
+       CASE WHEN x.agri THEN ap.id_entidade ELSE cli.id_entidade END AS id_entidade,
+       trim(pv.versao_xml_nfe) AS "versao",
+       'NFe' || orvik_mat.chave_acesso_nfe(n.sequencial_nota_saida, :CODIGO_CHAVE) AS "id",
+       orvik.codigo_uf_ibge(e.uf) AS "cUF",
+       lpad(CAST(n.sequencial_nota_saida AS text), 9, '0') AS "cNF",
+       COALESCE(left(orvik_ven.concatena_cfop_saida(n.sequencial_nota_saida), 60), ' ') AS "natOp",
+       CAST(COALESCE(cpg.tipo_condicao, 0) AS text) AS "indPag",
+       '55' AS "mod",
+       COALESCE(ltrim(orvik.so_numero(n.serie), '0'), '1') AS "serie",
+       n.nota_saida AS "nNF",
+       to_char(n.data_emissao, 'YYYY-MM-DD') AS "dEmi",
+       to_char(COALESCE(n.data_saida, n.data_emissao), 'YYYY-MM-DD') AS "dSaiEnt",
+       '1' AS "tpNF",
+       CAST(ce.codigo_municipio_ibge AS text) AS "cMunFG",
+       CAST(COALESCE(pv.formato_impressao_danfe, 1) AS text) AS "tpImp",
+       '1' AS "tpEmis",
+       right(orvik_mat.chave_acesso_nfe(n.sequencial_nota_saida, :CODIGO_CHAVE), 1) AS "cDV",
+       CAST(COALESCE(pv.identificacao_ambiente_nfe, 2) AS text) AS "tpAmb",
+       CASE WHEN cat.nota_complemento = 1 THEN '2' ELSE '1' END AS "finNFe", '3' AS "procEmi",
+       COALESCE(trim(pv.versao_processo_emissao_nfe), ' ') AS "verProc",
+       /*EMITENTE*/
+       COALESCE(NULLIF(trim(e.inscricao_municipal), ''), ' ') AS "IM",
+       CASE WHEN trim(e.inscricao_municipal) <> '' THEN COALESCE(NULLIF(trim(e.cnae), ''), ' ') ELSE ' ' END AS "CNAE",
+       trim(cli.razao_social) AS "xNomedest",
+       COALESCE(CASE WHEN x.agri THEN orvik.completar_ie(ap.inscricao_estadual, cap.uf, 'J')
+                     WHEN pp.id_propriedade_rural IS NOT NULL
+                     THEN orvik.completar_ie(pp.inscricao_produtor, cpp.uf, 'P')
+                     ELSE orvik.completar_ie(cli.inscricao_estadual, cli.uf, cli.tipo_pessoa) END, ' ') AS "IEdest",
+       COALESCE(NULLIF(left(trim(cli.suframa), 9), ''), ' ') AS "ISUF",
+       CASE WHEN cli.tipo_pessoa = 'J' THEN '02' ELSE '03' END AS "TAG_E02_03",
+       lpad(COALESCE(orvik.so_numero(cli.cgc), ''), CASE WHEN cli.tipo_pessoa = 'J' THEN 14 ELSE 11 END, '0')
+         AS "CNPJdest",
+       COALESCE(NULLIF(trim(CASE WHEN x.agri THEN ap.endereco WHEN pp.id_propriedade_rural IS NOT NULL THEN pp.endereco
+                                 ELSE cli.endereco END), ''), ' ') AS "xLgrdest",
+       CASE WHEN x.agri THEN 'SN'
+            ELSE COALESCE(NULLIF(trim(CASE WHEN pp.id_propriedade_rural IS NOT NULL THEN pp.numero ELSE cli.numero END),
+                                 ''), 'SN') END AS "nrodest",
+       ' ' AS "xCpldest",
+       CASE WHEN x.agri THEN 'Sem bairro'
+            ELSE COALESCE(NULLIF(trim(CASE WHEN pp.id_propriedade_rural IS NOT NULL THEN pp.bairro ELSE cli.bairro END),
+                                 ''), ' ') END AS "xBairrodest",
+       CAST(cd.codigo_municipio_ibge AS text) AS "cMundest", initcap(cd.descricao) AS "xMundest", cd.uf AS "UFdest",
+       COALESCE(replace(CASE WHEN x.agri THEN ap.cep WHEN pp.id_propriedade_rural IS NOT NULL THEN pp.cep
+                             ELSE cli.cep END, '-', ''), ' ') AS "CEPdest",
+       '1058' AS "cPaisdest", 'BRASIL' AS "xPaisdest", COALESCE(orvik.fone_nfe(cli.fone), ' ') AS "fonedest",
+       to_char(COALESCE(orvik_fis.base_icms(n.sequencial_nota_saida), 0), 'FM999999999999990.00') AS "vBC_ICMS",
+       to_char(COALESCE(orvik_fis.valor_icms(n.sequencial_nota_saida), 0), 'FM999999999999990.00') AS "vICMS",
+       to_char(COALESCE(orvik_fis.base_icms_substituicao(n.sequencial_nota_saida), 0), 'FM999999999999990.00')
+         AS "vBCST_ICMS",
+       to_char(COALESCE(orvik_fis.valor_icms_substituicao(n.sequencial_nota_saida), 0), 'FM999999999999990.00') AS "vST",
+       to_char(COALESCE(n.total_produtos, 0), 'FM999999999999990.00') AS "vProd",
+       CASE WHEN pv.exibe_valor_frete_nfe = 0 THEN ' ' ELSE to_char(COALESCE(n.frete, 0), 'FM999999999999990.00') END
+         AS "vFrete",
+       ' ' AS "vSeg",
+       to_char(COALESCE((SELECT SUM(d.valor) FROM orvik_mat.nota_saida_desconto d
+                          WHERE d.sequencial_nota_saida = n.sequencial_nota_saida), 0), 'FM999999999999990.00') AS "vDesc",
+       ' ' AS "vII",
+       to_char(COALESCE(n.valor_ipi, 0), 'FM999999999999990.00') AS "vIPI",
+       to_char(COALESCE(imp.pis, 0), 'FM999999999999990.00') AS "vPIS",
+       to_char(COALESCE(imp.cofins, 0), 'FM999999999999990.00') AS "vCOFINS",
+       to_char(COALESCE(n.despesas_acessorias, 0), 'FM999999999999990.00') AS "vOutro",
+       to_char(COALESCE(n.valor_total, 0), 'FM999999999999990.00') AS "vNF",
+       CASE WHEN n.tipo_frete = 'C' THEN '0' ELSE '1' END AS "modFrete",
+       /*TRANSPORTADOR*/
+       COALESCE(NULLIF(replace(replace(replace(n.placa_veiculo, '-', ''), ' ', ''), '.', ''), ''), ' ') AS "placa",
+       COALESCE(NULLIF(trim(n.uf_placa), ''), ' ') AS "UF_placa", ' ' AS "RNTC",
+       to_char(COALESCE(n.quantidade_volumes, 0), 'FM999999999999999') AS "qVol",
+       COALESCE(NULLIF(trim(n.especie_volumes), ''), ' ') AS "esp", COALESCE(NULLIF(trim(n.marca), ''), ' ') AS "marca",
+       ' ' AS "nVol",
+       CASE WHEN pv.exibe_peso_nfe_saida = 0 THEN ' '
+            ELSE to_char(round(COALESCE(n.peso_liquido, 0), CAST(COALESCE(pv.casa_decimal_peso_nfe, 3) AS integer)),
+                         'FM999999999990.000') END AS "pesoL",
+       CASE WHEN pv.exibe_peso_nfe_saida = 0 THEN ' '
+            ELSE to_char(round(COALESCE(n.peso_bruto, 0), CAST(COALESCE(pv.casa_decimal_peso_nfe, 3) AS integer)),
+                         'FM999999999990.000') END AS "pesoB",
+       COALESCE(NULLIF(trim(left(translate(n.observacoes, E'\r\n', ''), 255)), ''), ' ') AS "infAdFisco",
+       translate(
+         CASE WHEN n.frete > 0 AND pv.exibe_valor_frete_nfe = 1 THEN 'Vlr frete: ' || orvik.valor_br(n.frete) || '. '
+              ELSE '' END ||
+         CASE WHEN trim(n.observacoes_corpo) <> '' THEN trim(n.observacoes_corpo) || '. ' ELSE '' END ||
+         CASE WHEN trim(n.observacoes_adicionais) <> '' THEN trim(n.observacoes_adicionais) || '. ' ELSE '' END,
+         E'\r\n\t', '') AS "infCpl"
+  FROM orvik_mat.nota_saida n
+  JOIN orvik_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+  JOIN orvik_fin.cep cepe ON cepe.cep = e.cep
+  JOIN orvik_fin.cidade ce ON ce.id_cidade = cepe.codigo_cidade
+  JOIN orvik_fin.cliente cli ON cli.codigo_cliente = n.codigo_cliente
+  LEFT JOIN orvik_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = n.sequencial_categoria_pedido
+  LEFT JOIN orvik_ven.condicao_pagamento cpg ON cpg.sequencial_condicao_pagamento = n.sequencial_condicao_pagamento
+  LEFT JOIN orvik_pec.propriedade_rural pp ON pp.id_propriedade_rural = n.id_propriedade_rural
+  LEFT JOIN orvik_fin.cep cepp ON cepp.cep = pp.cep
+  LEFT JOIN orvik_fin.cidade cpp ON cpp.id_cidade = cepp.codigo_cidade
+  LEFT JOIN orvik_agr.propriedade_rural ap ON ap.id_propriedade_rural = n.id_propriedade_rural
+  LEFT JOIN orvik_fin.cep cepa ON cepa.cep = ap.cep
+  LEFT JOIN orvik_fin.cidade cap ON cap.id_cidade = cepa.codigo_cidade
+  LEFT JOIN orvik_fin.cep cepc ON cepc.cep = cli.cep
+  LEFT JOIN orvik_fin.cidade ccl ON ccl.id_cidade = cepc.codigo_cidade
+  LEFT JOIN orvik_ven.parametros pv ON pv.codigo_empresa = n.codigo_empresa
+  CROSS JOIN LATERAL (
+        SELECT COALESCE(e.ramo_atividade, '') = 'AGRI' AND ap.id_propriedade_rural IS NOT NULL AS agri) x
+  LEFT JOIN orvik_fin.cidade cd ON cd.id_cidade = CASE WHEN x.agri THEN cap.id_cidade
+                                                      WHEN pp.id_propriedade_rural IS NOT NULL THEN cpp.id_cidade
+                                                      ELSE ccl.id_cidade END
+  LEFT JOIN LATERAL (SELECT SUM(imposto_debitado) FILTER (WHERE codigo_tipo_imposto = 3) AS pis,
+                            SUM(imposto_debitado) FILTER (WHERE codigo_tipo_imposto = 4) AS cofins
+                       FROM orvik_fis.tributacao_saida
+                      WHERE sequencial_nota_saida = n.sequencial_nota_saida) imp ON true
+  /*TRANSPORTADORA*/
+ WHERE n.sequencial_nota_saida IN (SELECT numero FROM orvik.clausula_in WHERE chave = 1)
+   AND cd.id_cidade IS NOT NULL
+)SQL";
+
+const char *const kItensA = R"SQL(
+SELECT i.sequencial_nota_saida AS sequencial_nota, '0' AS "orig", ' ' AS "infAdProd",
+       COALESCE(trim(CAST(p.codigo_produto AS text)),
+                'CFOP' || to_char(trunc(COALESCE(orvik_ven.codigo_natureza(i.sequencial_nota_saida), 0) * 1000), 'FM0000'))
+         AS "cProd",
+       ' ' AS "cEAN",
+       left(translate(COALESCE(i.descricao, '') || ' (' || CAST(i.quantidade AS text) || ')', E'\r\n', ''), 120) AS "xProd",
+       COALESCE(lpad(orvik.so_numero(cf.codigo_classificacao), 8, '0'), ' ') AS "NCM", ' ' AS "EX_TIPI", ' ' AS "genero",
+       to_char(trunc(i.codigo_natureza_operacao * 1000), 'FM0000') AS "CFOP",
+       u.unidade AS "uCom",
+       to_char(u.quantidade, 'FM999999999990.0000') AS "qCom",
+       to_char(COALESCE(i.valor_unitario, 0), 'FM99999999990.0000') AS "vUnCom",
+       to_char(round(u.quantidade * COALESCE(i.valor_unitario, 0), 2), 'FM999999999999990.00') AS "vProd",
+       ' ' AS "cEANtrib", u.unidade AS "uTrib",
+       to_char(u.quantidade, 'FM999999999990.0000') AS "qTrib",
+       to_char(COALESCE(i.valor_unitario, 0), 'FM99999999990.0000') AS "vUnTrib",
+       ' ' AS "vFrete", ' ' AS "vSeg",
+       CASE WHEN COALESCE(i.valor_desconto, 0) = 0 THEN ' ' ELSE to_char(i.valor_desconto, 'FM999999999999990.00') END
+         AS "vDesc",
+       COALESCE(substr(lpad(NULLIF(trim(i.codigo_situacao_tributaria), ''), 3, '0'), 2, 2), '40') AS "CST",
+       CAST(COALESCE(i.modalidade_base_icms, 3) AS text) AS "modBC",
+       to_char(CASE WHEN COALESCE(nota.base_icms, 0) = 0 THEN 0 ELSE COALESCE(i.base_calculo_icms, 0) END,
+               'FM999999999999990.00') AS "vBC",
+       to_char(COALESCE(i.aliquota_icms_nfe, 0), 'FM99990.00') AS "pICMS",
+       to_char(COALESCE(i.valor_icms_nfe, 0), 'FM999999999999990.00') AS "vICMS",
+       COALESCE(CAST(i.modalidade_base_st AS text), ' ') AS "modBCST", ' ' AS "pMVast",
+       CASE WHEN i.modalidade_base_st IS NULL OR COALESCE(i.aliquota_reducao_st, 0) = 0 THEN ' '
+            ELSE to_char(i.aliquota_reducao_st, 'FM99990.00') END AS "pRedBCST",
+       CASE WHEN i.modalidade_base_st IS NULL THEN ' '
+            ELSE to_char(COALESCE(i.base_calculo_st, 0), 'FM999999999999990.00') END AS "vBCST",
+       CASE WHEN i.modalidade_base_st IS NULL THEN ' ' ELSE to_char(COALESCE(i.aliquota_st, 0), 'FM99990.00') END
+         AS "pICMSST",
+       CASE WHEN i.modalidade_base_st IS NULL THEN ' '
+            ELSE to_char(COALESCE(i.valor_st, 0), 'FM999999999999990.00') END AS "vICMSST",
+       CASE WHEN COALESCE(i.aliquota_reducao, 0) = 0
+             AND (nota.ambiente = 2 OR (nota.ambiente = 1 AND substr(lpad(i.codigo_situacao_tributaria, 3, '0'), 2, 2) = '90'))
+            THEN ' ' ELSE to_char(COALESCE(i.aliquota_reducao, 0), 'FM99990.00') END AS "pRedBC",
+       nota.cria_tag_o AS "CRIA_TAG_O", ' ' AS "clEnq", ' ' AS "CNPJProd", ' ' AS "cSelo", ' ' AS "qSelo",
+       '999' AS "cEnq",
+       COALESCE(substr(lpad(NULLIF(trim(i.situacao_tributaria_ipi), ''), 3, '0'), 2, 2), '52') AS "CST_IPI",
+       to_char(COALESCE(i.valor_ipi_nfe, 0), 'FM999999999999990.00') AS "vIPI",
+       to_char(COALESCE(i.base_calculo_ipi, 0), 'FM999999999999990.00') AS "vBCIPI",
+       to_char(COALESCE(i.aliquota_ipi_nfe, 0), 'FM99990.00') AS "pIPI",
+       COALESCE(substr(lpad(NULLIF(trim(i.situacao_tributaria_pis), ''), 3, '0'), 2, 2), '07') AS "CST_PIS",
+       to_char(COALESCE(i.base_calculo_pis, 0), 'FM999999999999990.00') AS "vBC_PIS",
+       to_char(COALESCE(i.aliquota_percentual_pis, 0), 'FM99990.00') AS "pPIS",
+       to_char(COALESCE(i.valor_pis_nfe, 0), 'FM999999999999990.00') AS "vPIS",
+       to_char(u.quantidade, 'FM999999999990.0000') AS "qBCProd",
+       to_char(COALESCE(i.valor_pis_nfe, 0), 'FM99999999990.0000') AS "vAliqProd",
+       COALESCE(substr(lpad(NULLIF(trim(i.situacao_tributaria_cofins), ''), 3, '0'), 2, 2), '07') AS "CST_CONFINS",
+       to_char(COALESCE(i.base_calculo_cofins, 0), 'FM999999999999990.00') AS "vBC_COFINS",
+       to_char(COALESCE(i.aliquota_percentual_cofins, 0), 'FM99990.00') AS "pCOFINS",
+       to_char(COALESCE(i.valor_cofins_nfe, 0), 'FM999999999999990.00') AS "vCOFINS",
+       to_char(u.quantidade, 'FM999999999990.0000') AS "qBCProd_COFINS",
+       to_char(COALESCE(i.valor_cofins_nfe, 0), 'FM99999999990.0000') AS "vAliqProd_COFINS"
+  FROM orvik_mat.item_nota_servico i
+  JOIN orvik_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida
+  CROSS JOIN LATERAL (
+        SELECT orvik_fis.base_icms(n.sequencial_nota_saida) AS base_icms,
+               COALESCE((SELECT identificacao_ambiente_nfe FROM orvik_ven.parametros pv
+                          WHERE pv.codigo_empresa = n.codigo_empresa), 2) AS ambiente,
+               CASE WHEN (SELECT recupera_ipi FROM orvik.config_orvik LIMIT 1) = 1 THEN 'SIM' ELSE 'NAO' END AS cria_tag_o)
+        nota
+  LEFT JOIN orvik_ven.produto p ON p.sequencial_produto = i.sequencial_produto
+  LEFT JOIN orvik_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = p.id_classificacao_fiscal
+  -- the unit (the product's weight unit, else the item's) and the amount it prices
+  CROSS JOIN LATERAL (
+        SELECT COALESCE(NULLIF(trim(COALESCE(p.codigo_unidade_peso, i.codigo_unidade_medida)), ''), 'UN') AS unidade) u0
+  CROSS JOIN LATERAL (
+        SELECT u0.unidade,
+               COALESCE(CASE WHEN upper(u0.unidade) = 'KG' THEN i.peso ELSE i.quantidade END, 0) AS quantidade) u
+ WHERE i.sequencial_nota_saida IN (SELECT numero FROM orvik.clausula_in WHERE chave = 1)
+ ORDER BY i.sequencial_nota_saida, i.sequencial_item_nota_servico
+)SQL";
+
+const char *const kReferenciadasA = R"SQL(
+WITH referencia AS (
+  -- the outgoing note this one complements
+  SELECT n.sequencial_nota_saida AS nota, 1 AS grupo, 'C' AS tipo, r.chave_acesso_nfe AS chave, er.uf,
+         r.data_emissao, er.cgc, r.serie, r.nota_saida AS numero
+    FROM orvik_mat.nota_saida n
+    JOIN orvik_mat.nota_saida r ON r.id_nota_fiscal = n.id_nota_fiscal_referencia
+    JOIN orvik_fis.empresa er ON er.codigo_empresa = r.codigo_empresa
+   WHERE n.sequencial_nota_saida IN (SELECT numero FROM orvik.clausula_in WHERE chave = 1)
+  UNION ALL
+  -- a return of a settlement: the settlement's entry note (legal person) or its return entry note
+  SELECT n.sequencial_nota_saida, 2, 'D', r.chave_acesso_nfe, er.uf, r.data_emissao, er.cgc, r.serie, r.nota_entrada
+    FROM orvik_mat.nota_saida n
+    JOIN orvik_pec.acerto a ON a.seq_nota_saida_devolucao = n.sequencial_nota_saida
+    JOIN orvik_mat.nota_entrada r
+      ON r.sequencial_nota_entrada = COALESCE(a.seq_nota_entrada_devolucao, a.sequencial_nota_entrada)
+    JOIN orvik_fis.empresa er ON er.codigo_empresa = r.codigo_empresa
+   WHERE n.sequencial_nota_saida IN (SELECT numero FROM orvik.clausula_in WHERE chave = 1))
+SELECT nota AS sequencial_nota, tipo, COALESCE(chave, ' ') AS "refNFe", orvik.codigo_uf_ibge(uf) AS "cUF",
+       to_char(data_emissao, 'YYMM') AS "AAMM", lpad(COALESCE(orvik.so_numero(cgc), ''), 14, '0') AS "CNPJ",
+       '01' AS "mod", COALESCE(ltrim(orvik.so_numero(serie), '0'), '1') AS "serie", CAST(numero AS text) AS "nNF",
+       ' Nota fiscal Nro. ' || numero || ' emitida em: ' || CAST(data_emissao AS text) AS observacao
+  FROM referencia
+ ORDER BY nota, grupo
 )SQL";
 
 ConsultasNFe entrada(const QString &tipo, const QString &codigo)
@@ -710,7 +944,7 @@ ConsultasNFe entrada(const QString &tipo, const QString &codigo)
     ConsultasNFe c;
     c.tipo = tipo;
     c.resumo = QString::fromUtf8(kResumoEntrada);
-    c.cabecalho = comEmitente(kCabecalhoFE);
+    c.cabecalho = cabecalho(kCabecalhoFE);
     c.itens = QString::fromUtf8(kItensFE);
     c.observacoes = QString::fromUtf8(kObservacoesFE);
     if (tipo == u"FE")
@@ -726,13 +960,23 @@ ConsultasNFe faturamento()
     ConsultasNFe c;
     c.tipo = QStringLiteral("F");
     c.resumo = QString::fromUtf8(kResumoSaida);
-    c.cabecalho = comEmitente(kCabecalhoF);
+    c.cabecalho = cabecalho(kCabecalhoF);
     c.itens = QString::fromUtf8(kItensF);
     c.titulos = QString::fromUtf8(kTitulos);
     c.observacoes = QString::fromUtf8(kObservacoesSaida);
     c.tabelaCopia = QStringLiteral("orvik_mat.arquivo_texto_nfe");
     c.chaveCopia = QStringLiteral("sequencial_nota_saida");
     c.codigoChave = QStringLiteral("S");
+    return c;
+}
+
+ConsultasNFe avulsa(const QString &tipo)
+{
+    ConsultasNFe c = faturamento();
+    c.tipo = tipo;
+    c.cabecalho = cabecalho(kCabecalhoA);
+    c.itens = QString::fromUtf8(kItensA);
+    c.referenciadas = QString::fromUtf8(kReferenciadasA);
     return c;
 }
 
@@ -747,7 +991,9 @@ const ConsultasNFe *ConsultasDoTipo(const QString &tipo)
     static const ConsultasNFe es = entrada("ES", "E");
     static const ConsultasNFe ec = entrada("EC", "E");
     static const ConsultasNFe f = faturamento();
-    for (const ConsultasNFe *c : {&fe, &ds, &es, &ec, &f})
+    static const ConsultasNFe a = avulsa("A");
+    static const ConsultasNFe de = avulsa("DE");
+    for (const ConsultasNFe *c : {&fe, &ds, &es, &ec, &f, &a, &de})
         if (c->tipo == tipo)
             return c;
     return nullptr;

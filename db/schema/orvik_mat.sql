@@ -216,6 +216,54 @@ CREATE TABLE orvik_mat.arquivo_texto_nfe (
   usuario_criacao        varchar(63)
 );
 
+-- The service items of a standalone outgoing note (a settlement's return
+-- note, for one) with their NF-e tax columns; the unit "KG" prices the weight.
+CREATE SEQUENCE orvik_mat.sq_item_nota_servico;
+CREATE TABLE orvik_mat.item_nota_servico (
+  sequencial_item_nota_servico  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_item_nota_servico'),
+  sequencial_nota_saida         numeric(12) NOT NULL REFERENCES orvik_mat.nota_saida ON DELETE CASCADE,
+  sequencial_produto            numeric(10),
+  descricao                     varchar(400),
+  codigo_natureza_operacao      numeric(5,3),
+  codigo_unidade_medida         varchar(6),
+  quantidade                    numeric(15,4) DEFAULT 0,
+  peso                          numeric(15,3) DEFAULT 0,
+  valor_unitario                numeric(15,4) DEFAULT 0,
+  valor_desconto                numeric(15,2) DEFAULT 0,
+  codigo_situacao_tributaria    varchar(3),
+  modalidade_base_icms          numeric(1),
+  base_calculo_icms             numeric(15,2),
+  aliquota_reducao              numeric(7,4),
+  aliquota_icms_nfe             numeric(7,4),
+  valor_icms_nfe                numeric(15,2),
+  modalidade_base_st            numeric(1),
+  aliquota_reducao_st           numeric(7,4),
+  base_calculo_st               numeric(15,2),
+  aliquota_st                   numeric(7,4),
+  valor_st                      numeric(15,2),
+  situacao_tributaria_ipi       varchar(3),
+  base_calculo_ipi              numeric(15,2),
+  aliquota_ipi_nfe              numeric(7,4),
+  valor_ipi_nfe                 numeric(15,2),
+  situacao_tributaria_pis       varchar(3),
+  base_calculo_pis              numeric(15,2),
+  aliquota_percentual_pis       numeric(7,4),
+  valor_pis_nfe                 numeric(15,2),
+  situacao_tributaria_cofins    varchar(3),
+  base_calculo_cofins           numeric(15,2),
+  aliquota_percentual_cofins    numeric(7,4),
+  valor_cofins_nfe              numeric(15,2)
+);
+CREATE INDEX item_nota_servico_nota ON orvik_mat.item_nota_servico (sequencial_nota_saida);
+
+-- Discounts of an outgoing note.
+CREATE TABLE orvik_mat.nota_saida_desconto (
+  sequencial_nota_saida  numeric(12) NOT NULL REFERENCES orvik_mat.nota_saida ON DELETE CASCADE,
+  descricao              varchar(100),
+  valor                  numeric(15,2) DEFAULT 0
+);
+CREATE INDEX nota_saida_desconto_nota ON orvik_mat.nota_saida_desconto (sequencial_nota_saida);
+
 -- Taxation lines of an outgoing note (as ORVIK_MAT.TRIBUTACAO_ENTRADA of an
 -- incoming one): tax type (1 ICMS, 3 PIS, 4 COFINS), taxation type, operation.
 CREATE SEQUENCE orvik_fis.sq_tributacao_saida;
@@ -312,7 +360,9 @@ CREATE TABLE orvik_mat.nota_entrada (
   forma_pgto_sefaz              varchar(2),
   desc_meio_pagamento_sefaz     varchar(100),
   -- TFSA discount computed for a settlement's note
-  desconto_tfsa                 numeric(15,2) DEFAULT 0
+  desconto_tfsa                 numeric(15,2) DEFAULT 0,
+  -- the NF-e access key the emitter gave the note
+  chave_acesso_nfe             varchar(44)
 );
 CREATE INDEX nota_entrada_empresa ON orvik_mat.nota_entrada (codigo_empresa, data_emissao);
 CREATE INDEX nota_entrada_numeracao ON orvik_mat.nota_entrada (codigo_empresa, serie, nota_entrada);

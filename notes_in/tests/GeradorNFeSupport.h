@@ -103,6 +103,30 @@ protected:
              "id_especie_gado, quantidade, valor_total) VALUES (1, 1, 1, 10, 30000), (2, 2, 2, 5, 12500)");
     }
 
+    // The settlement's return to the rancher (customer 2): the standalone
+    // outgoing note 5 (number 3001) with one service item, carried by a carrier
+    // without CNPJ on the issuer's freight; it references the entry note 15.
+    void devolucao()
+    {
+        exec("INSERT INTO orvik_fin.cliente (codigo_cliente, razao_social, uf, cgc, id_entidade, cep, tipo_pessoa, "
+             "endereco, bairro, fone) VALUES (2, 'José da Silva', 'MS', '123.456.789-09', 100, '79200-000', 'F', "
+             "'Rua do Gado', 'Vila Rural', '(67) 3241-0000');"
+             "INSERT INTO orvik_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (3, 'Devolução');"
+             "INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie, "
+             "data_emissao, data_saida, codigo_cliente, sequencial_categoria_pedido, total_produtos, valor_total, "
+             "tipo_frete, sequencial_transportadora, placa_veiculo, uf_placa, frete, observacoes_corpo) VALUES "
+             "(5, 1, 3001, 'NFE', '1', '2026-01-20', '2026-01-20', 2, 3, 6000, 5990, 'C', 2, 'ABC.1234', 'MS', 150, "
+             "'Devolução parcial');"
+             "INSERT INTO orvik_mat.nota_saida_desconto (sequencial_nota_saida, valor) VALUES (5, 10);"
+             "INSERT INTO orvik_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, descricao, "
+             "codigo_natureza_operacao, codigo_unidade_medida, quantidade, peso, valor_unitario, valor_desconto, "
+             "codigo_situacao_tributaria) VALUES (1, 5, 'Boi gordo devolvido', 5.201, 'CB', 2, 900, 3000, 10, '041');"
+             "INSERT INTO orvik_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, "
+             "codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) "
+             "VALUES (5, 1, 2, 5.201, 6000, 0, 0);"
+             "UPDATE orvik_pec.acerto SET seq_nota_saida_devolucao = 5 WHERE id_acerto = 1");
+    }
+
     // Load 40 of customer 1 (a company in Campo Grande) with the invoiced
     // notes of these sequentials, numbered 900 on; each has one beef item of
     // 480 kg (two lot rows) and one of 10 boxes, an ICMS line and a title.
