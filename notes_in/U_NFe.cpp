@@ -1,5 +1,6 @@
 #include "notes_in/U_NFe.h"
 
+#include "notes_in/ConferenciaNFe.h"
 #include "notes_in/ConsultasNFe.h"
 #include "notes_in/LayoutNFe.h"
 #include "notes_in/U_NFe_Msg.h"
@@ -9,7 +10,10 @@
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
 #include "framework/db/Transaction.h"
+#include "framework/report/Report.h"
+#include "framework/report/U_Preview.h"
 #include "framework/routines/U_ORVIK.h"
+#include "framework/routines/U_Sistema.h"
 #include "framework/ui/FormKit.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/ToolBar.h"
@@ -123,6 +127,28 @@ TF_NFe::TF_NFe(QWidget *owner) : TF_Global_Form5(owner)
                        static_cast<QWidget *>(Label_Grava), static_cast<QWidget *>(Gauge1)})
         corpo->addWidget(w);
     corpo->addStretch(1);
+
+    Q_Nfe = new Query(this);
+    Q_Nfe->setObjectName("Q_Nfe");
+    Q_Nfe->SQL.SetText(QString::fromUtf8(kSqlConferenciaNotas));
+    Q_ItemNfe = new Query(this);
+    Q_ItemNfe->setObjectName("Q_ItemNfe");
+    Q_ItemNfe->SQL.SetText(QString::fromUtf8(kSqlConferenciaItens));
+    Q_Fatura = new Query(this);
+    Q_Fatura->setObjectName("Q_Fatura");
+    Q_Fatura->SQL.SetText(QString::fromUtf8(kSqlConferenciaFatura));
+}
+
+bool TF_NFe::Relatorio()
+{
+    Q_Nfe->Close();
+    Q_Nfe->Open();
+    if (Q_Nfe->IsEmpty())
+        return false;
+    const std::unique_ptr<report::Report> r = RelatorioConferencia(*Q_Nfe, *Q_ItemNfe, *Q_Fatura);
+    TF_Preview preview(this);
+    preview.Execute(*r);
+    return true;
 }
 
 void TF_NFe::mostra(QLabel *label)
@@ -154,7 +180,8 @@ void TF_NFe::gerarNFe(const QList<double> &nronf, const QString &tpnf, double nf
     Query q(this);
     const QList<LinhaNFe> parametros = linhas(
         q,
-        "SELECT pasta_destino_nfe, COALESCE(identificacao_ambiente_nfe, 2) AS ambiente, ip_nfe, porta_nfe, "
+        "SELECT pasta_destino_nfe, COALESCE(identificacao_ambiente_nfe, 2) AS ambiente, ip_nfe, "
+        "CAST(porta_nfe AS varchar) AS porta_nfe, "
         "tipo_emissor, imprime_danfe_conferencia FROM orvik_ven.parametros WHERE codigo_empresa = :CODIGO_EMPRESA",
         {{"CODIGO_EMPRESA", RetornaEmpresaCorrente()}});
     const LinhaNFe par = parametros.value(0);
@@ -326,5 +353,13 @@ void TF_NFe::gerarNFe(const QList<double> &nronf, const QString &tpnf, double nf
         }
     }
     hide();
+
+    const bool conferencia = par.Valor("imprime_danfe_conferencia").toInt() == 1;
+    const bool impressas = funcaoEmissor == 1 && conferencia && Relatorio();
+    if (impressas && tipoEmissor == 1 &&
+        MessageDlg(tr("NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?"), MsgDlgType::mtConfirmation,
+                   mbYesNo) == mrYes)
+        CurrentShell().Open("http://" + par.Valor("ip_nfe").toString().trimmed() + u':' +
+                            par.Valor("porta_nfe").toString().trimmed() + "/orvik-nfe/");
     LimpaClausulaIn(2);
 }

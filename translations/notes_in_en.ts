@@ -1273,6 +1273,253 @@
     </message>
 </context>
 <context>
+    <name>ConferenciaNFe</name>
+    <message>
+        <source>DANFE - Conferência</source>
+        <translation>DANFE - Check copy</translation>
+    </message>
+    <message>
+        <source>Saída: 1</source>
+        <translation>Exit: 1</translation>
+    </message>
+    <message>
+        <source>Entrada: 2</source>
+        <translation>Entry: 2</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>SÉRIE</source>
+        <translation>SERIES</translation>
+    </message>
+    <message>
+        <source>CHAVE DE ACESSO</source>
+        <translation>ACCESS KEY</translation>
+    </message>
+    <message>
+        <source>NATUREZA DA OPERAÇÃO</source>
+        <translation>NATURE OF OPERATION</translation>
+    </message>
+    <message>
+        <source>INSCRIÇÃO ESTADUAL</source>
+        <translation>STATE REGISTRATION</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>DESTINATÁRIO / REMETENTE</source>
+        <translation>ADDRESSEE / SENDER</translation>
+    </message>
+    <message>
+        <source>NOME / RAZÃO SOCIAL</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>CNPJ / CPF</source>
+        <translation>CNPJ / CPF</translation>
+    </message>
+    <message>
+        <source>DATA DA EMISSÃO</source>
+        <translation>ISSUE DATE</translation>
+    </message>
+    <message>
+        <source>ENDEREÇO</source>
+        <translation>ADDRESS</translation>
+    </message>
+    <message>
+        <source>BAIRRO / DISTRITO</source>
+        <translation>DISTRICT</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>POSTAL CODE</translation>
+    </message>
+    <message>
+        <source>DATA DA SAÍDA / ENTRADA</source>
+        <translation>EXIT / ENTRY DATE</translation>
+    </message>
+    <message>
+        <source>MUNICÍPIO</source>
+        <translation>TOWN</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>STATE</translation>
+    </message>
+    <message>
+        <source>CONDIÇÃO DE PAGAMENTO</source>
+        <translation>PAYMENT TERMS</translation>
+    </message>
+    <message>
+        <source>CÁLCULO DO IMPOSTO</source>
+        <translation>TAX CALCULATION</translation>
+    </message>
+    <message>
+        <source>TRANSPORTADOR / VOLUMES TRANSPORTADOS</source>
+        <translation>CARRIER / VOLUMES</translation>
+    </message>
+    <message>
+        <source>RAZÃO SOCIAL</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>FRETE POR CONTA</source>
+        <translation>FREIGHT PAID BY</translation>
+    </message>
+    <message>
+        <source>PLACA DO VEÍCULO</source>
+        <translation>VEHICLE PLATE</translation>
+    </message>
+    <message>
+        <source>QUANTIDADE</source>
+        <translation>QUANTITY</translation>
+    </message>
+    <message>
+        <source>ESPÉCIE</source>
+        <translation>KIND</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>BRAND</translation>
+    </message>
+    <message>
+        <source>PESO BRUTO</source>
+        <translation>GROSS WEIGHT</translation>
+    </message>
+    <message>
+        <source>PESO LÍQUIDO</source>
+        <translation>NET WEIGHT</translation>
+    </message>
+    <message>
+        <source>FATURA</source>
+        <translation>INVOICE</translation>
+    </message>
+    <message>
+        <source>Fatura</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Data Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>DADOS DOS PRODUTOS</source>
+        <translation>PRODUCTS</translation>
+    </message>
+    <message>
+        <source>DADOS ADICIONAIS</source>
+        <translation>ADDITIONAL DATA</translation>
+    </message>
+    <message>
+        <source>INFORMAÇÔES COMPLEMENTARES</source>
+        <translation>ADDITIONAL INFORMATION</translation>
+    </message>
+    <message>
+        <source>RESERVADO AO FISCO</source>
+        <translation>RESERVED FOR THE TAX AUTHORITY</translation>
+    </message>
+    <message>
+        <source>BASE DE CÁLCULO DO ICMS</source>
+        <translation>ICMS BASE</translation>
+    </message>
+    <message>
+        <source>VALOR DO ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>BASE DE CÁLC. ICMS SUBST.</source>
+        <translation>SUBST. ICMS BASE</translation>
+    </message>
+    <message>
+        <source>VALOR DO ICMS SUBST.</source>
+        <translation>SUBST. ICMS</translation>
+    </message>
+    <message>
+        <source>VALOR TOTAL DOS PRODUTOS</source>
+        <translation>PRODUCTS TOTAL</translation>
+    </message>
+    <message>
+        <source>VALOR DO FRETE</source>
+        <translation>FREIGHT</translation>
+    </message>
+    <message>
+        <source>VALOR DO SEGURO</source>
+        <translation>INSURANCE</translation>
+    </message>
+    <message>
+        <source>DESCONTO</source>
+        <translation>DISCOUNT</translation>
+    </message>
+    <message>
+        <source>OUTRAS DESPESAS</source>
+        <translation>OTHER EXPENSES</translation>
+    </message>
+    <message>
+        <source>VALOR DO IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>VALOR TOTAL DA NOTA</source>
+        <translation>NOTE TOTAL</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>DESCRIÇÃO</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>CST</source>
+        <translation>CST</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>UN</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <source>QUANT.</source>
+        <translation>QTY</translation>
+    </message>
+    <message>
+        <source>V. UNIT.</source>
+        <translation>UNIT PRICE</translation>
+    </message>
+    <message>
+        <source>V. TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>BC ICMS</source>
+        <translation>ICMS BASE</translation>
+    </message>
+    <message>
+        <source>V. ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>ALÍQ. ICMS</source>
+        <translation>ICMS RATE</translation>
+    </message>
+</context>
+<context>
     <name>TF_NFe</name>
     <message>
         <source> Nota Fiscal Eletrônica</source>
@@ -1361,6 +1608,10 @@
     <message>
         <source>Destinatário: </source>
         <translation>Addressee: </translation>
+    </message>
+    <message>
+        <source>NF-e(s) gerada(s) com sucesso!&#xd;Deseja transmití-la(s)?</source>
+        <translation>NF-e(s) generated!&#xd;Send it (them) now?</translation>
     </message>
 </context>
 <context>

@@ -1273,6 +1273,253 @@
     </message>
 </context>
 <context>
+    <name>ConferenciaNFe</name>
+    <message>
+        <source>DANFE - Conferência</source>
+        <translation>DANFE - Conferencia</translation>
+    </message>
+    <message>
+        <source>Saída: 1</source>
+        <translation>Salida: 1</translation>
+    </message>
+    <message>
+        <source>Entrada: 2</source>
+        <translation>Entrada: 2</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>SÉRIE</source>
+        <translation>SERIE</translation>
+    </message>
+    <message>
+        <source>CHAVE DE ACESSO</source>
+        <translation>CLAVE DE ACCESO</translation>
+    </message>
+    <message>
+        <source>NATUREZA DA OPERAÇÃO</source>
+        <translation>NATURALEZA DE LA OPERACIÓN</translation>
+    </message>
+    <message>
+        <source>INSCRIÇÃO ESTADUAL</source>
+        <translation>INSCRIPCIÓN ESTATAL</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>DESTINATÁRIO / REMETENTE</source>
+        <translation>DESTINATARIO / REMITENTE</translation>
+    </message>
+    <message>
+        <source>NOME / RAZÃO SOCIAL</source>
+        <translation>NOMBRE / RAZÓN SOCIAL</translation>
+    </message>
+    <message>
+        <source>CNPJ / CPF</source>
+        <translation>CNPJ / CPF</translation>
+    </message>
+    <message>
+        <source>DATA DA EMISSÃO</source>
+        <translation>FECHA DE EMISIÓN</translation>
+    </message>
+    <message>
+        <source>ENDEREÇO</source>
+        <translation>DIRECCIÓN</translation>
+    </message>
+    <message>
+        <source>BAIRRO / DISTRITO</source>
+        <translation>BARRIO / DISTRITO</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>CEP</translation>
+    </message>
+    <message>
+        <source>DATA DA SAÍDA / ENTRADA</source>
+        <translation>FECHA DE SALIDA / ENTRADA</translation>
+    </message>
+    <message>
+        <source>MUNICÍPIO</source>
+        <translation>MUNICIPIO</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>CONDIÇÃO DE PAGAMENTO</source>
+        <translation>CONDICIÓN DE PAGO</translation>
+    </message>
+    <message>
+        <source>CÁLCULO DO IMPOSTO</source>
+        <translation>CÁLCULO DEL IMPUESTO</translation>
+    </message>
+    <message>
+        <source>TRANSPORTADOR / VOLUMES TRANSPORTADOS</source>
+        <translation>TRANSPORTISTA / VOLÚMENES TRANSPORTADOS</translation>
+    </message>
+    <message>
+        <source>RAZÃO SOCIAL</source>
+        <translation>RAZÓN SOCIAL</translation>
+    </message>
+    <message>
+        <source>FRETE POR CONTA</source>
+        <translation>FLETE POR CUENTA</translation>
+    </message>
+    <message>
+        <source>PLACA DO VEÍCULO</source>
+        <translation>PLACA DEL VEHÍCULO</translation>
+    </message>
+    <message>
+        <source>QUANTIDADE</source>
+        <translation>CANTIDAD</translation>
+    </message>
+    <message>
+        <source>ESPÉCIE</source>
+        <translation>ESPECIE</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>MARCA</translation>
+    </message>
+    <message>
+        <source>PESO BRUTO</source>
+        <translation>PESO BRUTO</translation>
+    </message>
+    <message>
+        <source>PESO LÍQUIDO</source>
+        <translation>PESO NETO</translation>
+    </message>
+    <message>
+        <source>FATURA</source>
+        <translation>FACTURA</translation>
+    </message>
+    <message>
+        <source>Fatura</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Data Vencimento</source>
+        <translation>Fecha Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>DADOS DOS PRODUTOS</source>
+        <translation>DATOS DE LOS PRODUCTOS</translation>
+    </message>
+    <message>
+        <source>DADOS ADICIONAIS</source>
+        <translation>DATOS ADICIONALES</translation>
+    </message>
+    <message>
+        <source>INFORMAÇÔES COMPLEMENTARES</source>
+        <translation>INFORMACIONES COMPLEMENTARIAS</translation>
+    </message>
+    <message>
+        <source>RESERVADO AO FISCO</source>
+        <translation>RESERVADO AL FISCO</translation>
+    </message>
+    <message>
+        <source>BASE DE CÁLCULO DO ICMS</source>
+        <translation>BASE DE CÁLCULO DEL ICMS</translation>
+    </message>
+    <message>
+        <source>VALOR DO ICMS</source>
+        <translation>VALOR DEL ICMS</translation>
+    </message>
+    <message>
+        <source>BASE DE CÁLC. ICMS SUBST.</source>
+        <translation>BASE DE CÁLC. ICMS SUST.</translation>
+    </message>
+    <message>
+        <source>VALOR DO ICMS SUBST.</source>
+        <translation>VALOR DEL ICMS SUST.</translation>
+    </message>
+    <message>
+        <source>VALOR TOTAL DOS PRODUTOS</source>
+        <translation>VALOR TOTAL DE LOS PRODUCTOS</translation>
+    </message>
+    <message>
+        <source>VALOR DO FRETE</source>
+        <translation>VALOR DEL FLETE</translation>
+    </message>
+    <message>
+        <source>VALOR DO SEGURO</source>
+        <translation>VALOR DEL SEGURO</translation>
+    </message>
+    <message>
+        <source>DESCONTO</source>
+        <translation>DESCUENTO</translation>
+    </message>
+    <message>
+        <source>OUTRAS DESPESAS</source>
+        <translation>OTROS GASTOS</translation>
+    </message>
+    <message>
+        <source>VALOR DO IPI</source>
+        <translation>VALOR DEL IPI</translation>
+    </message>
+    <message>
+        <source>VALOR TOTAL DA NOTA</source>
+        <translation>VALOR TOTAL DE LA NOTA</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>DESCRIÇÃO</source>
+        <translation>DESCRIPCIÓN</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>CST</source>
+        <translation>CST</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>UN</source>
+        <translation>UN</translation>
+    </message>
+    <message>
+        <source>QUANT.</source>
+        <translation>CANT.</translation>
+    </message>
+    <message>
+        <source>V. UNIT.</source>
+        <translation>V. UNIT.</translation>
+    </message>
+    <message>
+        <source>V. TOTAL</source>
+        <translation>V. TOTAL</translation>
+    </message>
+    <message>
+        <source>BC ICMS</source>
+        <translation>BC ICMS</translation>
+    </message>
+    <message>
+        <source>V. ICMS</source>
+        <translation>V. ICMS</translation>
+    </message>
+    <message>
+        <source>ALÍQ. ICMS</source>
+        <translation>ALÍC. ICMS</translation>
+    </message>
+</context>
+<context>
     <name>TF_NFe</name>
     <message>
         <source> Nota Fiscal Eletrônica</source>
@@ -1361,6 +1608,10 @@
     <message>
         <source>Destinatário: </source>
         <translation>Destinatario: </translation>
+    </message>
+    <message>
+        <source>NF-e(s) gerada(s) com sucesso!&#xd;Deseja transmití-la(s)?</source>
+        <translation>¡NF-e(s) generada(s) con éxito!&#xd;¿Desea transmitirla(s)?</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,12 @@
 // listed as not generated, and a folder that cannot be written.
 #include "GeradorNFeSupport.h"
 
+#include "framework/report/Report.h"
+#include "framework/report/ReportPages.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/routines/U_Sistema.h"
+#include "notes_in/ConferenciaNFe.h"
+
 #include <QLabel>
 #include <QProgressBar>
 
@@ -101,14 +107,82 @@ TEST_F(GeradorNFeTest, AFolderThatCannotBeWrittenLeavesNoCopyAndNoFile)
     EXPECT_TRUE(arquivos().isEmpty());
 }
 
-TEST_F(GeradorNFeTest, EmitterOfTypeOneOnlyMarksTheNotes)
+// The desktop's shell, recording what it was asked to open.
+struct ShellFalso : orvik::Shell {
+    QStringList abertos;
+    bool Open(const QString &arquivo) override
+    {
+        abertos << arquivo;
+        return true;
+    }
+};
+
+TEST_F(GeradorNFeTest, EmitterOfTypeOneMarksTheNotesForItsConferencePrint)
 {
     acerto();
-    exec("UPDATE orvik_ven.parametros SET tipo_emissor = 1");
+    exec("UPDATE orvik_ven.parametros SET tipo_emissor = 1, imprime_danfe_conferencia = 1, ip_nfe = '10.0.0.7', "
+         "porta_nfe = 8080");
     exec("UPDATE orvik_mat.nota_entrada SET id_nota_fiscal = 900");
-    EXPECT_TRUE(gera({1}).isEmpty());
+    // The emitter's own rows of the note.
+    exec("INSERT INTO orvik_nfe.nfe_emissor (id_nota_fiscal, tp_nf, n_nf, serie, chave_acesso, nat_op, ind_pag, d_emi, "
+         "d_sai_ent, emit_xnome, emit_cnpj, dest_xnome, dest_cnpj, v_nf, mod_frete, transp_xnome, inf_cpl) VALUES "
+         "(900, 0, 15, '1', '50260112345678000195550010000000151000000014', 'Compra para industrialização', 1, "
+         "'2026-01-10', '2026-01-11', 'Frigorífico Um', '12345678000195', 'Fornecedor Ativo', '12345678909', 42500, 1, "
+         "'Transportes Ativos', 'NFP n. 15 e 16');"
+         "INSERT INTO orvik_nfe.nfe_emissor_item (id_nota_fiscal, n_item, c_prod, x_prod, q_com, v_un_com, v_prod) "
+         "VALUES (900, 1, '1', 'Boi gordo', 10, '3000.5000', 30005);"
+         "INSERT INTO orvik_nfe.nfe_emissor_fatura (id_nota_fiscal, n_dup, dvenc, v_dup) VALUES "
+         "(900, '15-1', '2026-02-10', 42500)");
+
+    // The conference print by its texts.
+    LimpaClausulaIn(2);
+    InsereClausulaIn(2, 900.0);
+    {
+        auto *f = CreateForm<TF_NFe>();
+        struct Libera {
+            TF_NFe *f;
+            ~Libera() { f->Free(); }
+        } libera{f};
+        f->Q_Nfe->Open();
+        const auto paginas = notas_entrada::RelatorioConferencia(*f->Q_Nfe, *f->Q_ItemNfe, *f->Q_Fatura)->Prepare();
+        ASSERT_EQ(paginas->PageCount(), 1);
+        const QStringList textos = paginas->PageTexts(0);
+        const QString fotos = qEnvironmentVariable("ORVIK_TEST_PICTURES");
+        if (!fotos.isEmpty())
+            paginas->RenderPage(0, 100).save(QDir(fotos).filePath("nfe_conferencia.png"));
+        for (const char *t : {"00000015", "Entrada: 2", "2", "12.345.678/0001-95", "123.456.789-09", "10/01/2026",
+                              "11/01/2026", "PAGAMENTO A PRAZO", "Boi gordo", "3.000,5000", "30.005,00", "15-1",
+                              "10/02/2026", "42.500,00", "NFP n. 15 e 16", "INFORMAÇÔES COMPLEMENTARES",
+                              "RESERVADO AO FISCO", "Fatura", "Data Vencimento", "Valor"})
+            EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << "\n" << textos.join(" | ").toStdString();
+    }
+    LimpaClausulaIn(2);
+
+    // The run: no text, no copy, the print shown, then the emitter's page opened.
+    ShellFalso shell;
+    orvik::Shell *anterior = orvik::SetShell(&shell);
+    MessageScript script;
+    script.answer(mrYes);
+    ModalScript modal;
+    QStringList janelas;
+    modal.then([&janelas](QDialog &d) {
+        janelas << d.metaObject()->className();
+        d.done(mrOk);
+    });
+    auto *f = CreateForm<TF_NFe>();
+    f->gerarNFe({1}, "FE", -1, 1);
+    f->Free();
+    orvik::SetShell(anterior);
+    EXPECT_EQ(janelas, QStringList{"TF_Preview"});
+    EXPECT_EQ(script.texts(), QStringList{"NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?"});
+    EXPECT_EQ(shell.abertos, QStringList{"http://10.0.0.7:8080/orvik-nfe/"});
     EXPECT_TRUE(arquivos().isEmpty());
     EXPECT_EQ(scalar("SELECT count(*) FROM orvik_mat.arquivo_texto_nfe_entrada"), "0");
+    EXPECT_EQ(scalar("SELECT count(*) FROM orvik.clausula_in WHERE chave = 2"), "0");
+
+    // Notes the emitter does not have: nothing to print, nothing to ask.
+    exec("DELETE FROM orvik_nfe.nfe_emissor");
+    EXPECT_TRUE(gera({1}).isEmpty());
 }
 
 TEST_F(GeradorNFeTest, ProgressWindow)
