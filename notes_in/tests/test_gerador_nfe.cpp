@@ -107,6 +107,47 @@ TEST_F(GeradorNFeTest, AFolderThatCannotBeWrittenLeavesNoCopyAndNoFile)
     EXPECT_TRUE(arquivos().isEmpty());
 }
 
+// One settlement's header by its lines: producer notes joined as a range,
+// the carrier of the cattle receivings and the payment indicator.
+TEST_F(GeradorNFeTest, ProducerNotesAndCarrierOfTheSettlement)
+{
+    acerto();
+    auto linha = [this](const QString &tag) {
+        gera({1});
+        const QString copia = scalar("SELECT nfe FROM orvik_mat.arquivo_texto_nfe_entrada");
+        for (const QString &l : copia.split(u'\r'))
+            if (l.startsWith(tag + "|"))
+                return l;
+        return QString();
+    };
+    exec("INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_lote_abate, "
+         "id_propriedade_rural, id_entidade, numero_nota, data_emissao) VALUES "
+         "(3, 7, 70, 10, 100, '17', '2026-01-09'), (4, 7, 70, 10, 100, '18', '2026-01-09')");
+    EXPECT_TRUE(linha("Z").contains("NFP n. 15 a 18 de 09/01/2026; ")) << linha("Z").toStdString();
+    // A partial lot with one lot row: " ENTRADA PARCIAL".
+    exec("DELETE FROM orvik_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor > 1;"
+         "UPDATE orvik_pec.lote_abate SET integral = 0");
+    EXPECT_TRUE(linha("Z").contains("NFP n. 15 de 08/01/2026 ENTRADA PARCIAL; ")) << linha("Z").toStdString();
+
+    // Receivings of two carriers: no carrier, the indicator from the payment lines.
+    exec("INSERT INTO orvik_ven.transportadora (sequencial_transportadora, razao_social) VALUES (3, 'Outra');"
+         "UPDATE orvik_pec.recebimento_gado SET sequencial_transportadora = 3 WHERE id_recebimento_gado = 2");
+    EXPECT_EQ(linha("X05"), "X05| |");
+    EXPECT_EQ(linha("B").section(u'|', 4, 4), "1");
+    // Paid only by forms of 0 days: 0.
+    exec("UPDATE orvik_pec.recebimento_gado SET sequencial_transportadora = 1;"
+         "UPDATE orvik_pec.acerto_forma_pagamento SET codigo_forma_pagamento = 0");
+    EXPECT_EQ(linha("B").section(u'|', 4, 4), "0");
+    // No receiving with a carrier: no carrier and 2.
+    exec("UPDATE orvik_pec.recebimento_gado SET sequencial_transportadora = NULL");
+    EXPECT_EQ(linha("X05"), "X05| |");
+    EXPECT_EQ(linha("X03"), "X03| | | | | |");
+    EXPECT_EQ(linha("B").section(u'|', 4, 4), "2");
+    // Weights hidden: a single space each.
+    exec("UPDATE orvik_ven.parametros SET exibe_peso_nfe_entrada = 0");
+    EXPECT_EQ(linha("X26"), "X26|15|BOVINOS| | | | |");
+}
+
 // The desktop's shell, recording what it was asked to open.
 struct ShellFalso : orvik::Shell {
     QStringList abertos;
