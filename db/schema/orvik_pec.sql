@@ -1256,7 +1256,9 @@ CREATE TABLE orvik_pec.adiantamento_nota_entrada (
   id_adiantamento_compra_gado   numeric(10),
   id_acerto                     numeric(10),
   sequencial_titulo_pagar       numeric(12),
-  valor                         numeric(15,2) DEFAULT 0
+  valor                         numeric(15,2) DEFAULT 0,
+  -- the empenho the entry is booked under
+  codigo_empenho               numeric(12)
 );
 CREATE INDEX adiantamento_nota_entrada_nota ON orvik_pec.adiantamento_nota_entrada (sequencial_nota_entrada);
 

@@ -17,7 +17,9 @@ CREATE TABLE orvik_ven.entidade (
   numero                       varchar(10),
   bairro                       varchar(60),
   cep                          varchar(9),
-  id_pais                      numeric(6)
+  id_pais                      numeric(6),
+  -- 1: a rancher under the special ICMS regime (the full ICMS of his producer notes is recovered)
+  regime_especial              numeric(1) DEFAULT 0
 );
 CREATE INDEX entidade_codigo ON orvik_ven.entidade (codigo_entidade);
 
