@@ -130,6 +130,9 @@ TEST_F(NicePlanetTest, FailuresEndInTheAnswer)
         {"sem CAR", [] {}, "", "5", "Monitoramento Propriedade Rural - CAR não Informado", 0},
         {"propriedade sem código", [] {}, "MS-1", "6", "Propriedade Rural não encontrado para este domínio!", 1},
         {"sem vínculo", [] {}, "MS-2", "7", "Vínculo não localizado para a propriedade CAR MS-2", 1},
+        // A refused request is a failure, not a request with id "0".
+        {"pedido recusado", [this] { peer.on("POST", "/solicitacao", FakeReply{500, "falha interna"}); }, "MS-1",
+         "5", "HTTP 500", 2},
         {"autenticação recusada",
          [this] { peer.on("POST", "/auth", FakeReply{200, R"({"message":"Senha inválida"})"}); }, "MS-1", "5",
          "Senha inválida", 1},
