@@ -25,6 +25,7 @@
 #include "settlement/U_ItemFaturamentoDetalhe.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 using namespace orvik;
 using settlement::TRegrasAcerto;
@@ -833,7 +834,71 @@ void TF_FaturamentoDetalhe::GeraNotaEntrada(Query &a)
         IncluiNotaEntrada(a);
     else if (situacao_acerto == QLatin1String("A"))
         AtualizaNotaEntrada(a, debito);
+    GravaIcmsRecOrigem(a);
     gerando_acerto = false;
+}
+
+void TF_FaturamentoDetalhe::GravaIcmsRecOrigem(Query &a)
+{
+    if (nota_entrada <= 0)
+        return;
+    const QVariant ordem = a.FieldByName("ID_ORDEM_COMPRA_GADO").Value();
+    const QVariant propriedade = a.FieldByName("ID_PROPRIEDADE_RURAL").Value();
+    const bool icmsNfp = SelectValue(QStringLiteral("SELECT NVL(GERA_ICMS_NFP, 0) FROM ORVIK_PEC.PARAMETROS "
+                                                    "WHERE CODIGO_EMPRESA = :EMPRESA"),
+                                     {{"EMPRESA", Empresa()}})
+                             .toInt() == 1;
+    // The settlement's producer note numbers, each one a bound value.
+    QVariantMap base{{"ORDEM", ordem}, {"PROPRIEDADE", propriedade}, {"ID_ACERTO", icmsNfp ? id_acerto : 0}};
+    QStringList filtro;
+    const QStringList numeros =
+        a.FieldByName("NOTA_FISCAL_PRODUTOR").AsString().split(QRegularExpression(QStringLiteral("[,;\\s]+")),
+                                                               Qt::SkipEmptyParts);
+    for (int i = 0; i < numeros.size(); ++i) {
+        filtro << QStringLiteral(":NF%1").arg(i);
+        base[QStringLiteral("NF%1").arg(i)] = numeros.at(i);
+    }
+    QString sql = QStringLiteral(
+        "SELECT /*PRG# 3321*/ NVL(SUM(I.VALOR_ICMS), 0) FROM ORVIK_PEC.NOTA_FISCAL_PRODUTOR N\n"
+        "  JOIN ORVIK_PEC.ITEM_NOTA_FISCAL_PRODUTOR I ON I.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR\n"
+        " WHERE N.ID_ORDEM_COMPRA_GADO = :ORDEM AND N.ID_PROPRIEDADE_RURAL = :PROPRIEDADE\n"
+        "   AND I.ID_ESPECIE_GADO = :ESPECIE\n"
+        "   AND NVL(N.ID_ACERTO, 0) = CASE WHEN CAST(:ID_ACERTO AS numeric) = 0 THEN NVL(N.ID_ACERTO, 0)\n"
+        "                                  ELSE CAST(:ID_ACERTO AS numeric) END\n"
+        "   /*FILTRO*/");
+    if (!filtro.isEmpty())
+        sql.replace(QStringLiteral("/*FILTRO*/"), QStringLiteral("AND N.NUMERO_NOTA IN (") + filtro.join(", ") + ')');
+    double total = 0;
+    Query especies;
+    especies.SQL.SetText(QStringLiteral("SELECT ID_ESPECIE_GADO FROM ORVIK_PEC.ITEM_ESPECIE_NOTA "
+                                        "WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"));
+    especies.ParamByName("NOTA").SetAsFloat(nota_entrada);
+    especies.Open();
+    for (especies.First(); !especies.Eof(); especies.Next()) {
+        QVariantMap p = base;
+        p["ESPECIE"] = especies.FieldByName("ID_ESPECIE_GADO").Value();
+        total += SelectValue(sql, p).toDouble();
+    }
+    total += SelectValue(QStringLiteral("SELECT /*PRG# 3321*/ NVL(SUM(VALOR_ICMS_FRETE_REC_ORIGEM), 0)\n"
+                                        "  FROM ORVIK_PEC.NOTA_FISCAL_PRODUTOR\n"
+                                        " WHERE ID_ORDEM_COMPRA_GADO = :ORDEM AND ID_PROPRIEDADE_RURAL = :PROPRIEDADE\n"
+                                        "   AND NVL(ID_ACERTO, 0) = :ID_ACERTO"),
+                         {{"ORDEM", ordem}, {"PROPRIEDADE", propriedade}, {"ID_ACERTO", id_acerto}})
+                 .toDouble();
+    // The update runs in the replication bracket, which is closed on failure too.
+    SelectValue(QStringLiteral("SELECT PKG_RPL.ENABLE_REPLICATION_MODE()"));
+    try {
+        executaNota(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_MAT.NOTA_ENTRADA SET ICMS_REC_ORIGEM = :ICMS\n"
+                                   " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                    {{"ICMS", total}, {"NOTA", nota_entrada}});
+    } catch (...) {
+        try {
+            SelectValue(QStringLiteral("SELECT PKG_RPL.DISABLE_REPLICATION_MODE()"));
+        } catch (...) {
+        }
+        throw;
+    }
+    SelectValue(QStringLiteral("SELECT PKG_RPL.DISABLE_REPLICATION_MODE()"));
 }
 
 void TF_FaturamentoDetalhe::GravaItens(Query &a, double nota, double aliquota, bool nova)

@@ -107,6 +107,9 @@ private:
     void Acao(char acao);
     void IncluiNotaEntrada(orvik::Query &acerto);
     void AtualizaNotaEntrada(orvik::Query &acerto, double debito);
+    // ICMS_REC_ORIGEM of the note: the producer notes' ICMS of the note's
+    // species plus the ICMS on freight received at origin.
+    void GravaIcmsRecOrigem(orvik::Query &acerto);
     // Items of the note from the priced lots: one per species, or grouped by
     // unit price when the company groups them.
     void GravaItens(orvik::Query &acerto, double nota, double aliquota, bool nova);

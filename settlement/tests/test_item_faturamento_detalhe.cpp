@@ -451,6 +451,25 @@ TEST_F(ItemFaturamentoDetalheTest, AddingTheLotWritesTheIncomingNoteInTheSameSav
     EXPECT_EQ(n.value("ITENS").toInt(), 1);
     EXPECT_GT(n.value("TRIBUTOS").toInt(), 0);
     EXPECT_EQ(n.value("TIPO").toString(), "F");
+
+    // A later save of the settlement sums the producer notes' ICMS of the
+    // note's species and the freight ICMS received at origin.
+    exec("INSERT INTO orvik_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor,"
+         "  id_especie_gado, quantidade, base_calculo_icms, valor_icms) VALUES (1, 1, 1, 10, 1000, 120),"
+         "  (2, 1, 2, 1, 100, 7);"
+         "UPDATE orvik_pec.nota_fiscal_produtor SET valor_icms_frete_rec_origem = 30, base_calculo_icms = 1100,"
+         "  valor_icms = 127 WHERE id_nota_fiscal_produtor = 1");
+    cabecalho->AtivaQueryAcerto();
+    ASSERT_TRUE(cabecalho->Q_Acerto->Locate("ID_ACERTO", 41));
+    ModalScript modal;
+    modal.then([&](QDialog &d) { clica(static_cast<TF_ItemFaturamentoDetalhe &>(d).B_Grava); });
+    MessageScript mensagens;
+    mensagens.answerDefaults();
+    cabecalho->SpeedButton5->Click();
+    EXPECT_DOUBLE_EQ(SelectValue("SELECT icms_rec_origem FROM orvik_mat.nota_entrada WHERE sequencial_nota_entrada = "
+                                 "(SELECT sequencial_nota_entrada FROM orvik_pec.acerto WHERE id_acerto = 41)")
+                         .toDouble(),
+                     150);
 }
 
 TEST_F(ItemFaturamentoDetalheTest, IncomingNoteNumberedBySeriesAndAFailedTaxLeavesNoNote)
