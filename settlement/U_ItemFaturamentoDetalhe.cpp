@@ -1116,6 +1116,8 @@ void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterInsert(Query &q)
     q.FieldByName("NUMERO_NOTA").SetAsString(QStringLiteral("0"));
     q.FieldByName("SERIE").Clear();
     q.FieldByName("ESPECIE").Clear();
+    // A new note is a producer's note until its model says otherwise.
+    q.FieldByName("MODELO_DOCUMENTO_FISCAL").SetAsInteger(4);
     for (const char *campo : {"BASE_ICMS", "ALIQUOTA_ICMS", "VALOR"})
         q.FieldByName(QString::fromLatin1(campo)).SetAsFloat(0);
 }

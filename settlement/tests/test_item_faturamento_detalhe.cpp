@@ -722,6 +722,7 @@ TEST_F(NotasAcertoTest, RancherNoteFromAFreeProducerNoteGetsItsIncomingNoteInThe
         {[&](QDialog &d) {
              auto &n = dynamic_cast<TF_ItemFaturamentoDetalheNotasFiscais &>(d);
              EXPECT_EQ(n.cxDBRadioTipoNota->Value(), "J");
+             EXPECT_EQ(n.DBLookupComboBox1->Text(), "04 - Nota Fiscal de Produtor");
              EXPECT_TRUE(n.b_NumeroNota->isVisibleTo(&n));
              EXPECT_FALSE(n.GroupBox_Especies->isVisibleTo(&n));
              SavePicture(&n, "nota-acerto-terceiro");
