@@ -18,6 +18,7 @@
 
 #include <QBoxLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSerialPort>
@@ -428,7 +429,9 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaAba(FormKit &kit, AbaBancoModalid
                 .Add(e, nome("edtIdContribuinte"), campo("ID_CONTRIBUINTE"), 160)
                 .Add(e, nome("edtNomeContribuinte"), campo("NOME_CONTRIBUINTE"));
             r.Row(QT_TR_NOOP("Código Receita (Tributo)"))
-                .Add(e, nome("edtCodigoReceita"), campo("CODIGO_RECEITA_TRIBUTO"), 80);
+                .Add(a.CodigoReceita, nome("edtCodigoReceita"), campo("CODIGO_RECEITA_TRIBUTO"), 80);
+            if (m.banco == 409)
+                r.Lookup(a.PesquisaCodigoReceita, nome("btnCodigoReceita"));
         }
         TDBEdit *e = nullptr;
         a.PanelExercicio = painel(kit, c, trib, nome("PanelExercicio"), QT_TR_NOOP("Exercício"), e,
@@ -462,8 +465,12 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaAba(FormKit &kit, AbaBancoModalid
         }
         a.PanelReferencia = painel(kit, c, trib, nome("PanelReferencia"), QT_TR_NOOP("Nº Referência (Tributo)"),
                                    a.Referencia, nome("edtReferencia"), campo("NUMERO_REFERENCIA_TRIBUTO"), 160);
-        a.PanelTipoDocumento = painel(kit, c, trib, nome("PanelTipoDocumento"), QT_TR_NOOP("Tipo Documento"), e,
-                                      nome("edtTipoDocumento"), campo("TIPO_DOCUMENTO"), 40);
+        a.PanelTipoDocumento = painel(kit, c, trib, nome("PanelTipoDocumento"), QT_TR_NOOP("Tipo Documento"),
+                                      a.TipoDocumento, nome("edtTipoDocumento"), campo("TIPO_DOCUMENTO"), 40);
+        if (m.banco == 409) {
+            a.PesquisaTipoDocumento = kit.LookupButton(a.PanelTipoDocumento, nome("btnTipoDocumento"), a.TipoDocumento);
+            static_cast<QGridLayout *>(a.PanelTipoDocumento->layout())->addWidget(a.PesquisaTipoDocumento, 0, 2);
+        }
         {
             auto *g = kit.Make<QWidget>(trib, nome("PanelTipoServicoTributo"));
             c->addWidget(g);

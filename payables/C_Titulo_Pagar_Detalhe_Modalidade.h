@@ -84,6 +84,9 @@ struct AbaBancoModalidade {
     orvik::TDBEdit *CodigoPagamento = nullptr;
     orvik::SpeedButton *PesquisaCodigoPagamento = nullptr;
     orvik::TDBRadioGroup *TipoServicoTributo = nullptr;
+    // Unibanco: the GPS code and document type picked from the editor's list.
+    orvik::TDBEdit *CodigoReceita = nullptr, *TipoDocumento = nullptr;
+    orvik::SpeedButton *PesquisaCodigoReceita = nullptr, *PesquisaTipoDocumento = nullptr;
     // Vehicle taxes.
     QWidget *IPVA = nullptr;
     QWidget *PanelParcelaIPVA = nullptr;

@@ -1256,8 +1256,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::formaUnibanco(const QString &m)
         habilita(a.Referencia, m != QLatin1String("05"));
     }
     visivel(a.PanelReceita, m == QLatin1String("05"));
-    visivel(a.PesquisaCodigoPagamento, m == QLatin1String("07"));
-    visivel(a.PanelCodigoPagamento, m == QLatin1String("07"));
+    visivel(a.PesquisaCodigoReceita, m == QLatin1String("07"));
     habilitaItem(a.Compensacao, 2, m == QLatin1String("01"));
     for (int i = 0; i < 4; ++i)
         habilitaItem(a.TipoServico, i, em(m, {"01", "02"}));

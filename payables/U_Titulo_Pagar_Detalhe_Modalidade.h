@@ -86,6 +86,13 @@ public:
     // with the four complete, builds the barcode; leaving the barcode decodes it.
     void BlocoContasExit(AbaBancoModalidade &a, int bloco);
     void CodBarContasExit(AbaBancoModalidade &a);
+    // Social-security payment codes: the tax pages' code names its row or says
+    // it is missing; HSBC's is silent. The Unibanco page picks the GPS code or
+    // its document type from the editor's list.
+    void CodigoPagamentoExit(AbaBancoModalidade &a);
+    void CodigoPagamentoHSBCExit();
+    void PesquisaCodigoPagamento(orvik::TDBEdit *campo, const std::function<void()> &passo);
+    void PesquisaGPS(bool tipoDocumento);
     // The bank lookup of a supplier-bank field; `passo` runs after a pick.
     void PesquisaBancoFornecedor(orvik::TDBEdit *campo, const std::function<void()> &passo);
 

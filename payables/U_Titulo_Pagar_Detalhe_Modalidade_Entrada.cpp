@@ -132,6 +132,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEntrada()
         };
     }
 
+    // Social-security payment codes.
+    for (AbaBancoModalidade *a : {&Itau, &Bradesco240, &Banrisul, &Sofisa, &Sicoob}) {
+        a->CodigoPagamento->OnExit = [this, a](QObject *) { CodigoPagamentoExit(*a); };
+        a->PesquisaCodigoPagamento->OnClick = [this, a](QObject *) {
+            PesquisaCodigoPagamento(a->CodigoPagamento, [this, a] { CodigoPagamentoExit(*a); });
+        };
+    }
+    if (auto *e = findChild<TDBEdit *>(QStringLiteral("edtCodigoPagamentoINSSHSBC"))) {
+        e->OnExit = [this](QObject *) { CodigoPagamentoHSBCExit(); };
+        if (auto *b = findChild<SpeedButton *>(QStringLiteral("btnCodigoPagamentoINSSHSBC")))
+            b->OnClick = [this, e](QObject *) { PesquisaCodigoPagamento(e, [this] { CodigoPagamentoHSBCExit(); }); };
+    }
+    Unibanco.PesquisaCodigoReceita->OnClick = [this](QObject *) { PesquisaGPS(false); };
+    Unibanco.PesquisaTipoDocumento->OnClick = [this](QObject *) { PesquisaGPS(true); };
+
     // Credit pages.
     for (AbaBancoModalidade *a : {&Brasil, &Santander, &Banrisul, &Bradesco240, &Itau, &Real, &Unibanco, &Safra,
                                   &Sofisa, &CitiBank, &Sicoob}) {
@@ -466,4 +481,89 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarContasExit(AbaBancoModalidade &a)
     if (a.Banco == 33)
         q.FieldByName(QStringLiteral("VALOR_DOCUMENTO")).SetAsFloat(c.Valor);
     HabilitaCampo(a.VencimentoContas, !c.DataVencimento.isValid());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoExit(AbaBancoModalidade &)
+{
+    Query &q = *MainTable;
+    Field &codigo = q.FieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"));
+    if (!emEdicao() || codigo.IsNull() || codigo.AsInteger() == 0)
+        return;
+    try {
+        Query p;
+        p.SQL.SetText(QStringLiteral("SELECT /*PRG #6018 */ ID_PARAMETRO_PAGAMENTO_INSS, SUBSTR(DESCRICAO, 1, 250) DESCRICAO\n"
+                                     "  FROM ORVIK_RH.PARAMETRO_PAGAMENTO_INSS WHERE CODIGO = :CODIGO"));
+        p.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(codigo.AsInteger());
+        p.Open();
+        if (!p.IsEmpty()) {
+            q.FieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).SetValue(p.Fields(0).Value());
+            q.FieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).SetValue(p.Fields(1).Value());
+            return;
+        }
+    } catch (const Error &) {
+        return;   // a failing read keeps what the fields hold
+    }
+    MessageDlg(tr("Atenção! \rCódigo de Pagamento não localizado!"), MsgDlgType::mtError, mbOK);
+    q.FieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).Clear();
+    q.FieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).Clear();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoHSBCExit()
+{
+    Query &q = *MainTable;
+    Field &codigo = q.FieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"));
+    if (!emEdicao() || codigo.IsNull() || codigo.AsInteger() == 0)
+        return;
+    try {
+        Query p;
+        p.SQL.SetText(QStringLiteral("SELECT /*PRG #6018 */ ID_PARAMETRO_PAGAMENTO_INSS, SUBSTR(DESCRICAO, 1, 250) DESCRICAO\n"
+                                     "  FROM ORVIK_RH.PARAMETRO_PAGAMENTO_INSS WHERE CODIGO = :CODIGO"));
+        p.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(codigo.AsInteger());
+        p.Open();
+        // Without a row both go, so the stored key never belongs to another code.
+        q.FieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).SetValue(p.IsEmpty() ? QVariant() : p.Fields(1).Value());
+        q.FieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).SetValue(p.IsEmpty() ? QVariant() : p.Fields(0).Value());
+    } catch (const Error &) {
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaCodigoPagamento(TDBEdit *campo, const std::function<void()> &passo)
+{
+    campo->setFocus();
+    F_PesquisaGlobal->Query->Close();
+    F_PesquisaGlobal->Query->SQL.SetText(
+        QStringLiteral("SELECT /*PRG #6018 */ CODIGO \"Código\", SUBSTR(DESCRICAO, 1, 250) \"Descrição\"\n"
+                       "  FROM ORVIK_RH.PARAMETRO_PAGAMENTO_INSS WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY CODIGO"));
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant codigo = F_PesquisaGlobal->Open();
+    if (codigo.isNull())
+        return;
+    if (MainTable->State() == DataSetState::Browse)
+        MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).SetValue(codigo);
+    passo();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaGPS(bool tipoDocumento)
+{
+    (tipoDocumento ? Unibanco.TipoDocumento : Unibanco.CodigoReceita)->setFocus();
+    // The list is the editor's own rows; their texts are constants, quoted here.
+    QStringList linhas;
+    auto texto = [](const char *t) { return QLatin1Char('\'') + QString::fromUtf8(t).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); };
+    for (const LinhaGPS &l : CodigosGPS())
+        linhas << QStringLiteral("(%1, %2, %3)").arg(texto(l.codigo), texto(l.descricao), texto(l.tipo));
+    F_PesquisaGlobal->Query->Close();
+    F_PesquisaGlobal->Query->SQL.SetText(QStringLiteral("SELECT * FROM (VALUES %1) G (\"Código\", \"Descrição\", \"Tipo documento\")\n"
+                                                        " ORDER BY 3, 1")
+                                             .arg(linhas.join(QStringLiteral(",\n"))));
+    F_PesquisaGlobal->ResultField = tipoDocumento ? 3 : 1;
+    F_PesquisaGlobal->WordSearch = false;
+    const QVariant valor = F_PesquisaGlobal->Open();
+    if (valor.isNull())
+        return;
+    if (MainTable->State() == DataSetState::Browse)
+        MainTable->Edit();
+    MainTable->FieldByName(QLatin1String(tipoDocumento ? "TIPO_DOCUMENTO" : "CODIGO_RECEITA_TRIBUTO"))
+        .SetAsString(valor.toString().toUpper());
 }

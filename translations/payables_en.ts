@@ -2840,5 +2840,9 @@ Please check!</translation>
         <source>Atenção! Dígito Verificador não confere!</source>
         <translation>Attention! The check digit does not match!</translation>
     </message>
+    <message>
+        <source>Atenção! &#xd;Código de Pagamento não localizado!</source>
+        <translation>Attention! &#xd;Payment Code not found!</translation>
+    </message>
 </context>
 </TS>

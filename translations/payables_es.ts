@@ -2840,5 +2840,9 @@ Favor Verificar!</source>
         <source>Atenção! Dígito Verificador não confere!</source>
         <translation>¡Atención! ¡El Dígito Verificador no coincide!</translation>
     </message>
+    <message>
+        <source>Atenção! &#xd;Código de Pagamento não localizado!</source>
+        <translation>¡Atención! &#xd;¡Código de Pago no localizado!</translation>
+    </message>
 </context>
 </TS>

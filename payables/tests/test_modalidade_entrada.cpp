@@ -1,6 +1,7 @@
 // The instruction editor's supplier-bank and boleto-code entry.
 #include "EditorTituloFixture.h"
 
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/routines/Rotinas.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/Edit.h"
@@ -382,5 +383,72 @@ TEST_F(EntradaTest, ABillsBlocksAndBarcodeGiveItsDueDateValueAndLine)
         EXPECT_TRUE(q.FieldByName("CODIGO_BARRA_BOLETO").IsNull());
         EXPECT_TRUE(q.FieldByName("LINHA_DIGITAVEL_BOLETO").IsNull());
         EXPECT_TRUE(m.Banrisul.Bloco[0]->text().isEmpty());
+    });
+}
+
+TEST_F(EntradaTest, TaxPaymentCodesNameTheirRowOrAreCleared)
+{
+    exec("INSERT INTO orvik_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao) VALUES "
+         "(70, 2100, 'Empresas em Geral')");
+    instrucao(30, "codigo_banco_modalidade, modalidade_pagamento, id_parametro_pagamento_inss", "341, '17', 70");
+    instrucao(31, "codigo_banco_modalidade, modalidade_pagamento, id_parametro_pagamento_inss", "399, '34', 70");
+    exec("INSERT INTO orvik_fin.banco (codigo_banco, descricao, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
+         "VALUES (409, 'Unibanco', 'Unibanco', 'CNAB', 'CNAB 240')");
+    instrucao(32, "codigo_banco_modalidade, modalidade_pagamento", "409, '07'");
+    cria();
+    F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>();
+    struct Libera {
+        ~Libera()
+        {
+            F_PesquisaGlobal->Free();
+            F_PesquisaGlobal = nullptr;
+        }
+    } libera;
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    auto c = [](TF_Titulo_Pagar_Detalhe_Modalidade &m, const char *n) {
+        return m.MainTable->FieldByName(n).AsString().toStdString();
+    };
+    editor(30, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        EXPECT_EQ(c(m, "CODIGO_PARAMETRO_PAG_INSS"), "2100");
+        // 0 changes nothing; a missing code says so and clears description and key, the code staying.
+        for (int codigo : {0, 9999}) {
+            m.MainTable->FieldByName("CODIGO_PARAMETRO_PAG_INSS").SetAsInteger(codigo);
+            mensagens.clear();
+            usuario([&] { m.CodigoPagamentoExit(m.Itau); });
+            EXPECT_EQ(c(m, "ID_PARAMETRO_PAGAMENTO_INSS"), codigo ? "" : "70") << codigo;
+        }
+        ASSERT_TRUE(mensagens.last());
+        EXPECT_EQ(mensagens.last()->text.toStdString(), "Atenção! \rCódigo de Pagamento não localizado!");
+        EXPECT_EQ(c(m, "CODIGO_PARAMETRO_PAG_INSS"), "9999");
+        EXPECT_EQ(c(m, "DESCRICAO_PARAMETRO_PAG_INSS"), "");
+        m.MainTable->FieldByName("CODIGO_PARAMETRO_PAG_INSS").SetAsInteger(2100);
+        usuario([&] { m.CodigoPagamentoExit(m.Itau); });
+        EXPECT_EQ(c(m, "ID_PARAMETRO_PAGAMENTO_INSS"), "70");
+        EXPECT_EQ(c(m, "DESCRICAO_PARAMETRO_PAG_INSS"), "Empresas em Geral");
+    });
+    // HSBC: silent, both cleared.
+    editor(31, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        m.MainTable->FieldByName("CODIGO_PARAMETRO_PAG_INSS").SetAsInteger(9999);
+        mensagens.clear();
+        usuario([&] { m.CodigoPagamentoHSBCExit(); });
+        EXPECT_TRUE(mensagens.shown().empty());
+        EXPECT_EQ(c(m, "ID_PARAMETRO_PAGAMENTO_INSS"), "");
+        EXPECT_EQ(c(m, "DESCRICAO_PARAMETRO_PAG_INSS"), "");
+    });
+    // Unibanco: the GPS list's document type of 2100 and 1007.
+    editor(32, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        EXPECT_FALSE(m.Unibanco.PesquisaCodigoReceita->isHidden());
+        for (const auto &[codigo, tipo] : {std::pair{"2100", "3"}, std::pair{"1007", "7"}}) {
+            ModalScript lookup;
+            lookup.then([codigo = codigo](QDialog &p) {
+                auto &f = static_cast<TF_PesquisaGlobal &>(p);
+                EXPECT_EQ(f.Query->RecordCount(), 76);
+                EXPECT_TRUE(f.Query->Locate("Código", QString::fromLatin1(codigo)));
+                p.done(mrOk);
+            });
+            usuario([&] { m.Unibanco.PesquisaTipoDocumento->Click(); });
+            EXPECT_EQ(c(m, "TIPO_DOCUMENTO"), tipo) << codigo;
+        }
     });
 }
