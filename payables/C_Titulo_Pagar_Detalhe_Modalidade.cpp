@@ -4,6 +4,7 @@
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/ui/Caption.h"
+#include "framework/ui/ComDataPacket.h"
 #include "framework/ui/DBCheckBox.h"
 #include "framework/ui/DBComboBox.h"
 #include "framework/ui/DBDateEdit.h"
@@ -101,6 +102,8 @@ TCF_Titulo_Pagar_Detalhe_Modalidade::TCF_Titulo_Pagar_Detalhe_Modalidade(QWidget
     ComPortLeitor = new QSerialPort(this);
     ComPortLeitor->setObjectName("ComPortLeitor");
     ComPortLeitor->setBaudRate(QSerialPort::Baud9600);
+    ComDataPacketLeitor = new TComDataPacket(ComPortLeitor, this);
+    ComDataPacketLeitor->setObjectName("ComDataPacketLeitor");
 
     B_AtualizaCadForn = kit.Button(ToolBar1, "B_AtualizaCadForn", QT_TR_NOOP("&Atualizar Fornecedor"),
                                    QT_TR_NOOP("Atualizar dados de conta corrente no cadastro do fornecedor"));
@@ -542,6 +545,14 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaAba(FormKit &kit, AbaBancoModalid
             .Widget(a.LimpaCodBarContas = kit.TextButton(a.CTCB, nome("btnLimpaCodBarContas"), QT_TR_NOOP("Limpar"), 70),
                     70);
         a.CodBarContas->setMaxLength(44);
+        // The reader writes into these by name.
+        static const std::pair<int, const char *> barras[] = {
+            {33, "edtCodBarraSantanderCtaTriComCodigoBarra"}, {41, "EdtCodBarraBanrisulCtaTriComCodigoBarra"},
+            {237, "edtCodBarraBradescoCtaTriComCodigoBarra"}, {637, "EdtCodBarraSofisaCtaTriComCodigoBarra"},
+            {756, "EdtCodBarraSicoobCtaTriComCodigoBarra"}};
+        for (const auto &[banco, nomeBarra] : barras)
+            if (banco == m.banco)
+                a.CodBarContas->setObjectName(QLatin1String(nomeBarra));
         r.Row(QT_TR_NOOP("Linha Digitável"));
         for (int i = 0; i < 4; ++i) {
             r.Add(a.Bloco[i], nome("edtBloco") + QString::number(i + 1),

@@ -16,6 +16,7 @@ class FormKit;
 class Query;
 class TcxGrid;
 class TcxGridTableView;
+class TComDataPacket;
 class TDBCheckBox;
 class TDBComboBox;
 class TDBDateEdit;
@@ -117,6 +118,8 @@ public:
     orvik::Query *Q_ParametroPerifericos = nullptr;
     // The serial barcode reader (9600 until the station's parameters say otherwise).
     QSerialPort *ComPortLeitor = nullptr;
+    // Its packets, cut at CR LF.
+    orvik::TComDataPacket *ComDataPacketLeitor = nullptr;
 
     orvik::SpeedButton *B_AtualizaCadForn = nullptr;
     orvik::SpeedButton *B_Leitor = nullptr;

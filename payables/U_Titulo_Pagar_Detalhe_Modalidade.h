@@ -86,6 +86,9 @@ public:
     // with the four complete, builds the barcode; leaving the barcode decodes it.
     void BlocoContasExit(AbaBancoModalidade &a, int bloco);
     void CodBarContasExit(AbaBancoModalidade &a);
+    // A scan of the serial reader: into the code field of the row's bank and
+    // form (the bills page's barcode for form 11), not decoded.
+    void ComDataPacketLeitorPacket(const QString &packet);
     // Social-security payment codes: the tax pages' code names its row or says
     // it is missing; HSBC's is silent. The Unibanco page picks the GPS code or
     // its document type from the editor's list.

@@ -9,6 +9,7 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/routines/Rotinas.h"
 #include "framework/routines/U_ORVIK.h"
+#include "framework/ui/ComDataPacket.h"
 #include "framework/ui/DBDateEdit.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/DBRadioGroup.h"
@@ -131,6 +132,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEntrada()
                 MainTable->FieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).Clear();
         };
     }
+
+    ComDataPacketLeitor->OnPacket = [this](const QString &pacote) {
+        Guard(this, [&] { ComDataPacketLeitorPacket(pacote); });
+    };
 
     // Social-security payment codes.
     for (AbaBancoModalidade *a : {&Itau, &Bradesco240, &Banrisul, &Sofisa, &Sicoob}) {
@@ -566,4 +571,27 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaGPS(bool tipoDocumento)
         MainTable->Edit();
     MainTable->FieldByName(QLatin1String(tipoDocumento ? "TIPO_DOCUMENTO" : "CODIGO_RECEITA_TRIBUTO"))
         .SetAsString(valor.toString().toUpper());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString &packet)
+{
+    const QString texto = packet.trimmed();
+    Query *q = MainTable;
+    if (!q || !q->Active())
+        return;
+    const int banco = q->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsInteger();
+    const bool contas = q->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed() == QLatin1String("11");
+    AbaBancoModalidade *aba = abaDoBanco(banco);
+    if (aba && contas && aba->CTCB) {
+        // The bills page's barcode is the row's column.
+        if (emEdicao())
+            q->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).SetAsString(texto);
+        return;
+    }
+    if (TEdit *codigo = campoCodigo(banco)) {
+        codigo->setText(texto);
+        return;
+    }
+    MessageDlg(tr("Atenção!") + QLatin1Char('\n') + tr("Informe o Banco da Modalidade para Ler o Codbar!"),
+               MsgDlgType::mtError, mbOK);
 }

@@ -2844,5 +2844,13 @@ Please check!</translation>
         <source>Atenção! &#xd;Código de Pagamento não localizado!</source>
         <translation>Attention! &#xd;Payment Code not found!</translation>
     </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Informe o Banco da Modalidade para Ler o Codbar!</source>
+        <translation>Give the instruction&apos;s Bank to read the barcode!</translation>
+    </message>
 </context>
 </TS>

@@ -2844,5 +2844,13 @@ Favor Verificar!</source>
         <source>Atenção! &#xd;Código de Pagamento não localizado!</source>
         <translation>¡Atención! &#xd;¡Código de Pago no localizado!</translation>
     </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Informe o Banco da Modalidade para Ler o Codbar!</source>
+        <translation>¡Informe el Banco de la Modalidad para Leer el Código de Barras!</translation>
+    </message>
 </context>
 </TS>

@@ -8,8 +8,16 @@
 #include "payables/TituloPagarModalidade.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "framework/routines/U_ORVIK.h"
+#include "framework/routines/U_Sistema.h"
+
 #include <QLabel>
+#include <QSerialPort>
 #include <QTabWidget>
+#include <QTest>
+
+#include <pty.h>
+#include <unistd.h>
 
 using namespace orvik;
 using payables::testing::EditorTituloTest;
@@ -451,4 +459,49 @@ TEST_F(EntradaTest, TaxPaymentCodesNameTheirRowOrAreCleared)
             EXPECT_EQ(c(m, "TIPO_DOCUMENTO"), tipo) << codigo;
         }
     });
+}
+
+TEST_F(EntradaTest, TheReadersScanLandsInTheFieldOfTheBankAndForm)
+{
+    int mestre = -1, escravo = -1;
+    char nome[256] = {};
+    ASSERT_EQ(openpty(&mestre, &escravo, nome, nullptr, nullptr), 0);
+    instrucao(40, "codigo_banco_modalidade, modalidade_pagamento", "33, '11'");
+    instrucao(41, "codigo_banco_modalidade, modalidade_pagamento", "33, '31'");
+    instrucao(42, "codigo_banco_modalidade, modalidade_pagamento", "237, '11'");
+    instrucao(43, "modalidade_pagamento", "'01'");
+    cria();
+    exec(QStringLiteral("INSERT INTO orvik_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, "
+                        "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, "
+                        "controle_fluxo_leitor) VALUES (%1, '%2', '%3', 9600, 8, 1, 'Nenhum', 'Nenhum')")
+             .arg(RetornaEmpresaCorrente().toString(), RetornaNomeComputador().toUpper(), QString::fromLocal8Bit(nome)));
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    // Through the port: a packet with blanks and a line feed around it lands trimmed.
+    editor(40, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        ASSERT_TRUE(m.ComPortLeitor->isOpen());
+        const QByteArray scan = "\n  8460000001234 \r\n";
+        ASSERT_EQ(::write(mestre, scan.constData(), size_t(scan.size())), scan.size());
+        QTRY_COMPARE_WITH_TIMEOUT(m.MainTable->FieldByName("CODIGO_BARRA_BOLETO").AsString(),
+                                  QStringLiteral("8460000001234"), 5000);
+    });
+    struct Caso {
+        int id;
+        const char *campo;   // the field that takes the scan
+    } const casos[] = {{41, "edtCodBarSantander"}, {42, "ed_Codigo_Barra"}};
+    for (const Caso &c : casos)
+        editor(c.id, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+            usuario([&] { m.ComDataPacketLeitorPacket(" 123 "); });
+            auto *campo = m.findChild<QLineEdit *>(QLatin1String(c.campo));
+            ASSERT_TRUE(campo) << c.campo;
+            EXPECT_EQ(campo->text().toStdString(), "123") << c.campo;
+        });
+    editor(43, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        mensagens.clear();
+        usuario([&] { m.ComDataPacketLeitorPacket("123"); });
+        ASSERT_TRUE(mensagens.last());
+        EXPECT_EQ(mensagens.last()->text.toStdString(), "Atenção!\nInforme o Banco da Modalidade para Ler o Codbar!");
+    });
+    ::close(mestre);
+    ::close(escravo);
 }
