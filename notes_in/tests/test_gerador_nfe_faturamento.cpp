@@ -83,4 +83,35 @@ TEST_F(GeradorNFeTest, TwoHundredAndFiftyNotesInOneCall)
     EXPECT_TRUE(naoGeradas.isEmpty());
 }
 
+// The destination of an invoiced note: a foreign customer, and a farm of an
+// agricultural company's customer.
+TEST_F(GeradorNFeTest, ForeignAndAgriculturalDestinations)
+{
+    faturamento({1});
+    auto linha = [this](const QString &tag) {
+        exec("DELETE FROM orvik_mat.arquivo_texto_nfe");
+        gera({1}, "F");
+        const QString copia = scalar("SELECT nfe FROM orvik_mat.arquivo_texto_nfe");
+        for (const QString &l : copia.split(u'\r'))
+            if (l.startsWith(tag + "|"))
+                return l;
+        return QString();
+    };
+    exec("INSERT INTO orvik_fis.pais (id_pais, codigo_pais, nome, codigo_bacen) VALUES (2, 54, 'Argentina', 639);"
+         "UPDATE orvik_ven.entidade SET id_pais = 2 WHERE id_entidade = 300;"
+         "UPDATE orvik_fin.cliente SET tipo_pessoa = 'E'");
+    EXPECT_EQ(linha("E03"), "E03| |");
+    EXPECT_EQ(linha("E05"), "E05|Av. Afonso Pena|2000| |Centro|9999999|Exterior|EX|79000000|639|ARGENTINA|6730001000|");
+    EXPECT_TRUE(linha("Z").contains("Pais destino: Argentina. Romaneio: 40. ")) << linha("Z").toStdString();
+
+    exec("UPDATE orvik_fin.cliente SET tipo_pessoa = 'J'; UPDATE orvik_ven.entidade SET id_pais = NULL;"
+         "UPDATE orvik_fis.empresa SET ramo_atividade = 'AGRI';"
+         "INSERT INTO orvik_agr.propriedade_rural (id_propriedade_rural, descricao, id_entidade, inscricao_estadual, "
+         "endereco, cep, telefone) VALUES (5, 'Fazenda Soja', 300, '28.333.444-5', 'Rodovia BR-262', '79200-000', "
+         "'(67) 3241-1111');"
+         "UPDATE orvik_mat.nota_saida SET id_propriedade_rural = 5");
+    EXPECT_EQ(linha("E"), "E|Mercado Bom Preco Ltda|283334445| |");
+    EXPECT_EQ(linha("E05"), "E05|Rodovia BR-262|SN| |Sem bairro|5001102|Aquidauana|MS|79200000|1058|BRASIL|6732411111|");
+}
+
 } // namespace
