@@ -245,6 +245,26 @@
         <source>Pesquisar (F9)</source>
         <translation>Search (F9)</translation>
     </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>Exportar dados</source>
+        <translation>Export data</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Titulo_Receber_Novo_Detalhe</name>
@@ -826,6 +846,26 @@
     <message>
         <source>Não foi possível ler o relatório </source>
         <translation>The report could not be read: </translation>
+    </message>
+    <message>
+        <source>Arquivo CSV (*.csv);;Todos (*)</source>
+        <translation>CSV file (*.csv);;All (*)</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Escolha um arquivo de saída válido !</source>
+        <translation>WARNING: Choose a valid output file!</translation>
+    </message>
+    <message>
+        <source>Não há dados para serem gerados !</source>
+        <translation>There is no data to export!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado !</source>
+        <translation>File written!</translation>
     </message>
 </context>
 <context>

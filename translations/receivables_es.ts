@@ -245,6 +245,26 @@
         <source>Pesquisar (F9)</source>
         <translation>Buscar (F9)</translation>
     </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>Exportar dados</source>
+        <translation>Exportar datos</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Titulo_Receber_Novo_Detalhe</name>
@@ -826,6 +846,26 @@
     <message>
         <source>Não foi possível ler o relatório </source>
         <translation>No fue posible leer el informe </translation>
+    </message>
+    <message>
+        <source>Arquivo CSV (*.csv);;Todos (*)</source>
+        <translation>Archivo CSV (*.csv);;Todos (*)</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Escolha um arquivo de saída válido !</source>
+        <translation>ATENCIÓN: ¡Elija un archivo de salida válido!</translation>
+    </message>
+    <message>
+        <source>Não há dados para serem gerados !</source>
+        <translation>¡No hay datos para generar!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No fue posible grabar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado !</source>
+        <translation>¡Archivo generado!</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,11 @@ public:
     orvik::TCheckBox *CB_Liquidados = nullptr;
     orvik::TCheckBox *CB_Vencidos = nullptr;
     orvik::SpeedButton *B_Pesquisa = nullptr;
+    // Selection of the listed titles and their export.
+    orvik::SpeedButton *b_SelecionarTodos = nullptr;
+    orvik::SpeedButton *b_DesmarcarTodos = nullptr;
+    orvik::SpeedButton *b_InverterSelecao = nullptr;
+    orvik::SpeedButton *b_exportar = nullptr;
     orvik::MenuItem *Pesquisa1 = nullptr;   // F9 anywhere in the window
 
     orvik::TcxGrid *cxGrid1 = nullptr;

@@ -2,7 +2,9 @@
 
 #include "framework/db/DataSource.h"
 #include "framework/db/Database.h"
+#include "framework/db/Errors.h"
 #include "framework/db/Query.h"
+#include "framework/db/Format.h"
 #include "framework/db/Transaction.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/CheckBox.h"
@@ -10,11 +12,14 @@
 #include "framework/ui/DBLookupComboBox.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/GridView.h"
+#include "framework/ui/Messages.h"
 #include "framework/ui/ToolBar.h"
 #include "receivables/titles/TituloReceberRelatorio.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTextStream>
 #include <QRadioButton>
 
 using namespace orvik;
@@ -47,6 +52,10 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget *owner)
 {
     B_Novo->OnClick = [this](QObject *s) { B_NovoClick(s); };
     B_Pesquisa->OnClick = [this](QObject *s) { B_PesquisaClick(s); };
+    b_SelecionarTodos->OnClick = [this](QObject *) { MarcaTitulos(1); };
+    b_DesmarcarTodos->OnClick = [this](QObject *) { MarcaTitulos(0); };
+    b_InverterSelecao->OnClick = [this](QObject *) { MarcaTitulos(-1); };
+    b_exportar->OnClick = [this](QObject *s) { b_exportarClick(s); };
     Pesquisa1->OnClick = [this](QObject *) { B_Pesquisa->Click(); };
     Combo_Empresa->OnClick = [this](QObject *) {
         Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), Combo_Empresa->KeyValue());
@@ -302,4 +311,85 @@ void TF_Titulo_Receber_Novo::view_TituloReceberCustomDrawCell(CellDraw &cell)
     } else {
         cell.TextColor = Qt::black;
     }
+}
+
+void TF_Titulo_Receber_Novo::MarcaTitulos(int Marca)
+{
+    Query &q = *Q_Titulo_Receber;
+    if (!q.Active() || q.IsEmpty())
+        return;
+    vSelecao = true;
+    q.DisableControls();
+    try {
+        for (q.First(); !q.Eof(); q.Next()) {
+            Field &f = q.FieldByName(QStringLiteral("check"));
+            const int nova = Marca < 0 ? (f.AsInteger() == 1 ? 0 : 1) : Marca;
+            q.Edit();
+            f.SetAsInteger(nova);
+            q.Post();
+        }
+    } catch (...) {
+        q.EnableControls();
+        throw;
+    }
+    q.First();
+    q.EnableControls();
+}
+
+namespace {
+
+// One field of the export: as it stands, quoted when it holds a comma, a
+// double quote or a line break (so it stays one field).
+QString campoCsv(const QString &texto)
+{
+    if (!texto.contains(u',') && !texto.contains(u'"') && !texto.contains(u'\n') && !texto.contains(u'\r'))
+        return texto;
+    return u'"' + QString(texto).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+} // namespace
+
+void TF_Titulo_Receber_Novo::b_exportarClick(QObject * /*Sender*/)
+{
+    QString arquivo;
+    FileDialogOptions opcoes;
+    opcoes.filter = tr("Arquivo CSV (*.csv);;Todos (*)");
+    if (!OpenFileName(arquivo, opcoes))
+        return;
+    if (arquivo.trimmed().isEmpty()) {
+        MessageDlg(tr("ATENÇÃO: Escolha um arquivo de saída válido !"), MsgDlgType::mtError, mbOK);
+        return;
+    }
+    Query &q = *Q_Titulo_Receber;
+    if (!q.Active() || q.IsEmpty()) {
+        MessageDlg(tr("Não há dados para serem gerados !"), MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    if (!arquivo.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        arquivo += QStringLiteral(".csv");
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        throw Error(tr("Não foi possível gravar o arquivo %1.").arg(arquivo));
+    QTextStream out(&f);
+    out << "Empresa ," << "Chave ," << "Espécie ," << "Titulo ," << "Descrição ," << "Cliente ," << "Empenho ,"
+        << "Emissão ," << "Vencimento ," << "Vencimento Original ," << "Valor ," << "Data Baixa ," << "Valor Baixa ,"
+        << "Tipo Baixa, " << "Espécie Cobrança " << "\n";
+    auto texto = [&q](const char *campo) { return campoCsv(q.FieldByName(QLatin1String(campo)).DisplayText()); };
+    auto valor = [&q](const char *campo) {
+        return FormatFloat(QStringLiteral("0.00"), q.FieldByName(QLatin1String(campo)).AsFloat()).replace(u',', u'.');
+    };
+    q.DisableControls();
+    for (q.First(); !q.Eof(); q.Next()) {
+        for (const char *campo : {"CODIGO_EMPRESA", "CHAVE", "CODIGO_ESPECIE", "NUMERO_TITULO", "DESCRICAO_TITULO",
+                                  "CODIGO_CLIENTE", "CODIGO_EMPENHO", "DATA_EMISSAO", "DATA_VENCIMENTO",
+                                  "DATA_VENCIMENTO_ORIGINAL"})
+            out << texto(campo) << ",";
+        out << valor("VALOR") << "," << valor("VALOR_RECEBIDO") << "," << texto("DATA_BAIXA") << ","
+            << texto("CODIGO_TIPO_BAIXA") << ", " << texto("DESCRICAO_ESPECIE_COBRANCA") << "\n";
+    }
+    q.First();
+    q.EnableControls();
+    out.flush();
+    f.close();
+    MessageDlg(tr("Arquivo gerado !"), MsgDlgType::mtInformation, mbOK);
 }

@@ -88,6 +88,10 @@ public:
     void B_AlteraClick(QObject *Sender) override;
     void B_ExcluiClick(QObject *Sender) override;
     virtual void B_PesquisaClick(QObject *Sender);
+    // Every listed title marked (1), unmarked (0) or its mark inverted (-1).
+    virtual void MarcaTitulos(int Marca);
+    // The listed titles to a comma-separated file.
+    virtual void b_exportarClick(QObject *Sender);
     virtual void Combo_EmpresaCloseUp(QObject *Sender);
     virtual void ComboBox1Change(QObject *Sender);
     virtual void CB_SituacaoClick(orvik::TCheckBox *Sender);

@@ -12,7 +12,9 @@
 #include "framework/ui/GridView.h"
 #include "framework/ui/Messages.h"
 
+#include <QFile>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 using namespace orvik;
 using receivables::testing::TituloReceberTest;
@@ -212,6 +214,71 @@ TEST_F(ListaTitulosReceber, PictureOfTheList)
     l.B_Pesquisa->Click();
     orvik::testing::SavePicture(&l, "receivables-lista");
     EXPECT_EQ(l.view_TituloReceber->Band(1)->Caption(), "Boleto");
+}
+
+TEST_F(ListaTitulosReceber, SelectionCommandsMarkEveryListedTitle)
+{
+    Carteira();
+    TF_Titulo_Receber_Novo &l = Entra();
+    l.AbreTitulos(0, 0, "S", "S", "S");
+    auto marcas = [&] {
+        QStringList out;
+        Query &q = *l.Q_Titulo_Receber;
+        for (q.First(); !q.Eof(); q.Next())
+            out << q.FieldByName("CHAVE").AsString() + "=" + q.FieldByName("check").AsString();
+        out.sort();
+        return out.join(' ').toStdString();
+    };
+    MessageScript mensagens;   // no check of the save runs for a mark
+    l.b_SelecionarTodos->Click();
+    EXPECT_EQ(marcas(), "1=1 2=1 3=1 4=1");
+    EXPECT_TRUE(l.vSelecao);
+    ASSERT_TRUE(l.Q_Titulo_Receber->Locate("CHAVE", 1, 0));
+    l.Q_Titulo_Receber->Edit();
+    l.Q_Titulo_Receber->FieldByName("check").SetAsInteger(0);
+    l.Q_Titulo_Receber->Post();
+    l.b_InverterSelecao->Click();
+    EXPECT_EQ(marcas(), "1=1 2=0 3=0 4=0");
+    l.b_DesmarcarTodos->Click();
+    EXPECT_EQ(marcas(), "1=0 2=0 3=0 4=0");
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+}
+
+TEST_F(ListaTitulosReceber, ExportWritesTheListedTitlesAsCommaSeparatedText)
+{
+    Carteira();
+    exec("UPDATE orvik_fin.titulo_receber SET valor = 1234.5 WHERE sequencial_titulo_receber = 1;"
+         "UPDATE orvik_fin.cliente SET razao_social = 'Açougue Central, Filial \"Norte\"' WHERE codigo_cliente = 10");
+    TF_Titulo_Receber_Novo &l = Entra();
+    QTemporaryDir pasta;
+    MessageScript mensagens;
+    // An empty list exports nothing.
+    l.AbreTitulos(-1, 0, "N", "N", "N");
+    mensagens.answerText(pasta.filePath("vazia")).answer(mrOk);
+    l.b_exportar->Click();
+    EXPECT_EQ(mensagens.texts().last(), "Não há dados para serem gerados !");
+    EXPECT_FALSE(QFile::exists(pasta.filePath("vazia.csv")));
+
+    l.AbreTitulos(1, 0, "S", "S", "S");
+    mensagens.answerText(pasta.filePath("titulos")).answer(mrOk);
+    l.b_exportar->Click();
+    EXPECT_EQ(mensagens.texts().last(), "Arquivo gerado !");
+    QFile f(pasta.filePath("titulos.csv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas.at(0), "Empresa ,Chave ,Espécie ,Titulo ,Descrição ,Cliente ,Empenho ,Emissão ,Vencimento ,"
+                            "Vencimento Original ,Valor ,Data Baixa ,Valor Baixa ,Tipo Baixa, Espécie Cobrança ");
+    const QString vencimento = hoje.addDays(10).toString("dd/MM/yyyy");
+    EXPECT_EQ(linhas.at(1), "1,1,DUP,500-1,\"Açougue Central, Filial \"\"Norte\"\"\",10,100," +
+                                hoje.addDays(-20).toString("dd/MM/yyyy") + "," + vencimento + "," + vencimento +
+                                ",1234.50,0.00,,, Carteira")
+        << linhas.at(1).toStdString();
+    // A name that already ends in ".csv" keeps it once.
+    mensagens.answerText(pasta.filePath("segunda.csv")).answer(mrOk);
+    l.b_exportar->Click();
+    EXPECT_TRUE(QFile::exists(pasta.filePath("segunda.csv")));
+    EXPECT_FALSE(QFile::exists(pasta.filePath("segunda.csv.csv")));
 }
 
 } // namespace
