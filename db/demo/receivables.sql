@@ -28,17 +28,19 @@ UPDATE orvik_rh.funcionario SET visualizar_titulo_receber = 1;
 INSERT INTO orvik_fin.feriado (id_feriado, codigo_empresa, data, descricao) VALUES
   (1, NULL, DATE '2026-12-25', 'Natal'), (2, NULL, DATE '2027-01-01', 'Confraternização Universal');
 
+-- MULTA is the fine as a percentage of the value: the demo sets no CALCULO_MULTA method, so the
+-- collection instructions and the boleto engine both read it that way.
 INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local,
        sequencial_especie_titulo, numero_titulo, origem, manual, codigo_cliente, codigo_representante,
        codigo_empenho, id_especie_cobranca, codigo_banco, sequencial_conta_corrente, data_emissao,
        data_vencimento_original, data_vencimento, valor, multa, mora_diaria, codigo_indice, data_baixa,
        valor_recebido, codigo_tipo_baixa, usuario_criacao, situacao_aprovacao) VALUES
   (1, 1, 1, 1, '10450-1', 'F', 0, 3001, 41, 3101001, 11, 1, 101, CURRENT_DATE - 20, CURRENT_DATE + 10,
-   CURRENT_DATE + 10, 18450.00, 369.00, 6.1500, 1, NULL, 0, NULL, 'orvik', NULL),
+   CURRENT_DATE + 10, 18450.00, 2.00, 6.1500, 1, NULL, 0, NULL, 'orvik', NULL),
   (2, 1, 1, 1, '10450-2', 'F', 0, 3001, 41, 3101001, 11, 1, 101, CURRENT_DATE - 20, CURRENT_DATE + 40,
-   CURRENT_DATE + 40, 18450.00, 369.00, 6.1500, 1, NULL, 0, NULL, 'orvik', NULL),
+   CURRENT_DATE + 40, 18450.00, 2.00, 6.1500, 1, NULL, 0, NULL, 'orvik', NULL),
   (3, 1, 1, 1, '10388-1', 'F', 0, 3002, NULL, 3101001, 12, NULL, NULL, CURRENT_DATE - 60, CURRENT_DATE - 15,
-   CURRENT_DATE - 15, 42310.75, 846.22, 14.1036, 1, NULL, 0, NULL, 'orvik', NULL),
+   CURRENT_DATE - 15, 42310.75, 2.00, 14.1036, 1, NULL, 0, NULL, 'orvik', NULL),
   (4, 1, 1, 1, '10201-1', 'F', 0, 3002, NULL, 3101001, 11, 1, 101, CURRENT_DATE - 90, CURRENT_DATE - 45,
    CURRENT_DATE - 45, 9870.40, 0, 0, 1, CURRENT_DATE - 44, 9870.40, 'B', 'orvik', NULL),
   (5, 2, 2, 1, 'D-77', 'D', 1, 3003, NULL, 3101002, 12, NULL, NULL, CURRENT_DATE - 3, CURRENT_DATE + 27,
