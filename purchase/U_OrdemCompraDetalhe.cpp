@@ -16,6 +16,7 @@
 #include "framework/ui/Guard.h"
 #include "framework/ui/Messages.h"
 #include "purchase/U_OrdemCompra.h"
+#include "purchase/U_OrdemCompraAdiantamento.h"
 #include "purchase/U_OrdemCompraRegras.h"
 
 #include <QApplication>
@@ -127,7 +128,13 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra *lista, QWidget *own
             [this] { Guard(this, [this] { pageControlItensChange(pageControlItens); }); });
 }
 
-TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() = default;
+// The advance dialog is bound to this editor's advances and its handlers reach back into the editor:
+// it goes first, before the datasets it shows are deleted with the other children (a dataset going
+// refreshes its bound controls, whose click handlers would then run on a half-destroyed editor).
+TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe()
+{
+    delete F_OrdemCompraAdiantamento;
+}
 
 // ---------------------------------------------------------------- helpers
 
