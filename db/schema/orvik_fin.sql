@@ -114,7 +114,7 @@ CREATE TABLE orvik_fin.especie_cobranca (
   -- boletos: the portfolio (ORVIK_FIN.CARTEIRA), the smallest boleto value and
   -- an extra fee, 1 no boleto for invoiced titles, the barcode identifier kind
   -- (4 when null), registered collection (1 when null), 'O' the boleto shows
-  -- the original due date
+  -- the title's first due date (DATA_VENCIMENTO_ORIGINAL), not the current one
   id_carteira                   numeric(10),
   valor_minimo_boleto           numeric(15,2),
   nao_emite_boleto_faturamento  numeric(1) DEFAULT 0,

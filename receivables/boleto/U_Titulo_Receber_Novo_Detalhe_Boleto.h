@@ -26,7 +26,7 @@ public:
     // The title, alone under scratch key 10.
     void setSequencialTitulo(double vSequencialTitulo);
     bool getNovoBoletoGerado() const { return NovoBoletoGerado; }
-    // true: no base date and only the original value; false: today and the choice open.
+    // true: no base date and only the title's face value; false: today and the choice open.
     void habilitaOpcaoValorDocumento(bool habilitar);
 
     void FormCreate(QObject *Sender) override;
@@ -44,6 +44,6 @@ private:
 
 extern TF_Titulo_Receber_Novo_Detalhe_Boleto *F_Titulo_Receber_Novo_Detalhe_Boleto;
 
-// On the window's global instance: true: today, the original value and the
+// On the window's global instance: true: today, the title's face value and the
 // justification open; false: no base date, value choice and justification closed.
 void HabilitaDesabilitaComponentes(bool habilitar);
