@@ -1,4 +1,5 @@
 #include "settlement/AcertoRegras.h"
+#include "settlement/Execucao.h"
 
 #include "framework/db/Database.h"
 #include "framework/db/Errors.h"
@@ -49,16 +50,6 @@ Database &banco()
 {
     Query q;
     return *q.GetDatabase();
-}
-
-// Runs one statement of a deletion on the library's connection.
-void executa(const QString &sql, const QVariantMap &params)
-{
-    Query q;
-    q.SQL.SetText(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.ParamByName(it.key()).SetValue(it.value());
-    q.ExecSQL();
 }
 
 } // namespace
@@ -287,11 +278,11 @@ void TRegrasAcerto::ExcluiTitulosNota(double nota)
 {
     const QVariantMap n{{"NOTA", nota}};
     Transaction t(banco());
-    executa(QStringLiteral("DELETE FROM ORVIK_PEC.ACERTO_FORMA_PAGAMENTO WHERE SEQUENCIAL_TITULO_PAGAR IN (\n"
+    Executa(QStringLiteral("DELETE FROM ORVIK_PEC.ACERTO_FORMA_PAGAMENTO WHERE SEQUENCIAL_TITULO_PAGAR IN (\n"
                            "  SELECT SEQUENCIAL_TITULO_PAGAR FROM ORVIK_FIN.TITULO_PAGAR\n"
                            "   WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA)"),
             n);
-    executa(QStringLiteral("DELETE FROM ORVIK_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
+    Executa(QStringLiteral("DELETE FROM ORVIK_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
     t.Commit();
 }
 
@@ -311,17 +302,17 @@ bool TRegrasAcerto::ExcluiAcertoSelecionado(double idAcerto)
     const QVariantMap n{{"NOTA", nota}};
     try {
         Transaction t(banco());
-        executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO_FORMA_PAGAMENTO WHERE ID_ACERTO = :ID_ACERTO"), a);
-        executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO WHERE ID_ACERTO = :ID_ACERTO"), a);
-        executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = :ID_ACERTO"), a);
+        Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO_FORMA_PAGAMENTO WHERE ID_ACERTO = :ID_ACERTO"), a);
+        Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO WHERE ID_ACERTO = :ID_ACERTO"), a);
+        Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = :ID_ACERTO"), a);
         if (!nota.isNull()) {
-            executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
-            executa(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL\n"
+            Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
+            Executa(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL\n"
                                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
-            executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ADIANTAMENTO_NOTA_ENTRADA\n"
+            Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ADIANTAMENTO_NOTA_ENTRADA\n"
                                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
-            executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
-            executa(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_MAT.NOTA_ENTRADA SET NOTA_SAIDA = NULL\n"
+            Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
+            Executa(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_MAT.NOTA_ENTRADA SET NOTA_SAIDA = NULL\n"
                                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
         }
         for (const QVariant &v : {nota, complemento})
@@ -330,7 +321,7 @@ bool TRegrasAcerto::ExcluiAcertoSelecionado(double idAcerto)
                             {{"NOTA", v}});
         for (const QVariant &v : {nota, complemento})
             if (!v.isNull())
-                executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
                         {{"NOTA", v}});
         t.Commit();
     } catch (const AbortException &) {
@@ -368,23 +359,23 @@ bool TRegrasAcerto::ExcluiAcerto(double ordem)
     for (acertos.First(); !acertos.Eof(); acertos.Next()) {
         const QVariantMap a{{"ID_ACERTO", acertos.FieldByName("ID_ACERTO").Value()}};
         const QVariantMap n{{"NOTA", acertos.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}};
-        executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO_LOTE WHERE ID_ACERTO = :ID_ACERTO"), a);
-        executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO_FORMA_PAGAMENTO WHERE ID_ACERTO = :ID_ACERTO"), a);
-        executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ADIANTAMENTO_NOTA_ENTRADA\n"
+        Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO_LOTE WHERE ID_ACERTO = :ID_ACERTO"), a);
+        Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO_FORMA_PAGAMENTO WHERE ID_ACERTO = :ID_ACERTO"), a);
+        Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ADIANTAMENTO_NOTA_ENTRADA\n"
                                " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
-        executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
-        executa(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL\n"
+        Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
+        Executa(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL\n"
                                " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA\n"
                                "    OR SEQUENCIAL_TITULO_PAGAR IN (SELECT SEQUENCIAL_TITULO_PAGAR\n"
                                "                                     FROM ORVIK_PEC.ADIANTAMENTO_COMPRA_GADO\n"
                                "                                    WHERE ID_ORDEM_COMPRA_GADO = :ORDEM)"),
                 {{"NOTA", n.value("NOTA")}, {"ORDEM", ordem}});
-        executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
-        executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO_NOTA_FISCAL WHERE ID_ACERTO = :ID_ACERTO"), a);
-        executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = :ID_ACERTO"), a);
-        executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO_DEVOLUCAO WHERE ID_ACERTO = :ID_ACERTO"), a);
-        executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO WHERE ID_ACERTO = :ID_ACERTO"), a);
-        executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
+        Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
+        Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO_NOTA_FISCAL WHERE ID_ACERTO = :ID_ACERTO"), a);
+        Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = :ID_ACERTO"), a);
+        Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO_DEVOLUCAO WHERE ID_ACERTO = :ID_ACERTO"), a);
+        Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO WHERE ID_ACERTO = :ID_ACERTO"), a);
+        Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);
     }
     t.Commit();
     return true;

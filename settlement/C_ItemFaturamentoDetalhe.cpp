@@ -73,6 +73,47 @@ const char *const kAcertoNotaFiscal = R"SQL(SELECT /*PRG# 3331*/ AF.ID_ACERTO_NO
  WHERE AF.ID_ACERTO = :ID_ACERTO
  ORDER BY AF.ID_ACERTO_NOTA_FISCAL)SQL";
 
+// The payment lines of the current note ("C" lines), with the cash of their day.
+const char *const kFormaPagamento = R"SQL(SELECT /*PRG# 3331*/ FP.ID_ACERTO_FORMA_PAGAMENTO, FP.ID_ACERTO, FP.CODIGO_FORMA_PAGAMENTO,
+       FP.SEQUENCIAL_ESPECIE_TITULO, FP.PERCENTAGEM, FP.SEQUENCIAL_TITULO_PAGAR, FP.CODIGO_EMPENHO,
+       FP.SITUACAO_PAGAMENTO, FP.VALOR, F.DESCRICAO AS "Forma Pagamento", F.DIAS, F.TIPO,
+       ET.CODIGO_ESPECIE AS "Especie Titulo", ET.DESCRICAO AS "Descrição Espécie Titulo", EM.DESCRICAO AS "Empenho",
+       FP.DATA, NVL(FP.VALOR_ADIANTAMENTO, 0) AS VALOR_ADIANTAMENTO, NVL(FP.VALOR_OCORRENCIA, 0) AS VALOR_OCORRENCIA,
+       NVL(FP.VALOR, 0) + NVL(FP.VALOR_ADIANTAMENTO, 0) - NVL(FP.VALOR_OCORRENCIA, 0) AS VALOR_BRUTO,
+       D.VALOR_ABATIMENTO_DEV, NVL(FP.VALOR, 0) - D.VALOR_ABATIMENTO_DEV AS VALOR_LIQUIDO,
+       AF.SEQUENCIAL_NOTA_ENTRADA, C.CAIXA_DISPONIVEL,
+       CASE WHEN NVL(FP.VALOR, 0) <= C.CAIXA_DISPONIVEL THEN 'OK' ELSE 'Excedido' END AS STATUS_CX
+  FROM ORVIK_PEC.ACERTO_NOTA_FISCAL AF
+  JOIN ORVIK_PEC.ACERTO A ON A.ID_ACERTO = AF.ID_ACERTO
+  JOIN ORVIK_PEC.ORDEM_COMPRA_GADO OC ON OC.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO
+  JOIN ORVIK_PEC.ACERTO_FORMA_PAGAMENTO FP ON FP.ID_ACERTO = AF.ID_ACERTO
+       AND FP.SEQUENCIAL_NOTA_ENTRADA = AF.SEQUENCIAL_NOTA_ENTRADA
+  LEFT JOIN ORVIK_MAT.FORMA_PAGAMENTO F ON F.CODIGO_FORMA_PAGAMENTO = FP.CODIGO_FORMA_PAGAMENTO
+  LEFT JOIN ORVIK_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = FP.SEQUENCIAL_ESPECIE_TITULO
+  LEFT JOIN ORVIK_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = FP.CODIGO_EMPENHO
+  LEFT JOIN ORVIK_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = OC.CODIGO_EMPRESA
+  JOIN LATERAL (SELECT CASE WHEN NVL(P.SOMA_DEVOLUCAO_NOTA_ENTRADA, 0) = 1 THEN NVL(FP.VALOR_ABATIMENTO_DEV, 0)
+                            ELSE 0 END AS VALOR_ABATIMENTO_DEV) D ON TRUE
+  JOIN LATERAL (SELECT NVL((SELECT AC.CAIXA_DISPONIVEL FROM ORVIK_PEC.ALCADA_COMPRA_DIARIA AC
+                             WHERE AC.CODIGO_EMPRESA = OC.CODIGO_EMPRESA AND AC.DATA = FP.DATA), 0)
+                     + NVL((SELECT SUM(PO.VALOR_PARCELA) FROM ORVIK_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA PO
+                             WHERE PO.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO
+                               AND PO.CODIGO_FORMA_PAGAMENTO = FP.CODIGO_FORMA_PAGAMENTO
+                               AND PO.DATA = FP.DATA), 0) AS CAIXA_DISPONIVEL) C ON TRUE
+ WHERE AF.ID_ACERTO_NOTA_FISCAL = :ID_ACERTO_NOTA_FISCAL AND FP.SITUACAO_PAGAMENTO = 'C'
+ ORDER BY FP.DATA, FP.ID_ACERTO_FORMA_PAGAMENTO)SQL";
+
+// The occurrences of the settlement; with a note, those of other notes are left out.
+const char *const kOcorrenciaAcerto = R"SQL(SELECT /*PRG# 3331*/ OA.ID_OCORRENCIA_ACERTO, OA.ID_ACERTO, OA.DATA, OA.CODIGO_OCORRENCIA,
+       O.DESCRICAO, CASE O.TIPO WHEN 'D' THEN 'Débito' WHEN 'C' THEN 'Crédito' WHEN 'M' THEN 'Demonstrativo' END
+       AS DESCRICAO_TIPO, O.TIPO, OA.OBSERVACAO, OA.VALOR, OA.ID_ACERTO_NOTA_FISCAL, OA.ID_RETENCAO_IVA, OA.ORIGEM
+  FROM ORVIK_PEC.OCORRENCIA_ACERTO OA
+  LEFT JOIN ORVIK_PEC.OCORRENCIA O ON O.CODIGO_OCORRENCIA = OA.CODIGO_OCORRENCIA
+ WHERE OA.ID_ACERTO = :ID_ACERTO
+   AND (CAST(:ID_ACERTO_NOTA_FISCAL AS numeric) = 0 OR OA.ID_ACERTO_NOTA_FISCAL IS NULL
+        OR OA.ID_ACERTO_NOTA_FISCAL = CAST(:ID_ACERTO_NOTA_FISCAL AS numeric))
+ ORDER BY OA.ID_OCORRENCIA_ACERTO)SQL";
+
 // Upper-case typing of a field (species and series of the ICMS demonstration).
 class Maiusculas : public QValidator {
 public:
@@ -138,6 +179,20 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
          {"ID_ACERTO_NOTA_FISCAL"}});
     Q_NotaFiscalProdutor =
         kit.NewQuery("Q_NotaFiscalProdutor", QString::fromUtf8(kNotaFiscalProdutor), &DS_NotaFiscalProdutor);
+    Q_FormaPagamento = kit.NewQuery("Q_FormaPagamento", QString::fromUtf8(kFormaPagamento), &DS_FormaPagamento);
+    Upd_FormaPagamento = NewUpdateSql(this, Q_FormaPagamento,
+                                      {"ORVIK_PEC.ACERTO_FORMA_PAGAMENTO",
+                                       {"ID_ACERTO_FORMA_PAGAMENTO", "ID_ACERTO", "CODIGO_FORMA_PAGAMENTO",
+                                        "SEQUENCIAL_ESPECIE_TITULO", "DATA", "PERCENTAGEM", "VALOR", "CODIGO_EMPENHO",
+                                        "SITUACAO_PAGAMENTO", "SEQUENCIAL_NOTA_ENTRADA", "VALOR_ADIANTAMENTO",
+                                        "VALOR_OCORRENCIA"},
+                                       {"ID_ACERTO_FORMA_PAGAMENTO"}});
+    Q_OcorrenciaAcerto = kit.NewQuery("Q_OcorrenciaAcerto", QString::fromUtf8(kOcorrenciaAcerto), &DS_OcorrenciaAcerto);
+    Upd_OcorrenciaAcerto = NewUpdateSql(this, Q_OcorrenciaAcerto,
+                                        {"ORVIK_PEC.OCORRENCIA_ACERTO",
+                                         {"ID_OCORRENCIA_ACERTO", "ID_ACERTO", "DATA", "CODIGO_OCORRENCIA", "OBSERVACAO",
+                                          "VALOR", "ID_ACERTO_NOTA_FISCAL", "ORIGEM"},
+                                         {"ID_OCORRENCIA_ACERTO"}});
 
     B_Fundepec = kit.Button(ToolBar1, "B_Fundepec", QT_TR_NOOP("Calc. FUNDEPEC"));
     B_Fundepec->setVisible(false);
@@ -271,6 +326,63 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
     TS_Adiantamentos = kit.Page(PageControl1, "TS_Adiantamentos", QT_TR_NOOP("Adiantamentos"));
     TS_Ocorrencias = kit.Page(PageControl1, "TS_Ocorrencias", QT_TR_NOOP("Ocorrências"));
     TS_Devolucoes = kit.Page(PageControl1, "TS_Devolucoes", QT_TR_NOOP("Devoluções"));
+    {
+        auto *caixa = new QVBoxLayout(TS_Pagamento);
+        auto *botoes = new QHBoxLayout;
+        SpeedButton1 = kit.TextButton(TS_Pagamento, "SpeedButton1", QT_TR_NOOP("Inclui Pagamento"), 130);
+        SpeedButton2 = kit.TextButton(TS_Pagamento, "SpeedButton2", QT_TR_NOOP("Altera Pagamento"), 130);
+        SpeedButton3 = kit.TextButton(TS_Pagamento, "SpeedButton3", QT_TR_NOOP("Exclui Pagamento"), 130);
+        btnDisponibilidadeCaixa =
+            kit.TextButton(TS_Pagamento, "btnDisponibilidadeCaixa", QT_TR_NOOP("Disponibilidade Caixa"), 160);
+        for (QWidget *b : {SpeedButton1, SpeedButton2, SpeedButton3})
+            botoes->addWidget(b);
+        botoes->addStretch(1);
+        botoes->addWidget(btnDisponibilidadeCaixa);
+        caixa->addLayout(botoes);
+        DBGrid2 = kit.Make<TDBGrid>(TS_Pagamento, "DBGrid2");
+        DBGrid2->SetDataSource(DS_FormaPagamento);
+        DBGrid2->setReadOnly(true);
+        colunas(kit, DBGrid2,
+                {{"Forma Pagamento", QT_TR_NOOP("Forma"), 120},
+                 {"Especie Titulo", QT_TR_NOOP("Espécie"), 200},
+                 {"PERCENTAGEM", QT_TR_NOOP("Porcentagem"), 100},
+                 {"DATA", QT_TR_NOOP("Vencimento"), 100},
+                 {"VALOR_BRUTO", QT_TR_NOOP("Valor Bruto"), 70},
+                 {"VALOR_ADIANTAMENTO", QT_TR_NOOP("Adiantamento"), 80},
+                 {"VALOR_OCORRENCIA", QT_TR_NOOP("Ocorrências"), 82},
+                 {"VALOR_ABATIMENTO_DEV", QT_TR_NOOP("Devolução"), 130},
+                 {"VALOR_LIQUIDO", QT_TR_NOOP("Valor Líquido"), 110},
+                 {"CAIXA_DISPONIVEL", QT_TR_NOOP("Caixa Disponível"), 120},
+                 {"STATUS_CX", QT_TR_NOOP("Status Cx"), 80}});
+        caixa->addWidget(DBGrid2, 1);
+        kit.Caption(Adiciona1, QT_TR_NOOP("&Adiciona"));
+        kit.Caption(Modifica1, QT_TR_NOOP("&Modifica"));
+        kit.Caption(Exclui1, QT_TR_NOOP("&Exclui"));
+        SetPopupMenu(DBGrid2, PopupMenu2);
+    }
+    {
+        auto *caixa = new QVBoxLayout(TS_Ocorrencias);
+        auto *botoes = new QHBoxLayout;
+        SpeedButton7 = kit.TextButton(TS_Ocorrencias, "SpeedButton7", QT_TR_NOOP("Inclui Ocorrência"), 140);
+        SpeedButton10 = kit.TextButton(TS_Ocorrencias, "SpeedButton10", QT_TR_NOOP("Exclui Ocorrência"), 140);
+        botoes->addWidget(SpeedButton7);
+        botoes->addWidget(SpeedButton10);
+        botoes->addStretch(1);
+        caixa->addLayout(botoes);
+        DBGrid4 = kit.Make<TDBGrid>(TS_Ocorrencias, "DBGrid4");
+        DBGrid4->SetDataSource(DS_OcorrenciaAcerto);
+        colunas(kit, DBGrid4,
+                {{"DATA", QT_TR_NOOP("Data"), 95},
+                 {"CODIGO_OCORRENCIA", QT_TR_NOOP("Código"), 70},
+                 {"DESCRICAO", QT_TR_NOOP("Descrição"), 220},
+                 {"DESCRICAO_TIPO", QT_TR_NOOP("Tipo"), 110},
+                 {"OBSERVACAO", QT_TR_NOOP("Observação"), 260},
+                 {"VALOR", QT_TR_NOOP("Valor"), 110}});
+        for (int i : {2, 3})
+            DBGrid4->Column(i)->SetReadOnly(true);
+        DBGrid4->Column(1)->SetEllipsis(true);
+        caixa->addWidget(DBGrid4, 1);
+    }
     Panel_GeraFinanceiro = kit.Make<QLabel>(this, "Panel_GeraFinanceiro");
     kit.Caption(Panel_GeraFinanceiro, QT_TR_NOOP("Operação configurada para não gerar Financeiro"));
     Panel_GeraFinanceiro->setAlignment(Qt::AlignCenter);

@@ -82,14 +82,32 @@ public:
     orvik::TEdit *edtSerieComplemento = nullptr;
     orvik::TNumEdit *edtValorComplemento = nullptr;
 
-    // Lower tabs; their lists come with the payment, advance, occurrence and
-    // return tabs.
+    // Lower tabs of the current note; the advance and return lists come with
+    // their tabs.
     QTabWidget *PageControl1 = nullptr;
     QWidget *TS_Pagamento = nullptr;
     QWidget *TS_Adiantamentos = nullptr;
     QWidget *TS_Ocorrencias = nullptr;
     QWidget *TS_Devolucoes = nullptr;
     QLabel *Panel_GeraFinanceiro = nullptr;
+
+    // "Pagamento": the payment lines of the current note.
+    orvik::SpeedButton *SpeedButton1 = nullptr;    // add
+    orvik::SpeedButton *SpeedButton2 = nullptr;    // alter
+    orvik::SpeedButton *SpeedButton3 = nullptr;    // delete
+    orvik::SpeedButton *btnDisponibilidadeCaixa = nullptr;
+    orvik::TDBGrid *DBGrid2 = nullptr;
+    orvik::Query *Q_FormaPagamento = nullptr;
+    orvik::DataSource *DS_FormaPagamento = nullptr;
+    orvik::UpdateSql *Upd_FormaPagamento = nullptr;
+
+    // "Ocorrências": the occurrences of the current note, edited in the grid.
+    orvik::SpeedButton *SpeedButton7 = nullptr;    // add
+    orvik::SpeedButton *SpeedButton10 = nullptr;   // delete
+    orvik::TDBGrid *DBGrid4 = nullptr;
+    orvik::Query *Q_OcorrenciaAcerto = nullptr;
+    orvik::DataSource *DS_OcorrenciaAcerto = nullptr;
+    orvik::UpdateSql *Upd_OcorrenciaAcerto = nullptr;
 
     // ICMS demonstration, bound to the settlement row.
     QGroupBox *GroupBox_ICMS = nullptr;

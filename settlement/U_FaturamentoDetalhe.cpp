@@ -20,6 +20,7 @@
 #include "purchase/U_OrdemCompraRegras.h"
 #include "settlement/AcertoCalculoSql.h"
 #include "settlement/AcertoRegras.h"
+#include "settlement/Execucao.h"
 #include "settlement/ItensNotaAcerto.h"
 #include "settlement/U_FaturamentoEntrada.h"
 #include "settlement/U_ItemFaturamentoDetalhe.h"
@@ -774,29 +775,6 @@ void TF_FaturamentoDetalhe::B_GravaClick(QObject *)
 
 namespace {
 
-void executaNota(const QString &sql, const QVariantMap &params)
-{
-    Query q;
-    q.SQL.SetText(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.ParamByName(it.key()).SetValue(it.value());
-    q.ExecSQL();
-}
-
-// Runs `passo`; a failure is raised again as `texto`, a line break and the
-// database's message.
-template <class Passo>
-void comMensagem(const QString &texto, Passo passo)
-{
-    try {
-        passo();
-    } catch (const AbortException &) {
-        throw;
-    } catch (const std::exception &e) {
-        throw Error(texto + QLatin1Char('\r') + QString::fromUtf8(e.what()));
-    }
-}
-
 // The note's values from the settlement row (DF: how the Funrural shows on
 // the note; DEDUZ: the configuration's DEDUZ_ADIANTAMENTO_NOTA_GADO is 1).
 struct ValoresNota {
@@ -828,12 +806,21 @@ void TF_FaturamentoDetalhe::GeraNotaEntrada(Query &a)
     id_acerto = a.FieldByName("ID_ACERTO").AsFloat();
     const double debito = ValorOcorrenciaNFComplementoDebito(id_acerto);
     B_Bonus->setEnabled(Q_Acerto->IsEmpty());
+    const int financeiro = GeraFinanceiroCategoria();
     if (CheckBox_Terceiros->Checked())
         return;
     if (situacao_acerto == QLatin1String("N"))
         IncluiNotaEntrada(a);
     else if (situacao_acerto == QLatin1String("A"))
         AtualizaNotaEntrada(a, debito);
+    else
+        // Another settlement's note is never written from this one.
+        nota_entrada = a.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+    if (gerando_acerto && nota_entrada > 0) {
+        VinculaAdiantamentos(financeiro);
+        GeraFormaPagamento(a, financeiro);
+    }
+    AjustaArredondamento(a, financeiro);
     GravaIcmsRecOrigem(a);
     gerando_acerto = false;
 }
@@ -888,7 +875,7 @@ void TF_FaturamentoDetalhe::GravaIcmsRecOrigem(Query &a)
     // The update runs in the replication bracket, which is closed on failure too.
     SelectValue(QStringLiteral("SELECT PKG_RPL.ENABLE_REPLICATION_MODE()"));
     try {
-        executaNota(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_MAT.NOTA_ENTRADA SET ICMS_REC_ORIGEM = :ICMS\n"
+        settlement::Executa(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_MAT.NOTA_ENTRADA SET ICMS_REC_ORIGEM = :ICMS\n"
                                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
                     {{"ICMS", total}, {"NOTA", nota_entrada}});
     } catch (...) {
@@ -960,7 +947,7 @@ void TF_FaturamentoDetalhe::IncluiNotaEntrada(Query &a)
         return;
     }
     const double empresa = Empresa();
-    executaNota(QStringLiteral("LOCK TABLE orvik_mat.nota_saida IN ROW SHARE MODE"), {});
+    settlement::Executa(QStringLiteral("LOCK TABLE orvik_mat.nota_saida IN ROW SHARE MODE"), {});
     const QVariantMap par = SelectRow(QStringLiteral("SELECT SERIE, NVL(IMPRIME_DESPESAS_ACESSORIAS, 0) AS IMPRIME,\n"
                                                      "       NVL(RATEAR_ICMS_ITENS, 0) AS RATEAR,\n"
                                                      "       NVL(DESTACA_FUNRURAL_NOTA, 0) AS DESTACA\n"
@@ -1001,8 +988,8 @@ void TF_FaturamentoDetalhe::IncluiNotaEntrada(Query &a)
         {{"ORDEM", Ordem()}});
     const std::pair<QString, QString> pagamento{Q_CodSEFAZ->FieldByName("COD_SEFAZ").AsString(),
                                                 dbeDescricaoMeioPagamento->text()};
-    comMensagem(tr("Problemas ao Incluir a Nota de Entrada (Acerto): "), [&] {
-        executaNota(
+    settlement::ComMensagem(tr("Problemas ao Incluir a Nota de Entrada (Acerto): "), [&] {
+        settlement::Executa(
             QStringLiteral(
                 "INSERT /*PRG# 3321*/ INTO ORVIK_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR,\n"
                 "       CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, DATA_LIVRO, DATA_ENTRADA,\n"
@@ -1041,16 +1028,16 @@ void TF_FaturamentoDetalhe::IncluiNotaEntrada(Query &a)
     });
     nota_entrada = seq;
     // The settlement and its own-note row point to the note.
-    comMensagem(tr("Erro ao vincular a Nota com o Acerto: "), [&] {
-        executaNota(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = :NOTA\n"
+    settlement::ComMensagem(tr("Erro ao vincular a Nota com o Acerto: "), [&] {
+        settlement::Executa(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = :NOTA\n"
                                    " WHERE ID_ACERTO = :ID_ACERTO"),
                     {{"NOTA", seq}, {"ID_ACERTO", id_acerto}});
-        executaNota(QStringLiteral("INSERT /*PRG# 3321*/ INTO ORVIK_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO,\n"
+        settlement::Executa(QStringLiteral("INSERT /*PRG# 3321*/ INTO ORVIK_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO,\n"
                                    "       SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA, VALOR) VALUES (:ID_ACERTO, :NOTA, 'F', :VALOR)"),
                     {{"NOTA", seq}, {"ID_ACERTO", id_acerto}, {"VALOR", v.total}});
     });
     GravaItens(a, seq, ValorCalculado, true);
-    comMensagem(tr("Erro ao gerar a Tributação Nota de Entrada: "), [&] {
+    settlement::ComMensagem(tr("Erro ao gerar a Tributação Nota de Entrada: "), [&] {
         SelectValue(QStringLiteral("SELECT PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_FATURAMENTO(:NOTA, :EMPRESA, 1)"),
                     {{"NOTA", seq}, {"EMPRESA", empresa}});
     });
@@ -1077,8 +1064,8 @@ void TF_FaturamentoDetalhe::AtualizaNotaEntrada(Query &a, double debito)
     const bool deduz = RetornaConfiguracao(QStringLiteral("DEDUZ_ADIANTAMENTO_NOTA_GADO")).toInt() == 1;
     const bool imprime = par.value("IMPRIME").toInt() == 1 && par.value("RATEAR").toInt() == 0;
     const ValoresNota v = valoresNota(a, df, deduz, imprime, debito, true);
-    comMensagem(tr("Erro ao atualizar Nota Entrada: "), [&] {
-        executaNota(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = :FORNECEDOR,\n"
+    settlement::ComMensagem(tr("Erro ao atualizar Nota Entrada: "), [&] {
+        settlement::Executa(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = :FORNECEDOR,\n"
                                    "       DESPESAS_ACESSORIAS = NVL(:DESPESAS, 0), VALOR_TOTAL = NVL(:TOTAL, 0),\n"
                                    "       TOTAL_PRODUTOS = NVL(:PRODUTOS, 0), VALOR_ICMS = NVL(:ICMS, 0),\n"
                                    "       DESCONTOS = NVL(:DESCONTOS, 0)\n"
@@ -1093,7 +1080,7 @@ void TF_FaturamentoDetalhe::AtualizaNotaEntrada(Query &a, double debito)
     });
     SelectValue(QStringLiteral("SELECT PKG_TRIBUTACAO_ENTRADA.DESFAZ_CALCULO_IRRF_CSLL(:NOTA)"), {{"NOTA", nota_entrada}});
     GravaItens(a, nota_entrada, a.FieldByName("ALIQUOTA_FUNRURAL").AsFloat(), false);
-    comMensagem(tr("Erro ao gerar a Tributação Faturamento da Nota Entrada: "), [&] {
+    settlement::ComMensagem(tr("Erro ao gerar a Tributação Faturamento da Nota Entrada: "), [&] {
         SelectValue(QStringLiteral("SELECT PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_FATURAMENTO(:NOTA, :EMPRESA, 1)"),
                     {{"NOTA", nota_entrada}, {"EMPRESA", empresa}});
     });

@@ -31,6 +31,8 @@ public:
     QString situacao_acerto;
     double nota_entrada = 0;
     double nota_entrada_complemento = 0;
+    // Key of the last payment line the save inserted.
+    double acerto_forma_pagamento = 0;
     double id_acerto = 0;
     double ValorCalculado = 0;
     double NumeroLote = 0;
@@ -113,6 +115,16 @@ private:
     // Items of the note from the priced lots: one per species, or grouped by
     // unit price when the company groups them.
     void GravaItens(orvik::Query &acerto, double nota, double aliquota, bool nova);
+    // 1 unless the entry category's operation generates no financial records.
+    int GeraFinanceiroCategoria();
+    // The advances chosen for the order become links of the note (and bind
+    // their payables to it); the connection's chosen advances are cleared.
+    void VinculaAdiantamentos(int financeiro);
+    // The settlement's payment lines, again from the order's payment terms.
+    void GeraFormaPagamento(orvik::Query &acerto, int financeiro);
+    // The difference between the net value and the lines bound to the
+    // note's payables goes to one of those lines.
+    void AjustaArredondamento(orvik::Query &acerto, int financeiro);
     void ExecutaAcaoAcerto(char acao);
     bool ValidaCategoria();
     void AbreNotas();

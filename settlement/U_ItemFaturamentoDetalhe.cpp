@@ -22,6 +22,7 @@
 #include "settlement/AcertoCalculoSql.h"
 #include "settlement/AcertoFundos.h"
 #include "settlement/AcertoRegras.h"
+#include "settlement/Execucao.h"
 #include "settlement/U_FaturamentoDetalhe.h"
 #include "settlement/U_FaturamentoEntrada.h"
 #include "settlement/U_FaturamentoEntradaAtalhos.h"
@@ -41,15 +42,6 @@ Database &banco()
 {
     Query q;
     return *q.GetDatabase();
-}
-
-void executa(const QString &sql, const QVariantMap &params)
-{
-    Query q;
-    q.SQL.SetText(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.ParamByName(it.key()).SetValue(it.value());
-    q.ExecSQL();
 }
 
 double numero(const QVariantMap &r, const char *coluna) { return r.value(QString::fromUtf8(coluna)).toDouble(); }
@@ -85,6 +77,8 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(QWidget *owner, DataSource 
     Q_AcertoNotaFiscal->AfterInsert = [this](Query &q) { Q_AcertoNotaFiscalAfterInsert(q); };
     Q_AcertoNotaFiscal->BeforePost = [this](Query &q) { Q_AcertoNotaFiscalBeforePost(q); };
     Q_AcertoNotaFiscal->BeforeDelete = [this](Query &q) { Q_AcertoNotaFiscalBeforeDelete(q); };
+    LigaPagamento();
+    LigaOcorrencias();
 }
 
 Query &TF_ItemFaturamentoDetalhe::Acerto() const { return MainTable ? *MainTable : *Cabecalho->Q_Acerto; }
@@ -162,9 +156,11 @@ void TF_ItemFaturamentoDetalhe::habilitaTxtTotais() { GroupBox_Totais->setVisibl
 void TF_ItemFaturamentoDetalhe::HabilitaEdicao(bool habilita)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton12, SpeedButton9, SpeedButton4, SpeedButton6,
-                                                       SpeedButton18, SpeedButton20, B_Novo, B_Grava, B_TFSA})
+                                                       SpeedButton18, SpeedButton20, B_Novo, B_Grava, B_TFSA,
+                                                       SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton7,
+                                                       SpeedButton10})
         w->setEnabled(habilita);
-    for (QAction *a : std::initializer_list<QAction *>{Novo1, Grava1, Adiciona3, Exclui3})
+    for (QAction *a : std::initializer_list<QAction *>{Novo1, Grava1, Adiciona3, Exclui3, Adiciona1, Modifica1, Exclui1})
         a->setEnabled(habilita);
 }
 
@@ -241,6 +237,8 @@ void TF_ItemFaturamentoDetalhe::FormShow(QObject *Sender)
     if (Cabecalho->Faturamento)
         Atalhos1->setShortcut(Cabecalho->Faturamento->Atalhos1->shortcut());
     AbreNotas();
+    AbreOcorrencias();
+    AbreFormaPagamento();
     AbreNotasProdutor();
     AtivaQuery();
     PageControl2->setTabVisible(PageControl2->indexOf(TS_DocumentosReferenciados), !PessoaJuridica());
@@ -341,7 +339,7 @@ void TF_ItemFaturamentoDetalhe::VinculaNotasProdutor(double notaProdutor)
         if (a.State() == DataSetState::Browse && !a.IsEmpty())
             a.Edit();
     }
-    executa(QStringLiteral("UPDATE /*PRG# 3331*/ ORVIK_PEC.NOTA_FISCAL_PRODUTOR SET ID_ACERTO = :ID_ACERTO\n"
+    settlement::Executa(QStringLiteral("UPDATE /*PRG# 3331*/ ORVIK_PEC.NOTA_FISCAL_PRODUTOR SET ID_ACERTO = :ID_ACERTO\n"
                            " WHERE ID_ORDEM_COMPRA_GADO = :ORDEM AND ID_PROPRIEDADE_RURAL = :PROPRIEDADE\n"
                            "   AND (NVL(CAST(:NOTA AS numeric), 0) = 0 OR ID_NOTA_FISCAL_PRODUTOR = :NOTA)"),
             {{"ID_ACERTO", IdAcerto()},
@@ -408,7 +406,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton20Click(QObject *)
     }
     if (Q_NotaFiscalProdutor->IsEmpty())
         return;
-    executa(QStringLiteral("UPDATE /*PRG# 3331*/ ORVIK_PEC.NOTA_FISCAL_PRODUTOR SET ID_ACERTO = NULL\n"
+    settlement::Executa(QStringLiteral("UPDATE /*PRG# 3331*/ ORVIK_PEC.NOTA_FISCAL_PRODUTOR SET ID_ACERTO = NULL\n"
                            " WHERE ID_NOTA_FISCAL_PRODUTOR = :NOTA"),
             {{"NOTA", Q_NotaFiscalProdutor->FieldByName("ID_NOTA_FISCAL_PRODUTOR").AsFloat()}});
     AbreNotasProdutor();
@@ -842,7 +840,7 @@ void TF_ItemFaturamentoDetalhe::PrecificaLote(double lote)
         SaveUpdates(banco(), {&a}, [&] {
         // The settlement's incoming note is written (or rewritten) in the same save.
         Cabecalho->GeraNotaEntrada(a);
-        executa(QStringLiteral("UPDATE /*PRG# 3331*/ ORVIK_PEC.ACERTO SET SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA\n"
+        settlement::Executa(QStringLiteral("UPDATE /*PRG# 3331*/ ORVIK_PEC.ACERTO SET SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA\n"
                                " WHERE ID_ACERTO = :ID_ACERTO"),
                 {{"CATEGORIA", categoria}, {"ID_ACERTO", acerto}});
         if (lote == 0)
@@ -854,12 +852,12 @@ void TF_ItemFaturamentoDetalhe::PrecificaLote(double lote)
             {{"LOTE", lote}});
         const int integral =
             linha.isEmpty() || linha.value("QUANTIDADE").toString() == linha.value("QUANTIDADE_ACERTO").toString() ? 1 : 0;
-        executa(QStringLiteral("UPDATE /*PRG# 3331*/ ORVIK_PEC.LOTE_ABATE SET INTEGRAL = :INTEGRAL "
+        settlement::Executa(QStringLiteral("UPDATE /*PRG# 3331*/ ORVIK_PEC.LOTE_ABATE SET INTEGRAL = :INTEGRAL "
                                "WHERE ID_LOTE_ABATE = :LOTE"),
                 {{"INTEGRAL", integral}, {"LOTE", lote}});
         if (exclusao)
             return;
-        executa(QStringLiteral("INSERT /*PRG# 3331*/ INTO ORVIK_PEC.ACERTO_LOTE (ID_ACERTO_LOTE, ID_ACERTO, ID_LOTE_ABATE)\n"
+        settlement::Executa(QStringLiteral("INSERT /*PRG# 3331*/ INTO ORVIK_PEC.ACERTO_LOTE (ID_ACERTO_LOTE, ID_ACERTO, ID_LOTE_ABATE)\n"
                                "VALUES (:ID_ACERTO_LOTE, :ID_ACERTO, :LOTE)"),
                 {{"ID_ACERTO_LOTE", RetornaSequencial(QStringLiteral("ORVIK_PEC.SQ_ACERTO_LOTE"))},
                  {"ID_ACERTO", acerto},
@@ -968,18 +966,18 @@ void TF_ItemFaturamentoDetalhe::SpeedButton6Click(QObject *)
         Transaction tx(banco());
         try {
             if (parcial)
-                executa(QStringLiteral("UPDATE /*PRG# 3331*/ ORVIK_PEC.LOTE_ABATE SET INTEGRAL = 1 "
+                settlement::Executa(QStringLiteral("UPDATE /*PRG# 3331*/ ORVIK_PEC.LOTE_ABATE SET INTEGRAL = 1 "
                                        "WHERE ID_LOTE_ABATE = :LOTE"),
                         {{"LOTE", lote}});
             settlement::RetiraIncentivoPrecoce(lote, &a);
-            executa(QStringLiteral("DELETE /*PRG# 3331*/ FROM ORVIK_PEC.ACERTO_LOTE\n"
+            settlement::Executa(QStringLiteral("DELETE /*PRG# 3331*/ FROM ORVIK_PEC.ACERTO_LOTE\n"
                                    " WHERE ID_ACERTO = :ID_ACERTO AND ID_LOTE_ABATE = :LOTE"),
                     {{"ID_ACERTO", IdAcerto()}, {"LOTE", lote}});
             AtivaQuery();
             ZeraValores();
             PrecificaLote(Q_LotesAbatidos->IsEmpty() ? 0 : Q_LotesAbatidos->FieldByName("ID_LOTE_ABATE").AsFloat());
             if (Q_LotesAbatidos->IsEmpty())
-                executa(QStringLiteral("DELETE /*PRG# 3331*/ FROM ORVIK_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = :ID_ACERTO"),
+                settlement::Executa(QStringLiteral("DELETE /*PRG# 3331*/ FROM ORVIK_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = :ID_ACERTO"),
                         {{"ID_ACERTO", IdAcerto()}});
             tx.Commit();
         } catch (...) {
@@ -1055,6 +1053,7 @@ void TF_ItemFaturamentoDetalhe::FormKeyDown(QObject *Sender, int &Key, Qt::Keybo
 
 void TF_ItemFaturamentoDetalhe::FormClose(QObject *Sender, TCloseAction &Action)
 {
+    PostaOcorrenciaPendente();
     bool podeFechar = true;
     FormCloseQuery(Sender, podeFechar);
     if (!podeFechar) {
@@ -1098,6 +1097,12 @@ void TF_ItemFaturamentoDetalhe::AbreNotas(double id)
     Q_AcertoNotaFiscal->Open();
     if (id != 0)
         Q_AcertoNotaFiscal->Locate("ID_ACERTO_NOTA_FISCAL", id);
+    // Without a note no row scrolls in: the lists show the settlement's own.
+    if (Q_AcertoNotaFiscal->IsEmpty()) {
+        PostaOcorrenciaPendente();
+        AbreOcorrencias();
+        AbreFormaPagamento();
+    }
 }
 
 void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterOpen(Query &q)
@@ -1248,9 +1253,9 @@ void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalBeforeDelete(Query &q)
 void TF_ItemFaturamentoDetalhe::GeraNotaFiscal()
 {
     const double nota = Q_AcertoNotaFiscal->FieldByName("ID_ACERTO_NOTA_FISCAL").AsFloat();
-    executa(QStringLiteral("CALL PKG_ACERTO.GERA_ACERTO_NOTA_FISCAL(:ID_ACERTO, :NOTA)"),
+    settlement::Executa(QStringLiteral("CALL PKG_ACERTO.GERA_ACERTO_NOTA_FISCAL(:ID_ACERTO, :NOTA)"),
             {{"ID_ACERTO", IdAcerto()}, {"NOTA", nota}});
-    executa(QStringLiteral("CALL PKG_ACERTO.RATEIO_FUNRURAL_TRIBUTACAO(:ID_ACERTO)"), {{"ID_ACERTO", IdAcerto()}});
+    settlement::Executa(QStringLiteral("CALL PKG_ACERTO.RATEIO_FUNRURAL_TRIBUTACAO(:ID_ACERTO)"), {{"ID_ACERTO", IdAcerto()}});
 }
 
 void TF_ItemFaturamentoDetalhe::GravaNotaFiscal()
@@ -1358,13 +1363,13 @@ void TF_ItemFaturamentoDetalhe::SpeedButton19Click(QObject *)
             const QVariant nfe = SelectValue(QStringLiteral("SELECT ID_NOTA_FISCAL FROM ORVIK_MAT.NOTA_ENTRADA "
                                                             "WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
                                              {{"NOTA", nota}});
-            executa(QStringLiteral("DELETE /*PRG# 3331*/ FROM ORVIK_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+            settlement::Executa(QStringLiteral("DELETE /*PRG# 3331*/ FROM ORVIK_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
                     {{"NOTA", nota}});
             if (!nfe.isNull())
-                executa(QStringLiteral("DELETE /*PRG# 3331*/ FROM ORVIK_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NFE"),
+                settlement::Executa(QStringLiteral("DELETE /*PRG# 3331*/ FROM ORVIK_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NFE"),
                         {{"NFE", nfe}});
         }
-        executa(QStringLiteral("CALL PKG_ACERTO.RATEIO_FUNRURAL_TRIBUTACAO(:ID_ACERTO)"),
+        settlement::Executa(QStringLiteral("CALL PKG_ACERTO.RATEIO_FUNRURAL_TRIBUTACAO(:ID_ACERTO)"),
                 {{"ID_ACERTO", IdAcerto()}});
         tx.Commit();
         q.CommitUpdates();

@@ -11,7 +11,13 @@
 // the gross value and the payables against the net value.
 #include "settlement/C_ItemFaturamentoDetalhe.h"
 
+#include <QDate>
+
 class TF_FaturamentoDetalhe;
+
+namespace orvik {
+struct CellDraw;
+}
 
 class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
     Q_OBJECT
@@ -94,13 +100,74 @@ public:
     void ConfiguraNotaTerceiros(bool terceiros);
     void HabilitaComplemento(bool on);
 
-private:
+    // The header's settlement row and a column of the company's parameters.
     orvik::Query &Acerto() const;
+    QVariant Parametro(const char *nome) const;
+
+    // ---- "Pagamento": the payment lines of the current note ----
+    // "N" while the dialog adds a line, "A" while it alters one.
+    QString situacao_pagamento;
+    // Add, alter or delete through the line dialog; the sender decides.
+    virtual void SpeedButton1Click(QObject *Sender);
+    virtual void Q_FormaPagamentoAfterInsert(orvik::Query &DataSet);
+    virtual void Q_FormaPagamentoBeforePost(orvik::Query &DataSet);
+    virtual void Q_FormaPagamentoAfterOpen(orvik::Query &DataSet);
+    virtual void Q_FormaPagamentoAfterScroll(orvik::Query &DataSet);
+    virtual void DBGrid2DrawColumnCell(QObject *Sender, orvik::CellDraw &cell);
+    virtual void btnDisponibilidadeCaixaClick(QObject *Sender);
+    virtual void Q_AcertoNotaFiscalAfterScroll(orvik::Query &DataSet);
+    void B_SairClick(QObject *Sender) override;
+    void B_GravaClick(QObject *Sender) override;
+    void B_NovoClick(QObject *Sender) override;
+    // Reopens the lines of the current note.
+    void AbreFormaPagamento();
+    void AjustaColunasPagamento();
+    // True when the order negotiated more payment methods of kind "PR" or
+    // "VI" than the current note has lines of that kind.
+    bool FormaPagamentoDivergente();
+    // The value the lines of the current note share: the note's value for a
+    // legal entity, else the settlement's net value.
+    double BaseLinhas();
+    // The company's business day for a date.
+    QDate DiaUtil(const QDate &data);
+    // True (after the warning) when the settlement has returns.
+    bool ExisteDevolucao(double idAcerto);
+
+    // ---- "Ocorrências": the occurrences of the current note ----
+    virtual void SpeedButton7Click(QObject *Sender);
+    virtual void SpeedButton10Click(QObject *Sender);
+    virtual void Q_OcorrenciaAcertoBeforeOpen(orvik::Query &DataSet);
+    virtual void Q_OcorrenciaAcertoAfterOpen(orvik::Query &DataSet);
+    virtual void Q_OcorrenciaAcertoAfterInsert(orvik::Query &DataSet);
+    virtual void Q_OcorrenciaAcertoBeforePost(orvik::Query &DataSet);
+    virtual void Q_OcorrenciaAcertoAfterPost(orvik::Query &DataSet);
+    virtual void Q_OcorrenciaAcertoAfterDelete(orvik::Query &DataSet);
+    virtual void DBGrid4ColExit(QObject *Sender);
+    virtual void DBGrid4EditButtonClick(QObject *Sender);
+    virtual void DBGrid4KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    virtual void DBGrid4Exit(QObject *Sender);
+    virtual void DBGrid4DrawColumnCell(QObject *Sender, orvik::CellDraw &cell);
+    void AbreOcorrencias();
+    // Posts an occurrence still being edited (leaving the grid, another note,
+    // closing, saving).
+    void PostaOcorrenciaPendente();
+
+private:
     double IdAcerto() const;
     bool TemLotes();
     bool PessoaJuridica() const;
     bool Terceiros() const;
-    QVariant Parametro(const char *nome) const;
+    void LigaPagamento();
+    void LigaOcorrencias();
+    // The key of the current note (ID_ACERTO_NOTA_FISCAL), 0 without one.
+    double NotaAtual() const;
+    // Copies description and kind of the row's occurrence code; false when
+    // the code does not exist.
+    bool CopiaOcorrencia(orvik::Query &q);
+    // Applies the occurrences and reloads the header (the header's status is
+    // empty meanwhile, so the reload regenerates nothing).
+    void GravaOcorrencias(bool aposPost);
+    int colunaOcorrencia = -1;
     // Prices lot `lote` (0 with a removal and no lot left) and stores the
     // settlement; `vincula` adds the link, the early-steer item and the mark.
     void PrecificaLote(double lote);

@@ -1232,7 +1232,12 @@ CREATE TABLE orvik_pec.ocorrencia_acerto (
   valor                 numeric(15,2) DEFAULT 0,
   observacao            varchar(4000),
   -- 'M' typed by a user, 'A' written by a computation (TFSA)
-  origem                varchar(1) DEFAULT 'M'
+  origem                varchar(1) DEFAULT 'M',
+  data                  date,
+  -- the settlement's note the occurrence belongs to
+  id_acerto_nota_fiscal numeric(10),
+  -- set when an IVA retention wrote the occurrence
+  id_retencao_iva       numeric(10)
 );
 CREATE INDEX ocorrencia_acerto_acerto ON orvik_pec.ocorrencia_acerto (id_acerto);
 
@@ -1270,11 +1275,17 @@ CREATE TABLE orvik_pec.temp_adiantamento_nota_entrada_dados (
   id_ordem_compra_gado         numeric(10),
   id_adiantamento_compra_gado  numeric(10),
   sequencial_titulo_pagar      numeric(12),
-  valor                        numeric(15,2) DEFAULT 0
+  valor                        numeric(15,2) DEFAULT 0,
+  codigo_empenho               numeric(12),
+  -- 'FINANCEIRO': an advance paid by the financial side (a payable)
+  tipo                         varchar(20),
+  -- 1: ID_ADIANTAMENTO_COMPRA_GADO carries the advance's payable key
+  titulo_pagar                 numeric(1) DEFAULT 0
 );
 CREATE INDEX temp_adiantamento_nota_sessao ON orvik_pec.temp_adiantamento_nota_entrada_dados (sessao);
 CREATE VIEW orvik_pec.temp_adiantamento_nota_entrada AS
-  SELECT id_ordem_compra_gado, id_adiantamento_compra_gado, sequencial_titulo_pagar, valor
+  SELECT id_ordem_compra_gado, id_adiantamento_compra_gado, sequencial_titulo_pagar, valor, codigo_empenho, tipo,
+         titulo_pagar
     FROM orvik_pec.temp_adiantamento_nota_entrada_dados WHERE sessao = pg_backend_pid();
 
 -- Notes of a settlement: TIPO_NOTA 'F' the settlement's own incoming note,
@@ -1335,7 +1346,18 @@ CREATE TABLE orvik_pec.acerto_forma_pagamento (
   -- set on a line paid by a return occurrence
   id_historico_ocorrencia_dev  numeric(10),
   -- payment form of ORVIK_MAT.FORMA_PAGAMENTO (its days)
-  codigo_forma_pagamento       numeric(10)
+  codigo_forma_pagamento       numeric(10),
+  -- the line's shares of the settlement's deducted advances and occurrence balance
+  valor_adiantamento           numeric(15,4) DEFAULT 0,
+  valor_ocorrencia             numeric(15,4) DEFAULT 0,
+  -- deduction for returns
+  valor_abatimento_dev         numeric(15,2) DEFAULT 0,
+  -- budget commitment (a ledger account with the unified chart of accounts)
+  codigo_empenho               numeric(12),
+  -- the incoming note the line pays
+  sequencial_nota_entrada      numeric(12),
+  -- non-zero on lines of a complement note of occurrences (kept when lines are recreated)
+  nota_ocorrencia_complemento  numeric(12) DEFAULT 0
 );
 CREATE INDEX acerto_forma_pagamento_acerto ON orvik_pec.acerto_forma_pagamento (id_acerto);
 CREATE INDEX acerto_forma_pagamento_titulo ON orvik_pec.acerto_forma_pagamento (sequencial_titulo_pagar);
