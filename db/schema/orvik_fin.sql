@@ -91,7 +91,10 @@ CREATE TABLE orvik_fin.cliente (
   cep_cobranca            varchar(9),
   -- TIPO_PESSOA 'E' abroad; the SUFRAMA registration and its validity
   suframa                 varchar(20),
-  data_validade_suframa   date
+  data_validade_suframa   date,
+  -- the place's coordinates, sent to the trip-monitoring provider
+  latitude                varchar(20),
+  longitude               varchar(20)
 );
 
 -- Charge species of titles and orders. TIPO_INTEGRACAO_API 1: paid through the
@@ -143,7 +146,11 @@ CREATE TABLE orvik_fin.local_entrega (
   endereco                  varchar(100),
   numero                    varchar(10),
   bairro                    varchar(60),
-  cep                       varchar(9)
+  cep                       varchar(9),
+  cidade                    varchar(60),
+  uf                        varchar(2),
+  latitude                  varchar(20),
+  longitude                 varchar(20)
 );
 
 -- Cities (CODIGO_MUNICIPIO_IBGE: the municipality code of the statistics

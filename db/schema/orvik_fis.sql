@@ -248,7 +248,23 @@ CREATE TABLE orvik_fis.cte (
   situacao          varchar(1),
   tipo_cte          numeric(1) DEFAULT 0,
   arquivo_cte       text,
-  xml_cancelamento  text
+  xml_cancelamento  text,
+  valor_prestacao_servico_total  numeric(15,2)
+);
+-- The loads a CT-e carries (CTE_VIAGEM) and the orders and outgoing notes of
+-- each (CTE_VIAGEM_PEDIDO).
+CREATE TABLE orvik_fis.cte_viagem (
+  id_cte_viagem        numeric(12) PRIMARY KEY,
+  id_cte               numeric(12) NOT NULL REFERENCES orvik_fis.cte ON DELETE CASCADE,
+  sequencial_romaneio  numeric(12)
+);
+CREATE INDEX cte_viagem_cte ON orvik_fis.cte_viagem (id_cte);
+CREATE INDEX cte_viagem_romaneio ON orvik_fis.cte_viagem (sequencial_romaneio);
+CREATE TABLE orvik_fis.cte_viagem_pedido (
+  id_cte_viagem          numeric(12) NOT NULL REFERENCES orvik_fis.cte_viagem ON DELETE CASCADE,
+  sequencial_pedido      numeric(12) NOT NULL,
+  sequencial_nota_saida  numeric(12),
+  PRIMARY KEY (id_cte_viagem, sequencial_pedido)
 );
 -- Insurers; SENHA_WEB_SERVICE holds the sealed form (orvik::Encrypt).
 CREATE TABLE orvik_fis.seguradora (

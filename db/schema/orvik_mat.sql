@@ -203,7 +203,10 @@ CREATE TABLE orvik_mat.nota_saida (
   serie                  varchar(3),
   data_emissao           date,
   sequencial_pedido      numeric(12),  -- the sales order the note invoices
-  valor_total            numeric(15,2)
+  valor_total            numeric(15,2),
+  -- states of origin and destination (a trip is interstate when they differ)
+  uf                     varchar(2),
+  uf_dest                varchar(2)
 );
 CREATE INDEX nota_saida_numeracao ON orvik_mat.nota_saida (codigo_empresa, serie, nota_saida);
 

@@ -33,7 +33,9 @@ CREATE TABLE orvik_rh.funcionario (
   altera_tab_desconto_gado       numeric(1) DEFAULT 0,
   alterar_valor_negociado        numeric(1) DEFAULT 0,
   -- e-documents: 'V' merged boletos are opened on screen instead of printed
-  modo_emissao_documento_edoc    varchar(1)
+  modo_emissao_documento_edoc    varchar(1),
+  -- the trip-monitoring provider's code of the employee as driver or delivery assistant
+  id_motorista_trafegus          varchar(40)
 );
 CREATE UNIQUE INDEX funcionario_codigo ON orvik_rh.funcionario (codigo_funcionario);
 CREATE UNIQUE INDEX funcionario_username ON orvik_rh.funcionario (username);

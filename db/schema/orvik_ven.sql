@@ -409,7 +409,17 @@ CREATE TABLE orvik_ven.parametros (
   -- ICMS of the freight in the remarks (1) and its rate; fiscal seals (1)
   imprime_icms_frete_nota      numeric(1) DEFAULT 0,
   aliquota_frete               numeric(7,4),
-  utiliza_selo_fiscal          numeric(1) DEFAULT 0
+  utiliza_selo_fiscal          numeric(1) DEFAULT 0,
+  -- trip monitoring: the provider (LAYOUT_INTEGRACAO 'P' Pathfind, 'T' Trafegus,
+  -- 'X' Ravex REST, 'R' Ravex SOAP), the INTEGRACAO_API row of each, the default
+  -- risk-management plan sent to Trafegus and the Ravex company and shipper ids
+  layout_integracao            varchar(1),
+  id_api_carga_pathfind        numeric(10),
+  id_api_carga_trafegus        numeric(10),
+  codigo_pgr_padrao            varchar(20),
+  id_api_ravex                 numeric(10),
+  id_empresa_ravex             varchar(40),
+  id_embarcador_ravex          varchar(40)
 );
 
 -- The collection users of a company.
@@ -472,6 +482,11 @@ CREATE TABLE orvik_ven.pedido (
   url_link              varchar(400),
   order_number_link     varchar(100),
   cartao_situacao       varchar(1),
+  -- trip monitoring: the provider's route id and point of interest of the
+  -- order, and the client the goods go to when another than the buyer
+  rota_monitoramento_id   varchar(40),
+  rota_monitoramento_poi  varchar(40),
+  codigo_cliente_remessa  numeric(10),
   -- the romaneio (shipping list) the order was shipped in, and its issue date
   sequencial_romaneio   numeric(12),
   data_emissao          timestamp(0),
@@ -554,7 +569,21 @@ CREATE TABLE orvik_ven.romaneio (
   placa_veiculo                varchar(8),
   uf_placa                     varchar(2),
   numero_lacre                 varchar(30),
-  id_funcionario_motorista     numeric(10)
+  id_funcionario_motorista     numeric(10),
+  -- trip monitoring: the vehicle (ORVIK_FRO.EQUIPAMENTO), the driver and the two
+  -- delivery assistants (ORVIK_RH.FUNCIONARIO by CODIGO_FUNCIONARIO), the
+  -- carrier; SITUACAO 'C' cancelled. STATUS_MONITORAMENTO: digits 0-3 for the
+  -- REST providers (meaning per provider), letters for the SOAP trip send.
+  codigo_veiculo               numeric(10),
+  codigo_motorista             numeric(10),
+  codigo_entregador            numeric(10),
+  codigo_entregador2           numeric(10),
+  sequencial_transportadora    numeric(10),
+  situacao                     varchar(1),
+  status_monitoramento         varchar(1),
+  id_viagem_trafegus           varchar(40),
+  id_viagem_monitoramento      varchar(40),
+  polyline_roteirizador        text
 );
 CREATE SEQUENCE orvik_ven.sq_item_romaneio;
 CREATE TABLE orvik_ven.item_romaneio (

@@ -1,0 +1,15 @@
+-- Schema ORVIK_FRO: the fleet.
+CREATE SCHEMA IF NOT EXISTS orvik_fro;
+
+-- Vehicles and other equipment. TIPO_RODADO: '00' trailer, '01' truck, '02'
+-- light truck, '03' tractor, '04' cargo van, '05' passenger van.
+-- ID_INTEGRACAO_TRAFEGUS: the trip-monitoring provider's code of the vehicle.
+CREATE TABLE orvik_fro.equipamento (
+  codigo_equipamento      numeric(10) PRIMARY KEY,
+  descricao               varchar(100),
+  marca                   varchar(60),
+  numero_placa            varchar(8),
+  uf_placa                varchar(2),
+  tipo_rodado             varchar(2),
+  id_integracao_trafegus  varchar(40)
+);

@@ -1,0 +1,70 @@
+#include "logistics/IntegracoesPosEnvio.h"
+
+#include "logistics/monitoring/U_IntegracaoMonitoramentoViagens.h"
+
+#include "framework/ui/ToolBar.h"
+
+#include <QCoreApplication>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace orvik::logistics {
+
+EnvioMonitoramento EnviaMonitoramentoViagem(QWidget *owner, int empresa, double romaneio)
+{
+    std::unique_ptr<TF_IntegracaoMonitoramentoViagens> hub(new TF_IntegracaoMonitoramentoViagens(owner));
+    hub->vCodigoEmpresa = empresa;
+    hub->vSequencialRomaneio = romaneio;
+    hub->FormShow(hub.get());
+    hub->btn_EnviaClick(hub->btn_Envia);
+    return {hub->vViagemFaturada, hub->memoRetorno->toPlainText()};
+}
+
+namespace {
+QString naoConstruido()
+{
+    return QCoreApplication::translate("IntegracoesPosEnvio",
+                                       "O envio ao serviço de rastreamento de frota não está disponível nesta versão.");
+}
+} // namespace
+
+int EnviaViagemMonitoramento(QString &xmlEnviado, QString &xmlRetorno, QString &mensagem, bool, double, int)
+{
+    xmlEnviado.clear();
+    xmlRetorno.clear();
+    mensagem = naoConstruido();
+    return -1;
+}
+
+int CancelaViagemMonitoramento(const QString &, double, const QString &, QString &mensagem, bool, QString &texto,
+                               int)
+{
+    texto.clear();
+    mensagem = naoConstruido();
+    return -1;
+}
+
+void EnviaSafeTrace(QString &mensagem, bool, double, int)
+{
+    mensagem = QCoreApplication::translate("IntegracoesPosEnvio",
+                                           "A exportação de rastreabilidade não está disponível nesta versão.");
+}
+
+} // namespace orvik::logistics
+
+void AdicionaLinhaLog(QTextEdit *memo, const QString &texto, const QColor &cor)
+{
+    QTextCursor c(memo->document());
+    c.movePosition(QTextCursor::End);
+    QTextCharFormat f;
+    f.setForeground(cor);
+    f.setFontWeight(cor == QColor(Qt::black) ? QFont::Normal : QFont::Bold);
+    if (!memo->document()->isEmpty())
+        c.insertBlock();
+    c.insertText(texto, f);
+    memo->setTextCursor(c);
+    memo->ensureCursorVisible();
+    if (memo->isVisible() && memo->focusPolicy() != Qt::NoFocus)
+        memo->setFocus();
+    QCoreApplication::processEvents();
+}
