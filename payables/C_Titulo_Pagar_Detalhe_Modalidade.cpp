@@ -5,6 +5,8 @@
 #include "framework/db/QueryKit.h"
 #include "framework/ui/Caption.h"
 #include "framework/ui/ComDataPacket.h"
+#include "framework/ui/ComLed.h"
+#include "framework/ui/ComPort.h"
 #include "framework/ui/DBCheckBox.h"
 #include "framework/ui/DBComboBox.h"
 #include "framework/ui/DBDateEdit.h"
@@ -74,6 +76,19 @@ QWidget *painel(const FormKit &kit, QBoxLayout *coluna, QWidget *pagina, const Q
     return p;
 }
 
+// The reader's lamp at the end of a row, then its label when the page has one.
+void lampada(const FormKit &kit, FormRows &r, QWidget *pai, TComLed *&led, const char *nomeLed, QLabel **label,
+             const char *nomeLabel, const char *caption)
+{
+    led = kit.Make<TComLed>(pai, QLatin1String(nomeLed));
+    r.Widget(led, 16);
+    if (label) {
+        *label = kit.Make<QLabel>(pai, QLatin1String(nomeLabel));
+        kit.Caption(*label, caption);
+        r.Widget(*label);
+    }
+}
+
 QVBoxLayout *coluna(QWidget *pagina)
 {
     auto *l = new QVBoxLayout(pagina);
@@ -99,7 +114,7 @@ TCF_Titulo_Pagar_Detalhe_Modalidade::TCF_Titulo_Pagar_Detalhe_Modalidade(QWidget
         "Q_ParametroPerifericos",
         QStringLiteral("SELECT /*PRG #6018 */ * FROM ORVIK_PCP.PARAMETRO_BALANCA\n"
                        " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ESTACAO = :ESTACAO"));
-    ComPortLeitor = new QSerialPort(this);
+    ComPortLeitor = new TComPort(this);
     ComPortLeitor->setObjectName("ComPortLeitor");
     ComPortLeitor->setBaudRate(QSerialPort::Baud9600);
     ComDataPacketLeitor = new TComDataPacket(ComPortLeitor, this);
@@ -365,6 +380,45 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaAba(FormKit &kit, AbaBancoModalid
         r.Row().Add(a.TipoLayout, QLatin1String(m.layout), 320).Items({QT_TR_NOOP("Código de Barra"),
                                                                        QT_TR_NOOP("Linha Digitável")}, {}, 2);
         kit.Caption(a.TipoLayout, QT_TR_NOOP(" Tipo Lay-Out "));
+        // The reader's lamp of the page; some pages' lamps speak through another page's label.
+        struct Lampada {
+            int banco;
+            TComLed *TCF_Titulo_Pagar_Detalhe_Modalidade::*led;
+            const char *nomeLed;
+            QLabel *TCF_Titulo_Pagar_Detalhe_Modalidade::*label;
+            const char *nomeLabel, *caption;
+        };
+        static const Lampada lampadas[] = {
+            {1, &TCF_Titulo_Pagar_Detalhe_Modalidade::ComLed3, "ComLed3",
+             &TCF_Titulo_Pagar_Detalhe_Modalidade::lblCodBarBrasil, "lblCodBarBrasil", QT_TR_NOOP("Leitor CodBar")},
+            {33, &TCF_Titulo_Pagar_Detalhe_Modalidade::ComLed8, "ComLed8",
+             &TCF_Titulo_Pagar_Detalhe_Modalidade::lblCodBarraSantander, "lblCodBarraSantander",
+             QT_TR_NOOP("Leitor CodBar")},
+            {41, &TCF_Titulo_Pagar_Detalhe_Modalidade::ComLed13, "ComLed13",
+             &TCF_Titulo_Pagar_Detalhe_Modalidade::lblBanrisulLeitorCodBarraDesativado,
+             "lblBanrisulLeitorCodBarraDesativado", QT_TR_NOOP("Leitor CodBar desativado")},
+            {237, &TCF_Titulo_Pagar_Detalhe_Modalidade::ComLed9, "ComLed9", nullptr, nullptr, nullptr},
+            {341, &TCF_Titulo_Pagar_Detalhe_Modalidade::ComLed7, "ComLed7",
+             &TCF_Titulo_Pagar_Detalhe_Modalidade::lblCodBarraItau, "lblCodBarraItau", QT_TR_NOOP("Leitor CodBar")},
+            {356, &TCF_Titulo_Pagar_Detalhe_Modalidade::ComLed4, "ComLed4",
+             &TCF_Titulo_Pagar_Detalhe_Modalidade::lblCodBarraReal, "lblCodBarraReal", QT_TR_NOOP("Leitor CodBar")},
+            {409, &TCF_Titulo_Pagar_Detalhe_Modalidade::ComLed5, "ComLed5",
+             &TCF_Titulo_Pagar_Detalhe_Modalidade::lblCodBarraUnb, "lblCodBarraUnb", QT_TR_NOOP("Leitor CodBar")},
+            {422, &TCF_Titulo_Pagar_Detalhe_Modalidade::ComLed14, "ComLed14",
+             &TCF_Titulo_Pagar_Detalhe_Modalidade::lblSafraLeitorCodBarraDesativado,
+             "lblSafraLeitorCodBarraDesativado", QT_TR_NOOP("Leitor CodBar desativado")},
+            {637, &TCF_Titulo_Pagar_Detalhe_Modalidade::ComLed12, "ComLed12",
+             &TCF_Titulo_Pagar_Detalhe_Modalidade::lblSofisaLeitorCodBarraDesativado,
+             "lblSofisaLeitorCodBarraDesativado", QT_TR_NOOP("Leitor CodBar desativado")},
+            {745, &TCF_Titulo_Pagar_Detalhe_Modalidade::ComLed6, "ComLed6",
+             &TCF_Titulo_Pagar_Detalhe_Modalidade::lblCodBarraCtb, "lblCodBarraCtb", QT_TR_NOOP("Leitor CodBar")},
+            {756, &TCF_Titulo_Pagar_Detalhe_Modalidade::ComLedSicoob, "ComLedSicoob",
+             &TCF_Titulo_Pagar_Detalhe_Modalidade::LblCodBarSicoob, "LblCodBarSicoob", QT_TR_NOOP("Leitor CodBar")},
+        };
+        for (const Lampada &l : lampadas)
+            if (l.banco == m.banco)
+                lampada(kit, r, cab, this->*l.led, l.nomeLed, l.label ? &(this->*l.label) : nullptr, l.nomeLabel,
+                        l.caption);
         r.Row(a.LabelCodigo, QT_TR_NOOP("Código de Barra"), nome("lblCodBar"))
             .Add(a.CodigoBarra, QLatin1String(m.codigo))
             .Widget(a.LimpaCodigo = kit.TextButton(a.DUP, nome("btnLimpaCodBar"), QT_TR_NOOP("Limpar"), 70), 70);
@@ -540,6 +594,13 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaAba(FormKit &kit, AbaBancoModalid
         r.Row().Add(a.TipoLayoutContas, nome("rgTipoLayoutContas"), 320).Items({QT_TR_NOOP("Código de Barra"),
                                                                                 QT_TR_NOOP("Linha Digitável")}, {}, 2);
         kit.Caption(a.TipoLayoutContas, QT_TR_NOOP(" Tipo Lay-Out "));
+        if (m.banco == 237)
+            lampada(kit, r, p, ComLed10, "ComLed10", nullptr, nullptr, nullptr);
+        else if (m.banco == 33)
+            lampada(kit, r, p, ComLed11, "ComLed11", nullptr, nullptr, nullptr);
+        else if (m.banco == 756)
+            lampada(kit, r, p, ComLedCtoSicoob, "ComLedCtoSicoob", &LblCodBarCtoSicoob, "LblCodBarCtoSicoob",
+                    QT_TR_NOOP("Leitor CodBar"));
         r.Row(QT_TR_NOOP("Código de Barra"))
             .Add(a.CodBarContas, nome("edtCodBarContas"), campo("CODIGO_BARRA_BOLETO"), 360)
             .Widget(a.LimpaCodBarContas = kit.TextButton(a.CTCB, nome("btnLimpaCodBarContas"), QT_TR_NOOP("Limpar"), 70),
@@ -723,6 +784,8 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaBradescoPagfor(FormKit &kit)
         r.Row().Add(rg_Linha_Barra, "rg_Linha_Barra", 320).Items({QT_TR_NOOP("Código de Barra"),
                                                                   QT_TR_NOOP("Linha Digitável")}, {}, 2);
         kit.Caption(rg_Linha_Barra, QT_TR_NOOP(" Tipo Lay-Out "));
+        lampada(kit, r, p, ComLed1, "ComLed1", &lblCodBarBrd, "lblCodBarBrd",
+                QT_TR_NOOP("Leitor CodBar desativado"));
         r.Row(lblCodigoBarraBradesco, QT_TR_NOOP("Código de Barra"), "lblCodigoBarraBradesco")
             .Add(ed_Codigo_Barra, "ed_Codigo_Barra")
             .Widget(btnLimpaCodigoBarraBradesco =
@@ -866,7 +929,8 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaHSBC(FormKit &kit)
         r.Row().Add(rgTipoLayoutHSBC, "rgTipoLayoutHSBC", 320).Items({QT_TR_NOOP("Código de Barra"),
                                                                       QT_TR_NOOP("Linha Digitável")}, {}, 2);
         kit.Caption(rgTipoLayoutHSBC, QT_TR_NOOP(" Tipo Lay-Out "));
-        r.Row(lblCodBarHSBC, QT_TR_NOOP("Código de Barra"), "lblCodBarHSBC")
+        lampada(kit, r, p, ComLed2, "ComLed2", &lblCodBarHSBC, "lblCodBarHSBC", QT_TR_NOOP("Leitor CodBar"));
+        r.Row(lblCodigoBarraHSBC, QT_TR_NOOP("Código de Barra"), "lblCodigoBarraHSBC")
             .Add(edtCodBarHSBC, "edtCodBarHSBC")
             .Widget(btnLimpaCodBarHSBC = kit.TextButton(TabHSBC2, "btnLimpaCodBarHSBC", QT_TR_NOOP("Limpar"), 70), 70);
         edtCodBarHSBC->setMaxLength(47);

@@ -17,6 +17,8 @@ class Query;
 class TcxGrid;
 class TcxGridTableView;
 class TComDataPacket;
+class TComLed;
+class TComPort;
 class TDBCheckBox;
 class TDBComboBox;
 class TDBDateEdit;
@@ -117,12 +119,34 @@ public:
     // The station's reader parameters (company, station).
     orvik::Query *Q_ParametroPerifericos = nullptr;
     // The serial barcode reader (9600 until the station's parameters say otherwise).
-    QSerialPort *ComPortLeitor = nullptr;
+    orvik::TComPort *ComPortLeitor = nullptr;
     // Its packets, cut at CR LF.
     orvik::TComDataPacket *ComDataPacketLeitor = nullptr;
 
     orvik::SpeedButton *B_AtualizaCadForn = nullptr;
     orvik::SpeedButton *B_Leitor = nullptr;
+    // The reader's lamps on the boleto and bill pages, lit while its port is
+    // open, and the labels that say so.
+    orvik::TComLed *ComLed1 = nullptr;    // Bradesco PAGFOR "Título de Terceiro"
+    orvik::TComLed *ComLed2 = nullptr;    // HSBC boleto
+    orvik::TComLed *ComLed3 = nullptr;    // Banco do Brasil boleto
+    orvik::TComLed *ComLed4 = nullptr;    // Banco Real boleto
+    orvik::TComLed *ComLed5 = nullptr;    // Unibanco boleto
+    orvik::TComLed *ComLed6 = nullptr;    // CitiBank boleto
+    orvik::TComLed *ComLed7 = nullptr;    // Itaú boleto
+    orvik::TComLed *ComLed8 = nullptr;    // Santander boleto
+    orvik::TComLed *ComLed9 = nullptr;    // Bradesco "CNAB 240" boleto
+    orvik::TComLed *ComLed10 = nullptr;   // Bradesco "CNAB 240" bills
+    orvik::TComLed *ComLed11 = nullptr;   // Santander bills
+    orvik::TComLed *ComLed12 = nullptr;   // Sofisa boleto
+    orvik::TComLed *ComLed13 = nullptr;   // Banrisul boleto
+    orvik::TComLed *ComLed14 = nullptr;   // Safra boleto
+    orvik::TComLed *ComLedSicoob = nullptr, *ComLedCtoSicoob = nullptr;   // SICOOB boleto and bills
+    QLabel *lblCodBarBrd = nullptr, *lblCodBarHSBC = nullptr, *lblCodBarBrasil = nullptr, *lblCodBarraReal = nullptr,
+           *lblCodBarraUnb = nullptr, *lblCodBarraCtb = nullptr, *lblCodBarraItau = nullptr,
+           *lblCodBarraSantander = nullptr, *LblCodBarSicoob = nullptr, *LblCodBarCtoSicoob = nullptr,
+           *lblSofisaLeitorCodBarraDesativado = nullptr, *lblBanrisulLeitorCodBarraDesativado = nullptr,
+           *lblSafraLeitorCodBarraDesativado = nullptr;
 
     // The paying bank and the instruction's amount and payment form.
     QFrame *Panel_Banco = nullptr;
@@ -191,7 +215,7 @@ public:
     orvik::TEdit *edtCodBarHSBC = nullptr;
     orvik::SpeedButton *btnLimpaCodBarHSBC = nullptr;
     orvik::TRadioGroup *rgTipoLayoutHSBC = nullptr;
-    QLabel *lblCodBarHSBC = nullptr;
+    QLabel *lblCodigoBarraHSBC = nullptr;
     orvik::SpeedButton *btnPesquisaBancoFornecedorHSBC2 = nullptr;
     QLabel *lblBancoFornecedorHSBC2 = nullptr;
     orvik::TDBEdit *edtTipoCodBarHSBC = nullptr;

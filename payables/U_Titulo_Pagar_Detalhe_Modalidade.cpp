@@ -8,6 +8,9 @@
 #include "framework/routines/U_Sistema.h"
 #include "framework/db/Format.h"
 #include "framework/ui/Caption.h"
+#include "framework/ui/ComLed.h"
+#include "framework/ui/ComPort.h"
+#include "framework/ui/U_ConfiguraPorta.h"
 #include "framework/ui/DBCheckBox.h"
 #include "framework/ui/DBComboBox.h"
 #include "framework/ui/DBDateEdit.h"
@@ -41,10 +44,33 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     DBEdit2->OnExit = [this](QObject *s) { DBEdit2Exit(s); };
     b_PesquisaBanco->OnClick = [this](QObject *s) { b_PesquisaBancoClick(s); };
     B_AtualizaCadForn->OnClick = [this](QObject *s) { B_AtualizaCadFornClick(s); };
-    // The reader and the bank register are not connected yet: not offered.
-    for (QWidget *w : std::initializer_list<QWidget *>{B_Leitor, B_CadastrarBancos})
-        w->setVisible(false);
+    // The bank register is not connected yet: not offered.
+    B_CadastrarBancos->setVisible(false);
     ToolBar1->Arrange();
+    B_Leitor->OnClick = [this](QObject *s) { B_LeitorClick(s); };
+    using Passo = void (TF_Titulo_Pagar_Detalhe_Modalidade::*)(QObject *);
+    const std::pair<TComLed *, Passo> lampadas[] = {
+        {ComLed1, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLed1Change},
+        {ComLed12, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLed1Change},
+        {ComLed13, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLed1Change},
+        {ComLed14, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLed1Change},
+        {ComLed2, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLed2Change},
+        {ComLed3, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLed3Change},
+        {ComLed4, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLed4Change},
+        {ComLed5, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLed5Change},
+        {ComLed6, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLed6Change},
+        {ComLed7, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLed7Change},
+        {ComLed9, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLed7Change},
+        {ComLed10, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLed7Change},
+        {ComLed11, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLed7Change},
+        {ComLed8, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLed8Change},
+        {ComLedSicoob, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLedSicoobChange},
+        {ComLedCtoSicoob, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLedCtoSicoobChange},
+    };
+    for (const auto &[led, passo] : lampadas) {
+        led->SetComPort(ComPortLeitor);
+        led->OnChange = [this, passo = passo](QObject *s) { (this->*passo)(s); };
+    }
 
     // Three lists are chosen by mouse only.
     for (QWidget *lista : {static_cast<QWidget *>(Brasil.FormaLancamento), static_cast<QWidget *>(DBComboBox1),
@@ -86,7 +112,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     };
     rgTipoLayoutHSBC->OnClick = [this](QObject *) {
         if (isVisible())
-            TipoLayoutClick(rgTipoLayoutHSBC, lblCodBarHSBC);
+            TipoLayoutClick(rgTipoLayoutHSBC, lblCodigoBarraHSBC);
     };
     for (TcxGridTableView *v : {TV_GradeBoletoBradesco, TV_GradeBoletoHSBC})
         v->Column(1)->OnEditValueChanged = [this](TColumn &, const QVariant &) { SetaValorCampoBoleto(false); };
@@ -101,6 +127,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     rgTipoDocTed->OnExit = [this](QObject *) { rgTipoDocTedExit(); };
     rgFinalidadeDoc->OnExit = [this](QObject *) { rgFinalidadeDocExit(); };
     LigaEntrada();
+    LigaFormas();
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject *watched, QEvent *event)
@@ -267,32 +294,40 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject *Sender)
     NovoCodBanco = m.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value();
 }
 
+std::optional<QVariant> TF_Titulo_Pagar_Detalhe_Modalidade::BancoPadraoFornecedor()
+{
+    Query &m = *MainTable;
+    Query padrao;
+    padrao.SQL.SetText(QStringLiteral(
+        "SELECT /*PRG #4044*/ COALESCE((SELECT M.CODIGO_BANCO_FORNECEDOR FROM ORVIK_FIN.TITULO_PAGAR_MODALIDADE M\n"
+        "               WHERE M.ID_TITULO_PAGAR_MODALIDADE = :MODALIDADE),\n"
+        "              F.CODIGO_BANCO, CCE.CODIGO_BANCO) CODIGO_BANCO\n"
+        "  FROM ORVIK_FIN.TITULO_PAGAR T\n"
+        "  JOIN ORVIK_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
+        "  LEFT JOIN LATERAL (SELECT C.CODIGO_BANCO FROM ORVIK_FIN.CONTA_CORRENTE_ENTIDADE C\n"
+        "              WHERE C.ID_ENTIDADE = F.ID_ENTIDADE AND C.ATIVA = 1\n"
+        "              ORDER BY C.ID_CONTA_CORRENTE_ENTIDADE LIMIT 1) CCE ON TRUE\n"
+        " WHERE T.SEQUENCIAL_TITULO_PAGAR = :TITULO"));
+    padrao.ParamByName(QStringLiteral("MODALIDADE"))
+        .SetValue(m.FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).Value());
+    padrao.ParamByName(QStringLiteral("TITULO"))
+        .SetValue(m.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    padrao.Open();
+    if (padrao.IsEmpty())
+        return std::nullopt;
+    return padrao.Fields(0).Value();
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(QObject *)
 {
     Query &m = *MainTable;
     Field &banco = m.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
     if (!banco.IsNull() && banco.AsInteger() != 0) {
         if (m.State() == DataSetState::Edit || m.State() == DataSetState::Insert) {
-            Query padrao;
-            padrao.SQL.SetText(QStringLiteral(
-                "SELECT /*PRG #4044*/ COALESCE((SELECT M.CODIGO_BANCO_FORNECEDOR FROM ORVIK_FIN.TITULO_PAGAR_MODALIDADE M\n"
-                "                               WHERE M.ID_TITULO_PAGAR_MODALIDADE = :MODALIDADE),\n"
-                "                              F.CODIGO_BANCO, CCE.CODIGO_BANCO) CODIGO_BANCO\n"
-                "  FROM ORVIK_FIN.TITULO_PAGAR T\n"
-                "  JOIN ORVIK_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
-                "  LEFT JOIN LATERAL (SELECT C.CODIGO_BANCO FROM ORVIK_FIN.CONTA_CORRENTE_ENTIDADE C\n"
-                "                      WHERE C.ID_ENTIDADE = F.ID_ENTIDADE AND C.ATIVA = 1\n"
-                "                      ORDER BY C.ID_CONTA_CORRENTE_ENTIDADE LIMIT 1) CCE ON TRUE\n"
-                " WHERE T.SEQUENCIAL_TITULO_PAGAR = :TITULO"));
-            padrao.ParamByName(QStringLiteral("MODALIDADE"))
-                .SetValue(m.FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).Value());
-            padrao.ParamByName(QStringLiteral("TITULO"))
-                .SetValue(m.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
-            padrao.Open();
+            const std::optional<QVariant> padrao = BancoPadraoFornecedor();
             Field &doFornecedor = m.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
-            if (!padrao.IsEmpty() && !doFornecedor.ReadOnly &&
-                (m.State() == DataSetState::Edit || doFornecedor.IsNull()))
-                doFornecedor.SetValue(padrao.Fields(0).Value());
+            if (padrao && !doFornecedor.ReadOnly && (m.State() == DataSetState::Edit || doFornecedor.IsNull()))
+                doFornecedor.SetValue(*padrao);
             m.FieldByName(QStringLiteral("BANCO_CREDITO"))
                 .SetValue(RetornaValorCampo(QStringLiteral("ORVIK_FIN.BANCO"), QStringLiteral("NOME"),
                                             QStringLiteral("CODIGO_BANCO"), {}, doFornecedor.Value()));
@@ -385,6 +420,43 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodigoBarras()
     }
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(QObject *)
+{
+    try {
+        if (ComPortLeitor->isOpen())
+            ComPortLeitor->close();
+        TF_ConfiguraPorta::Executa(ComPortLeitor, this);
+        if (!ComPortLeitor->isOpen())
+            ComPortLeitor->open(QIODevice::ReadOnly);
+    } catch (const std::exception &) {
+    }
+}
+
+namespace {
+
+void legendaLeitor(QLabel *label, QObject *lampada)
+{
+    if (static_cast<TComLed *>(lampada)->State())
+        SetCaption(label, "TF_Titulo_Pagar_Detalhe_Modalidade", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Modalidade",
+                                                                                  "Leitor CodBar ativado"));
+    else
+        SetCaption(label, "TF_Titulo_Pagar_Detalhe_Modalidade",
+                   QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Modalidade", "Leitor CodBar desativado"));
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed1Change(QObject *s) { legendaLeitor(lblCodBarBrd, s); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed2Change(QObject *s) { legendaLeitor(lblCodBarHSBC, s); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed3Change(QObject *s) { legendaLeitor(lblCodBarBrasil, s); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed4Change(QObject *s) { legendaLeitor(lblCodBarraReal, s); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed5Change(QObject *s) { legendaLeitor(lblCodBarraUnb, s); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed6Change(QObject *s) { legendaLeitor(lblCodBarraCtb, s); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed7Change(QObject *s) { legendaLeitor(lblCodBarraItau, s); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed8Change(QObject *s) { legendaLeitor(lblCodBarraSantander, s); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLedSicoobChange(QObject *s) { legendaLeitor(LblCodBarSicoob, s); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLedCtoSicoobChange(QObject *s) { legendaLeitor(LblCodBarCtoSicoob, s); }
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(QObject *)
 {
     if (MessageDlg(tr("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do "
@@ -452,25 +524,28 @@ const std::vector<TF_Titulo_Pagar_Detalhe_Modalidade::LinhaGPS> &TF_Titulo_Pagar
         {"2011", "Simples Reclamatória Trabalhista - CNPJ", "3"},
         {"2020", "Simples - Recolhimento exclusivo para Outras Entidades - CNPJ", "3"},
         {"2100", "Empresas em Geral CNPJ", "3"},
-        {"2119", "Empresas em Geral - CNPJ - Recolhimento exclusivo para Outras Entidades (SESC, SESI, SENAI, etc.)",
+        {"2119", "Empresas em Geral - Recolhimento exclusivo para Outras Entidades (SESC, SESI, SENAI, etc.) - "
+                 "CNPJ",
          "3"},
         {"2305", "Entidades Filantrópicas com Isenção Total ou Parcial - CNPJ", "3"},
         {"2402", "Órgãos do Poder Público - CNPJ", "3"},
-        {"2437", "Órgãos do Poder Público - CNPJ - Recolhimento sobre aquisição de produto rural do Produtor Rural "
-                 "Pessoa Física",
+        {"2437", "Órgãos do Poder Público - Recolhimento sobre aquisição de produto rural do Produtor Rural Pessoa "
+                 "Física - CNPJ",
          "3"},
-        {"2445", "Órgãos do Poder Público - CNPJ - Recolhimento sobre contratação de transportador rodoviário autônomo",
+        {"2445", "Órgãos do Poder Público - Recolhimento sobre contratação de transportador rodoviário autônomo - "
+                 "CNPJ",
          "3"},
         {"2500", "Recolhimento sobre Receita de Espetáculo Desportivo - CNPJ", "3"},
         {"2607", "Recolhimento sobre Comercialização de Produto Rural - CNPJ", "3"},
-        {"2615", "Recolhimento sobre Comercialização de Produto Rural - CNPJ - Recolhimento exclusivo para o SENAR",
+        {"2615", "Recolhimento sobre Comercialização de Produto Rural - Recolhimento exclusivo para o SENAR - "
+                 "CNPJ",
          "3"},
         {"2631", "Contribuição retida sobre a NF/Fatura da Empresa Prestadora de Serviço CNPJ", "3"},
-        {"2640", "Contribuição retida sobre a NF/Fatura da Prestadora de Serviço - CNPJ (uso exclusivo do Órgão do "
-                 "Poder Público)",
+        {"2640", "Contribuição retida sobre a NF/Fatura da Prestadora de Serviço (uso exclusivo do Órgão do Poder "
+                 "Público) - CNPJ",
          "3"},
         {"2909", "Reclamatória Trabalhista - CNPJ", "3"},
-        {"2917", "Reclamatória Trabalhista - CNPJ - Recolhimento exclusivo para Outras Entidades", "3"},
+        {"2917", "Reclamatória Trabalhista - Recolhimento exclusivo para Outras Entidades - CNPJ", "3"},
         {"3000", "ACAL - CNPJ", "3"},
         {"4103", "Pagamento de Parcelamento - CNPJ", "3"},
         {"4316", "Pagamento de Parcelamento - Recolhimento exclusivo para Outras Entidades - CNPJ", "3"},
@@ -486,19 +561,21 @@ const std::vector<TF_Titulo_Pagar_Detalhe_Modalidade::LinhaGPS> &TF_Titulo_Pagar
         {"5134", "Parcelamento Simplificado - Outras Entidades - CNPJ", "3"},
         {"6408", "Débito - Pagamento por CNPJ", "3"},
         {"2208", "Empresas em Geral - CEI", "6"},
-        {"2216", "Empresas em Geral - CEI - Recolhimento exclusivo para Outras Entidades (SESC, SESI, SENAI, etc.)",
+        {"2216", "Empresas em Geral - Recolhimento exclusivo para Outras Entidades (SESC, SESI, SENAI, etc.) - "
+                 "CEI",
          "6"},
         {"2321", "Entidades Filantrópicas com Isenção Total ou Parcial - CEI", "6"},
         {"2429", "Órgãos do Poder Público - CEI", "6"},
         {"2658", "Contribuição retida sobre a NF/Fatura da Prestadora de Serviço - CEI", "6"},
-        {"2682", "Contribuição retida sobre a NF/Fatura da Prestadora de Serviço - CEI (uso exclusivo do Órgão do "
-                 "Poder Público)",
+        {"2682", "Contribuição retida sobre a NF/Fatura da Prestadora de Serviço (uso exclusivo do Órgão do Poder "
+                 "Público) - CEI",
          "6"},
         {"2704", "Recolhimento sobre Comercialização de Produto Rural - CEI", "6"},
-        {"2712", "Recolhimento sobre Comercialização de Produto Rural - CEI - Recolhimento exclusivo para o SENAR",
+        {"2712", "Recolhimento sobre Comercialização de Produto Rural - Recolhimento exclusivo para o SENAR - "
+                 "CEI",
          "6"},
         {"2801", "Reclamatória Trabalhista - CEI", "6"},
-        {"2810", "Reclamatória Trabalhista - CEI - Recolhimento exclusivo para Outras Entidades", "6"},
+        {"2810", "Reclamatória Trabalhista - Recolhimento exclusivo para Outras Entidades - CEI", "6"},
         {"3107", "ACAL - CEI", "6"},
         {"6432", "Débito - Pagamento por CEI", "6"},
         {"1007", "Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP", "7"},
@@ -516,9 +593,9 @@ const std::vector<TF_Titulo_Pagar_Detalhe_Modalidade::LinhaGPS> &TF_Titulo_Pagar
         {"1651", "Empregado Doméstico - Recolhimento Trimestral - NIT/PIS/PASEP", "7"},
         {"1708", "Reclamatória Trabalhista - NIT/PIS/PASEP", "7"},
         {"6467", "Débito - Pagamento por NIT/PIS/PASEP", "7"},
-        {"6459", "Devolução de Benefício - Número do Benefício", "8"},
-        {"9008", "Devolução de Benefício Pago Indevidamente - Número do Benefício", "8"},
-        {"9016", "Devolução de Benefício - Órgão Pagador - Número do Benefício", "8"},
+        {"6459", "Devolução de Benefício - NB", "8"},
+        {"9008", "Devolução de Benefício Pago Indevidamente - NB", "8"},
+        {"9016", "Devolução de Benefício - Órgão Pagador - NB", "8"},
         {"4200", "Pagamento de Débito - Número do Título de Cobrança", "9"},
         {"4308", "Pagamento de Parcelamento - Número do Título de Cobrança", "9"},
     };

@@ -9,6 +9,7 @@
 #include "payables/C_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TF_Titulo_Pagar_Detalhe;
@@ -96,13 +97,31 @@ public:
     void CodigoPagamentoHSBCExit();
     void PesquisaCodigoPagamento(orvik::TDBEdit *campo, const std::function<void()> &passo);
     void PesquisaGPS(bool tipoDocumento);
+    // The older lookup over `sql`, column `coluna` of the chosen row (null:
+    // cancelled); a choice puts the row into edit.
+    QVariant PesquisaLista(const QString &sql, int coluna, bool porPalavra);
+    // Constant rows as the VALUES list of a lookup.
+    static QString ValoresSql(const QList<QStringList> &linhas);
     // The bank lookup of a supplier-bank field; `passo` runs after a pick.
     void PesquisaBancoFornecedor(orvik::TDBEdit *campo, const std::function<void()> &passo);
 
     // Steps that the code entry and the banks with database lists fill; they do nothing here.
     virtual void BancoFornecedorPagforExit();
     virtual void BancoFornecedorHSBCExit(QWidget *campo);
-    virtual void FilialCitiBankExit() {}
+    // The payment-form lists of Real, Unibanco, Citibank, Itaú, Santander and
+    // Bradesco CNAB 240: the item's code and fields, then the page.
+    virtual void dbFormaLancamentoRealChange(QObject *Sender);
+    virtual void dbFormaLancamentoUnbChange(QObject *Sender);
+    virtual void dbFormaLancamentoCtbChange(QObject *Sender);
+    virtual void dbFormaLancamentoItauChange(QObject *Sender);
+    virtual void dbFormaLancamentoSantanderChange(QObject *Sender);
+    virtual void DBCBFormaLancamentoBradescoChange(QObject *Sender);
+    // The Citibank branch's name from the editor's list, and its lookup.
+    virtual void FilialCitiBankExit();
+    void btnFilialCtbClick();
+    // The beneficiary's bank: the stored row's, else the supplier's, else one of its active accounts.
+    // Nothing when the title has no supplier.
+    std::optional<QVariant> BancoPadraoFornecedor();
     virtual void AbreListasBanco() {}
     virtual void MostraLayoutBanrisul() {}
     virtual void AplicaPadroesBanrisul() {}
@@ -123,6 +142,20 @@ public:
     // Reopens the serial reader with the station's parameters; no row leaves
     // it closed; a port that does not open shows why and the editor goes on.
     void AbreLeitorCodigoBarras();
+    // "&Leitor": the port closed, its set-up dialog, the port opened again;
+    // nothing of it is reported (the lamps show the port's state).
+    virtual void B_LeitorClick(QObject *Sender);
+    // The reader's lamps: each relabels its page's status label.
+    virtual void ComLed1Change(QObject *Sender);
+    virtual void ComLed2Change(QObject *Sender);
+    virtual void ComLed3Change(QObject *Sender);
+    virtual void ComLed4Change(QObject *Sender);
+    virtual void ComLed5Change(QObject *Sender);
+    virtual void ComLed6Change(QObject *Sender);
+    virtual void ComLed7Change(QObject *Sender);
+    virtual void ComLed8Change(QObject *Sender);
+    virtual void ComLedSicoobChange(QObject *Sender);
+    virtual void ComLedCtoSicoobChange(QObject *Sender);
     // "&Atualizar Fornecedor": after its question, the instruction's account
     // (or, for a PIX form of 237, 341, 41 and 637, its key) into the supplier's register.
     virtual void B_AtualizaCadFornClick(QObject *Sender);
@@ -130,12 +163,19 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void LigaEntrada();
+    void LigaFormas();
 
 private:
     // Cleared whenever the bank tab is chosen (the database lists' choice).
     QString V_ModalidadePagamento;
     bool modoDevolucao() const;
     bool emEdicao() const;
+    // The chosen item of a list; -2 when the row is not being edited.
+    int itemForma(const AbaBancoModalidade &a) const;
+    void limpa(std::initializer_list<const char *> campos);
+    void escreve(const char *campo, const QVariant &valor);
+    // Itaú and Bradesco: the supplier's key for 45, no account for 45 and 47.
+    void padroesPix(const QString &m);
     AbaBancoModalidade *abaDoBanco(int banco);
     // The page, code field and layout group of the bank's boleto (nullptr: none).
     orvik::TRadioGroup *grupoLayout(int banco) const;

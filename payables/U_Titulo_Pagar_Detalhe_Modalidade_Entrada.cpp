@@ -73,7 +73,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEntrada()
                              btnLimpaCodigoBarraBradesco, edtBancoBoletoBradesco, btnPesquisaBancoBoletoBradesco,
                              lblBancoBoletoBradesco, edtTipoCodBarBradesco, btnTipoCodBarBradesco,
                              lblTipoCodBarBradesco});
-    PaginasBoleto.push_back({399, false, edtCodBarHSBC, rgTipoLayoutHSBC, lblCodBarHSBC, btnLimpaCodBarHSBC,
+    PaginasBoleto.push_back({399, false, edtCodBarHSBC, rgTipoLayoutHSBC, lblCodigoBarraHSBC, btnLimpaCodBarHSBC,
                              edtBancoFornecedorHSBC2, btnPesquisaBancoFornecedorHSBC2, lblBancoFornecedorHSBC2,
                              edtTipoCodBarHSBC, btnTipoCodBarHSBC, lblTipoCodBarHSBC});
 
@@ -204,19 +204,39 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEntrada()
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedor(TDBEdit *campo, const std::function<void()> &passo)
 {
     campo->setFocus();
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.SetText(
+    const QVariant codigo = PesquisaLista(
         QStringLiteral("SELECT /*PRG #6018 */ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ORVIK_FIN.BANCO\n"
-                       " WHERE UPPER(NOME) LIKE :WordSearch ORDER BY NOME"));
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const QVariant codigo = F_PesquisaGlobal->Open();
+                       " WHERE UPPER(NOME) LIKE :WordSearch ORDER BY NOME"),
+        2, true);
     if (codigo.isNull())
         return;
-    if (MainTable->State() == DataSetState::Browse)
-        MainTable->Edit();
     MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).SetValue(codigo);
     passo();
+}
+
+QVariant TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaLista(const QString &sql, int coluna, bool porPalavra)
+{
+    F_PesquisaGlobal->Query->Close();
+    F_PesquisaGlobal->Query->SQL.SetText(sql);
+    F_PesquisaGlobal->ResultField = coluna;
+    F_PesquisaGlobal->WordSearch = porPalavra;
+    const QVariant valor = F_PesquisaGlobal->Open();
+    if (!valor.isNull() && MainTable->State() == DataSetState::Browse)
+        MainTable->Edit();
+    return valor;
+}
+
+QString TF_Titulo_Pagar_Detalhe_Modalidade::ValoresSql(const QList<QStringList> &linhas)
+{
+    // The editor's own constant rows, quoted as SQL literals.
+    QStringList sql;
+    for (const QStringList &l : linhas) {
+        QStringList valores;
+        for (QString v : l)
+            valores << QLatin1Char('\'') + v.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+        sql << QLatin1Char('(') + valores.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    return sql.join(QStringLiteral(",\n"));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoExit(AbaBancoModalidade &a)
@@ -553,22 +573,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaCodigoPagamento(TDBEdit *campo,
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaGPS(bool tipoDocumento)
 {
     (tipoDocumento ? Unibanco.TipoDocumento : Unibanco.CodigoReceita)->setFocus();
-    // The list is the editor's own rows; their texts are constants, quoted here.
-    QStringList linhas;
-    auto texto = [](const char *t) { return QLatin1Char('\'') + QString::fromUtf8(t).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); };
+    QList<QStringList> linhas;
     for (const LinhaGPS &l : CodigosGPS())
-        linhas << QStringLiteral("(%1, %2, %3)").arg(texto(l.codigo), texto(l.descricao), texto(l.tipo));
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.SetText(QStringLiteral("SELECT * FROM (VALUES %1) G (\"Código\", \"Descrição\", \"Tipo documento\")\n"
-                                                        " ORDER BY 3, 1")
-                                             .arg(linhas.join(QStringLiteral(",\n"))));
-    F_PesquisaGlobal->ResultField = tipoDocumento ? 3 : 1;
-    F_PesquisaGlobal->WordSearch = false;
-    const QVariant valor = F_PesquisaGlobal->Open();
+        linhas << QStringList{QString::fromUtf8(l.codigo), QString::fromUtf8(l.descricao), QString::fromUtf8(l.tipo)};
+    const QVariant valor = PesquisaLista(QStringLiteral("SELECT * FROM (VALUES %1) G (\"Código\", \"Descrição\", "
+                                                        "\"Tipo documento\")\n ORDER BY 3, 1")
+                                             .arg(ValoresSql(linhas)),
+                                         tipoDocumento ? 3 : 1, false);
     if (valor.isNull())
         return;
-    if (MainTable->State() == DataSetState::Browse)
-        MainTable->Edit();
     MainTable->FieldByName(QLatin1String(tipoDocumento ? "TIPO_DOCUMENTO" : "CODIGO_RECEITA_TRIBUTO"))
         .SetAsString(valor.toString().toUpper());
 }

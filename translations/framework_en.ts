@@ -1810,4 +1810,67 @@
         <translation>Attention</translation>
     </message>
 </context>
+<context>
+    <name>TCF_ConfiguraPorta</name>
+    <message>
+        <source>Configuração da Porta</source>
+        <translation>Port Settings</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Bits de dados</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>Paridade</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Ímpar</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Bits de parada</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>Controle de fluxo</source>
+        <translation>Flow control</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+</context>
 </TS>

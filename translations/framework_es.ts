@@ -1810,4 +1810,67 @@
         <translation>Atención</translation>
     </message>
 </context>
+<context>
+    <name>TCF_ConfiguraPorta</name>
+    <message>
+        <source>Configuração da Porta</source>
+        <translation>Configuración del Puerto</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Bits de dados</source>
+        <translation>Bits de datos</translation>
+    </message>
+    <message>
+        <source>Paridade</source>
+        <translation>Paridad</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Ímpar</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Bits de parada</source>
+        <translation>Bits de parada</translation>
+    </message>
+    <message>
+        <source>Controle de fluxo</source>
+        <translation>Control de flujo</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+</context>
 </TS>

@@ -2549,6 +2549,14 @@ title value ( %2 )!</translation>
         <source>Limpar</source>
         <translation>Clear</translation>
     </message>
+    <message>
+        <source>Leitor CodBar</source>
+        <translation>Barcode Reader</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar desativado</source>
+        <translation>Barcode reader off</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
@@ -2851,6 +2859,32 @@ Please check!</translation>
     <message>
         <source>Informe o Banco da Modalidade para Ler o Codbar!</source>
         <translation>Give the instruction&apos;s Bank to read the barcode!</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar ativado</source>
+        <translation>Barcode reader on</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar desativado</source>
+        <translation>Barcode reader off</translation>
+    </message>
+    <message>
+        <source>Atenção !<byte value="xd"/>
+<byte value="xd"/>
+É necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!</source>
+        <translation>Attention!<byte value="xd"/>
+<byte value="xd"/>
+The supplier must have an account at Banco Santander for this payment!!</translation>
+    </message>
+    <message>
+        <source>.:: Somente Transferência Bancária ::.</source>
+        <translation>.:: Bank Transfer Only ::.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.<byte value="xd"/>
+Por Favor verificar.</source>
+        <translation>Attention! The title has an electronic payment note and the chosen payment form does not send it.<byte value="xd"/>
+Please check.</translation>
     </message>
 </context>
 </TS>

@@ -2549,6 +2549,14 @@ valor del título ( %2 )!</translation>
         <source>Limpar</source>
         <translation>Limpiar</translation>
     </message>
+    <message>
+        <source>Leitor CodBar</source>
+        <translation>Lector CodBar</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar desativado</source>
+        <translation>Lector CodBar desactivado</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
@@ -2851,6 +2859,32 @@ Favor Verificar!</source>
     <message>
         <source>Informe o Banco da Modalidade para Ler o Codbar!</source>
         <translation>¡Informe el Banco de la Modalidad para Leer el Código de Barras!</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar ativado</source>
+        <translation>Lector CodBar activado</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar desativado</source>
+        <translation>Lector CodBar desactivado</translation>
+    </message>
+    <message>
+        <source>Atenção !<byte value="xd"/>
+<byte value="xd"/>
+É necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!</source>
+        <translation>¡Atención!<byte value="xd"/>
+<byte value="xd"/>
+Es necesario que el proveedor tenga una cuenta en el Banco Santander para efectuar el pago!!</translation>
+    </message>
+    <message>
+        <source>.:: Somente Transferência Bancária ::.</source>
+        <translation>.:: Solo Transferencia Bancaria ::.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.<byte value="xd"/>
+Por Favor verificar.</source>
+        <translation>¡Atención! El título tiene observación de Pago Electrónico y la modalidad elegida no permite el envío.<byte value="xd"/>
+Por favor verifique.</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,11 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/routines/Rotinas.h"
 #include "framework/ui/DBEdit.h"
+#include "framework/ui/ComLed.h"
+#include "framework/ui/ComPort.h"
+#include "framework/ui/ComboBox.h"
 #include "framework/ui/Edit.h"
+#include "framework/ui/U_ConfiguraPorta.h"
 #include "payables/TituloPagarModalidade.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
@@ -15,6 +19,8 @@
 #include <QSerialPort>
 #include <QTabWidget>
 #include <QTest>
+
+#include <map>
 
 #include <pty.h>
 #include <unistd.h>
@@ -461,6 +467,25 @@ TEST_F(EntradaTest, TaxPaymentCodesNameTheirRowOrAreCleared)
     });
 }
 
+TEST(CodigosGPS, EachDescriptionEndsWithTheIdentifierOfItsDocumentType)
+{
+    const std::map<std::string, std::pair<QString, int>> tipos = {
+        {"1", {"DEBCAD", 4}},  {"2", {QString::fromUtf8("Referência"), 13}}, {"3", {"CNPJ", 30}},
+        {"6", {"CEI", 12}},    {"7", {"NIT/PIS/PASEP", 12}},                 {"8", {"NB", 3}},
+        {"9", {QString::fromUtf8("Número do Título de Cobrança"), 2}}};
+    std::map<std::string, int> contagem;
+    std::string anterior;
+    for (const auto &l : TF_Titulo_Pagar_Detalhe_Modalidade::CodigosGPS()) {
+        ASSERT_TRUE(tipos.count(l.tipo)) << l.codigo;
+        EXPECT_TRUE(QString::fromUtf8(l.descricao).endsWith(tipos.at(l.tipo).first)) << l.codigo;
+        EXPECT_LE(anterior, std::string(l.tipo)) << l.codigo;   // ordered by document type
+        anterior = l.tipo;
+        ++contagem[l.tipo];
+    }
+    for (const auto &[tipo, t] : tipos)
+        EXPECT_EQ(contagem[tipo], t.second) << tipo;
+}
+
 TEST_F(EntradaTest, TheReadersScanLandsInTheFieldOfTheBankAndForm)
 {
     int mestre = -1, escravo = -1;
@@ -484,6 +509,42 @@ TEST_F(EntradaTest, TheReadersScanLandsInTheFieldOfTheBankAndForm)
         ASSERT_EQ(::write(mestre, scan.constData(), size_t(scan.size())), scan.size());
         QTRY_COMPARE_WITH_TIMEOUT(m.MainTable->FieldByName("CODIGO_BARRA_BOLETO").AsString(),
                                   QStringLiteral("8460000001234"), 5000);
+        // The port was opened at the showing: the lamps are lit and their labels say so,
+        // also where a lamp speaks through another page's label.
+        for (QLabel *l : {m.lblCodBarBrd, m.lblCodBarraItau, m.lblCodBarraSantander, m.LblCodBarCtoSicoob})
+            EXPECT_EQ(l->text().toStdString(), "Leitor CodBar ativado") << l->objectName().toStdString();
+        EXPECT_TRUE(m.ComLed11->State());
+        EXPECT_EQ(m.lblSofisaLeitorCodBarraDesativado->text().toStdString(), "Leitor CodBar desativado");
+
+        // "&Leitor": the dialog shows the open port's settings; its choice is taken and the port reopened.
+        ModalScript dialogo;
+        dialogo.then([&](QDialog &d) {
+            auto &f = dynamic_cast<TF_ConfiguraPorta &>(d);
+            EXPECT_FALSE(m.ComPortLeitor->isOpen());
+            EXPECT_EQ(f.cbPorta->currentText(), m.ComPortLeitor->portName());
+            EXPECT_EQ(f.cbVelocidade->currentText(), "9600");
+            f.cbVelocidade->setCurrentText("19200");
+            f.cbParidade->SetItemIndex(1);
+            f.SpeedButton2->Click();
+        });
+        // A port that cannot be opened: nothing is said, the lamps go out.
+        dialogo.then([&](QDialog &d) {
+            auto &f = dynamic_cast<TF_ConfiguraPorta &>(d);
+            f.cbPorta->setCurrentText("/dev/orvik-sem-porta");
+            f.SpeedButton2->Click();
+        });
+        mensagens.clear();
+        usuario([&] { m.B_Leitor->Click(); });
+        EXPECT_TRUE(m.ComPortLeitor->isOpen());
+        EXPECT_EQ(m.ComPortLeitor->baudRate(), 19200);
+        EXPECT_EQ(m.ComPortLeitor->parity(), QSerialPort::EvenParity);
+        EXPECT_EQ(m.lblCodBarHSBC->text().toStdString(), "Leitor CodBar ativado");
+        usuario([&] { m.B_Leitor->Click(); });
+        EXPECT_FALSE(m.ComPortLeitor->isOpen());
+        EXPECT_TRUE(mensagens.shown().empty());
+        for (QLabel *l : {m.lblCodBarBrd, m.lblCodBarHSBC, m.lblCodBarBrasil, m.LblCodBarSicoob})
+            EXPECT_EQ(l->text().toStdString(), "Leitor CodBar desativado") << l->objectName().toStdString();
+        EXPECT_FALSE(m.ComLed1->State());
     });
     struct Caso {
         int id;
@@ -495,6 +556,7 @@ TEST_F(EntradaTest, TheReadersScanLandsInTheFieldOfTheBankAndForm)
             auto *campo = m.findChild<QLineEdit *>(QLatin1String(c.campo));
             ASSERT_TRUE(campo) << c.campo;
             EXPECT_EQ(campo->text().toStdString(), "123") << c.campo;
+            payables::testing::foto(m, QStringLiteral("modalidade_leitor_") + QString::number(c.id));
         });
     editor(43, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
         mensagens.clear();

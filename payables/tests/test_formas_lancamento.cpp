@@ -1,0 +1,177 @@
+// The payment-form lists of the banks with lists of their own: the code and
+// the fields each item sets or clears, then the page of the code.
+#include "ModalidadeFixture.h"
+
+#include "framework/ui/DBComboBox.h"
+#include "framework/ui/DBEdit.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace orvik;
+using payables::testing::naoGrava;
+using payables::testing::pagina;
+using payables::testing::usuario;
+
+namespace {
+
+class FormasTest : public payables::testing::ModalidadeTest {
+protected:
+    void SetUp() override
+    {
+        ModalidadeTest::SetUp();
+        exec("UPDATE orvik_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237");
+        exec("UPDATE orvik_mat.fornecedor SET codigo_banco = 341, chave_pix = 'PIX@FORNECEDOR', tipo_chave = '02' "
+             "WHERE codigo_fornecedor = 100");
+        Titulo(600, 2, 11, "F-1", hoje.addDays(10), "valor = 1000");
+        cria();
+        mensagens.responder = naoGrava;
+    }
+
+    // The paying bank typed and left, as the user does.
+    static void banco(TF_Titulo_Pagar_Detalhe_Modalidade &m, int codigo)
+    {
+        m.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetAsInteger(codigo);
+        usuario([&] { m.DBEdit2Exit(m.DBEdit2); });
+    }
+    // An item of a bank's list picked by the user.
+    static void escolhe(TF_Titulo_Pagar_Detalhe_Modalidade &m, AbaBancoModalidade &a, const char *item)
+    {
+        m.MainTable->FieldByName("DESCRICAO_MODALIDADE").SetAsString(QString::fromUtf8(item));
+        ASSERT_GE(a.FormaLancamento->currentIndex(), 0) << item;
+        usuario([&] { a.FormaLancamento->OnChange(a.FormaLancamento); });
+    }
+    static std::string c(TF_Titulo_Pagar_Detalhe_Modalidade &m, const char *campo)
+    {
+        return m.MainTable->FieldByName(campo).AsString().toStdString();
+    }
+
+    MessageScript mensagens;
+};
+
+TEST_F(FormasTest, EachItemStoresItsCaptionAndCodeAndSetsItsFields)
+{
+    struct Caso {
+        int banco;
+        AbaBancoModalidade TF_Titulo_Pagar_Detalhe_Modalidade::*aba;
+        const char *item;
+        std::vector<std::pair<const char *, const char *>> campos;
+    } const casos[] = {
+        {356, &TF_Titulo_Pagar_Detalhe_Modalidade::Real, "Pagamento de Contas e Tributos com Código de Barras",
+         {{"MODALIDADE_PAGAMENTO", "11"}, {"FINALIDADE_DOC", "98"}}},
+        {356, &TF_Titulo_Pagar_Detalhe_Modalidade::Real, "Tributo - DARF Simples",
+         {{"MODALIDADE_PAGAMENTO", "18"}, {"CODIGO_RECEITA_TRIBUTO", "6106"}, {"FINALIDADE_DOC", "22"},
+          {"RAZAO_SOCIAL_FAVORECIDO", ""}, {"TIPO_PESSOA_FAVORECIDO", ""}}},
+        {356, &TF_Titulo_Pagar_Detalhe_Modalidade::Real, "Tributo - DPVAT SP",
+         {{"MODALIDADE_PAGAMENTO", "27"}, {"NUMERO_PARCELA_NOTIFICACAO", "5"}}},
+        {356, &TF_Titulo_Pagar_Detalhe_Modalidade::Real, "Crédito em Conta Corrente",
+         {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BANCO_FORNECEDOR", "356"}, {"TIPO_CONTRIBUINTE", ""}}},
+        {409, &TF_Titulo_Pagar_Detalhe_Modalidade::Unibanco, "Crédito em Conta Corrente do Unibanco",
+         {{"MODALIDADE_PAGAMENTO", "02"}, {"CODIGO_BANCO_FORNECEDOR", "409"}, {"CODIGO_COMPENSACAO", "5"},
+          {"FINALIDADE_DOC", "2"}}},
+        {409, &TF_Titulo_Pagar_Detalhe_Modalidade::Unibanco, "Tributo - GPS (Guia da Previdência Social)",
+         {{"MODALIDADE_PAGAMENTO", "07"}, {"TIPO_CONTRIBUINTE", "1"}, {"FINALIDADE_DOC", "6"}}},
+        {745, &TF_Titulo_Pagar_Detalhe_Modalidade::CitiBank, "TED (novo)",
+         {{"MODALIDADE_PAGAMENTO", "083"}, {"FINALIDADE_DOC", ""}, {"CODIGO_COMPENSACAO", ""}}},
+        {237, &TF_Titulo_Pagar_Detalhe_Modalidade::Bradesco240, "Tributo - IPVA\t",
+         {{"MODALIDADE_PAGAMENTO", "25"}, {"DESCRICAO_MODALIDADE", "Tributo - IPVA\t"}}},
+        {237, &TF_Titulo_Pagar_Detalhe_Modalidade::Bradesco240, "Liquidação de Títulos do Próprio Banco",
+         {{"MODALIDADE_PAGAMENTO", "30"}, {"DESCRICAO_MODALIDADE", "Liquidação de Títulos do Próprio Banco"}}},
+        {341, &TF_Titulo_Pagar_Detalhe_Modalidade::Itau, "DOC \"D\"", {{"MODALIDADE_PAGAMENTO", "07"}}},
+    };
+    editor(600, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        for (const Caso &k : casos) {
+            banco(m, k.banco);
+            m.MainTable->FieldByName("CODIGO_PARAMETRO_PAG_INSS").SetAsInteger(1);
+            escolhe(m, m.*k.aba, k.item);
+            for (const auto &[campo, valor] : k.campos)
+                EXPECT_EQ(c(m, campo), valor) << k.item << " " << campo;
+            EXPECT_EQ(c(m, "CODIGO_PARAMETRO_PAG_INSS"), "") << k.item;
+        }
+        // Bills with the FGTS box ticked are a tax payment.
+        banco(m, 356);
+        m.MainTable->FieldByName("PAGAMENTO_FGTS").SetAsInteger(1);
+        escolhe(m, m.Real, "Pagamento de Contas e Tributos com Código de Barras");
+        EXPECT_EQ(c(m, "FINALIDADE_DOC"), "22");
+    });
+}
+
+TEST_F(FormasTest, SantanderCreditNeedsAnAccountAtTheBankAndWarnsOfTheNote)
+{
+    exec("UPDATE orvik_fin.titulo_pagar SET observacao_pagfor = 'Pagar no caixa' WHERE sequencial_titulo_pagar = 600");
+    editor(600, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        banco(m, 33);
+        ASSERT_EQ(c(m, "CODIGO_BANCO_FORNECEDOR"), "341");
+        mensagens.clear();
+        escolhe(m, m.Santander, "Crédito em Conta Corrente");
+        ASSERT_EQ(mensagens.shown().size(), 1u);
+        EXPECT_EQ(mensagens.last()->caption.toStdString(), ".:: Somente Transferência Bancária ::.");
+        EXPECT_TRUE(mensagens.last()->text.contains("possua uma conta no Banco Santander"));
+        EXPECT_EQ(c(m, "CODIGO_BANCO_FORNECEDOR"), "33");
+        EXPECT_EQ(c(m, "CODIGO_COMPENSACAO"), "000");
+        // Another item brings the supplier's own bank back; an item that allows the note says nothing.
+        mensagens.clear();
+        escolhe(m, m.Santander, "Crédito em Conta Poupança");
+        EXPECT_EQ(c(m, "CODIGO_BANCO_FORNECEDOR"), "341");
+        EXPECT_EQ(c(m, "BANCO_CREDITO"), "Itaú");
+        EXPECT_TRUE(mensagens.shown().empty());
+        // A tax guide cannot carry the note: the warning, and the choice stands.
+        escolhe(m, m.Santander, "Tributo - DARF Normal");
+        ASSERT_TRUE(mensagens.last());
+        EXPECT_TRUE(mensagens.last()->text.startsWith("Atenção! O Título possui observação Pagamento Eletrônico"));
+        EXPECT_EQ(c(m, "MODALIDADE_PAGAMENTO"), "16");
+    });
+}
+
+TEST_F(FormasTest, ItauAndCitibankPagesFollowTheChoice)
+{
+    editor(600, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        banco(m, 341);
+        escolhe(m, m.Itau, "DARF NORMAL");
+        EXPECT_FALSE(m.Itau.Paginas->isTabVisible(m.Itau.Paginas->indexOf(m.Itau.CC)));
+        EXPECT_EQ(m.Itau.Paginas->currentWidget(), m.Itau.Paginas->widget(m.Itau.Paginas->indexOf(m.Itau.TRIB)));
+        escolhe(m, m.Itau, "TED - OUTRO TITULAR");
+        EXPECT_EQ(pagina(m.Itau.Paginas), "TabCreditoCCItau of TabCreditoCCItau");
+        // PIX by key: the supplier's key and type, no account.
+        escolhe(m, m.Itau, "PIX TRANSFERÊNCIA");
+        EXPECT_EQ(c(m, "CHAVE_PIX"), "PIX@FORNECEDOR");
+        EXPECT_EQ(c(m, "TIPO_CHAVE"), "02");
+        EXPECT_EQ(c(m, "CODIGO_BANCO_FORNECEDOR"), "");
+        EXPECT_EQ(c(m, "FINALIDADE_DOC"), "20");
+        escolhe(m, m.Itau, "PIX QR-CODE");
+        EXPECT_EQ(c(m, "CHAVE_PIX"), "");
+
+        banco(m, 745);
+        escolhe(m, m.CitiBank, "Cheque administrativo");
+        EXPECT_FALSE(m.PanelFilialCtb->isHidden());
+        m.MainTable->FieldByName("CODIGO_FILIAL").SetAsString("003");
+        usuario([&] { m.FilialCitiBankExit(); });
+        EXPECT_EQ(m.lblFilialCtb->text().toStdString(), "RIO DE JANEIRO");
+        escolhe(m, m.CitiBank, "DOC COMPE");
+        EXPECT_EQ(c(m, "CODIGO_FILIAL"), "");
+        escolhe(m, m.CitiBank, "Cheque administrativo");
+        EXPECT_EQ(m.lblFilialCtb->text().toStdString(), "");
+        // The branch lookup over the editor's list.
+        F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>();
+        struct Libera {
+            ~Libera()
+            {
+                F_PesquisaGlobal->Free();
+                F_PesquisaGlobal = nullptr;
+            }
+        } libera;
+        ModalScript lookup;
+        lookup.then([](QDialog &p) {
+            auto &f = static_cast<TF_PesquisaGlobal &>(p);
+            EXPECT_EQ(f.Query->RecordCount(), 11);
+            EXPECT_TRUE(f.Query->Locate("Código", "021"));
+            p.done(mrOk);
+        });
+        usuario([&] { m.btnFilialCtb->Click(); });
+        EXPECT_EQ(c(m, "CODIGO_FILIAL"), "021");
+        EXPECT_EQ(m.lblFilialCtb->text().toStdString(), "CAMPO GRANDE");
+        payables::testing::foto(m, "modalidade_citibank");
+    });
+}
+
+} // namespace
