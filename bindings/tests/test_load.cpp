@@ -67,7 +67,7 @@ TEST(LoadBlock, CompraPlugRegistersTheEightInterfacesOncePerLoad)
     EXPECT_EQ(visilog[4], visilog[2] + "%operationName%");
     EXPECT_TRUE(first.contains("WSCargas|468|89|91|117"));
     EXPECT_TRUE(first.contains("WSNFe|174|30|50|32"));
-    EXPECT_TRUE(first.contains("WSCTe|156|35|62|32"));
+    EXPECT_TRUE(first.contains("WSCTe|198|48|62|45"));
     EXPECT_TRUE(first.contains("WSMDFe|80|16|32|20"));
 
     // Unloaded and loaded again: the same records, registered once.

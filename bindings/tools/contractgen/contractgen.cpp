@@ -124,6 +124,7 @@ struct Module {
     std::vector<Iface> ifaces;
     std::vector<Step> steps;
     std::vector<std::string> secrets;
+    bool grouped = false; // types in four groups: arrays, enumerations, classes, item names
 };
 
 const std::map<std::string, K> &Builtins()
@@ -337,6 +338,11 @@ public:
                 useLine(t, w);
             } else if (kw == "register") {
                 registerLine(t, w);
+            } else if (kw == "grouped") {
+                if (t.size() != 1)
+                    Fail(w, "'grouped' takes no words");
+                if (!m_imported)
+                    m_m.grouped = true;
             } else {
                 Fail(w, "unknown statement '" + kw + "'");
             }
@@ -1406,29 +1412,39 @@ private:
             ++count;
         };
         const std::string nul = "nullptr";
-        for (const auto &s : m.steps) {
+        // Grouped: interfaces and secrets in order, then every array, every
+        // enumeration, every class and last every item name; otherwise each
+        // step in order, a class followed by its item names.
+        enum Pass { All, Front, Arrays, Enums, Classes, Items };
+        auto itemNames = [&](const ClassD &c) {
+            if (!c.base.empty())
+                return;
+            for (const auto &mb : c.members) {
+                const std::string item = itemOf(mb);
+                if (!item.empty())
+                    step("ItemName", "&" + qual(c.name) + "::Info_", Str(mb.name), Str(item), nul, nul, 0);
+            }
+        };
+        auto emit = [&](const Step &s, Pass pass) {
+            if (pass == Items) {
+                if (s.kind == Step::Class)
+                    itemNames(m.classes.at(s.name));
+                return;
+            }
+            const bool front = s.kind == Step::Secret || s.kind == Step::Iface;
+            if (pass != All && (pass == Front) != front)
+                return;
+            if ((pass == Arrays && s.kind != Step::Array) || (pass == Enums && s.kind != Step::Enum)
+                || (pass == Classes && s.kind != Step::Class))
+                return;
             if (s.kind == Step::Secret) {
                 step("Secret", nul, Str(s.name), nul, nul, nul, 0);
             } else if (s.kind == Step::Class) {
+                // A class taken from another module registers its item names too.
                 const ClassD &c = m.classes.at(s.name);
                 step("Class", "&" + qual(c.name) + "::Info_", nul, nul, nul, nul, 0);
-                if (!c.useOf.empty() || !c.module.empty()) {
-                    // A class taken from another module: its item names too.
-                    const ClassD *src = &c;
-                    if (!c.base.empty())
-                        continue;
-                    for (const auto &mb : src->members) {
-                        const std::string item = itemOf(mb);
-                        if (!item.empty())
-                            step("ItemName", "&" + qual(c.name) + "::Info_", Str(mb.name), Str(item), nul, nul, 0);
-                    }
-                    continue;
-                }
-                for (const auto &mb : c.members) {
-                    const std::string item = itemOf(mb);
-                    if (!item.empty())
-                        step("ItemName", "&" + qual(c.name) + "::Info_", Str(mb.name), Str(item), nul, nul, 0);
-                }
+                if (pass == All)
+                    itemNames(c);
             } else if (s.kind == Step::Array) {
                 step("Array", "&" + m.name + "::ArrayInfo_" + s.name, nul, nul, nul, nul, 0);
             } else if (s.kind == Step::Enum) {
@@ -1457,7 +1473,10 @@ private:
                              op.resultNs.empty() ? nul : "&" + nsRef(op.resultNs), op.resultFlags);
                 }
             }
-        }
+        };
+        for (Pass pass : m.grouped ? std::vector<Pass>{Front, Arrays, Enums, Classes, Items} : std::vector<Pass>{All})
+            for (const auto &s : m.steps)
+                emit(s, pass);
         if (!count)
             o << "    {S_::Secret, nullptr, \"\", nullptr, nullptr, nullptr, 0},\n";
         o << "};\n} // namespace\n\nvoid Register" << m.name << "()\n{\n    static std::once_flag once;\n"
