@@ -5,7 +5,7 @@
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
-#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/dialogs/U_PesquisaGlobal5.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/DBControls.h"
 #include "framework/ui/Messages.h"
@@ -24,6 +24,21 @@ namespace {
 
 // A percentage as the edit shows it, so that leaving it untouched compares equal.
 QString textoPorcentagem(const Field &f) { return f.IsNull() ? QString() : f.AsString(); }
+
+// The single-selection lookup over code and description; the chosen code
+// goes into the line's field (the line goes into edit first).
+bool escolhe(Query &linha, const QString &campo, const QString &sql, const QVariantMap &params)
+{
+    if (!F_PesquisaGlobal5)
+        return false;
+    const QVariant codigo = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch, QString(), params);
+    if (codigo.isNull())
+        return false;
+    if (linha.State() == DataSetState::Browse)
+        linha.Edit();
+    linha.FieldByName(campo).SetValue(codigo);
+    return true;
+}
 
 } // namespace
 
@@ -78,10 +93,10 @@ void TF_DetalheAcertoFormaPagamento::FormShow(QObject *Sender)
 void TF_DetalheAcertoFormaPagamento::SpeedButton12Click(QObject *)
 {
     DBEdit_CODIGO_FORMA_PAGAMENTO->setFocus();
-    if (PesquisaParaCampo(Linha(), QStringLiteral("CODIGO_FORMA_PAGAMENTO"),
-                          QStringLiteral("SELECT /*PRG# 3312*/ CODIGO_FORMA_PAGAMENTO \"Código\",DESCRICAO \"Descrição\" "
-                                         "FROM ORVIK_MAT.FORMA_PAGAMENTO"),
-                          1))
+    if (escolhe(Linha(), QStringLiteral("CODIGO_FORMA_PAGAMENTO"),
+                QStringLiteral("SELECT /*PRG# 3312*/ CODIGO_FORMA_PAGAMENTO \"Código\",DESCRICAO \"Descrição\" "
+                               "FROM ORVIK_MAT.FORMA_PAGAMENTO"),
+                {}))
         DBEdit_CODIGO_FORMA_PAGAMENTOExit(DBEdit_CODIGO_FORMA_PAGAMENTO);
 }
 
@@ -155,11 +170,11 @@ void TF_DetalheAcertoFormaPagamento::SpeedButton1Click(QObject *)
             " JOIN ORVIK_FIS.CONTA_CONTABIL CC ON CAST(X.\"Código\" AS VARCHAR) = CAST(CC.CONTA AS VARCHAR)\n"
             "  AND (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ORVIK_FIS.FILIAL F\n"
             "                                                             WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))\n"
-            "  AND ORVIK_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0");
+            "  AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0");
         sql.replace(QStringLiteral(" SELECT X.*"), QStringLiteral(" SELECT DISTINCT X.*"));
         params.insert(QStringLiteral("EMPRESA"), Editor->Cabecalho->Empresa());
     }
-    if (PesquisaParaCampo(Linha(), QStringLiteral("CODIGO_EMPENHO"), sql, 1, params))
+    if (escolhe(Linha(), QStringLiteral("CODIGO_EMPENHO"), sql, params))
         DBEdit_CODIGO_EMPENHOExit(DBEdit_CODIGO_EMPENHO);
 }
 

@@ -77,8 +77,8 @@ double TF_ItemFaturamentoDetalhe::BaseLinhas()
 
 QDate TF_ItemFaturamentoDetalhe::DiaUtil(const QDate &data)
 {
-    const QVariant util = SelectValue(QStringLiteral("SELECT orvik_fin.pkg_financeiro.dia_util(:codigo_empresa, "
-                                                     "to_Date(:data)) DATA FROM DUAL"),
+    const QVariant util = SelectValue(QStringLiteral("SELECT pkg_financeiro.dia_util(:codigo_empresa, "
+                                                     "CAST(:data AS date)) DATA FROM DUAL"),
                                       {{"codigo_empresa", Cabecalho->Empresa()}, {"data", data}});
     return util.isNull() ? data : util.toDate();
 }
@@ -219,7 +219,7 @@ void TF_ItemFaturamentoDetalhe::Q_FormaPagamentoBeforePost(Query &q)
                            "   AND (CC.CODIGO_EMPRESA = :EMPRESA\n"
                            "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ORVIK_FIS.FILIAL F\n"
                            "                                  WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))\n"
-                           "   AND ORVIK_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
+                           "   AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
                            " LIMIT 1"),
             {{"CONTA", conta.AsFloat()}, {"EMPRESA", Cabecalho->Empresa()}});
         if (valida.isNull()) {

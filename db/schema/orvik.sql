@@ -72,6 +72,8 @@ CREATE TABLE orvik.config_orvik (
   -- the commitments of cash and term payment lines of the settlement
   empenho_a_vista               numeric(12),
   empenho_a_prazo               numeric(12),
+  -- the commitment group whose commitments payment lines offer
+  grupo_empenho                 numeric(10),
   -- 1: payables go through visto and approval, which then block deleting them
   aprovacao_pagamento           numeric(1) DEFAULT 0,
   -- from this date on the cost distribution of a note's payables is the note's
