@@ -259,7 +259,15 @@ protected:
 
 TEST_F(AbasAcertoTest, LineDialogFillsDueDateCommitmentAndValue)
 {
+    // The unified chart: commitments of group 5 are accounts; 2 is the
+    // company's own, 1 another company's, 3 and 4 are not offered.
+    exec("INSERT INTO orvik_ger.grupo_empenho (codigo_grupo_empenho, descricao) VALUES (5, 'Pecuaria');"
+         "UPDATE orvik_ger.empenho SET codigo_grupo_empenho = 5;"
+         "UPDATE orvik.config_orvik SET plano_contas_unificado = 1, grupo_empenho = 5;"
+         "INSERT INTO orvik_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
+         "  (10, 2, 1, 'A vista'), (20, 1, 2, 'A prazo'), (30, 1, 3, 'Inativo'), (40, 1, 4, 'Sem financeiro')");
     QDate data;
+    QStringList oferecidas;
     editor(
         [&](TF_ItemFaturamentoDetalhe &e) {
             data = e.Acerto().FieldByName("DATA").AsDateTime().date();
@@ -271,7 +279,7 @@ TEST_F(AbasAcertoTest, LineDialogFillsDueDateCommitmentAndValue)
         {[&](QDialog &d) {
             auto &f = dynamic_cast<TF_DetalheAcertoFormaPagamento &>(d);
             Query &l = *f.Editor->Q_FormaPagamento;
-            EXPECT_EQ(f.Label_Empenho->text(), "Empenho");
+            EXPECT_EQ(f.Label_Empenho->text(), QString::fromUtf8("Conta Contábil"));
             const struct {
                 int forma;
                 QDate vencimento;
@@ -301,7 +309,9 @@ TEST_F(AbasAcertoTest, LineDialogFillsDueDateCommitmentAndValue)
                 EXPECT_THROW(f.DBEdit_CODIGO_EMPENHOExit(nullptr), AbortException);
                 EXPECT_EQ(m.texts(), QStringList{QString::fromUtf8(texto)});
             }
-            l.FieldByName("CODIGO_EMPENHO").SetAsInteger(2);
+            l.FieldByName("CODIGO_EMPENHO").Clear();
+            f.SpeedButton1->Click();
+            EXPECT_EQ(l.FieldByName("CODIGO_EMPENHO").AsInteger(), 2);
             // 60 % of the note's 1,000.
             f.DBEdit_PERCENTAGEMEnter(nullptr);
             l.FieldByName("PERCENTAGEM").SetAsFloat(60);
@@ -310,7 +320,14 @@ TEST_F(AbasAcertoTest, LineDialogFillsDueDateCommitmentAndValue)
             f.DBLookupComboBox1->SetKeyValue(1);
             SavePicture(&f, "linha-pagamento-acerto");
             f.B_Grava->Click();
-        }});
+        },
+         [&](QDialog &d) {
+             auto &p = dynamic_cast<TF_PesquisaGlobal5 &>(d);
+             for (int r = 1; r <= p.Query->RecordCount(); ++r)
+                 oferecidas << p.Query->ValueAt(r, p.Query->FieldByName(QString::fromUtf8("Código"))).toString();
+             p.done(p.Query->Locate(QString::fromUtf8("Código"), 2) ? mrOk : mrCancel);
+         }});
+    EXPECT_EQ(oferecidas, QStringList{"2"});
     const QVariantMap r = SelectRow("SELECT codigo_forma_pagamento, data, percentagem, valor, codigo_empenho,"
                                     " sequencial_especie_titulo, situacao_pagamento, sequencial_nota_entrada"
                                     " FROM orvik_pec.acerto_forma_pagamento WHERE id_acerto = 50");
@@ -378,6 +395,33 @@ TEST_F(AbasAcertoTest, LineChecksBeforePost)
                 EXPECT_DOUBLE_EQ(q.FieldByName("VALOR").AsFloat(), c.valorGravado) << c.caso;
                 EXPECT_DOUBLE_EQ(q.FieldByName("PERCENTAGEM").AsFloat(), c.percentagemGravada) << c.caso;
             }
+            if (q.State() != DataSetState::Browse)
+                q.Cancel();
+            q.CancelUpdates();
+        }
+        // Under the unified chart the line's account must be the company's.
+        exec("UPDATE orvik.config_orvik SET plano_contas_unificado = 1;"
+             "INSERT INTO orvik_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
+             "  (10, 2, 1, 'Outra empresa'), (20, 1, 2, 'A prazo')");
+        dialogo.plano_contas_unificado = 1;
+        for (const auto &[conta, recusa] : {std::pair{1, true}, std::pair{2, false}}) {
+            ASSERT_TRUE(q.Locate("ID_ACERTO_FORMA_PAGAMENTO", 2));
+            e.situacao_pagamento = "A";
+            q.Edit();
+            q.FieldByName("CODIGO_EMPENHO").SetAsInteger(conta);
+            dialogo.valor_anterior = 400;
+            dialogo.porcentagem_anterior = 40;
+            dialogo.Old_Porcentagem = dialogo.New_Porcentagem = q.FieldByName("PERCENTAGEM").AsString();
+            MessageScript m;
+            try {
+                q.Post();
+            } catch (const AbortException &) {
+            }
+            EXPECT_EQ(m.texts(), recusa ? QStringList{QString::fromUtf8("Conta Contábil inválida ou não visível no "
+                                                                        "Módulo Financeiro! É necessário configurá-la "
+                                                                        "no cadastro de Plano de Contas! ")}
+                                        : QStringList())
+                << conta;
             if (q.State() != DataSetState::Browse)
                 q.Cancel();
             q.CancelUpdates();
