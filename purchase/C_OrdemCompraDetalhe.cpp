@@ -480,11 +480,6 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
             .Text(QT_TR_NOOP("Rastreado"))
             .Hint(QT_TR_NOOP("Preenchido automaticamente conforme Procedência"));
         DBCheckBox_Rastreado->setReadOnly(true);
-        m.Row(QT_TR_NOOP("Valor Comissão"), "lblValorComissao")
-            .Add(DBEdit_ValorComissao, "DBEdit_ValorComissao", h("VALOR_COMISSAO"), 110);
-        lblValorComissao = meio->findChild<QLabel *>("lblValorComissao");
-        lblValorComissao->hide();
-        DBEdit_ValorComissao->hide();
         FormRows futuro = m.Group(gbNegociacaoMercadoFuturo, "gbNegociacaoMercadoFuturo", QT_TR_NOOP("Mercado Futuro"));
         futuro.Line(ckbNegociacaoMercadoFuturo, "ckbNegociacaoMercadoFuturo", h("NEGOCIACAO_MERCADO_FUTURO"))
             .Text(QT_TR_NOOP("Negociação Mercado Futuro"));
@@ -762,6 +757,8 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
         r.Row(QT_TR_NOOP("Transporte"))
             .Add(DBMemo_ObservacaoTransporte, "DBMemo_ObservacaoTransporte", h("OBSERVACAO_TRANSPORTE"));
     }
+
+    CriaLotesAbate(kit);
 
     FirstTabField = DBEdit1;
 }

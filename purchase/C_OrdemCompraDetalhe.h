@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QTabWidget;
+class QCheckBox;
 
 namespace orvik {
 class DataSource;
@@ -25,6 +26,8 @@ class TcxGrid;
 class TcxGridColumn;
 class TcxGridTableView;
 class UpdateSql;
+class FormKit;
+class TcxGridBandedTableView;
 } // namespace orvik
 
 class TCF_OrdemCompraDetalhe : public TF_DetailGrid5 {
@@ -232,6 +235,76 @@ public:
     orvik::TDBMemo *DBMemo_Observacao = nullptr;
     orvik::TDBMemo *DBMemo_ObservacaoTransporte = nullptr;
 
+    // "Lotes Abate": the order's slaughter lots and, for the lot in focus, its
+    // price lines by weight kind, their totals and the lot's buttons.
+    QGroupBox *gbLotes = nullptr;
+    orvik::TcxGrid *cxGrid2 = nullptr;
+    orvik::TcxGridTableView *cxGrid2DBTableView1 = nullptr;
+    orvik::TcxGridColumn *cxGrid2Especie = nullptr;
+    orvik::TcxGridColumn *cxGrid2HabilitadoUE = nullptr;
+    orvik::SpeedButton *btnEscalaAbate = nullptr;
+    QGroupBox *gbPrecosLote = nullptr;
+    QTabWidget *PageControlPrecosLote = nullptr;
+    QWidget *TabSheetPesoMorto = nullptr;
+    QWidget *TabSheetPesoVivo = nullptr;
+    orvik::TcxGrid *cxGrid1 = nullptr;
+    orvik::TcxGridBandedTableView *cxGrid1DBBandedTableView1 = nullptr;
+    // Columns of the price lines the editing mode and the sheet switch act on.
+    orvik::TcxGridColumn *colEspecie = nullptr;
+    orvik::TcxGridColumn *colClassificacao = nullptr;
+    orvik::TcxGridColumn *colDescontoClassificacao = nullptr;
+    orvik::TcxGridColumn *colUnidadeDesconto = nullptr;
+    orvik::TcxGridColumn *colTipificacao = nullptr;
+    orvik::TcxGridColumn *colDescontoTipificacao = nullptr;
+    orvik::TcxGridColumn *colQualidade = nullptr;
+    orvik::TcxGridColumn *colIdade = nullptr;
+    orvik::TcxGridColumn *colQuantidade = nullptr;
+    orvik::TcxGridColumn *colPeso = nullptr;
+    orvik::TcxGridColumn *colDescontoPeso = nullptr;
+    orvik::TcxGridColumn *colDescontoEfetuado = nullptr;
+    orvik::TcxGridColumn *colBonus = nullptr;
+    orvik::TcxGridColumn *colUnidadeBonus = nullptr;
+    orvik::TcxGridColumn *colPesoLiquido = nullptr;
+    orvik::TcxGridColumn *colRastreado = nullptr;
+    orvik::TcxGridColumn *colQuantidadeAcerto = nullptr;
+    orvik::TcxGridColumn *colEspeciePauta = nullptr;
+    orvik::TcxGridColumn *colEspecieNota = nullptr;
+    orvik::TcxGridColumn *colUnitarioOriginal = nullptr;
+    orvik::TcxGridColumn *colUnitarioCalculado = nullptr;
+    orvik::TcxGridColumn *colValorUnitario = nullptr;
+    orvik::TcxGridColumn *colTotal = nullptr;
+    orvik::TcxGridColumn *colValorFunrural = nullptr;
+    orvik::TcxGridColumn *colPercentualEspecie = nullptr;
+    orvik::TcxGridColumn *colPercentualTotal = nullptr;
+    orvik::SpeedButton *SpeedButton1 = nullptr;
+    orvik::SpeedButton *SpeedButton4 = nullptr;
+    orvik::SpeedButton *SpeedButton3 = nullptr;
+    orvik::SpeedButton *SpeedButton5 = nullptr;
+    orvik::SpeedButton *SpeedButton2 = nullptr;
+    orvik::SpeedButton *btnAcerto = nullptr;
+    orvik::SpeedButton *b_LiberaFaturamento = nullptr;
+    // Totals of the lot; the bonus items only with the bonus programme.
+    QFrame *pnlTotaisLote = nullptr;
+    QLabel *lblValorBruto = nullptr;
+    orvik::TDBText *DBText_TotalGeral = nullptr;
+    orvik::TDBText *DBText_TotalCabecas = nullptr;
+    QLabel *lblDescontoLote = nullptr;
+    orvik::TDBText *DBText_FunruralLote = nullptr;
+    QLabel *lblAliquotaFunruralLote = nullptr;
+    QLabel *lblBonusFidelidade = nullptr;
+    orvik::TDBText *DBText_BonusFidelidade = nullptr;
+    orvik::TDBText *DBText_PercBonusFidelidade = nullptr;
+    QLabel *lblBonusUE = nullptr;
+    orvik::TDBText *DBText_BonusUE = nullptr;
+    orvik::TDBText *DBText_PercBonusUE = nullptr;
+    QLabel *lblBonusQualidade = nullptr;
+    orvik::TDBText *DBText_BonusQualidade = nullptr;
+    orvik::TDBText *DBText_PercBonusQualidade = nullptr;
+    QLabel *lblValorLiquido = nullptr;
+    orvik::TDBText *DBText_ValorLiquido = nullptr;
+    orvik::TDBMemo *DBMemo_ObservacaoAcerto = nullptr;
+    QCheckBox *chkImprimeReciboUnico = nullptr;
+
     // Queries of the editor.
     orvik::Query *Q_Parametros = nullptr;
     orvik::Query *Q_Funcionario = nullptr;
@@ -268,4 +341,24 @@ public:
     orvik::DataSource *DS_Recebimento = nullptr;
     orvik::Query *Q_GadoRecebido = nullptr;
     orvik::DataSource *DS_GadoRecebido = nullptr;
+    // The slaughter lots (cached; only the settlement note and the EU flag are
+    // written), the price lines of the lot in focus (cached), their sums and
+    // the lot's totals, the lot's advances and the species drop-downs.
+    orvik::Query *Q_LoteAbate = nullptr;
+    orvik::DataSource *DS_LoteAbate = nullptr;
+    orvik::UpdateSql *UpdLoteAbate = nullptr;
+    orvik::Query *Q_LoteAbatePreco = nullptr;
+    orvik::DataSource *DS_LoteAbatePreco = nullptr;
+    orvik::UpdateSql *UpdLoteAbatePreco = nullptr;
+    orvik::Query *Q_TotalLoteAbatePreco = nullptr;
+    orvik::Query *Q_TotalLAPreco = nullptr;
+    orvik::DataSource *DS_TotalLAPreco = nullptr;
+    orvik::Query *Q_AdiantamentoAcerto = nullptr;
+    orvik::Query *Q_EspecieGado = nullptr;
+    orvik::Query *Q_EspecieGadoPauta = nullptr;
+    orvik::Query *Q_Condenados = nullptr;
+
+protected:
+    // Builds the "Lotes Abate" tab and its queries.
+    void CriaLotesAbate(const orvik::FormKit &kit);
 };

@@ -96,6 +96,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra *lista, QWidget *own
     LigaContasBancarias();
     LigaAdiantamento();
     LigaMonitoramento();
+    LigaLotesAbate();
     Query &itens = *Q_Item_Ordem_Compra_Gado;
     itens.AfterInsert = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterInsert(q); };
     itens.AfterOpen = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterOpen(q); };
@@ -322,6 +323,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
     Q_Tipo_Entidade->Open();
     AtivaFormaPagamento();
     AtivaQuery();
+    abreEspecies();
 
     // 14.
     abreContratos();
@@ -343,6 +345,9 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
     } else if (Lista->form == QLatin1String("O")) {
         AtivaBotoes();
     }
+
+    // 17.
+    AbreLotesAbate();
 
     // 18-19.
     if (emEdicao()) {
@@ -368,6 +373,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
                                                "FROM orvik_pec.parametros WHERE codigo_empresa = :empresa",
                                                {{"empresa", numero("Empresa")}})
                                        .toInt();
+    colValorFunrural->SetVisible(digita_funrural_ordem_compra != 0);
     // The slaughter lots' settlement comes with the lots tab; until then only AP locks the terms.
     const QString situacao = t.FieldByName("Situação").AsString();
     if (situacao == "AP" || situacao == "RE" || situacao == "FE")
@@ -375,6 +381,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
 
     // 23-25.
     DBCheckBox_ProgramaBonus->setVisible(parametroCompra("PROGRAMA_BONUS") == 1);
+    totaisLotePorParametros();
     funrural();
     lblCAR->setVisible(true);
     DBText_CAR->setVisible(true);
@@ -404,6 +411,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
     // 28-31.
     mostraAba(tabTabelaDesconto, parametroCompra("CONTROLE_DESCONTO") == 1);
     pageControlItens->setCurrentWidget(tabItens);
+    HabilitaDesconsideraDespesa(numero("Número Ordem Compra"));
     digita_comissao = SelectValue("SELECT /*PRG# 3380*/ t.metodo_calculo FROM orvik_pec.assessor_pecuario a "
                                   "JOIN orvik_pec.tipo_comissao t ON t.id_tipo_comissao = a.id_tipo_comissao "
                                   "WHERE a.id_entidade = :id",
@@ -437,8 +445,14 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
     HabilitaNegociacaoMercadoFuturo(t.FieldByName("NEGOCIACAO_MERCADO_FUTURO").AsInteger() == 1);
     DigitaValorComissao();
     AtualizaBotoesMonitoramento();
+    cxGrid2->setEnabled(true);
+    cxGrid1->setEnabled(true);
     HabilitaControles(pnlTipoAbate, !Lista->Regras->VerificaExisteAbate());
     PageControl1->setCurrentWidget(TabGeral);
+    // 40.
+    mostraAba(TabSheetPesoVivo, numero("Peso Morto") == 0);
+    PageControlPrecosLote->setCurrentWidget(TabSheetPesoMorto);
+    ColunasPorTipoPeso();
     mostraAba(TbS_GuiaRecolhimentoICMS, parametroCompra("INFORMAR_GUIA_RECOLHIMENTO") == 1);
     HabilitaEdicaoAlcada();
 
@@ -468,6 +482,7 @@ void TF_OrdemCompraDetalhe::B_NovoClick(QObject *Sender)
     if (!Q_Forma_Pagamento->Active())
         Q_Forma_Pagamento->Open();
     AtivaQuery();
+    abreEspecies();
     abreContratos();
     view_FormaPagamento->SetEditing(true);
 }
@@ -535,12 +550,16 @@ void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera)
 void TF_OrdemCompraDetalhe::B_GravaClick(QObject *Sender)
 {
     TCF_OrdemCompraDetalhe::B_GravaClick(Sender);
-    // The terms are written after the header's commit, outside its transaction.
+    // The terms, lots and lot prices are written after the header's commit, outside its transaction.
     gravaFormaPagamentoPendente(false);
+    GravaLotePendente();
 }
 
 void TF_OrdemCompraDetalhe::B_SairClick(QObject *Sender)
 {
+    // Leaving the lot grid posts a pending cell edit.
+    if (PageControl2->currentWidget() == TabSheet12 && cxGrid2->isVisible() && cxGrid2->isEnabled())
+        cxGrid2DBTableView1->Site()->setFocus();
     TCF_OrdemCompraDetalhe::B_SairClick(Sender);
 }
 
@@ -554,6 +573,7 @@ void TF_OrdemCompraDetalhe::FormClose(QObject *Sender, TCloseAction &Action)
         return;
     defineGerarRegistros(false);
     gravaFormaPagamentoPendente(true);
+    GravaLotePendente();
 
     // Net weights of the order's lot prices that disagree with their weighing.
     const double ordem = numero("Número Ordem Compra");
@@ -601,8 +621,12 @@ void TF_OrdemCompraDetalhe::FormClose(QObject *Sender, TCloseAction &Action)
 
 void TF_OrdemCompraDetalhe::PageControl2Change(QObject *)
 {
+    if (emEdicaoOuInsercaoPreco())
+        GravaLotePendente();
     QWidget *aba = PageControl2->currentWidget();
-    if (aba == TabSheet2)
+    if (aba == TabSheet12)
+        entraLotesAbate();
+    else if (aba == TabSheet2)
         AtivaQuery();
     else if (aba == TabSheet9)
         AbreRecebimentos();

@@ -215,6 +215,36 @@ public:
     // The item dialog while one is open.
     TF_OrdemCompraItens *F_OrdemCompraItens = nullptr;
 
+    // Slaughter lots and lot prices.
+    double id_lote_abate = 0;
+    bool liberado_faturamento = false;
+    // Reopens the lots (and, through the focus change, the lot's prices and totals).
+    void AbreLotesAbate();
+    // The lot in focus changed: its prices, sums, totals and buttons.
+    virtual void Q_LoteAbateAfterScroll(orvik::Query &DataSet);
+    virtual void Q_LoteAbateAfterPost(orvik::Query &DataSet);
+    virtual void Q_LoteAbatePrecoAfterScroll(orvik::Query &DataSet);
+    virtual void Q_LoteAbatePrecoAfterPost(orvik::Query &DataSet);
+    virtual void PageControlPrecosLoteChange(QObject *Sender);
+    // Reopens the current lot's price lines for the weight kind of the sheet shown.
+    void AbrePrecosLote();
+    // Reopens the lot sums and the lot's totals.
+    void AbreTotaisLote();
+    // The lot button rule; `aposGeracao` after the carcass weighing generation.
+    void AtivaBotoesLote(bool aposGeracao = false);
+    // Posts and writes a pending lot row and price line.
+    void GravaLotePendente();
+    // Whether a first lot may be created for the order (after its message when not).
+    bool LancarLoteAbatePreco(double v_idOrdemCompraGado);
+    bool AgruparPorIdade() const;
+    void HabilitaDesconsideraDespesa(double ordem);
+    void BloqueiaColunasPreco();
+    // The lots the settlement report covers, written to the IN-list key 1, in order.
+    QList<double> LotesImprimirAcerto();
+    virtual void btnAcertoClick(QObject *Sender);
+    // The lot's price line columns as the weight-kind sheet shows them.
+    void ColunasPorTipoPeso();
+
     // State steps of the order row `M_Table` (the list's MainTable): each asks,
     // checks and calls the order package's forward or undo step by the cached
     // state; true when the package was called. The caller writes the new state.
@@ -303,6 +333,16 @@ private:
     void LigaContasBancarias();
     void LigaAdiantamento();
     void LigaMonitoramento();
+    void LigaLotesAbate();
+    // The species drop-downs of the price lines (note species, price-list species).
+    void abreEspecies();
+    // Bonus and Funrural items of the lot totals by the company's parameters.
+    void totaisLotePorParametros();
+    bool emEdicaoOuInsercaoPreco() const;
+    // Entering "Lotes Abate": header saved, lots reopened, price editing off.
+    void entraLotesAbate();
+    double loteAtual() const;
+    bool pesoMorto() const;
     // Receivings and the receiving-order link.
     void LigaRecebimento();
     bool vinculoVisivel() const;

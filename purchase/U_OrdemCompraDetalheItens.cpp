@@ -496,7 +496,8 @@ void TF_OrdemCompraDetalhe::atualizaAliquotaFunrural()
 
 void TF_OrdemCompraDetalhe::HabilitaValorComissao(bool habilita)
 {
-    if (!DBEdit_ValorComissao->isVisible())
+    // The edit sits on the lots tab: shown or not is its own flag, not the tab's.
+    if (DBEdit_ValorComissao->isHidden())
         return;
     DBEdit_ValorComissao->setEnabled(habilita);
     QPalette p = DBEdit_ValorComissao->palette();

@@ -52,7 +52,9 @@ CREATE TABLE orvik_pec.propriedade_rural (
   aliquota_funrural     numeric(9,4) DEFAULT 0,
   -- the property's id and its rancher link's id at the property monitoring service
   codigo_fazenda_integracao  varchar(40),
-  id_integracao_vinculo      varchar(40)
+  id_integracao_vinculo      varchar(40),
+  -- the property may deliver to the European Union (its lots then earn the "UE" bonus)
+  habilitado_ue              numeric(1) DEFAULT 0
 );
 CREATE INDEX propriedade_rural_entidade ON orvik_pec.propriedade_rural (id_entidade);
 
@@ -60,7 +62,15 @@ CREATE INDEX propriedade_rural_entidade ON orvik_pec.propriedade_rural (id_entid
 CREATE TABLE orvik_pec.tipificacao_gado (
   id_tipificacao_gado  numeric(10) PRIMARY KEY,
   descricao            varchar(60) NOT NULL,
-  graxaria             numeric(1) DEFAULT 0
+  graxaria             numeric(1) DEFAULT 0,
+  -- discount (%) of a carcass of this typification
+  desconto             numeric(9,4) DEFAULT 0
+);
+
+-- Age bands of the animals a lot price may be grouped by.
+CREATE TABLE orvik_pec.idade (
+  id_idade   numeric(10) PRIMARY KEY,
+  descricao  varchar(60) NOT NULL
 );
 
 CREATE TABLE orvik_pec.qualidade_carcaca (
@@ -572,6 +582,8 @@ CREATE TABLE orvik_pec.parametro_ordem_compra_gado (
   aceite_negociacao_futura        numeric(1) DEFAULT 0,
   negociacao_peso_vivo_lote       numeric(1) DEFAULT 0,
   informar_guia_recolhimento      numeric(1) DEFAULT 0,
+  -- lot prices are settled by the animals' age band
+  acerto_por_idade_animal         numeric(1) DEFAULT 0,
   termo_de_aceite                 text
 );
 
@@ -710,7 +722,13 @@ CREATE TABLE orvik_pec.classificacao_pesagem (
   codigo_empresa            numeric(4) REFERENCES orvik_fis.empresa,
   id_especie_gado           numeric(10) REFERENCES orvik_pec.especie_gado,
   sigla                     varchar(10),
-  descricao                 varchar(60)
+  descricao                 varchar(60),
+  -- the class's weight range (kg) and its discount: TIPO_DESCONTO 'P' a
+  -- percentage, else a value in the national currency
+  peso_inicial              numeric(9,3),
+  peso_final                numeric(9,3),
+  tipo_desconto             varchar(1) DEFAULT 'P',
+  percentual_desconto       numeric(15,4) DEFAULT 0
 );
 CREATE INDEX classificacao_pesagem_especie ON orvik_pec.classificacao_pesagem (id_especie_gado, codigo_empresa);
 
@@ -841,6 +859,12 @@ CREATE INDEX modifica_oc_prazo_ordem ON orvik_pec.modifica_oc_prazo (id_ordem_co
 CREATE SEQUENCE orvik_pec.sq_lote_abate;
 CREATE TABLE orvik_pec.lote_abate (
   id_lote_abate           numeric(10) PRIMARY KEY,
+  numero_lote             varchar(20),
+  -- the slaughter of the lot: its start and end
+  data_inicio             timestamp(0),
+  data_fim                timestamp(0),
+  -- printed on the lot's settlement
+  observacoes_acerto      varchar(4000),
   id_ordem_compra_gado    numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
   codigo_empresa          numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
   id_linha_producao       numeric(10),

@@ -422,7 +422,8 @@ TEST_F(DetalheTest, FutureMarketAndCommissionValue)
         EXPECT_TRUE(e.gbNegociacaoMercadoFuturo->isVisibleTo(&e));
         EXPECT_TRUE(e.lblSituacaoMercadoFuturo->isVisibleTo(&e));
         EXPECT_EQ(e.lblSituacaoMercadoFuturo->palette().color(QPalette::Window), QColor(189, 113, 118));
-        EXPECT_TRUE(e.DBEdit_ValorComissao->isVisibleTo(&e)); // the adviser's commission is a fixed value
+        // The edit sits on the lots tab, hidden with its page: shown or not is its own flag.
+        EXPECT_FALSE(e.DBEdit_ValorComissao->isHidden()); // the adviser's commission is a fixed value
         e.HabilitaNegociacaoMercadoFuturo(false);
         EXPECT_FALSE(e.lblSituacaoMercadoFuturo->isVisibleTo(&e));
         EXPECT_TRUE(campo("SITUACAO_NEGOCIACAO_M_FUTURO").IsNull());
@@ -436,7 +437,7 @@ TEST_F(DetalheTest, FutureMarketAndCommissionValue)
          "DELETE FROM orvik_pec.assessor_pecuario");
     noEditor(lista->B_Altera, 3, [](TF_OrdemCompraDetalhe &e) {
         EXPECT_FALSE(e.gbNegociacaoMercadoFuturo->isVisibleTo(&e));
-        EXPECT_FALSE(e.DBEdit_ValorComissao->isVisibleTo(&e)); // an adviser without commission type
+        EXPECT_TRUE(e.DBEdit_ValorComissao->isHidden()); // an adviser without commission type
     });
 }
 } // namespace
