@@ -116,3 +116,24 @@ UPDATE orvik_fin.agencia SET posto_agencia = '01' WHERE codigo_banco = 237;
 INSERT INTO orvik_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, sequencial_conta_corrente,
        homologado) VALUES (1, 11, 101, NULL);
 ALTER SEQUENCE orvik_fin.sq_homologacao_boleto RESTART WITH 2;
+
+-- Settlement: kinds of bank movement, the bank histories, the bank type's
+-- default account and history, the company's receipt history, the accounts
+-- of the surcharges and discounts and which of them the line editor may change.
+INSERT INTO orvik_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES
+  ('DEP', 'Depósito', 'C'), ('TED', 'Transferência', 'C'), ('CHQ', 'Cheque', 'D'), ('TAR', 'Tarifa', 'D');
+INSERT INTO orvik_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento,
+       permite_alterar_especie) VALUES
+  (10, 'Recebimento de Títulos', 'DEP', 1), (11, 'Recebimento por Transferência', 'TED', 0);
+UPDATE orvik_fin.tipo_baixa SET sequencial_conta_corrente = 101, permite_alterar_conta = 1,
+       codigo_historico_bancario = 10, permite_alterar_historico = 1 WHERE codigo_tipo_baixa = 1;
+UPDATE orvik_fis.empresa SET codigo_historico_recebimento = 10 WHERE codigo_empresa IN (1, 2);
+INSERT INTO orvik_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES
+  (9501, 1, 3201001, 'Multas Recebidas'), (9502, 1, 3201002, 'Juros Recebidos'),
+  (9503, 1, 3301001, 'Descontos Concedidos'), (9504, 1, 3301002, 'Abatimentos Concedidos');
+UPDATE orvik_fin.parametros SET rec_acrescimo1 = 9501, rec_acrescimo2 = 9502, rec_desconto1 = 9503,
+       rec_desconto2 = 9504, rec_acrescimo1_multa = 1, rec_acrescimo2_mora = 1, rec_desconto1_desconto_ate = 1,
+       rec_desconto2_abatimento = 1, rec_acrescimo1_permite_conta = 1, rec_acrescimo2_permite_conta = 1,
+       rec_acrescimo1_permite_valor = 1, rec_acrescimo2_permite_valor = 1, rec_desconto1_permite_conta = 1,
+       rec_desconto2_permite_conta = 1, rec_desconto1_permite_valor = 1, rec_desconto2_permite_valor = 1
+ WHERE codigo_empresa = 1;

@@ -18,9 +18,9 @@ RETURNS text LANGUAGE sql STABLE AS $$
     CROSS JOIN LATERAL (SELECT COALESCE(NULLIF(p_formato, ''), NULLIF(p.formato_sufixo_parcela, '')) AS formato) f;
 $$;
 
--- Amount of a title received up to a day, in the title's currency. No
--- settlement rows are kept yet: the title's received amount counts, from its
--- settlement day on when it has one.
+-- Amount of a title received up to a day, in the title's currency: the
+-- title's received amount (kept by the settlement rows, see
+-- baixa_titulo_receber below), from its settlement day on when it has one.
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_liquidado(p_titulo numeric, p_data timestamp, p_moeda numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT COALESCE(SUM(CASE WHEN t.data_baixa IS NULL OR t.data_baixa <= CAST(p_data AS date)
@@ -42,9 +42,30 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
     FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
 $$;
 
+-- The fine of an open title on a day: its MULTA once the day is past the due
+-- date, else 0 (0 once settled).
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_multa(p_titulo numeric, p_dia date)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN t.data_baixa IS NULL AND t.data_vencimento IS NOT NULL
+                   AND COALESCE(p_dia, CURRENT_DATE) > t.data_vencimento
+              THEN ROUND(COALESCE(t.multa, 0), 2) ELSE 0 END
+    FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+$$;
+
+-- The late interest of an open title on a day: MORA_DIARIA for each day past
+-- the due date, else 0 (0 once settled).
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_mora(p_titulo numeric, p_dia date)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN t.data_baixa IS NULL AND t.data_vencimento IS NOT NULL
+                   AND COALESCE(p_dia, CURRENT_DATE) > t.data_vencimento
+              THEN ROUND((COALESCE(p_dia, CURRENT_DATE) - t.data_vencimento) * COALESCE(t.mora_diaria, 0), 2)
+              ELSE 0 END
+    FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+$$;
+
 -- The open amount on a day (today when none is given) with the fine and the
--- daily interest after the due date, less the discount up to its date; 0
--- once settled.
+-- daily interest after the due date, less the discount (DESCONTO is a
+-- percentage of the open amount) up to its date; 0 once settled.
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_atualizado(p_titulo numeric, p_dia date)
 RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 DECLARE
@@ -57,9 +78,9 @@ BEGIN
   IF t.data_baixa IS NOT NULL THEN RETURN 0; END IF;
   v := t.valor - COALESCE(t.abatimento, 0) - COALESCE(t.valor_recebido, 0);
   IF t.data_vencimento IS NOT NULL AND v_dia > t.data_vencimento THEN
-    v := v + COALESCE(t.multa, 0) + (v_dia - t.data_vencimento) * COALESCE(t.mora_diaria, 0);
+    v := v + ROUND(COALESCE(t.multa, 0), 2) + ROUND((v_dia - t.data_vencimento) * COALESCE(t.mora_diaria, 0), 2);
   ELSIF t.data_desconto IS NOT NULL AND v_dia <= t.data_desconto THEN
-    v := v - COALESCE(t.desconto, 0);
+    v := v - ROUND(v * COALESCE(t.desconto, 0) / 100, 2);
   END IF;
   RETURN ROUND(GREATEST(v, 0), 2);
 END $$;
@@ -171,3 +192,106 @@ LANGUAGE sql STABLE AS $$
                                END AS sufixo) s
    WHERE t.sequencial_titulo_receber = p_titulo;
 $$;
+
+-- Open receivable titles as the settlement workbench lists them: DESCRICAO is
+-- the payee, DIAS_ATRASO the days past due today, ACRESCIMO1 the fine and
+-- interest of today, DESCONTO1 the early-payment discount of today (DESCONTO
+-- is its percentage).
+CREATE OR REPLACE VIEW orvik_fin.v_titulo_receber_aberto AS
+  SELECT x.sequencial_titulo_receber, x.codigo_empresa, x.codigo_empresa_local, x.codigo_especie,
+         x.numero_titulo, x.descricao, x.data_vencimento, x.valor, x.valor_aberto, x.valor_recebido,
+         CASE WHEN x.dias_atraso > 0 THEN ROUND(x.multa, 2) + ROUND(x.dias_atraso * x.mora_diaria, 2) ELSE 0 END
+           AS acrescimo1,
+         CASE WHEN x.data_desconto >= CURRENT_DATE THEN ROUND(x.valor_aberto * x.desconto / 100, 2) ELSE 0 END
+           AS desconto1,
+         x.dias_atraso, x.data_desconto, x.desconto, x.abatimento, x.codigo_cliente, x.codigo_representante,
+         x.id_especie_cobranca, x.numero_titulo_banco
+    FROM (SELECT t.sequencial_titulo_receber, t.codigo_empresa, t.codigo_empresa_local, e.codigo_especie,
+                 t.numero_titulo, CAST(SUBSTR(c.razao_social, 1, 40) AS varchar(40)) AS descricao,
+                 t.data_vencimento, t.valor,
+                 ROUND(GREATEST(t.valor - COALESCE(t.abatimento, 0) - COALESCE(t.valor_recebido, 0), 0), 2)
+                   AS valor_aberto,
+                 COALESCE(t.valor_recebido, 0) AS valor_recebido,
+                 GREATEST(CURRENT_DATE - t.data_vencimento, 0) AS dias_atraso,
+                 COALESCE(t.multa, 0) AS multa, COALESCE(t.mora_diaria, 0) AS mora_diaria,
+                 t.data_desconto, COALESCE(t.desconto, 0) AS desconto, COALESCE(t.abatimento, 0) AS abatimento,
+                 t.codigo_cliente, t.codigo_representante, t.id_especie_cobranca, t.numero_titulo_banco
+            FROM orvik_fin.titulo_receber t
+            LEFT JOIN orvik_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+            LEFT JOIN orvik_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+           WHERE t.data_baixa IS NULL) x;
+
+-- Post-dated cheques with their species and the amount their receipts settled.
+CREATE OR REPLACE VIEW orvik_fin.v_cheque_pre AS
+  SELECT cp.*, e.codigo_especie, e.descricao AS descricao_especie,
+         COALESCE((SELECT SUM(r.valor_liquido)
+                     FROM orvik_fin.link_recebimento_cheque l
+                     JOIN orvik_fin.recebimento_titulo_cheque r
+                       ON r.id_recebimento_titulo_cheque = l.id_recebimento_titulo_cheque
+                    WHERE l.sequencial_cheque_pre = cp.sequencial_cheque_pre), 0) AS valor_baixado
+    FROM orvik_fin.cheque_pre cp
+    LEFT JOIN orvik_fin.especie_titulo e ON e.sequencial_especie_titulo = cp.sequencial_especie_titulo;
+
+-- What a settlement row does to its title (docs/data/receivables.md): every
+-- insert, update and delete of a bank, direct or cheque settlement row sets
+-- the title's VALOR_RECEBIDO to the sum of the gross values settled; once
+-- nothing is left open (value less rebate less received) DATA_BAIXA is the
+-- last settlement's date, CODIGO_TIPO_BAIXA its type's letter and
+-- USUARIO_BAIXA its user; while something is open the three are null.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.baixa_titulo_receber(p_titulo numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_recebido numeric;
+  v_ultima record;
+BEGIN
+  WITH r AS (
+    SELECT valor_bruto, data, codigo_tipo_baixa, usuario, data_criacao
+      FROM orvik_fin.recebimento_titulo WHERE sequencial_titulo_receber = p_titulo
+    UNION ALL
+    SELECT valor_bruto, data, codigo_tipo_baixa, usuario, data_criacao
+      FROM orvik_fin.recebimento_fatura WHERE sequencial_titulo_receber = p_titulo
+    UNION ALL
+    SELECT valor_bruto, data, codigo_tipo_baixa, usuario, data_criacao
+      FROM orvik_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = p_titulo)
+  SELECT COALESCE(SUM(COALESCE(valor_bruto, 0)), 0) INTO v_recebido FROM r;
+  SELECT x.data, tb.tipo, x.usuario INTO v_ultima
+    FROM (SELECT data, codigo_tipo_baixa, usuario, data_criacao
+            FROM orvik_fin.recebimento_titulo WHERE sequencial_titulo_receber = p_titulo
+          UNION ALL
+          SELECT data, codigo_tipo_baixa, usuario, data_criacao
+            FROM orvik_fin.recebimento_fatura WHERE sequencial_titulo_receber = p_titulo
+          UNION ALL
+          SELECT data, codigo_tipo_baixa, usuario, data_criacao
+            FROM orvik_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = p_titulo) x
+    LEFT JOIN orvik_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = x.codigo_tipo_baixa
+   ORDER BY x.data DESC NULLS LAST, x.data_criacao DESC NULLS LAST
+   LIMIT 1;
+  UPDATE orvik_fin.titulo_receber t
+     SET valor_recebido = v_recebido,
+         data_baixa = CASE WHEN aberto.v <= 0 THEN v_ultima.data END,
+         codigo_tipo_baixa = CASE WHEN aberto.v <= 0 THEN v_ultima.tipo END,
+         usuario_baixa = CASE WHEN aberto.v <= 0 THEN v_ultima.usuario END
+    FROM (SELECT ROUND(t2.valor - COALESCE(t2.abatimento, 0) - v_recebido, 2) AS v
+            FROM orvik_fin.titulo_receber t2 WHERE t2.sequencial_titulo_receber = p_titulo) aberto
+   WHERE t.sequencial_titulo_receber = p_titulo;
+END $$;
+
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.baixa_titulo_receber_trg() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF TG_OP IN ('UPDATE', 'DELETE') THEN
+    PERFORM pkg_titulo_receber.baixa_titulo_receber(OLD.sequencial_titulo_receber);
+  END IF;
+  IF TG_OP IN ('INSERT', 'UPDATE')
+     AND (TG_OP = 'INSERT' OR NEW.sequencial_titulo_receber IS DISTINCT FROM OLD.sequencial_titulo_receber) THEN
+    PERFORM pkg_titulo_receber.baixa_titulo_receber(NEW.sequencial_titulo_receber);
+  END IF;
+  RETURN NULL;
+END $$;
+
+CREATE TRIGGER recebimento_titulo_baixa AFTER INSERT OR UPDATE OR DELETE ON orvik_fin.recebimento_titulo
+  FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.baixa_titulo_receber_trg();
+CREATE TRIGGER recebimento_fatura_baixa AFTER INSERT OR UPDATE OR DELETE ON orvik_fin.recebimento_fatura
+  FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.baixa_titulo_receber_trg();
+CREATE TRIGGER recebimento_titulo_cheque_baixa AFTER INSERT OR UPDATE OR DELETE ON orvik_fin.recebimento_titulo_cheque
+  FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.baixa_titulo_receber_trg();

@@ -92,6 +92,8 @@ CREATE TABLE orvik.config_orvik (
   conta_corrente_titulo_receber numeric(1) DEFAULT 0,
   filtra_agente_titulo_receber  numeric(1) DEFAULT 0,
   utiliza_empresa_local         numeric(1) DEFAULT 0,
+  -- 1: a bank settlement draws its movement key when it opens and proposes it as the document
+  gera_doc_sequencial_bancario  numeric(1) DEFAULT 0,
   codigo_cooperativa            numeric(6) DEFAULT 0,
   controla_lucro_perda          numeric(1) DEFAULT 0,
   calculo_mora                  varchar(20),

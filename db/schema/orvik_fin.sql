@@ -265,9 +265,12 @@ CREATE TABLE orvik_fin.banco (
 );
 
 -- Bank branches.
+CREATE SEQUENCE orvik_fin.sq_agencia;
 CREATE TABLE orvik_fin.agencia (
   codigo_banco    numeric(4) NOT NULL REFERENCES orvik_fin.banco,
   codigo_agencia  varchar(10) NOT NULL,
+  -- the single-column key that accounts and cheques name an agency by
+  sequencial_agencia  numeric(10) NOT NULL UNIQUE DEFAULT nextval('orvik_fin.sq_agencia'),
   digito          varchar(2),
   nome            varchar(60),
   -- the agency post printed on boletos
@@ -285,7 +288,37 @@ CREATE TABLE orvik_fin.movimento_bancario (
   documento                      varchar(30),
   data                           date,
   valor                          numeric(15,2),
-  situacao                       varchar(1)
+  situacao                       varchar(1),
+  -- written by the receivables bank settlement (ORIGEM 'R'); the collection,
+  -- cost object, commitment, complement, payee, reconciliation and reversal
+  -- columns stay empty there
+  sequencial_cobranca            numeric(10),
+  codigo_objeto_custo            numeric(10),
+  codigo_empenho                 numeric(12),
+  codigo_historico               numeric(6),
+  complemento                    varchar(200),
+  nominal                        varchar(100),
+  data_conciliacao               date,
+  origem                         varchar(1),
+  usuario_estorno                varchar(63),
+  justificativa_estorno          varchar(400),
+  data_estorno                   date,
+  codigo_empresa                 numeric(4)
+);
+CREATE INDEX movimento_bancario_documento ON orvik_fin.movimento_bancario (sequencial_conta_corrente, documento);
+
+-- Kinds of bank movement (TIPO 'C' credit, 'D' debit) and the bank histories
+-- that name one; PERMITE_ALTERAR_ESPECIE 0 keeps the history's kind.
+CREATE TABLE orvik_fin.especie_movimento (
+  codigo_especie_movimento  varchar(6) PRIMARY KEY,
+  descricao                 varchar(60),
+  tipo                      varchar(1) NOT NULL
+);
+CREATE TABLE orvik_fin.historico_bancario (
+  codigo_historico_bancario  numeric(6) PRIMARY KEY,
+  descricao                  varchar(60) NOT NULL,
+  codigo_especie_movimento   varchar(6) REFERENCES orvik_fin.especie_movimento,
+  permite_alterar_especie    numeric(1) DEFAULT 1
 );
 
 -- Per-company finance parameters.
@@ -333,7 +366,33 @@ CREATE TABLE orvik_fin.parametros (
   imprime_comprovante_entrega     numeric(1) DEFAULT 0,
   caminho_imagens_cobrebemx       varchar(400),
   enviar_email_boleto             numeric(1) DEFAULT 0,
-  id_auto_texto                   numeric(10)
+  id_auto_texto                   numeric(10),
+  -- receivables settlement: default accounting accounts (ORVIK_FIS.CONTA_CONTABIL
+  -- keys) of the two surcharges and two discounts; 1 when the fine, the late
+  -- interest, the early-payment discount and the rebate go into each; 1 when
+  -- the line editor lets the user change each account and value (null is 0)
+  rec_acrescimo1                  numeric(10),
+  rec_acrescimo2                  numeric(10),
+  rec_desconto1                   numeric(10),
+  rec_desconto2                   numeric(10),
+  rec_acrescimo1_multa            numeric(1),
+  rec_acrescimo1_mora             numeric(1),
+  rec_acrescimo2_multa            numeric(1),
+  rec_acrescimo2_mora             numeric(1),
+  rec_desconto1_desconto_ate      numeric(1),
+  rec_desconto1_abatimento        numeric(1),
+  rec_desconto2_desconto_ate      numeric(1),
+  rec_desconto2_abatimento        numeric(1),
+  rec_acrescimo1_permite_conta    numeric(1),
+  rec_acrescimo2_permite_conta    numeric(1),
+  rec_acrescimo1_permite_valor    numeric(1),
+  rec_acrescimo2_permite_valor    numeric(1),
+  rec_desconto1_permite_conta     numeric(1),
+  rec_desconto2_permite_conta     numeric(1),
+  rec_desconto1_permite_valor     numeric(1),
+  rec_desconto2_permite_valor     numeric(1),
+  -- title species given to post-dated cheques
+  sequencial_especie_cheque       numeric(10)
 );
 
 -- Shortest term from issue to due date of a payable charged to a commitment,
@@ -1248,7 +1307,32 @@ CREATE TABLE orvik_fin.tipo_baixa (
   descricao          varchar(60) NOT NULL,
   tipo               varchar(1),
   receber            numeric(1) DEFAULT 0,
-  pagar              numeric(1) DEFAULT 0
+  pagar              numeric(1) DEFAULT 0,
+  -- bank road: the default current account and history, and whether the
+  -- settlement may change them (0 no)
+  sequencial_conta_corrente  numeric(10) REFERENCES orvik_fin.conta_corrente,
+  permite_alterar_conta      numeric(1) DEFAULT 1,
+  codigo_historico_bancario  numeric(6) REFERENCES orvik_fin.historico_bancario,
+  permite_alterar_historico  numeric(1) DEFAULT 1
+);
+-- Charge kinds (ORVIK_FIN.ESPECIE_COBRANCA) a settlement type must not settle.
+CREATE TABLE orvik_fin.tipo_baixa_especie_cobranca (
+  codigo_tipo_baixa    numeric(6) NOT NULL REFERENCES orvik_fin.tipo_baixa ON DELETE CASCADE,
+  id_especie_cobranca  numeric(10) NOT NULL,
+  PRIMARY KEY (codigo_tipo_baixa, id_especie_cobranca)
+);
+-- Who may use a settlement type, and which current accounts its bank road
+-- may use: a type without rows is open to every user, or every account
+-- (pkg_tipo_baixa.permissao_usuario, permissao_conta_corrente).
+CREATE TABLE orvik_fin.tipo_baixa_usuario (
+  codigo_tipo_baixa  numeric(6) NOT NULL REFERENCES orvik_fin.tipo_baixa ON DELETE CASCADE,
+  usuario            varchar(63) NOT NULL,
+  PRIMARY KEY (codigo_tipo_baixa, usuario)
+);
+CREATE TABLE orvik_fin.tipo_baixa_conta_corrente (
+  codigo_tipo_baixa          numeric(6) NOT NULL REFERENCES orvik_fin.tipo_baixa ON DELETE CASCADE,
+  sequencial_conta_corrente  numeric(10) NOT NULL REFERENCES orvik_fin.conta_corrente ON DELETE CASCADE,
+  PRIMARY KEY (codigo_tipo_baixa, sequencial_conta_corrente)
 );
 
 -- Receipts of titles: against a bank movement, direct, and by post-dated cheque.
@@ -1263,6 +1347,10 @@ CREATE TABLE orvik_fin.recebimento_titulo (
   desconto1                      numeric(15,2) DEFAULT 0,
   desconto2                      numeric(15,2) DEFAULT 0,
   data                           date,
+  conta_acrescimo1               numeric(10),
+  conta_acrescimo2               numeric(10),
+  conta_desconto1                numeric(10),
+  conta_desconto2                numeric(10),
   moeda_recebimento              numeric(6),
   valor_cotacao                  numeric(15,6),
   usuario                        varchar(63) DEFAULT session_user,
@@ -1283,6 +1371,10 @@ CREATE TABLE orvik_fin.recebimento_fatura (
   desconto2                      numeric(15,2) DEFAULT 0,
   data                           date,
   observacao                     varchar(4000),
+  conta_acrescimo1               numeric(10),
+  conta_acrescimo2               numeric(10),
+  conta_desconto1                numeric(10),
+  conta_desconto2                numeric(10),
   valor_cotacao                  numeric(15,6),
   numero_comprovante_retencao    varchar(30),
   data_pagamento                 date,
@@ -1299,7 +1391,28 @@ CREATE TABLE orvik_fin.cheque_pre (
   numero_conta           varchar(20),
   numero_cheque          numeric(10),
   data                   date,
-  valor                  numeric(15,2)
+  valor                  numeric(15,2),
+  sequencial_cobranca        numeric(10),
+  codigo_cliente             numeric(10),
+  codigo_empenho             numeric(12),
+  codigo_tipo_baixa          numeric(6),
+  -- 'F' person, 'J' company: how CPF holds the issuer's document
+  tipo_pessoa                varchar(1),
+  cpf                        varchar(18),
+  vencimento_original        date,
+  vencimento                 date,
+  data_devolucao             date,
+  numero_cobranca            numeric(10) DEFAULT 0,
+  acrescimo                  numeric(15,2) DEFAULT 0,
+  desconto                   numeric(15,2) DEFAULT 0,
+  codigo_empresa             numeric(4),
+  sequencial_agencia         numeric(10),
+  portador                   varchar(60),
+  codigo_representante       numeric(10),
+  codigo_empresa_local       numeric(4),
+  sequencial_conta_corrente  numeric(10),
+  sequencial_especie_titulo  numeric(10),
+  codigo_barra               varchar(60)
 );
 CREATE SEQUENCE orvik_fin.sq_recebimento_titulo_cheque;
 CREATE TABLE orvik_fin.recebimento_titulo_cheque (

@@ -49,7 +49,9 @@ CREATE TABLE orvik_fis.empresa (
   -- what the NF-e text names of the company; SIF its federal inspection number
   inscricao_municipal            varchar(20),
   cnae                           varchar(10),
-  sif                            varchar(10)
+  sif                            varchar(10),
+  -- bank history (ORVIK_FIN.HISTORICO_BANCARIO) proposed for receipts
+  codigo_historico_recebimento   numeric(6)
 );
 
 -- A branch (codigo_empresa_filial) and the head company it belongs to.

@@ -19,6 +19,8 @@ CREATE TABLE orvik_rh.funcionario (
   alterar_titulo                 varchar(1) DEFAULT '0',
   -- may delete collection instructions of receivables
   permite_excluir_instrucoes     numeric(1) DEFAULT 0,
+  -- 1: may undo receivable settlements
+  cancelar_liquidacao            numeric(1) DEFAULT 0,
   -- may change the cost distribution of payables
   alterar_distribuicao           numeric(1) DEFAULT 0,
   permite_excluir_distrib_fin    numeric(1) DEFAULT 0,

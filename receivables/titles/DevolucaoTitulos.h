@@ -35,6 +35,10 @@ public:
     virtual bool TituloDevolucao() const = 0;
     // The return being processed; false when there is none.
     virtual bool Devolucao(DevolucaoEmCurso &devolucao) const = 0;
+    // The statement of the returns record form's title query, the base of the
+    // settlement workbench's open list in return mode (its client and month
+    // conditions are added, its titles named "V"); empty: the workbench's own.
+    virtual QString SqlTitulosDevolucao() const { return {}; }
 };
 
 // Stand-in until the returns wizard exists: no return.
