@@ -184,7 +184,7 @@ void TF_Recebimento_Titulo_Banco::Edit3Exit(QObject *Sender)
         Abort();
     }
     seq_conta = conta.value(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).toDouble();
-    Label_NomeConta->setText(conta.value(QStringLiteral("Nome")).toString());
+    Label_NomeConta->setText(conta.value(QStringLiteral("NOME")).toString());
     Label_Banco->setText(conta.value(QStringLiteral("CODIGO_BANCO")).toString());
     Label_NomeBanco->setText(conta.value(QStringLiteral("NOME_BANCO")).toString());
     Label_Agencia->setText(conta.value(QStringLiteral("CODIGO_AGENCIA")).toString());
@@ -305,12 +305,12 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(QObject *)
     }
     Query &w = *bancada.Q_Recebimento_Titulo;
     double total = 0;
-    qint64 empresa = 0;
+    QVariant empresa;   // no line left: none
     if (w.Active()) {
         for (w.First(); !w.Eof(); w.Next())
             total += w.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat();
         if (!w.IsEmpty())
-            empresa = w.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+            empresa = w.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
     }
     Query &m = *bancada.Q_Movimento;
     Database &db = *m.GetDatabase();
@@ -320,7 +320,7 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(QObject *)
     try {
         if (operacao == QLatin1String("N")) {
             m.Append();
-            m.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(empresa);
+            m.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
             m.FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))
                 .SetAsFloat(GeraDocumento() ? seq_movimento_bancario
                                             : ::RetornaSequencial(QStringLiteral("ORVIK_FIN.SQ_MOVIMENTO_BANCARIO")));
