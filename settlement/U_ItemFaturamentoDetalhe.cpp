@@ -328,6 +328,8 @@ void TF_ItemFaturamentoDetalhe::FormShow(QObject *Sender)
     if (!B_TFSA->isVisible())
         B_Fundepec->move(B_TFSA->pos());
     habilitaTxtTotais();
+    MostraCaixaDisponivel();
+    AjustaLarguraColunas(DBGrid2);
 }
 
 void TF_ItemFaturamentoDetalhe::VinculaNotasProdutor(double notaProdutor)

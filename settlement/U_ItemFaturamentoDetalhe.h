@@ -122,6 +122,11 @@ public:
     // Reopens the lines of the current note.
     void AbreFormaPagamento();
     void AjustaColunasPagamento();
+    // The cash button and the grid's cash columns show only under daily
+    // purchase limits.
+    void MostraCaixaDisponivel();
+    // Titles first, then the free width by the fields' data sizes.
+    void AjustaLarguraColunas(orvik::TDBGrid *grade);
     // True when the order negotiated more payment methods of kind "PR" or
     // "VI" than the current note has lines of that kind.
     bool FormaPagamentoDivergente();
@@ -151,6 +156,9 @@ public:
     // Posts an occurrence still being edited (leaving the grid, another note,
     // closing, saving).
     void PostaOcorrenciaPendente();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     double IdAcerto() const;

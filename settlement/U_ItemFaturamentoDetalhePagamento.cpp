@@ -19,7 +19,9 @@
 #include "settlement/U_DetalheAcertoFormaPagamento.h"
 #include "settlement/U_FaturamentoDetalhe.h"
 
+#include <QFontMetrics>
 #include <QMenu>
+#include <QScrollBar>
 
 using namespace orvik;
 using settlement::Redonda;
@@ -28,7 +30,7 @@ using settlement::TRegrasAcerto;
 namespace {
 
 enum ColunaPagamento { Forma, Especie, Porcentagem, Vencimento, ValorBruto, Adiantamento, Ocorrencias, Devolucao,
-                       ValorLiquido };
+                       ValorLiquido, CaixaDisponivel, StatusCx };
 
 } // namespace
 
@@ -360,4 +362,46 @@ void TF_ItemFaturamentoDetalhe::btnDisponibilidadeCaixaClick(QObject *)
         caixa->cxDatalInicioVigencia->SetDate(Q_FormaPagamento->FieldByName("DATA").AsDateTime().date());
     caixa->B_LocalizaClick(caixa->B_Localiza);
     caixa->ShowModal();
+}
+
+void TF_ItemFaturamentoDetalhe::MostraCaixaDisponivel()
+{
+    const bool alcada = Parametro("ATIVA_ALCADA_COMPRA").toInt() == 1;
+    btnDisponibilidadeCaixa->setVisible(alcada);
+    DBGrid2->Column(CaixaDisponivel)->SetVisible(alcada);
+    DBGrid2->Column(StatusCx)->SetVisible(alcada);
+}
+
+void TF_ItemFaturamentoDetalhe::AjustaLarguraColunas(TDBGrid *grade)
+{
+    // Each column gets its title and a letter; the free width goes to the
+    // columns by the data size of their fields.
+    const QFontMetrics fm(grade->font());
+    QList<TColumn *> colunas;
+    for (int i = 0; i < grade->ColumnCount(); ++i)
+        if (grade->Column(i)->Visible())
+            colunas << grade->Column(i);
+    if (colunas.isEmpty())
+        return;
+    int ocupado = 0, tamanhos = 0;
+    QList<int> larguras, pesos;
+    for (TColumn *c : colunas) {
+        const Field *f = c->GetField();
+        larguras << fm.horizontalAdvance(c->Caption() + QLatin1Char('A'));
+        pesos << (f ? f->Size : 1);
+        ocupado += larguras.last();
+        tamanhos += pesos.last();
+    }
+    const int livre = grade->viewport()->width() - ocupado - (grade->showGrid() ? int(colunas.size()) : 0);
+    for (int i = 0; i < colunas.size(); ++i)
+        colunas[i]->SetWidth(tamanhos == 0 ? (grade->width() - fm.horizontalAdvance(QStringLiteral("AAAAAA"))) /
+                                                 int(colunas.size())
+                                           : larguras[i] + livre * pesos[i] / tamanhos);
+}
+
+void TF_ItemFaturamentoDetalhe::resizeEvent(QResizeEvent *e)
+{
+    TCF_ItemFaturamentoDetalhe::resizeEvent(e);
+    if (DBGrid2 && Q_FormaPagamento->Active())
+        AjustaLarguraColunas(DBGrid2);
 }

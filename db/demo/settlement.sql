@@ -164,3 +164,26 @@ CALL pkg_acerto.gera_acerto_nota_fiscal(3061, 3061);
 CALL pkg_acerto.gera_acerto_nota_fiscal(3061, 3062);
 SELECT setval('orvik_pec.sq_acerto', 3070, false);
 SELECT setval('orvik_pec.sq_acerto_lote', 3070, false);
+
+-- Settlement 3021 as its save leaves it: its note (with the NF-e record in typing) and the note's item, the
+-- order's payment terms (half in cash, half at 30 days) and the payment lines they gave from the issue date,
+-- and a demonstrative occurrence of the note.
+UPDATE orvik.config_orvik SET empenho_a_vista = 2101001, empenho_a_prazo = 2101001;
+INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, situacao, sequencial_nota) VALUES (3021, 'D', 3021);
+UPDATE orvik_mat.nota_entrada SET id_nota_fiscal = 3021 WHERE sequencial_nota_entrada = 3021;
+INSERT INTO orvik_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado, quantidade,
+       valor_unitario, valor_total, quantidade_cabecas) VALUES (3021, 3021, 2, 30, 1960.00, 58800.00, 30);
+INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,
+       codigo_forma_pagamento, sequencial_especie_titulo, forma_pagamento, porcentagem, data, valor_parcela) VALUES
+  (3021, 302, 1, 2, 'VI', 50, CURRENT_DATE - 1, 29400.00), (3022, 302, 3, 2, 'PR', 50, CURRENT_DATE + 29, 29400.00);
+INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, codigo_forma_pagamento,
+       sequencial_especie_titulo, data, percentagem, valor, valor_adiantamento, valor_ocorrencia, codigo_empenho,
+       situacao_pagamento, sequencial_nota_entrada) VALUES
+  (3021, 3021, 1, 2, CURRENT_DATE - 1, 50, 29400.00, 0, 0, 2101001, 'C', 3021),
+  (3022, 3021, 3, 2, CURRENT_DATE + 29, 50, 29400.00, 0, 0, 2101001, 'C', 3021);
+INSERT INTO orvik_pec.ocorrencia (codigo_ocorrencia, descricao, tipo) VALUES (3001, 'Frete por conta do frigorífico', 'M')
+  ON CONFLICT (codigo_ocorrencia) DO NOTHING;
+INSERT INTO orvik_pec.ocorrencia_acerto (id_ocorrencia_acerto, id_acerto, codigo_ocorrencia, valor, observacao, origem,
+       data, id_acerto_nota_fiscal)
+SELECT 3021, 3021, 3001, 850.00, 'Frete da fazenda ao frigorífico', 'M', CURRENT_DATE - 1, af.id_acerto_nota_fiscal
+  FROM orvik_pec.acerto_nota_fiscal af WHERE af.id_acerto = 3021 AND af.tipo_nota = 'F';

@@ -151,6 +151,19 @@ BEGIN
   UPDATE orvik_mat.nota_entrada SET desconto_tfsa = v_total WHERE sequencial_nota_entrada = p_nota;
 END $$;
 
+-- The rows of a note's child table copied to another note, each with a new
+-- key from the table's sequence, in key order.
+CREATE OR REPLACE FUNCTION pkg_acerto.copia_filhos_nota(p_tabela regclass, p_chave name, p_sequencia regclass,
+                                                        p_de numeric, p_para numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  EXECUTE format('INSERT INTO %1$s SELECT (jsonb_populate_record(NULL::%1$s, to_jsonb(t) || '
+                 'jsonb_build_object(%2$L, nextval(%3$L), ''sequencial_nota_entrada'', $2))).* '
+                 'FROM %1$s t WHERE t.sequencial_nota_entrada = $1 ORDER BY t.%2$I',
+                 p_tabela, p_chave, p_sequencia)
+    USING p_de, p_para;
+END $$;
+
 -- Cancels a settlement's incoming note: the note becomes 'C' and the
 -- settlement keeps it. P_RESPOSTA 0: the note's payables are deleted (a title
 -- with payments is refused by the database and nothing changes). P_RESPOSTA 1:
@@ -198,24 +211,12 @@ BEGIN
     SELECT (jsonb_populate_record(NULL::orvik_mat.nota_entrada,
               to_jsonb(v_nota) || jsonb_build_object('sequencial_nota_entrada', v_nova, 'nota_entrada', v_numero,
                                                      'situacao', 'F', 'uso_interno', NULL, 'id_nota_fiscal', NULL))).*;
-    INSERT INTO orvik_pec.item_especie_nota
-    SELECT (jsonb_populate_record(NULL::orvik_pec.item_especie_nota,
-              to_jsonb(i) || jsonb_build_object('id_item_especie_nota', nextval('orvik_pec.sq_item_especie_nota'),
-                                                'sequencial_nota_entrada', v_nova))).*
-      FROM orvik_pec.item_especie_nota i WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
-     ORDER BY i.id_item_especie_nota;
-    INSERT INTO orvik_pec.item_descricao_nota
-    SELECT (jsonb_populate_record(NULL::orvik_pec.item_descricao_nota,
-              to_jsonb(i) || jsonb_build_object('id_item_descricao_nota', nextval('orvik_pec.sq_item_descricao_nota'),
-                                                'sequencial_nota_entrada', v_nova))).*
-      FROM orvik_pec.item_descricao_nota i WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
-     ORDER BY i.id_item_descricao_nota;
-    INSERT INTO orvik_mat.tributacao_entrada
-    SELECT (jsonb_populate_record(NULL::orvik_mat.tributacao_entrada,
-              to_jsonb(t) || jsonb_build_object('sequencial_tributacao_entrada', nextval('orvik_mat.sq_tributacao_entrada'),
-                                                'sequencial_nota_entrada', v_nova))).*
-      FROM orvik_mat.tributacao_entrada t WHERE t.sequencial_nota_entrada = p_sequencial_nota_entrada
-     ORDER BY t.sequencial_tributacao_entrada;
+    PERFORM pkg_acerto.copia_filhos_nota('orvik_pec.item_especie_nota', 'id_item_especie_nota',
+                                         'orvik_pec.sq_item_especie_nota', p_sequencial_nota_entrada, v_nova);
+    PERFORM pkg_acerto.copia_filhos_nota('orvik_pec.item_descricao_nota', 'id_item_descricao_nota',
+                                         'orvik_pec.sq_item_descricao_nota', p_sequencial_nota_entrada, v_nova);
+    PERFORM pkg_acerto.copia_filhos_nota('orvik_mat.tributacao_entrada', 'sequencial_tributacao_entrada',
+                                         'orvik_mat.sq_tributacao_entrada', p_sequencial_nota_entrada, v_nova);
     UPDATE orvik_fin.titulo_pagar SET sequencial_nota_entrada = v_nova
      WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
     UPDATE orvik_mat.vencimentos_nota SET sequencial_nota_entrada = v_nova

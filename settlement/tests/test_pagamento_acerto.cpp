@@ -272,6 +272,8 @@ TEST_F(AbasAcertoTest, LineDialogFillsDueDateCommitmentAndValue)
         [&](TF_ItemFaturamentoDetalhe &e) {
             data = e.Acerto().FieldByName("DATA").AsDateTime().date();
             EXPECT_EQ(e.PageControl1->currentWidget(), e.TS_Pagamento);
+            EXPECT_FALSE(e.btnDisponibilidadeCaixa->isVisibleTo(&e));
+            EXPECT_FALSE(e.DBGrid2->Column(10)->Visible());
             e.SpeedButton1->Click();
             ASSERT_EQ(e.Q_FormaPagamento->RecordCount(), 1);
             SavePicture(&e, "editor-acerto-pagamento");
@@ -438,6 +440,9 @@ TEST_F(AbasAcertoTest, KindsAgainstTheOrderBusinessDayAndTheDaysCash)
          "INSERT INTO orvik_pec.alcada_compra_diaria (codigo_empresa, data, caixa_disponivel) VALUES"
          "  (1, DATE '2026-12-21', 500), (1, CURRENT_DATE, 1000)");
     editor([&](TF_ItemFaturamentoDetalhe &e) {
+        // Under daily purchase limits the cash shows.
+        EXPECT_TRUE(e.btnDisponibilidadeCaixa->isVisibleTo(&e));
+        EXPECT_TRUE(e.DBGrid2->Column(10)->Visible());
         QStringList textos;
         {
             MessageScript m;
