@@ -362,6 +362,25 @@ void TF_ItemFaturamentoDetalhe::Q_NotaFiscalProdutorAfterOpen(Query &q)
 {
     for (const char *campo : {"VALOR_TOTAL", "BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS"})
         q.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral("#,##0.00");
+    q.FieldByName("NUMERO_NOTA_FISCAL_PRODUTOR").EditMask = MascaraNumeroDocumento();
+}
+
+QString TF_ItemFaturamentoDetalhe::MascaraNumeroDocumento()
+{
+    if (RetornaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() != 5860)
+        return {};
+    return SelectValue(QStringLiteral("SELECT MASCARA_NUMERO_DOCUMENTO FROM ORVIK_MAT.NOTA_ENTRADA_PARAMETROS\n"
+                                      " WHERE CODIGO_EMPRESA = :EMPRESA"),
+                       {{"EMPRESA", Cabecalho->Empresa()}})
+        .toString();
+}
+
+void TF_ItemFaturamentoDetalhe::PesquisaNotaProdutorAfterOpen(Query &q)
+{
+    F_PesquisaGlobal5->QueryAfterOpen(q);
+    // The first column is the note number.
+    if (q.FieldCount() > 0)
+        q.Fields(0).EditMask = MascaraNumeroDocumento();
 }
 
 void TF_ItemFaturamentoDetalhe::SpeedButton18Click(QObject *)
@@ -377,6 +396,13 @@ void TF_ItemFaturamentoDetalhe::SpeedButton18Click(QObject *)
     if (!F_PesquisaGlobal5)
         return;
     Query &a = Acerto();
+    // The lookup masks the note numbers while producer notes are picked.
+    struct Devolve {
+        Query *q;
+        std::function<void(Query &)> original;
+        ~Devolve() { q->AfterOpen = original; }
+    } devolve{F_PesquisaGlobal5->Query, F_PesquisaGlobal5->Query->AfterOpen};
+    F_PesquisaGlobal5->Query->AfterOpen = [this](Query &q) { PesquisaNotaProdutorAfterOpen(q); };
     const QVariant nota = F_PesquisaGlobal5->Open(
         QStringLiteral("SELECT /*PRG# 3331*/ N.NUMERO_NOTA AS \"Nota              \", N.SERIE AS \"Série\",\n"
                        "       N.DATA_EMISSAO AS \"Data Emissão\", N.BASE_CALCULO_ICMS AS \"Base ICMS\",\n"
@@ -1113,6 +1139,7 @@ void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterOpen(Query &q)
     q.FieldByName("BASE_ICMS").DisplayFormat = QStringLiteral("0.00");
     q.FieldByName("ALIQUOTA_ICMS").DisplayFormat = QStringLiteral("0.00");
     q.FieldByName("CHAVE_ACESSO").EditMask = QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
+    q.FieldByName("NUMERO_NOTA").EditMask = MascaraNumeroDocumento();
 }
 
 void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterInsert(Query &q)

@@ -86,6 +86,11 @@ public:
     // The settlement's Funrural when the company shows it apart on the notes
     // and the settlement has a live note, else 0.
     double ValorFunruralDestacado(double idAcerto);
+    // The document-number mask of the company's incoming notes when its
+    // country (5860) numbers documents with one, else empty.
+    QString MascaraNumeroDocumento();
+    // The producer-note lookup's after-open while producer notes are picked.
+    void PesquisaNotaProdutorAfterOpen(orvik::Query &DataSet);
     // Reopens the producer notes of the settlement.
     void AbreNotasProdutor();
     // Reopens the settlement's notes, on the note `id` when it is listed.

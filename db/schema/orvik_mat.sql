@@ -380,6 +380,13 @@ CREATE TABLE orvik_mat.arquivo_texto_nfe_entrada (
   usuario_criacao          varchar(63)
 );
 
+-- Parameters of incoming notes per company: the mask of a document number (used
+-- where the company's country numbers its documents with one).
+CREATE TABLE orvik_mat.nota_entrada_parametros (
+  codigo_empresa            numeric(4) PRIMARY KEY,
+  mascara_numero_documento  varchar(30)
+);
+
 -- Materials parameters of a company: how returns of raw material are treated
 -- financially (DEVOLUCAO_MT_PRIMA_DEFAULT 'SD' none, 'OC' ...) and whether a
 -- return abates the payables, generates an advance or a receivable.

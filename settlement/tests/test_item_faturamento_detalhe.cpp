@@ -231,17 +231,22 @@ TEST_F(ItemFaturamentoDetalheTest, ProducerNotesChangeOnlyWhileTheSettlementHasN
          "  id_propriedade_rural, id_entidade, numero_nota, valor_total) VALUES (2, 1, 1, 100, 10, '502', 1500);"
          "INSERT INTO orvik_pec.parametros_natureza_operacao (id_parametros_nat_operacao, codigo_empresa,"
          "  sequencial_categoria_entrada, natureza_dentro_estado, natureza_fora_estado, gera_financeiro)"
-         "  VALUES (1, 1, 5, 1.101, 2.101, 0)");
+         "  VALUES (1, 1, 5, 1.101, 2.101, 0);"
+         // A company of country 5860 numbers its documents with a mask.
+         "UPDATE orvik.config_orvik SET codigo_pais_empresa = 5860;"
+         "INSERT INTO orvik_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento)"
+         "  VALUES (1, '9-99;0;_')");
     F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>();
     std::unique_ptr<TF_PesquisaGlobal5> pesquisa(F_PesquisaGlobal5);
     abre();
     ModalScript modal;
     QStringList recusas;
-    QStringList oferecidas;
+    QStringList oferecidas, mascaradas;
     modal.then([&](QDialog &d) {
         auto &e = static_cast<TF_ItemFaturamentoDetalhe &>(d);
         // Both notes of the only property are linked and the lot priced.
         EXPECT_EQ(e.Q_NotaFiscalProdutor->RecordCount(), 2);
+        EXPECT_EQ(e.Q_NotaFiscalProdutor->FieldByName("NUMERO_NOTA_FISCAL_PRODUTOR").DisplayText(), "5-01");
         EXPECT_TRUE(e.PageControl2->isTabVisible(e.PageControl2->indexOf(e.TS_DocumentosReferenciados)));
         EXPECT_TRUE(e.Panel_GeraFinanceiro->isVisible());
         EXPECT_FALSE(e.PageControl1->isTabEnabled(e.PageControl1->indexOf(e.TS_Pagamento)));
@@ -268,6 +273,7 @@ TEST_F(ItemFaturamentoDetalheTest, ProducerNotesChangeOnlyWhileTheSettlementHasN
         auto &p = dynamic_cast<TF_PesquisaGlobal5 &>(d);
         for (int r = 1; r <= p.Query->RecordCount(); ++r)
             oferecidas << p.Query->ValueAt(r, p.Query->FieldByName("Chave")).toString();
+        mascaradas << p.Query->Fields(0).DisplayText();
         if (p.Query->Locate("Chave", 2))
             p.done(mrOk);
         else
@@ -280,7 +286,13 @@ TEST_F(ItemFaturamentoDetalheTest, ProducerNotesChangeOnlyWhileTheSettlementHasN
     EXPECT_EQ(recusas, (QStringList{QString::fromUtf8("Operação não permitida! \rExistem Lotes Abatidos para este acerto!"),
                                     QString::fromUtf8("Operação não permitida! \rExistem Lotes abatidos para este acerto.")}));
     EXPECT_EQ(oferecidas, (QStringList{"1", "2"}));
+    EXPECT_EQ(mascaradas, QStringList{"5-01"});
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik_pec.nota_fiscal_produtor WHERE id_acerto = 41").toInt(), 2);
+    // The lookup's own after-open is back: other lookups show their values as they are.
+    pesquisa->Query->Close();
+    pesquisa->Query->SQL.SetText("SELECT CAST('502' AS varchar) AS NOTA");
+    pesquisa->Query->Open();
+    EXPECT_EQ(pesquisa->Query->Fields(0).DisplayText(), "502");
     F_PesquisaGlobal5 = nullptr;
 }
 
