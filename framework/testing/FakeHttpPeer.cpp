@@ -86,6 +86,7 @@ struct FakeHttpPeer::Impl {
         FakeRequest got;
         got.method = qb(req.method);
         got.path = QString::fromStdString(req.path);
+        got.target = QString::fromStdString(req.target);
         if (const auto q = req.target.find('?'); q != std::string::npos)
             got.query = QString::fromStdString(req.target.substr(q + 1));
         for (const auto &[name, value] : req.headers) {

@@ -32,6 +32,7 @@ struct FakeRequest {
     QByteArray method;
     QString path;    // decoded, without the query
     QString query;   // raw text after "?", empty when none
+    QString target;  // the request target as sent (path and query, still encoded)
     orvik::HttpHeaders headers;
     QByteArray body; // empty for multipart bodies: see parts
     std::vector<FakePart> parts;

@@ -3,6 +3,9 @@
 
 #include "framework/db/Errors.h"
 #include "framework/db/Transaction.h"
+#include "framework/ui/DBText.h"
+#include "edoc/ManagerEdoc.h"
+#include "logistics/IntegracoesPosEnvio.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -251,6 +254,209 @@ TEST_F(HubTest, TrafegusSend)
     EXPECT_EQ(linhas().last(), "Operation aborted");
     EXPECT_EQ(peer.requestCount(), antes);
     EXPECT_TRUE(hub->btn_Envia->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+class TrafegusRefusalTest : public HubTest {
+protected:
+    // Every party known to the provider.
+    void conhecidos()
+    {
+        peer.on("GET", "/veiculo/ABC1D23", FakeReply{200, R"({"codigo":"V9"})"});
+        peer.on("GET", "/motorista/111.222.333-44", FakeReply{200, R"({"codigo":"M5"})"});
+        peer.on("GET", "/ajudante/555.666.777-88", FakeReply{200, R"({"codigo":"A3"})"});
+        peer.on("GET", "/transportador/98.765.432/0001-10", FakeReply{200, R"({"codigo":"T1"})"});
+    }
+    int pedidos(const QByteArray &metodo, const QString &inicio)
+    {
+        int n = 0;
+        for (const auto &p : peer.requests())
+            n += p.method == metodo && p.path.startsWith(inicio);
+        return n;
+    }
+};
+
+// An insertion answered without "cod_viagem" shows its "mensagem", logs 999 and
+// makes nothing effective.
+TEST_F(TrafegusRefusalTest, TripRefused)
+{
+    conhecidos();
+    peer.on("POST", "/viagem", FakeReply{200, R"({"mensagem":["Placa sem PGR","CPF bloqueado"]})"});
+    abre("T");
+    hub->btn_EnviaClick(hub->btn_Envia);
+    EXPECT_TRUE(linhas().contains(R"(["Placa sem PGR","CPF bloqueado"])"));
+    EXPECT_EQ(logs().last(),
+              QString("InserirViagem | InserirViagem Romaneio: 900 INCLUSÃO | Integração Pendente (Falha) | Falha"));
+    EXPECT_EQ(pedidos("PUT", "/viagem"), 0);
+    EXPECT_EQ(status(), "0");
+    EXPECT_FALSE(hub->vViagemFaturada);
+    EXPECT_TRUE(hub->vErro);
+}
+
+// A lookup answered 404 is a communication failure: nothing is registered.
+TEST_F(TrafegusRefusalTest, LookupNotFoundStatus)
+{
+    peer.on("GET", "/veiculo/ABC1D23", FakeReply{404, R"({"erro":"rota"})"});
+    abre("T");
+    hub->btn_EnviaClick(hub->btn_Envia);
+    EXPECT_EQ(linhas().mid(linhas().size() - 2),
+              (QStringList{R"(Atenção! Falha na Busca de Veículo - {"erro":"rota"})",
+                           "Falha de Comunicação, verifique a URL no Cadastro de API"}));
+    EXPECT_EQ(pedidos("POST", "/veiculo"), 0);
+    EXPECT_EQ(logs(), QStringList{"BuscarVeiculo | BuscarVeiculo Placa: ABC1D23 INCLUSÃO | "
+                                  "Integração Pendente (Cliente) | Falha"});
+    EXPECT_EQ(scalar("SELECT json_retorno FROM orvik_mat.integracao_log"),
+              "Falha de Comunicação, verifique a URL no Cadastro de API");
+}
+
+// A refused delivery assistant leaves two rows and the send goes on.
+TEST_F(TrafegusRefusalTest, AssistantRefused)
+{
+    conhecidos();
+    peer.on("GET", "/ajudante/555.666.777-88", FakeReply{200, R"({"resultado":"nenhum"})"});
+    peer.on("POST", "/ajudante", FakeReply{200, R"({"error":"CPF do ajudante invalido"})"});
+    peer.on("POST", "/viagem", FakeReply{200, R"({"cod_viagem":"778"})"});
+    peer.on("PUT", "/viagem/778", FakeReply{201, "{}"});
+    abre("T");
+    hub->btn_EnviaClick(hub->btn_Envia);
+    EXPECT_TRUE(linhas().contains("Falha! CPF do ajudante invalido"));
+    QStringList ajudante;
+    for (const QString &l : logs())
+        if (l.startsWith("EnviarAjudante"))
+            ajudante << l.section(" | ", 2, 2);
+    EXPECT_EQ(ajudante, (QStringList{"Integração Concluida", "Integração Pendente (Falha)"}));
+    EXPECT_EQ(status(), "2");
+    EXPECT_TRUE(hub->vViagemFaturada);
+    EXPECT_EQ(scalar("SELECT id_motorista_trafegus IS NULL FROM orvik_rh.funcionario WHERE codigo_funcionario = 610"),
+              "t");
+}
+
+// A plate reaches the provider percent-encoded; an empty one sends nothing.
+TEST_F(TrafegusRefusalTest, PlateInTheAddress)
+{
+    peer.on("GET", "*", FakeReply{200, R"({"codigo":"X"})"});
+    exec("UPDATE orvik_ven.romaneio SET placa_veiculo = 'ABC 1/2?'");
+    abre("T");
+    hub->BuscarVeiculoTrafegus(7, "BuscarVeiculo");
+    EXPECT_EQ(peer.lastRequest().target, "/veiculo/ABC1%2F2%3F");
+
+    exec("UPDATE orvik_ven.romaneio SET placa_veiculo = NULL");
+    abre("T");
+    const int antes = peer.requestCount();
+    EXPECT_FALSE(hub->BuscarVeiculoTrafegus(7, "BuscarVeiculo"));
+    EXPECT_EQ(peer.requestCount(), antes);
+    EXPECT_EQ(linhas().last(), "Atenção, placa do veículo não informada no romaneio 900");
+}
+
+// Pathfind: confirmation and release, the release refused with 200, Resolve
+// releasing and consulting, Cancela reverting.
+TEST_F(HubTest, PathfindLifecycle)
+{
+    orvik::MessageScript mensagens;
+    peer.on("POST", "/login", FakeReply{200, R"({"token":"tk-1"})"});
+    peer.on("POST", "/carregamento", FakeReply{200, "{}"});
+    peer.on("POST", "/rota/R1/liberar", std::vector<FakeReply>{{200, R"({"msg":"aguarde"})"}, {202, "{}"}});
+    peer.on("GET", "/rota/R1/status",
+            std::vector<FakeReply>{{200, R"({"status":"PENDING"})"}, {200, R"({"status":"DONE"})"}});
+    peer.on("POST", "/rota/R1/reverter",
+            std::vector<FakeReply>{{400, R"({"status":"FAILED"})"}, {200, R"({"status":"REVERTED"})"}});
+    abre("P");
+    EXPECT_EQ(hub->vIdApi, 8);
+
+    hub->btn_EnviaClick(hub->btn_Envia);
+    EXPECT_EQ(peer.requests()[1].body, R"([{"idRoute":"R1","pois":["P1","P2"]}])");
+    EXPECT_EQ(peer.requests()[1].header("Authorization"), "Bearer tk-1");
+    EXPECT_EQ(status(), "1");
+    EXPECT_TRUE(linhas().contains(R"(Atenção! Falha na Liberação da Viagem - {"msg":"aguarde"})"));
+
+    auto resolve = [&](const QString &esperado) {
+        hub->btnCorrigeClick(hub->btnCorrige);
+        EXPECT_EQ(status(), esperado);
+    };
+    resolve("2");                        // released (202)
+    resolve("2");                        // still PENDING
+    EXPECT_EQ(linhas().last(), "Processo de Liberação Viagem pendente no Pathfind");
+    resolve("3");                        // DONE
+    EXPECT_EQ(linhas().last(), "Processo de Liberação de Viagem Concluído");
+
+    mensagens.answer(orvik::mrYes).answer(orvik::mrYes);
+    hub->btnCancelaClick(hub->btnCancela);
+    EXPECT_EQ(linhas().last(), R"(statuscode: 400 error: {"status":"FAILED"})");
+    EXPECT_EQ(status(), "3");
+    hub->btnCancelaClick(hub->btnCancela);
+    EXPECT_EQ(status(), "0");
+    EXPECT_EQ(mensagens.texts(), (QStringList{"Atenção! Confirma o cancelamento?!", "Atenção! Confirma o cancelamento?!"}));
+    EXPECT_EQ(peer.requestCount(), 8);   // one login: the token is reused
+
+    QStringList rows = logs();
+    for (QString &r : rows)
+        r = r.section(" | ", 0, 1);
+    EXPECT_EQ(rows, (QStringList{"Authenticate | Atualização Token INCLUSÃO",
+                                 "confirmarCarregamento | Confirmação de Careregamento Concluído INCLUSÃO",
+                                 "liberarViagem | Liberação de Viagem Pendente INCLUSÃO",
+                                 "liberarViagem | Liberação de Viagem Concluído INCLUSÃO",
+                                 "consultaliberacaoViagem | Processo de Liberação de Viagem Concluído INCLUSÃO",
+                                 "reverterliberacaoViagem | Processo de Cancelamento da Liberação de Viagem "
+                                 "Concluído INCLUSÃO"}));
+}
+
+// An order without route id is named and nothing is sent; with none of the
+// orders carrying a point of interest the first order is named.
+TEST_F(HubTest, PathfindOrdersWithoutRoute)
+{
+    exec("UPDATE orvik_ven.pedido SET rota_monitoramento_id = NULL WHERE sequencial_pedido = 1002");
+    abre("P");
+    hub->btn_EnviaClick(hub->btn_Envia);
+    EXPECT_TRUE(linhas().contains("Atenção, pedido 1002 não possui id de monitoramento informado "));
+    EXPECT_EQ(peer.requestCount(), 0);
+
+    exec("UPDATE orvik_ven.pedido SET rota_monitoramento_id = 'R1', rota_monitoramento_poi = NULL");
+    abre("P");
+    hub->btn_EnviaClick(hub->btn_Envia);
+    EXPECT_EQ(linhas().first(), "Atenção, pedido 1001 não possui poi de monitoramento informado ");
+    EXPECT_EQ(peer.requestCount(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_mat.integracao_log"), "0");
+}
+
+// The e-document manager's window showing: every line goes to its log, none to the memo.
+class ManagerDouble : public orvik::edoc::TManagerEdoc {
+public:
+    bool Showing() const override { return true; }
+    void exibirLog(const QString &texto, const QColor &cor) override { linhas << texto + " @" + cor.name(); }
+    QStringList linhas;
+};
+
+TEST_F(HubTest, ManagerLogAndCreatorProtocol)
+{
+    exec("UPDATE orvik_ven.romaneio SET status_monitoramento = '2'");
+    {
+        ManagerDouble manager;
+        orvik::edoc::SetManagerEdoc(&manager);
+        abre("T");
+        hub->btn_EnviaClick(hub->btn_Envia);
+        orvik::edoc::SetManagerEdoc(nullptr);
+        EXPECT_EQ(manager.linhas, QStringList{"Atenção Viagem Enviada! @#ff0000"});
+        EXPECT_TRUE(hub->memoRetorno->toPlainText().isEmpty());
+    }
+    const auto envio = orvik::logistics::EnviaMonitoramentoViagem(nullptr, 1, 900);
+    EXPECT_FALSE(envio.viagemFaturada);
+    EXPECT_EQ(envio.memo, "Atenção Viagem Enviada!");
+
+    // The hub over the load, as a user would see it.
+    abre("T");
+    hub->exibirLog("Buscando veículo", Qt::black);
+    hub->exibirLog("Veículo encontrado, iniciando atualização do veículo", Qt::darkGreen);
+    hub->exibirLog("Atenção Viagem Enviada!", Qt::red);
+    hub->show();
+    orvik::testing::settle();
+    EXPECT_EQ(hub->DBText_sequencial_romaneio->text(), "900");
+    EXPECT_EQ(hub->DBText_nome->text(), "João Motorista");
+    EXPECT_EQ(hub->DBText_placa_veiculo->text(), "ABC1D23");
+    EXPECT_FALSE(hub->btnEnviaCarga->isVisible());
+    orvik::testing::SavePicture(hub.get(), "hub_monitoramento");
 }
 
 } // namespace
