@@ -81,12 +81,39 @@ const char *const kItemEspecie = R"SQL(SELECT /*PRG# 3337*/ I.*, E.DESCRICAO DES
  WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY I.ID_ITEM_ESPECIE_NOTA)SQL";
 
-const char *const kAcerto = R"SQL(SELECT /*PRG# 3337*/ A.ID_ACERTO, A.ID_ORDEM_COMPRA_GADO, A.DATA_ACERTO,
-       A.ENCERRADO, A.VALOR_BRUTO, A.ICMS_ORIGEM, E.NOME PECUARISTA
+// The note's settlements: order, the property's owner and registration, the
+// values, the producer notes and the ICMS statement.
+const char *const kAcerto = R"SQL(SELECT /*PRG# 3337*/ A.ID_ACERTO, A.ID_ORDEM_COMPRA_GADO, E.CODIGO_ENTIDADE,
+       E.NOME PROPRIETARIO, A.DATA, A.USUARIO, A.ID_PROPRIEDADE_RURAL, P.INSCRICAO_PRODUTOR, P.DESCRICAO,
+       A.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, A.VALOR_BRUTO, A.ICMS_ORIGEM, A.ALIQUOTA_FUNRURAL,
+       A.VALOR_ADIANTAMENTO, A.VALOR_FUNRURAL, A.VALOR_LIQUIDO, A.VALOR_DESPESAS, A.ENCERRADO,
+       A.VALOR_LIQUIDO "Valor Total", A.SITUACAO_ACERTO, A.CANCELADO,
+       SUBSTR(A.NOTA_FISCAL_PRODUTOR, 1, 250) NOTA_FISCAL_PRODUTOR, A.CIDADE_ICMS, A.DATA_ICMS, A.ESPECIE_ICMS
   FROM ORVIK_PEC.ACERTO A
-  LEFT JOIN ORVIK_VEN.ENTIDADE E ON E.ID_ENTIDADE = A.ID_ENTIDADE_PROPRIETARIO
+  JOIN ORVIK_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO
+  JOIN ORVIK_PEC.PROPRIEDADE_RURAL P ON P.ID_PROPRIEDADE_RURAL = A.ID_PROPRIEDADE_RURAL
+  JOIN ORVIK_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_ENTIDADE
+  LEFT JOIN ORVIK_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA
  WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND A.SITUACAO_ACERTO = 'C'
  ORDER BY A.ID_ACERTO)SQL";
+
+const char *const kAcertoInsere = R"SQL(INSERT INTO ORVIK_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, DATA, USUARIO,
+  ID_PROPRIEDADE_RURAL, SEQUENCIAL_NOTA_ENTRADA, VALOR_BRUTO, ICMS_ORIGEM, ALIQUOTA_FUNRURAL, VALOR_ADIANTAMENTO,
+  VALOR_FUNRURAL, VALOR_LIQUIDO, VALOR_DESPESAS, SITUACAO_ACERTO, NOTA_FISCAL_PRODUTOR, CIDADE_ICMS, DATA_ICMS,
+  ESPECIE_ICMS)
+VALUES (:ID_ACERTO, :ID_ORDEM_COMPRA_GADO, :DATA, :USUARIO, :ID_PROPRIEDADE_RURAL, :SEQUENCIAL_NOTA_ENTRADA,
+  :VALOR_BRUTO, :ICMS_ORIGEM, :ALIQUOTA_FUNRURAL, :VALOR_ADIANTAMENTO, :VALOR_FUNRURAL, :VALOR_LIQUIDO,
+  :VALOR_DESPESAS, :SITUACAO_ACERTO, :NOTA_FISCAL_PRODUTOR, :CIDADE_ICMS, :DATA_ICMS, :ESPECIE_ICMS))SQL";
+
+// The order is written too: the dialog lets it change on a stored settlement.
+const char *const kAcertoAltera = R"SQL(UPDATE ORVIK_PEC.ACERTO SET ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO,
+  DATA = :DATA, USUARIO = :USUARIO, ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL, VALOR_BRUTO = :VALOR_BRUTO,
+  ICMS_ORIGEM = :ICMS_ORIGEM, ALIQUOTA_FUNRURAL = :ALIQUOTA_FUNRURAL, VALOR_ADIANTAMENTO = :VALOR_ADIANTAMENTO,
+  VALOR_FUNRURAL = :VALOR_FUNRURAL, VALOR_LIQUIDO = :VALOR_LIQUIDO, VALOR_DESPESAS = :VALOR_DESPESAS,
+  NOTA_FISCAL_PRODUTOR = :NOTA_FISCAL_PRODUTOR, CIDADE_ICMS = :CIDADE_ICMS, DATA_ICMS = :DATA_ICMS,
+  ESPECIE_ICMS = :ESPECIE_ICMS
+WHERE ID_ACERTO = :OLD_ID_ACERTO)SQL";
 
 const char *const kTributacao = R"SQL(SELECT /*PRG# 3337*/ T.SEQUENCIAL_TRIBUTACAO_ENTRADA, T.SEQUENCIAL_NOTA_ENTRADA,
        T.CODIGO_TIPO_IMPOSTO, T.CODIGO_TIPO_TRIBUTACAO, T.CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO, T.ALIQUOTA,
@@ -256,14 +283,14 @@ QHBoxLayout *barra(QVBoxLayout *pagina)
 void botoesItens(const FormKit &kit, TF_Global_Form5 *form, QFrame *frame, QHBoxLayout *barra, TDBGrid *grid,
                  std::array<std::reference_wrapper<SpeedButton *>, 3> botoes, std::array<const char *, 3> nomes,
                  QMenu *&menu, const char *nomeMenu, std::array<std::reference_wrapper<MenuItem *>, 3> itens,
-                 std::array<const char *, 3> nomesItens)
+                 std::array<const char *, 3> nomesItens,
+                 std::array<const char *, 3> dicas = {QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Inclui Item Nota"),
+                                                      QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Modifica Item Nota"),
+                                                      QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Exclui Item Nota")})
 {
     static const char *const legendas[] = {QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Adiciona"),
                                            QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Modifica"),
                                            QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Exclui")};
-    static const char *const dicas[] = {QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Inclui Item Nota"),
-                                        QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Modifica Item Nota"),
-                                        QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Exclui Item Nota")};
     static const char *const menus[] = {QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "&Adiciona"),
                                         QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "&Modifica"),
                                         QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "&Exclui")};
@@ -320,6 +347,14 @@ TCF_NotaEntradaDetalhe::TCF_NotaEntradaDetalhe(QWidget *owner, DataSource *Nota)
           "CODIGO_BASE_CREDITO_PISCOFINS", "CODIGO_TIPO_CREDITO_PISCOFINS", "CRED_PRESUMIDO_PISCOFINS"},
          {"ID_ITEM_ESPECIE_NOTA"}});
     Q_Acerto = kit.NewQuery("Q_Acerto", QString::fromUtf8(kAcerto), &DS_Acerto);
+    Q_Acerto->CachedUpdates = true;
+    Upd_Acerto = new UpdateSql(this);
+    Upd_Acerto->setObjectName("Upd_Acerto");
+    Upd_Acerto->InsertSQL.SetText(QString::fromUtf8(kAcertoInsere));
+    Upd_Acerto->ModifySQL.SetText(QString::fromUtf8(kAcertoAltera));
+    Upd_Acerto->DeleteSQL.SetText("DELETE FROM ORVIK_PEC.ACERTO WHERE ID_ACERTO = :OLD_ID_ACERTO");
+    Q_Acerto->UpdateObject = Upd_Acerto;
+    Upd_Acerto->SetDataSet(Q_Acerto);
     Q_Titulo_Pagar = kit.NewQuery("Q_Titulo_Pagar", QString::fromUtf8(kTituloPagar), &DS_Titulo_Pagar);
     Q_Titulo_Pagar->CachedUpdates = true;
     UpdateSQL1 = new UpdateSql(this);
@@ -545,11 +580,21 @@ TCF_NotaEntradaDetalhe::TCF_NotaEntradaDetalhe(QWidget *owner, DataSource *Nota)
                     {"B_IncluiItemEspecie", "B_ModificaItemEspecie", "B_ExcluiItemEspecie"}, PopupMenu6, "PopupMenu6",
                     {Adiciona5, Modifica5, Exclui5}, {"Adiciona5", "Modifica5", "Exclui5"});
     }
-    Frame_Acerto = parte(kit, TS_Acerto, "Frame_Acerto", DBGrid3, "DBGrid3", DS_Acerto,
-                         {{"ID_ACERTO", QT_TR_NOOP("Acerto"), 70}, {"ID_ORDEM_COMPRA_GADO", QT_TR_NOOP("Ordem Compra"), 100},
-                          {"PECUARISTA", QT_TR_NOOP("Pecuarista"), 220}, {"DATA_ACERTO", QT_TR_NOOP("Data"), 90},
-                          {"VALOR_BRUTO", QT_TR_NOOP("Valor Bruto"), 110},
-                          {"ICMS_ORIGEM", QT_TR_NOOP("ICMS Origem"), 100}});
+    {
+        auto *barraAcerto = new QHBoxLayout;
+        Frame_Acerto = parte(kit, TS_Acerto, "Frame_Acerto", DBGrid3, "DBGrid3", DS_Acerto,
+                             {{"DATA", QT_TR_NOOP("Data"), 90}, {"PROPRIETARIO", QT_TR_NOOP("Pecuarista"), 240},
+                              {"INSCRICAO_PRODUTOR", QT_TR_NOOP("Inscrição Produtor"), 130},
+                              {"VALOR_LIQUIDO", QT_TR_NOOP("Valor Total"), 120},
+                              {"NOTA_ENTRADA", QT_TR_NOOP("Nota Entrada"), 100}},
+                             barraAcerto);
+        botoesItens(kit, this, Frame_Acerto, barraAcerto, DBGrid3, {B_IncluiAcerto, B_AlteraAcerto, B_ExcluiAcerto},
+                    {"B_IncluiAcerto", "B_AlteraAcerto", "B_ExcluiAcerto"}, PopupMenu7, "PopupMenu7",
+                    {Adiciona6, Modifica6, Exclui6}, {"Adiciona6", "Modifica6", "Exclui6"},
+                    {QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Inclui Item na Oferta"),
+                     QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Altera Item da Oferta"),
+                     QT_TRANSLATE_NOOP("TCF_NotaEntradaDetalhe", "Exclui Item da Oferta")});
+    }
 
     // "Tributação ICMS/IPI".
     {

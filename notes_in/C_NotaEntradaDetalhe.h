@@ -137,7 +137,14 @@ public:
     orvik::MenuItem *Modifica5 = nullptr;
     orvik::MenuItem *Exclui5 = nullptr;
     QFrame *Frame_Acerto = nullptr;
+    orvik::SpeedButton *B_IncluiAcerto = nullptr;        // "Inclui Item na Oferta"
+    orvik::SpeedButton *B_AlteraAcerto = nullptr;        // "Altera Item da Oferta"
+    orvik::SpeedButton *B_ExcluiAcerto = nullptr;        // "Exclui Item da Oferta"
     orvik::TDBGrid *DBGrid3 = nullptr;
+    QMenu *PopupMenu7 = nullptr;
+    orvik::MenuItem *Adiciona6 = nullptr;
+    orvik::MenuItem *Modifica6 = nullptr;
+    orvik::MenuItem *Exclui6 = nullptr;
 
     // "Tributação ICMS/IPI".
     orvik::TComboBox *Edit1 = nullptr;             // nature of operation
@@ -178,6 +185,7 @@ public:
     orvik::UpdateSql *UPD_ItemEspecieNota = nullptr;
     orvik::Query *Q_Acerto = nullptr;
     orvik::DataSource *DS_Acerto = nullptr;
+    orvik::UpdateSql *Upd_Acerto = nullptr;
     orvik::Query *Q_Titulo_Pagar = nullptr;
     orvik::DataSource *DS_Titulo_Pagar = nullptr;
     orvik::UpdateSql *UpdateSQL1 = nullptr;

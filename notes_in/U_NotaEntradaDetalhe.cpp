@@ -26,6 +26,7 @@
 #include "notes_in/RegrasNotaEntrada.h"
 #include "notes_in/TributacaoNota.h"
 #include "notes_in/U_NotaEntrada.h"
+#include "notes_in/U_NotaEntradaAcerto.h"
 #include "notes_in/U_NotaEntradaDetalheItem.h"
 #include "notes_in/U_NotaEntradaDetalheItemEspecie.h"
 #include "notes_in/U_NotaEntradaDetalheOutraTributacao.h"
@@ -212,6 +213,29 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(TF_NotaEntrada *lista)
     Q_ItemEspecieNota->AfterDelete = [this](Query &) { HabilitarCategoria(); };
     Q_ItemEspecieNota->AfterOpen = [this](Query &q) { formataItens(q); };
 
+    // The settlements.
+    for (SpeedButton *b : {B_IncluiAcerto, B_AlteraAcerto, B_ExcluiAcerto})
+        b->OnClick = [this](QObject *s) { AcertoClick(s); };
+    for (MenuItem *m : {Adiciona6, Modifica6, Exclui6})
+        m->OnClick = [this](QObject *s) { AcertoClick(s); };
+    DBGrid3->OnDblClick = [this](QObject *s) { AcertoClick(s); };
+    Q_Acerto->AfterInsert = [this](Query &q) { Q_AcertoAfterInsert(q); };
+    Q_Acerto->AfterOpen = [](Query &q) {
+        for (const char *c : {"ALIQUOTA_FUNRURAL", "ICMS_ORIGEM", "VALOR_BRUTO", "VALOR_FUNRURAL", "VALOR_ADIANTAMENTO",
+                              "VALOR_LIQUIDO"})
+            q.FieldByName(c).DisplayFormat = QStringLiteral("#,###,###,##0.00");
+    };
+    // A settlement's own entries go before its row (the rule reads the row's note).
+    Q_Acerto->OnUpdateRecord = [this](Query &q, UpdateKind kind, UpdateAction &) {
+        m_acertoInserido = kind == UpdateKind::Insert;
+        if (kind == UpdateKind::Delete) {
+            Query x;
+            x.SQL.SetText("SELECT orvik_pec.exclui_acerto_nota(:ID_ACERTO)");
+            x.ParamByName("ID_ACERTO").SetValue(q.FieldByName("ID_ACERTO").OldValue());
+            x.ExecSQL();
+        }
+    };
+
     Q_Outra_Tributacao->AfterInsert = [this](Query &q) {
         q.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA").SetAsFloat(RetornaSequencial("ORVIK_MAT.SQ_TRIBUTACAO_ENTRADA"));
         q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
@@ -376,7 +400,7 @@ void TF_NotaEntradaDetalhe::FormShow(QObject *Sender)
     if (bloqueada) {
         HabilitaControles(this, false);
         SpeedButton16->setEnabled(false);
-        for (QMenu *m : {PopupMenu2, PopupMenu3, PopupMenu4, PopupMenu5, PopupMenu6})
+        for (QMenu *m : {PopupMenu2, PopupMenu3, PopupMenu4, PopupMenu5, PopupMenu6, PopupMenu7})
             for (QAction *a : m->actions())
                 a->setEnabled(false);
         for (QAction *a : PopupMenu1->actions())
@@ -1290,6 +1314,83 @@ void TF_NotaEntradaDetalhe::ItemEspecieNotaClick(QObject *Sender)
     abreItem<TF_NotaEntradaDetalheItemEspecie>(*Q_ItemEspecieNota, Sender,
                                                B_IncluiItemEspecie->isEnabled() || B_ModificaItemEspecie->isEnabled(),
                                                inclui, exclui);
+}
+
+// ---------------------------------------------------------------- settlements
+
+void TF_NotaEntradaDetalhe::Q_AcertoAfterInsert(Query &q)
+{
+    const Query &n = nota();
+    q.FieldByName("ID_ACERTO").SetAsFloat(RetornaSequencial("ORVIK_PEC.SQ_ACERTO"));
+    q.FieldByName("DATA").SetValue(RetornaDataHoraServidor().date());
+    q.FieldByName("USUARIO").SetAsString(RetornaUsuarioBanco());
+    q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(n.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    q.FieldByName("SITUACAO_ACERTO").SetAsString(QStringLiteral("C"));
+    q.FieldByName("VALOR_DESPESAS").SetAsFloat(0);
+    q.FieldByName("ALIQUOTA_FUNRURAL").SetAsFloat(0);
+    q.FieldByName("ID_PROPRIEDADE_RURAL").SetValue(n.FieldByName("ID_PROPRIEDADE_RURAL").Value());
+    if (const Field *d = n.FindField("Propriedade Rural"))
+        q.FieldByName("DESCRICAO").SetValue(d->Value());
+}
+
+void TF_NotaEntradaDetalhe::gravaAcertoNota()
+{
+    const bool novo = novo_acerto == 1 && m_acertoInserido;
+    m_acertoInserido = false;
+    Query q;
+    q.SQL.SetText("SELECT orvik_pec.grava_acerto_nota(:ID_ACERTO, :NOVO)");
+    q.ParamByName("ID_ACERTO").SetValue(Q_Acerto->FieldByName("ID_ACERTO").Value());
+    q.ParamByName("NOVO").SetAsInteger(novo ? 1 : 0);
+    q.ExecSQL();
+}
+
+void TF_NotaEntradaDetalhe::reabreAcertos()
+{
+    if (Q_Acerto->State() == DataSetState::Insert || Q_Acerto->State() == DataSetState::Edit)
+        Q_Acerto->Cancel();
+    if (Q_Acerto->UpdatesPending())
+        Q_Acerto->CancelUpdates();
+    Q_Acerto->Close();
+    Q_Acerto->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    Q_Acerto->Open();
+    // The settlement's save set the note's ICMS to recover; the note being
+    // edited takes it, so that saving the note keeps it.
+    poe("ICMS_REC_ORIGEM", valor("SELECT ICMS_REC_ORIGEM FROM ORVIK_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :n",
+                                 {{"n", nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}}));
+}
+
+void TF_NotaEntradaDetalhe::AcertoClick(QObject *Sender)
+{
+    if (!B_IncluiAcerto->isEnabled())
+        return;
+    gravaIntermediaria(true);
+    auto *dialogo = CreateForm<TF_NotaEntradaAcerto>(this);
+    try {
+        TF_DetailGrid5::OnCommitScope hook(*dialogo, [this](int acao) {
+            if (acao == 0)
+                gravaAcertoNota();
+        });
+        m_acertoInserido = false;
+        if (Sender == B_IncluiAcerto || Sender == Adiciona6) {
+            novo_acerto = 1;
+            dialogo->NovoRegistro(*Q_Acerto);
+        } else if (Q_Acerto->IsEmpty()) {
+        } else if (Sender == B_ExcluiAcerto || Sender == Exclui6) {
+            dialogo->ExcluiRegistro(*Q_Acerto, true, 0);
+        } else {
+            novo_acerto = 0;
+            dialogo->AlteraRegistro(*Q_Acerto);
+        }
+    } catch (...) {
+        dialogo->Free();
+        try {
+            reabreAcertos();
+        } catch (...) {
+        }
+        throw;
+    }
+    dialogo->Free();
+    reabreAcertos();
 }
 
 // ---------------------------------------------------------------- payables

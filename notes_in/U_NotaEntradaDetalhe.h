@@ -115,6 +115,11 @@ public:
     // The entry category can change only while the note has no item of either kind.
     void HabilitarCategoria();
 
+    // Settlements: the three buttons, their menu items and the grid's double
+    // click open the settlement dialog (the sender tells add, change or delete).
+    virtual void AcertoClick(QObject *Sender);
+    virtual void Q_AcertoAfterInsert(orvik::Query &DataSet);
+
     // Tax tabs.
     virtual void SpeedButton16Click(QObject *Sender);
     virtual void SpeedButton17Click(QObject *Sender);
@@ -183,7 +188,13 @@ private:
     QVariant pesquisa(const QStringList &sql, int resultado, int campo, int operador,
                       const QVariantMap &parametros = {});
 
+    // Inside the settlement dialog's save: the note's entries and its ICMS to recover.
+    void gravaAcertoNota();
+    void reabreAcertos();
+
     int m_codigoPais = 55;
+    // The settlement row the dialog's save applied was an insert.
+    bool m_acertoInserido = false;
     bool m_mostrando = false;
 };
 

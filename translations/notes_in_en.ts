@@ -572,6 +572,22 @@
         <source>Número</source>
         <translation>Number</translation>
     </message>
+    <message>
+        <source>Inscrição Produtor</source>
+        <translation>Producer Registration</translation>
+    </message>
+    <message>
+        <source>Inclui Item na Oferta</source>
+        <translation>Add Item to the Offer</translation>
+    </message>
+    <message>
+        <source>Altera Item da Oferta</source>
+        <translation>Change Item of the Offer</translation>
+    </message>
+    <message>
+        <source>Exclui Item da Oferta</source>
+        <translation>Delete Item of the Offer</translation>
+    </message>
 </context>
 <context>
     <name>TCF_NotaEntradaDetalheOutraTributacao</name>
@@ -1639,6 +1655,132 @@
     <message>
         <source>Possivelmente a(s) nota(s) não foi(ram) gerada(s) por falta de dados obrigatórios da NF-e. Verifique se a empresa, o cliente ou o fornecedor possui um CEP existente no cadastro de CEP e se a cidade do CEP está preenchida.</source>
         <translation>The note(s) were possibly not generated for lack of data the NF-e requires. Check that the company, customer or supplier has a postal code that exists in the postal-code register and that the postal code's town is filled in.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_NotaEntradaAcerto</name>
+    <message>
+        <source>Detalhes do Acerto</source>
+        <translation>Settlement Details</translation>
+    </message>
+    <message>
+        <source>&amp;Acerto</source>
+        <translation>&amp;Settlement</translation>
+    </message>
+    <message>
+        <source>&amp;Lotes</source>
+        <translation>&amp;Lots</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Pesquisa Ordem de Compra</source>
+        <translation>Search Purchase Order</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Rural Property</translation>
+    </message>
+    <message>
+        <source>Despesas Acessorias - Adicional de Custo</source>
+        <translation>Ancillary Expenses - Cost Addition</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>Total Líquido</source>
+        <translation>Net Total</translation>
+    </message>
+    <message>
+        <source>Alíquota Desconto</source>
+        <translation>Discount Rate</translation>
+    </message>
+    <message>
+        <source>Despesa</source>
+        <translation>Expense</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal do Produtor</source>
+        <translation>Producer's Invoice</translation>
+    </message>
+    <message>
+        <source>Limpa</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Pesquisa Nota Fiscal do Produtor</source>
+        <translation>Search Producer's Invoice</translation>
+    </message>
+    <message>
+        <source>Limpa as notas fiscais do produtor</source>
+        <translation>Clear the producer's invoices</translation>
+    </message>
+    <message>
+        <source>&amp;Demonstrativo de Crédito de ICMS - Gado</source>
+        <translation>&amp;ICMS Credit Statement - Cattle</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipality</translation>
+    </message>
+    <message>
+        <source>Incluir Lote</source>
+        <translation>Add Lot</translation>
+    </message>
+    <message>
+        <source>Excluir Lote</source>
+        <translation>Remove Lot</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Número Lote</source>
+        <translation>Lot Number</translation>
+    </message>
+    <message>
+        <source>Sequencia</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Visualiza dados Reais</source>
+        <translation>Show Real Data</translation>
+    </message>
+</context>
+<context>
+    <name>TF_NotaEntradaAcerto</name>
+    <message>
+        <source>Alíquota </source>
+        <translation>Rate </translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro?</source>
+        <translation>Delete the record?</translation>
     </message>
 </context>
 </TS>

@@ -572,6 +572,22 @@
         <source>Número</source>
         <translation>Número</translation>
     </message>
+    <message>
+        <source>Inscrição Produtor</source>
+        <translation>Inscripción Productor</translation>
+    </message>
+    <message>
+        <source>Inclui Item na Oferta</source>
+        <translation>Incluye Ítem en la Oferta</translation>
+    </message>
+    <message>
+        <source>Altera Item da Oferta</source>
+        <translation>Modifica Ítem de la Oferta</translation>
+    </message>
+    <message>
+        <source>Exclui Item da Oferta</source>
+        <translation>Excluye Ítem de la Oferta</translation>
+    </message>
 </context>
 <context>
     <name>TCF_NotaEntradaDetalheOutraTributacao</name>
@@ -1639,6 +1655,132 @@
     <message>
         <source>Possivelmente a(s) nota(s) não foi(ram) gerada(s) por falta de dados obrigatórios da NF-e. Verifique se a empresa, o cliente ou o fornecedor possui um CEP existente no cadastro de CEP e se a cidade do CEP está preenchida.</source>
         <translation>Posiblemente la(s) nota(s) no fue(ron) generada(s) por falta de datos obligatorios de la NF-e. Verifique si la empresa, el cliente o el proveedor tiene un CEP existente en el registro de CEP y si la ciudad del CEP está completada.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_NotaEntradaAcerto</name>
+    <message>
+        <source>Detalhes do Acerto</source>
+        <translation>Detalles del Ajuste</translation>
+    </message>
+    <message>
+        <source>&amp;Acerto</source>
+        <translation>&amp;Ajuste</translation>
+    </message>
+    <message>
+        <source>&amp;Lotes</source>
+        <translation>&amp;Lotes</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Pesquisa Ordem de Compra</source>
+        <translation>Busca Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Propiedad Rural</translation>
+    </message>
+    <message>
+        <source>Despesas Acessorias - Adicional de Custo</source>
+        <translation>Gastos Accesorios - Adicional de Costo</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <source>Total Líquido</source>
+        <translation>Total Neto</translation>
+    </message>
+    <message>
+        <source>Alíquota Desconto</source>
+        <translation>Alícuota Descuento</translation>
+    </message>
+    <message>
+        <source>Despesa</source>
+        <translation>Gasto</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal do Produtor</source>
+        <translation>Nota Fiscal del Productor</translation>
+    </message>
+    <message>
+        <source>Limpa</source>
+        <translation>Limpia</translation>
+    </message>
+    <message>
+        <source>Pesquisa Nota Fiscal do Produtor</source>
+        <translation>Busca Nota Fiscal del Productor</translation>
+    </message>
+    <message>
+        <source>Limpa as notas fiscais do produtor</source>
+        <translation>Limpia las notas fiscales del productor</translation>
+    </message>
+    <message>
+        <source>&amp;Demonstrativo de Crédito de ICMS - Gado</source>
+        <translation>&amp;Demostrativo de Crédito de ICMS - Ganado</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Incluir Lote</source>
+        <translation>Incluir Lote</translation>
+    </message>
+    <message>
+        <source>Excluir Lote</source>
+        <translation>Excluir Lote</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Número Lote</source>
+        <translation>Número Lote</translation>
+    </message>
+    <message>
+        <source>Sequencia</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Visualiza dados Reais</source>
+        <translation>Visualiza datos Reales</translation>
+    </message>
+</context>
+<context>
+    <name>TF_NotaEntradaAcerto</name>
+    <message>
+        <source>Alíquota </source>
+        <translation>Alícuota </translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro?</source>
+        <translation>¿Desea excluir el registro?</translation>
     </message>
 </context>
 </TS>

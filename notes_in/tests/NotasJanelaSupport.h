@@ -1,15 +1,18 @@
 #pragma once
 // The note windows' world: the incoming-note fixture with the user allowed on
-// company 1 (the current company), its ICMS group set, and helpers to drive
-// windows through ShowModal and to keep pictures when the run asks for them.
+// company 1 (the current company), its ICMS group set, the library's lookup,
+// and helpers to drive windows through ShowModal and to keep pictures when the
+// run asks for them.
 #include "NotasTestSupport.h"
 
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
+#include "framework/dialogs/U_PesquisaGlobal5.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
 #include "notes_in/U_NotaEntrada.h"
+#include "notes_in/U_NotaEntradaDetalhe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +20,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -52,13 +56,67 @@ protected:
         orvik::Query empresa;
         empresa.SQL.SetText("SELECT pkg_orvik.set_empresa(1)");
         empresa.Open();
+        F_PesquisaGlobal5 = orvik::CreateForm<TF_PesquisaGlobal5>();
+        pesquisa.reset(F_PesquisaGlobal5);
     }
     void TearDown() override
     {
         if (lista)
             lista->Free();
         lista = nullptr;
+        pesquisa.reset();
+        F_PesquisaGlobal5 = nullptr;
         NotasTest::TearDown();
+    }
+
+    // Clicks `botao` of the list (which opens the note editor) and runs `acao`
+    // in the editor; an editor still open afterwards is closed.
+    void noEditor(orvik::SpeedButton *botao, const std::function<void(TF_NotaEntradaDetalhe &)> &acao)
+    {
+        orvik::ModalScript modal;
+        bool mostrado = false;
+        modal.then([&](QDialog &d) {
+            mostrado = true;
+            auto &ed = dynamic_cast<TF_NotaEntradaDetalhe &>(d);
+            settle();
+            acao(ed);
+            if (ed.isVisible())
+                ed.Close();
+        });
+        modal.fallback = [](QDialog &d) { d.done(orvik::mrCancel); };
+        botao->Click();
+        EXPECT_TRUE(mostrado) << "the editor was not shown";
+    }
+    // The list's current note through "&Altera".
+    void noEditor(const std::function<void(TF_NotaEntradaDetalhe &)> &acao) { noEditor(lista->B_Altera, acao); }
+
+    // Clicks `botao` (a button or menu item of the editor) and runs `acao` in
+    // the record dialog it shows; what the dialog left unsaved is dropped and
+    // a dialog still open is cancelled.
+    template <class Dialogo>
+    void noDialogo(QObject *botao, const std::function<void(Dialogo &)> &acao)
+    {
+        orvik::ModalScript modal;
+        bool mostrado = false;
+        modal.then([&](QDialog &d) {
+            mostrado = true;
+            auto &dialogo = dynamic_cast<Dialogo &>(d);
+            settle();
+            acao(dialogo);
+            if (dialogo.isVisible() && dialogo.MainTable) {
+                orvik::Query &q = *dialogo.MainTable;
+                if (q.State() != orvik::DataSetState::Browse)
+                    q.Cancel();
+                if (q.UpdatesPending())
+                    q.CancelUpdates();
+                dialogo.done(orvik::mrCancel);
+            }
+        });
+        if (auto *b = qobject_cast<orvik::SpeedButton *>(botao))
+            b->Click();
+        else if (auto *m = qobject_cast<orvik::MenuItem *>(botao))
+            m->Click();
+        EXPECT_TRUE(mostrado) << "the dialog was not shown";
     }
 
     // Creates and shows the list as the export does.
@@ -105,6 +163,7 @@ protected:
     }
 
     TF_NotaEntrada *lista = nullptr;
+    std::unique_ptr<TF_PesquisaGlobal5> pesquisa;
 };
 
 } // namespace notas_teste

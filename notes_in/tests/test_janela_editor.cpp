@@ -27,7 +27,6 @@
 #include <atomic>
 #include <chrono>
 #include <libpq-fe.h>
-#include <memory>
 #include <thread>
 
 using namespace orvik;
@@ -52,14 +51,6 @@ protected:
              "INSERT INTO orvik_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES "
              "(1.101, 'Compra dentro', 'E', 'DE'), (2.101, 'Compra fora', 'E', 'FE'), (3.101, 'Importação', 'E', 'EI');"
              "UPDATE orvik_ven.entidade SET uf = 'MS'");
-        F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>();
-        pesquisa.reset(F_PesquisaGlobal5);
-    }
-    void TearDown() override
-    {
-        pesquisa.reset();
-        F_PesquisaGlobal5 = nullptr;
-        JanelaTest::TearDown();
     }
 
     // A stored note with one free item of `valor` at 12 % ICMS.
@@ -75,25 +66,6 @@ protected:
                  .arg(valor));
     }
 
-    // Clicks `botao` of the list and runs `acao` in the editor it shows; an
-    // editor still open afterwards is closed without saving.
-    void noEditor(SpeedButton *botao, const std::function<void(Editor &)> &acao)
-    {
-        ModalScript modal;
-        bool mostrado = false;
-        modal.then([&](QDialog &d) {
-            mostrado = true;
-            auto &ed = dynamic_cast<Editor &>(d);
-            settle();
-            acao(ed);
-            if (ed.isVisible())
-                ed.Close();
-        });
-        modal.fallback = [](QDialog &d) { d.done(mrCancel); };
-        botao->Click();
-        EXPECT_TRUE(mostrado) << "the editor was not shown";
-    }
-
     QString linhas(int sequencial)
     {
         return scalar(QString("SELECT COALESCE(string_agg(codigo_tipo_imposto || ':' || imposto_creditado, ',' "
@@ -102,7 +74,6 @@ protected:
                           .arg(sequencial));
     }
 
-    std::unique_ptr<TF_PesquisaGlobal5> pesquisa;
 };
 
 // The save writes the note and replaces its ICMS/IPI lines from its items in
@@ -338,8 +309,10 @@ TEST_F(EditorTest, TotalsFromTheItems)
          "INSERT INTO orvik_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, situacao) VALUES (1, 1, 'AC');"
          "INSERT INTO orvik_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado, "
          "quantidade, valor_unitario, valor_total) VALUES (1, 1, 1, 10, 100, 1000);"
+         "INSERT INTO orvik_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade) "
+         "VALUES (10, 'Fazenda', 100);"
          "INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, sequencial_nota_entrada, encerrado, "
-         "valor_bruto, icms_origem) VALUES (1, 1, 1, 0, 900, 30)");
+         "valor_bruto, icms_origem, id_propriedade_rural) VALUES (1, 1, 1, 0, 900, 30, 10)");
     lista->RadioButton2->click();
     noEditor(lista->B_Altera, [&](Editor &ed) {
         EXPECT_FALSE(ed.PageControl1->isTabVisible(ed.PageControl1->indexOf(ed.TS_Itens)));

@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include <memory>
 
 using namespace orvik;
 using namespace notas_teste;
@@ -57,55 +56,7 @@ protected:
              "INSERT INTO orvik_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada) VALUES (1, 'ICMS', 1), "
              "(2, 'IPI', 1);"
              "UPDATE orvik_ven.entidade SET uf = 'MS'");
-        F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>();
-        pesquisa.reset(F_PesquisaGlobal5);
         config("metodo_pis_cofins = 'METODO_A'");
-    }
-    void TearDown() override
-    {
-        pesquisa.reset();
-        F_PesquisaGlobal5 = nullptr;
-        JanelaTest::TearDown();
-    }
-
-    // Opens the list's note `sequencial` in the editor and runs `acao` there.
-    void noEditor(const std::function<void(Editor &)> &acao)
-    {
-        ModalScript modal;
-        bool mostrado = false;
-        modal.then([&](QDialog &d) {
-            mostrado = true;
-            auto &ed = dynamic_cast<Editor &>(d);
-            settle();
-            acao(ed);
-        });
-        modal.fallback = [](QDialog &d) { d.done(mrCancel); };
-        lista->B_Altera->Click();
-        EXPECT_TRUE(mostrado) << "the editor was not shown";
-    }
-
-    // Clicks `botao` of the editor and runs `acao` in the item dialog it shows;
-    // what the dialog left unsaved is dropped before it closes.
-    template <class Dialogo>
-    void noDialogo(SpeedButton *botao, const std::function<void(Dialogo &)> &acao)
-    {
-        ModalScript modal;
-        bool mostrado = false;
-        modal.then([&](QDialog &d) {
-            mostrado = true;
-            auto &dialogo = dynamic_cast<Dialogo &>(d);
-            settle();
-            acao(dialogo);
-            if (dialogo.isVisible() && dialogo.MainTable) {
-                Query &q = *dialogo.MainTable;
-                if (q.State() != DataSetState::Browse)
-                    q.Cancel();
-                if (q.UpdatesPending())
-                    q.CancelUpdates();
-            }
-        });
-        botao->Click();
-        EXPECT_TRUE(mostrado) << "the dialog was not shown";
     }
 
     // A free item that passes every check (METODO_A): 3 UN at 10, ICMS 000 at
@@ -138,7 +89,6 @@ protected:
                       "ORDER BY codigo_tipo_imposto), '') FROM orvik_mat.tributacao_entrada");
     }
 
-    std::unique_ptr<TF_PesquisaGlobal5> pesquisa;
 };
 
 // The item's total by unit (a table of cases), the weight that alone does not

@@ -50,14 +50,6 @@ protected:
              "UPDATE orvik_fis.empresa SET cidade = 'Campo Grande', cep = '79000-000', endereco = 'Rua Um', "
              "numero = '10', cgc = '12345678000195', inscricao_estadual = '28.111.222-3', fone = '(67) 3333-0000' "
              "WHERE codigo_empresa = 1");
-        F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>();
-        pesquisa.reset(F_PesquisaGlobal5);
-    }
-    void TearDown() override
-    {
-        pesquisa.reset();
-        F_PesquisaGlobal5 = nullptr;
-        JanelaTest::TearDown();
     }
 
     // Note 1 (number 123) of `valor` entered on 2026-01-12.
@@ -87,20 +79,6 @@ protected:
             exec(QString("UPDATE orvik_fin.titulo_pagar SET %1 WHERE sequencial_titulo_pagar = %2").arg(extra).arg(chave));
     }
 
-    void noEditor(const std::function<void(Editor &)> &acao)
-    {
-        ModalScript modal;
-        bool mostrado = false;
-        modal.then([&](QDialog &d) {
-            mostrado = true;
-            settle();
-            acao(dynamic_cast<Editor &>(d));
-        });
-        modal.fallback = [](QDialog &d) { d.done(mrCancel); };
-        lista->B_Altera->Click();
-        EXPECT_TRUE(mostrado) << "the editor was not shown";
-    }
-
     QString chaves(const QString &where)
     {
         return scalar("SELECT COALESCE(string_agg(sequencial_titulo_pagar::text, ',' ORDER BY sequencial_titulo_pagar), '') "
@@ -117,7 +95,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<TF_PesquisaGlobal5> pesquisa;
 };
 
 // The refusals before a new title, as a table; the new title takes the rest
