@@ -26,14 +26,15 @@ TEST(CTeBinding, RegistrationCountsAndNames)
 {
     const auto &m = Cte();
     // The first layer's 72 classes, 13 arrays (12 of contracts and the strings)
-    // and 12 item names, the document layer's 84, 22 and 20, and the web-service
-    // objects' 42, 13 (with the integers) and 13.
+    // and 12 item names, the document layer's 84, 22 and 20, the web-service
+    // objects' 42, 13 (with the integers) and 13, and the envelopes' 40, the
+    // byte stream and 8.
     EXPECT_EQ(m.counts().enums, 62);
-    EXPECT_EQ(m.counts().classes, 72 + 84 + 42);
-    EXPECT_EQ(m.counts().arrays, 13 + 22 + 13);
-    EXPECT_EQ(m.counts().itemNames, 12 + 20 + 13);
+    EXPECT_EQ(m.counts().classes, 72 + 84 + 42 + 40);
+    EXPECT_EQ(m.counts().arrays, 13 + 22 + 13 + 1);
+    EXPECT_EQ(m.counts().itemNames, 12 + 20 + 13 + 8);
     Cte();
-    EXPECT_EQ(m.counts().classes, 72 + 84 + 42);
+    EXPECT_EQ(m.counts().classes, 72 + 84 + 42 + 40);
 
     // UnidadeMedida2 travels as UnidadeMedida of Dominio.Enumeradores, apart from
     // any contract of that XML name in another namespace.

@@ -2,18 +2,12 @@
 // actions and parameter forms, and replies read from a fake service on
 // 127.0.0.1 that checks the SOAPAction header and the body.
 #include "WSNFe.h"
-#include "bindings/runtime/Registry.h"
-#include "framework/testing/FakeHttpPeer.h"
 
 #include <gtest/gtest.h>
-#include "ContractSupport.h"
-#include "XmlSupport.h"
+#include "WcfService.h"
 
 namespace nf = orvik::bindings::WSNFe;
 using namespace bindings_test;
-using orvik::soap::HttpRio;
-using orvik::testing::FakeHttpPeer;
-using orvik::testing::FakeReply;
 
 namespace {
 
@@ -21,60 +15,29 @@ class INFeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        orvik::bindings::RegisterWSNFe();
-        module = orvik::soap::FindModule(QStringLiteral("WSNFe"));
-        ASSERT_TRUE(module);
-        reg = module->interfaceReg(QStringLiteral("INFe"));
-        ASSERT_TRUE(reg);
-        auto rio = std::make_shared<HttpRio>();
-        rio->URL = peer.url() + QStringLiteral("/NFe.svc");
-        nfe = std::make_unique<nf::INFe>(rio);
+        ASSERT_TRUE(service.reg);
+        module = service.module;
+        reg = service.reg;
+        nfe = std::make_unique<nf::INFe>(service.rio());
         content = "<a:Objeto>true</a:Objeto><a:Status>true</a:Status>";
     }
     // The next call answers <op>Response/<op>Result with `content`; the peer
     // answers only the SOAP action of that operation.
-    void expectOp(const char *op)
-    {
-        FakeReply r;
-        r.contentType = "text/xml; charset=utf-8";
-        r.body = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><" + QByteArray(op) +
-                 "Response xmlns=\"" + reg->ns.toUtf8() + "\"><" + op + "Result xmlns:a=\"" +
-                 Dc("ZAZ.WebService").toUtf8() + "\">" + content + "</" + op + "Result></" + op +
-                 "Response></s:Body></s:Envelope>";
-        peer.on("POST", QStringLiteral("/NFe.svc"), r);
-        m_op = op;
-    }
-    QDomElement sent()
-    {
-        const auto req = peer.lastRequest();
-        EXPECT_EQ(req.header("SOAPAction"), "\"" + reg->ns.toUtf8() + "INFe/" + m_op + "\"");
-        static QDomDocument doc;
-        doc = QDomDocument();
-        EXPECT_TRUE(doc.setContent(req.body, true));
-        const QDomElement op = Child(doc.documentElement(), QStringLiteral("Body")).firstChildElement();
-        EXPECT_EQ(op.localName(), QString::fromLatin1(m_op));
-        EXPECT_EQ(op.namespaceURI(), reg->ns);
-        return op;
-    }
+    void expectOp(const char *op) { service.expectOp(op, content); }
+    QDomElement sent() { return service.sent(); }
 
-    FakeHttpPeer peer;
+    FakeWcfService service{&orvik::bindings::RegisterWSNFe, "WSNFe", "INFe", "/NFe.svc"};
     const orvik::soap::Module *module = nullptr;
     const orvik::soap::InterfaceReg *reg = nullptr;
     std::unique_ptr<nf::INFe> nfe;
     QByteArray content;
-    QByteArray m_op;
 };
 
 } // namespace
 
 TEST_F(INFeTest, RegistrationCountsOnce)
 {
-    EXPECT_EQ(reg->info->operationCount, 34u);
-    EXPECT_EQ(reg->methods.size(), 34u);
-    EXPECT_EQ(reg->params.size(), 82u);
-    EXPECT_EQ(reg->encoding, QStringLiteral("utf-8"));
-    EXPECT_EQ(reg->actionPattern, reg->ns + QStringLiteral("INFe/%operationName%"));
-    EXPECT_TRUE(reg->document);
+    ExpectWcfInterface(*reg, "INFe", 34, 82);
     const orvik::soap::ModuleCounts c = module->counts();
     EXPECT_EQ(c.interfaces, 1);
     EXPECT_EQ(c.classes, 174);
@@ -86,10 +49,7 @@ TEST_F(INFeTest, RegistrationCountsOnce)
     EXPECT_EQ(module->counts().params, c.params);
     EXPECT_EQ(module->interfaces().size(), 1u);
 
-    struct Caso {
-        const char *op, *param, *ns, *item;
-        unsigned flags;
-    } casos[] = {
+    ExpectParams(*reg, {
         {"EnviarImagemCanhoto", "latitude", "", "", 4},
         {"EnviarImagemCanhoto", "dataEntregaNotaCliente", "", "", 4},
         {"IntegrarNotasFiscais", "TokensXMLNotasFiscais", "Dominio.ObjetosDeValor.Embarcador.NFe", "TokenNF", 4},
@@ -97,21 +57,9 @@ TEST_F(INFeTest, RegistrationCountsOnce)
         {"RemoverNotaFiscal", "notaFiscal", "Dominio.ObjetosDeValor.WebService.Carga", "", 4},
         {"EnviarXMLNotaFiscal", "arquivo", "message", "", 0},
         {"BuscarCanhoto", "BuscarCanhotoResult", "ZAZ.WebService", "", 4},
-    };
-    for (const Caso &k : casos) {
-        SCOPED_TRACE(k.param);
-        const auto *p = reg->param(QString::fromLatin1(k.op), QString::fromLatin1(k.param));
-        ASSERT_TRUE(p);
-        const QString ns = QString::fromLatin1(k.ns);
-        EXPECT_EQ(p->ns, ns.isEmpty()               ? QString()
-                         : ns == QLatin1String("message") ? QStringLiteral("http://schemas.microsoft.com/Message")
-                                                         : Dc(k.ns));
-        EXPECT_EQ(p->itemName, QString::fromLatin1(k.item));
-        EXPECT_EQ(p->flags, k.flags);
-    }
+    });
     // Integers and the container tare are not registered.
-    EXPECT_FALSE(reg->param(QStringLiteral("EnviarImagemCanhoto"), QStringLiteral("usuario")));
-    EXPECT_FALSE(reg->param(QStringLiteral("EnvioNFeColeta"), QStringLiteral("taraContainer")));
+    ExpectUnregistered(*reg, {{"EnviarImagemCanhoto", "usuario"}, {"EnvioNFeColeta", "taraContainer"}});
     EXPECT_EQ(reg->method(QStringLiteral("BuscarCanhoto"))->returnName, QStringLiteral("BuscarCanhotoResult"));
     EXPECT_EQ(reg->method(QStringLiteral("BuscarCanhoto"))->flags, 5u);
 
@@ -264,13 +212,7 @@ TEST_F(INFeTest, LoopbackPagesAndFaults)
     }
     EXPECT_EQ(orvik::soap::Remotable::LiveCount(), live);
 
-    FakeReply fault;
-    fault.status = 500;
-    fault.contentType = "text/xml";
-    fault.body = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><s:Fault>"
-                 "<faultcode>s:Client</faultcode><faultstring>Nota não encontrada</faultstring></s:Fault></s:Body>"
-                 "</s:Envelope>";
-    peer.on("POST", QStringLiteral("/NFe.svc"), fault);
+    service.answerFault("Nota não encontrada");
     try {
         nfe->BuscarCanhoto(1);
         FAIL() << "no fault";

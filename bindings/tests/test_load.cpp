@@ -1,5 +1,5 @@
-// compraplug's load block in a library of its own: loading it fills the module
-// records with the eight interfaces of the bindings, and each load registers
+// compraplug's load block in a library of its own: loading it fills the records
+// of the eight binding modules with their interfaces, and each load registers
 // once.
 #include "bindings/runtime/Registry.h"
 
@@ -27,14 +27,14 @@ QStringList LoadAndRead()
 
 } // namespace
 
-TEST(LoadBlock, CompraPlugRegistersTheEightInterfacesOncePerLoad)
+TEST(LoadBlock, CompraPlugRegistersTheEightModulesOncePerLoad)
 {
     const QStringList first = LoadAndRead();
     QStringList interfaces;
     for (const QString &l : first)
         if (l.count(u'|') == 5)
             interfaces << l.section(u'|', 1, 1);
-    EXPECT_EQ(interfaces, (QStringList{"ICargas", "INFe", "SiviraFullWebServiceSoap", "SiviraFullWebServiceHttpGet",
+    EXPECT_EQ(interfaces, (QStringList{"ICargas", "INFe", "ICTe", "SiviraFullWebServiceSoap", "SiviraFullWebServiceHttpGet",
                                        "SiviraFullWebServiceHttpPost", "VisiLog_Rotas_PRO_WSSoap", "WSTransacional",
                                        "LeitorCarnesWS"}));
     auto line = [&](const QString &iface) {
@@ -50,6 +50,7 @@ TEST(LoadBlock, CompraPlugRegistersTheEightInterfacesOncePerLoad)
     } casos[] = {
         {"ICargas", "utf-8", tns + "ICargas/%operationName%", "document"},
         {"INFe", "utf-8", tns + "INFe/%operationName%", "document"},
+        {"ICTe", "utf-8", tns + "ICTe/%operationName%", "document"},
         {"WSTransacional", "", "", "document"},
         {"LeitorCarnesWS", "UTF-8", "", "document"},
     };
@@ -67,7 +68,7 @@ TEST(LoadBlock, CompraPlugRegistersTheEightInterfacesOncePerLoad)
     EXPECT_EQ(visilog[4], visilog[2] + "%operationName%");
     EXPECT_TRUE(first.contains("WSCargas|468|89|91|117"));
     EXPECT_TRUE(first.contains("WSNFe|174|30|50|32"));
-    EXPECT_TRUE(first.contains("WSCTe|198|48|62|45"));
+    EXPECT_TRUE(first.contains("WSCTe|238|49|62|53"));
     EXPECT_TRUE(first.contains("WSMDFe|80|16|32|20"));
 
     // Unloaded and loaded again: the same records, registered once.
