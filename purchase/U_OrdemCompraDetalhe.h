@@ -245,6 +245,15 @@ public:
     // The lot's price line columns as the weight-kind sheet shows them.
     void ColunasPorTipoPeso();
 
+    // Billing release of the lot in focus, or its undo.
+    virtual void b_LiberaFaturamentoClick(QObject *Sender);
+    // True (after listing them) when the order's receivings have pens without a lot.
+    bool VerificaCurralNaoAlocado(double ordem, double empresa, const QDate &dataAbate);
+    // True when the lot's slaughter is closed, else false after the refusal.
+    bool VerificaLoteEncerrado(double lote);
+    // The discount, completeness, species, heads, commission and quota checks of a release.
+    bool ValidaLiberacaoFaturamento(double lote);
+
     // State steps of the order row `M_Table` (the list's MainTable): each asks,
     // checks and calls the order package's forward or undo step by the cached
     // state; true when the package was called. The caller writes the new state.
@@ -342,6 +351,8 @@ private:
     // Entering "Lotes Abate": header saved, lots reopened, price editing off.
     void entraLotesAbate();
     double loteAtual() const;
+    // The release button offers the release (true) or its undo.
+    void ofereceLiberacao(bool liberacao);
     bool pesoMorto() const;
     // Receivings and the receiving-order link.
     void LigaRecebimento();

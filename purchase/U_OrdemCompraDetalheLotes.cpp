@@ -80,6 +80,7 @@ void TF_OrdemCompraDetalhe::LigaLotesAbate()
         }
     };
     btnAcerto->OnClick = [this](QObject *s) { btnAcertoClick(s); };
+    b_LiberaFaturamento->OnClick = [this](QObject *s) { b_LiberaFaturamentoClick(s); };
     connect(PageControlPrecosLote, &QTabWidget::currentChanged, this,
             [this] { Guard(this, [this] { PageControlPrecosLoteChange(PageControlPrecosLote); }); });
 }
@@ -207,15 +208,6 @@ void TF_OrdemCompraDetalhe::AtivaBotoesLote(bool aposGeracao)
         for (QWidget *w : ws)
             w->setEnabled(on);
     };
-    auto oferece = [this](bool liberacao) {
-        liberado_faturamento = liberacao;
-        b_LiberaFaturamento->setToolTip(liberacao ? tr("Libera Ordem de Compra para o Faturamento.")
-                                                  : tr("Desfaz Liberação da Ordem de Compra para o Faturamento."));
-        if (liberacao)
-            b_LiberaFaturamento->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
-        else if (Lista->ImageRetorna)
-            b_LiberaFaturamento->setIcon(QIcon(Lista->ImageRetorna->pixmap()));
-    };
     if (!l.Active() || l.IsEmpty()) {
         liga({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, b_LiberaFaturamento}, false);
         liga({SpeedButton5, chkImprimeReciboUnico}, true);
@@ -236,7 +228,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoesLote(bool aposGeracao)
     if (encerrado && !liberado) {
         SpeedButton1->setEnabled(true);
         b_LiberaFaturamento->setEnabled(true);
-        oferece(true);
+        ofereceLiberacao(true);
         if (!aposGeracao)
             liberaDadosNegociacao(true);
         HabilitaValorComissao(true);
@@ -250,7 +242,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoesLote(bool aposGeracao)
                  .isNull();
         b_LiberaFaturamento->setEnabled(!comAcerto);
         if (!comAcerto) {
-            oferece(false);
+            ofereceLiberacao(false);
             liberaDadosNegociacao(false);
         }
         HabilitaValorComissao(false);
@@ -259,6 +251,17 @@ void TF_OrdemCompraDetalhe::AtivaBotoesLote(bool aposGeracao)
         b_LiberaFaturamento->setEnabled(false);
         HabilitaValorComissao(false);
     }
+}
+
+void TF_OrdemCompraDetalhe::ofereceLiberacao(bool liberacao)
+{
+    liberado_faturamento = liberacao;
+    b_LiberaFaturamento->setToolTip(liberacao ? tr("Libera Ordem de Compra para o Faturamento.")
+                                              : tr("Desfaz Liberação da Ordem de Compra para o Faturamento."));
+    if (liberacao)
+        b_LiberaFaturamento->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    else if (Lista->ImageRetorna)
+        b_LiberaFaturamento->setIcon(QIcon(Lista->ImageRetorna->pixmap()));
 }
 
 void TF_OrdemCompraDetalhe::GravaLotePendente()

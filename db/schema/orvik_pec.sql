@@ -952,6 +952,33 @@ CREATE TABLE orvik_pec.motivo_reclassificacao (
   descricao                  varchar(100) NOT NULL
 );
 
+-- A company's discount table: the discount (%) of a weighing class (which
+-- gives the species and weight range) with a typification and a carcass
+-- quality; and each order's own copy of the rows of its species, at most one
+-- per company row.
+CREATE SEQUENCE orvik_pec.sq_tabela_desconto;
+CREATE TABLE orvik_pec.tabela_desconto (
+  id_tabela_desconto        numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_tabela_desconto'),
+  codigo_empresa            numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  id_classificacao_pesagem  numeric(10) NOT NULL REFERENCES orvik_pec.classificacao_pesagem,
+  id_tipificacao_gado       numeric(10) REFERENCES orvik_pec.tipificacao_gado,
+  id_qualidade_carcaca      numeric(10) REFERENCES orvik_pec.qualidade_carcaca,
+  percentual_desconto       numeric(9,4) DEFAULT 0
+);
+CREATE INDEX tabela_desconto_classificacao ON orvik_pec.tabela_desconto (id_classificacao_pesagem);
+CREATE SEQUENCE orvik_pec.sq_ordem_compra_tabela_descont;
+CREATE TABLE orvik_pec.ordem_compra_tabela_desconto (
+  id_oc_tabela_desconto  numeric(10) PRIMARY KEY,
+  id_tabela_desconto     numeric(10) NOT NULL REFERENCES orvik_pec.tabela_desconto,
+  id_ordem_compra_gado   numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
+  percentual_desconto    numeric(9,4),
+  data_criacao           timestamp(0),
+  usuario_criacao        varchar(63),
+  data_alteracao         timestamp(0),
+  usuario_alteracao      varchar(63),
+  UNIQUE (id_ordem_compra_gado, id_tabela_desconto)
+);
+
 -- Cattle receivings of an order. PECUARISTA_PRINCIPAL 1: the receiving's
 -- supplier is the order's rancher ("different supplier" not ticked).
 CREATE SEQUENCE orvik_pec.sq_recebimento_gado_assinatura;
