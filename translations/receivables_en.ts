@@ -2605,4 +2605,350 @@ and untick the option &quot;Exibir aviso de término da faixa&quot;.</translatio
         <translation>The e-mail notification could not be created.</translation>
     </message>
 </context>
+<context>
+    <name>TCF_Recebimento_Titulo</name>
+    <message>
+        <source>Liquidação de Títulos</source>
+        <translation>Settlement of Titles</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>Detalhes do título</source>
+        <translation>Title details</translation>
+    </message>
+    <message>
+        <source>Executa Consulta</source>
+        <translation>Run Query</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Base Date</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterion</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Mês Vencimento</source>
+        <translation>Due Month</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>&amp;Executa</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Title Number</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Representante</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Insere Títulos</source>
+        <translation>Insert Titles</translation>
+    </message>
+    <message>
+        <source>Títulos Pendentes</source>
+        <translation>Pending Titles</translation>
+    </message>
+    <message>
+        <source>Títulos Liquidados</source>
+        <translation>Settled Titles</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Valor Aberto</source>
+        <translation>Open Value</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Updated Value</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Settlement Type</translation>
+    </message>
+    <message>
+        <source>&amp;Baixar</source>
+        <translation>&amp;Settle</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Recebimento_Titulo_Banco</name>
+    <message>
+        <source>Recebimento Título</source>
+        <translation>Title Receipt</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Títulos Selecionados</source>
+        <translation>Selected Titles</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>Acréscimos</source>
+        <translation>Surcharges</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Recebimento_Titulo_Banco_Detalhe</name>
+    <message>
+        <source>Detalhes Recebimento Título</source>
+        <translation>Title Receipt Details</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Valor em Aberto</source>
+        <translation>Open Value</translation>
+    </message>
+    <message>
+        <source>&amp;Bruto</source>
+        <translation>&amp;Gross</translation>
+    </message>
+    <message>
+        <source>&amp;Líquido</source>
+        <translation>&amp;Net</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Conta Acréscimo 1</source>
+        <translation>Surcharge 1 Account</translation>
+    </message>
+    <message>
+        <source>Conta Acréscimo 2</source>
+        <translation>Surcharge 2 Account</translation>
+    </message>
+    <message>
+        <source>Conta Desconto 1</source>
+        <translation>Discount 1 Account</translation>
+    </message>
+    <message>
+        <source>Conta Desconto 2</source>
+        <translation>Discount 2 Account</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Recebimento_Titulo</name>
+    <message>
+        <source>Título receber inexistente nesta empresa ou já liquidado !</source>
+        <translation>Receivable title does not exist in this company or is already settled!</translation>
+    </message>
+    <message>
+        <source>Título receber inexistente nesta empresa!</source>
+        <translation>Receivable title does not exist in this company!</translation>
+    </message>
+    <message>
+        <source>Título receber inexistente nesta empresa ou já liquidado!</source>
+        <translation>Receivable title does not exist in this company or is already settled!</translation>
+    </message>
+    <message>
+        <source>Data Inicial não pode ser maior que Data Final !</source>
+        <translation>Start Date cannot be later than End Date!</translation>
+    </message>
+    <message>
+        <source>Tipo de baixa inválida !</source>
+        <translation>Invalid settlement type!</translation>
+    </message>
+    <message>
+        <source>Só serão permitidas os tipos de baixa 'Cheque Pré-Datado', 'Banco', 'Cancelamento', 'Desconto Folha', 'Conversão' e 'A Vista'.</source>
+        <translation>Only the settlement types 'Post-dated Cheque', 'Bank', 'Cancellation', 'Payroll Discount', 'Conversion' and 'Cash' are allowed.</translation>
+    </message>
+    <message>
+        <source>O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): </source>
+        <translation>The selected settlement type is not allowed for the collection kind of the title(s): </translation>
+    </message>
+    <message>
+        <source>Atenção! É preciso configurar a tabela de parâmetros financeiros!</source>
+        <translation>Attention! The financial parameters table must be configured!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Os titulos devem ser do mesmo cliente !</source>
+        <translation>ATTENTION: The titles must belong to the same customer!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Recebimento_Titulo_Banco</name>
+    <message>
+        <source>Histórico Inexistente !</source>
+        <translation>History does not exist!</translation>
+    </message>
+    <message>
+        <source>Número de Conta Corrente Inválido !</source>
+        <translation>Invalid Current Account Number!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Já existe este nº de documento para esta espécie e conta bancária !</source>
+        <translation>ATTENTION: This document number already exists for this species and bank account!</translation>
+    </message>
+    <message>
+        <source>Falta Dados !</source>
+        <translation>Missing Data!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Recebimento_Titulo_Banco_Detalhe</name>
+    <message>
+        <source>Falta Conta Acréscimo 1 !</source>
+        <translation>Missing Surcharge 1 Account!</translation>
+    </message>
+    <message>
+        <source>Falta Conta Acréscimo 2 !</source>
+        <translation>Missing Surcharge 2 Account!</translation>
+    </message>
+    <message>
+        <source>Falta Conta Desconto 1 !</source>
+        <translation>Missing Discount 1 Account!</translation>
+    </message>
+    <message>
+        <source>Falta Conta Desconto 2 !</source>
+        <translation>Missing Discount 2 Account!</translation>
+    </message>
+</context>
 </TS>

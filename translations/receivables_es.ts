@@ -2605,4 +2605,350 @@ y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translati
         <translation>Falla al generar la Notificación de Envío de Correo.</translation>
     </message>
 </context>
+<context>
+    <name>TCF_Recebimento_Titulo</name>
+    <message>
+        <source>Liquidação de Títulos</source>
+        <translation>Liquidación de Títulos</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>Detalhes do título</source>
+        <translation>Detalles del título</translation>
+    </message>
+    <message>
+        <source>Executa Consulta</source>
+        <translation>Ejecuta Consulta</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Fecha Base</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterio</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Mês Vencimento</source>
+        <translation>Mes Vencimiento</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>&amp;Executa</source>
+        <translation>&amp;Ejecuta</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Número Título</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Representante</source>
+        <translation>Representante</translation>
+    </message>
+    <message>
+        <source>Insere Títulos</source>
+        <translation>Inserta Títulos</translation>
+    </message>
+    <message>
+        <source>Títulos Pendentes</source>
+        <translation>Títulos Pendientes</translation>
+    </message>
+    <message>
+        <source>Títulos Liquidados</source>
+        <translation>Títulos Liquidados</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Valor Aberto</source>
+        <translation>Valor Abierto</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Valor Actualizado</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Tipo Baja</translation>
+    </message>
+    <message>
+        <source>&amp;Baixar</source>
+        <translation>&amp;Dar de Baja</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Recebimento_Titulo_Banco</name>
+    <message>
+        <source>Recebimento Título</source>
+        <translation>Cobro Título</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Títulos Selecionados</source>
+        <translation>Títulos Seleccionados</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Acréscimos</source>
+        <translation>Recargos</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Excluye</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Recebimento_Titulo_Banco_Detalhe</name>
+    <message>
+        <source>Detalhes Recebimento Título</source>
+        <translation>Detalles Cobro Título</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Valor em Aberto</source>
+        <translation>Valor Abierto</translation>
+    </message>
+    <message>
+        <source>&amp;Bruto</source>
+        <translation>&amp;Bruto</translation>
+    </message>
+    <message>
+        <source>&amp;Líquido</source>
+        <translation>&amp;Líquido</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Recargo</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Conta Acréscimo 1</source>
+        <translation>Cuenta Recargo 1</translation>
+    </message>
+    <message>
+        <source>Conta Acréscimo 2</source>
+        <translation>Cuenta Recargo 2</translation>
+    </message>
+    <message>
+        <source>Conta Desconto 1</source>
+        <translation>Cuenta Descuento 1</translation>
+    </message>
+    <message>
+        <source>Conta Desconto 2</source>
+        <translation>Cuenta Descuento 2</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Recebimento_Titulo</name>
+    <message>
+        <source>Título receber inexistente nesta empresa ou já liquidado !</source>
+        <translation>¡Título a cobrar inexistente en esta empresa o ya liquidado!</translation>
+    </message>
+    <message>
+        <source>Título receber inexistente nesta empresa!</source>
+        <translation>¡Título a cobrar inexistente en esta empresa!</translation>
+    </message>
+    <message>
+        <source>Título receber inexistente nesta empresa ou já liquidado!</source>
+        <translation>¡Título a cobrar inexistente en esta empresa o ya liquidado!</translation>
+    </message>
+    <message>
+        <source>Data Inicial não pode ser maior que Data Final !</source>
+        <translation>¡La Fecha Inicial no puede ser mayor que la Fecha Final!</translation>
+    </message>
+    <message>
+        <source>Tipo de baixa inválida !</source>
+        <translation>¡Tipo de baja inválido!</translation>
+    </message>
+    <message>
+        <source>Só serão permitidas os tipos de baixa 'Cheque Pré-Datado', 'Banco', 'Cancelamento', 'Desconto Folha', 'Conversão' e 'A Vista'.</source>
+        <translation>Solo se permiten los tipos de baja 'Cheque Prefechado', 'Banco', 'Cancelación', 'Descuento Nómina', 'Conversión' y 'Al Contado'.</translation>
+    </message>
+    <message>
+        <source>O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): </source>
+        <translation>El tipo de baja seleccionado no está permitido para la especie de cobranza del (de los) título(s): </translation>
+    </message>
+    <message>
+        <source>Atenção! É preciso configurar a tabela de parâmetros financeiros!</source>
+        <translation>¡Atención! ¡Es necesario configurar la tabla de parámetros financieros!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Os titulos devem ser do mesmo cliente !</source>
+        <translation>ATENCIÓN: ¡Los títulos deben ser del mismo cliente!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Recebimento_Titulo_Banco</name>
+    <message>
+        <source>Histórico Inexistente !</source>
+        <translation>¡Histórico Inexistente!</translation>
+    </message>
+    <message>
+        <source>Número de Conta Corrente Inválido !</source>
+        <translation>¡Número de Cuenta Corriente Inválido!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Já existe este nº de documento para esta espécie e conta bancária !</source>
+        <translation>ATENCIÓN: ¡Ya existe este nº de documento para esta especie y cuenta bancaria!</translation>
+    </message>
+    <message>
+        <source>Falta Dados !</source>
+        <translation>¡Faltan Datos!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Recebimento_Titulo_Banco_Detalhe</name>
+    <message>
+        <source>Falta Conta Acréscimo 1 !</source>
+        <translation>¡Falta Cuenta Recargo 1!</translation>
+    </message>
+    <message>
+        <source>Falta Conta Acréscimo 2 !</source>
+        <translation>¡Falta Cuenta Recargo 2!</translation>
+    </message>
+    <message>
+        <source>Falta Conta Desconto 1 !</source>
+        <translation>¡Falta Cuenta Descuento 1!</translation>
+    </message>
+    <message>
+        <source>Falta Conta Desconto 2 !</source>
+        <translation>¡Falta Cuenta Descuento 2!</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include "framework/db/Errors.h"
 #include "framework/db/QueryKit.h"
+#include "framework/testing/Pictures.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/DBLookupComboBox.h"
@@ -123,6 +124,7 @@ TEST_F(Bancada, RefusalsSettleNothing)
     EXPECT_FALSE(b.Q_Titulo_Aberto->Active());
     Lista({1, 2});
     EXPECT_EQ(b.Q_Titulo_Aberto->RecordCount(), 2);
+    SavePicture(&b, "liquidacao_titulos");
 
     // A letter outside the six, then a type the charge kind of the marked titles forbids.
     Tipo(2);

@@ -74,8 +74,8 @@ TEST_F(Linha, GrossOrNetTypedGivesTheOther)
         digita(e.DBEdit6, "201,5");
         tabFrom(e.DBEdit6);
         EXPECT_DOUBLE_EQ(Valor(e, "VALOR_BRUTO"), 200);
-        e.Radio_Liquido->setChecked(false);
-        e.Radio_Bruto->setChecked(true);
+        e.Radio_Bruto->click();
+        EXPECT_TRUE(Editavel(e.DBEdit1));
         SavePicture(&e, "recebimento_titulo_banco_detalhe");
     });
 }
