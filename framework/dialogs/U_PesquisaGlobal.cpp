@@ -98,12 +98,17 @@ void TF_PesquisaGlobal::Pesquisar2Click(QObject *)
     DBGrid1->setFocus();
 }
 
+QVariant PesquisaGlobal(const QString &SQL, int ResultField, bool WordSearch, const QVariantMap &Params)
+{
+    F_PesquisaGlobal->ResultField = ResultField;
+    F_PesquisaGlobal->WordSearch = WordSearch;
+    return F_PesquisaGlobal->Open(SQL, Params);
+}
+
 bool PesquisaParaCampo(orvik::Query &Data, const QString &Field, const QString &SQL, int ResultField,
                        const QVariantMap &Params)
 {
-    F_PesquisaGlobal->ResultField = ResultField;
-    F_PesquisaGlobal->WordSearch = true;
-    const QVariant v = F_PesquisaGlobal->Open(SQL, Params);
+    const QVariant v = PesquisaGlobal(SQL, ResultField, true, Params);
     if (v.isNull())
         return false;
     if (Data.State() == DataSetState::Browse)

@@ -57,6 +57,11 @@ extern TF_PesquisaGlobal *F_PesquisaGlobal;
 namespace orvik {
 class Query;
 }
+// The lookup over `SQL` (its values besides :WordSearch in `Params`), with the
+// search panel when `WordSearch`: column `ResultField` of the row the user
+// chose, Null when cancelled.
+QVariant PesquisaGlobal(const QString &SQL, int ResultField, bool WordSearch, const QVariantMap &Params = {});
+
 // A code row's lookup button: the word-search lookup over `SQL` (its values
 // besides :WordSearch in `Params`) writes column `ResultField` of the row the
 // user chose into field `Field` of `Data`, which goes into edit first when it

@@ -464,9 +464,7 @@ void TF_Recebimento_Titulo::Edit3KeyDown(QObject *, int &Key, Qt::KeyboardModifi
 
 void TF_Recebimento_Titulo::b_tipobaixaClick(QObject *)
 {
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const QVariant codigo = F_PesquisaGlobal->Open(
+    const QVariant codigo = PesquisaGlobal(
         QStringLiteral("SELECT DESCRICAO \"Descrição\", CODIGO_TIPO_BAIXA \"Código\",\n"
                        "       CASE TIPO WHEN 'C' THEN 'Cheque Pré-Datado' WHEN 'B' THEN 'Banco'\n"
                        "                 WHEN 'N' THEN 'Cancelamento' WHEN 'F' THEN 'Desconto Folha'\n"
@@ -475,7 +473,7 @@ void TF_Recebimento_Titulo::b_tipobaixaClick(QObject *)
                        " WHERE UPPER(DESCRICAO) LIKE :WordSearch AND RECEBER = 1 AND TIPO IN ('C', 'B', 'N', 'F', 'D', 'V')\n"
                        "   AND PKG_TIPO_BAIXA.PERMISSAO_USUARIO(CODIGO_TIPO_BAIXA) = 1\n"
                        " ORDER BY DESCRICAO"),
-        {});
+        2, true);
     if (codigo.isNull())
         return;
     Edit3->SetValue(codigo.toDouble());

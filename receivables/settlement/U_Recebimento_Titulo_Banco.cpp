@@ -213,11 +213,10 @@ void TF_Recebimento_Titulo_Banco::Edit7Exit(QObject *)
 
 void TF_Recebimento_Titulo_Banco::b_contaClick(QObject *)
 {
-    F_PesquisaGlobal->ResultField = 1;
-    F_PesquisaGlobal->WordSearch = true;
-    const QVariant numero = F_PesquisaGlobal->Open(
+    const QVariant numero = PesquisaGlobal(
         QStringLiteral("SELECT \"Conta\", \"Nome\", \"Agência\" FROM (") + QString::fromUtf8(kContas) +
             QStringLiteral(") X WHERE UPPER(\"Nome\") LIKE :WordSearch ORDER BY \"Nome\""),
+        1, true,
         {{QStringLiteral("TIPO"), Bancada().Edit3->Value()},
          {QStringLiteral("UTILIZA_EMPRESA_LOCAL"), ::RetornaConfiguracao(QStringLiteral("utiliza_empresa_local")).toInt()},
          {QStringLiteral("LOCAL"), Bancada().LocalSelecionado()}});
@@ -229,12 +228,10 @@ void TF_Recebimento_Titulo_Banco::b_contaClick(QObject *)
 
 void TF_Recebimento_Titulo_Banco::b_historicoClick(QObject *)
 {
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const QVariant codigo = F_PesquisaGlobal->Open(
+    const QVariant codigo = PesquisaGlobal(
         QStringLiteral("SELECT DESCRICAO \"Descrição\", CODIGO_HISTORICO_BANCARIO \"Código\"\n"
                        "  FROM ORVIK_FIN.HISTORICO_BANCARIO WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO"),
-        {});
+        2, true);
     if (codigo.isNull())
         return;
     Edit5->SetText(codigo.toString());
@@ -243,12 +240,10 @@ void TF_Recebimento_Titulo_Banco::b_historicoClick(QObject *)
 
 void TF_Recebimento_Titulo_Banco::b_especieClick(QObject *)
 {
-    F_PesquisaGlobal->ResultField = 1;
-    F_PesquisaGlobal->WordSearch = false;
-    const QVariant especie = F_PesquisaGlobal->Open(
+    const QVariant especie = PesquisaGlobal(
         QStringLiteral("SELECT CODIGO_ESPECIE_MOVIMENTO \"Espécie\", TIPO \"Tipo\" FROM ORVIK_FIN.ESPECIE_MOVIMENTO\n"
                        " WHERE TIPO = 'C' ORDER BY CODIGO_ESPECIE_MOVIMENTO"),
-        {});
+        1, false);
     if (!especie.isNull())
         Edit6->SetText(especie.toString());
 }

@@ -42,18 +42,6 @@ QString atencao() { return QCoreApplication::translate("TF_Instrucao_Titulo", ".
 
 bool vazio(const QString &s) { return s.trimmed().isEmpty(); }
 
-// The lookup dialog over `sql` with `valores` bound; the chosen row's column `coluna` or Null.
-QVariant pesquisa(const QString &sql, int coluna, bool palavra, const QVariantMap &valores = {})
-{
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.SetText(sql);
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-        F_PesquisaGlobal->Query->ParamByName(it.key()).SetValue(it.value());
-    F_PesquisaGlobal->ResultField = coluna;
-    F_PesquisaGlobal->WordSearch = palavra;
-    return F_PesquisaGlobal->Open();
-}
-
 // The kind with its complement form and the user's permission (empty when unknown).
 QVariantMap tipoInstrucao(const QString &texto)
 {
@@ -382,7 +370,7 @@ void TF_Instrucao_Titulo::Edit_InstrucaoExit(QObject *)
 
 void TF_Instrucao_Titulo::b_InstrucaoClick(QObject *)
 {
-    const QVariant v = pesquisa(
+    const QVariant v = PesquisaGlobal(
         QStringLiteral("SELECT /*PRG #4050*/ UPPER(I.DESCRICAO) \"Descrição\", I.CODIGO_INSTRUCAO_COBRANCA \"Código\"\n"
                        "  FROM ORVIK_FIN.INSTRUCAO_COBRANCA I\n"
                        " WHERE UPPER(I.DESCRICAO) LIKE :WordSearch\n"
@@ -418,7 +406,7 @@ void TF_Instrucao_Titulo::Edit_EspecieCobrancaExit(QObject *)
 
 void TF_Instrucao_Titulo::b_EspecieCobrancaClick(QObject *)
 {
-    const QVariant v = pesquisa(QStringLiteral("SELECT /*PRG #4050*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\"\n"
+    const QVariant v = PesquisaGlobal(QStringLiteral("SELECT /*PRG #4050*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\"\n"
                                                "  FROM ORVIK_FIN.ESPECIE_COBRANCA WHERE UPPER(DESCRICAO) LIKE :WordSearch "
                                                "ORDER BY 2"),
                                 1, true);
@@ -445,7 +433,7 @@ void TF_Instrucao_Titulo::Edit_LocalExit(QObject *)
 
 void TF_Instrucao_Titulo::b_LocalClick(QObject *)
 {
-    const QVariant v = pesquisa(QStringLiteral("SELECT /*PRG #4050*/ CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão Social\"\n"
+    const QVariant v = PesquisaGlobal(QStringLiteral("SELECT /*PRG #4050*/ CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão Social\"\n"
                                                "  FROM ORVIK_FIS.EMPRESA WHERE UPPER(RAZAO_SOCIAL) LIKE :WordSearch ORDER BY 1"),
                                 1, true);
     if (v.isNull())
@@ -490,7 +478,7 @@ bool TF_Instrucao_Titulo::ValidaConta(bool doBotao)
         "        WHERE CAST(F.CODIGO_EMPRESA_FILIAL AS text) = :LOCAL))");
     QVariant escolhida;
     if (doBotao)
-        escolhida = pesquisa(candidatas + QStringLiteral("\n ORDER BY 3, 1"), 7, false,
+        escolhida = PesquisaGlobal(candidatas + QStringLiteral("\n ORDER BY 3, 1"), 7, false,
                              {{QStringLiteral("BANCO"), banco}, {QStringLiteral("LOCAL"), Edit_Local->Text().trimmed()}});
     const QString numero = Edit_Conta->Text().trimmed();
     if (numero.isEmpty() && !doBotao)
@@ -514,7 +502,7 @@ bool TF_Instrucao_Titulo::ValidaConta(bool doBotao)
     if (quantas == 1) {
         conta = SelectValue(QStringLiteral("SELECT \"Chave\" FROM (") + filtro + QStringLiteral(") X"), valores).toLongLong();
     } else {
-        conta = pesquisa(filtro + QStringLiteral("\n ORDER BY 3, 1"), 7, false, valores).toLongLong();
+        conta = PesquisaGlobal(filtro + QStringLiteral("\n ORDER BY 3, 1"), 7, false, valores).toLongLong();
     }
     // 7
     ContaCorrente->carregaDados(conta);

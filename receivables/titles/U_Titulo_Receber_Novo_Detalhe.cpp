@@ -91,18 +91,6 @@ void somenteLeitura(std::initializer_list<QWidget *> controles, bool leitura)
 
 bool Vazio(const Field &f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
 
-QVariant pesquisa(const QString &sql, int resultado, bool palavra,
-                  std::initializer_list<std::pair<const char *, QVariant>> valores = {})
-{
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.SetText(sql);
-    for (const auto &[nome, valor] : valores)
-        F_PesquisaGlobal->Query->ParamByName(QLatin1String(nome)).SetValue(valor);
-    F_PesquisaGlobal->ResultField = resultado;
-    F_PesquisaGlobal->WordSearch = palavra;
-    return F_PesquisaGlobal->Open();
-}
-
 const char *const kClientes =
     "SELECT /*PRG #4050*/ C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\", C.CGC \"CGC\"\n"
     "  FROM ORVIK_FIN.CLIENTE C JOIN ORVIK_VEN.V_ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE\n"
@@ -178,15 +166,15 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget *owner, D
     b_aprovacao->OnClick = [this](QObject *s) { b_aprovacaoClick(s); };
 
     b_Cliente->OnClick = [this](QObject *) {
-        escolhe(pesquisa(QString::fromUtf8(kClientes), 2, true), "CODIGO_CLIENTE",
+        escolhe(QString::fromUtf8(kClientes), {}, "CODIGO_CLIENTE",
                 &TF_Titulo_Receber_Novo_Detalhe::SaiCliente);
     };
     b_Cedente->OnClick = [this](QObject *) {
-        escolhe(pesquisa(QString::fromUtf8(kClientes), 2, true), "CODIGO_CEDENTE",
+        escolhe(QString::fromUtf8(kClientes), {}, "CODIGO_CEDENTE",
                 &TF_Titulo_Receber_Novo_Detalhe::SaiCedente);
     };
     b_Emitente->OnClick = [this](QObject *) {
-        escolhe(pesquisa(QString::fromUtf8(kClientes), 2, true), "CODIGO_CLIENTE_EMITENTE",
+        escolhe(QString::fromUtf8(kClientes), {}, "CODIGO_CLIENTE_EMITENTE",
                 &TF_Titulo_Receber_Novo_Detalhe::SaiEmitente);
     };
     b_Agente->OnClick = [this](QObject *) {
@@ -199,8 +187,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget *owner, D
             sql += QStringLiteral("\n   AND R.CODIGO_REPRESENTANTE IN (SELECT X.CODIGO_REPRESENTANTE FROM "
                                   "ORVIK_FIN.CLIENTE_REPRESENTANTE X WHERE X.CODIGO_CLIENTE = :CLIENTE)");
         sql += QStringLiteral("\n ORDER BY R.RAZAO_SOCIAL");
-        escolhe(filtra ? pesquisa(sql, 2, true, {{"CLIENTE", campo("CODIGO_CLIENTE").Value()}})
-                       : pesquisa(sql, 2, true),
+        escolhe(sql, filtra ? QVariantMap{{"CLIENTE", campo("CODIGO_CLIENTE").Value()}} : QVariantMap{},
                 "CODIGO_REPRESENTANTE", &TF_Titulo_Receber_Novo_Detalhe::SaiAgente);
     };
     b_Empenho->OnClick = [this](QObject *) {
@@ -217,40 +204,38 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget *owner, D
                 "ORVIK_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))\n"
                 "          AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0)");
         sql += QStringLiteral("\n ORDER BY 2");
-        escolhe(plano_contas_unificado == 1
-                    ? pesquisa(sql, 2, true, {{"EMPRESA", campo("CODIGO_EMPRESA").Value()}})
-                    : pesquisa(sql, 2, true),
+        escolhe(sql,
+                plano_contas_unificado == 1 ? QVariantMap{{"EMPRESA", campo("CODIGO_EMPRESA").Value()}} : QVariantMap{},
                 "CODIGO_EMPENHO", &TF_Titulo_Receber_Novo_Detalhe::SaiEmpenho);
     };
     b_Banco->OnClick = [this](QObject *) {
-        escolhe(pesquisa(QStringLiteral("SELECT /*PRG #4050*/ COALESCE(NOME, DESCRICAO) \"Nome\", CODIGO_BANCO "
-                                        "\"Código\"\n  FROM ORVIK_FIN.BANCO WHERE UPPER(COALESCE(NOME, DESCRICAO)) "
-                                        "LIKE :wordsearch ORDER BY 1"),
-                         2, true),
-                "CODIGO_BANCO", &TF_Titulo_Receber_Novo_Detalhe::SaiBanco);
+        escolhe(QStringLiteral("SELECT /*PRG #4050*/ COALESCE(NOME, DESCRICAO) \"Nome\", CODIGO_BANCO "
+                               "\"Código\"\n  FROM ORVIK_FIN.BANCO WHERE UPPER(COALESCE(NOME, DESCRICAO)) "
+                               "LIKE :wordsearch ORDER BY 1"),
+                {}, "CODIGO_BANCO", &TF_Titulo_Receber_Novo_Detalhe::SaiBanco);
     };
     b_Empresa->OnClick = [this](QObject *) {
-        escolhe(pesquisa(QString::fromUtf8(kEmpresas), 2, true), "CODIGO_EMPRESA",
+        escolhe(QString::fromUtf8(kEmpresas), {}, "CODIGO_EMPRESA",
                 &TF_Titulo_Receber_Novo_Detalhe::SaiEmpresa);
     };
     b_Local->OnClick = [this](QObject *) {
-        escolhe(pesquisa(QString::fromUtf8(kEmpresas), 2, true), "CODIGO_EMPRESA_LOCAL",
+        escolhe(QString::fromUtf8(kEmpresas), {}, "CODIGO_EMPRESA_LOCAL",
                 &TF_Titulo_Receber_Novo_Detalhe::SaiLocal);
     };
     b_Especie->OnClick = [this](QObject *) {
-        escolhe(pesquisa(QString::fromUtf8("SELECT /*PRG #4050*/ DESCRICAO \"Descrição\", CODIGO_ESPECIE \"Código\"\n"
-                                           "  FROM ORVIK_FIN.ESPECIE_TITULO ORDER BY DESCRICAO"),
-                         2, false),
+        escolhe(PesquisaGlobal(QString::fromUtf8("SELECT /*PRG #4050*/ DESCRICAO \"Descrição\", CODIGO_ESPECIE \"Código\"\n"
+                                                 "  FROM ORVIK_FIN.ESPECIE_TITULO ORDER BY DESCRICAO"),
+                               2, false),
                 "CODIGO_ESPECIE", &TF_Titulo_Receber_Novo_Detalhe::SaiEspecie);
     };
     b_Moeda->OnClick = [this](QObject *) {
-        escolhe(pesquisa(QString::fromUtf8("SELECT /*PRG #4050*/ DESCRICAO \"Descricao\", CODIGO_INDICE \"Código\"\n"
-                                           "  FROM ORVIK_FIN.INDICE"),
-                         2, false),
+        escolhe(PesquisaGlobal(QString::fromUtf8("SELECT /*PRG #4050*/ DESCRICAO \"Descricao\", CODIGO_INDICE \"Código\"\n"
+                                                 "  FROM ORVIK_FIN.INDICE"),
+                               2, false),
                 "CODIGO_INDICE", &TF_Titulo_Receber_Novo_Detalhe::SaiMoeda);
     };
     b_EspecieCobranca->OnClick = [this](QObject *) {
-        const QVariant v = pesquisa(QString::fromUtf8("SELECT /*PRG #4050*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO "
+        const QVariant v = PesquisaGlobal(QString::fromUtf8("SELECT /*PRG #4050*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO "
                                                       "\"Descrição\"\n  FROM ORVIK_FIN.ESPECIE_COBRANCA\n"
                                                       " WHERE UPPER(DESCRICAO) LIKE :wordsearch ORDER BY DESCRICAO"),
                                     1, true);
@@ -262,7 +247,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget *owner, D
         QString sql = QString::fromUtf8("SELECT /*PRG #4050*/ O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO "
                                         "\"Código\"\n  FROM ORVIK_GER.OBJETO_CUSTO O\n"
                                         " WHERE O.ATIVO = 1 AND UPPER(O.DESCRICAO) LIKE :wordsearch");
-        escolhe(pesquisa(sql, 2, true), "CODIGO_OBJETO_CUSTO", &TF_Titulo_Receber_Novo_Detalhe::SaiObjetoCusto);
+        escolhe(sql, {}, "CODIGO_OBJETO_CUSTO", &TF_Titulo_Receber_Novo_Detalhe::SaiObjetoCusto);
     };
     b_ContaCorrente->OnClick = [this](QObject *) {
         const QVariant conta = pesquisaContaCorrente(5);
@@ -304,6 +289,13 @@ void TF_Titulo_Receber_Novo_Detalhe::escolhe(const QVariant &valor, const char *
     editaSeNecessario();
     campo(nomeCampo).SetValue(valor);
     (this->*saida)();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::escolhe(const QString &sql, const QVariantMap &valores, const char *nomeCampo,
+                                             void (TF_Titulo_Receber_Novo_Detalhe::*saida)())
+{
+    if (m_lista && PesquisaParaCampo(titulo(), QLatin1String(nomeCampo), sql, 2, valores))
+        (this->*saida)();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::LigaLista(TF_Titulo_Receber_Novo &lista)
@@ -1236,9 +1228,9 @@ QVariant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno
         sql += QStringLiteral("\n   AND (C.CODIGO_EMPRESA = :LOCAL OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA "
                               "FROM ORVIK_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :LOCAL))");
     return nUtilizaEmpresaLocal == 1
-               ? pesquisa(sql, colunaRetorno, true,
-                          {{"BANCO", campo("CODIGO_BANCO").Value()}, {"LOCAL", campo("CODIGO_EMPRESA_LOCAL").Value()}})
-               : pesquisa(sql, colunaRetorno, true, {{"BANCO", campo("CODIGO_BANCO").Value()}});
+               ? PesquisaGlobal(sql, colunaRetorno, true,
+                                {{"BANCO", campo("CODIGO_BANCO").Value()}, {"LOCAL", campo("CODIGO_EMPRESA_LOCAL").Value()}})
+               : PesquisaGlobal(sql, colunaRetorno, true, {{"BANCO", campo("CODIGO_BANCO").Value()}});
 }
 
 bool TF_Titulo_Receber_Novo_Detalhe::BuscarDadosConta(const QVariant &sequencial_conta_corrente)

@@ -130,6 +130,9 @@ private:
     void pintaSituacao();
     void travaBancoDaEspecie();
     void escolhe(const QVariant &valor, const char *nomeCampo, void (TF_Titulo_Receber_Novo_Detalhe::*saida)());
+    // The code row's word-search lookup over `sql` (column 2) into the title's field, then its exit.
+    void escolhe(const QString &sql, const QVariantMap &valores, const char *nomeCampo,
+                 void (TF_Titulo_Receber_Novo_Detalhe::*saida)());
     bool origemDiversos() const;
     void reabre(orvik::Query *q, const char *parametro, const QVariant &valor);
     // Saves the title before an instruction needs it stored, and edits it again.
