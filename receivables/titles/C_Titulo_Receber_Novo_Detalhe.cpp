@@ -45,10 +45,23 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
                                " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER",
                                &DS_Documento);
     // One row a receipt: bank and direct receipts, cheques, invoice receipts
-    // (approved and waiting), and the title itself when it was settled without any.
+    // (approved and waiting), and the title itself when it was settled without
+    // any. VALOR_RECEBIDO, the same on every row, sums the net values received:
+    // bank and cheque receipts, and invoice receipts of types 'D' and 'F' only
+    // unless exchange gain and loss are kept.
     Q_Baixa = kit.NewQuery(
         "Q_Baixa",
-        "SELECT /*PRG #4050*/ X.* FROM (\n"
+        "SELECT /*PRG #4050*/ X.*,\n"
+        "       COALESCE((SELECT SUM(R.VALOR_LIQUIDO) FROM ORVIK_FIN.RECEBIMENTO_TITULO R\n"
+        "                  WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial), 0)\n"
+        "     + COALESCE((SELECT SUM(R.VALOR_LIQUIDO) FROM ORVIK_FIN.RECEBIMENTO_FATURA R\n"
+        "                   LEFT JOIN ORVIK_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = R.CODIGO_TIPO_BAIXA\n"
+        "                  WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
+        "                    AND (TB.TIPO IN ('D', 'F') OR COALESCE((SELECT MAX(CF.CONTROLA_LUCRO_PERDA)\n"
+        "                                                            FROM ORVIK.CONFIG_ORVIK CF), 0) <> 0)), 0)\n"
+        "     + COALESCE((SELECT SUM(R.VALOR_LIQUIDO) FROM ORVIK_FIN.RECEBIMENTO_TITULO_CHEQUE R\n"
+        "                  WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial), 0) VALOR_RECEBIDO\n"
+        "  FROM (\n"
         "SELECT R.DATA, COALESCE(M.DATA, R.DATA) DATA_LIQUIDACAO, R.CODIGO_TIPO_BAIXA TIPO_BAIXA,\n"
         "       TB.DESCRICAO DESCRICAO_BAIXA, M.CODIGO_ESPECIE_MOVIMENTO ESPECIE, COALESCE(M.DOCUMENTO, '0') DOCUMENTO,\n"
         "       COALESCE(C.CODIGO_BANCO, 0) BANCO, C.CODIGO_AGENCIA AGENCIA, COALESCE(C.NUMERO_CONTA, '0') CONTA,\n"

@@ -385,6 +385,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject *Sender)
         verifica_conta_contabil(campo("CODIGO_EMPENHO").Value());
     pnlCorrespondente->setVisible(!Vazio(campo("SEQ_CONTA_CORRESPONDENTE")));
     reabre(Q_Baixa, "sequencial", campo("CHAVE").Value());
+    Q_Baixa->FieldByName(QStringLiteral("VALOR_RECEBIDO")).DisplayFormat = QStringLiteral("##,###,##0.00");
     Q_Bordero->Close();
     Q_Bordero->ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(campo("SEQUENCIAL_BORDERO").Value());
     Q_Bordero->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(campo("CHAVE").Value());

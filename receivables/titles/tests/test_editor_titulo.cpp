@@ -382,3 +382,28 @@ TEST_F(EditorTituloReceber, ReceiptsInstructionsAndBatchesShapeTheLoadedTitle)
     });
     EXPECT_TRUE(mensagens.shown().empty()) << mensagens.texts().join("\n").toStdString();
 }
+
+TEST_F(EditorTituloReceber, ReceivedValueOfTheHistoryCountsInvoiceReceiptsAsTheExchangeRuleSays)
+{
+    Titulo(90, 1, "HIST-1", hoje);
+    exec(R"SQL(
+INSERT INTO orvik_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES
+  (1, 'Banco', 'B', 1), (2, 'A Vista', 'D', 1), (4, 'Cancelamento', 'N', 1);
+INSERT INTO orvik_fin.movimento_bancario (sequencial_movimento_bancario, valor) VALUES (900, 30);
+INSERT INTO orvik_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber,
+       codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (900, 90, 1, 30, 30, CURRENT_DATE);
+INSERT INTO orvik_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto,
+       valor_liquido, data) VALUES (90, 2, 10, 10, CURRENT_DATE), (90, 4, 20, 20, CURRENT_DATE);
+INSERT INTO orvik_fin.recebimento_titulo_cheque (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto,
+       valor_liquido, data) VALUES (90, 2, 5, 5, CURRENT_DATE);
+)SQL");
+    for (const auto &[controla, recebido] : {std::pair{0, 45.0}, std::pair{1, 65.0}}) {
+        exec(QStringLiteral("UPDATE orvik.config_orvik SET controla_lucro_perda = %1").arg(controla));
+        Edita(90, [&](TF_Titulo_Receber_Novo_Detalhe &e) {
+            ASSERT_EQ(e.Q_Baixa->RecordCount(), 3);   // the cheque has no cheque row to show
+            for (e.Q_Baixa->First(); !e.Q_Baixa->Eof(); e.Q_Baixa->Next())
+                EXPECT_EQ(e.Q_Baixa->FieldByName("VALOR_RECEBIDO").AsFloat(), recebido) << controla;
+            EXPECT_EQ(e.Q_Baixa->FieldByName("VALOR_RECEBIDO").DisplayText(), controla ? "65,00" : "45,00");
+        });
+    }
+}
