@@ -1783,4 +1783,181 @@
         <translation>Delete the record?</translation>
     </message>
 </context>
+<context>
+    <name>TCF_Acerto</name>
+    <message>
+        <source>Acerto</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Rural Property</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_AcertoDetalhe</name>
+    <message>
+        <source>Detalhe Acerto</source>
+        <translation>Settlement Detail</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Pesquisa Pecuarista</source>
+        <translation>Search Rancher</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Rural Property</translation>
+    </message>
+    <message>
+        <source>Pesquisa Propriedade Rural</source>
+        <translation>Search Rural Property</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Invoicing</translation>
+    </message>
+    <message>
+        <source>Valor Bruto</source>
+        <translation>Gross Value</translation>
+    </message>
+    <message>
+        <source>ICMS Origem</source>
+        <translation>Origin ICMS</translation>
+    </message>
+    <message>
+        <source>NFP</source>
+        <translation>NFP</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Advances</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>IRRF</source>
+        <translation>IRRF</translation>
+    </message>
+    <message>
+        <source>CSLL</source>
+        <translation>CSLL</translation>
+    </message>
+    <message>
+        <source>Demonstrativo de ICMS</source>
+        <translation>ICMS Statement</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Inclui</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Altera</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Inclui Forma Pagamento</source>
+        <translation>Add Payment Form</translation>
+    </message>
+    <message>
+        <source>Altera Forma Pagamento</source>
+        <translation>Change Payment Form</translation>
+    </message>
+    <message>
+        <source>Exclui Forma Pagamento</source>
+        <translation>Delete Payment Form</translation>
+    </message>
+    <message>
+        <source>Forma</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Porcentagem</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>TF_AcertoDetalheItem</name>
+    <message>
+        <source>Itens do Acerto Forma de Pagamento</source>
+        <translation>Settlement Payment Form Items</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Empenho Desativado!!</source>
+        <translation>Commitment Deactivated!!</translation>
+    </message>
+    <message>
+        <source>Empenho não ativado para Financeiro!!</source>
+        <translation>Commitment not enabled for Finance!!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Invalid ledger account, not of the company or not visible in the Finance module! It must be set up in the Chart of Accounts! </translation>
+    </message>
+</context>
 </TS>

@@ -1783,4 +1783,181 @@
         <translation>¿Desea excluir el registro?</translation>
     </message>
 </context>
+<context>
+    <name>TCF_Acerto</name>
+    <message>
+        <source>Acerto</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Propiedad Rural</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_AcertoDetalhe</name>
+    <message>
+        <source>Detalhe Acerto</source>
+        <translation>Detalle Ajuste</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Pesquisa Pecuarista</source>
+        <translation>Busca Ganadero</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Propiedad Rural</translation>
+    </message>
+    <message>
+        <source>Pesquisa Propriedade Rural</source>
+        <translation>Busca Propiedad Rural</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>Valor Bruto</source>
+        <translation>Valor Bruto</translation>
+    </message>
+    <message>
+        <source>ICMS Origem</source>
+        <translation>ICMS Origen</translation>
+    </message>
+    <message>
+        <source>NFP</source>
+        <translation>NFP</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Anticipos</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>IRRF</source>
+        <translation>IRRF</translation>
+    </message>
+    <message>
+        <source>CSLL</source>
+        <translation>CSLL</translation>
+    </message>
+    <message>
+        <source>Demonstrativo de ICMS</source>
+        <translation>Demostrativo de ICMS</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Inclui</source>
+        <translation>Incluye</translation>
+    </message>
+    <message>
+        <source>Altera</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>Inclui Forma Pagamento</source>
+        <translation>Incluye Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Altera Forma Pagamento</source>
+        <translation>Modifica Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Exclui Forma Pagamento</source>
+        <translation>Excluye Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Forma</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Porcentagem</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>TF_AcertoDetalheItem</name>
+    <message>
+        <source>Itens do Acerto Forma de Pagamento</source>
+        <translation>Ítems del Ajuste Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Empenho Desativado!!</source>
+        <translation>¡¡Compromiso Desactivado!!</translation>
+    </message>
+    <message>
+        <source>Empenho não ativado para Financeiro!!</source>
+        <translation>¡¡Compromiso no activado para Finanzas!!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida, no pertenece a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+</context>
 </TS>

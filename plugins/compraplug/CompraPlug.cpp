@@ -2,7 +2,9 @@
 // purchase limits, and the windows they reach.
 #include "bindings/Registration.h"
 #include "framework/plugin/Exports.h"
+#include "notes_in/U_Acerto.h"
 #include "notes_in/U_NotaEntrada.h"
+#include "purchase/AberturaAcerto.h"
 #include "purchase/U_AlcadaCompraDiaria.h"
 #include "purchase/U_OrdemCompra.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -13,6 +15,12 @@ ORVIK_LIBRARY_ENTRY((orvik::plugin::LibraryOptions{.multiSelectLookup = true}))
 
 // The service bindings this library links, registered when it is loaded (none is called from here).
 static const orvik::bindings::RegisterAtLoad bindingsAtLoad{orvik::bindings::CompraPlugModules};
+
+// The order editor's "Acerto" opens the order's settlement records.
+static const bool acertoAtLoad = [] {
+    purchase::RegistraAbreAcerto(AbreAcertoOrdem);
+    return true;
+}();
 
 // The payable title list, owned by the application object.
 ORVIK_EXPORT_FORM(Ex_F_Titulo_Pagar, F_Titulo_Pagar, TF_Titulo_Pagar)
