@@ -36,7 +36,6 @@ public:
 private:
     orvik::Query &linha() const;
     QVariant empresa() const;
-    void mostraDescricoes();
 };
 
 // The library's payment-line dialog while one is open.

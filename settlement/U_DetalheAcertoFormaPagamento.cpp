@@ -10,6 +10,7 @@
 #include "framework/ui/DBControls.h"
 #include "framework/ui/Messages.h"
 #include "settlement/AcertoRegras.h"
+#include "settlement/LinhaPagamento.h"
 #include "settlement/U_FaturamentoDetalhe.h"
 #include "settlement/U_FaturamentoEntrada.h"
 #include "settlement/U_ItemFaturamentoDetalhe.h"
@@ -24,21 +25,6 @@ namespace {
 
 // A percentage as the edit shows it, so that leaving it untouched compares equal.
 QString textoPorcentagem(const Field &f) { return f.IsNull() ? QString() : f.AsString(); }
-
-// The single-selection lookup over code and description; the chosen code
-// goes into the line's field (the line goes into edit first).
-bool escolhe(Query &linha, const QString &campo, const QString &sql, const QVariantMap &params)
-{
-    if (!F_PesquisaGlobal5)
-        return false;
-    const QVariant codigo = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch, QString(), params);
-    if (codigo.isNull())
-        return false;
-    if (linha.State() == DataSetState::Browse)
-        linha.Edit();
-    linha.FieldByName(campo).SetValue(codigo);
-    return true;
-}
 
 } // namespace
 
@@ -55,48 +41,22 @@ TF_DetalheAcertoFormaPagamento::TF_DetalheAcertoFormaPagamento(QWidget *owner, T
 
 Query &TF_DetalheAcertoFormaPagamento::Linha() const { return *Editor->Q_FormaPagamento; }
 
-void TF_DetalheAcertoFormaPagamento::MostraDescricoes()
-{
-    Query &l = Linha();
-    lblFormaPagamento->setText(
-        RetornaValorCampo(QStringLiteral("ORVIK_MAT.FORMA_PAGAMENTO"), QStringLiteral("DESCRICAO"),
-                          QStringLiteral("CODIGO_FORMA_PAGAMENTO"), QString(), l.FieldByName("CODIGO_FORMA_PAGAMENTO").Value())
-            .toString());
-    lblEmpenho->setText(RetornaValorCampo(QStringLiteral("ORVIK_GER.EMPENHO"), QStringLiteral("DESCRICAO"),
-                                          QStringLiteral("CODIGO_EMPENHO"), QString(),
-                                          l.FieldByName("CODIGO_EMPENHO").Value())
-                            .toString());
-}
-
 void TF_DetalheAcertoFormaPagamento::FormShow(QObject *Sender)
 {
     TCF_DetalheAcertoFormaPagamento::FormShow(Sender);
     Query &l = Linha();
-    Q_EspecieTitulo->Close();
-    Q_EspecieTitulo->Open();
-    DBLookupComboBox1->SetKeyValue(l.FieldByName("SEQUENCIAL_ESPECIE_TITULO").Value());
-    if (l.State() != DataSetState::Insert) {
-        // Only form 99 has a due date of its own; the others follow their days.
-        const bool livre = l.FieldByName("CODIGO_FORMA_PAGAMENTO").AsInteger() == 99;
-        DBDate_DATA->setReadOnly(!livre);
-        DBDate_DATA->setEnabled(livre);
-    }
     valor_anterior = l.FieldByName("VALOR").AsFloat();
     porcentagem_anterior = l.FieldByName("PERCENTAGEM").AsFloat();
     plano_contas_unificado = RetornaConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
     Old_Porcentagem = textoPorcentagem(l.FieldByName("PERCENTAGEM"));
     New_Porcentagem = Old_Porcentagem;
-    Label_Empenho->setText(plano_contas_unificado == 1 ? tr("Conta Contábil") : tr("Empenho"));
-    MostraDescricoes();
+    settlement::MostraLinhaPagamento(*this, l, plano_contas_unificado);
 }
 
 void TF_DetalheAcertoFormaPagamento::SpeedButton12Click(QObject *)
 {
     DBEdit_CODIGO_FORMA_PAGAMENTO->setFocus();
-    if (escolhe(Linha(), QStringLiteral("CODIGO_FORMA_PAGAMENTO"),
-                QStringLiteral("SELECT /*PRG# 3312*/ CODIGO_FORMA_PAGAMENTO \"Código\",DESCRICAO \"Descrição\" "
-                               "FROM ORVIK_MAT.FORMA_PAGAMENTO"),
-                {}))
+    if (settlement::EscolheNaLinha(Linha(), QStringLiteral("CODIGO_FORMA_PAGAMENTO"), settlement::SqlPesquisaFormaPagamento()))
         DBEdit_CODIGO_FORMA_PAGAMENTOExit(DBEdit_CODIGO_FORMA_PAGAMENTO);
 }
 
@@ -106,10 +66,7 @@ void TF_DetalheAcertoFormaPagamento::DBEdit_CODIGO_FORMA_PAGAMENTOExit(QObject *
     const Field &codigo = l.FieldByName("CODIGO_FORMA_PAGAMENTO");
     if (codigo.IsNull() || codigo.AsFloat() == 0)
         return;
-    const QVariantMap forma = SelectRow(QStringLiteral("SELECT /*PRG# 3312*/ DESCRICAO, DIAS FROM ORVIK_MAT.FORMA_PAGAMENTO\n"
-                                                       " WHERE CODIGO_FORMA_PAGAMENTO = :CODIGO"),
-                                        {{"CODIGO", codigo.AsFloat()}});
-    lblFormaPagamento->setText(forma.value("DESCRICAO").toString());
+    const QVariantMap forma = settlement::LeFormaPagamento(codigo, lblFormaPagamento);
     TF_FaturamentoDetalhe *c = Editor->Cabecalho;
     if (codigo.AsInteger() != 99) {
         if (!forma.isEmpty()) {
@@ -161,44 +118,16 @@ void TF_DetalheAcertoFormaPagamento::DBEdit_PERCENTAGEMExit(QObject *)
 void TF_DetalheAcertoFormaPagamento::SpeedButton1Click(QObject *)
 {
     DBEdit_CODIGO_EMPENHO->setFocus();
-    QString sql = QStringLiteral(" SELECT X.* FROM( select /*PRG# 3312*/ codigo_empenho \"Código\", descricao "
-                                 "\"Descrição\" from orvik_ger.empenho   where codigo_grupo_empenho = :GRUPO_EMPENHO    "
-                                 "And ativo = 1   And tipo_empenho_financeiro = 1      )X ");
     QVariantMap params{{"GRUPO_EMPENHO", RetornaConfiguracao(QStringLiteral("GRUPO_EMPENHO"))}};
-    if (plano_contas_unificado == 1) {
-        sql += QStringLiteral(
-            " JOIN ORVIK_FIS.CONTA_CONTABIL CC ON CAST(X.\"Código\" AS VARCHAR) = CAST(CC.CONTA AS VARCHAR)\n"
-            "  AND (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ORVIK_FIS.FILIAL F\n"
-            "                                                             WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))\n"
-            "  AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0");
-        sql.replace(QStringLiteral(" SELECT X.*"), QStringLiteral(" SELECT DISTINCT X.*"));
+    if (plano_contas_unificado == 1)
         params.insert(QStringLiteral("EMPRESA"), Editor->Cabecalho->Empresa());
-    }
-    if (escolhe(Linha(), QStringLiteral("CODIGO_EMPENHO"), sql, params))
+    if (settlement::EscolheNaLinha(Linha(), QStringLiteral("CODIGO_EMPENHO"), settlement::SqlPesquisaEmpenhoLinha(plano_contas_unificado == 1),
+                params))
         DBEdit_CODIGO_EMPENHOExit(DBEdit_CODIGO_EMPENHO);
 }
 
 void TF_DetalheAcertoFormaPagamento::DBEdit_CODIGO_EMPENHOExit(QObject *)
 {
-    const Field &codigo = Linha().FieldByName("CODIGO_EMPENHO");
-    if (!codigo.IsNull() && codigo.AsFloat() != 0)
-        lblEmpenho->setText(RetornaValorCampo(QStringLiteral("ORVIK_GER.EMPENHO"), QStringLiteral("DESCRICAO"),
-                                              QStringLiteral("CODIGO_EMPENHO"), QString(), codigo.AsFloat())
-                                .toString());
-    if (DBEdit_CODIGO_EMPENHO->text().trimmed().isEmpty())
-        return;
-    const QVariantMap e = SelectRow(QStringLiteral("SELECT /*PRG# 3312*/ NVL(ATIVO, 0) AS ATIVO,\n"
-                                                   "       NVL(TIPO_EMPENHO_FINANCEIRO, 0) AS FINANCEIRO\n"
-                                                   "  FROM ORVIK_GER.EMPENHO WHERE CODIGO_EMPENHO = :CODIGO"),
-                                    {{"CODIGO", codigo.AsFloat()}});
-    if (e.isEmpty())
-        return;
-    const char *recusa = e.value("ATIVO").toInt() == 0                   ? QT_TR_NOOP("Empenho Desativado!!")
-                         : e.value("FINANCEIRO").toInt() == 0            ? QT_TR_NOOP("Empenho não ativado para Financeiro!!")
-                                                                         : nullptr;
-    if (!recusa)
-        return;
-    MessageDlg(tr(recusa), MsgDlgType::mtWarning, mbOK);
-    DBEdit_CODIGO_EMPENHO->setFocus();
-    Abort();
+    settlement::SaidaEmpenhoLinha(Linha().FieldByName("CODIGO_EMPENHO"), lblEmpenho, DBEdit_CODIGO_EMPENHO,
+                                  DBEdit_CODIGO_EMPENHO->text());
 }

@@ -34,7 +34,6 @@ public:
 
 private:
     orvik::Query &Linha() const;
-    void MostraDescricoes();
 };
 
 extern TF_DetalheAcertoFormaPagamento *F_DetalheAcertoFormaPagamento;

@@ -3,6 +3,7 @@
 // checks and derived values before a post, the column layout, the lines above
 // the day's cash in red, the check of the payment kinds against the order on
 // leaving the editor, and the cash availability window.
+#include "settlement/LinhaPagamento.h"
 #include "settlement/U_ItemFaturamentoDetalhe.h"
 
 #include "framework/db/Errors.h"
@@ -213,18 +214,7 @@ void TF_ItemFaturamentoDetalhe::Q_FormaPagamentoBeforePost(Query &q)
         q.FieldByName("SEQUENCIAL_ESPECIE_TITULO").SetValue(d->DBLookupComboBox1->KeyValue());
     const Field &conta = q.FieldByName("CODIGO_EMPENHO");
     if (d && d->plano_contas_unificado == 1 && !conta.IsNull() && conta.AsFloat() != 0) {
-        const QVariant valida = SelectValue(
-            QStringLiteral("SELECT /*PRG# 3331*/ 1 FROM ORVIK_GER.EMPENHO E\n"
-                           "  JOIN ORVIK_FIS.CONTA_CONTABIL CC ON CAST(CC.CONTA AS VARCHAR) = CAST(E.CODIGO_EMPENHO AS VARCHAR)\n"
-                           " WHERE E.CODIGO_EMPENHO = :CONTA AND NVL(E.ATIVO, 0) = 1\n"
-                           "   AND NVL(E.TIPO_EMPENHO_FINANCEIRO, 0) = 1\n"
-                           "   AND (CC.CODIGO_EMPRESA = :EMPRESA\n"
-                           "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ORVIK_FIS.FILIAL F\n"
-                           "                                  WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))\n"
-                           "   AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
-                           " LIMIT 1"),
-            {{"CONTA", conta.AsFloat()}, {"EMPRESA", Cabecalho->Empresa()}});
-        if (valida.isNull()) {
+        if (!settlement::EmpenhoContaDaEmpresa(conta.AsFloat(), Cabecalho->Empresa())) {
             MessageDlg(tr("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no "
                           "cadastro de Plano de Contas! "),
                        MsgDlgType::mtError, mbOK);

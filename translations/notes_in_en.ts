@@ -1940,22 +1940,6 @@
         <translation>Settlement Payment Form Items</translation>
     </message>
     <message>
-        <source>Conta Contábil</source>
-        <translation>Ledger Account</translation>
-    </message>
-    <message>
-        <source>Empenho</source>
-        <translation>Commitment</translation>
-    </message>
-    <message>
-        <source>Empenho Desativado!!</source>
-        <translation>Commitment Deactivated!!</translation>
-    </message>
-    <message>
-        <source>Empenho não ativado para Financeiro!!</source>
-        <translation>Commitment not enabled for Finance!!</translation>
-    </message>
-    <message>
         <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
         <translation>Invalid ledger account, not of the company or not visible in the Finance module! It must be set up in the Chart of Accounts! </translation>
     </message>

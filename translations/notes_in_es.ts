@@ -1940,22 +1940,6 @@
         <translation>Ítems del Ajuste Forma de Pago</translation>
     </message>
     <message>
-        <source>Conta Contábil</source>
-        <translation>Cuenta Contable</translation>
-    </message>
-    <message>
-        <source>Empenho</source>
-        <translation>Compromiso</translation>
-    </message>
-    <message>
-        <source>Empenho Desativado!!</source>
-        <translation>¡¡Compromiso Desactivado!!</translation>
-    </message>
-    <message>
-        <source>Empenho não ativado para Financeiro!!</source>
-        <translation>¡¡Compromiso no activado para Finanzas!!</translation>
-    </message>
-    <message>
         <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
         <translation>¡Cuenta Contable inválida, no pertenece a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
     </message>
