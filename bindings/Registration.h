@@ -20,8 +20,8 @@ void RegisterWS_PamCard();
 using RegisterModule = void (*)();
 
 // What each library registers at load, in order: compraplug every module,
-// saldoplug the fleet-tracking, cargo, note and freight-payment modules,
-// paramplug the freight-payment module.
+// saldoplug the fleet-tracking, cargo, note, CT-e, MDF-e and freight-payment
+// modules, paramplug the freight-payment module.
 inline constexpr RegisterModule CompraPlugModules[] = {
     &RegisterWSCargas,
     &RegisterWSNFe,
@@ -36,6 +36,8 @@ inline constexpr RegisterModule SaldoPlugModules[] = {
     &RegisterWSIntegracaoRavex,
     &RegisterWSCargas,
     &RegisterWSNFe,
+    &RegisterWSCTe,
+    &RegisterWSMDFe,
     &RegisterWS_PamCard,
 };
 inline constexpr RegisterModule ParamPlugModules[] = {

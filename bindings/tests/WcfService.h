@@ -32,6 +32,22 @@ inline void ExpectWcfInterface(const orvik::soap::InterfaceReg &reg, const char 
     EXPECT_TRUE(reg.document);
 }
 
+// Every class of the module answers its XML type with the type class, never
+// with the element class registered under the same name.
+inline void ExpectTypeClassesAnswer(const orvik::soap::Module &m)
+{
+    for (const orvik::soap::TypeReg &t : m.types()) {
+        if (t.kind != orvik::soap::TypeReg::Class)
+            continue;
+        SCOPED_TRACE(t.xmlName.toStdString());
+        const auto *info = static_cast<const orvik::soap::ClassInfo *>(t.info);
+        const orvik::soap::ClassInfo *found = m.lookupClass(t.ns, t.xmlName);
+        ASSERT_TRUE(found);
+        EXPECT_FALSE(found->base);
+        EXPECT_EQ(found, info->base ? info->base : info);
+    }
+}
+
 // A parameter's (or result's) registration: namespace ("" none, "arrays",
 // "message" or the data contract of a CLR namespace), item name and flags.
 struct ParamCase {

@@ -77,22 +77,15 @@ TEST_F(ICTeTest, RegisteredInTheServicesOrder)
     EXPECT_EQ(reg->method(QStringLiteral("BuscarCTePorChave"))->returnName, QStringLiteral("BuscarCTePorChaveResult"));
     EXPECT_EQ(reg->method(QStringLiteral("BuscarCTePorChave"))->flags, 5u);
 
-    // The types in four groups (arrays, enumerations, classes), and every XML
-    // type of a class answers with its type class, registered before its
-    // element class.
+    // The types in groups (arrays, enumerations, classes), and every XML type
+    // of a class answers with its type class.
     int group = 0;
     for (const TypeReg &t : module->types()) {
         const int g = t.kind == TypeReg::Array ? 0 : t.kind == TypeReg::Enum ? 1 : 2;
         EXPECT_GE(g, group) << t.xmlName.toStdString();
         group = g;
-        if (t.kind != TypeReg::Class)
-            continue;
-        const auto *info = static_cast<const orvik::soap::ClassInfo *>(t.info);
-        const orvik::soap::ClassInfo *found = module->lookupClass(t.ns, t.xmlName);
-        ASSERT_TRUE(found) << t.xmlName.toStdString();
-        EXPECT_FALSE(found->base) << t.xmlName.toStdString();
-        EXPECT_EQ(found, info->base ? info->base : info) << t.xmlName.toStdString();
     }
+    ExpectTypeClassesAnswer(*module);
     EXPECT_EQ(module->lookupArray(kMessage, QStringLiteral("StreamBody")), &ct::ArrayInfo_StreamBodyBytes);
     EXPECT_EQ(module->itemName(ct::PaginacaoOfCTepIzbOyUQ2::Info_, QStringLiteral("Itens")), "CTe");
     EXPECT_EQ(module->itemName(ct::RetornoOfArrayOfSituacaoCTepIzbOyUQ2::Info_, QStringLiteral("Objeto")),

@@ -34,9 +34,9 @@ TEST(LoadBlock, CompraPlugRegistersTheEightModulesOncePerLoad)
     for (const QString &l : first)
         if (l.count(u'|') == 5)
             interfaces << l.section(u'|', 1, 1);
-    EXPECT_EQ(interfaces, (QStringList{"ICargas", "INFe", "ICTe", "SiviraFullWebServiceSoap", "SiviraFullWebServiceHttpGet",
-                                       "SiviraFullWebServiceHttpPost", "VisiLog_Rotas_PRO_WSSoap", "WSTransacional",
-                                       "LeitorCarnesWS"}));
+    EXPECT_EQ(interfaces, (QStringList{"ICargas", "INFe", "ICTe", "IMDFe", "SiviraFullWebServiceSoap",
+                                       "SiviraFullWebServiceHttpGet", "SiviraFullWebServiceHttpPost",
+                                       "VisiLog_Rotas_PRO_WSSoap", "WSTransacional", "LeitorCarnesWS"}));
     auto line = [&](const QString &iface) {
         for (const QString &l : first)
             if (l.section(u'|', 1, 1) == iface)
@@ -51,6 +51,7 @@ TEST(LoadBlock, CompraPlugRegistersTheEightModulesOncePerLoad)
         {"ICargas", "utf-8", tns + "ICargas/%operationName%", "document"},
         {"INFe", "utf-8", tns + "INFe/%operationName%", "document"},
         {"ICTe", "utf-8", tns + "ICTe/%operationName%", "document"},
+        {"IMDFe", "utf-8", tns + "IMDFe/%operationName%", "document"},
         {"WSTransacional", "", "", "document"},
         {"LeitorCarnesWS", "UTF-8", "", "document"},
     };
@@ -69,7 +70,7 @@ TEST(LoadBlock, CompraPlugRegistersTheEightModulesOncePerLoad)
     EXPECT_TRUE(first.contains("WSCargas|468|89|91|117"));
     EXPECT_TRUE(first.contains("WSNFe|174|30|50|32"));
     EXPECT_TRUE(first.contains("WSCTe|238|49|62|53"));
-    EXPECT_TRUE(first.contains("WSMDFe|80|16|32|20"));
+    EXPECT_TRUE(first.contains("WSMDFe|94|17|32|21"));
 
     // Unloaded and loaded again: the same records, registered once.
     EXPECT_EQ(LoadAndRead(), first);

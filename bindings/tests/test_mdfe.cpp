@@ -26,11 +26,13 @@ const orvik::soap::Module &Mdfe() { return Registered(&orvik::bindings::Register
 TEST(MDFeBinding, OwnAndSharedTypesAreRegisteredOnce)
 {
     const auto &m = Mdfe();
-    EXPECT_EQ(m.counts().classes, 80);   // 7 own and 33 shared contracts, each with its element class
-    EXPECT_EQ(m.counts().arrays, 16);
+    // 12 own and 35 shared types (contracts, envelopes and the page), each
+    // with its element class.
+    EXPECT_EQ(m.counts().classes, 94);
+    EXPECT_EQ(m.counts().arrays, 17);
     EXPECT_EQ(m.counts().enums, 32);
     Mdfe();
-    EXPECT_EQ(m.counts().classes, 80);
+    EXPECT_EQ(m.counts().classes, 94);
 
     static_assert(std::is_same_v<mf::Veiculo2, ct::Veiculo2>);
     static_assert(std::is_same_v<mf::Empresa4, ct::Empresa2>);

@@ -6,10 +6,9 @@
 #include "framework/testing/FakeHttpPeer.h"
 
 #include <QElapsedTimer>
-#include <QLoggingCategory>
-#include <QMutex>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "LogCapture.h"
 #include "XmlSupport.h"
 
 namespace rv = orvik::bindings::WSIntegracaoRavex;
@@ -326,20 +325,9 @@ TEST_F(Ravex, FreeingATripFreesEveryNodeOnce)
     EXPECT_EQ(orvik::soap::Remotable::LiveCount(), before);
 }
 
-namespace {
-QMutex g_logMutex;
-QStringList g_log;
-void Capture(QtMsgType, const QMessageLogContext &ctx, const QString &msg)
-{
-    QMutexLocker lock(&g_logMutex);
-    g_log << QString::fromLatin1(ctx.category ? ctx.category : "") + QLatin1Char(' ') + msg;
-}
-} // namespace
-
 TEST_F(Ravex, PasswordNeverLogged)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("orvik.soap*=true"));
-    const QtMessageHandler old = qInstallMessageHandler(Capture);
+    auto capture = std::make_unique<SoapLogCapture>();
     std::vector<orvik::soap::Exchange> seen;
     HttpRio rio;
     rio.observer = [&](const orvik::soap::Exchange &e) { seen.push_back(e); };
@@ -365,16 +353,15 @@ TEST_F(Ravex, PasswordNeverLogged)
     } catch (const orvik::Error &e) {
         errors << e.Message() << QString::fromUtf8(e.what());
     }
-    qInstallMessageHandler(old);
-    QLoggingCategory::setFilterRules(QString());
+    const QStringList logged = capture->lines();
+    capture.reset();
 
     ASSERT_EQ(errors.size(), 4);
     ASSERT_EQ(seen.size(), 3u);
-    QMutexLocker lock(&g_logMutex);
-    EXPECT_FALSE(g_log.isEmpty());
-    EXPECT_TRUE(g_log.join(QLatin1Char('\n')).contains(QStringLiteral("ImportarViagem")));
-    EXPECT_TRUE(g_log.join(QLatin1Char('\n')).contains(QStringLiteral(">***</Senha>")));
-    for (const QString &line : g_log)
+    EXPECT_FALSE(logged.isEmpty());
+    EXPECT_TRUE(logged.join(QLatin1Char('\n')).contains(QStringLiteral("ImportarViagem")));
+    EXPECT_TRUE(logged.join(QLatin1Char('\n')).contains(QStringLiteral(">***</Senha>")));
+    for (const QString &line : logged)
         EXPECT_FALSE(line.contains(senha)) << line.toStdString();
     for (const QString &e : errors)
         EXPECT_FALSE(e.contains(senha)) << e.toStdString();
