@@ -515,6 +515,13 @@ void TF_ItemFaturamentoDetalhe::FormCloseQuery(QObject *, bool &CanClose)
     CanClose = TRegrasAcerto::ValidaValorTitulosPagar(1, id, a.FieldByName("SITUACAO").AsString(),
                                                       a.FieldByName("VALOR_LIQUIDO").AsFloat(), Cabecalho->Empresa(),
                                                       Cabecalho->edtCategoriaEntrada->Value());
+    // Pending advances: once the user goes on, the justification decides.
+    gravouJustificativa = false;
+    const bool semPendencia = VerificaAdiantamentosPendentes();
+    if (gravouJustificativa)
+        CanClose = true;
+    else if (!semPendencia)
+        CanClose = false;
 }
 
 void TF_ItemFaturamentoDetalhe::SpeedButton12Click(QObject *)

@@ -73,7 +73,7 @@ public:
     virtual void AdrockDBDateTimeEdit2Enter(QObject *Sender);
     virtual void Atalhos1Click(QObject *Sender);
     // Closing checks: the legal entity's notes against the gross value, then
-    // the payables against the net value.
+    // the payables against the net value, then the pending advances.
     virtual void FormCloseQuery(QObject *Sender, bool &CanClose);
 
     void AtivaQuery();
@@ -158,6 +158,11 @@ public:
     virtual void DBGrid4Exit(QObject *Sender);
     virtual void DBGrid4DrawColumnCell(QObject *Sender, orvik::CellDraw &cell);
     void AbreOcorrencias();
+
+    // ---- Advances ----
+    // False when the rancher has advances the settlement leaves out and the
+    // user went back, or gave no justification.
+    bool VerificaAdiantamentosPendentes();
     // Posts an occurrence still being edited (leaving the grid, another note,
     // closing, saving).
     void PostaOcorrenciaPendente();

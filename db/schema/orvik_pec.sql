@@ -1318,6 +1318,14 @@ CREATE TABLE orvik_pec.adiantamento_nota_entrada (
 );
 CREATE INDEX adiantamento_nota_entrada_nota ON orvik_pec.adiantamento_nota_entrada (sequencial_nota_entrada);
 
+-- Why a settlement was closed while advances of the rancher were pending.
+CREATE SEQUENCE orvik_pec.sq_log_adiantamento;
+CREATE TABLE orvik_pec.log_adiantamento (
+  id_log_adiantamento  numeric(10) PRIMARY KEY,
+  id_acerto            numeric(10),
+  justificativa        varchar(400)
+);
+
 -- Advances chosen for an order until a save links them. Each connection sees
 -- and clears only its own rows (a view over a table keyed by the server
 -- process, as orvik.clausula_in).

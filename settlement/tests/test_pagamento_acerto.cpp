@@ -12,6 +12,8 @@
 #include "framework/ui/DateEdit.h"
 #include "framework/ui/GridModel.h"
 #include "settlement/U_DetalheAcertoFormaPagamento.h"
+#include "settlement/U_ItemFaturamentoDetalheJustificativaAdiantamento.h"
+#include "framework/ui/Memo.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -225,6 +227,88 @@ TEST_F(SalvarAcertoTest, RoundingGoesToOneLineOfTheLowestPayableOfTheOwnNote)
                   c.esperado)
             << c.caso;
     }
+}
+
+TEST_F(SalvarAcertoTest, ClosingWithPendingAdvancesNeedsAJustification)
+{
+    abre();
+    novo([&](TF_ItemFaturamentoDetalhe &) {});
+    // An advance of the order that no settlement deducts.
+    exec("INSERT INTO orvik_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, tipo,"
+         "  valor) VALUES (1, 1, 'COMPRA', 500)");
+    const QString pergunta = QString::fromUtf8("Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no "
+                                               "acerto. Deseja continuar?");
+    auto responde = [&](int resposta) {
+        return [=](const ShownMessage &m) -> std::optional<int> {
+            return m.text == pergunta ? std::optional<int>(resposta) : std::nullopt;
+        };
+    };
+    QStringList aoVoltar, curtas, aoFechado;
+    bool ficou = false, fechou = false;
+    cabecalho->AtivaQueryAcerto();
+    ASSERT_TRUE(cabecalho->Q_Acerto->Locate("ID_ACERTO", 41));
+    {
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            auto &e = static_cast<TF_ItemFaturamentoDetalhe &>(d);
+            {
+                MessageScript m;
+                m.responder = responde(IDNO);
+                m.answerDefaults();
+                e.B_Sair->Click();
+                aoVoltar = m.texts();
+                ficou = e.isVisible();
+            }
+            MessageScript m;
+            m.responder = responde(IDYES);
+            m.answerDefaults();
+            e.B_Sair->Click();
+            fechou = !e.isVisible();
+        });
+        modal.then([&](QDialog &d) {
+            auto &j = dynamic_cast<TF_ItemFaturamentoDetalheJustificativaAdiantamento &>(d);
+            j.mmJustificativa->SetText("ok");
+            {
+                MessageScript m;
+                j.b_Confirmar->Click();
+                curtas = m.texts();
+            }
+            EXPECT_TRUE(j.isVisible());
+            j.mmJustificativa->SetText("ok!");
+            j.b_Confirmar->Click();
+        });
+        MessageScript mensagens;
+        mensagens.answerDefaults();
+        cabecalho->SpeedButton5->Click();
+        EXPECT_EQ(modal.pendingHooks(), 0);
+    }
+    EXPECT_TRUE(aoVoltar.contains(pergunta)) << aoVoltar.join(" | ").toStdString();
+    EXPECT_TRUE(ficou);
+    EXPECT_EQ(curtas, QStringList{QString::fromUtf8("É necessário informar uma justificativa contendo ao menos 3 "
+                                                    "caracteres.")});
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(SelectValue("SELECT STRING_AGG(id_acerto || ':' || justificativa, ' ') FROM orvik_pec.log_adiantamento")
+                  .toString(),
+              "41:ok!");
+
+    // A closed settlement never asks.
+    exec("UPDATE orvik_pec.acerto SET encerrado = 1 WHERE id_acerto = 41");
+    cabecalho->AtivaQueryAcerto();
+    ASSERT_TRUE(cabecalho->Q_Acerto->Locate("ID_ACERTO", 41));
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &e = static_cast<TF_ItemFaturamentoDetalhe &>(d);
+        MessageScript m;
+        m.answerDefaults();
+        e.B_Sair->Click();
+        aoFechado = m.texts();
+        if (e.isVisible())
+            d.done(mrCancel);
+    });
+    MessageScript mensagens;
+    mensagens.answerDefaults();
+    cabecalho->SpeedButton5->Click();
+    EXPECT_FALSE(aoFechado.contains(pergunta));
 }
 
 // The legal entity's settlement 50 with the rancher's note of 1,000 and the
