@@ -331,10 +331,10 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
         auto *botoes = new QHBoxLayout;
         SpeedButton1 = kit.TextButton(TS_Pagamento, "SpeedButton1", QT_TR_NOOP("Inclui Pagamento"), 130);
         SpeedButton2 = kit.TextButton(TS_Pagamento, "SpeedButton2", QT_TR_NOOP("Altera Pagamento"), 130);
-        SpeedButton3 = kit.TextButton(TS_Pagamento, "SpeedButton3", QT_TR_NOOP("Exclui Pagamento"), 130);
+        SpeedButton5 = kit.TextButton(TS_Pagamento, "SpeedButton5", QT_TR_NOOP("Exclui Pagamento"), 130);
         btnDisponibilidadeCaixa =
             kit.TextButton(TS_Pagamento, "btnDisponibilidadeCaixa", QT_TR_NOOP("Disponibilidade Caixa"), 160);
-        for (QWidget *b : {SpeedButton1, SpeedButton2, SpeedButton3})
+        for (QWidget *b : {SpeedButton1, SpeedButton2, SpeedButton5})
             botoes->addWidget(b);
         botoes->addStretch(1);
         botoes->addWidget(btnDisponibilidadeCaixa);

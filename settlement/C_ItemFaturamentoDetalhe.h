@@ -94,7 +94,7 @@ public:
     // "Pagamento": the payment lines of the current note.
     orvik::SpeedButton *SpeedButton1 = nullptr;    // add
     orvik::SpeedButton *SpeedButton2 = nullptr;    // alter
-    orvik::SpeedButton *SpeedButton3 = nullptr;    // delete
+    orvik::SpeedButton *SpeedButton5 = nullptr;    // delete
     orvik::SpeedButton *btnDisponibilidadeCaixa = nullptr;
     orvik::TDBGrid *DBGrid2 = nullptr;
     orvik::Query *Q_FormaPagamento = nullptr;

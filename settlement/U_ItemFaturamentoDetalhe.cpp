@@ -157,7 +157,7 @@ void TF_ItemFaturamentoDetalhe::HabilitaEdicao(bool habilita)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton12, SpeedButton9, SpeedButton4, SpeedButton6,
                                                        SpeedButton18, SpeedButton20, B_Novo, B_Grava, B_TFSA,
-                                                       SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton7,
+                                                       SpeedButton1, SpeedButton2, SpeedButton5, SpeedButton7,
                                                        SpeedButton10})
         w->setEnabled(habilita);
     for (QAction *a : std::initializer_list<QAction *>{Novo1, Grava1, Adiciona3, Exclui3, Adiciona1, Modifica1, Exclui1})

@@ -37,7 +37,7 @@ enum ColunaPagamento { Forma, Especie, Porcentagem, Vencimento, ValorBruto, Adia
 
 void TF_ItemFaturamentoDetalhe::LigaPagamento()
 {
-    for (SpeedButton *b : {SpeedButton1, SpeedButton2, SpeedButton3})
+    for (SpeedButton *b : {SpeedButton1, SpeedButton2, SpeedButton5})
         b->OnClick = [this](QObject *s) { SpeedButton1Click(s); };
     for (MenuItem *m : {Adiciona1, Modifica1, Exclui1})
         m->OnClick = [this](QObject *s) { SpeedButton1Click(s); };
@@ -112,7 +112,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton1Click(QObject *Sender)
         return;
     }
     const bool inclui = Sender == SpeedButton1 || Sender == Adiciona1;
-    const bool exclui = Sender == SpeedButton3 || Sender == Exclui1;
+    const bool exclui = Sender == SpeedButton5 || Sender == Exclui1;
     if (!inclui && Q_FormaPagamento->IsEmpty())
         return;
     auto *dialogo = CreateForm<TF_DetalheAcertoFormaPagamento>(this, this);
