@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>TCF_DetalheAcertoFormaPagamento</name>
+    <message>
+        <source>Detalhes da Forma de Pagamento</source>
+        <translation>Payment Method Details</translation>
+    </message>
+    <message>
+        <source>Forma Pagamento</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <source>Pesquisa Forma Pagamento</source>
+        <translation>Search Payment Method</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Title Type</translation>
+    </message>
+    <message>
+        <source>Porcentagem</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Pesquisa Empenho</source>
+        <translation>Search Commitment</translation>
+    </message>
+</context>
+<context>
     <name>TCF_FaturamentoDetalhe</name>
     <message>
         <source>Data</source>
@@ -619,6 +658,109 @@
         <source>Atalhos</source>
         <translation>Shortcuts</translation>
     </message>
+    <message>
+        <source>Inclui Pagamento</source>
+        <translation>Add Payment</translation>
+    </message>
+    <message>
+        <source>Altera Pagamento</source>
+        <translation>Change Payment</translation>
+    </message>
+    <message>
+        <source>Exclui Pagamento</source>
+        <translation>Delete Payment</translation>
+    </message>
+    <message>
+        <source>Disponibilidade Caixa</source>
+        <translation>Cash Availability</translation>
+    </message>
+    <message>
+        <source>Forma</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Porcentagem</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor Bruto</source>
+        <translation>Gross Amount</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>Devolução</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Net Amount</translation>
+    </message>
+    <message>
+        <source>Caixa Disponível</source>
+        <translation>Available Cash</translation>
+    </message>
+    <message>
+        <source>Status Cx</source>
+        <translation>Cash Status</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <source>Inclui Ocorrência</source>
+        <translation>Add Occurrence</translation>
+    </message>
+    <message>
+        <source>Exclui Ocorrência</source>
+        <translation>Delete Occurrence</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_ItemFaturamentoDetalheJustificativaAdiantamento</name>
+    <message>
+        <source>Justificativa Adiantamento Acerto</source>
+        <translation>Settlement Advance Justification</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirmar</source>
+        <translation>C&amp;onfirm</translation>
+    </message>
+    <message>
+        <source>Confirma gravação da justificativa</source>
+        <translation>Confirms saving the justification</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>TCF_ItemFaturamentoDetalheNotasFiscais</name>
@@ -786,6 +928,25 @@
     </message>
 </context>
 <context>
+    <name>TF_DetalheAcertoFormaPagamento</name>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Empenho Desativado!!</source>
+        <translation>Commitment Deactivated!!</translation>
+    </message>
+    <message>
+        <source>Empenho não ativado para Financeiro!!</source>
+        <translation>Commitment not enabled for Finance!!</translation>
+    </message>
+</context>
+<context>
     <name>TF_FaturamentoDetalhe</name>
     <message>
         <source>Funcionário sem permissão para esta Operação!</source>
@@ -874,6 +1035,18 @@
     <message>
         <source>Erro ao gerar a Tributação Faturamento da Nota Entrada: </source>
         <translation>Error generating the Invoicing Taxes of the Incoming Note: </translation>
+    </message>
+    <message>
+        <source>Erro ao incluir Adiantamento Nota Entrada: </source>
+        <translation>Error adding Incoming Note Advance: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir ao Excluir o registro temporário Adiantamento Nota Entrada: </source>
+        <translation>Error deleting the temporary Incoming Note Advance record: </translation>
+    </message>
+    <message>
+        <source>Erro ao Incluir A forma de pagamento do acerto: </source>
+        <translation>Error adding the settlement payment method: </translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1231,103 @@
     <message>
         <source>Atenção! Operação não permitida a Nota Fiscal está Cancelada!</source>
         <translation>Warning! Operation not allowed, the Invoice is Cancelled!</translation>
+    </message>
+    <message>
+        <source>Atenção!<byte value="xd"/>
+Existem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?</source>
+        <translation>Attention!<byte value="xd"/>
+There are pending advances not included in the settlement. Continue?</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Inclua os Lotes neste Acerto.</source>
+        <translation>Operation not Allowed!<byte value="xd"/>To Proceed Add the Lots to this Settlement.</translation>
+    </message>
+    <message>
+        <source>Necessário informar o acerto antes de informar a ocorrência da nota fiscal do produtor !</source>
+        <translation>The settlement must be given before the occurrence of the producer note !</translation>
+    </message>
+    <message>
+        <source>Necessário informar a nota fiscal do produtor antes de informar a ocorrência !</source>
+        <translation>The producer note must be given before the occurrence !</translation>
+    </message>
+    <message>
+        <source>Código da Ocorrência não cadastrado!</source>
+        <translation>Occurrence Code not registered!</translation>
+    </message>
+    <message>
+        <source>Data da Ocorrência não informada!</source>
+        <translation>Occurrence Date not given!</translation>
+    </message>
+    <message>
+        <source>Código da Ocorrência não informado!</source>
+        <translation>Occurrence Code not given!</translation>
+    </message>
+    <message>
+        <source>Observação da Ocorrência não informada!</source>
+        <translation>Occurrence Remark not given!</translation>
+    </message>
+    <message>
+        <source>O Valor da Nota menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!</source>
+        <translation>The Note Amount less the Sum (Credits less Debits) of the Occurrences cannot be below zero!</translation>
+    </message>
+    <message>
+        <source>O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!</source>
+        <translation>The Settlement Net Amount less the Sum (Credits less Debits) of the Occurrences cannot be below zero!</translation>
+    </message>
+    <message>
+        <source>Esta Ocorrência não pode ser excluida pois foi gerada automaticamente pelo Cálculo de Retenção IVA!</source>
+        <translation>This Occurrence cannot be deleted because the VAT Withholding Calculation generated it!</translation>
+    </message>
+    <message>
+        <source>Ocorrência de cálculo de TFSA automático deve ser excluído através do &quot;Desfazer TFSA&quot;?</source>
+        <translation>An automatic TFSA occurrence must be deleted through &quot;Undo TFSA&quot;?</translation>
+    </message>
+    <message>
+        <source>Confirma a exclusão desta Ocorrência?</source>
+        <translation>Delete this Occurrence?</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida, existe devolução lançada neste acerto. <byte value="xd"/>Para continuar exclua a devolução!</source>
+        <translation>Attention! Operation not allowed, this settlement has a return. <byte value="xd"/>Delete the return to continue!</translation>
+    </message>
+    <message>
+        <source>Necessário informar a nota fiscal do produtor antes de informar a forma de pagamento !</source>
+        <translation>The producer note must be given before the payment method !</translation>
+    </message>
+    <message>
+        <source>Porcentagem não deve ultrapassar a 100% !</source>
+        <translation>The percentage must not exceed 100% !</translation>
+    </message>
+    <message>
+        <source>Valor ultrapassou o Valor Total da Nota Fiscal! </source>
+        <translation>The amount exceeds the Note Total! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Ledger account invalid or not visible in the Finance Module! Set it up in the Chart of Accounts! </translation>
+    </message>
+    <message>
+        <source>Atenção! A(s) Forma(s) de Pagamento divergem da negociada na Ordem de Compra.</source>
+        <translation>Attention! The Payment Method(s) differ from those agreed in the Purchase Order.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ItemFaturamentoDetalheJustificativaAdiantamento</name>
+    <message>
+        <source>É necessário informar uma justificativa contendo ao menos 3 caracteres.</source>
+        <translation>A justification of at least 3 characters is required.</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Erro ao gravar justificativa no banco de dados: </source>
+        <translation>Error saving the justification in the database: </translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>TCF_DetalheAcertoFormaPagamento</name>
+    <message>
+        <source>Detalhes da Forma de Pagamento</source>
+        <translation>Detalles de la Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Forma Pagamento</source>
+        <translation>Forma Pago</translation>
+    </message>
+    <message>
+        <source>Pesquisa Forma Pagamento</source>
+        <translation>Busca Forma Pago</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Especie Título</translation>
+    </message>
+    <message>
+        <source>Porcentagem</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Pesquisa Empenho</source>
+        <translation>Busca Compromiso</translation>
+    </message>
+</context>
+<context>
     <name>TCF_FaturamentoDetalhe</name>
     <message>
         <source>Data</source>
@@ -619,6 +658,109 @@
         <source>Atalhos</source>
         <translation>Atajos</translation>
     </message>
+    <message>
+        <source>Inclui Pagamento</source>
+        <translation>Incluye Pago</translation>
+    </message>
+    <message>
+        <source>Altera Pagamento</source>
+        <translation>Modifica Pago</translation>
+    </message>
+    <message>
+        <source>Exclui Pagamento</source>
+        <translation>Excluye Pago</translation>
+    </message>
+    <message>
+        <source>Disponibilidade Caixa</source>
+        <translation>Disponibilidad Caja</translation>
+    </message>
+    <message>
+        <source>Forma</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Porcentagem</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor Bruto</source>
+        <translation>Valor Bruto</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <source>Devolução</source>
+        <translation>Devolución</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Valor Líquido</translation>
+    </message>
+    <message>
+        <source>Caixa Disponível</source>
+        <translation>Caja Disponible</translation>
+    </message>
+    <message>
+        <source>Status Cx</source>
+        <translation>Estado Caja</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Inclui Ocorrência</source>
+        <translation>Incluye Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Exclui Ocorrência</source>
+        <translation>Excluye Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_ItemFaturamentoDetalheJustificativaAdiantamento</name>
+    <message>
+        <source>Justificativa Adiantamento Acerto</source>
+        <translation>Justificación Anticipo Liquidación</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirmar</source>
+        <translation>C&amp;onfirmar</translation>
+    </message>
+    <message>
+        <source>Confirma gravação da justificativa</source>
+        <translation>Confirma la grabación de la justificación</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>TCF_ItemFaturamentoDetalheNotasFiscais</name>
@@ -786,6 +928,25 @@
     </message>
 </context>
 <context>
+    <name>TF_DetalheAcertoFormaPagamento</name>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Empenho Desativado!!</source>
+        <translation>¡¡Compromiso Desactivado!!</translation>
+    </message>
+    <message>
+        <source>Empenho não ativado para Financeiro!!</source>
+        <translation>¡¡Compromiso no activado para Financiero!!</translation>
+    </message>
+</context>
+<context>
     <name>TF_FaturamentoDetalhe</name>
     <message>
         <source>Funcionário sem permissão para esta Operação!</source>
@@ -874,6 +1035,18 @@
     <message>
         <source>Erro ao gerar a Tributação Faturamento da Nota Entrada: </source>
         <translation>Error al generar la Tributación de Facturación de la Nota de Entrada: </translation>
+    </message>
+    <message>
+        <source>Erro ao incluir Adiantamento Nota Entrada: </source>
+        <translation>Error al incluir Anticipo Nota de Entrada: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir ao Excluir o registro temporário Adiantamento Nota Entrada: </source>
+        <translation>Error al eliminar el registro temporal Anticipo Nota de Entrada: </translation>
+    </message>
+    <message>
+        <source>Erro ao Incluir A forma de pagamento do acerto: </source>
+        <translation>Error al Incluir la forma de pago de la liquidación: </translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1231,103 @@
     <message>
         <source>Atenção! Operação não permitida a Nota Fiscal está Cancelada!</source>
         <translation>¡Atención! ¡Operación no permitida, la Nota Fiscal está Cancelada!</translation>
+    </message>
+    <message>
+        <source>Atenção!<byte value="xd"/>
+Existem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?</source>
+        <translation>¡Atención!<byte value="xd"/>
+Existen anticipos pendientes que no fueron incluidos en la liquidación. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Inclua os Lotes neste Acerto.</source>
+        <translation>¡Operación no Permitida!<byte value="xd"/>Para Continuar Incluya los Lotes en esta Liquidación.</translation>
+    </message>
+    <message>
+        <source>Necessário informar o acerto antes de informar a ocorrência da nota fiscal do produtor !</source>
+        <translation>¡Es necesario informar la liquidación antes de informar la ocurrencia de la nota fiscal del productor !</translation>
+    </message>
+    <message>
+        <source>Necessário informar a nota fiscal do produtor antes de informar a ocorrência !</source>
+        <translation>¡Es necesario informar la nota fiscal del productor antes de informar la ocurrencia !</translation>
+    </message>
+    <message>
+        <source>Código da Ocorrência não cadastrado!</source>
+        <translation>¡Código de la Ocurrencia no registrado!</translation>
+    </message>
+    <message>
+        <source>Data da Ocorrência não informada!</source>
+        <translation>¡Fecha de la Ocurrencia no informada!</translation>
+    </message>
+    <message>
+        <source>Código da Ocorrência não informado!</source>
+        <translation>¡Código de la Ocurrencia no informado!</translation>
+    </message>
+    <message>
+        <source>Observação da Ocorrência não informada!</source>
+        <translation>¡Observación de la Ocurrencia no informada!</translation>
+    </message>
+    <message>
+        <source>O Valor da Nota menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!</source>
+        <translation>¡El Valor de la Nota menos la Suma (Créditos menos Débitos) de las Ocurrencias no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!</source>
+        <translation>¡El Valor Líquido de la Liquidación menos la Suma (Créditos menos Débitos) de las Ocurrencias no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>Esta Ocorrência não pode ser excluida pois foi gerada automaticamente pelo Cálculo de Retenção IVA!</source>
+        <translation>¡Esta Ocurrencia no puede ser eliminada pues fue generada automáticamente por el Cálculo de Retención IVA!</translation>
+    </message>
+    <message>
+        <source>Ocorrência de cálculo de TFSA automático deve ser excluído através do &quot;Desfazer TFSA&quot;?</source>
+        <translation>¿La Ocurrencia de cálculo de TFSA automático debe eliminarse a través de &quot;Deshacer TFSA&quot;?</translation>
+    </message>
+    <message>
+        <source>Confirma a exclusão desta Ocorrência?</source>
+        <translation>¿Confirma la eliminación de esta Ocurrencia?</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida, existe devolução lançada neste acerto. <byte value="xd"/>Para continuar exclua a devolução!</source>
+        <translation>¡Atención! Operación no permitida, existe devolución registrada en esta liquidación. <byte value="xd"/>¡Para continuar elimine la devolución!</translation>
+    </message>
+    <message>
+        <source>Necessário informar a nota fiscal do produtor antes de informar a forma de pagamento !</source>
+        <translation>¡Es necesario informar la nota fiscal del productor antes de informar la forma de pago !</translation>
+    </message>
+    <message>
+        <source>Porcentagem não deve ultrapassar a 100% !</source>
+        <translation>¡El porcentaje no debe superar el 100% !</translation>
+    </message>
+    <message>
+        <source>Valor ultrapassou o Valor Total da Nota Fiscal! </source>
+        <translation>¡El valor superó el Valor Total de la Nota Fiscal! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Atenção! A(s) Forma(s) de Pagamento divergem da negociada na Ordem de Compra.</source>
+        <translation>¡Atención! La(s) Forma(s) de Pago difieren de la negociada en la Orden de Compra.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ItemFaturamentoDetalheJustificativaAdiantamento</name>
+    <message>
+        <source>É necessário informar uma justificativa contendo ao menos 3 caracteres.</source>
+        <translation>Es necesario informar una justificación de al menos 3 caracteres.</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Erro ao gravar justificativa no banco de dados: </source>
+        <translation>Error al grabar la justificación en la base de datos: </translation>
     </message>
 </context>
 <context>
