@@ -14,6 +14,7 @@
 #include "settlement/U_DetalheAcertoFormaPagamento.h"
 #include "settlement/U_ItemFaturamentoDetalheJustificativaAdiantamento.h"
 #include "framework/ui/Memo.h"
+#include "framework/ui/NumEdit.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -55,9 +56,10 @@ void escolheAdiantamento(double adiantamento, int tituloPagar, const QVariant &e
 class SalvarAcertoTest : public ItemFaturamentoDetalheTest {
 protected:
     // The header's save of the current row, as the editor's "Grava" runs it.
-    void salva(const QString &situacao, bool gerando)
+    void salva(const QString &situacao, bool gerando, bool recarrega = true)
     {
-        cabecalho->AtivaQueryAcerto();
+        if (recarrega)
+            cabecalho->AtivaQueryAcerto();
         cabecalho->situacao_acerto = situacao;
         cabecalho->gerando_acerto = gerando;
         Transaction tx(database());
@@ -185,6 +187,33 @@ TEST_F(SalvarAcertoTest, LaterSavesKeepOldLinesOnATransferWithoutSpeciesAndDropT
                 << c.caso;
         }
     }
+}
+
+TEST_F(SalvarAcertoTest, ARefusedCategoryLeavesTheNoteOfTheSettlementBeforeAlone)
+{
+    exec(kFormasPagamento);
+    abre();
+    novo([&](TF_ItemFaturamentoDetalhe &) {});
+    const QString antes = linhas(41);
+    ASSERT_FALSE(antes.isEmpty());
+    ASSERT_GT(cabecalho->nota_entrada, 0);
+    // A second new settlement of the order, saved with a category that does not exist.
+    exec("INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, data, valor_bruto, valor_liquido,"
+         "  situacao_acerto, id_propriedade_rural) VALUES (42, 1, CURRENT_DATE, 500, 500, 'C', 100)");
+    escolheAdiantamento(2, 0, QVariant());
+    cabecalho->AtivaQueryAcerto();
+    ASSERT_TRUE(cabecalho->Q_Acerto->Locate("ID_ACERTO", 42));
+    cabecalho->edtCategoriaEntrada->SetValue(99);
+    MessageScript m;
+    m.answerDefaults();
+    salva("N", true, false);
+    EXPECT_EQ(m.texts(), QStringList{QString::fromUtf8("Atenção!\rPor Favor Informe uma Categoria de Entrada Válida! "
+                                                       "(Detalhes do Faturamento de Entrada)")});
+    EXPECT_EQ(cabecalho->nota_entrada, 0);
+    EXPECT_EQ(linhas(41), antes);
+    EXPECT_EQ(linhas(42), "");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM orvik_pec.adiantamento_nota_entrada"), 0);
+    EXPECT_TRUE(SelectValue("SELECT sequencial_nota_entrada FROM orvik_pec.acerto WHERE id_acerto = 42").isNull());
 }
 
 TEST_F(SalvarAcertoTest, RoundingGoesToOneLineOfTheLowestPayableOfTheOwnNote)
