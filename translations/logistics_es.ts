@@ -2,6 +2,411 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>IntegracoesPosEnvio</name>
+    <message>
+        <source>O envio ao serviço de rastreamento de frota não está disponível nesta versão.</source>
+        <translation>El envío al servicio de rastreo de flota no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>A exportação de rastreabilidade não está disponível nesta versão.</source>
+        <translation>La exportación de trazabilidad no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_IntegracaoMonitoramentoViagens</name>
+    <message>
+        <source>Integração Monitoramento de Viagens</source>
+        <translation>Integración Monitoreo de Viajes</translation>
+    </message>
+    <message>
+        <source>Romaneio:</source>
+        <translation>Romaneo:</translation>
+    </message>
+    <message>
+        <source>Transportador:</source>
+        <translation>Transportista:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source> Progresso </source>
+        <translation> Progreso </translation>
+    </message>
+    <message>
+        <source>Operações</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>Envia</source>
+        <translation>Envía</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Resuelve</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <source>Envia Carga</source>
+        <translation>Envía Carga</translation>
+    </message>
+    <message>
+        <source>Envia Pedidos</source>
+        <translation>Envía Pedidos</translation>
+    </message>
+    <message>
+        <source>Processa Retorno</source>
+        <translation>Procesa Retorno</translation>
+    </message>
+    <message>
+        <source>Cancelar Rotas</source>
+        <translation>Cancelar Rutas</translation>
+    </message>
+</context>
+<context>
+    <name>TF_IntegracaoMonitoramentoViagens</name>
+    <message>
+        <source>O código de aplicação Trafegus (ORVIK_TRAFEGUS_APP) não está configurado nesta instalação.</source>
+        <translation>El código de aplicación Trafegus (ORVIK_TRAFEGUS_APP) no está configurado en esta instalación.</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço não é um objeto JSON.</source>
+        <translation>La respuesta del servicio no es un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>Falha de Comunicação, verifique a URL no Cadastro de API</source>
+        <translation>Falla de Comunicación, verifique la URL en el Registro de API</translation>
+    </message>
+    <message>
+        <source>Acesso não Autorizado, verifique as Credenciais no Cadastro de API</source>
+        <translation>Acceso no Autorizado, verifique las Credenciales en el Registro de API</translation>
+    </message>
+    <message>
+        <source>Falha de Comunicação, verifique as regras de Acesso a Internet</source>
+        <translation>Falla de Comunicación, verifique las reglas de Acceso a Internet</translation>
+    </message>
+    <message>
+        <source>Falha de Comunicação</source>
+        <translation>Falla de Comunicación</translation>
+    </message>
+    <message>
+        <source>Atenção, recurso login não parametrizado no Console de Integração</source>
+        <translation>Atención, recurso login no configurado en la Consola de Integración</translation>
+    </message>
+    <message>
+        <source>Atenção, recurso %1 não parametrizado na API %2, verifique no console de Integração.</source>
+        <translation>Atención, recurso %1 no configurado en la API %2, verifique en la consola de Integración.</translation>
+    </message>
+    <message>
+        <source>Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento</source>
+        <translation>Atención, API para comunicación con el sistema de monitoreo no configurada. Verifique en los Parámetros Comerciales, pestaña Sistema Monitoreo</translation>
+    </message>
+    <message>
+        <source>Atenção viagem não liberada!</source>
+        <translation>¡Atención viaje no liberado!</translation>
+    </message>
+    <message>
+        <source>Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento</source>
+        <translation>Atención, Código PGR Estándar para comunicación con el sistema de monitoreo no configurado. Verifique en los Parámetros Comerciales, pestaña Sistema Monitoreo</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Agendada, utilize a opção resolve!</source>
+        <translation>¡Atención Viaje Agendado, utilice la opción resuelve!</translation>
+    </message>
+    <message>
+        <source>Atenção, Viagem Cancelada</source>
+        <translation>Atención, Viaje Cancelado</translation>
+    </message>
+    <message>
+        <source>Atenção, viagem não enviada, utilize o botão Envia</source>
+        <translation>Atención, viaje no enviado, utilice el botón Envía</translation>
+    </message>
+    <message>
+        <source>Viagem Liberada</source>
+        <translation>Viaje Liberado</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Cancelada</source>
+        <translation>Atención Viaje Cancelado</translation>
+    </message>
+    <message>
+        <source>Viagem em Liberação, utilize a opção Resolve</source>
+        <translation>Viaje en Liberación, utilice la opción Resuelve</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Enviada!</source>
+        <translation>¡Atención Viaje Enviado!</translation>
+    </message>
+    <message>
+        <source>Atenção, pedido %1 não possui id de monitoramento informado </source>
+        <translation>Atención, el pedido %1 no tiene id de monitoreo informado </translation>
+    </message>
+    <message>
+        <source>Atenção, pedido %1 não possui poi de monitoramento informado </source>
+        <translation>Atención, el pedido %1 no tiene poi de monitoreo informado </translation>
+    </message>
+    <message>
+        <source>Erro ao executar </source>
+        <translation>Error al ejecutar </translation>
+    </message>
+    <message>
+        <source>Integração Monitoramento de Viagens..</source>
+        <translation>Integración Monitoreo de Viajes..</translation>
+    </message>
+    <message>
+        <source>Atenção! Confirma o cancelamento?!</source>
+        <translation>¡Atención! ¿Confirma la cancelación?</translation>
+    </message>
+    <message>
+        <source>Falha! </source>
+        <translation>¡Falla! </translation>
+    </message>
+    <message>
+        <source>Buscando veículo</source>
+        <translation>Buscando vehículo</translation>
+    </message>
+    <message>
+        <source>Atenção, placa do veículo não informada no romaneio %1</source>
+        <translation>Atención, placa del vehículo no informada en el romaneo %1</translation>
+    </message>
+    <message>
+        <source>Veículo encontrado, iniciando atualização do veículo</source>
+        <translation>Vehículo encontrado, iniciando actualización del vehículo</translation>
+    </message>
+    <message>
+        <source>Veículo não encontrado, iniciando inclusão do veículo</source>
+        <translation>Vehículo no encontrado, iniciando inclusión del vehículo</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Veículo - %1</source>
+        <translation>¡Atención! Falla en la Búsqueda de Vehículo - %1</translation>
+    </message>
+    <message>
+        <source>Enviando veículo</source>
+        <translation>Enviando vehículo</translation>
+    </message>
+    <message>
+        <source>Veículo enviado com sucesso!</source>
+        <translation>¡Vehículo enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Veículo - %1</source>
+        <translation>¡Atención! Falla en el Envío de Vehículo - %1</translation>
+    </message>
+    <message>
+        <source>Atualizando veículo</source>
+        <translation>Actualizando vehículo</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização do Veículo - %1</source>
+        <translation>¡Atención! Falla en la Actualización del Vehículo - %1</translation>
+    </message>
+    <message>
+        <source>Buscando motorista</source>
+        <translation>Buscando conductor</translation>
+    </message>
+    <message>
+        <source>Atenção, CPF do motorista não informado no romaneio %1</source>
+        <translation>Atención, CPF del conductor no informado en el romaneo %1</translation>
+    </message>
+    <message>
+        <source>Motorista encontrado, iniciando atualização do motorista</source>
+        <translation>Conductor encontrado, iniciando actualización del conductor</translation>
+    </message>
+    <message>
+        <source>Motorista não encontrado, iniciando inclusão do motorista</source>
+        <translation>Conductor no encontrado, iniciando inclusión del conductor</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Motorista - %1</source>
+        <translation>¡Atención! Falla en la Búsqueda de Conductor - %1</translation>
+    </message>
+    <message>
+        <source>Enviando Motorista</source>
+        <translation>Enviando Conductor</translation>
+    </message>
+    <message>
+        <source>Motorista enviado com sucesso!</source>
+        <translation>¡Conductor enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Motorista - %1</source>
+        <translation>¡Atención! Falla en el Envío del Conductor - %1</translation>
+    </message>
+    <message>
+        <source>Atualizando motorista</source>
+        <translation>Actualizando conductor</translation>
+    </message>
+    <message>
+        <source>Atenção, código Trafegus do motorista não informado no romaneio %1</source>
+        <translation>Atención, código Trafegus del conductor no informado en el romaneo %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização do Motorista - %1</source>
+        <translation>¡Atención! Falla en la Actualización del Conductor - %1</translation>
+    </message>
+    <message>
+        <source>Buscando Ajudante</source>
+        <translation>Buscando Ayudante</translation>
+    </message>
+    <message>
+        <source>Atenção, CPF do ajudante não informado no romaneio %1</source>
+        <translation>Atención, CPF del ayudante no informado en el romaneo %1</translation>
+    </message>
+    <message>
+        <source>Ajudante encontrado, iniciando atualização do ajudante</source>
+        <translation>Ayudante encontrado, iniciando actualización del ayudante</translation>
+    </message>
+    <message>
+        <source>Ajudante não encontrado, iniciando inclusão do ajudante</source>
+        <translation>Ayudante no encontrado, iniciando inclusión del ayudante</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca do Ajudante - %1</source>
+        <translation>¡Atención! Falla en la Búsqueda del Ayudante - %1</translation>
+    </message>
+    <message>
+        <source>Enviando ajudante</source>
+        <translation>Enviando ayudante</translation>
+    </message>
+    <message>
+        <source>Ajudante enviado com sucesso!</source>
+        <translation>¡Ayudante enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ajudante - %1</source>
+        <translation>¡Atención! Falla en el Envío del Ayudante - %1</translation>
+    </message>
+    <message>
+        <source>Atualizando judante</source>
+        <translation>Actualizando ayudante</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização do Ajudante - %1</source>
+        <translation>¡Atención! Falla en la Actualización del Ayudante - %1</translation>
+    </message>
+    <message>
+        <source>Buscando Transportador</source>
+        <translation>Buscando Transportista</translation>
+    </message>
+    <message>
+        <source>Atenção, CNPJ do transportador não informado no romaneio %1</source>
+        <translation>Atención, CNPJ del transportista no informado en el romaneo %1</translation>
+    </message>
+    <message>
+        <source>Transportador encontrado</source>
+        <translation>Transportista encontrado</translation>
+    </message>
+    <message>
+        <source>Transportador não encontrado, iniciando inclusão do transportador</source>
+        <translation>Transportista no encontrado, iniciando inclusión del transportista</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca do Transportador - %1</source>
+        <translation>¡Atención! Falla en la Búsqueda del Transportista - %1</translation>
+    </message>
+    <message>
+        <source>Enviando Transportador</source>
+        <translation>Enviando Transportista</translation>
+    </message>
+    <message>
+        <source>Transportador enviado com sucesso!</source>
+        <translation>¡Transportista enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Transportador - %1</source>
+        <translation>¡Atención! Falla en el Envío del Transportista - %1</translation>
+    </message>
+    <message>
+        <source>Enviando Viagem</source>
+        <translation>Enviando Viaje</translation>
+    </message>
+    <message>
+        <source>Viagem enviado com sucesso!</source>
+        <translation>¡Viaje enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem - %1</source>
+        <translation>¡Atención! Falla en el Envío del Viaje - %1</translation>
+    </message>
+    <message>
+        <source>Enviando Carregamento dos Pedidos</source>
+        <translation>Enviando Carga de los Pedidos</translation>
+    </message>
+    <message>
+        <source>Carregamento de Pedidos confirmado</source>
+        <translation>Carga de Pedidos confirmada</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Confirmação do Carregamento de Pedidos - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en la Confirmación de la Carga de Pedidos - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Enviando Liberação de Viagem</source>
+        <translation>Enviando Liberación de Viaje</translation>
+    </message>
+    <message>
+        <source>Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi Liberada pelo sistema de monitoramento</source>
+        <translation>Liberación de Viaje enviada, utilice el botón Resuelve para verificar si el Viaje fue Liberado por el sistema de monitoreo</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Liberação da Viagem - %1</source>
+        <translation>¡Atención! Falla en la Liberación del Viaje - %1</translation>
+    </message>
+    <message>
+        <source>Consultando Liberação de Viagem</source>
+        <translation>Consultando Liberación de Viaje</translation>
+    </message>
+    <message>
+        <source>Processo de Liberação Viagem pendente no Pathfind</source>
+        <translation>Proceso de Liberación de Viaje pendiente en Pathfind</translation>
+    </message>
+    <message>
+        <source>Processo de Liberação de Viagem Concluído</source>
+        <translation>Proceso de Liberación de Viaje Concluido</translation>
+    </message>
+    <message>
+        <source>Cancelando Liberação de Viagem</source>
+        <translation>Cancelando Liberación de Viaje</translation>
+    </message>
+    <message>
+        <source>Liberação de Viagem Cancelada</source>
+        <translation>Liberación de Viaje Cancelada</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Liberação da Viagem - %1</source>
+        <translation>¡Atención! Falla en la Cancelación de la Liberación del Viaje - %1</translation>
+    </message>
+    <message>
+        <source>Efetivando Viagem</source>
+        <translation>Efectivando Viaje</translation>
+    </message>
+    <message>
+        <source>Viagem Efetivada com sucesso!</source>
+        <translation>¡Viaje Efectivado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na efetivação da viagem - %1</source>
+        <translation>¡Atención! Falla en la efectivación del viaje - %1</translation>
+    </message>
+    <message>
+        <source>CancelarViagem</source>
+        <translation>CancelarViaje</translation>
+    </message>
+    <message>
+        <source>Viagem Cancelada com sucesso!</source>
+        <translation>¡Viaje Cancelado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no cancelamento da viagem - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en la cancelación del viaje - %1, verifique en la consola de integración</translation>
+    </message>
+</context>
+<context>
     <name>tNicePlanetAPI</name>
     <message>
         <source>Operação realizada com sucesso!</source>
@@ -9,15 +414,15 @@
     </message>
     <message>
         <source>Resposta do serviço não é um objeto JSON: %1</source>
-        <translation>La respuesta del servicio no es un objeto JSON: %1</translation>
+        <translation type="vanished">La respuesta del servicio no es un objeto JSON: %1</translation>
     </message>
     <message>
         <source>Resposta do serviço não é uma lista JSON: %1</source>
-        <translation>La respuesta del servicio no es una lista JSON: %1</translation>
+        <translation type="vanished">La respuesta del servicio no es una lista JSON: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; não é um número válido</source>
-        <translation>&quot;%1&quot; no es un número válido</translation>
+        <translation type="vanished">&quot;%1&quot; no es un número válido</translation>
     </message>
     <message>
         <source>API SMGEO não parametrizada na KestrovaAPI! Por favor verifique</source>

@@ -15,6 +15,7 @@
 #include "framework/ui/Messages.h"
 #include "framework/ui/ToolBar.h"
 #include "logistics/IntegracoesPosEnvio.h"
+#include "logistics/monitoring/JsonOrdenado.h"
 #include "logistics/monitoring/JsonStreamWriter.h"
 
 #include <QCoreApplication>
@@ -216,20 +217,18 @@ void TF_IntegracaoMonitoramentoViagens::GravaLogIntegracao(const QString &recurs
 
 // ---------------------------------------------------------------- JSON
 
-QString TF_IntegracaoMonitoramentoViagens::BuscaCampoJson(const QJsonObject &objeto, const QString &chave)
+QString TF_IntegracaoMonitoramentoViagens::BuscaCampoJson(const NoJson &objeto, const QString &chave)
 {
-    for (auto it = objeto.begin(); it != objeto.end(); ++it) {
-        const QJsonValue v = it.value();
+    for (const auto &[nome, v] : objeto.membros) {
         QString achado;
-        if (v.isObject()) {
-            achado = BuscaCampoJson(v.toObject(), chave);
-        } else if (v.isArray()) {
-            const QJsonArray a = v.toArray();
-            if (a.isEmpty() || !a.first().isObject())
+        if (v.tipo == NoJson::Objeto) {
+            achado = BuscaCampoJson(v, chave);
+        } else if (v.tipo == NoJson::Lista) {
+            if (v.itens.empty() || v.itens.front().tipo != NoJson::Objeto)
                 throw orvik::Error(QStringLiteral("array sem objeto"));
-            achado = BuscaCampoJson(a.first().toObject(), chave);
-        } else if (it.key().trimmed().compare(chave, Qt::CaseInsensitive) == 0) {
-            return texto(v);
+            achado = BuscaCampoJson(v.itens.front(), chave);
+        } else if (nome.trimmed().compare(chave, Qt::CaseInsensitive) == 0) {
+            return v.valor;
         }
         if (!achado.isEmpty())
             return achado;
@@ -243,12 +242,11 @@ QString TF_IntegracaoMonitoramentoViagens::getCamposJsonString(const QString &js
     ascii.reserve(json.size());
     for (const QChar c : json)
         ascii += c.unicode() < 128 ? char(c.unicode()) : '?';
-    QJsonParseError erro;
-    const QJsonDocument doc = QJsonDocument::fromJson(ascii, &erro);
-    if (erro.error != QJsonParseError::NoError || !doc.isObject())
+    NoJson raiz;
+    if (!NoJson::Le(ascii, raiz) || raiz.tipo != NoJson::Objeto)
         return {};
     try {
-        return BuscaCampoJson(doc.object(), chave);
+        return BuscaCampoJson(raiz, chave);
     } catch (const std::exception &) {
         return {};
     }

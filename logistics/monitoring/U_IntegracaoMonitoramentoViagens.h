@@ -20,6 +20,7 @@
 
 class TConexao;
 class JsonStreamWriter;
+struct NoJson;
 
 class TF_IntegracaoMonitoramentoViagens : public TCF_IntegracaoMonitoramentoViagens {
     Q_OBJECT
@@ -71,7 +72,7 @@ public:
     double Sequence(const QString &nome);
     // First value found under `chave` (see BuscaCampoJson); "" on any error.
     static QString getCamposJsonString(const QString &json, const QString &chave);
-    static QString BuscaCampoJson(const QJsonObject &objeto, const QString &chave);
+    static QString BuscaCampoJson(const NoJson &objeto, const QString &chave);
     // Raises the communication failure of a 4xx status.
     static void ValidaStatusRetorno(int status);
     bool ValidaParametrizacao(double idApi, const QString &layout);

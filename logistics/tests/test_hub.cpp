@@ -460,3 +460,69 @@ TEST_F(HubTest, ManagerLogAndCreatorProtocol)
 }
 
 } // namespace
+
+namespace {
+
+// The first value under a key, walking the reply in the order it is written.
+TEST(CamposJson, FirstValueInWrittenOrder)
+{
+    struct Caso {
+        const char *json, *chave, *esperado;
+    };
+    const Caso casos[] = {
+        {R"({"codigo":"V9"})", "codigo", "V9"},
+        {R"({" Codigo ":12})", "CODIGO", "12"},
+        {R"({"dados":{"codigo":"N1"},"codigo":"T2"})", "codigo", "N1"},       // the nested one comes first
+        {R"({"codigo":"T2","dados":{"codigo":"N1"}})", "codigo", "T2"},
+        {R"({"dados":[{"x":1},{"codigo":"B"}],"codigo":"C"})", "codigo", "C"}, // only the first element is searched
+        {R"({"dados":[{"codigo":"A"}]})", "codigo", "A"},
+        {R"({"erro":[],"codigo":"C"})", "codigo", ""},                         // an empty array ends the search
+        {R"({"erro":["texto"],"codigo":"C"})", "codigo", ""},                  // so does a first element that is no object
+        {R"({"ok":true,"mensagem":"Placa inválida"})", "mensagem", "Placa inv?lida"},
+        {R"({"ok":true})", "ok", "true"},
+        {R"([{"codigo":"A"}])", "codigo", ""},
+        {"<html>", "codigo", ""},
+        {R"({"codigo":null})", "codigo", ""},
+        {R"({"a":"x\"y","codigo":"\u0041"})", "codigo", "A"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(TF_IntegracaoMonitoramentoViagens::getCamposJsonString(QString::fromUtf8(c.json), c.chave),
+                  QString::fromUtf8(c.esperado))
+            << c.json;
+}
+
+} // namespace
+
+namespace {
+
+// Trafegus after the insertion: Resolve makes the trip effective, Cancela
+// cancels it; a cancellation refused by the provider changes nothing.
+TEST_F(HubTest, TrafegusResolveAndCancel)
+{
+    orvik::MessageScript mensagens;
+    exec("UPDATE orvik_ven.romaneio SET status_monitoramento = '1', id_viagem_trafegus = '777'");
+    peer.on("PUT", "/viagem/777", FakeReply{201, "{}"});
+    peer.on("PUT", "/viagem/777/cancelar",
+            std::vector<FakeReply>{{409, R"({"mensagem":"viagem em curso"})"}, {201, "{}"}});
+    abre("T");
+    hub->btnCorrigeClick(hub->btnCorrige);
+    EXPECT_EQ(status(), "2");
+    EXPECT_EQ(peer.lastRequest().body, R"( {"status_viagem": {"id_novo_status": 1}})");
+
+    mensagens.answer(orvik::mrNo);
+    hub->btnCancelaClick(hub->btnCancela);
+    EXPECT_EQ(peer.requestCount(), 1);
+
+    mensagens.answer(orvik::mrYes).answer(orvik::mrYes);
+    hub->btnCancelaClick(hub->btnCancela);
+    EXPECT_EQ(linhas().last(), R"({"mensagem":"viagem em curso"})");
+    EXPECT_EQ(status(), "2");
+    hub->btnCancelaClick(hub->btnCancela);
+    EXPECT_EQ(status(), "3");
+    EXPECT_EQ(linhas().last(), "Viagem Cancelada com sucesso!");
+    EXPECT_EQ(peer.lastRequest().body, R"( {"status_viagem": {"id_novo_status": 2}})");
+    EXPECT_EQ(logs().last().section(" | ", 0, 2),
+              QString("cancelarViagem | Cancelamento viagem INCLUSÃO | Integração Concluida"));
+}
+
+} // namespace
