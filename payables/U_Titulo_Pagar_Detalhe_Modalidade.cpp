@@ -44,8 +44,6 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     DBEdit2->OnExit = [this](QObject *s) { DBEdit2Exit(s); };
     b_PesquisaBanco->OnClick = [this](QObject *s) { b_PesquisaBancoClick(s); };
     B_AtualizaCadForn->OnClick = [this](QObject *s) { B_AtualizaCadFornClick(s); };
-    // The bank register is not connected yet: not offered.
-    B_CadastrarBancos->setVisible(false);
     ToolBar1->Arrange();
     B_Leitor->OnClick = [this](QObject *s) { B_LeitorClick(s); };
     using Passo = void (TF_Titulo_Pagar_Detalhe_Modalidade::*)(QObject *);

@@ -18,6 +18,7 @@
 #include "framework/ui/Messages.h"
 #include "framework/ui/ToolBar.h"
 #include "payables/TituloPagarModalidade.h"
+#include "payables/U_Banco.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 
 #include <QKeyEvent>
@@ -95,11 +96,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEntrada()
         p.tipo->OnExit = [this, i](QObject *) { TipoCodBarExit(PaginasBoleto[i]); };
         p.pesquisaTipo->OnClick = [this, i](QObject *) { TipoCodBarPesquisa(PaginasBoleto[i]); };
     }
-    // The bank register is not connected yet: its buttons are not offered.
+    // "Cadastrar Bancos": the bank register, modally; nothing is read again afterwards.
+    auto cadastro = [this](QObject *) { TF_Banco::Abre(this); };
     for (AbaBancoModalidade *a : {&Brasil, &Santander, &Banrisul, &Bradesco240, &Itau, &Real, &Unibanco, &Safra,
                                   &Sofisa, &CitiBank, &Sicoob})
-        a->CadastrarBancosBoleto->setVisible(false);
-    btnCadastrarBancosBradesco->setVisible(false);
+        a->CadastrarBancosBoleto->OnClick = cadastro;
+    btnCadastrarBancosBradesco->OnClick = cadastro;
+    B_CadastrarBancos->OnClick = cadastro;
     // The PAGFOR layout group: the page's boleto step when a bank is there.
     rg_Linha_Barra->OnClick = [this](QObject *) {
         if (!isVisible())

@@ -2887,4 +2887,299 @@ Por Favor verificar.</source>
 Por favor verifique.</translation>
     </message>
 </context>
+<context>
+    <name>TCF_Banco</name>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Página Web</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_BancoConfigBoleto</name>
+    <message>
+        <source>Detalhes Pagamento Eletrônico</source>
+        <translation>Detalles Pago Electrónico</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Pesquisa Proprietário</source>
+        <translation>Buscar campo</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Posição</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source> Tipo </source>
+        <translation> Tipo </translation>
+    </message>
+    <message>
+        <source>Código Barra</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Linha Digitável</source>
+        <translation>Línea Digitable</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_BancoCopiaConfigBoleto</name>
+    <message>
+        <source>Banco Origem</source>
+        <translation>Banco Origen</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Linha Digitável</source>
+        <translation>Línea Digitable</translation>
+    </message>
+    <message>
+        <source>Banco Destino</source>
+        <translation>Banco Destino</translation>
+    </message>
+    <message>
+        <source>Copiar Configuração do Boleto de um Banco para Outro</source>
+        <translation>Copiar Configuración del Boleto de un Banco a Otro</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_BancoDetalhe</name>
+    <message>
+        <source>Banco Detalhe</source>
+        <translation>Banco Detalle</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Página Web</source>
+        <translation>Página Web</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Default</source>
+        <translation>Cuenta Corriente Predeterminada</translation>
+    </message>
+    <message>
+        <source>Pesquisa Número das Contas</source>
+        <translation>Buscar números de cuenta</translation>
+    </message>
+    <message>
+        <source>Pagamento Eletrônico</source>
+        <translation>Pago Electrónico</translation>
+    </message>
+    <message>
+        <source>Modelos</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Adiciona Pagamento Eletrônico</source>
+        <translation>Agrega Pago Electrónico</translation>
+    </message>
+    <message>
+        <source>Modifica Pagamento Eletrônico</source>
+        <translation>Modifica Pago Electrónico</translation>
+    </message>
+    <message>
+        <source>Exclui Pagamento Eletrônico</source>
+        <translation>Excluye Pago Electrónico</translation>
+    </message>
+    <message>
+        <source>Cópia</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Posição</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>C&amp;heque</source>
+        <translation>C&amp;heque</translation>
+    </message>
+    <message>
+        <source>&amp;Boleto</source>
+        <translation>&amp;Boleto</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_BancoDetalheCheque</name>
+    <message>
+        <source>Cheque</source>
+        <translation>Cheque</translation>
+    </message>
+    <message>
+        <source>Quantidade Linhas</source>
+        <translation>Cantidad de Líneas</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>&amp;R$ 1.234,78</source>
+        <translation>&amp;R$ 1.234,78</translation>
+    </message>
+    <message>
+        <source>Pague por este cheque</source>
+        <translation>Páguese por este cheque</translation>
+    </message>
+    <message>
+        <source>(&amp;Hum mil, Duzentos e trinta e quatro reais e Setenta e </source>
+        <translation>(&amp;Mil doscientos treinta y cuatro reales y setenta y </translation>
+    </message>
+    <message>
+        <source>&amp;Oito Centavos)*************************************</source>
+        <translation>&amp;ocho centavos)*************************************</translation>
+    </message>
+    <message>
+        <source>Nominal a</source>
+        <translation>A la orden de</translation>
+    </message>
+    <message>
+        <source>Nome da Empresa</source>
+        <translation>Nombre de la Empresa</translation>
+    </message>
+    <message>
+        <source>Cidade, Dia de Mês </source>
+        <translation>Ciudad, Día de Mes </translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Firma</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_BancoDetalheChequeValores</name>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Coluna</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Informe os valores...</source>
+        <translation>Informe los valores...</translation>
+    </message>
+    <message>
+        <source>Informe os Valores...</source>
+        <translation>Informe los Valores...</translation>
+    </message>
+    <message>
+        <source>Informe o Valor...</source>
+        <translation>Informe el Valor...</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_BancoNomeProcedureBoleto</name>
+    <message>
+        <source>Nome do procedimento que imprimirá os Boletos</source>
+        <translation>Nombre del procedimiento que imprimirá los boletos</translation>
+    </message>
+    <message>
+        <source>Impressão de Boletos</source>
+        <translation>Impresión de Boletos</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BancoConfigBoleto</name>
+    <message>
+        <source>Nome de Campo Inválido!</source>
+        <translation>¡Nombre de campo inválido!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BancoCopiaConfigBoleto</name>
+    <message>
+        <source>Não é permitido fazer a copia para o mesmo banco!</source>
+        <translation>¡No se permite copiar al mismo banco!</translation>
+    </message>
+    <message>
+        <source>O Banco Origem não possui configurações para Código de Barras! Deseja continuar mesmo assim?</source>
+        <translation>¡El banco origen no tiene configuración de Código de Barras! ¿Desea continuar de todos modos?</translation>
+    </message>
+    <message>
+        <source>O Banco Origem não possui configurações para Linha Digitável! Deseja continuar mesmo assim?</source>
+        <translation>¡El banco origen no tiene configuración de Línea Digitable! ¿Desea continuar de todos modos?</translation>
+    </message>
+    <message>
+        <source>O Banco Destino já possui configurações! Deseja regravá-las?</source>
+        <translation>¡El banco destino ya tiene configuraciones! ¿Desea regrabarlas?</translation>
+    </message>
+    <message>
+        <source>Copia Efetuada!</source>
+        <translation>¡Copia efectuada!</translation>
+    </message>
+</context>
 </TS>

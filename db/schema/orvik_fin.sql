@@ -261,7 +261,48 @@ CREATE TABLE orvik_fin.banco (
   codigo_empresa_banco       varchar(20),
   digito_empresa_banco       varchar(2),
   observacao_boleto          varchar(4000),
-  html_boleto_cobrebemx      text
+  html_boleto_cobrebemx      text,
+  -- the bank register: web page, the boleto print routine the library exports by
+  -- that name, and columns kept for other windows
+  home_page                  varchar(100),
+  procedure_imprime_boleto   varchar(100),
+  taxa                       numeric(9,4),
+  endereco                   varchar(100),
+  cidade                     varchar(60),
+  cep                        varchar(10),
+  sequencial_conta_garantida numeric(10),
+  incide_fluxo               numeric(1),
+  sequencial_conta_cobranca  numeric(10),
+  -- the cheque form: lines and width of the sheet, cheques per sheet, and the
+  -- line and columns (first, second, third cheque) of each printed part
+  quantidade_linhas          numeric(4) DEFAULT 0,
+  largura                    numeric(4) DEFAULT 0,
+  impressao_oitavos          numeric(4) DEFAULT 0,
+  quantidade_cheques         numeric(2) DEFAULT 1,
+  linha_valor                numeric(4) DEFAULT 0,
+  coluna_valor               numeric(4) DEFAULT 0,
+  coluna_valor_cheque2       numeric(4) DEFAULT 0,
+  coluna_valor_cheque3       numeric(4) DEFAULT 0,
+  linha_extenso1             numeric(4) DEFAULT 0,
+  coluna_extenso1            numeric(4) DEFAULT 0,
+  coluna_extenso1_cheque2    numeric(4) DEFAULT 0,
+  coluna_extenso1_cheque3    numeric(4) DEFAULT 0,
+  linha_extenso2             numeric(4) DEFAULT 0,
+  coluna_extenso2            numeric(4) DEFAULT 0,
+  coluna_extenso2_cheque2    numeric(4) DEFAULT 0,
+  coluna_extenso2_cheque3    numeric(4) DEFAULT 0,
+  linha_nominal              numeric(4) DEFAULT 0,
+  coluna_nominal             numeric(4) DEFAULT 0,
+  coluna_nominal_cheque2     numeric(4) DEFAULT 0,
+  coluna_nominal_cheque3     numeric(4) DEFAULT 0,
+  linha_data                 numeric(4) DEFAULT 0,
+  coluna_data                numeric(4) DEFAULT 0,
+  coluna_data_cheque2        numeric(4) DEFAULT 0,
+  coluna_data_cheque3        numeric(4) DEFAULT 0,
+  linha_ano                  numeric(4) DEFAULT 0,
+  coluna_ano                 numeric(4) DEFAULT 0,
+  coluna_ano_cheque2         numeric(4) DEFAULT 0,
+  coluna_ano_cheque3         numeric(4) DEFAULT 0
 );
 
 -- Bank branches.

@@ -171,6 +171,15 @@ TEST_F(FormasTest, ItauAndCitibankPagesFollowTheChoice)
         EXPECT_EQ(c(m, "CODIGO_FILIAL"), "021");
         EXPECT_EQ(m.lblFilialCtb->text().toStdString(), "CAMPO GRANDE");
         payables::testing::foto(m, "modalidade_citibank");
+        // "Cadastrar Bancos" opens the bank register.
+        EXPECT_FALSE(m.B_CadastrarBancos->isHidden());
+        ModalScript cadastro;
+        cadastro.then([](QDialog &d) {
+            EXPECT_EQ(d.objectName().toStdString(), "F_Banco");
+            d.done(mrCancel);
+        });
+        usuario([&] { m.CitiBank.CadastrarBancosBoleto->Click(); });
+        EXPECT_EQ(cadastro.pendingHooks(), 0);
     });
 }
 
