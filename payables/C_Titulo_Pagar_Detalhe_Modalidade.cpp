@@ -194,8 +194,9 @@ TCF_Titulo_Pagar_Detalhe_Modalidade::TCF_Titulo_Pagar_Detalhe_Modalidade(QWidget
          {QT_TR_NOOP("TED CIP"), QT_TR_NOOP("TED STR"), QT_TR_NOOP("DOC"), QT_TR_NOOP("TED CIP ou STR"),
           QT_TR_NOOP("Crédito no próprio banco")},
          {"018", "810", "700", "888", "000"}},
+        // Banrisul's PIX is a panel of its account payments' page, not a page.
         {41, "Banrisul", "cmbBanrisulModalidade", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", true, false, true,
-         true, true,
+         false, true,
          {QT_TR_NOOP("Pagamento Fornecedores"), QT_TR_NOOP("Pagamento Salários"), QT_TR_NOOP("Tributos"),
           QT_TR_NOOP("Pagamentos Diversos")},
          {"20", "30", "22", "98"}, {QT_TR_NOOP("DOC"), QT_TR_NOOP("TED"), QT_TR_NOOP("PIX")}, {"700", "018", "009"}},
@@ -223,12 +224,12 @@ TCF_Titulo_Pagar_Detalhe_Modalidade::TCF_Titulo_Pagar_Detalhe_Modalidade(QWidget
         {422, "Safra", "cmbSafraModalidade", "edtSafraCodBarraTT", "rgpSafraTipoLayout", true, false, false, false,
          false,
          {QT_TR_NOOP("Pagamento Fornecedores"), QT_TR_NOOP("Pagamento Salários"), QT_TR_NOOP("Pagamentos Diversos")},
-         {"20", "30", "98"}, {QT_TR_NOOP("DOC"), QT_TR_NOOP("TED")}, {"700", "018"}},
+         {"20", "30", "98"}, {QT_TR_NOOP("DOC"), QT_TR_NOOP("TED"), QT_TR_NOOP("CC")}, {"01", "02", "03"}},
         {637, "Sofisa", "cmbSofisaModalidade", "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", true, false, true, true,
          true,
          {QT_TR_NOOP("Pagamento Fornecedores"), QT_TR_NOOP("Pagamento Salários"), QT_TR_NOOP("Tributos"),
           QT_TR_NOOP("Pagamentos Diversos")},
-         {"20", "30", "22", "98"}, {QT_TR_NOOP("DOC"), QT_TR_NOOP("TED"), QT_TR_NOOP("PIX")}, {"700", "018", "009"}},
+         {"20", "30", "22", "98"}, {QT_TR_NOOP("DOC"), QT_TR_NOOP("TED")}, {"700", "018"}},
         {745, "Ctb", "dbFormaLancamentoCtb", "edtCodBarCtb", "rgTipoLayoutCtb", false, false, false, false, false,
          {}, {}, {}, {}},
         {756, "Sicoob", "DBLkC_ModalidadeSicoob", "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", true, false, true,
@@ -640,22 +641,46 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaAba(FormKit &kit, AbaBancoModalid
         c->addWidget(p);
         FormRows r(kit, p);
         r.Margins(0, 0, 0, 0);
-        r.Line(a.TipoChave, nome("rgTipoChave"), campo("TIPO_CHAVE"))
+        // The key's controls carry each bank's own names.
+        const bool itau = m.banco == 341;
+        const QString grupoChave = itau ? QStringLiteral("cxTipoChave")
+                                   : m.banco == 237 ? QStringLiteral("cxDBRG_tipo_chave_pix")
+                                                    : QStringLiteral("ckb_Sofisa_tipo_chave_pix");
+        const QString chave = itau ? QStringLiteral("memoChave")
+                              : m.banco == 237 ? QStringLiteral("DBM_chave_pix")
+                                               : QStringLiteral("edt_Sofisa_chave_pix");
+        r.Line(a.TipoChave, grupoChave, campo("TIPO_CHAVE"))
             .Items({QT_TR_NOOP("Telefone"), QT_TR_NOOP("E-mail"), QT_TR_NOOP("CPF/CNPJ"), QT_TR_NOOP("Chave Aleatória")},
                    {"01", "02", "03", "04"}, 4);
         kit.Caption(a.TipoChave, QT_TR_NOOP("Tipo Chave"));
-        r.Row(QT_TR_NOOP("Chave Pix")).Add(a.ChavePix, nome("edtChavePix"), campo("CHAVE_PIX"));
+        r.Row(QT_TR_NOOP("Chave Pix")).Add(a.ChavePix, chave, campo("CHAVE_PIX"));
+        r.Line(a.TipoContaPix, nome("rgTipoContaPix"), campo("TIPO_CONTA"))
+            .Items({QT_TR_NOOP("Conta Corrente"), QT_TR_NOOP("Conta Pagamento"), QT_TR_NOOP("Conta Poupança")},
+                   {"01", "02", "03"}, 3);
+        kit.Caption(a.TipoContaPix, QT_TR_NOOP("Tipo Conta"));
         r.Row(QT_TR_NOOP("Pix QRCode")).Add(a.QRCode, nome("memoQRCode"), campo("PIX_QRCODE"));
         a.QRCode->setFixedHeight(60);
         r.Line(a.TipoServicoPix, nome("rgTipoServicoPix"), campo("FINALIDADE_DOC"));
-        if (m.banco == 341)
-            r.Items({QT_TR_NOOP("Dividendos"), QT_TR_NOOP("Debêntures"), QT_TR_NOOP("Fornecedores"),
-                     QT_TR_NOOP("Tributos"), QT_TR_NOOP("Salários"), QT_TR_NOOP("Diversos")},
-                    {"10", "15", "20", "22", "30", "98"}, 3);
+        if (itau)
+            r.Items({QT_TR_NOOP("Dividendos"), QT_TR_NOOP("Debêntures "), QT_TR_NOOP("Fornecedores"),
+                     QT_TR_NOOP("Tributos"), QT_TR_NOOP("Salários"), QT_TR_NOOP("Fundos De Investimentos"),
+                     QT_TR_NOOP("Sinistros De Seguros"), QT_TR_NOOP("Despesas Viajante Em Trânsito"),
+                     QT_TR_NOOP("Representantes Autorizados"), QT_TR_NOOP("Benefícios"), QT_TR_NOOP("Diversos")},
+                    {"10", "15", "20", "22", "30", "40", "50", "60", "80", "90", "98"}, 3);
         else
-            r.Items({QT_TR_NOOP("Crédito em Conta"), QT_TR_NOOP("Duplicata/Títulos"), QT_TR_NOOP("Salários"),
-                     QT_TR_NOOP("Fornecedores")},
-                    {"01", "03", "06", "07"}, 4);
+            r.Items({QT_TR_NOOP(" Crédito em Conta"), QT_TR_NOOP("Pagamento de Aluguel/Condomínio"),
+                     QT_TR_NOOP("Pagamento de Duplicata/Títulos"), QT_TR_NOOP("Pagamento de Dividendos"),
+                     QT_TR_NOOP("Pagamento de Mensalidade Escolar"), QT_TR_NOOP("Pagamento de Salários"),
+                     QT_TR_NOOP("Pagamento a Fornecedores"), QT_TR_NOOP("Operações de Câmbios/Fundos/Bolsa de Valores"),
+                     QT_TR_NOOP("Repasse de Arrecadação/Pagamento de Tributos"),
+                     QT_TR_NOOP("Transferência Internacional em Real"), QT_TR_NOOP("DOC para Poupança"),
+                     QT_TR_NOOP("DOC para Depósito Judicial"), QT_TR_NOOP("Outros"),
+                     QT_TR_NOOP("Pagamento de bolsa auxílio"), QT_TR_NOOP("Remuneração à cooperado"),
+                     QT_TR_NOOP("Pagamento de honorários"),
+                     QT_TR_NOOP("Pagamento de prebenda (Remuneração a padres e sacerdotes)")},
+                    {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "16", "17", "18",
+                     "19"},
+                    2);
         kit.Caption(a.TipoServicoPix, QT_TR_NOOP("Tipo do Serviço / Tipo do Pagamento"));
         c->addStretch(1);
     }
@@ -678,6 +703,13 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaAba(FormKit &kit, AbaBancoModalid
                    {"01", "02", "03", "04", "05"}, 5);
         kit.Caption(ckb_Banrisul_tipo_chave_pix, QT_TR_NOOP("Tipo PIX"));
         r.Row(QT_TR_NOOP("Chave Pix")).Add(edt_Banrisul_chave_pix, "edt_Banrisul_chave_pix", campo("CHAVE_PIX"));
+        r.Line(a.TipoContaPix, "ckb_Banrisul_tipo_conta", campo("TIPO_CONTA"))
+            .Items({QT_TR_NOOP("Conta Corrente"), QT_TR_NOOP("Conta Pagamento"), QT_TR_NOOP("Conta Poupança")},
+                   {"01", "02", "03"}, 3);
+        kit.Caption(a.TipoContaPix, QT_TR_NOOP("Tipo Conta"));
+        PanelPixBanrisul = p;
+        a.TipoChave = ckb_Banrisul_tipo_chave_pix;
+        a.ChavePix = edt_Banrisul_chave_pix;
     }
 }
 

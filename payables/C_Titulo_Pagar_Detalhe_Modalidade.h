@@ -104,8 +104,9 @@ struct AbaBancoModalidade {
     orvik::TDBEdit *ValorContas = nullptr;
     // PIX.
     QWidget *PIX = nullptr;
-    orvik::TDBRadioGroup *TipoChave = nullptr;
+    orvik::TDBRadioGroup *TipoChave = nullptr;     // Banrisul: its PIX panel's
     orvik::TDBEdit *ChavePix = nullptr;
+    orvik::TDBRadioGroup *TipoContaPix = nullptr;
     orvik::TDBMemo *QRCode = nullptr;
     orvik::TDBRadioGroup *TipoServicoPix = nullptr;
 };
@@ -231,7 +232,8 @@ public:
     QLabel *lblFilialCtb = nullptr;
     // Santander's observation for the electronic payment.
     QWidget *PanelObservacaoSantander = nullptr;
-    // The Banrisul PIX key type and key.
+    // The Banrisul PIX panel (on the account payments' page), its key type and key.
+    QWidget *PanelPixBanrisul = nullptr;
     orvik::TDBRadioGroup *ckb_Banrisul_tipo_chave_pix = nullptr;
     orvik::TDBEdit *edt_Banrisul_chave_pix = nullptr;
 

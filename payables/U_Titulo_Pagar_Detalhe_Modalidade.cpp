@@ -126,12 +126,15 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     rgFinalidadeDoc->OnExit = [this](QObject *) { rgFinalidadeDocExit(); };
     LigaEntrada();
     LigaFormas();
+    LigaPix();
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress &&
         (watched == Brasil.FormaLancamento || watched == DBComboBox1 || watched == DBComboBox2))
+        return true;
+    if (event->type() == QEvent::KeyPress && FiltroChavePix(watched, static_cast<QKeyEvent *>(event)))
         return true;
     return TCF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(watched, event);
 }
@@ -1403,6 +1406,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaLancamento()
     default: break;
     }
     padroesFavorecido();
+    TamanhoChavesPix();
     // A closed note's title stays locked whatever the page enabled.
     if (Editor->v_nota_entrada_fechado == 1)
         HabilitaControles(PageControl1, false);

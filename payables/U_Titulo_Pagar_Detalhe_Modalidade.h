@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class QKeyEvent;
 class TF_Titulo_Pagar_Detalhe;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TCF_Titulo_Pagar_Detalhe_Modalidade {
@@ -119,6 +120,14 @@ public:
     // The Citibank branch's name from the editor's list, and its lookup.
     virtual void FilialCitiBankExit();
     void btnFilialCtbClick();
+    // PIX keys: the key's length by its type (Itaú's key emptied by a new type),
+    // the typing filter of phone and CPF/CNPJ keys, the checks on leaving it;
+    // the clearing-house groups of Banrisul and Safra; Banrisul's "Dados Bancários".
+    virtual void TipoChaveClick(AbaBancoModalidade &a);
+    virtual void ChavePixExit(AbaBancoModalidade &a);
+    virtual void CompensacaoClick(AbaBancoModalidade &a);
+    void DadosBancariosBanrisul();
+    void TamanhoChavesPix();
     // The beneficiary's bank: the stored row's, else the supplier's, else one of its active accounts.
     // Nothing when the title has no supplier.
     std::optional<QVariant> BancoPadraoFornecedor();
@@ -164,6 +173,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void LigaEntrada();
     void LigaFormas();
+    void LigaPix();
+    QList<AbaBancoModalidade *> abasPix();
+    // True when the key typed into a PIX key field is refused.
+    bool FiltroChavePix(QObject *campo, QKeyEvent *e);
 
 private:
     // Cleared whenever the bank tab is chosen (the database lists' choice).

@@ -2557,6 +2557,66 @@ title value ( %2 )!</translation>
         <source>Leitor CodBar desativado</source>
         <translation>Barcode reader off</translation>
     </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Debêntures </source>
+        <translation>Debentures </translation>
+    </message>
+    <message>
+        <source> Crédito em Conta</source>
+        <translation> Account Credit</translation>
+    </message>
+    <message>
+        <source>Pagamento de Aluguel/Condomínio</source>
+        <translation>Rent/Condominium Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Duplicata/Títulos</source>
+        <translation>Trade Bill/Bills Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Mensalidade Escolar</source>
+        <translation>School Fee Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento a Fornecedores</source>
+        <translation>Supplier Payment</translation>
+    </message>
+    <message>
+        <source>Operações de Câmbios/Fundos/Bolsa de Valores</source>
+        <translation>Exchange/Funds/Stock Exchange Operations</translation>
+    </message>
+    <message>
+        <source>Repasse de Arrecadação/Pagamento de Tributos</source>
+        <translation>Collection Transfer/Tax Payment</translation>
+    </message>
+    <message>
+        <source>Transferência Internacional em Real</source>
+        <translation>International Transfer in Reais</translation>
+    </message>
+    <message>
+        <source>DOC para Poupança</source>
+        <translation>DOC to Savings</translation>
+    </message>
+    <message>
+        <source>Pagamento de bolsa auxílio</source>
+        <translation>Grant Payment</translation>
+    </message>
+    <message>
+        <source>Remuneração à cooperado</source>
+        <translation>Cooperative Member Pay</translation>
+    </message>
+    <message>
+        <source>Pagamento de honorários</source>
+        <translation>Fee Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de prebenda (Remuneração a padres e sacerdotes)</source>
+        <translation>Prebend Payment (clergy pay)</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
@@ -2884,6 +2944,18 @@ The supplier must have an account at Banco Santander for this payment!!</transla
         <source>Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.<byte value="xd"/>
 Por Favor verificar.</source>
         <translation>Attention! The title has an electronic payment note and the chosen payment form does not send it.<byte value="xd"/>
+Please check.</translation>
+    </message>
+    <message>
+        <source>O padrão do Tipo Chave E-mail está incorreto<byte value="xd"/>
+Favor verificar.</source>
+        <translation>The E-mail key is not a valid e-mail address<byte value="xd"/>
+Please check.</translation>
+    </message>
+    <message>
+        <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!<byte value="xd"/>
+Favor verificar.</source>
+        <translation>A CPF/CNPJ key must have 11 or 14 characters!<byte value="xd"/>
 Please check.</translation>
     </message>
 </context>

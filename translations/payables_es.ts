@@ -2557,6 +2557,66 @@ valor del título ( %2 )!</translation>
         <source>Leitor CodBar desativado</source>
         <translation>Lector CodBar desactivado</translation>
     </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Debêntures </source>
+        <translation>Debentures </translation>
+    </message>
+    <message>
+        <source> Crédito em Conta</source>
+        <translation> Crédito en Cuenta</translation>
+    </message>
+    <message>
+        <source>Pagamento de Aluguel/Condomínio</source>
+        <translation>Pago de Alquiler/Condominio</translation>
+    </message>
+    <message>
+        <source>Pagamento de Duplicata/Títulos</source>
+        <translation>Pago de Duplicata/Títulos</translation>
+    </message>
+    <message>
+        <source>Pagamento de Mensalidade Escolar</source>
+        <translation>Pago de Mensualidad Escolar</translation>
+    </message>
+    <message>
+        <source>Pagamento a Fornecedores</source>
+        <translation>Pago a Proveedores</translation>
+    </message>
+    <message>
+        <source>Operações de Câmbios/Fundos/Bolsa de Valores</source>
+        <translation>Operaciones de Cambio/Fondos/Bolsa de Valores</translation>
+    </message>
+    <message>
+        <source>Repasse de Arrecadação/Pagamento de Tributos</source>
+        <translation>Transferencia de Recaudación/Pago de Tributos</translation>
+    </message>
+    <message>
+        <source>Transferência Internacional em Real</source>
+        <translation>Transferencia Internacional en Reales</translation>
+    </message>
+    <message>
+        <source>DOC para Poupança</source>
+        <translation>DOC para Ahorro</translation>
+    </message>
+    <message>
+        <source>Pagamento de bolsa auxílio</source>
+        <translation>Pago de beca</translation>
+    </message>
+    <message>
+        <source>Remuneração à cooperado</source>
+        <translation>Remuneración a cooperado</translation>
+    </message>
+    <message>
+        <source>Pagamento de honorários</source>
+        <translation>Pago de honorarios</translation>
+    </message>
+    <message>
+        <source>Pagamento de prebenda (Remuneração a padres e sacerdotes)</source>
+        <translation>Pago de prebenda (Remuneración a sacerdotes)</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
@@ -2885,6 +2945,18 @@ Es necesario que el proveedor tenga una cuenta en el Banco Santander para efectu
 Por Favor verificar.</source>
         <translation>¡Atención! El título tiene observación de Pago Electrónico y la modalidad elegida no permite el envío.<byte value="xd"/>
 Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O padrão do Tipo Chave E-mail está incorreto<byte value="xd"/>
+Favor verificar.</source>
+        <translation>El formato de la clave E-mail es incorrecto<byte value="xd"/>
+Favor verificar.</translation>
+    </message>
+    <message>
+        <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!<byte value="xd"/>
+Favor verificar.</source>
+        <translation>¡La clave CPF/CNPJ debe tener 11 o 14 caracteres!<byte value="xd"/>
+Favor verificar.</translation>
     </message>
 </context>
 <context>

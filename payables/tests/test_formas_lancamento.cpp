@@ -6,6 +6,8 @@
 #include "framework/ui/DBEdit.h"
 
 #include <QLabel>
+#include <QRadioButton>
+#include <QTest>
 #include <QTabWidget>
 
 using namespace orvik;
@@ -180,6 +182,93 @@ TEST_F(FormasTest, ItauAndCitibankPagesFollowTheChoice)
         });
         usuario([&] { m.CitiBank.CadastrarBancosBoleto->Click(); });
         EXPECT_EQ(cadastro.pendingHooks(), 0);
+    });
+}
+
+// Item `i` of a radio group clicked by the user.
+void clica(TRadioGroup *grupo, int i)
+{
+    grupo->findChildren<QRadioButton *>().at(i)->click();
+}
+
+TEST_F(FormasTest, APixKeyFollowsItsType)
+{
+    editor(600, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        banco(m, 341);
+        escolhe(m, m.Itau, "PIX TRANSFERÊNCIA");
+        TDBEdit *chave = m.Itau.ChavePix;
+        ASSERT_EQ(chave->objectName().toStdString(), "memoChave");
+        // Itaú: a new type empties the key; typing and leaving, as one table.
+        struct Caso {
+            int tipo;
+            const char *digitado, *mostrado, *mensagem, *gravado;
+        } const casos[] = {
+            {0, "11987654321x+", "+5511987654321", "", "+5511987654321"},
+            {2, "123456789012ab", "123456789012", "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.",
+             nullptr},
+            {2, "12345678901", "12345678901", "", "12345678901"},
+            {2, "12345678000199", "12345678000199", "", "12345678000199"},
+            {1, "fornecedor.com", "fornecedor.com", "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.", nullptr},
+            {1, "pix@fornecedor.com", "pix@fornecedor.com", "", "PIX@FORNECEDOR.COM"},
+            {3, "123456789012345678901234567890123456X", "123456789012345678901234567890123456", "",
+             "123456789012345678901234567890123456"},
+        };
+        int tipo = -1;
+        for (const Caso &k : casos) {
+            clica(m.Itau.TipoChave, k.tipo);
+            if (k.tipo != tipo)
+                EXPECT_TRUE(m.MainTable->FieldByName("CHAVE_PIX").IsNull()) << k.digitado;
+            tipo = k.tipo;
+            chave->setFocus();
+            chave->clear();
+            QTest::keyClicks(chave, QString::fromUtf8(k.digitado));
+            EXPECT_EQ(chave->text().toStdString(), k.mostrado);
+            mensagens.clear();
+            usuario([&] { m.ChavePixExit(m.Itau); });
+            EXPECT_EQ(mensagens.last() ? mensagens.last()->text.toStdString() : "", k.mensagem) << k.digitado;
+            if (k.gravado)
+                EXPECT_EQ(c(m, "CHAVE_PIX"), k.gravado);
+        }
+        // The other banks keep the key when its type changes.
+        banco(m, 237);
+        escolhe(m, m.Bradesco240, "Pix Transferência");
+        const std::string antes = c(m, "CHAVE_PIX");
+        EXPECT_FALSE(antes.empty());
+        clica(m.Bradesco240.TipoChave, 0);
+        clica(m.Bradesco240.TipoChave, 3);
+        EXPECT_EQ(c(m, "CHAVE_PIX"), antes);
+        EXPECT_EQ(m.Bradesco240.ChavePix->maxLength(), 36);
+    });
+}
+
+TEST_F(FormasTest, BanrisulTakesPixInItsClearingHouseOnlyForPixTransfers)
+{
+    editor(600, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        banco(m, 41);
+        Query &q = *m.MainTable;
+        q.FieldByName("MODALIDADE_PAGAMENTO").SetAsString("41");
+        q.FieldByName("CODIGO_COMPENSACAO").SetAsString("018");
+        q.FieldByName("TIPO_CHAVE").SetAsString("02");
+        m.Banrisul.Compensacao->setEnabled(true);
+        mensagens.clear();
+        clica(m.Banrisul.Compensacao, 2);
+        ASSERT_TRUE(mensagens.last());
+        EXPECT_EQ(mensagens.last()->caption.toStdString(), ".:: Opção Não Disponível ::.");
+        EXPECT_EQ(mensagens.last()->text.toStdString(),
+                  "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
+        EXPECT_EQ(m.Banrisul.Compensacao->Value().toStdString(), "018");
+        EXPECT_TRUE(q.FieldByName("TIPO_CHAVE").IsNull());
+        EXPECT_FALSE(m.PanelPixBanrisul->isEnabled());
+        // A PIX transfer takes it; its key type decides whether the account is typed.
+        q.FieldByName("MODALIDADE_PAGAMENTO").SetAsString("45");
+        mensagens.clear();
+        clica(m.Banrisul.Compensacao, 2);
+        EXPECT_TRUE(mensagens.shown().empty());
+        EXPECT_TRUE(m.PanelPixBanrisul->isEnabled());
+        clica(m.ckb_Banrisul_tipo_chave_pix, 1);
+        EXPECT_TRUE(m.Banrisul.Conta->isReadOnly());
+        clica(m.ckb_Banrisul_tipo_chave_pix, 4);
+        EXPECT_FALSE(m.Banrisul.Conta->isReadOnly());
     });
 }
 
