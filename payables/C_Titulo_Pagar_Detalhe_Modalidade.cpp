@@ -11,6 +11,7 @@
 #include "framework/ui/DBComboBox.h"
 #include "framework/ui/DBDateEdit.h"
 #include "framework/ui/DBEdit.h"
+#include "framework/ui/DBLookupComboBox.h"
 #include "framework/ui/DBMemo.h"
 #include "framework/ui/DBRadioGroup.h"
 #include "framework/ui/DBText.h"
@@ -181,6 +182,24 @@ TCF_Titulo_Pagar_Detalhe_Modalidade::TCF_Titulo_Pagar_Detalhe_Modalidade(QWidget
         "Q_EmpresaLocal", QStringLiteral("SELECT /*PRG #6018 */ CGC, RAZAO_SOCIAL, TIPO_PESSOA FROM ORVIK_FIS.EMPRESA\n"
                                          " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
 
+    auto lista = [&kit](const char *nome, const char *colunas, const char *visao, const char *ordem, DataSource **ds) {
+        return kit.NewQuery(QLatin1String(nome),
+                            QStringLiteral("SELECT /*PRG #6018 */ %1 FROM ORVIK_FIN.%2 WHERE CODIGO_BANCO = :CODIGO_BANCO "
+                                           "ORDER BY %3")
+                                .arg(QLatin1String(colunas), QLatin1String(visao), QLatin1String(ordem)),
+                            ds);
+    };
+    Q_ModalidadePagto = lista("Q_ModalidadePagto",
+                              "MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO, TIPO, EVIAR_OBSERVACAO",
+                              "V_DESCRICAO_MODALIDADE_PAGTO", "DESCRICAO_MODALIDADE", &DS_ModalidadePagto);
+    Q_FinalidadeDocPagto = lista("Q_FinalidadeDocPagto", "FINALIDADE_DOC, DESCRICAO_FINALIDADE_DOC, CODIGO_BANCO",
+                                 "V_FINALIDADE_DOC_PAGTO", "DESCRICAO_FINALIDADE_DOC", &DS_FinalidadeDocPagto);
+    Q_CompTipoServicoPagto = lista("Q_CompTipoServicoPagto",
+                                   "COMP_TIPO_SERVICO, DESCRICAO_COMP_TIPO_SERVICO, CODIGO_BANCO",
+                                   "V_COMP_TIPO_SERVICO_PAGTO", "DESCRICAO_COMP_TIPO_SERVICO", &DS_CompTipoServicoPagto);
+    Q_FinalidadeTedPagto = lista("Q_FinalidadeTedPagto", "FINALIDADE_TED, DESCRICAO_FINALIDADE_TED, CODIGO_BANCO",
+                                 "V_FINALIDADE_TED_PAGTO", "DESCRICAO_FINALIDADE_TED", &DS_FinalidadeTedPagto);
+
     const QStringList servicoBradesco = {"01", "02", "03", "04", "05", "06", "07", "08", "09"};
     const Molde moldes[] = {
         {1, "BB", "dbFormaLancamentoBB", "edtCodBarBB", "rgTipoLayoutBB", true, false, false, false, false,
@@ -197,9 +216,7 @@ TCF_Titulo_Pagar_Detalhe_Modalidade::TCF_Titulo_Pagar_Detalhe_Modalidade(QWidget
         // Banrisul's PIX is a panel of its account payments' page, not a page.
         {41, "Banrisul", "cmbBanrisulModalidade", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", true, false, true,
          false, true,
-         {QT_TR_NOOP("Pagamento Fornecedores"), QT_TR_NOOP("Pagamento Salários"), QT_TR_NOOP("Tributos"),
-          QT_TR_NOOP("Pagamentos Diversos")},
-         {"20", "30", "22", "98"}, {QT_TR_NOOP("DOC"), QT_TR_NOOP("TED"), QT_TR_NOOP("PIX")}, {"700", "018", "009"}},
+         {}, {}, {QT_TR_NOOP("DOC"), QT_TR_NOOP("TED"), QT_TR_NOOP("PIX")}, {"700", "018", "009"}},
         {237, "Bradesco", "DBCBFormaLancamentoBradesco", "edtCodBarBradesco", "rgTipoLayoutBradesco", true, true,
          true, true, true,
          {QT_TR_NOOP("Crédito em Conta"), QT_TR_NOOP("Aluguel/Condomínio"), QT_TR_NOOP("Duplicata/Títulos"),
@@ -227,16 +244,12 @@ TCF_Titulo_Pagar_Detalhe_Modalidade::TCF_Titulo_Pagar_Detalhe_Modalidade(QWidget
          {"20", "30", "98"}, {QT_TR_NOOP("DOC"), QT_TR_NOOP("TED"), QT_TR_NOOP("CC")}, {"01", "02", "03"}},
         {637, "Sofisa", "cmbSofisaModalidade", "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", true, false, true, true,
          true,
-         {QT_TR_NOOP("Pagamento Fornecedores"), QT_TR_NOOP("Pagamento Salários"), QT_TR_NOOP("Tributos"),
-          QT_TR_NOOP("Pagamentos Diversos")},
-         {"20", "30", "22", "98"}, {QT_TR_NOOP("DOC"), QT_TR_NOOP("TED")}, {"700", "018"}},
+         {}, {}, {QT_TR_NOOP("DOC"), QT_TR_NOOP("TED")}, {"700", "018"}},
         {745, "Ctb", "dbFormaLancamentoCtb", "edtCodBarCtb", "rgTipoLayoutCtb", false, false, false, false, false,
          {}, {}, {}, {}},
         {756, "Sicoob", "DBLkC_ModalidadeSicoob", "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", true, false, true,
          false, false,
-         {QT_TR_NOOP("Pagamento Fornecedores"), QT_TR_NOOP("Pagamento Salários"), QT_TR_NOOP("Tributos"),
-          QT_TR_NOOP("Pagamentos Diversos")},
-         {"20", "30", "22", "98"}, {QT_TR_NOOP("DOC"), QT_TR_NOOP("TED")}, {"700", "018"}},
+         {}, {}, {QT_TR_NOOP("DOC"), QT_TR_NOOP("TED")}, {"700", "018"}},
     };
     const std::pair<AbaBancoModalidade *, QWidget *> abasMolde[] = {
         {&Brasil, TabBrasil}, {&Santander, TabSantander}, {&Banrisul, TabBanrisul}, {&Bradesco240, TabBradesco240},
@@ -276,7 +289,20 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaAba(FormKit &kit, AbaBancoModalid
     {
         FormRows r(kit, topo);
         r.Margins(0, 0, 0, 0);
-        r.Row(QT_TR_NOOP("Forma de Lançamento")).Add(a.FormaLancamento, QLatin1String(m.lista), campo("DESCRICAO_MODALIDADE"));
+        if (m.banco == 41 || m.banco == 422) {
+            r.Row(QT_TR_NOOP("Forma de Lançamento"))
+                .Add(a.ListaModalidade, QLatin1String(m.lista), campo("MODALIDADE_PAGAMENTO"));
+        } else if (m.banco == 637 || m.banco == 756) {
+            r.Row(QT_TR_NOOP("Modalidade")).Add(a.ListaModalidade, QLatin1String(m.lista), campo("MODALIDADE_PAGAMENTO"));
+        } else {
+            r.Row(QT_TR_NOOP("Forma de Lançamento"))
+                .Add(a.FormaLancamento, QLatin1String(m.lista), campo("DESCRICAO_MODALIDADE"));
+        }
+        if (a.ListaModalidade) {
+            a.ListaModalidade->SetListSource(DS_ModalidadePagto);
+            a.ListaModalidade->SetKeyField(QStringLiteral("MODALIDADE_PAGAMENTO"));
+            a.ListaModalidade->SetListField(QStringLiteral("DESCRICAO_MODALIDADE"));
+        }
     }
     QGroupBox *nomeBox = nullptr;
     QGroupBox *dadosBox = nullptr;
@@ -356,6 +382,43 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaAba(FormKit &kit, AbaBancoModalid
             (new QVBoxLayout(g))->addWidget(a.Compensacao);
             g->layout()->setContentsMargins(0, 0, 0, 0);
             a.PanelCompensacao = g;
+        }
+        if (m.banco == 41 || m.banco == 637 || m.banco == 756) {
+            auto *g = kit.Make<QWidget>(a.CC, nome("PanelListasServico"));
+            c->addWidget(g);
+            FormRows r(kit, g);
+            r.Margins(0, 0, 0, 0);
+            const std::tuple<TDBLookupComboBox **, const char *, const char *, DataSource *, const char *> listas[] = {
+                {&a.ListaFinalidadeDoc, "cmbFinalidadeDoc", "FINALIDADE_DOC", DS_FinalidadeDocPagto,
+                 "DESCRICAO_FINALIDADE_DOC"},
+                {&a.ListaCompTipoServico, "cmbCompTipoServico", "COMP_TIPO_SERVICO", DS_CompTipoServicoPagto,
+                 "DESCRICAO_COMP_TIPO_SERVICO"},
+                {&a.ListaFinalidadeTed, "cmbFinalidadeTed", "FINALIDADE_TED", DS_FinalidadeTedPagto,
+                 "DESCRICAO_FINALIDADE_TED"},
+            };
+            const char *captions[] = {QT_TR_NOOP("Tipo do Serviço / Tipo do Pagamento"),
+                                      QT_TR_NOOP("Complemento Tipo Serviço"), QT_TR_NOOP("Finalidade TED")};
+            for (size_t i = 0; i < std::size(listas); ++i) {
+                const auto &[membro, n, f, ds, descricao] = listas[i];
+                r.Row(captions[i]).Add(*membro, nome(n), campo(f), 360);
+                (*membro)->SetListSource(ds);
+                (*membro)->SetKeyField(QLatin1String(f));
+                (*membro)->SetListField(QLatin1String(descricao));
+            }
+        }
+        if (m.banco == 422) {
+            auto *g = kit.Make<QWidget>(a.CC, "PanelDocumentoSafra");
+            c->addWidget(g);
+            FormRows r(kit, g);
+            r.Margins(0, 0, 0, 0);
+            r.Line(a.TipoDocumentoSafra, "rgTipoDocumentoSafra", campo("TIPO_DOCUMENTO"))
+                .Items({"DUP", "NF", "REC", "NFF", "BLQ", QT_TR_NOOP("Outros"), "NP"},
+                       {"DUP", "NF", "REC", "NFF", "BLQ", "OUT", "NP"}, 7);
+            kit.Caption(a.TipoDocumentoSafra, QT_TR_NOOP("Tipo de Documento"));
+            r.Line(a.OcorrenciaSafra, "rgOcorrenciaSafra", campo("INDICATIVO_FORMA_PAGAMENTO"))
+                .Items({QT_TR_NOOP("Inclusão"), "02", "03", "04", "05", QT_TR_NOOP("Desbloqueio")},
+                       {"01", "02", "03", "04", "05", "06"}, 6);
+            kit.Caption(a.OcorrenciaSafra, QT_TR_NOOP("Ocorrência"));
         }
         if (m.banco == 745) {
             PanelFilialCtb = kit.Make<QWidget>(a.CC, "PanelFilialCtb");
@@ -446,6 +509,16 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaAba(FormKit &kit, AbaBancoModalid
             .Items({QT_TR_NOOP("Pagamento Fornecedores"), QT_TR_NOOP("Pagamentos Diversos"), QT_TR_NOOP("Tributos")},
                    {"20", "98", "22"}, 3);
         kit.Caption(a.TipoServicoDUP, QT_TR_NOOP("Tipo do Serviço / Tipo do Pagamento"));
+        if (m.banco == 422) {
+            r.Line(a.TipoDocumentoSafraDUP, "rgTipoDocumentoSafraDUP", campo("TIPO_DOCUMENTO"))
+                .Items({"DUP", "NF", "REC", "NFF", "BLQ", QT_TR_NOOP("Outros"), "NP"},
+                       {"DUP", "NF", "REC", "NFF", "BLQ", "OUT", "NP"}, 7);
+            kit.Caption(a.TipoDocumentoSafraDUP, QT_TR_NOOP("Tipo de Documento"));
+            r.Line(a.OcorrenciaSafraDUP, "rgOcorrenciaSafraDUP", campo("INDICATIVO_FORMA_PAGAMENTO"))
+                .Items({QT_TR_NOOP("Inclusão"), "02", "03", "04", "05", QT_TR_NOOP("Desbloqueio")},
+                       {"01", "02", "03", "04", "05", "06"}, 6);
+            kit.Caption(a.OcorrenciaSafraDUP, QT_TR_NOOP("Ocorrência"));
+        }
         a.GradeBoleto = kit.Grid(a.DUP, nome("GradeBoleto"), a.TV_GradeBoleto, nome("TV_GradeBoleto"), DS_Grid);
         kit.Column(a.TV_GradeBoleto, nome("TV_GradeBoletoDESCRICAO"), "DESCRICAO_CAMPO", QT_TR_NOOP("Campo"), 220)
             ->SetEditing(false);
@@ -630,6 +703,17 @@ void TCF_Titulo_Pagar_Detalhe_Modalidade::montaAba(FormKit &kit, AbaBancoModalid
         r.Row(QT_TR_NOOP("Pagamento"))
             .Add(pagamento, nome("edtPagamentoContas"), campo("DATA_PAGAMENTO_BOLETO"), 110);
         r.Row(QT_TR_NOOP("Valor")).Add(a.ValorContas, nome("edtValorContas"), campo("VALOR"), 120);
+        if (m.banco == 41 || m.banco == 637 || m.banco == 756) {
+            r.Line(a.PagamentoFGTSContas, nome("ckPagamentoFGTSContas"), campo("PAGAMENTO_FGTS"))
+                .Text(QT_TR_NOOP("Pagamento de FGTS"));
+            a.PagamentoFGTSContas->SetValueChecked(QStringLiteral("1"));
+            a.PagamentoFGTSContas->SetValueUnchecked(QStringLiteral("0"));
+            TDBEdit *e = nullptr;
+            r.Row(QT_TR_NOOP("Identificação do FGTS")).Add(e, nome("edtIdFGTSContas"), campo("ID_FGTS"), 160);
+            r.Row(QT_TR_NOOP("Lacre Conectividade Social"))
+                .Add(e, nome("edtLacreContas"), campo("NUMERO_LACRE_CONECT_SOCIAL"), 120)
+                .Add(e, nome("edtDigitoLacreContas"), campo("DIGITO_LACRE_CONECT_SOCIAL"), 40);
+        }
         c->addStretch(1);
     }
 

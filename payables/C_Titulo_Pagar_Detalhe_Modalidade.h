@@ -22,6 +22,7 @@ class TComPort;
 class TDBCheckBox;
 class TDBComboBox;
 class TDBDateEdit;
+class TDBLookupComboBox;
 class TDBEdit;
 class TDBMemo;
 class TDBRadioGroup;
@@ -37,6 +38,16 @@ struct AbaBancoModalidade {
     int Banco = 0;
     QWidget *Tab = nullptr;
     orvik::TDBComboBox *FormaLancamento = nullptr;   // bound to DESCRICAO_MODALIDADE
+    // Banrisul, Safra, Sofisa and Sicoob: the bank's forms from the database
+    // (bound to MODALIDADE_PAGAMENTO), and the database lists of the credit page.
+    orvik::TDBLookupComboBox *ListaModalidade = nullptr;
+    orvik::TDBLookupComboBox *ListaFinalidadeDoc = nullptr, *ListaCompTipoServico = nullptr,
+                             *ListaFinalidadeTed = nullptr;
+    // Safra: the document type and the occurrence of the credit and boleto pages.
+    orvik::TDBRadioGroup *TipoDocumentoSafra = nullptr, *OcorrenciaSafra = nullptr;
+    orvik::TDBRadioGroup *TipoDocumentoSafraDUP = nullptr, *OcorrenciaSafraDUP = nullptr;
+    // The bills page's FGTS box and fields (Banrisul, Sofisa, Sicoob).
+    orvik::TDBCheckBox *PagamentoFGTSContas = nullptr;
     QWidget *PanelNome = nullptr;
     QWidget *PanelDados = nullptr;
     orvik::TDBEdit *RazaoSocial = nullptr;
@@ -237,6 +248,11 @@ public:
     orvik::TDBRadioGroup *ckb_Banrisul_tipo_chave_pix = nullptr;
     orvik::TDBEdit *edt_Banrisul_chave_pix = nullptr;
 
+    // The database lists of Banrisul, Safra, Sofisa and Sicoob, by the row's paying bank.
+    orvik::Query *Q_ModalidadePagto = nullptr, *Q_FinalidadeDocPagto = nullptr, *Q_CompTipoServicoPagto = nullptr,
+                 *Q_FinalidadeTedPagto = nullptr;
+    orvik::DataSource *DS_ModalidadePagto = nullptr, *DS_FinalidadeDocPagto = nullptr,
+                      *DS_CompTipoServicoPagto = nullptr, *DS_FinalidadeTedPagto = nullptr;
     // The boleto field grid (label, value, target column), in memory.
     orvik::Query *Q_Grid = nullptr;
     orvik::DataSource *DS_Grid = nullptr;

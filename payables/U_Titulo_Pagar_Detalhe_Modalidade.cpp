@@ -127,6 +127,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     LigaEntrada();
     LigaFormas();
     LigaPix();
+    LigaListas();
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject *watched, QEvent *event)

@@ -106,7 +106,7 @@ public:
     // The bank lookup of a supplier-bank field; `passo` runs after a pick.
     void PesquisaBancoFornecedor(orvik::TDBEdit *campo, const std::function<void()> &passo);
 
-    // Steps that the code entry and the banks with database lists fill; they do nothing here.
+    // Steps of the code entry (U_Titulo_Pagar_Detalhe_Modalidade_Entrada.cpp).
     virtual void BancoFornecedorPagforExit();
     virtual void BancoFornecedorHSBCExit(QWidget *campo);
     // The payment-form lists of Real, Unibanco, Citibank, Itaú, Santander and
@@ -131,15 +131,23 @@ public:
     // The beneficiary's bank: the stored row's, else the supplier's, else one of its active accounts.
     // Nothing when the title has no supplier.
     std::optional<QVariant> BancoPadraoFornecedor();
-    virtual void AbreListasBanco() {}
-    virtual void MostraLayoutBanrisul() {}
-    virtual void AplicaPadroesBanrisul() {}
-    virtual void MostraLayoutSafra() {}
-    virtual void AplicaPadroesSafra() {}
-    virtual void MostraLayoutSofisa() {}
-    virtual void AplicaPadroesSofisa() {}
-    virtual void MostraLayoutSicoob() {}
-    virtual void AplicaPadroesSicoob() {}
+    // Banrisul, Safra, Sofisa and Sicoob: their lists read again for the row's
+    // bank; the page each form shows; a new instruction's defaults when its
+    // form changes; the lists' change handlers; the FGTS boxes.
+    virtual void AbreListasBanco();
+    virtual void MostraLayoutBanrisul();
+    virtual void AplicaPadroesBanrisul();
+    virtual void MostraLayoutSafra();
+    virtual void AplicaPadroesSafra();
+    virtual void MostraLayoutSofisa();
+    virtual void AplicaPadroesSofisa();
+    virtual void MostraLayoutSicoob();
+    virtual void AplicaPadroesSicoob();
+    virtual void cmbBanrisulModalidadeChange(QObject *Sender);
+    virtual void cmbSafraModalidadeChange(QObject *Sender);
+    virtual void cmbSofisaModalidadeChange(QObject *Sender);
+    virtual void DBLkC_ModalidadeSicoobChange(QObject *Sender);
+    virtual void PagamentoFGTSClick(QObject *Sender);
 
     void Grava() override;
 
@@ -174,6 +182,16 @@ protected:
     void LigaEntrada();
     void LigaFormas();
     void LigaPix();
+    void LigaListas();
+    void listaModalidadeChange(AbaBancoModalidade &a);
+    QString formaDaLista() const;
+    void inicioLayoutLista(AbaBancoModalidade &a);
+    void contaFornecedorEditavel(AbaBancoModalidade &a);
+    void paginaBoletoLista(AbaBancoModalidade &a);
+    void paginaTributoLista(AbaBancoModalidade &a, const QString &m);
+    void paginaContasLista(AbaBancoModalidade &a);
+    void compensacaoLista(AbaBancoModalidade &a, bool habilitada, const char *valor, bool escreveValor);
+    void padroesLista(AbaBancoModalidade &a);
     QList<AbaBancoModalidade *> abasPix();
     // True when the key typed into a PIX key field is refused.
     bool FiltroChavePix(QObject *campo, QKeyEvent *e);

@@ -115,6 +115,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixExit(AbaBancoModalidade &a)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CompensacaoClick(AbaBancoModalidade &a)
 {
+    // The group also shows a record's value; only a user's click differs from the field.
+    if (!emEdicao() ||
+        a.Compensacao->Value() == MainTable->FieldByName(QStringLiteral("CODIGO_COMPENSACAO")).AsString().trimmed())
+        return;
     Query &q = *MainTable;
     const bool chave = q.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed() == QLatin1String("45");
     auto painelPix = [this, &a] {
@@ -126,7 +130,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CompensacaoClick(AbaBancoModalidade &a)
         a.ChavePix->setReadOnly(!pix);
     };
     painelPix();
-    if (!chave && emEdicao()) {
+    if (!chave) {
         q.FieldByName(QStringLiteral("CHAVE_PIX")).Clear();
         q.FieldByName(QStringLiteral("TIPO_CHAVE")).Clear();
     }

@@ -2617,6 +2617,30 @@ title value ( %2 )!</translation>
         <source>Pagamento de prebenda (Remuneração a padres e sacerdotes)</source>
         <translation>Prebend Payment (clergy pay)</translation>
     </message>
+    <message>
+        <source>Complemento Tipo Serviço</source>
+        <translation>Service Type Complement</translation>
+    </message>
+    <message>
+        <source>Finalidade TED</source>
+        <translation>TED Purpose</translation>
+    </message>
+    <message>
+        <source>Inclusão</source>
+        <translation>Inclusion</translation>
+    </message>
+    <message>
+        <source>Desbloqueio</source>
+        <translation>Unblocking</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Identificação do FGTS</source>
+        <translation>FGTS Identification</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
@@ -2957,6 +2981,18 @@ Please check.</translation>
 Favor verificar.</source>
         <translation>A CPF/CNPJ key must have 11 or 14 characters!<byte value="xd"/>
 Please check.</translation>
+    </message>
+    <message>
+        <source>DOC / TED / Crédito em Conta</source>
+        <translation>DOC / TED / Account Credit</translation>
+    </message>
+    <message>
+        <source>Cheque Administrativo</source>
+        <translation>Cashier&apos;s Cheque</translation>
+    </message>
+    <message>
+        <source>Liquidação de cobrança</source>
+        <translation>Collection settlement</translation>
     </message>
 </context>
 <context>

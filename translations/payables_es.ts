@@ -2617,6 +2617,30 @@ valor del título ( %2 )!</translation>
         <source>Pagamento de prebenda (Remuneração a padres e sacerdotes)</source>
         <translation>Pago de prebenda (Remuneración a sacerdotes)</translation>
     </message>
+    <message>
+        <source>Complemento Tipo Serviço</source>
+        <translation>Complemento Tipo de Servicio</translation>
+    </message>
+    <message>
+        <source>Finalidade TED</source>
+        <translation>Finalidad TED</translation>
+    </message>
+    <message>
+        <source>Inclusão</source>
+        <translation>Inclusión</translation>
+    </message>
+    <message>
+        <source>Desbloqueio</source>
+        <translation>Desbloqueo</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Identificação do FGTS</source>
+        <translation>Identificación del FGTS</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
@@ -2957,6 +2981,18 @@ Favor verificar.</translation>
 Favor verificar.</source>
         <translation>¡La clave CPF/CNPJ debe tener 11 o 14 caracteres!<byte value="xd"/>
 Favor verificar.</translation>
+    </message>
+    <message>
+        <source>DOC / TED / Crédito em Conta</source>
+        <translation>DOC / TED / Crédito en Cuenta</translation>
+    </message>
+    <message>
+        <source>Cheque Administrativo</source>
+        <translation>Cheque Administrativo</translation>
+    </message>
+    <message>
+        <source>Liquidação de cobrança</source>
+        <translation>Liquidación de cobranza</translation>
     </message>
 </context>
 <context>

@@ -173,3 +173,37 @@ INSERT INTO orvik_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
    '07654321000144', NULL, NULL, NULL, NULL, NULL, '02', 'FINANCEIRO@PANTANALINSUMOS.COM.BR', '20');
 ALTER SEQUENCE orvik_fin.sq_titulo_pagar_modalidade RESTART WITH 3;
 UPDATE orvik_fin.titulo_pagar SET valor_carteira = 350.00 WHERE sequencial_titulo_pagar = 5004;
+
+-- The payment forms and service lists of the banks whose lists are in the database.
+INSERT INTO orvik_fin.modalidade_pagto_banco (codigo_banco, modalidade_pagamento, descricao_modalidade, tipo) VALUES
+  (41, '01', 'Crédito em Conta Corrente', 'CC'), (41, '03', 'DOC', 'CC'), (41, '05', 'Crédito em Conta Poupança', 'CC'),
+  (41, '10', 'Ordem de Pagamento', 'CC'), (41, '41', 'TED - Outra Titularidade', 'CC'),
+  (41, '43', 'TED - Mesma Titularidade', 'CC'), (41, '45', 'Transferências via PIX', 'PIX'),
+  (41, '11', 'Pagamento de Contas e Tributos com Código de Barras', 'CTCB'),
+  (41, '16', 'Tributo - DARF Normal', 'TRIB'), (41, '17', 'Tributo - GPS', 'TRIB'),
+  (41, '18', 'Tributo - DARF Simples', 'TRIB'), (41, '20', 'Pagamento com Autenticação', 'DUP'),
+  (41, '30', 'Liquidação de Títulos do Próprio Banco', 'DUP'), (41, '31', 'Pagamento de Títulos de Outros Bancos', 'DUP'),
+  (422, 'CC', 'Crédito em Conta', 'CC'), (422, 'DOC', 'DOC', 'CC'), (422, 'TED', 'TED', 'CC'),
+  (422, 'CHQ', 'Cheque Administrativo', 'CC'), (422, 'CAB', 'Liquidação de Títulos do Próprio Banco', 'DUP'),
+  (422, 'COB', 'Pagamento de Títulos de Outros Bancos', 'DUP'),
+  (637, '01', 'Crédito em Conta Corrente', 'CC'), (637, '03', 'DOC', 'CC'), (637, '05', 'Crédito em Conta Poupança', 'CC'),
+  (637, '41', 'TED - Outra Titularidade', 'CC'), (637, '43', 'TED - Mesma Titularidade', 'CC'),
+  (637, '11', 'Pagamento de Contas e Tributos com Código de Barras', 'CTCB'),
+  (637, '16', 'Tributo - DARF Normal', 'TRIB'), (637, '17', 'Tributo - GPS', 'TRIB'),
+  (637, '30', 'Liquidação de Títulos do Próprio Banco', 'DUP'), (637, '31', 'Pagamento de Títulos de Outros Bancos', 'DUP'),
+  (637, '45', 'PIX Transferência', 'PIX'), (637, '47', 'PIX QR-Code', 'PIX'),
+  (756, '01', 'Crédito em Conta Corrente', 'CC'), (756, '03', 'DOC', 'CC'), (756, '05', 'Crédito em Conta Poupança', 'CC'),
+  (756, '41', 'TED - Outra Titularidade', 'CC'), (756, '43', 'TED - Mesma Titularidade', 'CC'),
+  (756, '11', 'Pagamento de Contas e Tributos com Código de Barras', 'CTCB'),
+  (756, '16', 'Tributo - DARF Normal', 'TRIB'), (756, '17', 'Tributo - GPS', 'TRIB'),
+  (756, '30', 'Liquidação de Títulos do Próprio Banco', 'DUP'), (756, '31', 'Pagamento de Títulos de Outros Bancos', 'DUP');
+INSERT INTO orvik_fin.finalidade_doc_pagto (codigo_banco, finalidade_doc, descricao_finalidade_doc)
+  SELECT b, f, d FROM (VALUES (41), (637), (756)) AS x (b)
+   CROSS JOIN (VALUES ('20', 'Pagamento a Fornecedores'), ('30', 'Pagamento de Salários'), ('3', 'Pagamento de Títulos'),
+                      ('98', 'Pagamentos Diversos')) AS y (f, d);
+INSERT INTO orvik_fin.comp_tipo_servico_pagto (codigo_banco, comp_tipo_servico, descricao_comp_tipo_servico)
+  SELECT b, c, d FROM (VALUES (41), (637), (756)) AS x (b)
+   CROSS JOIN (VALUES ('01', 'Crédito em Conta'), ('05', 'Pagamento de Impostos'), ('99', 'Outros')) AS y (c, d);
+INSERT INTO orvik_fin.finalidade_ted_pagto (codigo_banco, finalidade_ted, descricao_finalidade_ted)
+  SELECT b, f, d FROM (VALUES (41), (637), (756)) AS x (b)
+   CROSS JOIN (VALUES ('5', 'Pagamento a Fornecedores'), ('10', 'Crédito em Conta'), ('99', 'Outros')) AS y (f, d);

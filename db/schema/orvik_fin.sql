@@ -655,7 +655,7 @@ CREATE TABLE orvik_fin.titulo_pagar_modalidade (
   finalidade_ted              varchar(5),
   comp_tipo_servico           varchar(5),
   indicativo_forma_pagamento  varchar(2),
-  tipo_documento              varchar(2),
+  tipo_documento              varchar(3),
   campo_livre                 varchar(25),
   instrucao                   varchar(40),
   hora_consulta_saldo         varchar(5),
@@ -978,6 +978,46 @@ CREATE VIEW orvik_fin.v_config_boleto AS
          c.tipo, t.id_tipo_codbar
     FROM orvik_fin.config_boleto c
     LEFT JOIN orvik_fin.tipo_codbar t ON t.codigo_banco = c.codigo_banco;
+
+-- The payment forms, service types (purposes of DOC), service-type complements
+-- and TED purposes each bank offers for its electronic payments, read through
+-- the views by CODIGO_BANCO (Banrisul, Safra, Sofisa and Sicoob list theirs).
+CREATE TABLE orvik_fin.modalidade_pagto_banco (
+  codigo_banco          numeric(4) NOT NULL REFERENCES orvik_fin.banco ON UPDATE CASCADE ON DELETE CASCADE,
+  modalidade_pagamento  varchar(5) NOT NULL,
+  descricao_modalidade  varchar(100) NOT NULL,
+  tipo                  varchar(5),
+  -- 1: the form may carry the title's electronic-payment note
+  eviar_observacao      numeric(1) DEFAULT 0,
+  PRIMARY KEY (codigo_banco, modalidade_pagamento)
+);
+CREATE VIEW orvik_fin.v_descricao_modalidade_pagto AS
+  SELECT modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao
+    FROM orvik_fin.modalidade_pagto_banco;
+CREATE TABLE orvik_fin.finalidade_doc_pagto (
+  codigo_banco              numeric(4) NOT NULL REFERENCES orvik_fin.banco ON UPDATE CASCADE ON DELETE CASCADE,
+  finalidade_doc            varchar(5) NOT NULL,
+  descricao_finalidade_doc  varchar(100) NOT NULL,
+  PRIMARY KEY (codigo_banco, finalidade_doc)
+);
+CREATE VIEW orvik_fin.v_finalidade_doc_pagto AS
+  SELECT finalidade_doc, descricao_finalidade_doc, codigo_banco FROM orvik_fin.finalidade_doc_pagto;
+CREATE TABLE orvik_fin.comp_tipo_servico_pagto (
+  codigo_banco                 numeric(4) NOT NULL REFERENCES orvik_fin.banco ON UPDATE CASCADE ON DELETE CASCADE,
+  comp_tipo_servico            varchar(5) NOT NULL,
+  descricao_comp_tipo_servico  varchar(100) NOT NULL,
+  PRIMARY KEY (codigo_banco, comp_tipo_servico)
+);
+CREATE VIEW orvik_fin.v_comp_tipo_servico_pagto AS
+  SELECT comp_tipo_servico, descricao_comp_tipo_servico, codigo_banco FROM orvik_fin.comp_tipo_servico_pagto;
+CREATE TABLE orvik_fin.finalidade_ted_pagto (
+  codigo_banco              numeric(4) NOT NULL REFERENCES orvik_fin.banco ON UPDATE CASCADE ON DELETE CASCADE,
+  finalidade_ted            varchar(5) NOT NULL,
+  descricao_finalidade_ted  varchar(100) NOT NULL,
+  PRIMARY KEY (codigo_banco, finalidade_ted)
+);
+CREATE VIEW orvik_fin.v_finalidade_ted_pagto AS
+  SELECT finalidade_ted, descricao_finalidade_ted, codigo_banco FROM orvik_fin.finalidade_ted_pagto;
 
 -- Items of the banks' electronic-payment remittances; RETORNO stays null until
 -- the bank's return file answers for the item. A title in a remittance cannot

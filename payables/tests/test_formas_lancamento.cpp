@@ -2,7 +2,10 @@
 // the fields each item sets or clears, then the page of the code.
 #include "ModalidadeFixture.h"
 
+#include "framework/ui/DBCheckBox.h"
 #include "framework/ui/DBComboBox.h"
+#include "framework/ui/DBLookupComboBox.h"
+#include "framework/ui/DBMemo.h"
 #include "framework/ui/DBEdit.h"
 
 #include <QLabel>
@@ -269,6 +272,109 @@ TEST_F(FormasTest, BanrisulTakesPixInItsClearingHouseOnlyForPixTransfers)
         EXPECT_TRUE(m.Banrisul.Conta->isReadOnly());
         clica(m.ckb_Banrisul_tipo_chave_pix, 4);
         EXPECT_FALSE(m.Banrisul.Conta->isReadOnly());
+    });
+}
+
+// A database list's form picked by the user (its code; the list shows its description).
+void forma(TF_Titulo_Pagar_Detalhe_Modalidade &m, AbaBancoModalidade &a, const char *codigo)
+{
+    m.MainTable->FieldByName("MODALIDADE_PAGAMENTO").SetAsString(codigo);
+    usuario([&] { a.ListaModalidade->OnClick(a.ListaModalidade); });
+}
+
+class ListasTest : public FormasTest {
+protected:
+    void SetUp() override
+    {
+        FormasTest::SetUp();
+        exec(R"SQL(
+INSERT INTO orvik_fin.modalidade_pagto_banco (codigo_banco, modalidade_pagamento, descricao_modalidade) VALUES
+  (41, '01', 'Crédito em Conta'), (41, '41', 'TED Outra Titularidade'), (41, '45', 'Transferências via PIX'),
+  (422, 'DOC', 'DOC'), (422, 'CAB', 'Cobrança Safra'),
+  (637, '41', 'TED'), (637, '47', 'PIX QR-Code'), (637, '16', 'DARF'), (637, '17', 'GPS'),
+  (756, '01', 'Crédito em Conta');
+INSERT INTO orvik_fin.finalidade_doc_pagto VALUES (41, '20', 'Fornecedores'), (756, '20', 'Fornecedores Sicoob');
+)SQL");
+    }
+};
+
+TEST_F(ListasTest, TheDatabaseListsSetPageClearingHouseAndNewRowDefaults)
+{
+    exec("UPDATE orvik_mat.fornecedor SET codigo_banco = 41, codigo_agencia = '10', conta_corrente_fornecedor = '20' "
+         "WHERE codigo_fornecedor = 100");
+    editor(600, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        Query &q = *m.MainTable;
+        banco(m, 41);
+        // Only this bank's forms are listed.
+        EXPECT_EQ(m.Q_ModalidadePagto->RecordCount(), 3);
+        EXPECT_EQ(m.Q_FinalidadeDocPagto->RecordCount(), 1);
+        forma(m, m.Banrisul, "41");
+        EXPECT_EQ(c(m, "DESCRICAO_MODALIDADE"), "TED Outra Titularidade");
+        EXPECT_EQ(c(m, "CODIGO_COMPENSACAO"), "018");
+        EXPECT_EQ(c(m, "FINALIDADE_DOC"), "20");
+        EXPECT_FALSE(m.Banrisul.Compensacao->isEnabled());
+        EXPECT_EQ(pagina(m.Banrisul.Paginas), "TabCreditoCCBanrisul of TabCreditoCCBanrisul");
+        forma(m, m.Banrisul, "01");
+        EXPECT_EQ(c(m, "CODIGO_COMPENSACAO"), "");
+        EXPECT_TRUE(m.Banrisul.Compensacao->isEnabled());
+        // PIX: the supplier's key and type, no account, and the account fields closed to typing.
+        forma(m, m.Banrisul, "45");
+        EXPECT_EQ(c(m, "CODIGO_COMPENSACAO"), "009");
+        EXPECT_EQ(c(m, "CHAVE_PIX"), "PIX@FORNECEDOR");
+        EXPECT_EQ(c(m, "TIPO_CHAVE"), "02");
+        EXPECT_EQ(c(m, "CONTA_CORRENTE_FORNECEDOR"), "");
+        EXPECT_TRUE(m.Banrisul.Conta->isReadOnly());
+        EXPECT_TRUE(m.PanelPixBanrisul->isEnabled());
+
+        banco(m, 422);
+        forma(m, m.Safra, "DOC");
+        EXPECT_EQ(m.Safra.Paginas->tabText(m.Safra.Paginas->indexOf(m.Safra.CC)).toStdString(),
+                  "DOC / TED / Crédito em Conta");
+        EXPECT_EQ(c(m, "CODIGO_COMPENSACAO"), "01");
+        EXPECT_FALSE(m.Safra.Compensacao->isEnabled());
+        EXPECT_EQ(c(m, "TIPO_DOCUMENTO"), "OUT");
+        EXPECT_EQ(c(m, "INDICATIVO_FORMA_PAGAMENTO"), "01");
+
+        banco(m, 637);
+        forma(m, m.Sofisa, "41");
+        EXPECT_EQ(c(m, "CODIGO_COMPENSACAO"), "018");
+        forma(m, m.Sofisa, "47");
+        EXPECT_FALSE(m.Sofisa.TipoChave->isEnabled());
+        EXPECT_FALSE(m.Sofisa.ChavePix->isEnabled());
+        EXPECT_TRUE(m.Sofisa.QRCode->isEnabled());
+        EXPECT_EQ(pagina(m.Sofisa.Paginas), "TabPixSofisa of TabPixSofisa");
+        // A DARF keeps what was typed for it; a GPS loses the reference and payment code.
+        forma(m, m.Sofisa, "16");
+        q.FieldByName("NUMERO_REFERENCIA_TRIBUTO").SetAsString("REF-1");
+        q.FieldByName("CODIGO_PARAMETRO_PAG_INSS").SetAsInteger(2100);
+        usuario([&] { m.MostraFormaLancamento(); });
+        EXPECT_EQ(c(m, "NUMERO_REFERENCIA_TRIBUTO"), "REF-1");
+        EXPECT_FALSE(m.Sofisa.PanelReferencia->isHidden());
+        forma(m, m.Sofisa, "17");
+        EXPECT_EQ(c(m, "NUMERO_REFERENCIA_TRIBUTO"), "");
+        EXPECT_EQ(c(m, "CODIGO_PARAMETRO_PAG_INSS"), "");
+        EXPECT_TRUE(m.Sofisa.PanelReferencia->isHidden());
+        EXPECT_EQ(m.Sofisa.LabelExercicio->text().toStdString(), "Exercício (MMAAAA)");
+        payables::testing::foto(m, "modalidade_sofisa");
+    });
+}
+
+TEST_F(ListasTest, AStoredInstructionKeepsItsChoicesWhenTheLayoutIsAppliedAgain)
+{
+    instrucao(70, 600, "codigo_banco_modalidade, modalidade_pagamento, valor, tipo_contribuinte, codigo_compensacao",
+              "637, '41', 10, '1', '700'");
+    instrucao(71, 600, "codigo_banco_modalidade, modalidade_pagamento, valor, tipo_contribuinte", "756, '01', 10, '1'");
+    editor(600, 70, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        m.MainTable->Edit();
+        usuario([&] { m.MostraFormaLancamento(); });
+        // An instruction being changed takes the TED clearing house from the layout.
+        EXPECT_EQ(c(m, "CODIGO_COMPENSACAO"), "018");
+    });
+    editor(600, 71, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+        m.MainTable->Edit();
+        m.Sicoob.PagamentoFGTSContas->GetField()->SetAsInteger(1);
+        usuario([&] { m.PagamentoFGTSClick(m.Sicoob.PagamentoFGTSContas); });
+        EXPECT_EQ(c(m, "TIPO_CONTRIBUINTE"), "1");
     });
 }
 
