@@ -269,6 +269,14 @@
 <context>
     <name>TCF_Titulo_Receber_Novo_Detalhe</name>
     <message>
+        <source>Visualiza</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Update</translation>
+    </message>
+    <message>
         <source>Detalhes do Título a Receber</source>
         <translation>Receivable title details</translation>
     </message>
@@ -870,6 +878,30 @@
 </context>
 <context>
     <name>TF_Titulo_Receber_Novo_Detalhe</name>
+    <message>
+        <source>Só é possível visualizar o boleto se a Nota Fiscal </source>
+        <translation>The boleto can only be shown when the Invoice </translation>
+    </message>
+    <message>
+        <source> estiver Autorizada!</source>
+        <translation> is Authorised!</translation>
+    </message>
+    <message>
+        <source> Por favor, verifique!</source>
+        <translation> Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?</source>
+        <translation>ATTENTION: No boleto has been generated. Generate one?</translation>
+    </message>
+    <message>
+        <source>Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção Complementar!</source>
+        <translation>Operation not allowed because the title already has receipts. Please use the Complement option!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida porque o valor original do título já foi modificado. Por favor utilize a opção Substituir ou Complementar!</source>
+        <translation>Operation not allowed because the title's original value was changed. Please use the Replace or Complement option!</translation>
+    </message>
     <message>
         <source>Diversos</source>
         <translation>Miscellaneous</translation>

@@ -269,6 +269,14 @@
 <context>
     <name>TCF_Titulo_Receber_Novo_Detalhe</name>
     <message>
+        <source>Visualiza</source>
+        <translation>Visualiza</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
         <source>Detalhes do Título a Receber</source>
         <translation>Detalles del Título a Cobrar</translation>
     </message>
@@ -870,6 +878,30 @@
 </context>
 <context>
     <name>TF_Titulo_Receber_Novo_Detalhe</name>
+    <message>
+        <source>Só é possível visualizar o boleto se a Nota Fiscal </source>
+        <translation>Solo es posible visualizar el boleto si la Nota Fiscal </translation>
+    </message>
+    <message>
+        <source> estiver Autorizada!</source>
+        <translation> está Autorizada!</translation>
+    </message>
+    <message>
+        <source> Por favor, verifique!</source>
+        <translation> ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?</source>
+        <translation>ATENCIÓN: No existe Boleto Generado. ¿Desea generarlo?</translation>
+    </message>
+    <message>
+        <source>Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção Complementar!</source>
+        <translation>Operación no permitida porque el título ya tiene historial de cobro. ¡Por favor utilice la opción Complementar!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida porque o valor original do título já foi modificado. Por favor utilize a opção Substituir ou Complementar!</source>
+        <translation>Operación no permitida porque el valor original del título ya fue modificado. ¡Por favor utilice la opción Sustituir o Complementar!</translation>
+    </message>
     <message>
         <source>Diversos</source>
         <translation>Diversos</translation>

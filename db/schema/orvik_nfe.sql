@@ -10,7 +10,9 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   -- the note's own sequential (incoming or outgoing) and who issued it
   -- (0 the plant itself)
   sequencial_nota        numeric(12),
-  emitente               numeric(1)
+  emitente               numeric(1),
+  -- the note's number as the receivables' messages name it
+  numero_documento       varchar(20)
 );
 CREATE INDEX nota_fiscal_nota_saida ON orvik_nfe.nota_fiscal (sequencial_nota_saida);
 

@@ -529,7 +529,15 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
     kit.Column(tvBoleto, "tvBoletoUSUARIO_CRIACAO", "USUARIO_CRIACAO", QT_TR_NOOP("Usuário"), 110);
     kit.Column(tvBoleto, "tvBoletoVALOR_BOLETO", "VALOR_BOLETO", QT_TR_NOOP("Valor Boleto"), 110);
     kit.Column(tvBoleto, "tvBoletoJUSTIFICATIVA", "JUSTIFICATIVA", QT_TR_NOOP("Justificativa"), 300);
-    (new QVBoxLayout(TS_Boleto))->addWidget(cxGridBoleto, 1);
+    auto *boleto = new QVBoxLayout(TS_Boleto);
+    auto *botoesBoleto = new QHBoxLayout;
+    btnVisualizaBoleto = kit.TextButton(TS_Boleto, "btnVisualizaBoleto", QT_TR_NOOP("Visualiza"), 110);
+    btnNovoBoleto = kit.TextButton(TS_Boleto, "btnNovoBoleto", QT_TR_NOOP("Atualizar"), 110);
+    botoesBoleto->addWidget(btnVisualizaBoleto);
+    botoesBoleto->addWidget(btnNovoBoleto);
+    botoesBoleto->addStretch(1);
+    boleto->addLayout(botoesBoleto);
+    boleto->addWidget(cxGridBoleto, 1);
 
     cxGridBaixa = kit.Grid(TS_HistoricoRecebimento, "cxGridBaixa", tvBaixa, "tvBaixa", DS_Baixa);
     kit.Column(tvBaixa, "tvBaixaDATA", "DATA", QT_TR_NOOP("Recebimento"), 90);

@@ -182,6 +182,8 @@ public:
     orvik::TcxGridTableView *tvComentario = nullptr;
 
     // "Boleto" and "Histórico Recebimento".
+    orvik::SpeedButton *btnVisualizaBoleto = nullptr;   // "Visualiza"
+    orvik::SpeedButton *btnNovoBoleto = nullptr;        // "Atualizar"
     orvik::TcxGrid *cxGridBoleto = nullptr;
     orvik::TcxGridTableView *tvBoleto = nullptr;
     orvik::TcxGrid *cxGridBaixa = nullptr;

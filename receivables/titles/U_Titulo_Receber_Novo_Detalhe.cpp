@@ -10,6 +10,7 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/routines/EdicaoTitulos.h"
 #include "framework/routines/U_ORVIK.h"
+#include "framework/routines/U_Sistema.h"
 #include "framework/ui/Caption.h"
 #include "framework/ui/DBDateEdit.h"
 #include "framework/ui/DBEdit.h"
@@ -25,6 +26,8 @@
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
 #include "framework/ui/ToolBar.h"
+#include "receivables/boleto/U_EdocImpressaoBoleto.h"
+#include "receivables/boleto/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "receivables/titles/DevolucaoTitulos.h"
 #include "receivables/titles/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/titles/U_GerarParcelasContasReceber.h"
@@ -163,6 +166,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget *owner, D
     QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
                      [this](int) { Guard(this, [&] { PageControl1Change(PageControl1); }); });
     b_parcela->OnClick = [this](QObject *s) { b_parcelaClick(s); };
+    btnVisualizaBoleto->OnClick = [this](QObject *s) { btnVisualizaBoletoClick(s); };
+    btnNovoBoleto->OnClick = [this](QObject *s) { btnNovoBoletoClick(s); };
     b_aprovacao->OnClick = [this](QObject *s) { b_aprovacaoClick(s); };
 
     b_Cliente->OnClick = [this](QObject *) {
@@ -491,6 +496,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject *Sender)
     if (campo("MANUAL").AsInteger() == 1 && campo("ORIGEM").AsString() == QLatin1String("D") &&
         campo("SITUACAO_APROVACAO").AsString() != QLatin1String("P"))
         CamposTravados();
+    HabilitaBotoesBoleto();
     m_mostrando = false;
 }
 
@@ -1457,6 +1463,113 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(QObject *)
 {
     if (m_lista && PageControl1->currentWidget() == TS_Comentarios)
         AbreComentarios();
+    if (m_lista && PageControl1->currentWidget() == TS_Boleto)
+        HabilitaBotoesBoleto();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::HabilitaBotoesBoleto()
+{
+    if (!m_lista || !titulo().Active() || titulo().IsEmpty())
+        return;
+    const bool habilita = (!Vazio(campo("ID_ESPECIE_COBRANCA")) && Vazio(campo("SEQUENCIAL_NOTA_SAIDA")) &&
+                           Configuracao("CALCULO_FATURAMENTO").toString() == QLatin1String("METODO_A")) ||
+                          campo("TIPO_COBRANCA").AsString() == QLatin1String("CO") ||
+                          campo("ORIGEM").AsString() == QLatin1String("F");
+    btnVisualizaBoleto->setEnabled(habilita);
+    btnNovoBoleto->setEnabled(habilita && Vazio(campo("SUPPLIER_CODIGO_AUTORIZACAO")));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double p_sequencial_titulo_receber)
+{
+    const QVariantMap nota = SelectRow(
+        QStringLiteral("SELECT /*PRG #4050*/ NF.SITUACAO, NF.NUMERO_DOCUMENTO\n"
+                       "  FROM ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+                       "  JOIN ORVIK_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA\n"
+                       "  JOIN ORVIK_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+                       " WHERE R.SEQUENCIAL_TITULO_RECEBER = :TITULO\n"
+                       " ORDER BY R.SEQUENCIAL_NOTA_SAIDA LIMIT 1"),
+        {{QStringLiteral("TITULO"), p_sequencial_titulo_receber}});
+    if (nota.isEmpty() || nota.value(QStringLiteral("SITUACAO")).toString() == QLatin1String("A"))
+        return;
+    const QString texto = tr("Só é possível visualizar o boleto se a Nota Fiscal ") +
+                          nota.value(QStringLiteral("NUMERO_DOCUMENTO")).toString() + tr(" estiver Autorizada!");
+    if (ImpressaoBoletoPelaTelaTituloReceber)
+        throw Error(texto);
+    MessageDlg(texto + tr(" Por favor, verifique!"), MsgDlgType::mtError, mbOK);
+    Abort();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoClick(QObject *)
+{
+    ImpressaoBoletoPelaTelaTituloReceber = false;
+    if (!btnVisualizaBoleto->isEnabled() || !m_lista)
+        return;
+    if (qryTituloReceberBoleto->IsEmpty()) {
+        if (MessageDlg(tr("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?"), MsgDlgType::mtWarning, mbYesNo) == mrYes)
+            btnNovoBoleto->Click();
+        return;
+    }
+    VerificaSituacaoNota(campo("CHAVE").AsFloat());
+    auto *motor = CreateForm<TF_eDocImpressaoBoleto>(this);
+    struct Libera {
+        TF_eDocImpressaoBoleto *m;
+        ~Libera() { m->Free(); }
+    } libera{motor};
+    motor->ImpressaoBoletoPelaTelaTituloReceber = false;
+    motor->Empresa = campo("CODIGO_EMPRESA").AsFloat();
+    motor->ImprimeBoletoGerado(campo("CHAVE").AsFloat(), true);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(QObject *)
+{
+    if (!m_lista)
+        return;
+    if (emEdicao()) {
+        Grava();
+        editaSeNecessario();
+    }
+    if (!btnNovoBoleto->isEnabled())
+        return;
+    const double chave = campo("CHAVE").AsFloat();
+    VerificaSituacaoNota(chave);
+    reabre(Q_Baixa, "sequencial", campo("CHAVE").Value());
+    if (!Q_Baixa->IsEmpty()) {
+        MessageDlg(tr("Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a "
+                      "opção Complementar!"),
+                   MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    // The title's value changed by an instruction after a boleto was issued.
+    const QVariant valorAlterado = Valor(
+        QStringLiteral("SELECT /*PRG #4050*/ 1 FROM ORVIK_FIN.INSTRUCAO_TITULO IT\n"
+                       "  JOIN ORVIK_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA\n"
+                       " WHERE IT.SEQUENCIAL_TITULO_RECEBER = :t AND IC.CAMPO_MODIFICACAO = 'V'\n"
+                       "   AND IC.TIPO_COMPLEMENTO = 'N' AND IC.ATUALIZA_TITULO = 1\n"
+                       "   AND EXISTS (SELECT 1 FROM ORVIK_FIN.TITULO_RECEBER_BOLETO B WHERE B.SEQUENCIAL_TITULO_RECEBER = :t)\n"
+                       " LIMIT 1"),
+        {{"t", chave}});
+    if (!valorAlterado.isNull()) {
+        MessageDlg(tr("Operação não permitida porque o valor original do título já foi modificado. Por favor utilize a "
+                      "opção Substituir ou Complementar!"),
+                   MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    const QVariant conta =
+        Vazio(campo("SEQ_CONTA_CORRESPONDENTE")) ? campo("SEQUENCIAL_CONTA_CORRENTE").Value() : campo("SEQ_CONTA_CORRESPONDENTE").Value();
+    if (!::VerificaHomologacaoBoleto(campo("NUMERO_CONTA").AsString(), true, conta.toDouble(),
+                                     campo("ID_ESPECIE_COBRANCA").AsFloat()))
+        return;
+    auto *boleto = CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto>(this);
+    struct Libera {
+        TF_Titulo_Receber_Novo_Detalhe_Boleto *b;
+        ~Libera() { b->Free(); }
+    } libera{boleto};
+    boleto->setSequencialTitulo(chave);
+    boleto->habilitaOpcaoValorDocumento(Q_ParametrosVenda->Active() && !Q_ParametrosVenda->IsEmpty() &&
+                                        Q_ParametrosVenda->FieldByName(QStringLiteral("DESCONTO_ABATIMENTO_BOLETO")).AsInteger() == 1);
+    orvik::ShowModal(boleto);
+    if (boleto->getNovoBoletoGerado())
+        reabre(qryTituloReceberBoleto, "SEQUENCIAL_TITULO_RECEBER", campo("CHAVE").Value());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::gravaAntesDaInstrucao()

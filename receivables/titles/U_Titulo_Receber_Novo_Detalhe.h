@@ -84,6 +84,14 @@ public:
     virtual void B_ExcluiComentarioClick(QObject *Sender);
     virtual void Q_ComentarioNewRecord(orvik::Query &DataSet);
     virtual void PageControl1Change(QObject *Sender);
+    // The boleto of the title may be shown only while its NF-e, if any, is
+    // authorised; otherwise the message names the note (raised in a batch run).
+    void VerificaSituacaoNota(double p_sequencial_titulo_receber);
+    virtual void btnVisualizaBoletoClick(QObject *Sender);
+    virtual void btnNovoBoletoClick(QObject *Sender);
+    // The boleto buttons by the title's collection kind, origin and note; with
+    // a supplier authorisation only "Visualiza" stays.
+    void HabilitaBotoesBoleto();
 
     // The field sets of the editable-fields step.
     void CamposAbertos();

@@ -407,3 +407,56 @@ INSERT INTO orvik_fin.recebimento_titulo_cheque (sequencial_titulo_receber, codi
         });
     }
 }
+
+namespace {
+
+TEST_F(EditorTituloReceber, BoletoButtonsFollowTheKindTheNoteAndTheReceipts)
+{
+    Titulo(91, 1, "BOL-1", hoje, "id_especie_cobranca = 1");
+    Titulo(92, 1, "BOL-2", hoje, "id_especie_cobranca = 1");
+    Titulo(93, 1, "BOL-3", hoje, "id_especie_cobranca = 1, supplier_codigo_autorizacao = 'X1'");
+    Titulo(94, 1, "BOL-4", hoje);   // a 'CA' kind without invoicing rule
+    exec(R"SQL(
+INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, id_nota_fiscal) VALUES (700, 1, 800);
+INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota_saida, situacao, numero_documento)
+  VALUES (800, 700, 'R', '4521');
+INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (92, 700);
+INSERT INTO orvik_fin.titulo_receber_boleto (sequencial_titulo_receber, origem, valor_boleto) VALUES (92, 'M', 100);
+INSERT INTO orvik_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (2, 'A Vista', 'D', 1);
+INSERT INTO orvik_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido,
+       data) VALUES (91, 2, 10, 10, CURRENT_DATE);
+)SQL");
+    MessageScript mensagens;
+    mensagens.answer(mrNo);
+    // No boleto yet: "Visualiza" offers to generate one; with receipts "Atualizar" refuses.
+    Edita(91, [](TF_Titulo_Receber_Novo_Detalhe &e) {
+        EXPECT_TRUE(e.btnVisualizaBoleto->isEnabled());
+        EXPECT_TRUE(e.btnNovoBoleto->isEnabled());
+        e.btnVisualizaBoleto->Click();
+        e.btnNovoBoleto->Click();
+    });
+    // A note not authorised stops the boleto and names the note.
+    Edita(92, [](TF_Titulo_Receber_Novo_Detalhe &e) {
+        EXPECT_THROW(e.btnVisualizaBoleto->Click(), AbortException);
+        EXPECT_THROW(e.btnNovoBoleto->Click(), AbortException);
+    });
+    // A supplier authorisation leaves only "Visualiza"; another kind leaves none.
+    Edita(93, [](TF_Titulo_Receber_Novo_Detalhe &e) {
+        EXPECT_TRUE(e.btnVisualizaBoleto->isEnabled());
+        EXPECT_FALSE(e.btnNovoBoleto->isEnabled());
+    });
+    Edita(94, [](TF_Titulo_Receber_Novo_Detalhe &e) {
+        EXPECT_FALSE(e.btnVisualizaBoleto->isEnabled());
+        EXPECT_FALSE(e.btnNovoBoleto->isEnabled());
+    });
+    EXPECT_EQ(mensagens.texts(),
+              (QStringList{"ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?",
+                           "Operação não permitida porque o título já possui histórico de recebimento. Por favor "
+                           "utilize a opção Complementar!",
+                           "Só é possível visualizar o boleto se a Nota Fiscal 4521 estiver Autorizada! Por favor, "
+                           "verifique!",
+                           "Só é possível visualizar o boleto se a Nota Fiscal 4521 estiver Autorizada! Por favor, "
+                           "verifique!"}));
+}
+
+} // namespace
