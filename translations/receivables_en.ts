@@ -269,6 +269,10 @@
 <context>
     <name>TCF_Titulo_Receber_Novo_Detalhe</name>
     <message>
+        <source>Envia</source>
+        <translation>Send</translation>
+    </message>
+    <message>
         <source>Visualiza</source>
         <translation>View</translation>
     </message>
@@ -878,6 +882,10 @@
 </context>
 <context>
     <name>TF_Titulo_Receber_Novo_Detalhe</name>
+    <message>
+        <source>Deseja Gerar Notificação para o Título Selecionado?</source>
+        <translation>Generate a notice for the selected title?</translation>
+    </message>
     <message>
         <source>Só é possível visualizar o boleto se a Nota Fiscal </source>
         <translation>The boleto can only be shown when the Invoice </translation>

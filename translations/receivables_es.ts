@@ -269,6 +269,10 @@
 <context>
     <name>TCF_Titulo_Receber_Novo_Detalhe</name>
     <message>
+        <source>Envia</source>
+        <translation>Envía</translation>
+    </message>
+    <message>
         <source>Visualiza</source>
         <translation>Visualiza</translation>
     </message>
@@ -878,6 +882,10 @@
 </context>
 <context>
     <name>TF_Titulo_Receber_Novo_Detalhe</name>
+    <message>
+        <source>Deseja Gerar Notificação para o Título Selecionado?</source>
+        <translation>¿Desea Generar Notificación para el Título Seleccionado?</translation>
+    </message>
     <message>
         <source>Só é possível visualizar o boleto se a Nota Fiscal </source>
         <translation>Solo es posible visualizar el boleto si la Nota Fiscal </translation>

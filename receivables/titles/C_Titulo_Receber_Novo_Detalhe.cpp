@@ -532,8 +532,10 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
     auto *boleto = new QVBoxLayout(TS_Boleto);
     auto *botoesBoleto = new QHBoxLayout;
     btnVisualizaBoleto = kit.TextButton(TS_Boleto, "btnVisualizaBoleto", QT_TR_NOOP("Visualiza"), 110);
+    btnEnviaBoleto = kit.TextButton(TS_Boleto, "btnEnviaBoleto", QT_TR_NOOP("Envia"), 110);
     btnNovoBoleto = kit.TextButton(TS_Boleto, "btnNovoBoleto", QT_TR_NOOP("Atualizar"), 110);
     botoesBoleto->addWidget(btnVisualizaBoleto);
+    botoesBoleto->addWidget(btnEnviaBoleto);
     botoesBoleto->addWidget(btnNovoBoleto);
     botoesBoleto->addStretch(1);
     boleto->addLayout(botoesBoleto);

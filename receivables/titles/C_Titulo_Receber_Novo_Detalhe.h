@@ -183,6 +183,7 @@ public:
 
     // "Boleto" and "Histórico Recebimento".
     orvik::SpeedButton *btnVisualizaBoleto = nullptr;   // "Visualiza"
+    orvik::SpeedButton *btnEnviaBoleto = nullptr;       // "Envia"
     orvik::SpeedButton *btnNovoBoleto = nullptr;        // "Atualizar"
     orvik::TcxGrid *cxGridBoleto = nullptr;
     orvik::TcxGridTableView *tvBoleto = nullptr;

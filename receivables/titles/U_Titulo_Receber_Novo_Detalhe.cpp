@@ -7,6 +7,7 @@
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
+#include "framework/dialogs/U_Notify.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/routines/EdicaoTitulos.h"
 #include "framework/routines/U_ORVIK.h"
@@ -37,6 +38,9 @@
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -168,6 +172,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget *owner, D
     b_parcela->OnClick = [this](QObject *s) { b_parcelaClick(s); };
     btnVisualizaBoleto->OnClick = [this](QObject *s) { btnVisualizaBoletoClick(s); };
     btnNovoBoleto->OnClick = [this](QObject *s) { btnNovoBoletoClick(s); };
+    btnEnviaBoleto->OnClick = [this](QObject *s) { btnEnviaBoletoClick(s); };
     b_aprovacao->OnClick = [this](QObject *s) { b_aprovacaoClick(s); };
 
     b_Cliente->OnClick = [this](QObject *) {
@@ -1476,6 +1481,7 @@ void TF_Titulo_Receber_Novo_Detalhe::HabilitaBotoesBoleto()
                           campo("TIPO_COBRANCA").AsString() == QLatin1String("CO") ||
                           campo("ORIGEM").AsString() == QLatin1String("F");
     btnVisualizaBoleto->setEnabled(habilita);
+    btnEnviaBoleto->setEnabled(habilita);
     btnNovoBoleto->setEnabled(habilita && Vazio(campo("SUPPLIER_CODIGO_AUTORIZACAO")));
 }
 
@@ -1518,6 +1524,81 @@ void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoClick(QObject *)
     motor->ImpressaoBoletoPelaTelaTituloReceber = false;
     motor->Empresa = campo("CODIGO_EMPRESA").AsFloat();
     motor->ImprimeBoletoGerado(campo("CHAVE").AsFloat(), true);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnEnviaBoletoClick(QObject *)
+{
+    if (!btnEnviaBoleto->isEnabled() || !m_lista)
+        return;
+    if (qryTituloReceberBoleto->IsEmpty()) {
+        if (MessageDlg(tr("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?"), MsgDlgType::mtWarning, mbYesNo) == mrYes)
+            btnNovoBoleto->Click();
+        return;
+    }
+    if (MessageDlg(tr("Deseja Gerar Notificação para o Título Selecionado?"), MsgDlgType::mtConfirmation, mbYesNo) !=
+        mrYes)
+        return;
+    // The newest boleto, under a plain valid name in a private folder that goes once it is queued.
+    Query &b = *qryTituloReceberBoleto;
+    b.First();
+    const QString nome = ::NomeArquivoValido(b.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString().trimmed());
+    QTemporaryDir pasta;
+    if (!pasta.isValid())
+        throw Error(pasta.errorString());
+    const QString caminho = pasta.filePath(nome.isEmpty() ? QStringLiteral("boleto.pdf") : nome);
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) ||
+        arquivo.write(b.FieldByName(QStringLiteral("BOLETO_IMPRESSO")).Value().toByteArray()) < 0)
+        throw Error(arquivo.errorString());
+    arquivo.close();
+
+    TListaObjetos<TEntidade> entidades;
+    const QString id = campo("ID_ENTIDADE").AsString();
+    TEntidade &entidade = entidades.Add(id, TEntidade(id));
+    const struct {
+        const char *tag, *coluna;
+    } tags[] = {{"<EMPRESA_CNPJ>", "EMPRESA_CNPJ"},
+                {"<EMPRESA_RAZAO_SOCIAL>", "EMPRESA_RAZAO_SOCIAL"},
+                {"<EMPRESA_ENDERECO>", "EMPRESA_ENDERECO"},
+                {"<EMPRESA_CEP>", "EMPRESA_CEP"},
+                {"<EMPRESA_UF>", "EMPRESA_UF"},
+                {"<EMPRESA_CIDADE>", "EMPRESA_CIDADE"},
+                {"<LISTA_ANEXO>", nullptr},
+                {"<CLIENTE_CNPJ>", "CLIENTE_CNPJ"},
+                {"<CLIENTE_RAZAO_SOCIAL>", "RAZAO_SOCIAL_CLIENTE"}};
+    for (const auto &t : tags)
+        entidade.adicionarTag(QString::fromLatin1(t.tag), t.coluna ? campo(t.coluna).AsString() : QFileInfo(caminho).fileName());
+    for (const char *vazia : {"<CLIENTE_LISTA_ATRASADOS>", "<CLIENTE_TOTAL_ATRASADOS>", "<CLIENTE_LISTA_VENCER>",
+                              "<CLIENTE_TOTAL_VENCER>", "<CLIENTE_LISTA_ABERTOS>", "<CLIENTE_TOTAL_ABERTOS>",
+                              "<CLIENTE_LIMITE_CREDITO>", "<CLIENTE_SALDO_LIMITE_CREDITO>", "<DATA_REMESSA>",
+                              "<CONTA_REMESSA>", "<AGENCIA_REMESSA>", "<CLIENTE_TITULOS_VENCIMENTO_DIA>"})
+        entidade.adicionarTag(QString::fromLatin1(vazia), QString());
+    entidade.adicionarTag(QStringLiteral("<RAZAO_SOCIAL_REPRESENTANTE>"), campo("RAZAO_SOCIAL_REPRESENTANTE").AsString());
+    entidade.adicionarTag(QStringLiteral("<TITULO_NUMERO_NOTA>"), campo("NOTA_SAIDA").AsString());
+    entidade.adicionarTag(QStringLiteral("<TITULO_DATA_VENCIMENTO>"), campo("DATA_VENCIMENTO").AsString());
+
+    auto *composer = CreateForm<TF_Notify>(this);
+    struct Libera {
+        TF_Notify *f;
+        ~Libera() { f->Free(); }
+    } libera{composer};
+    composer->gerenciarNotificacoes(1, QStringLiteral("ORVIK_VEN.ENTIDADE"), &entidades, campo("CODIGO_EMPRESA").AsFloat(),
+                                    true);
+    TAnexo anexo;
+    anexo.caminhoArquivo = caminho;
+    anexo.nomeArquivo = QFileInfo(caminho).fileName();
+    anexo.tamanhoArquivo = TF_Notify::getTamanhoArquivoFormatado(caminho);
+    composer->adicionarAnexo(anexo, 0);
+    const QVariantMap texto = SelectRow(
+        QStringLiteral("SELECT /*PRG #4050*/ A.ASSUNTO, A.MENSAGEM FROM ORVIK_FIN.PARAMETROS P\n"
+                       "  JOIN ORVIK.AUTO_TEXTO A ON A.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO AND A.ID_PROCESSO_NOTIFICACAO = 1\n"
+                       " WHERE P.CODIGO_EMPRESA = :EMPRESA AND P.ENVIAR_EMAIL_BOLETO = 1"),
+        {{QStringLiteral("EMPRESA"), campo("CODIGO_EMPRESA").Value()}});
+    if (!texto.isEmpty()) {
+        composer->edtAssunto->setText(texto.value(QStringLiteral("ASSUNTO")).toString());
+        composer->meMensagens->appendPlainText(texto.value(QStringLiteral("MENSAGEM")).toString());
+    }
+    orvik::ShowModal(composer);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(QObject *)

@@ -89,8 +89,9 @@ public:
     void VerificaSituacaoNota(double p_sequencial_titulo_receber);
     virtual void btnVisualizaBoletoClick(QObject *Sender);
     virtual void btnNovoBoletoClick(QObject *Sender);
+    virtual void btnEnviaBoletoClick(QObject *Sender);
     // The boleto buttons by the title's collection kind, origin and note; with
-    // a supplier authorisation only "Visualiza" stays.
+    // a supplier authorisation only "Visualiza" and "Envia" stay.
     void HabilitaBotoesBoleto();
 
     // The field sets of the editable-fields step.

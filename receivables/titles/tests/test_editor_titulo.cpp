@@ -4,6 +4,7 @@
 #include "TituloReceberFixture.h"
 
 #include "framework/db/Errors.h"
+#include "framework/dialogs/U_Notify.h"
 #include "framework/db/QueryKit.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/routines/U_ORVIK.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QFile>
+#include <QTreeWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -440,13 +442,15 @@ INSERT INTO orvik_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo
         EXPECT_THROW(e.btnVisualizaBoleto->Click(), AbortException);
         EXPECT_THROW(e.btnNovoBoleto->Click(), AbortException);
     });
-    // A supplier authorisation leaves only "Visualiza"; another kind leaves none.
+    // A supplier authorisation leaves only "Visualiza" and "Envia"; another kind leaves none.
     Edita(93, [](TF_Titulo_Receber_Novo_Detalhe &e) {
         EXPECT_TRUE(e.btnVisualizaBoleto->isEnabled());
+        EXPECT_TRUE(e.btnEnviaBoleto->isEnabled());
         EXPECT_FALSE(e.btnNovoBoleto->isEnabled());
     });
     Edita(94, [](TF_Titulo_Receber_Novo_Detalhe &e) {
         EXPECT_FALSE(e.btnVisualizaBoleto->isEnabled());
+        EXPECT_FALSE(e.btnEnviaBoleto->isEnabled());
         EXPECT_FALSE(e.btnNovoBoleto->isEnabled());
     });
     EXPECT_EQ(mensagens.texts(),
@@ -457,6 +461,46 @@ INSERT INTO orvik_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo
                            "verifique!",
                            "Só é possível visualizar o boleto se a Nota Fiscal 4521 estiver Autorizada! Por favor, "
                            "verifique!"}));
+}
+
+
+TEST_F(EditorTituloReceber, EnviaQueuesOneNoticeWithTheNewestBoletoAttached)
+{
+    Titulo(95, 1, "ENV-1", hoje, "id_especie_cobranca = 1");
+    exec(R"SQL(
+INSERT INTO orvik_ven.entidade_email (id_entidade, tipo_mail, email) VALUES (1, 'FI', 'fin@central.com.br');
+INSERT INTO orvik.processo_notificacao VALUES (1, 'Financeiro', 'nao-responda@orvik.com.br');
+INSERT INTO orvik.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES
+  (1, 1, 'Seu boleto', 'Segue o boleto.');
+UPDATE orvik_fin.parametros SET enviar_email_boleto = 1, id_auto_texto = 1 WHERE codigo_empresa = 1;
+INSERT INTO orvik_fin.titulo_receber_boleto (sequencial_titulo_receber, origem, valor_boleto, nome_arquivo,
+       boleto_impresso, data_criacao) VALUES
+  (95, 'M', 100, 'antigo.pdf', 'velho', LOCALTIMESTAMP(0) - INTERVAL '1 day'),
+  (95, 'M', 100, 'boleto 95/1.pdf', '%PDF-1.4 novo', LOCALTIMESTAMP(0));
+)SQL");
+    MessageScript mensagens;
+    mensagens.answer(mrYes).answer(mrYes);
+    QString anexo;
+    Edita(95, [&](TF_Titulo_Receber_Novo_Detalhe &e) {
+        ModalScript composer;
+        composer.then([&](QDialog &d) {
+            auto &f = static_cast<TF_Notify &>(d);
+            ASSERT_EQ(f.lvAnexos->topLevelItemCount(), 1);
+            anexo = f.lvAnexos->topLevelItem(0)->text(0);
+            f.btnEnviar->Click();
+        });
+        e.btnEnviaBoleto->Click();
+        EXPECT_EQ(composer.pendingHooks(), 0);
+    });
+    EXPECT_EQ(anexo.toStdString(), "boleto 95-1.pdf");
+    EXPECT_EQ(mensagens.texts().join('|').toStdString(),
+              "Deseja Gerar Notificação para o Título Selecionado?|Deseja Enviar as Notificações?|"
+              "Notificações Geradas com Sucesso!");
+    EXPECT_EQ(scalar("SELECT n.destinatario || '|' || n.assunto || '|' || a.nome_arquivo || '|' || "
+                     "convert_from(a.anexo, 'UTF8') FROM orvik.notificacao n "
+                     "JOIN orvik.notificacao_anexo a ON a.id_notificacao = n.id_notificacao")
+                  .toStdString(),
+              "fin@central.com.br|Seu boleto|boleto 95-1.pdf|%PDF-1.4 novo");
 }
 
 } // namespace
