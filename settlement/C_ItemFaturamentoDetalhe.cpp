@@ -114,6 +114,39 @@ const char *const kOcorrenciaAcerto = R"SQL(SELECT /*PRG# 3331*/ OA.ID_OCORRENCI
         OR OA.ID_ACERTO_NOTA_FISCAL = CAST(:ID_ACERTO_NOTA_FISCAL AS numeric))
  ORDER BY OA.ID_OCORRENCIA_ACERTO)SQL";
 
+// The advances linked to one incoming note: by a payable of an order advance,
+// by the order advance itself, and by a supplier advance's payable that is no
+// order advance ("FINANCEIRO").
+const char *const kAdiantamentosNotaEntrada = R"SQL(SELECT /*PRG# 3331*/ L.ID_ADIANTAMENTO_NOTA_ENTRADA, L.SEQUENCIAL_NOTA_ENTRADA,
+       L.CODIGO_EMPENHO, CASE WHEN L.CODIGO_EMPENHO IS NOT NULL
+                              THEN TO_CHAR(L.CODIGO_EMPENHO, 'FM00000000') || ' - ' || E.DESCRICAO END AS EMPENHO,
+       L.VALOR, AC.TIPO, L.SEQUENCIAL_TITULO_PAGAR, L.ID_ADIANTAMENTO_COMPRA_GADO
+  FROM ORVIK_PEC.ADIANTAMENTO_NOTA_ENTRADA L
+  JOIN ORVIK_PEC.ADIANTAMENTO_COMPRA_GADO AC ON AC.SEQUENCIAL_TITULO_PAGAR = L.SEQUENCIAL_TITULO_PAGAR
+  LEFT JOIN ORVIK_GER.EMPENHO E ON E.CODIGO_EMPENHO = L.CODIGO_EMPENHO
+ WHERE L.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+UNION ALL
+SELECT L.ID_ADIANTAMENTO_NOTA_ENTRADA, L.SEQUENCIAL_NOTA_ENTRADA, L.CODIGO_EMPENHO,
+       CASE WHEN L.CODIGO_EMPENHO IS NOT NULL
+            THEN TO_CHAR(L.CODIGO_EMPENHO, 'FM00000000') || ' - ' || E.DESCRICAO END,
+       L.VALOR, AC.TIPO, L.SEQUENCIAL_TITULO_PAGAR, L.ID_ADIANTAMENTO_COMPRA_GADO
+  FROM ORVIK_PEC.ADIANTAMENTO_NOTA_ENTRADA L
+  JOIN ORVIK_PEC.ADIANTAMENTO_COMPRA_GADO AC ON AC.ID_ADIANTAMENTO_COMPRA_GADO = L.ID_ADIANTAMENTO_COMPRA_GADO
+  LEFT JOIN ORVIK_GER.EMPENHO E ON E.CODIGO_EMPENHO = L.CODIGO_EMPENHO
+ WHERE L.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND L.SEQUENCIAL_TITULO_PAGAR IS NULL
+UNION ALL
+SELECT L.ID_ADIANTAMENTO_NOTA_ENTRADA, L.SEQUENCIAL_NOTA_ENTRADA, L.CODIGO_EMPENHO,
+       CASE WHEN L.CODIGO_EMPENHO IS NOT NULL
+            THEN TO_CHAR(L.CODIGO_EMPENHO, 'FM00000000') || '-' || E.DESCRICAO END,
+       L.VALOR, 'FINANCEIRO', L.SEQUENCIAL_TITULO_PAGAR, L.ID_ADIANTAMENTO_COMPRA_GADO
+  FROM ORVIK_PEC.ADIANTAMENTO_NOTA_ENTRADA L
+  LEFT JOIN ORVIK_GER.EMPENHO E ON E.CODIGO_EMPENHO = L.CODIGO_EMPENHO
+ WHERE L.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND EXISTS (SELECT 1 FROM ORVIK_FIN.ADIANTAMENTO_FORNECEDOR AF
+                WHERE AF.SEQUENCIAL_TITULO_PAGAR = L.SEQUENCIAL_TITULO_PAGAR)
+   AND NOT EXISTS (SELECT 1 FROM ORVIK_PEC.ADIANTAMENTO_COMPRA_GADO AC
+                    WHERE AC.SEQUENCIAL_TITULO_PAGAR = L.SEQUENCIAL_TITULO_PAGAR))SQL";
+
 // Upper-case typing of a field (species and series of the ICMS demonstration).
 class Maiusculas : public QValidator {
 public:
@@ -187,6 +220,14 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
                                         "SITUACAO_PAGAMENTO", "SEQUENCIAL_NOTA_ENTRADA", "VALOR_ADIANTAMENTO",
                                         "VALOR_OCORRENCIA"},
                                        {"ID_ACERTO_FORMA_PAGAMENTO"}});
+    Q_AdiantamentosNotaEntrada = kit.NewQuery("Q_AdiantamentosNotaEntrada", QString::fromUtf8(kAdiantamentosNotaEntrada),
+                                              &DS_AdiantamentosNotaEntrada);
+    Upd_AdiantamentosNotaEntrada = NewUpdateSql(this, Q_AdiantamentosNotaEntrada,
+                                                {"ORVIK_PEC.ADIANTAMENTO_NOTA_ENTRADA",
+                                                 {"ID_ADIANTAMENTO_NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA",
+                                                  "CODIGO_EMPENHO", "VALOR", "SEQUENCIAL_TITULO_PAGAR",
+                                                  "ID_ADIANTAMENTO_COMPRA_GADO"},
+                                                 {"ID_ADIANTAMENTO_NOTA_ENTRADA"}});
     Q_OcorrenciaAcerto = kit.NewQuery("Q_OcorrenciaAcerto", QString::fromUtf8(kOcorrenciaAcerto), &DS_OcorrenciaAcerto);
     Upd_OcorrenciaAcerto = NewUpdateSql(this, Q_OcorrenciaAcerto,
                                         {"ORVIK_PEC.OCORRENCIA_ACERTO",
@@ -359,6 +400,22 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
         kit.Caption(Modifica1, QT_TR_NOOP("&Modifica"));
         kit.Caption(Exclui1, QT_TR_NOOP("&Exclui"));
         SetPopupMenu(DBGrid2, PopupMenu2);
+    }
+    {
+        auto *caixa = new QVBoxLayout(TS_Adiantamentos);
+        auto *botoes = new QHBoxLayout;
+        SpeedButton8 = kit.TextButton(TS_Adiantamentos, "SpeedButton8", QT_TR_NOOP("Exclui Adiantamentos"), 160);
+        botoes->addWidget(SpeedButton8);
+        botoes->addStretch(1);
+        caixa->addLayout(botoes);
+        DBGrid3 = kit.Make<TDBGrid>(TS_Adiantamentos, "DBGrid3");
+        DBGrid3->SetDataSource(DS_AdiantamentosNotaEntrada);
+        DBGrid3->setReadOnly(true);
+        colunas(kit, DBGrid3,
+                {{"TIPO", QT_TR_NOOP("Tipo"), 160},
+                 {"EMPENHO", QT_TR_NOOP("Conta Contábil"), 320},
+                 {"VALOR", QT_TR_NOOP("Valor"), 120}});
+        caixa->addWidget(DBGrid3, 1);
     }
     {
         auto *caixa = new QVBoxLayout(TS_Ocorrencias);

@@ -101,6 +101,13 @@ public:
     orvik::DataSource *DS_FormaPagamento = nullptr;
     orvik::UpdateSql *Upd_FormaPagamento = nullptr;
 
+    // "Adiantamentos": the advances linked to the current note.
+    orvik::SpeedButton *SpeedButton8 = nullptr;    // remove them all
+    orvik::TDBGrid *DBGrid3 = nullptr;
+    orvik::Query *Q_AdiantamentosNotaEntrada = nullptr;
+    orvik::DataSource *DS_AdiantamentosNotaEntrada = nullptr;
+    orvik::UpdateSql *Upd_AdiantamentosNotaEntrada = nullptr;
+
     // "Ocorrências": the occurrences of the current note, edited in the grid.
     orvik::SpeedButton *SpeedButton7 = nullptr;    // add
     orvik::SpeedButton *SpeedButton10 = nullptr;   // delete

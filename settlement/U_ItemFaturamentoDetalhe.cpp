@@ -79,6 +79,7 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(QWidget *owner, DataSource 
     Q_AcertoNotaFiscal->BeforeDelete = [this](Query &q) { Q_AcertoNotaFiscalBeforeDelete(q); };
     LigaPagamento();
     LigaOcorrencias();
+    LigaAdiantamentos();
 }
 
 Query &TF_ItemFaturamentoDetalhe::Acerto() const { return MainTable ? *MainTable : *Cabecalho->Q_Acerto; }
@@ -158,7 +159,7 @@ void TF_ItemFaturamentoDetalhe::HabilitaEdicao(bool habilita)
     for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton12, SpeedButton9, SpeedButton4, SpeedButton6,
                                                        SpeedButton18, SpeedButton20, B_Novo, B_Grava, B_TFSA,
                                                        SpeedButton1, SpeedButton2, SpeedButton5, SpeedButton7,
-                                                       SpeedButton10})
+                                                       SpeedButton10, SpeedButton8})
         w->setEnabled(habilita);
     for (QAction *a : std::initializer_list<QAction *>{Novo1, Grava1, Adiciona3, Exclui3, Adiciona1, Modifica1, Exclui1})
         a->setEnabled(habilita);
@@ -239,6 +240,7 @@ void TF_ItemFaturamentoDetalhe::FormShow(QObject *Sender)
     AbreNotas();
     AbreOcorrencias();
     AbreFormaPagamento();
+    AbreAdiantamentos();
     AbreNotasProdutor();
     AtivaQuery();
     PageControl2->setTabVisible(PageControl2->indexOf(TS_DocumentosReferenciados), !PessoaJuridica());
@@ -730,6 +732,75 @@ void TF_ItemFaturamentoDetalhe::SpeedButton4Click(QObject *)
     habilitaTxtTotais();
 }
 
+std::pair<QString, bool> TF_ItemFaturamentoDetalhe::UfPropriedade()
+{
+    const QVariantMap uf = SelectRow(
+        QStringLiteral("SELECT CI.UF, (SELECT EM.UF FROM ORVIK_FIS.EMPRESA EM WHERE EM.CODIGO_EMPRESA = :EMPRESA)\n"
+                       "         AS UF_EMPRESA\n"
+                       "  FROM ORVIK_PEC.PROPRIEDADE_RURAL PR\n"
+                       "  LEFT JOIN ORVIK_FIN.CEP CE ON CE.CEP = PR.CEP\n"
+                       "  LEFT JOIN ORVIK_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE\n"
+                       " WHERE PR.ID_PROPRIEDADE_RURAL = :PROPRIEDADE"),
+        {{"EMPRESA", Cabecalho->Empresa()}, {"PROPRIEDADE", Acerto().FieldByName("ID_PROPRIEDADE_RURAL").AsFloat()}});
+    const QString propriedade = uf.value("UF").toString();
+    return {propriedade, propriedade != uf.value("UF_EMPRESA").toString()};
+}
+
+TF_ItemFaturamentoDetalhe::ResultadoLote
+TF_ItemFaturamentoDetalhe::CalculaLote(double lote, double aliquota, int situacao, double despesa,
+                                       double adiantamentoIcms, const QString &uf, bool foraDoEstado, double itens,
+                                       const QVariant &incentivo)
+{
+    const double acerto = IdAcerto();
+    const double empresa = Cabecalho->Empresa();
+    ResultadoLote c;
+    QVariantMap p{{"ID_ACERTO", acerto},
+                  {"ID_LOTE_ABATE", lote},
+                  {"ALIQUOTA_FUNRURAL", aliquota},
+                  {"SITUACAO", situacao},
+                  {"DESPESA", despesa},
+                  {"UF", uf},
+                  {"ADIANTAMENTO_ICMS", adiantamentoIcms},
+                  {"QUANTIDADE_ITEM", itens},
+                  {"CODIGO_EMPRESA", empresa},
+                  {"VALOR_INCENTIVO", incentivo},
+                  {"RATEAR_ITENS_VALOR_UN", Parametro("AGRUPAR_ITENS_VALOR_UNITARIO").toInt()}};
+    c.subtotal = SelectRow(settlement::SqlCalculaSubTotal(), p);
+    const QVariantMap &sub = c.subtotal;
+    const bool programaBonus =
+        SelectValue(QStringLiteral("SELECT NVL(PROGRAMA_BONUS, 0) FROM ORVIK_PEC.PARAMETRO_ORDEM_COMPRA_GADO "
+                                   "WHERE CODIGO_EMPRESA = :EMPRESA"),
+                    {{"EMPRESA", empresa}})
+            .toInt() == 1;
+    if (programaBonus) {
+        QVariantMap pb = p;
+        pb["ADIANTAMENTO_ICMS"] = Cabecalho->adiantamento;
+        pb.remove("VALOR_INCENTIVO");
+        pb.remove("RATEAR_ITENS_VALOR_UN");
+        const QVariant base = SelectValue(settlement::SqlCalculaSubTotalBonus(), pb);
+        c.bonus = SelectRow(settlement::SqlBonus(),
+                          {{"ID_LOTE_ABATE", lote}, {"VALOR_BRUTO_NOTA", base}, {"ID_ACERTO", acerto}});
+    }
+    QVariantMap res{{"ID_LOTE_ABATE", lote},
+                    {"ALIQUOTA_FUNRURAL", aliquota},
+                    {"SUBTOTAL_NOTA", sub.value("SUBTOTAL_NOTA", 0)},
+                    {"FUNRURAL", sub.value("FUNRURAL", 0)},
+                    {"ADIANTAMENTO", Cabecalho->adiantamento + Cabecalho->adiantamento_compra},
+                    {"BONUS_FIDELIDADE", c.bonus.value("BONUS_FIDELIDADE", 0)},
+                    {"BONUS_QUALIDADE", c.bonus.value("BONUS_QUALIDADE", 0)},
+                    {"CODIGO_EMPRESA", empresa}};
+    if (foraDoEstado) {
+        res["ID_ACERTO"] = Parametro("GERA_ICMS_NFP").toInt() == 1 && !PessoaJuridica() ? acerto : 0;
+        c.resultado = SelectRow(settlement::SqlForaDoEstado(), res);
+    } else {
+        res["VALOR_INCENTIVO"] = 0;
+        res["FORA_ESTADO"] = 0;
+        res["SUBTOTAL_NOTA"] = sub.value("SUBTOTALSEMADIANTA", 0);
+        c.resultado = SelectRow(settlement::SqlCalculaAcerto(), res);
+    }
+    return c;
+}
+
 void TF_ItemFaturamentoDetalhe::PrecificaLote(double lote)
 {
     Query &a = Acerto();
@@ -752,16 +823,7 @@ void TF_ItemFaturamentoDetalhe::PrecificaLote(double lote)
                                               {{"LOTE", lote}});
         const double itens =
             SelectValue(settlement::SqlQuantidadeItens(), {{"ID_ACERTO", acerto}, {"ID_LOTE_ABATE", lote}}).toDouble();
-        const QVariantMap uf = SelectRow(
-            QStringLiteral("SELECT CI.UF, (SELECT EM.UF FROM ORVIK_FIS.EMPRESA EM WHERE EM.CODIGO_EMPRESA = :EMPRESA)\n"
-                           "         AS UF_EMPRESA\n"
-                           "  FROM ORVIK_PEC.PROPRIEDADE_RURAL PR\n"
-                           "  LEFT JOIN ORVIK_FIN.CEP CE ON CE.CEP = PR.CEP\n"
-                           "  LEFT JOIN ORVIK_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE\n"
-                           " WHERE PR.ID_PROPRIEDADE_RURAL = :PROPRIEDADE"),
-            {{"EMPRESA", empresa}, {"PROPRIEDADE", a.FieldByName("ID_PROPRIEDADE_RURAL").AsFloat()}});
-        const QString ufPropriedade = uf.value("UF").toString();
-        const bool foraDoEstado = ufPropriedade != uf.value("UF_EMPRESA").toString();
+        const auto [ufPropriedade, foraDoEstado] = UfPropriedade();
         if (!integral.isNull()) {
             double adiantamentoIcms = Cabecalho->adiantamento;
             if (foraDoEstado) {
@@ -773,51 +835,11 @@ void TF_ItemFaturamentoDetalhe::PrecificaLote(double lote)
                 frete = numero(icms, "F");
                 adiantamentoIcms = despesas_acessorias + frete;
             }
-            QVariantMap p{{"ID_ACERTO", acerto},
-                          {"ID_LOTE_ABATE", lote},
-                          {"ALIQUOTA_FUNRURAL", r},
-                          {"SITUACAO", integral.toInt() == 1 ? 1 : 0},
-                          {"DESPESA", Cabecalho->desconto_pf},
-                          {"UF", ufPropriedade},
-                          {"ADIANTAMENTO_ICMS", adiantamentoIcms},
-                          {"QUANTIDADE_ITEM", itens},
-                          {"CODIGO_EMPRESA", empresa},
-                          {"VALOR_INCENTIVO", incentivo.ToString()},
-                          {"RATEAR_ITENS_VALOR_UN", Parametro("AGRUPAR_ITENS_VALOR_UNITARIO").toInt()}};
-            const QVariantMap sub = SelectRow(settlement::SqlCalculaSubTotal(), p);
-            QVariantMap bonus;
-            const bool programaBonus =
-                SelectValue(QStringLiteral("SELECT NVL(PROGRAMA_BONUS, 0) FROM ORVIK_PEC.PARAMETRO_ORDEM_COMPRA_GADO "
-                                           "WHERE CODIGO_EMPRESA = :EMPRESA"),
-                            {{"EMPRESA", empresa}})
-                    .toInt() == 1;
-            if (programaBonus) {
-                QVariantMap pb = p;
-                pb["ADIANTAMENTO_ICMS"] = Cabecalho->adiantamento;
-                pb.remove("VALOR_INCENTIVO");
-                pb.remove("RATEAR_ITENS_VALOR_UN");
-                const QVariant base = SelectValue(settlement::SqlCalculaSubTotalBonus(), pb);
-                bonus = SelectRow(settlement::SqlBonus(),
-                                  {{"ID_LOTE_ABATE", lote}, {"VALOR_BRUTO_NOTA", base}, {"ID_ACERTO", acerto}});
-            }
-            QVariantMap res{{"ID_LOTE_ABATE", lote},
-                            {"ALIQUOTA_FUNRURAL", r},
-                            {"SUBTOTAL_NOTA", sub.value("SUBTOTAL_NOTA", 0)},
-                            {"FUNRURAL", sub.value("FUNRURAL", 0)},
-                            {"ADIANTAMENTO", Cabecalho->adiantamento + Cabecalho->adiantamento_compra},
-                            {"BONUS_FIDELIDADE", bonus.value("BONUS_FIDELIDADE", 0)},
-                            {"BONUS_QUALIDADE", bonus.value("BONUS_QUALIDADE", 0)},
-                            {"CODIGO_EMPRESA", empresa}};
-            QVariantMap resultado;
-            if (foraDoEstado) {
-                res["ID_ACERTO"] = Parametro("GERA_ICMS_NFP").toInt() == 1 && !PessoaJuridica() ? acerto : 0;
-                resultado = SelectRow(settlement::SqlForaDoEstado(), res);
-            } else {
-                res["VALOR_INCENTIVO"] = 0;
-                res["FORA_ESTADO"] = 0;
-                res["SUBTOTAL_NOTA"] = sub.value("SUBTOTALSEMADIANTA", 0);
-                resultado = SelectRow(settlement::SqlCalculaAcerto(), res);
-            }
+            const ResultadoLote calculo =
+                CalculaLote(lote, r, integral.toInt() == 1 ? 1 : 0, Cabecalho->desconto_pf, adiantamentoIcms,
+                            ufPropriedade, foraDoEstado, itens, incentivo.ToString());
+            const QVariantMap &bonus = calculo.bonus;
+            const QVariantMap &resultado = calculo.resultado;
             valor_bruto = numero(resultado, "VALOR BRUTO");
             subtotal_nota = numero(resultado, "SUBTOTAL_NOTA");
             subtotal = numero(resultado, "SUBTOTAL");
@@ -1137,6 +1159,7 @@ void TF_ItemFaturamentoDetalhe::AbreNotas(double id)
         PostaOcorrenciaPendente();
         AbreOcorrencias();
         AbreFormaPagamento();
+        AbreAdiantamentos();
     }
 }
 

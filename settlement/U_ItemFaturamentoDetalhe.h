@@ -12,6 +12,8 @@
 #include "settlement/C_ItemFaturamentoDetalhe.h"
 
 #include <QDate>
+#include <QVariantMap>
+#include <utility>
 
 class TF_FaturamentoDetalhe;
 
@@ -163,6 +165,16 @@ public:
     // False when the rancher has advances the settlement leaves out and the
     // user went back, or gave no justification.
     bool VerificaAdiantamentosPendentes();
+    // "Exclui Adiantamentos": every link of the note goes, the settlement's
+    // values are computed again without them and saved.
+    virtual void SpeedButton8Click(QObject *Sender);
+    virtual void Q_AdiantamentosNotaEntradaAfterOpen(orvik::Query &DataSet);
+    // Reopens the links of the current note (the settlement's own note when
+    // the notes grid is empty).
+    void AbreAdiantamentos();
+    // Sum of the advance links of the settlement's notes, of one note when
+    // `sequencialNotaEntrada` is not 0.
+    double valorAdiantamentoNotaFiscalPessoaJuridica(double idAcerto, double sequencialNotaEntrada);
     // Posts an occurrence still being edited (leaving the grid, another note,
     // closing, saving).
     void PostaOcorrenciaPendente();
@@ -177,6 +189,7 @@ private:
     bool Terceiros() const;
     void LigaPagamento();
     void LigaOcorrencias();
+    void LigaAdiantamentos();
     // The key of the current note (ID_ACERTO_NOTA_FISCAL), 0 without one.
     double NotaAtual() const;
     // Copies description and kind of the row's occurrence code; false when
@@ -189,6 +202,16 @@ private:
     // Prices lot `lote` (0 with a removal and no lot left) and stores the
     // settlement; `vincula` adds the link, the early-steer item and the mark.
     void PrecificaLote(double lote);
+    // The pricing statements for one lot: the note subtotal (SUBTOTAL_NOTA,
+    // FUNRURAL, SUBTOTALSEMADIANTA), the bonus and the in-state or
+    // out-of-state result.
+    struct ResultadoLote {
+        QVariantMap subtotal, bonus, resultado;
+    };
+    // The state of the settlement's property and whether it is not the company's.
+    std::pair<QString, bool> UfPropriedade();
+    ResultadoLote CalculaLote(double lote, double aliquota, int situacao, double despesa, double adiantamentoIcms,
+                              const QString &uf, bool foraDoEstado, double itens, const QVariant &incentivo);
     void ZeraValores();
     void RecarregaCabecalho();
     // Reloads the header row when it leaves its scope.

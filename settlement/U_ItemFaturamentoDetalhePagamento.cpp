@@ -69,6 +69,7 @@ void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterScroll(Query &)
     PostaOcorrenciaPendente();
     AbreOcorrencias();
     AbreFormaPagamento();
+    AbreAdiantamentos();
 }
 
 double TF_ItemFaturamentoDetalhe::BaseLinhas()

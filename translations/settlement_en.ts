@@ -742,6 +742,14 @@
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
+    <message>
+        <source>Exclui Adiantamentos</source>
+        <translation>Delete Advances</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
 </context>
 <context>
     <name>TCF_ItemFaturamentoDetalheJustificativaAdiantamento</name>
@@ -1313,6 +1321,10 @@ There are pending advances not included in the settlement. Continue?</translatio
     <message>
         <source>Atenção! A(s) Forma(s) de Pagamento divergem da negociada na Ordem de Compra.</source>
         <translation>Attention! The Payment Method(s) differ from those agreed in the Purchase Order.</translation>
+    </message>
+    <message>
+        <source>Confirma a Exclusão dos Adiantamentos deste Acerto?</source>
+        <translation>Delete the Advances of this Settlement?</translation>
     </message>
 </context>
 <context>

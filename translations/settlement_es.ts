@@ -742,6 +742,14 @@
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
+    <message>
+        <source>Exclui Adiantamentos</source>
+        <translation>Excluye Anticipos</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
 </context>
 <context>
     <name>TCF_ItemFaturamentoDetalheJustificativaAdiantamento</name>
@@ -1313,6 +1321,10 @@ Existen anticipos pendientes que no fueron incluidos en la liquidación. ¿Desea
     <message>
         <source>Atenção! A(s) Forma(s) de Pagamento divergem da negociada na Ordem de Compra.</source>
         <translation>¡Atención! La(s) Forma(s) de Pago difieren de la negociada en la Orden de Compra.</translation>
+    </message>
+    <message>
+        <source>Confirma a Exclusão dos Adiantamentos deste Acerto?</source>
+        <translation>¿Confirma la Eliminación de los Anticipos de esta Liquidación?</translation>
     </message>
 </context>
 <context>

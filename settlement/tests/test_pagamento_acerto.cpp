@@ -216,6 +216,51 @@ TEST_F(SalvarAcertoTest, ARefusedCategoryLeavesTheNoteOfTheSettlementBeforeAlone
     EXPECT_TRUE(SelectValue("SELECT sequencial_nota_entrada FROM orvik_pec.acerto WHERE id_acerto = 42").isNull());
 }
 
+TEST_F(SalvarAcertoTest, RemovingTheAdvancesComputesTheSettlementAgain)
+{
+    abre();
+    novo([&](TF_ItemFaturamentoDetalhe &) {});
+    const int nota = SelectValue("SELECT sequencial_nota_entrada FROM orvik_pec.acerto WHERE id_acerto = 41").toInt();
+    ASSERT_GT(nota, 0);
+    // Links worth 300 on the note of a settlement that deducts 1,000.
+    exec(QString("INSERT INTO orvik_ger.empenho (codigo_empenho, descricao) VALUES (7, 'Adiantamentos');"
+                 "INSERT INTO orvik_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado,"
+                 "  tipo, valor) VALUES (1, 1, 'COMPRA', 200), (2, 1, 'ICMS COMPRA', 100);"
+                 "INSERT INTO orvik_pec.adiantamento_nota_entrada (id_adiantamento_nota_entrada, sequencial_nota_entrada,"
+                 "  id_adiantamento_compra_gado, codigo_empenho, valor) VALUES (1, %1, 1, 7, 200), (2, %1, 2, NULL, 100);"
+                 "UPDATE orvik_pec.acerto SET valor_adiantamento = 1000 WHERE id_acerto = 41")
+             .arg(nota));
+    cabecalho->AtivaQueryAcerto();
+    ASSERT_TRUE(cabecalho->Q_Acerto->Locate("ID_ACERTO", 41));
+    QStringList listados;
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &e = static_cast<TF_ItemFaturamentoDetalhe &>(d);
+        Query &l = *e.Q_AdiantamentosNotaEntrada;
+        for (l.First(); !l.Eof(); l.Next())
+            listados << l.FieldByName("TIPO").AsString() + "/" + l.FieldByName("EMPENHO").AsString() + "/" +
+                            l.FieldByName("VALOR").DisplayText();
+        MessageScript m;
+        m.responder = [](const ShownMessage &) -> std::optional<int> { return IDYES; };
+        m.answerDefaults();
+        e.SpeedButton8->Click();
+        EXPECT_TRUE(l.IsEmpty());
+        // The advances are paid otherwise, so closing finds none pending.
+        exec("DELETE FROM orvik_pec.adiantamento_compra_gado");
+        d.done(mrCancel);
+    });
+    MessageScript mensagens;
+    mensagens.answerDefaults();
+    cabecalho->SpeedButton5->Click();
+    EXPECT_EQ(listados, (QStringList{"COMPRA/00000007 - Adiantamentos/200,00", "ICMS COMPRA//100,00"}));
+    const QVariantMap a = SelectRow("SELECT valor_bruto, valor_liquido, valor_adiantamento, icms_origem, valor_despesas"
+                                    " FROM orvik_pec.acerto WHERE id_acerto = 41");
+    EXPECT_DOUBLE_EQ(a.value("VALOR_ADIANTAMENTO").toDouble(), 700);
+    EXPECT_GT(a.value("VALOR_BRUTO").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(a.value("VALOR_LIQUIDO").toDouble(), a.value("VALOR_BRUTO").toDouble() - 700);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM orvik_pec.adiantamento_nota_entrada"), 0);
+}
+
 TEST_F(SalvarAcertoTest, RoundingGoesToOneLineOfTheLowestPayableOfTheOwnNote)
 {
     // Settlement 70 of 1,000.01 with its own note 9000 (payables 801, 802) and
