@@ -237,6 +237,8 @@ TEST_F(SalvarAcertoTest, RemovingTheAdvancesComputesTheSettlementAgain)
     modal.then([&](QDialog &d) {
         auto &e = static_cast<TF_ItemFaturamentoDetalhe &>(d);
         Query &l = *e.Q_AdiantamentosNotaEntrada;
+        e.PageControl1->setCurrentWidget(e.TS_Adiantamentos);
+        SavePicture(&e, "editor-acerto-adiantamentos");
         for (l.First(); !l.Eof(); l.Next())
             listados << l.FieldByName("TIPO").AsString() + "/" + l.FieldByName("EMPENHO").AsString() + "/" +
                             l.FieldByName("VALOR").DisplayText();
@@ -341,6 +343,7 @@ TEST_F(SalvarAcertoTest, ClosingWithPendingAdvancesNeedsAJustification)
         });
         modal.then([&](QDialog &d) {
             auto &j = dynamic_cast<TF_ItemFaturamentoDetalheJustificativaAdiantamento &>(d);
+            SavePicture(&j, "justificativa-adiantamento");
             j.mmJustificativa->SetText("ok");
             {
                 MessageScript m;
