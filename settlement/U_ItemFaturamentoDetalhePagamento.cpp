@@ -10,6 +10,7 @@
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
+#include "framework/db/Transaction.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/DBControls.h"
 #include "framework/ui/DBGrid.h"
@@ -49,6 +50,16 @@ void TF_ItemFaturamentoDetalhe::LigaPagamento()
     Q_FormaPagamento->AfterOpen = [this](Query &q) { Q_FormaPagamentoAfterOpen(q); };
     Q_FormaPagamento->AfterScroll = [this](Query &q) { Q_FormaPagamentoAfterScroll(q); };
     Q_AcertoNotaFiscal->AfterScroll = [this](Query &q) { Q_AcertoNotaFiscalAfterScroll(q); };
+    // A cancelled line leaves no change of the notes grid pending.
+    Q_FormaPagamento->AfterCancel = [this](Query &) {
+        Query &notas = *Q_AcertoNotaFiscal;
+        if (!notas.Active() || !notas.UpdatesPending())
+            return;
+        Transaction tx(*notas.GetDatabase());
+        notas.ApplyUpdates();
+        tx.Commit();
+        notas.CommitUpdates();
+    };
 }
 
 double TF_ItemFaturamentoDetalhe::NotaAtual() const
