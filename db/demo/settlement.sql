@@ -187,3 +187,13 @@ INSERT INTO orvik_pec.ocorrencia_acerto (id_ocorrencia_acerto, id_acerto, codigo
        data, id_acerto_nota_fiscal)
 SELECT 3021, 3021, 3001, 850.00, 'Frete da fazenda ao frigorífico', 'M', CURRENT_DATE - 1, af.id_acerto_nota_fiscal
   FROM orvik_pec.acerto_nota_fiscal af WHERE af.id_acerto = 3021 AND af.tipo_nota = 'F';
+
+-- Settlement 3061 of the legal entity: the order's term (in cash) and the line of the rancher's NF-e.
+INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,
+       codigo_forma_pagamento, sequencial_especie_titulo, forma_pagamento, porcentagem, data, valor_parcela) VALUES
+  (3061, 306, 1, 2, 'VI', 100, CURRENT_DATE, 100000.00);
+INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, codigo_forma_pagamento,
+       sequencial_especie_titulo, data, percentagem, valor, valor_adiantamento, valor_ocorrencia, codigo_empenho,
+       situacao_pagamento, sequencial_nota_entrada)
+SELECT 3061, 3061, 1, 2, CURRENT_DATE, 100, af.valor, 0, 0, 2101001, 'C', af.sequencial_nota_entrada
+  FROM orvik_pec.acerto_nota_fiscal af WHERE af.id_acerto_nota_fiscal = 3061;
