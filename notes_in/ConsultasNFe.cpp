@@ -67,6 +67,71 @@ QString cabecalho(const char *sql)
         .replace(QStringLiteral("/*TRANSPORTADORA*/"), QString::fromUtf8(kTransportadora).trimmed());
 }
 
+// The tax columns of an item (ICMS, ICMS ST, IPI, PIS, COFINS) every kind's
+// item statement writes alike from the same item columns; each kind gives
+// what it has of its own: when the note has no ICMS (no base is written), the
+// ST and base reductions and the quantities of the PIS and COFINS bases.
+const char *const kTributosItem = R"SQL(
+       COALESCE(substr(lpad(NULLIF(trim(i.codigo_situacao_tributaria), ''), 3, '0'), 2, 2), '40') AS "CST",
+       CAST(COALESCE(i.modalidade_base_icms, 3) AS text) AS "modBC",
+       to_char(CASE WHEN /*SEM_ICMS*/ THEN 0 ELSE COALESCE(i.base_calculo_icms, 0) END,
+               'FM999999999999990.00') AS "vBC",
+       to_char(COALESCE(i.aliquota_icms_nfe, 0), 'FM99990.00') AS "pICMS",
+       to_char(COALESCE(i.valor_icms_nfe, 0), 'FM999999999999990.00') AS "vICMS",
+       COALESCE(CAST(i.modalidade_base_st AS text), ' ') AS "modBCST", ' ' AS "pMVast",
+       /*REDUCAO_ST*/ AS "pRedBCST",
+       CASE WHEN i.modalidade_base_st IS NULL THEN ' '
+            ELSE to_char(COALESCE(i.base_calculo_st, 0), 'FM999999999999990.00') END AS "vBCST",
+       CASE WHEN i.modalidade_base_st IS NULL THEN ' ' ELSE to_char(COALESCE(i.aliquota_st, 0), 'FM99990.00') END
+         AS "pICMSST",
+       CASE WHEN i.modalidade_base_st IS NULL THEN ' '
+            ELSE to_char(COALESCE(i.valor_st, 0), 'FM999999999999990.00') END AS "vICMSST",
+       /*REDUCAO*/ AS "pRedBC",
+       nota.cria_tag_o AS "CRIA_TAG_O", ' ' AS "clEnq", ' ' AS "CNPJProd", ' ' AS "cSelo", ' ' AS "qSelo",
+       '999' AS "cEnq",
+       COALESCE(substr(lpad(NULLIF(trim(i.situacao_tributaria_ipi), ''), 3, '0'), 2, 2), '52') AS "CST_IPI",
+       to_char(COALESCE(i.valor_ipi_nfe, 0), 'FM999999999999990.00') AS "vIPI",
+       to_char(COALESCE(i.base_calculo_ipi, 0), 'FM999999999999990.00') AS "vBCIPI",
+       to_char(COALESCE(i.aliquota_ipi_nfe, 0), 'FM99990.00') AS "pIPI",
+       COALESCE(substr(lpad(NULLIF(trim(i.situacao_tributaria_pis), ''), 3, '0'), 2, 2), '07') AS "CST_PIS",
+       to_char(COALESCE(i.base_calculo_pis, 0), 'FM999999999999990.00') AS "vBC_PIS",
+       to_char(COALESCE(i.aliquota_percentual_pis, 0), 'FM99990.00') AS "pPIS",
+       to_char(COALESCE(i.valor_pis_nfe, 0), 'FM999999999999990.00') AS "vPIS",
+       to_char(/*QUANTIDADE_PIS*/, 'FM999999999990.0000') AS "qBCProd",
+       to_char(COALESCE(i.valor_pis_nfe, 0), 'FM99999999990.0000') AS "vAliqProd",
+       COALESCE(substr(lpad(NULLIF(trim(i.situacao_tributaria_cofins), ''), 3, '0'), 2, 2), '07') AS "CST_CONFINS",
+       to_char(COALESCE(i.base_calculo_cofins, 0), 'FM999999999999990.00') AS "vBC_COFINS",
+       to_char(COALESCE(i.aliquota_percentual_cofins, 0), 'FM99990.00') AS "pCOFINS",
+       to_char(COALESCE(i.valor_cofins_nfe, 0), 'FM999999999999990.00') AS "vCOFINS",
+       to_char(/*QUANTIDADE_COFINS*/, 'FM999999999990.0000') AS "qBCProd_COFINS",
+       to_char(COALESCE(i.valor_cofins_nfe, 0), 'FM99999999990.0000') AS "vAliqProd_COFINS"
+)SQL";
+
+struct TributosItem {
+    const char *semIcms, *reducaoSt, *reducao, *quantidadePis, *quantidadeCofins;
+};
+
+QString itens(const char *sql, const TributosItem &t)
+{
+    const QString tributos = QString::fromUtf8(kTributosItem)
+                                 .trimmed()
+                                 .replace(QStringLiteral("/*SEM_ICMS*/"), QString::fromUtf8(t.semIcms))
+                                 .replace(QStringLiteral("/*REDUCAO_ST*/"), QString::fromUtf8(t.reducaoSt))
+                                 .replace(QStringLiteral("/*REDUCAO*/"), QString::fromUtf8(t.reducao))
+                                 .replace(QStringLiteral("/*QUANTIDADE_PIS*/"), QString::fromUtf8(t.quantidadePis))
+                                 .replace(QStringLiteral("/*QUANTIDADE_COFINS*/"), QString::fromUtf8(t.quantidadeCofins));
+    return QString::fromUtf8(sql).replace(QStringLiteral("/*TRIBUTOS_ITEM*/"), tributos);
+}
+
+// The ST reduction and the base reduction of the outgoing kinds: a base
+// reduction of 0 is left out in homologation and, in production, for
+// situation 90.
+const char *const kReducaoStSaida = R"SQL(CASE WHEN i.modalidade_base_st IS NULL OR COALESCE(i.aliquota_reducao_st, 0) = 0 THEN ' '
+            ELSE to_char(i.aliquota_reducao_st, 'FM99990.00') END)SQL";
+const char *const kReducaoSaida = R"SQL(CASE WHEN COALESCE(i.aliquota_reducao, 0) = 0
+             AND (nota.ambiente = 2 OR (nota.ambiente = 1 AND substr(lpad(i.codigo_situacao_tributaria, 3, '0'), 2, 2) = '90'))
+            THEN ' ' ELSE to_char(COALESCE(i.aliquota_reducao, 0), 'FM99990.00') END)SQL";
+
 // Kind FE: the entry note of a cattle settlement (and the incoming kinds
 // without statements of their own).
 const char *const kResumoEntrada = R"SQL(
@@ -275,12 +340,12 @@ WITH nota AS (
 itens AS (
   SELECT i.sequencial_nota_entrada AS nota, 1 AS grupo, i.id_item_especie_nota AS ordem, CAST(i.id_especie_gado AS text) AS cprod, eg.descricao AS xprod,
          cf.codigo_classificacao AS ncm, COALESCE(NULLIF(trim(i.codigo_unidade_medida), ''), 'CB') AS unidade,
-         i.quantidade, i.valor_unitario, i.valor_total, i.codigo_situacao_tributaria AS cst, i.modalidade_base_icms,
+         i.quantidade, i.valor_unitario, i.valor_total, i.codigo_situacao_tributaria, i.modalidade_base_icms,
          i.base_calculo_icms, i.aliquota_icms_nfe, i.valor_icms_nfe, i.modalidade_base_st, i.base_calculo_st,
-         i.aliquota_st, i.valor_st, i.reducao_base_icms AS reducao, i.situacao_tributaria_ipi AS cst_ipi,
-         i.valor_ipi_nfe AS valor_ipi, i.base_calculo_ipi, i.aliquota_ipi_nfe AS aliquota_ipi,
-         i.situacao_tributaria_pis AS cst_pis, i.base_calculo_pis, i.aliquota_percentual_pis, i.valor_pis_nfe,
-         i.situacao_tributaria_cofins AS cst_cofins, i.base_calculo_cofins, i.aliquota_percentual_cofins,
+         i.aliquota_st, i.valor_st, i.reducao_base_icms AS reducao, i.situacao_tributaria_ipi,
+         i.valor_ipi_nfe, i.base_calculo_ipi, i.aliquota_ipi_nfe,
+         i.situacao_tributaria_pis, i.base_calculo_pis, i.aliquota_percentual_pis, i.valor_pis_nfe,
+         i.situacao_tributaria_cofins, i.base_calculo_cofins, i.aliquota_percentual_cofins,
          i.valor_cofins_nfe
     FROM orvik_pec.item_especie_nota i
     JOIN nota ON nota.sequencial_nota_entrada = i.sequencial_nota_entrada
@@ -307,38 +372,7 @@ SELECT i.nota AS sequencial_nota, '0' AS "orig", ' ' AS "infAdProd", i.cprod AS 
        COALESCE(i.unidade, ' ') AS "uTrib", to_char(COALESCE(i.quantidade, 0), 'FM999999999990.0000') AS "qTrib",
        to_char(COALESCE(i.valor_unitario, 0), 'FM99999999990.0000') AS "vUnTrib",
        ' ' AS "vFrete", ' ' AS "vSeg", ' ' AS "vDesc",
-       COALESCE(substr(lpad(NULLIF(trim(i.cst), ''), 3, '0'), 2, 2), '40') AS "CST",
-       CAST(COALESCE(i.modalidade_base_icms, 3) AS text) AS "modBC",
-       to_char(CASE WHEN nota.base_icms = 0 THEN 0 ELSE COALESCE(i.base_calculo_icms, 0) END, 'FM999999999999990.00')
-         AS "vBC",
-       to_char(COALESCE(i.aliquota_icms_nfe, 0), 'FM99990.00') AS "pICMS",
-       to_char(COALESCE(i.valor_icms_nfe, 0), 'FM999999999999990.00') AS "vICMS",
-       COALESCE(CAST(i.modalidade_base_st AS text), ' ') AS "modBCST", ' ' AS "pMVast", ' ' AS "pRedBCST",
-       CASE WHEN i.modalidade_base_st IS NULL THEN ' '
-            ELSE to_char(COALESCE(i.base_calculo_st, 0), 'FM999999999999990.00') END AS "vBCST",
-       CASE WHEN i.modalidade_base_st IS NULL THEN ' '
-            ELSE to_char(COALESCE(i.aliquota_st, 0), 'FM99990.00') END AS "pICMSST",
-       CASE WHEN i.modalidade_base_st IS NULL THEN ' '
-            ELSE to_char(COALESCE(i.valor_st, 0), 'FM999999999999990.00') END AS "vICMSST",
-       CASE WHEN COALESCE(i.reducao, 0) = 0 THEN ' ' ELSE to_char(i.reducao, 'FM99990.00') END AS "pRedBC",
-       nota.cria_tag_o AS "CRIA_TAG_O", ' ' AS "clEnq", ' ' AS "CNPJProd", ' ' AS "cSelo", ' ' AS "qSelo",
-       '999' AS "cEnq",
-       COALESCE(substr(lpad(NULLIF(trim(i.cst_ipi), ''), 3, '0'), 2, 2), '52') AS "CST_IPI",
-       to_char(COALESCE(i.valor_ipi, 0), 'FM999999999999990.00') AS "vIPI",
-       to_char(COALESCE(i.base_calculo_ipi, 0), 'FM999999999999990.00') AS "vBCIPI",
-       to_char(COALESCE(i.aliquota_ipi, 0), 'FM99990.00') AS "pIPI",
-       COALESCE(substr(lpad(NULLIF(trim(i.cst_pis), ''), 3, '0'), 2, 2), '07') AS "CST_PIS",
-       to_char(COALESCE(i.base_calculo_pis, 0), 'FM999999999999990.00') AS "vBC_PIS",
-       to_char(COALESCE(i.aliquota_percentual_pis, 0), 'FM99990.00') AS "pPIS",
-       to_char(COALESCE(i.valor_pis_nfe, 0), 'FM999999999999990.00') AS "vPIS",
-       to_char(COALESCE(i.quantidade, 0), 'FM999999999990.0000') AS "qBCProd",
-       to_char(COALESCE(i.valor_pis_nfe, 0), 'FM99999999990.0000') AS "vAliqProd",
-       COALESCE(substr(lpad(NULLIF(trim(i.cst_cofins), ''), 3, '0'), 2, 2), '07') AS "CST_CONFINS",
-       to_char(COALESCE(i.base_calculo_cofins, 0), 'FM999999999999990.00') AS "vBC_COFINS",
-       to_char(COALESCE(i.aliquota_percentual_cofins, 0), 'FM99990.00') AS "pCOFINS",
-       to_char(COALESCE(i.valor_cofins_nfe, 0), 'FM999999999999990.00') AS "vCOFINS",
-       to_char(COALESCE(i.quantidade, 0), 'FM999999999990.0000') AS "qBCProd_COFINS",
-       to_char(COALESCE(i.valor_cofins_nfe, 0), 'FM99999999990.0000') AS "vAliqProd_COFINS",
+       /*TRIBUTOS_ITEM*/,
        i.grupo, i.ordem
   FROM itens i JOIN nota ON nota.sequencial_nota_entrada = i.nota
 UNION ALL
@@ -579,43 +613,7 @@ SELECT i.sequencial_nota_saida AS sequencial_nota, i.sequencial_item_saida_produ
        to_char(q.quantidade, 'FM999999999990.0000') AS "qTrib",
        to_char(COALESCE(i.valor_unitario, 0), 'FM99999999990.0000') AS "vUnTrib",
        ' ' AS "vFrete", ' ' AS "vSeg", ' ' AS "vDesc",
-       COALESCE(substr(lpad(NULLIF(trim(i.codigo_situacao_tributaria), ''), 3, '0'), 2, 2), '40') AS "CST",
-       CAST(COALESCE(i.modalidade_base_icms, 3) AS text) AS "modBC",
-       to_char(CASE WHEN COALESCE(nota.valor_icms, 0) = 0 THEN 0 ELSE COALESCE(i.base_calculo_icms, 0) END,
-               'FM999999999999990.00') AS "vBC",
-       to_char(COALESCE(i.aliquota_icms_nfe, 0), 'FM99990.00') AS "pICMS",
-       to_char(COALESCE(i.valor_icms_nfe, 0), 'FM999999999999990.00') AS "vICMS",
-       COALESCE(CAST(i.modalidade_base_st AS text), ' ') AS "modBCST", ' ' AS "pMVast",
-       CASE WHEN i.modalidade_base_st IS NULL OR COALESCE(i.aliquota_reducao_st, 0) = 0 THEN ' '
-            ELSE to_char(i.aliquota_reducao_st, 'FM99990.00') END AS "pRedBCST",
-       CASE WHEN i.modalidade_base_st IS NULL THEN ' '
-            ELSE to_char(COALESCE(i.base_calculo_st, 0), 'FM999999999999990.00') END AS "vBCST",
-       CASE WHEN i.modalidade_base_st IS NULL THEN ' ' ELSE to_char(COALESCE(i.aliquota_st, 0), 'FM99990.00') END
-         AS "pICMSST",
-       CASE WHEN i.modalidade_base_st IS NULL THEN ' '
-            ELSE to_char(COALESCE(i.valor_st, 0), 'FM999999999999990.00') END AS "vICMSST",
-       CASE WHEN COALESCE(i.aliquota_reducao, 0) = 0
-             AND (nota.ambiente = 2 OR (nota.ambiente = 1 AND substr(lpad(i.codigo_situacao_tributaria, 3, '0'), 2, 2) = '90'))
-            THEN ' ' ELSE to_char(COALESCE(i.aliquota_reducao, 0), 'FM99990.00') END AS "pRedBC",
-       nota.cria_tag_o AS "CRIA_TAG_O", ' ' AS "clEnq", ' ' AS "CNPJProd", ' ' AS "cSelo", ' ' AS "qSelo",
-       '999' AS "cEnq",
-       COALESCE(substr(lpad(NULLIF(trim(i.situacao_tributaria_ipi), ''), 3, '0'), 2, 2), '52') AS "CST_IPI",
-       to_char(COALESCE(i.valor_ipi_nfe, 0), 'FM999999999999990.00') AS "vIPI",
-       to_char(COALESCE(i.base_calculo_ipi, 0), 'FM999999999999990.00') AS "vBCIPI",
-       to_char(COALESCE(i.aliquota_ipi_nfe, 0), 'FM99990.00') AS "pIPI",
-       COALESCE(substr(lpad(NULLIF(trim(i.situacao_tributaria_pis), ''), 3, '0'), 2, 2), '07') AS "CST_PIS",
-       to_char(COALESCE(i.base_calculo_pis, 0), 'FM999999999999990.00') AS "vBC_PIS",
-       to_char(COALESCE(i.aliquota_percentual_pis, 0), 'FM99990.00') AS "pPIS",
-       to_char(COALESCE(i.valor_pis_nfe, 0), 'FM999999999999990.00') AS "vPIS",
-       to_char(CASE WHEN p.tipo_unidade_medida = 'P' THEN COALESCE(i.peso, 0) ELSE COALESCE(i.quantidade, 0) END,
-               'FM999999999990.0000') AS "qBCProd",
-       to_char(COALESCE(i.valor_pis_nfe, 0), 'FM99999999990.0000') AS "vAliqProd",
-       COALESCE(substr(lpad(NULLIF(trim(i.situacao_tributaria_cofins), ''), 3, '0'), 2, 2), '07') AS "CST_CONFINS",
-       to_char(COALESCE(i.base_calculo_cofins, 0), 'FM999999999999990.00') AS "vBC_COFINS",
-       to_char(COALESCE(i.aliquota_percentual_cofins, 0), 'FM99990.00') AS "pCOFINS",
-       to_char(COALESCE(i.valor_cofins_nfe, 0), 'FM999999999999990.00') AS "vCOFINS",
-       to_char(COALESCE(i.quantidade, 0), 'FM999999999990.0000') AS "qBCProd_COFINS",
-       to_char(COALESCE(i.valor_cofins_nfe, 0), 'FM99999999990.0000') AS "vAliqProd_COFINS"
+       /*TRIBUTOS_ITEM*/
   FROM orvik_ven.item_saida_produto i
   JOIN orvik_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida
   CROSS JOIN LATERAL (
@@ -857,42 +855,7 @@ SELECT i.sequencial_nota_saida AS sequencial_nota, '0' AS "orig", ' ' AS "infAdP
        ' ' AS "vFrete", ' ' AS "vSeg",
        CASE WHEN COALESCE(i.valor_desconto, 0) = 0 THEN ' ' ELSE to_char(i.valor_desconto, 'FM999999999999990.00') END
          AS "vDesc",
-       COALESCE(substr(lpad(NULLIF(trim(i.codigo_situacao_tributaria), ''), 3, '0'), 2, 2), '40') AS "CST",
-       CAST(COALESCE(i.modalidade_base_icms, 3) AS text) AS "modBC",
-       to_char(CASE WHEN COALESCE(nota.base_icms, 0) = 0 THEN 0 ELSE COALESCE(i.base_calculo_icms, 0) END,
-               'FM999999999999990.00') AS "vBC",
-       to_char(COALESCE(i.aliquota_icms_nfe, 0), 'FM99990.00') AS "pICMS",
-       to_char(COALESCE(i.valor_icms_nfe, 0), 'FM999999999999990.00') AS "vICMS",
-       COALESCE(CAST(i.modalidade_base_st AS text), ' ') AS "modBCST", ' ' AS "pMVast",
-       CASE WHEN i.modalidade_base_st IS NULL OR COALESCE(i.aliquota_reducao_st, 0) = 0 THEN ' '
-            ELSE to_char(i.aliquota_reducao_st, 'FM99990.00') END AS "pRedBCST",
-       CASE WHEN i.modalidade_base_st IS NULL THEN ' '
-            ELSE to_char(COALESCE(i.base_calculo_st, 0), 'FM999999999999990.00') END AS "vBCST",
-       CASE WHEN i.modalidade_base_st IS NULL THEN ' ' ELSE to_char(COALESCE(i.aliquota_st, 0), 'FM99990.00') END
-         AS "pICMSST",
-       CASE WHEN i.modalidade_base_st IS NULL THEN ' '
-            ELSE to_char(COALESCE(i.valor_st, 0), 'FM999999999999990.00') END AS "vICMSST",
-       CASE WHEN COALESCE(i.aliquota_reducao, 0) = 0
-             AND (nota.ambiente = 2 OR (nota.ambiente = 1 AND substr(lpad(i.codigo_situacao_tributaria, 3, '0'), 2, 2) = '90'))
-            THEN ' ' ELSE to_char(COALESCE(i.aliquota_reducao, 0), 'FM99990.00') END AS "pRedBC",
-       nota.cria_tag_o AS "CRIA_TAG_O", ' ' AS "clEnq", ' ' AS "CNPJProd", ' ' AS "cSelo", ' ' AS "qSelo",
-       '999' AS "cEnq",
-       COALESCE(substr(lpad(NULLIF(trim(i.situacao_tributaria_ipi), ''), 3, '0'), 2, 2), '52') AS "CST_IPI",
-       to_char(COALESCE(i.valor_ipi_nfe, 0), 'FM999999999999990.00') AS "vIPI",
-       to_char(COALESCE(i.base_calculo_ipi, 0), 'FM999999999999990.00') AS "vBCIPI",
-       to_char(COALESCE(i.aliquota_ipi_nfe, 0), 'FM99990.00') AS "pIPI",
-       COALESCE(substr(lpad(NULLIF(trim(i.situacao_tributaria_pis), ''), 3, '0'), 2, 2), '07') AS "CST_PIS",
-       to_char(COALESCE(i.base_calculo_pis, 0), 'FM999999999999990.00') AS "vBC_PIS",
-       to_char(COALESCE(i.aliquota_percentual_pis, 0), 'FM99990.00') AS "pPIS",
-       to_char(COALESCE(i.valor_pis_nfe, 0), 'FM999999999999990.00') AS "vPIS",
-       to_char(u.quantidade, 'FM999999999990.0000') AS "qBCProd",
-       to_char(COALESCE(i.valor_pis_nfe, 0), 'FM99999999990.0000') AS "vAliqProd",
-       COALESCE(substr(lpad(NULLIF(trim(i.situacao_tributaria_cofins), ''), 3, '0'), 2, 2), '07') AS "CST_CONFINS",
-       to_char(COALESCE(i.base_calculo_cofins, 0), 'FM999999999999990.00') AS "vBC_COFINS",
-       to_char(COALESCE(i.aliquota_percentual_cofins, 0), 'FM99990.00') AS "pCOFINS",
-       to_char(COALESCE(i.valor_cofins_nfe, 0), 'FM999999999999990.00') AS "vCOFINS",
-       to_char(u.quantidade, 'FM999999999990.0000') AS "qBCProd_COFINS",
-       to_char(COALESCE(i.valor_cofins_nfe, 0), 'FM99999999990.0000') AS "vAliqProd_COFINS"
+       /*TRIBUTOS_ITEM*/
   FROM orvik_mat.item_nota_servico i
   JOIN orvik_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida
   CROSS JOIN LATERAL (
@@ -945,7 +908,9 @@ ConsultasNFe entrada(const QString &tipo, const QString &codigo)
     c.tipo = tipo;
     c.resumo = QString::fromUtf8(kResumoEntrada);
     c.cabecalho = cabecalho(kCabecalhoFE);
-    c.itens = QString::fromUtf8(kItensFE);
+    c.itens = itens(kItensFE, {"nota.base_icms = 0", "' '",
+                               "CASE WHEN COALESCE(i.reducao, 0) = 0 THEN ' ' ELSE to_char(i.reducao, 'FM99990.00') END",
+                               "COALESCE(i.quantidade, 0)", "COALESCE(i.quantidade, 0)"});
     c.observacoes = QString::fromUtf8(kObservacoesFE);
     if (tipo == u"FE")
         c.complemento = QString::fromUtf8(kComplementoFE);
@@ -961,7 +926,9 @@ ConsultasNFe faturamento()
     c.tipo = QStringLiteral("F");
     c.resumo = QString::fromUtf8(kResumoSaida);
     c.cabecalho = cabecalho(kCabecalhoF);
-    c.itens = QString::fromUtf8(kItensF);
+    c.itens = itens(kItensF, {"COALESCE(nota.valor_icms, 0) = 0", kReducaoStSaida, kReducaoSaida,
+                              "CASE WHEN p.tipo_unidade_medida = 'P' THEN COALESCE(i.peso, 0) ELSE COALESCE(i.quantidade, 0) END",
+                              "COALESCE(i.quantidade, 0)"});
     c.titulos = QString::fromUtf8(kTitulos);
     c.observacoes = QString::fromUtf8(kObservacoesSaida);
     c.tabelaCopia = QStringLiteral("orvik_mat.arquivo_texto_nfe");
@@ -975,7 +942,8 @@ ConsultasNFe avulsa(const QString &tipo)
     ConsultasNFe c = faturamento();
     c.tipo = tipo;
     c.cabecalho = cabecalho(kCabecalhoA);
-    c.itens = QString::fromUtf8(kItensA);
+    c.itens = itens(kItensA, {"COALESCE(nota.base_icms, 0) = 0", kReducaoStSaida, kReducaoSaida, "u.quantidade",
+                              "u.quantidade"});
     c.referenciadas = QString::fromUtf8(kReferenciadasA);
     return c;
 }
