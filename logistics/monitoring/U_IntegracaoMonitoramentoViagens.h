@@ -58,6 +58,12 @@ public:
     double vSequencialItemNota = 0;
     double vCodigoCliente = 0;
     double vSequencialTipoCliente = 0;
+    // Working state of the routing-provider operations.
+    double vSequencialProduto = 0;
+    double vSequencialItemPedido = 0;
+    double vidRetornoRoteirizador = 0;
+    QString vIdRota;
+    bool vExisteTransportadora = false;
 
     // Opening and the load.
     virtual void FormShow(QObject *Sender);

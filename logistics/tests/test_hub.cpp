@@ -2,6 +2,7 @@
 #include "HubTest.h"
 
 #include "framework/db/Errors.h"
+#include "framework/db/Query.h"
 #include "framework/db/Transaction.h"
 #include "framework/ui/DBText.h"
 #include "edoc/ManagerEdoc.h"
@@ -523,6 +524,27 @@ TEST_F(HubTest, TrafegusResolveAndCancel)
     EXPECT_EQ(peer.lastRequest().body, R"( {"status_viagem": {"id_novo_status": 2}})");
     EXPECT_EQ(logs().last().section(" | ", 0, 2),
               QString("cancelarViagem | Cancelamento viagem INCLUSÃO | Integração Concluida"));
+}
+
+} // namespace
+
+namespace {
+
+// The Ravex layout renews its token with the OAuth2 password grant.
+TEST_F(HubTest, RavexPasswordGrant)
+{
+    exec("UPDATE orvik_ven.parametros SET id_api_ravex = 8");
+    peer.on("POST", "/login", FakeReply{200, R"({"access_token":"rv-1","token_type":"bearer"})"});
+    abre("X");
+    EXPECT_EQ(hub->vIdApi, 8);
+    EXPECT_FALSE(hub->Q_Romaneio->Active());   // opened only for the invoicing window
+    EXPECT_TRUE(hub->Autenticacao(8, "Authenticate"));
+    EXPECT_EQ(hub->accessToken, "rv-1");
+    const auto login = peer.lastRequest();
+    EXPECT_EQ(login.body, "password=uuid-secreto&username=pathuser&grant_type=password");
+    EXPECT_EQ(login.header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(scalar("SELECT json_envio || ' ' || json_retorno FROM orvik_mat.integracao_log"),
+              R"({} {"access_token":"****","token_type":"bearer"})");
 }
 
 } // namespace
