@@ -759,6 +759,7 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
     }
 
     CriaLotesAbate(kit);
+    CriaTabelaDesconto(kit);
 
     FirstTabField = DBEdit1;
 }

@@ -305,6 +305,12 @@ public:
     orvik::TDBMemo *DBMemo_ObservacaoAcerto = nullptr;
     QCheckBox *chkImprimeReciboUnico = nullptr;
 
+    // "Tabela de Descontos": the order's copies of the company's discount table.
+    orvik::SpeedButton *btnIncluirTabelaDesconto = nullptr;
+    orvik::SpeedButton *btnAlterarTabelaDesconto = nullptr;
+    orvik::TcxGrid *cxGridTabelaDesconto = nullptr;
+    orvik::TcxGridTableView *tbvTabelaDesconto = nullptr;
+
     // Queries of the editor.
     orvik::Query *Q_Parametros = nullptr;
     orvik::Query *Q_Funcionario = nullptr;
@@ -357,8 +363,13 @@ public:
     orvik::Query *Q_EspecieGado = nullptr;
     orvik::Query *Q_EspecieGadoPauta = nullptr;
     orvik::Query *Q_Condenados = nullptr;
+    // The order's discount-table copies (cached; each change written by the row dialog).
+    orvik::Query *Q_TabelaDesconto = nullptr;
+    orvik::DataSource *DS_TabelaDesconto = nullptr;
+    orvik::UpdateSql *UpdTabelaDesconto = nullptr;
 
 protected:
-    // Builds the "Lotes Abate" tab and its queries.
+    // Builds the "Lotes Abate" and "Tabela de Descontos" tabs and their queries.
     void CriaLotesAbate(const orvik::FormKit &kit);
+    void CriaTabelaDesconto(const orvik::FormKit &kit);
 };

@@ -510,3 +510,59 @@ void TCF_OrdemCompraDetalhe::CriaLotesAbate(const FormKit &kit)
     }
     rodape->addWidget(lado, 3);
 }
+
+void TCF_OrdemCompraDetalhe::CriaTabelaDesconto(const FormKit &kit)
+{
+    Q_TabelaDesconto = kit.NewQuery("Q_TabelaDesconto", R"SQL(SELECT /*PRG# 3362*/ o.id_oc_tabela_desconto,
+       o.id_tabela_desconto, o.id_ordem_compra_gado, o.percentual_desconto, o.data_criacao, o.usuario_criacao,
+       o.data_alteracao, o.usuario_alteracao, t.codigo_empresa,
+       TO_CHAR(t.codigo_empresa, '09') || ' - ' || em.razao_social AS desc_empresa,
+       t.id_classificacao_pesagem, c.descricao AS desc_classificacao_pesagem, c.peso_inicial, c.peso_final,
+       c.id_especie_gado, e.descricao AS desc_especie_gado, t.id_tipificacao_gado,
+       tg.descricao AS desc_tipificacao_gado, t.id_qualidade_carcaca, q.descricao AS desc_qualidade_carcaca
+FROM orvik_pec.ordem_compra_tabela_desconto o
+JOIN orvik_pec.tabela_desconto t ON t.id_tabela_desconto = o.id_tabela_desconto
+JOIN orvik_fis.empresa em ON em.codigo_empresa = t.codigo_empresa
+JOIN orvik_pec.classificacao_pesagem c ON c.id_classificacao_pesagem = t.id_classificacao_pesagem
+JOIN orvik_pec.especie_gado e ON e.id_especie_gado = c.id_especie_gado
+LEFT JOIN orvik_pec.tipificacao_gado tg ON tg.id_tipificacao_gado = t.id_tipificacao_gado
+LEFT JOIN orvik_pec.qualidade_carcaca q ON q.id_qualidade_carcaca = t.id_qualidade_carcaca
+WHERE o.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+ORDER BY e.descricao, c.descricao, tg.descricao, q.descricao, o.id_oc_tabela_desconto)SQL",
+                                    &DS_TabelaDesconto);
+    UpdTabelaDesconto = NewUpdateSql(this, Q_TabelaDesconto,
+                                     {"ORVIK_PEC.ORDEM_COMPRA_TABELA_DESCONTO",
+                                      {"PERCENTUAL_DESCONTO", "DATA_ALTERACAO", "USUARIO_ALTERACAO"},
+                                      {"ID_OC_TABELA_DESCONTO"},
+                                      {{"DATA_ALTERACAO", "LOCALTIMESTAMP(0)"}, {"USUARIO_ALTERACAO", "session_user"}},
+                                      false,
+                                      true,
+                                      false});
+
+    auto *l = new QVBoxLayout(tabTabelaDesconto);
+    l->setContentsMargins(2, 2, 2, 2);
+    auto *botoes = new ToolBar(tabTabelaDesconto, "ToolBar_TabelaDesconto");
+    btnIncluirTabelaDesconto = kit.Button(botoes, "btnIncluirTabelaDesconto", QT_TR_NOOP("Incluir"),
+                                          QT_TR_NOOP("Incluir Itens Tabela Desconto"));
+    btnAlterarTabelaDesconto = kit.Button(botoes, "btnAlterarTabelaDesconto", QT_TR_NOOP("Alterar"),
+                                          QT_TR_NOOP("Altera Itens Tabela Desconto"));
+    l->addWidget(botoes);
+    cxGridTabelaDesconto = kit.Grid(tabTabelaDesconto, "cxGridTabelaDesconto", tbvTabelaDesconto, "tbvTabelaDesconto",
+                                    DS_TabelaDesconto);
+    TcxGridTableView *v = tbvTabelaDesconto;
+    kit.Column(v, "tbvTabelaDescontoEspecie", "DESC_ESPECIE_GADO", QT_TR_NOOP("Espécie"), 110);
+    kit.Column(v, "tbvTabelaDescontoClassificacao", "DESC_CLASSIFICACAO_PESAGEM", QT_TR_NOOP("Classificação"), 120);
+    kit.Column(v, "tbvTabelaDescontoPesoInicial", "PESO_INICIAL", QT_TR_NOOP("Peso Inicial"), 85);
+    kit.Column(v, "tbvTabelaDescontoPesoFinal", "PESO_FINAL", QT_TR_NOOP("Peso Final"), 85);
+    kit.Column(v, "tbvTabelaDescontoTipificacao", "ID_TIPIFICACAO_GADO", QT_TR_NOOP("Tipificação"), 80);
+    kit.Column(v, "tbvTabelaDescontoDescTipificacao", "DESC_TIPIFICACAO_GADO", QT_TR_NOOP("Descrição Tipificação"),
+               150);
+    kit.Column(v, "tbvTabelaDescontoQualidade", "DESC_QUALIDADE_CARCACA", QT_TR_NOOP("Qualidade"), 90);
+    kit.Column(v, "tbvTabelaDescontoPercentual", "PERCENTUAL_DESCONTO", QT_TR_NOOP("% Desconto"), 85);
+    kit.Column(v, "tbvTabelaDescontoDataAlteracao", "DATA_ALTERACAO", QT_TR_NOOP("Data Alteração"), 120);
+    kit.Column(v, "tbvTabelaDescontoUsuarioAlteracao", "USUARIO_ALTERACAO", QT_TR_NOOP("Usuário Alteração"), 120);
+    kit.Column(v, "tbvTabelaDescontoDataCriacao", "DATA_CRIACAO", QT_TR_NOOP("Data Criação"), 120);
+    kit.Column(v, "tbvTabelaDescontoUsuarioCriacao", "USUARIO_CRIACAO", QT_TR_NOOP("Usuário Criação"), 120);
+    v->SetEditing(false);
+    l->addWidget(cxGridTabelaDesconto, 1);
+}

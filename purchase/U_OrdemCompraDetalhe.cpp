@@ -97,6 +97,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra *lista, QWidget *own
     LigaAdiantamento();
     LigaMonitoramento();
     LigaLotesAbate();
+    LigaTabelaDesconto();
     Query &itens = *Q_Item_Ordem_Compra_Gado;
     itens.AfterInsert = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterInsert(q); };
     itens.AfterOpen = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterOpen(q); };
@@ -362,11 +363,20 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
     }
     defineGerarRegistros(true);
 
-    // 20. A closed schedule keeps the rancher, property and responsible.
-    if (t.State() == DataSetState::Edit && Lista->Regras->VerificaExisteEscalaAbate())
-        for (QWidget *w : std::initializer_list<QWidget *>{DBEdit2, SpeedButton9, DBEdit3, SpeedButton10,
-                                                           DBEDT_ResponsavelAbate, BTN_ResponsavelAbate})
-            w->setEnabled(false);
+    // 20. A closed schedule keeps the rancher, property and responsible; a
+    // current lot in a closed settlement makes the order read-only.
+    if (RetornaConfiguracao("gera_faturamento_ordem_compra").toInt() != 0) {
+        AtivaBotoes();
+    } else if (t.State() == DataSetState::Edit) {
+        if (Lista->Regras->VerificaExisteEscalaAbate())
+            for (QWidget *w : std::initializer_list<QWidget *>{DBEdit2, SpeedButton9, DBEdit3, SpeedButton10,
+                                                               DBEDT_ResponsavelAbate, BTN_ResponsavelAbate})
+                w->setEnabled(false);
+        if (existeAcertoLoteAtual()) {
+            somenteLeitura();
+            view_FormaPagamento->SetEditing(false);
+        }
+    }
 
     // 21-22.
     digita_funrural_ordem_compra = SelectValue("SELECT /*PRG# 3380*/ NVL(digita_funrural_ordem_compra, 0) "
@@ -374,10 +384,10 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
                                                {{"empresa", numero("Empresa")}})
                                        .toInt();
     colValorFunrural->SetVisible(digita_funrural_ordem_compra != 0);
-    // The slaughter lots' settlement comes with the lots tab; until then only AP locks the terms.
+    // A received order's terms are locked once its current lot is settled.
     const QString situacao = t.FieldByName("Situação").AsString();
     if (situacao == "AP" || situacao == "RE" || situacao == "FE")
-        travasAprovacao(situacao == "AP", TravaOrigem::Exibicao);
+        travasAprovacao(situacao == "AP" || (situacao == "RE" && existeAcertoLoteAtual()), TravaOrigem::Exibicao);
 
     // 23-25.
     DBCheckBox_ProgramaBonus->setVisible(parametroCompra("PROGRAMA_BONUS") == 1);
@@ -410,6 +420,8 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
 
     // 28-31.
     mostraAba(tabTabelaDesconto, parametroCompra("CONTROLE_DESCONTO") == 1);
+    if (parametroCompra("CONTROLE_DESCONTO") == 1)
+        AbreTabelaDesconto();
     pageControlItens->setCurrentWidget(tabItens);
     HabilitaDesconsideraDespesa(numero("Número Ordem Compra"));
     digita_comissao = SelectValue("SELECT /*PRG# 3380*/ t.metodo_calculo FROM orvik_pec.assessor_pecuario a "

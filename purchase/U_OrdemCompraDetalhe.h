@@ -10,6 +10,7 @@
 #include "purchase/C_OrdemCompraDetalhe.h"
 
 #include <QString>
+#include <functional>
 #include <QVariantMap>
 
 class TF_OrdemCompra;
@@ -183,9 +184,20 @@ public:
     // VALOR_UNITARIO, UNITARIO_CALCULADO, VALOR_UNITARIO_ORIGINAL); aborts
     // when refused, marking every item 'A', else marks them 'L'.
     void ValidaPrecosLoteCota(orvik::Query &precos);
-    // Copies and removals of the order's discount table by species.
+    // Copies and removals of the order's discount table by species, in the
+    // caller's transaction.
     virtual void InsereTabelaDescontoEspecie(double ordem, double especie, double empresa);
     virtual void RemoveTabelaDescontoEspecie(double item, double ordem, double especie, double empresa);
+    // The copies an item save or delete makes, run inside its transaction.
+    std::function<void()> tabelaDescontoPendente;
+    void AbreTabelaDesconto();
+    // Copies one company row to the order (nothing when already copied).
+    void InsereCopiaTabelaDesconto(double idTabelaDesconto);
+    virtual void btnIncluirTabelaDescontoClick(QObject *Sender);
+    virtual void btnAlterarTabelaDescontoClick(QObject *Sender);
+    virtual void tbvTabelaDescontoDblClick(QObject *Sender);
+    // The discount-table buttons by the state, the user's right and the first lot's release.
+    void AtivaBotoesTabelaDesconto(bool ligados);
     // Reopens the payment terms (after an intermediate save, a post, a delete).
     virtual void AtivaFormaPagamento();
     // Rewrites the payment terms' instalment values and cash after the total
@@ -343,6 +355,7 @@ private:
     void LigaAdiantamento();
     void LigaMonitoramento();
     void LigaLotesAbate();
+    void LigaTabelaDesconto();
     // The species drop-downs of the price lines (note species, price-list species).
     void abreEspecies();
     // Bonus and Funrural items of the lot totals by the company's parameters.
@@ -351,6 +364,10 @@ private:
     // Entering "Lotes Abate": header saved, lots reopened, price editing off.
     void entraLotesAbate();
     double loteAtual() const;
+    // The current lot is in a closed, not cancelled settlement.
+    bool existeAcertoLoteAtual() const;
+    // The settlement button by the order's complete lot prices and settlements.
+    void ativaAcerto(const QString &situacao);
     // The release button offers the release (true) or its undo.
     void ofereceLiberacao(bool liberacao);
     bool pesoMorto() const;

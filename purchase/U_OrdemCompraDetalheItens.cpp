@@ -89,8 +89,6 @@ QString textoAuditoria(Query &q)
 
 // ---------------------------------------------------------------- buttons
 
-void TF_OrdemCompraDetalhe::InsereTabelaDescontoEspecie(double, double, double) {}
-void TF_OrdemCompraDetalhe::RemoveTabelaDescontoEspecie(double, double, double, double) {}
 
 int TF_OrdemCompraDetalhe::validarEspecieNegociada() const
 {
@@ -120,7 +118,13 @@ bool TF_OrdemCompraDetalhe::abreItem(int operacao)
     } libera{this, dialogo};
     F_OrdemCompraItens = dialogo;
     bool gravou = false;
-    TF_DetailGrid5::OnCommitScope gancho(*dialogo, [&gravou](int) { gravou = true; });
+    tabelaDescontoPendente = nullptr;
+    TF_DetailGrid5::OnCommitScope gancho(*dialogo, [this, &gravou](int) {
+        if (tabelaDescontoPendente)
+            tabelaDescontoPendente();
+        tabelaDescontoPendente = nullptr;
+        gravou = true;
+    });
     if (operacao == 1 && (!SpeedButton6->isEnabled() || habilitaBotaoInclui()))
         ValidaAlteracaoValorNegociado();
     if (operacao == 0)
@@ -129,6 +133,9 @@ bool TF_OrdemCompraDetalhe::abreItem(int operacao)
         dialogo->AlteraRegistro(*Q_Item_Ordem_Compra_Gado);
     else
         dialogo->ExcluiRegistro(*Q_Item_Ordem_Compra_Gado, true, 0);
+    tabelaDescontoPendente = nullptr;
+    if (gravou && parametroCompra("CONTROLE_DESCONTO") == 1)
+        AbreTabelaDesconto();
     return gravou;
 }
 
@@ -292,15 +299,20 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(Query &q)
     }
 
     // The order's copies of the discount table follow its species.
+    // They are written in the item's save transaction (see abreItem).
     if (parametroCompra("CONTROLE_DESCONTO") == 1) {
         const double ordem = numero("Número Ordem Compra");
         const double empresa = numero("Empresa");
+        const double nova = especie.AsFloat();
+        const double item = q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsFloat();
         if (novo) {
-            InsereTabelaDescontoEspecie(ordem, especie.AsFloat(), empresa);
+            tabelaDescontoPendente = [this, ordem, nova, empresa] { InsereTabelaDescontoEspecie(ordem, nova, empresa); };
         } else if (trocouEspecie) {
-            RemoveTabelaDescontoEspecie(q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsFloat(), ordem,
-                                        especie.OldValue().toDouble(), empresa);
-            InsereTabelaDescontoEspecie(ordem, especie.AsFloat(), empresa);
+            const double antiga = especie.OldValue().toDouble();
+            tabelaDescontoPendente = [this, item, ordem, antiga, nova, empresa] {
+                RemoveTabelaDescontoEspecie(item, ordem, antiga, empresa);
+                InsereTabelaDescontoEspecie(ordem, nova, empresa);
+            };
         }
     }
 
@@ -419,9 +431,15 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoAfterPost(Query &)
 
 void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforeDelete(Query &q)
 {
-    if (parametroCompra("CONTROLE_DESCONTO") == 1)
-        RemoveTabelaDescontoEspecie(q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsFloat(), numero("Número Ordem Compra"),
-                                    q.FieldByName("Código").OldValue().toDouble(), numero("Empresa"));
+    if (parametroCompra("CONTROLE_DESCONTO") == 1) {
+        const double item = q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsFloat();
+        const double ordem = numero("Número Ordem Compra");
+        const double especie = q.FieldByName("Código").OldValue().toDouble();
+        const double empresa = numero("Empresa");
+        tabelaDescontoPendente = [this, item, ordem, especie, empresa] {
+            RemoveTabelaDescontoEspecie(item, ordem, especie, empresa);
+        };
+    }
 }
 
 void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoAfterDelete(Query &)

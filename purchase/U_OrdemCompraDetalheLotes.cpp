@@ -91,6 +91,11 @@ double TF_OrdemCompraDetalhe::loteAtual() const
     return l.Active() && !l.IsEmpty() ? l.FieldByName("ID_LOTE_ABATE").AsFloat() : 0;
 }
 
+bool TF_OrdemCompraDetalhe::existeAcertoLoteAtual() const
+{
+    return loteAtual() != 0 && Q_LoteAbate->FieldByName("EXISTE_ACERTO").AsInteger() == 1;
+}
+
 bool TF_OrdemCompraDetalhe::pesoMorto() const
 {
     return numero("Peso Morto") == 1;

@@ -19,6 +19,7 @@
 #include "framework/ui/Messages.h"
 #include "purchase/OrdemCompraRelatorio.h"
 #include "purchase/U_JustificativaOrdemCompraGado.h"
+#include "purchase/AberturaAcerto.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraJustificativaPreco.h"
 #include "purchase/U_OrdemCompraRegras.h"
@@ -308,11 +309,10 @@ void TF_OrdemCompraDetalhe::SpeedButton38Click(QObject *)
     AtivaBotoes();
     if (parametro("APROVACAO_ORDEM_COMPRA") != 1)
         return;
-    // Only AP (approved) or FE (approval withdrawn) follow this button; the terms
-    // of a received order would stay open until its current lot is settled.
+    // A received order's terms stay open until its current lot is settled.
     const QString situacao = t.FieldByName("Situação").AsString();
     if (situacao == QLatin1String("AP") || situacao == QLatin1String("RE")) {
-        travasAprovacao(situacao == QLatin1String("AP"), TravaOrigem::Aprovacao);
+        travasAprovacao(situacao == QLatin1String("AP") || existeAcertoLoteAtual(), TravaOrigem::Aprovacao);
         return;
     }
     // Approval withdrawn: the order's data may change again, its terms stay as they are.
@@ -449,6 +449,53 @@ void TF_OrdemCompraDetalhe::AtivaBotoes()
     }
     if (parametro("APROVACAO_ORDEM_COMPRA") == 1 && (s == "AP" || s == "RE" || s == "FE"))
         travasAprovacao(s == "AP" || s == "RE", TravaOrigem::Botoes);
+
+    // The discount-table buttons: with the user's right past pending, off once the first lot is released.
+    // (a closed order whose change request reads 0 keeps them as they are).
+    if (s == QLatin1String("PE") || s == QLatin1String("CA") || s == QLatin1String("AC"))
+        AtivaBotoesTabelaDesconto(true);
+    else if (s == QLatin1String("AP") || s == QLatin1String("RE") ||
+             (s == QLatin1String("FE") && (modificacao || t.FieldByName("ID_MODIFICA_OC").IsNull())))
+        AtivaBotoesTabelaDesconto(direito("ALTERA_TAB_DESCONTO_GADO"));
+    if (!SelectValue("SELECT /*PRG# 3380*/ 1 FROM (SELECT data_liberacao_fat FROM orvik_pec.lote_abate "
+                     "WHERE id_ordem_compra_gado = :ordem ORDER BY sequencia, id_lote_abate LIMIT 1) l "
+                     "WHERE l.data_liberacao_fat IS NOT NULL",
+                     {{"ordem", numero("Número Ordem Compra")}})
+             .isNull())
+        AtivaBotoesTabelaDesconto(false);
+
+    // The settlement button, when orders generate their billing.
+    if (RetornaConfiguracao("gera_faturamento_ordem_compra").toInt() == 1)
+        ativaAcerto(s);
+    if (!purchase::AberturaAcerto())
+        btnAcerto->setEnabled(false);
+}
+
+void TF_OrdemCompraDetalhe::ativaAcerto(const QString &situacao)
+{
+    const double ordem = numero("Número Ordem Compra");
+    if (SelectValue("SELECT /*PRG# 3380*/ 1 FROM orvik_pec.lote_abate_preco p "
+                    "JOIN orvik_pec.lote_abate l ON l.id_lote_abate = p.id_lote_abate "
+                    "WHERE l.id_ordem_compra_gado = :ordem AND p.valor_unitario IS NOT NULL "
+                    "AND p.id_especie_gado_nota IS NOT NULL AND p.especie_pauta IS NOT NULL "
+                    "AND p.desconto IS NOT NULL AND p.peso_liquido IS NOT NULL LIMIT 1",
+                    {{"ordem", ordem}})
+            .isNull()) {
+        btnAcerto->setEnabled(false);
+        return;
+    }
+    const QVariantMap primeiro =
+        SelectRow("SELECT /*PRG# 3380*/ NVL(a.encerrado, 0) AS encerrado, MAX(n.sequencial_nota_entrada) AS nota "
+                  "FROM orvik_pec.acerto a LEFT JOIN orvik_pec.acerto_nota_fiscal n ON n.id_acerto = a.id_acerto "
+                  "WHERE a.id_ordem_compra_gado = :ordem GROUP BY NVL(a.encerrado, 0) ORDER BY 2 NULLS FIRST LIMIT 1",
+                  {{"ordem", ordem}});
+    if (primeiro.isEmpty()) {
+        btnAcerto->setEnabled(false);
+        return;
+    }
+    if (situacao == QLatin1String("AC") &&
+        (primeiro.value("NOTA").isNull() || primeiro.value("ENCERRADO").toInt() == 1))
+        btnAcerto->setEnabled(true);
 }
 
 void TF_OrdemCompraDetalhe::travasAprovacao(bool travaPagamentos, TravaOrigem origem)

@@ -49,6 +49,8 @@ CREATE TABLE orvik.config_orvik (
   -- 1: commitments are ledger accounts of the unified chart of accounts
   plano_contas_unificado        numeric(1) DEFAULT 0,
   utiliza_ordem_recebimento     numeric(1) DEFAULT 0,
+  -- 1: the order editor offers the settlement of its lots ("Acerto")
+  gera_faturamento_ordem_compra numeric(1) DEFAULT 0,
   lotes_abate_manual_reservados numeric(1) DEFAULT 0,
   utiliza_credito_presumido     numeric(1) DEFAULT 0,
   utiliza_icms_st_antecipado    numeric(1) DEFAULT 0,

@@ -4,6 +4,7 @@
 #include "LotesFixture.h"
 
 #include "framework/ui/GridView.h"
+#include "purchase/AberturaAcerto.h"
 
 #include <QCheckBox>
 
@@ -277,6 +278,45 @@ INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VAL
         e.LotesImprimirAcerto();
         EXPECT_EQ(clausula(), QStringList({"31", "32", "33"}));
     });
+}
+
+// "Acerto" opens the settlement records through the opener their window
+// registers; without one it stays disabled whatever the order's state says.
+TEST_F(LotesTest, SettlementButtonByTheOrdersSettlementsAndTheOpener)
+{
+    exec(R"SQL(
+INSERT INTO orvik.config_orvik (gera_faturamento_ordem_compra) VALUES (1);
+UPDATE orvik_pec.ordem_compra_gado SET situacao = 'AC' WHERE id_ordem_compra_gado = 1;
+UPDATE orvik_pec.lote_abate_preco SET especie_pauta = 71 WHERE id_lote_abate_preco = 1;
+)SQL");
+    QList<std::pair<double, bool>> aberturas;
+    struct Desregistra {
+        ~Desregistra() { purchase::RegistraAbreAcerto({}); }
+    } desregistra;
+    auto botao = [&] {
+        bool ligado = false;
+        abre("O");
+        noEditor(lista->B_Altera, 1, [&](TF_OrdemCompraDetalhe &e) {
+            ligado = e.btnAcerto->isEnabled();
+            if (ligado)
+                e.btnAcerto->Click();
+        });
+        lista->Free();
+        lista = nullptr;
+        return ligado;
+    };
+    // A settlement without its incoming note yet.
+    exec("INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, encerrado, cancelado) VALUES (1, 1, 0, 0)");
+    EXPECT_FALSE(botao());
+    purchase::RegistraAbreAcerto([&](double ordem, bool modal) { aberturas << std::pair{ordem, modal}; });
+    EXPECT_TRUE(botao());
+    EXPECT_EQ(aberturas, (QList<std::pair<double, bool>>{{1, true}}));
+    // No settlement, or no complete lot price: off.
+    exec("DELETE FROM orvik_pec.acerto");
+    EXPECT_FALSE(botao());
+    exec("INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, encerrado, cancelado) VALUES (1, 1, 0, 0);"
+         "UPDATE orvik_pec.lote_abate_preco SET especie_pauta = NULL");
+    EXPECT_FALSE(botao());
 }
 
 } // namespace
