@@ -171,4 +171,9 @@ void TF_OrdemCompraDetalhe::b_vincularOrdemRecebimentoClick(QObject *)
         return;
     VinculaOrdemRecebimento();
     AbreRecebimentos();
+    // The producer notes' species of the lot prices may follow the link.
+    Query &especies = *Q_EspecieGado;
+    especies.Close();
+    especies.ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(numero("Número Ordem Compra"));
+    especies.Open();
 }

@@ -97,11 +97,18 @@ TEST_F(RecebimentoTest, LinkToAReceivingOrder)
         EXPECT_EQ(t.FieldByName("ID_ORDEM_RECEBIMENTO").AsInteger(), 51);
         EXPECT_EQ(t.FieldByName("PROCEDENCIA_ORDEM_RECEBIMENTO").AsString(), "Leilão Central");
 
+        // A producer note entered meanwhile: its species reach the lot prices' list with the link.
+        exec("INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, numero_nota) "
+             "VALUES (1, 1, '123');"
+             "INSERT INTO orvik_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor, "
+             "id_especie_gado) VALUES (1, 1, 72)");
+        EXPECT_TRUE(e.Q_EspecieGado->IsEmpty());
         e.b_vincularOrdemRecebimento->Click();
         EXPECT_EQ(scalar("SELECT id_ordem_recebimento FROM orvik_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 1"),
                   "51");
         EXPECT_EQ(e.b_vincularOrdemRecebimento->text(), "Desfazer Vínculo");
         EXPECT_EQ(e.Q_Recebimento->RecordCount(), 2);
+        EXPECT_EQ(e.Q_EspecieGado->FieldByName("DESCRICAO").AsString(), "Vaca");
 
         // Unlinking clears the receiving order and its provenance.
         e.b_vincularOrdemRecebimento->Click();
