@@ -3290,4 +3290,130 @@ Please check.</translation>
         <translation>Copy done!</translation>
     </message>
 </context>
+<context>
+    <name>TituloPagarModalidadeRegras</name>
+    <message>
+        <source>O padrão do Tipo Chave E-mail está incorreto<byte value="xd"/>
+Favor verificar.</source>
+        <translation>The E-mail key is not a valid e-mail address<byte value="xd"/>
+Please check.</translation>
+    </message>
+    <message>
+        <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!<byte value="xd"/>
+Favor verificar.</source>
+        <translation>A CPF/CNPJ key must have 11 or 14 characters!<byte value="xd"/>
+Please check.</translation>
+    </message>
+    <message>
+        <source>Dados atualizados!</source>
+        <translation>Data updated!</translation>
+    </message>
+    <message>
+        <source>CNPJ do Favorecido inválido !</source>
+        <translation>Invalid payee CNPJ!</translation>
+    </message>
+    <message>
+        <source>CPF do Favorecido inválido !</source>
+        <translation>Invalid payee CPF!</translation>
+    </message>
+    <message>
+        <source>O tipo de chave está marcado, necessário informar a chave pix.</source>
+        <translation>A key type is chosen: the PIX key is required.</translation>
+    </message>
+    <message>
+        <source>Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 45.<byte value="xd"/>
+Favor Verificar!</source>
+        <translation>Key type, PIX key, account type and service type are required for payment form 45.<byte value="xd"/>
+Please check!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.<byte value="xd"/>
+Favor Verificar!</source>
+        <translation>Key type, PIX key and service type are required for payment form 45.<byte value="xd"/>
+Please check!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.<byte value="xd"/>
+Favor Verificar!</source>
+        <translation>PIX QR code, account type and service type are required for payment form 47.<byte value="xd"/>
+Please check!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.<byte value="xd"/>
+Favor Verificar!</source>
+        <translation>PIX QR code and service type are required for payment form 47.<byte value="xd"/>
+Please check!</translation>
+    </message>
+    <message>
+        <source>O valor a pagar não pode ser maior que o valor do título!</source>
+        <translation>The amount to pay cannot exceed the title&apos;s value!</translation>
+    </message>
+    <message>
+        <source>Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!</source>
+        <translation>Attention! The title&apos;s open value differs from the value in the boleto&apos;s typeable line. Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Conta Corrente informada(</source>
+        <translation>Attention! The account given (</translation>
+    </message>
+    <message>
+        <source>) possui caracteres especiais. Verifique o cadastro de Entidades!</source>
+        <translation>) has special characters. Check the entity register!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Banco! </source>
+        <translation>The bank is required! </translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.</source>
+        <translation>Attention! The barcode is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.</source>
+        <translation>Attention! The due date is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.</source>
+        <translation>Attention! The payment date is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco</source>
+        <translation>Attention! This payment form is only allowed between accounts of the same bank</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes</source>
+        <translation>Attention! This payment form is only allowed between accounts of different banks</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.</source>
+        <translation>Attention! This payment form is only allowed between accounts of bank 409-Unibanco!.</translation>
+    </message>
+</context>
+<context>
+    <name>payables</name>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!<byte value="xd"/>Existem campos parametrizados que vão até a posição </source>
+        <translation>Attention! The barcode has too few digits for this bank&apos;s settings!<byte value="xd"/>Some mapped fields reach position </translation>
+    </message>
+    <message>
+        <source> e o código de barras informado possui apenas </source>
+        <translation> and the barcode given has only </translation>
+    </message>
+    <message>
+        <source> posições.</source>
+        <translation> positions.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation>&apos;%1&apos; is not a valid integer</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+        <translation>Attention! Wrong number of barcode digits!</translation>
+    </message>
+    <message>
+        <source>Atenção! Dígito Verificador não confere!</source>
+        <translation>Attention! The check digit does not match!</translation>
+    </message>
+</context>
 </TS>

@@ -3290,4 +3290,130 @@ Favor verificar.</translation>
         <translation>¡Copia efectuada!</translation>
     </message>
 </context>
+<context>
+    <name>TituloPagarModalidadeRegras</name>
+    <message>
+        <source>O padrão do Tipo Chave E-mail está incorreto<byte value="xd"/>
+Favor verificar.</source>
+        <translation>El formato de la clave E-mail es incorrecto<byte value="xd"/>
+Favor verificar.</translation>
+    </message>
+    <message>
+        <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!<byte value="xd"/>
+Favor verificar.</source>
+        <translation>¡La clave CPF/CNPJ debe tener 11 o 14 caracteres!<byte value="xd"/>
+Favor verificar.</translation>
+    </message>
+    <message>
+        <source>Dados atualizados!</source>
+        <translation>¡Datos actualizados!</translation>
+    </message>
+    <message>
+        <source>CNPJ do Favorecido inválido !</source>
+        <translation>¡CNPJ del beneficiario inválido!</translation>
+    </message>
+    <message>
+        <source>CPF do Favorecido inválido !</source>
+        <translation>¡CPF del beneficiario inválido!</translation>
+    </message>
+    <message>
+        <source>O tipo de chave está marcado, necessário informar a chave pix.</source>
+        <translation>El tipo de clave está marcado, es necesario informar la clave pix.</translation>
+    </message>
+    <message>
+        <source>Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 45.<byte value="xd"/>
+Favor Verificar!</source>
+        <translation>¡Los campos Tipo de Clave, Clave Pix, Tipo de Cuenta y Tipo de servicio son obligatorios para la modalidad 45.<byte value="xd"/>
+Favor verificar!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.<byte value="xd"/>
+Favor Verificar!</source>
+        <translation>¡Los campos Tipo de Clave, Clave Pix y Tipo de servicio son obligatorios para la modalidad 45.<byte value="xd"/>
+Favor verificar!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.<byte value="xd"/>
+Favor Verificar!</source>
+        <translation>¡Los campos Pix QR-CODE, Tipo de Cuenta y Tipo de servicio son obligatorios para la modalidad 47.<byte value="xd"/>
+Favor verificar!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.<byte value="xd"/>
+Favor Verificar!</source>
+        <translation>¡Los campos Pix QR-CODE y Tipo de servicio son obligatorios para la modalidad 47.<byte value="xd"/>
+Favor verificar!</translation>
+    </message>
+    <message>
+        <source>O valor a pagar não pode ser maior que o valor do título!</source>
+        <translation>¡El valor a pagar no puede ser mayor que el valor del título!</translation>
+    </message>
+    <message>
+        <source>Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!</source>
+        <translation>¡Atención! El valor abierto del título es diferente del valor de la línea digitable del boleto. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Conta Corrente informada(</source>
+        <translation>¡Atención! La cuenta corriente informada (</translation>
+    </message>
+    <message>
+        <source>) possui caracteres especiais. Verifique o cadastro de Entidades!</source>
+        <translation>) tiene caracteres especiales. ¡Verifique el registro de Entidades!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Banco! </source>
+        <translation>¡Es necesario informar el Banco! </translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.</source>
+        <translation>¡Atención! El código de barras es obligatorio. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.</source>
+        <translation>¡Atención! La fecha de vencimiento es obligatoria. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.</source>
+        <translation>¡Atención! La fecha de pago es obligatoria. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco</source>
+        <translation>¡Atención! Esta modalidad de pago solo se permite entre cuentas del mismo banco</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes</source>
+        <translation>¡Atención! Esta modalidad de pago solo se permite entre cuentas de bancos diferentes</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.</source>
+        <translation>¡Atención! Esta modalidad de pago solo se permite entre cuentas del banco 409-Unibanco!.</translation>
+    </message>
+</context>
+<context>
+    <name>payables</name>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!<byte value="xd"/>Existem campos parametrizados que vão até a posição </source>
+        <translation>¡Atención! ¡La cantidad de dígitos del Código de Barras es insuficiente para la configuración de este banco!<byte value="xd"/>Hay campos configurados que llegan hasta la posición </translation>
+    </message>
+    <message>
+        <source> e o código de barras informado possui apenas </source>
+        <translation> y el código de barras informado tiene solo </translation>
+    </message>
+    <message>
+        <source> posições.</source>
+        <translation> posiciones.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation>&apos;%1&apos; no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+        <translation>¡Atención! ¡Cantidad de dígitos del Código de Barras incorrecta!</translation>
+    </message>
+    <message>
+        <source>Atenção! Dígito Verificador não confere!</source>
+        <translation>¡Atención! ¡El dígito verificador no coincide!</translation>
+    </message>
+</context>
 </TS>
