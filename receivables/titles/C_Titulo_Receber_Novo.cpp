@@ -131,8 +131,11 @@ TCF_Titulo_Receber_Novo::TCF_Titulo_Receber_Novo(QWidget *owner) : TF_EntryGrid2
     b_DesmarcarTodos = kit.Button(ToolBar1, "b_DesmarcarTodos", QT_TR_NOOP("Desmarcar Todos"), QT_TR_NOOP("Desmarcar Todos"));
     b_InverterSelecao = kit.Button(ToolBar1, "b_InverterSelecao", QT_TR_NOOP("Inverter Seleção"), QT_TR_NOOP("Inverter Seleção"));
     b_exportar = kit.Button(ToolBar1, "b_exportar", QT_TR_NOOP("E&xportar"), QT_TR_NOOP("Exportar dados"));
+    b_reabertura = kit.Button(ToolBar1, "b_reabertura", QT_TR_NOOP("&Reabertura"));
+    b_reabertura->setVisible(false);
+    b_reabertura->setEnabled(false);
     // The exit stays the last button.
-    for (SpeedButton *b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, b_exportar})
+    for (SpeedButton *b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, b_exportar, b_reabertura})
         b->move(B_Sair->x() - 1, b->y());
     ToolBar1->Arrange();
     B_Pesquisa->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));

@@ -49,6 +49,7 @@ public:
     orvik::SpeedButton *b_DesmarcarTodos = nullptr;
     orvik::SpeedButton *b_InverterSelecao = nullptr;
     orvik::SpeedButton *b_exportar = nullptr;
+    orvik::SpeedButton *b_reabertura = nullptr;   // hidden and disabled
     orvik::MenuItem *Pesquisa1 = nullptr;   // F9 anywhere in the window
 
     orvik::TcxGrid *cxGrid1 = nullptr;

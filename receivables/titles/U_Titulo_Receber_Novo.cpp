@@ -6,6 +6,7 @@
 #include "framework/db/Query.h"
 #include "framework/db/Format.h"
 #include "framework/db/Transaction.h"
+#include "framework/db/QueryKit.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/ComboBox.h"
@@ -56,6 +57,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget *owner)
     b_DesmarcarTodos->OnClick = [this](QObject *) { MarcaTitulos(0); };
     b_InverterSelecao->OnClick = [this](QObject *) { MarcaTitulos(-1); };
     b_exportar->OnClick = [this](QObject *s) { b_exportarClick(s); };
+    b_reabertura->OnClick = [this](QObject *s) { b_reaberturaClick(s); };
     Pesquisa1->OnClick = [this](QObject *) { B_Pesquisa->Click(); };
     Combo_Empresa->OnClick = [this](QObject *) {
         Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), Combo_Empresa->KeyValue());
@@ -174,6 +176,44 @@ void TF_Titulo_Receber_Novo::B_AlteraClick(QObject *Sender)
     TCF_Titulo_Receber_Novo::B_AlteraClick(Sender);
     Editor->b_parcela->setEnabled(false);
     Editor->AlteraRegistro(*MainTable);
+}
+
+void TF_Titulo_Receber_Novo::b_reaberturaClick(QObject *)
+{
+    Query &q = *Q_Titulo_Receber;
+    if (!q.Active() || q.IsEmpty())
+        return;
+    const int usuario = ::RetornaCodigoUsuario();
+    const QVariant anterior = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
+    const QVariantMap t = SelectRow(
+        QStringLiteral("SELECT /*PRG #4049*/ NUMERO_TITULO, CODIGO_CLIENTE, CODIGO_EMPENHO, DATA_VENCIMENTO,\n"
+                       "       DATA_VENCIMENTO_ORIGINAL, VALOR, MULTA, MORA_DIARIA, DESCONTO, DATA_DESCONTO, ABATIMENTO,\n"
+                       "       DESPESAS, NUMERO_TITULO_BANCO, CODIGO_EMPRESA_ORIGEM, CODIGO_REPRESENTANTE, COMISSAO,\n"
+                       "       TERMO_RESPONSABILIDADE, SEQUENCIAL_ESPECIE_TITULO\n"
+                       "  FROM ORVIK_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
+        {{QStringLiteral("CHAVE"), anterior}});
+    if (t.isEmpty())
+        return;
+    const QString especie = q.FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString();
+    q.Insert();
+    auto campo = [&q](const char *nome) -> Field & { return q.FieldByName(QLatin1String(nome)); };
+    campo("NUMERO_TITULO").SetAsString(t.value(QStringLiteral("NUMERO_TITULO")).toString() + QStringLiteral("-1"));
+    campo("SEQUENCIAL_ESPECIE_TITULO").SetValue(t.value(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")));
+    campo("CODIGO_ESPECIE").SetAsString(especie);
+    for (const char *nome : {"CODIGO_CLIENTE", "CODIGO_EMPENHO", "DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL", "VALOR",
+                             "MULTA", "MORA_DIARIA", "DESCONTO", "ABATIMENTO", "DESPESAS", "NUMERO_TITULO_BANCO",
+                             "CODIGO_EMPRESA_ORIGEM", "CODIGO_REPRESENTANTE", "COMISSAO", "TERMO_RESPONSABILIDADE"})
+        campo(nome).SetValue(t.value(QLatin1String(nome)));
+    if (!t.value(QStringLiteral("DATA_DESCONTO")).isNull())
+        campo("DATA_DESCONTO").SetValue(t.value(QStringLiteral("DATA_DESCONTO")));
+    const QDate hoje = Regras->Hoje();
+    campo("SEQUENCIAL_TITULO_ANTERIOR").SetValue(anterior);
+    campo("DATA_REABERTURA").SetAsDate(hoje);
+    campo("DATA_EMISSAO").SetAsDate(hoje);
+    campo("ORIGEM").SetAsString(QStringLiteral("D"));
+    campo("USUARIO_REABERTURA").SetAsInteger(usuario);
+    campo("CODIGO_EMPRESA").SetValue(::RetornaEmpresaCorrente());
+    Editor->AlteraRegistro(q);
 }
 
 void TF_Titulo_Receber_Novo::B_ExcluiClick(QObject *Sender)

@@ -92,6 +92,9 @@ public:
     virtual void MarcaTitulos(int Marca);
     // The listed titles to a comma-separated file.
     virtual void b_exportarClick(QObject *Sender);
+    // A new title copied from the current one, numbered with "-1" and pointing
+    // back to it, opened in the editor (the button is hidden and disabled).
+    virtual void b_reaberturaClick(QObject *Sender);
     virtual void Combo_EmpresaCloseUp(QObject *Sender);
     virtual void ComboBox1Change(QObject *Sender);
     virtual void CB_SituacaoClick(orvik::TCheckBox *Sender);

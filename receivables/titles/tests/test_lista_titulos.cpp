@@ -281,4 +281,41 @@ TEST_F(ListaTitulosReceber, ExportWritesTheListedTitlesAsCommaSeparatedText)
     EXPECT_FALSE(QFile::exists(pasta.filePath("segunda.csv.csv")));
 }
 
+
+TEST_F(ListaTitulosReceber, ReopeningCopiesTheTitleAsANewOnePointingBack)
+{
+    Titulo(123, 1, "123", hoje.addDays(-40), "multa = 2, desconto = 5, data_desconto = CURRENT_DATE - 45");
+    TF_Titulo_Receber_Novo &l = Entra();
+    EXPECT_FALSE(l.b_reabertura->isVisibleTo(&l));
+    EXPECT_FALSE(l.b_reabertura->isEnabled());
+    l.AbreTitulos(123, 0, "S", "S", "S");
+    QVariantMap novo;
+    orvik::ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &e = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(d);
+        for (const char *c : {"NUMERO_TITULO", "SEQUENCIAL_TITULO_ANTERIOR", "DATA_EMISSAO", "DATA_REABERTURA", "ORIGEM",
+                              "VALOR", "MULTA", "DESCONTO", "DATA_DESCONTO", "CODIGO_CLIENTE", "CODIGO_ESPECIE",
+                              "USUARIO_REABERTURA"})
+            novo.insert(QLatin1String(c), e.MainTable->FieldByName(QLatin1String(c)).Value());
+        EXPECT_EQ(e.MainTable->State(), DataSetState::Insert);
+        e.MainTable->Cancel();
+        e.done(mrCancel);
+    });
+    l.b_reaberturaClick(l.b_reabertura);
+    EXPECT_EQ(modal.pendingHooks(), 0);
+    EXPECT_EQ(novo["NUMERO_TITULO"].toString(), "123-1");
+    EXPECT_EQ(novo["SEQUENCIAL_TITULO_ANTERIOR"].toLongLong(), 123);
+    EXPECT_EQ(novo["DATA_EMISSAO"].toDate(), hoje);
+    EXPECT_EQ(novo["DATA_REABERTURA"].toDate(), hoje);
+    EXPECT_EQ(novo["ORIGEM"].toString(), "D");
+    EXPECT_EQ(novo["VALOR"].toDouble(), 100);
+    EXPECT_EQ(novo["MULTA"].toDouble(), 2);
+    EXPECT_EQ(novo["DESCONTO"].toDouble(), 5);
+    EXPECT_EQ(novo["DATA_DESCONTO"].toDate(), hoje.addDays(-45));
+    EXPECT_EQ(novo["CODIGO_CLIENTE"].toLongLong(), 10);
+    EXPECT_EQ(novo["CODIGO_ESPECIE"].toString(), "DUP");
+    EXPECT_GT(novo["USUARIO_REABERTURA"].toLongLong(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber"), "1");   // nothing saved
+}
+
 } // namespace
