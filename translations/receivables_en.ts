@@ -672,6 +672,58 @@
 <context>
     <name>TF_Titulo_Receber_Novo</name>
     <message>
+        <source>Listagem de Títulos a Receber</source>
+        <translation>Receivable Titles Listing</translation>
+    </message>
+    <message>
+        <source>Abertos</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Liquidados</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <source>Vencidos</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <source>Empresa: </source>
+        <translation>Company: </translation>
+    </message>
+    <message>
+        <source>Emp.</source>
+        <translation>Co.</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Sp.</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Vr. Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vr. Recebido</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Vr. Atualizado</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
         <source>Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This customer is inactive in the system. Check the entity register! </translation>
     </message>

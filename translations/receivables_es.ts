@@ -672,6 +672,58 @@
 <context>
     <name>TF_Titulo_Receber_Novo</name>
     <message>
+        <source>Listagem de Títulos a Receber</source>
+        <translation>Listado de Títulos a Cobrar</translation>
+    </message>
+    <message>
+        <source>Abertos</source>
+        <translation>Abiertos</translation>
+    </message>
+    <message>
+        <source>Liquidados</source>
+        <translation>Liquidados</translation>
+    </message>
+    <message>
+        <source>Vencidos</source>
+        <translation>Vencidos</translation>
+    </message>
+    <message>
+        <source>Empresa: </source>
+        <translation>Empresa: </translation>
+    </message>
+    <message>
+        <source>Emp.</source>
+        <translation>Emp.</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Esp.</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Vr. Original</source>
+        <translation>Vr. Original</translation>
+    </message>
+    <message>
+        <source>Vr. Recebido</source>
+        <translation>Vr. Cobrado</translation>
+    </message>
+    <message>
+        <source>Vr. Atualizado</source>
+        <translation>Vr. Actualizado</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
         <source>Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Cliente está inactivado en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>

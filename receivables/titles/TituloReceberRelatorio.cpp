@@ -7,7 +7,10 @@
 #include "framework/report/Report.h"
 #include "framework/report/U_Preview.h"
 #include "framework/routines/U_ORVIK.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/DBLookupComboBox.h"
 #include "framework/ui/Messages.h"
+#include "receivables/titles/U_Titulo_Receber_Novo.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -115,6 +118,60 @@ std::unique_ptr<orvik::report::Report> Monta(Query &dados)
 }
 
 } // namespace
+
+std::unique_ptr<orvik::report::Report> ListagemTitulosReceber(TF_Titulo_Receber_Novo &lista)
+{
+    using namespace orvik::report;
+    auto r = std::make_unique<Report>(tr("Listagem de Títulos a Receber"));
+    r->SetDataSet(*lista.Q_Titulo_Receber);
+    Band &t = r->Title(26);
+    t.Label(0, 0, 190, tr("Listagem de Títulos a Receber")).Bold().FontSize(13).AlignCenter();
+    double x = 0;
+    for (const auto &[caixa, rotulo] : {std::pair{lista.CB_Abertos, QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo", "Abertos")},
+                                        std::pair{lista.CB_Liquidados, QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo", "Liquidados")},
+                                        std::pair{lista.CB_Vencidos, QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo", "Vencidos")}}) {
+        t.Label(x, 9, 40, QStringLiteral("[%1] ").arg(caixa->isChecked() ? QLatin1Char('X') : QLatin1Char(' ')) + tr(rotulo));
+        x += 40;
+    }
+    t.Label(125, 9, 65, tr("Usuário: ") + ::RetornaUsuarioBanco().trimmed()).AlignRight();
+    t.Label(0, 15, 190, tr("Empresa: ") + lista.Combo_Empresa->Text());
+    t.HLine(22);
+    struct Coluna {
+        const char *titulo, *campo;
+        double largura;
+        bool valor;
+    };
+    static const Coluna colunas[] = {
+        {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo", "Emp."), "CODIGO_EMPRESA", 9, false},
+        {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo", "Chave"), "CHAVE", 14, false},
+        {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo", "Esp."), "CODIGO_ESPECIE", 10, false},
+        {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo", "Número"), "NUMERO_TITULO", 20, false},
+        {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo", "Favorecido"), "DESCRICAO_TITULO", 45, false},
+        {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo", "Emissão"), "DATA_EMISSAO", 17, false},
+        {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo", "Vencimento"), "DATA_VENCIMENTO", 17, false},
+        {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo", "Vr. Original"), "VALOR", 19, true},
+        {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo", "Vr. Recebido"), "VALOR_RECEBIDO_GRID", 19, true},
+        {QT_TRANSLATE_NOOP("TF_Titulo_Receber_Novo", "Vr. Atualizado"), "VALOR_ATUALIZADO", 20, true},
+    };
+    Band &cabecalho = r->ColumnHeader(6);
+    Band &d = r->Detail(5);
+    Band &total = r->Summary(8);
+    total.HLine(0);
+    total.Label(0, 2, 40, tr("Total")).Bold();
+    x = 0;
+    for (const Coluna &c : colunas) {
+        LabelItem &titulo = cabecalho.Label(x, 0, c.largura, tr(c.titulo));
+        titulo.Bold();
+        DataItem &v = d.Text(x, 0, c.largura, QLatin1String(c.campo));
+        if (c.valor) {
+            titulo.AlignRight();
+            v.Format(QStringLiteral("##,###,##0.00")).AlignRight();
+            total.Sum(x, 2, c.largura, QLatin1String(c.campo)).Format(QStringLiteral("##,###,##0.00")).AlignRight();
+        }
+        x += c.largura;
+    }
+    return r;
+}
 
 void GeraRelatorioTitulo(QWidget *owner, int GeraArquivo, const QDate &data, qint64 chave)
 {

@@ -4,7 +4,14 @@
 #include <QDate>
 #include <QtGlobal>
 
+#include <memory>
+
 class QWidget;
+class TF_Titulo_Receber_Novo;
+
+namespace orvik::report {
+class Report;
+}
 
 namespace receivables {
 
@@ -14,5 +21,10 @@ namespace receivables {
 // A title that is not found: "Não Existe dados para ser impresso." with 0,
 // nothing with 1.
 void GeraRelatorioTitulo(QWidget *owner, int GeraArquivo, const QDate &data, qint64 chave);
+
+// "Listagem de Títulos a Receber" (A4) over the list's titles as listed: the
+// status boxes, the user and the company box's text in the title, one line a
+// title and the total of the original, received and updated values.
+std::unique_ptr<orvik::report::Report> ListagemTitulosReceber(TF_Titulo_Receber_Novo &lista);
 
 } // namespace receivables

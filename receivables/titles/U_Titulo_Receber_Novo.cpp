@@ -7,6 +7,8 @@
 #include "framework/db/Format.h"
 #include "framework/db/Transaction.h"
 #include "framework/db/QueryKit.h"
+#include "framework/report/Report.h"
+#include "framework/report/U_Preview.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/ComboBox.h"
@@ -214,6 +216,27 @@ void TF_Titulo_Receber_Novo::b_reaberturaClick(QObject *)
     campo("USUARIO_REABERTURA").SetAsInteger(usuario);
     campo("CODIGO_EMPRESA").SetValue(::RetornaEmpresaCorrente());
     Editor->AlteraRegistro(q);
+}
+
+void TF_Titulo_Receber_Novo::B_PrintClick(QObject *Sender)
+{
+    TCF_Titulo_Receber_Novo::B_PrintClick(Sender);
+    if (Sender != B_Print)
+        return;
+    Query &q = *Q_Titulo_Receber;
+    q.DisableControls();
+    struct Libera {
+        Query &q;
+        ~Libera() { q.EnableControls(); }
+    } libera{q};
+    // A sort order of the grid applies only once the statement is run again.
+    if (!OrdenacaoCxGrid.isEmpty() && q.Active()) {
+        q.Close();
+        q.Open();
+    }
+    std::unique_ptr<orvik::report::Report> listagem = receivables::ListagemTitulosReceber(*this);
+    TF_Preview preview(this);
+    preview.Execute(*listagem);
 }
 
 void TF_Titulo_Receber_Novo::B_ExcluiClick(QObject *Sender)

@@ -95,6 +95,8 @@ public:
     // A new title copied from the current one, numbered with "-1" and pointing
     // back to it, opened in the editor (the button is hidden and disabled).
     virtual void b_reaberturaClick(QObject *Sender);
+    // The grid's listing, then "Listagem de Títulos a Receber" in the preview.
+    void B_PrintClick(QObject *Sender) override;
     virtual void Combo_EmpresaCloseUp(QObject *Sender);
     virtual void ComboBox1Change(QObject *Sender);
     virtual void CB_SituacaoClick(orvik::TCheckBox *Sender);

@@ -11,8 +11,13 @@
 #include "framework/ui/Edit.h"
 #include "framework/ui/GridView.h"
 #include "framework/ui/Messages.h"
+#include "framework/ui/U_EntryGrid2.h"
+#include "framework/report/Report.h"
+#include "receivables/titles/TituloReceberRelatorio.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -316,6 +321,38 @@ TEST_F(ListaTitulosReceber, ReopeningCopiesTheTitleAsANewOnePointingBack)
     EXPECT_EQ(novo["CODIGO_ESPECIE"].toString(), "DUP");
     EXPECT_GT(novo["USUARIO_REABERTURA"].toLongLong(), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber"), "1");   // nothing saved
+}
+
+
+TEST_F(ListaTitulosReceber, PrintedListingShowsTheListedTitlesAndTheirTotals)
+{
+    Titulo(1, 1, "500-1", hoje.addDays(10));
+    Titulo(2, 1, "500-2", hoje.addDays(10), "valor = 250");
+    TF_Titulo_Receber_Novo &l = Entra();
+    l.AbreTitulos(0, 0, "S", "N", "N");
+    QStringList listadas;
+    InstalaListagemGradeAntiga([&](QObject *, const QString &titulo) { listadas << titulo; });
+    struct Desinstala {
+        ~Desinstala() { InstalaListagemGradeAntiga(nullptr); }
+    } desinstala;
+    orvik::ModalScript modal;
+    modal.then([](QDialog &d) { d.done(mrCancel); });   // the preview
+    l.B_Print->Click();
+    EXPECT_EQ(listadas.size(), 1);
+    EXPECT_EQ(modal.pendingHooks(), 0);
+
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath("listagem.pdf");
+    receivables::ListagemTitulosReceber(l)->ExportPdf(pdf);
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(texto.waitForFinished());
+    const QString conteudo = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(conteudo.contains("Listagem de Títulos a Receber")) << conteudo.toStdString();
+    EXPECT_TRUE(conteudo.contains("[X] Abertos")) << conteudo.toStdString();
+    EXPECT_TRUE(conteudo.contains("500-2")) << conteudo.toStdString();
+    EXPECT_TRUE(QRegularExpression("Total\\s+350,00\\s+0,00\\s+350,00").match(conteudo).hasMatch())
+        << conteudo.toStdString();
 }
 
 } // namespace
