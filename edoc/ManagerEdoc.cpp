@@ -43,7 +43,8 @@ std::optional<ParametrosManager> LeParametrosManager(std::optional<double> codig
 {
     orvik::Query q;
     q.SQL.Assign({"SELECT P.CODIGO_EMPRESA, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO,",
-                  "  P.EDOC_SENHA, P.EDOC_DELIMITADOR, E.CGC, ORVIK.SO_NUMERO(E.CGC) CNPJ",
+                  "  P.EDOC_SENHA, P.EDOC_DELIMITADOR, P.EDOC_SERIE_SCAN, P.EDOC_MOTIVOS_CONTINGENCIA, P.IMPRESSORAS_EDOC,",
+                  "  E.CGC, ORVIK.SO_NUMERO(E.CGC) CNPJ",
                   "FROM ORVIK_NFE.PARAMETROS P",
                   "JOIN ORVIK_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
                   codigoEmpresa ? "WHERE P.CODIGO_EMPRESA = :EMPRESA" : "WHERE P.CODIGO_EMPRESA = PKG_ORVIK.GET_EMPRESA()"});
@@ -60,6 +61,10 @@ std::optional<ParametrosManager> LeParametrosManager(std::optional<double> codig
     p.usuario = q.FieldByName("EDOC_USUARIO").AsString();
     p.senha = orvik::DecryptStored(q.FieldByName("EDOC_SENHA").AsString());
     p.delimitador = q.FieldByName("EDOC_DELIMITADOR").AsString();
+    p.delimitadorConfigurado = p.delimitador;
+    p.serieScan = q.FieldByName("EDOC_SERIE_SCAN").AsString();
+    p.motivosContingencia = q.FieldByName("EDOC_MOTIVOS_CONTINGENCIA").AsString();
+    p.impressoras = q.FieldByName("IMPRESSORAS_EDOC").AsString();
     if (p.delimitador.isEmpty())
         p.delimitador = QStringLiteral("|");
     p.cgc = q.FieldByName("CGC").AsString();

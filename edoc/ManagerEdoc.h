@@ -64,6 +64,10 @@ struct ParametrosManager {
     QString usuario;
     QString senha;        // opened (never logged or shown)
     QString delimitador;  // "|" when not configured
+    QString delimitadorConfigurado; // as stored (the window refuses an empty one)
+    QString serieScan;
+    QString motivosContingencia; // separated by ";"
+    QString impressoras;
     QString cgc;          // the company's CNPJ as stored
     QString cnpj;         // its digits
 

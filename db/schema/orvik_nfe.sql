@@ -18,7 +18,8 @@ CREATE INDEX nota_fiscal_nota_saida ON orvik_nfe.nota_fiscal (sequencial_nota_sa
 
 -- Connection of each company to the outside e-document manager.
 -- EDOC_SENHA holds the sealed form (orvik::Encrypt); EDOC_DELIMITADOR is the
--- field separator of the manager's replies ("|" when empty).
+-- field separator of the manager's replies ("|" when empty);
+-- EDOC_MOTIVOS_CONTINGENCIA the contingency reasons offered, separated by ";".
 CREATE TABLE orvik_nfe.parametros (
   codigo_empresa    numeric(4) PRIMARY KEY REFERENCES orvik_fis.empresa,
   edoc_host         varchar(200),
@@ -26,7 +27,10 @@ CREATE TABLE orvik_nfe.parametros (
   edoc_grupo        varchar(60),
   edoc_usuario      varchar(60),
   edoc_senha        varchar(400),
-  edoc_delimitador  varchar(5)
+  edoc_delimitador  varchar(5),
+  edoc_serie_scan            varchar(3),
+  edoc_motivos_contingencia  varchar(2000),
+  impressoras_edoc           varchar(2000)
 );
 
 -- Stand-ins for the outside NF-e emitter's own note rows (emitter type 1):

@@ -61,9 +61,12 @@ struct FakeHttpPeer::Impl {
     // (method, path) -> replies and how many were used
     std::map<std::pair<QByteArray, QString>, std::pair<std::vector<FakeReply>, size_t>> routes;
     std::vector<FakeRequest> received;
+    std::function<FakeReply(const FakeRequest &)> replier;
 
-    FakeReply nextReply(const QByteArray &method, const QString &path)
+    FakeReply nextReply(const FakeRequest &request)
     {
+        const QByteArray &method = request.method;
+        const QString &path = request.path;
         const std::pair<QByteArray, QString> keys[] = {{method, path}, {"*", path}, {method, "*"}, {"*", "*"}};
         for (const auto &key : keys) {
             auto it = routes.find(key);
@@ -74,6 +77,8 @@ struct FakeHttpPeer::Impl {
             ++used;
             return r;
         }
+        if (replier)
+            return replier(request);
         FakeReply none;
         none.status = 404;
         none.body = "no reply scripted for " + method + ' ' + path.toUtf8();
@@ -104,7 +109,7 @@ struct FakeHttpPeer::Impl {
         {
             std::unique_lock lock(mutex);
             received.push_back(got);
-            reply = nextReply(got.method, got.path);
+            reply = nextReply(got);
             if (reply.delayMs > 0)
                 wake.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [this] { return stopping; });
         }
@@ -162,6 +167,12 @@ void FakeHttpPeer::on(const QByteArray &method, const QString &path, std::vector
 void FakeHttpPeer::on(const QByteArray &method, const QString &path, const FakeReply &reply)
 {
     on(method, path, std::vector<FakeReply>{reply});
+}
+
+void FakeHttpPeer::respond(std::function<FakeReply(const FakeRequest &)> replier)
+{
+    std::lock_guard lock(d->mutex);
+    d->replier = std::move(replier);
 }
 
 std::vector<FakeRequest> FakeHttpPeer::requests() const

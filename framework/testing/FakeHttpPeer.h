@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
     // route replaces the earlier one. Unscripted requests get 404.
     void on(const QByteArray &method, const QString &path, std::vector<FakeReply> replies);
     void on(const QByteArray &method, const QString &path, const FakeReply &reply);
+
+    // Answers the requests no scripted route matches. It runs on the peer's
+    // thread with the peer locked: it must not call back into the peer.
+    void respond(std::function<FakeReply(const FakeRequest &)> replier);
 
     std::vector<FakeRequest> requests() const;
     int requestCount() const;

@@ -1,0 +1,347 @@
+#include "edoc/ClienteEdoc.h"
+
+#include "framework/db/Errors.h"
+#include "framework/db/QueryKit.h"
+#include "framework/net/HttpClient.h"
+#include "framework/net/U_CodificaURL.h"
+#include "framework/routines/U_ORVIK.h"
+
+#include <QRegularExpression>
+
+namespace orvik::edoc {
+
+namespace {
+
+int SegundosConfigurados(const char *nome, int padrao)
+{
+    bool ok = false;
+    const int valor = qEnvironmentVariable(nome).trimmed().toInt(&ok);
+    return ok && valor > 0 ? valor : padrao;
+}
+
+// Text after the first marker (case ignored) and `pular` characters more;
+// empty when the marker is missing.
+QString Apos(const QString &texto, const QString &marcador, int pular = 0)
+{
+    const int p = texto.indexOf(marcador, 0, Qt::CaseInsensitive);
+    return p < 0 ? QString() : texto.mid(p + marcador.size() + pular);
+}
+
+// Text before the marker, or all of it when the marker is missing.
+QString Antes(const QString &texto, const QString &marcador)
+{
+    const int p = texto.indexOf(marcador, 0, Qt::CaseInsensitive);
+    return p < 0 ? texto : texto.left(p);
+}
+
+QString Limpo(QString texto)
+{
+    texto.replace(u'|', u' ').replace(u';', u' ');
+    return texto.trimmed();
+}
+
+// Reads delimited fields in turn; the last one runs to the end of the line.
+class Campos {
+public:
+    Campos(const QString &linha, const QString &delimitador) : m_linha(linha), m_delimitador(delimitador) {}
+    QString proximo()
+    {
+        if (m_pos >= m_linha.size())
+            return {};
+        const int p = m_linha.indexOf(m_delimitador, m_pos);
+        QString campo;
+        if (p < 0) {
+            campo = m_linha.mid(m_pos);
+            m_pos = int(m_linha.size());
+        } else {
+            campo = m_linha.mid(m_pos, p - m_pos);
+            m_pos = p + int(m_delimitador.size());
+        }
+        return campo;
+    }
+    QString resto() const { return m_pos >= m_linha.size() ? QString() : m_linha.mid(m_pos); }
+
+private:
+    QString m_linha;
+    QString m_delimitador;
+    int m_pos = 0;
+};
+
+} // namespace
+
+const std::vector<RequisicaoNFe> &CatalogoNFe()
+{
+    static const std::vector<RequisicaoNFe> catalogo{
+            {OperacaoNFe::Envia, "POST", "/ManagerAPIWeb/nfe/envia", FormaCorpo::Chaves, {"arquivo"}},
+            {OperacaoNFe::ConsultaLote, "GET",
+             "/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,"
+             "dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=",
+             FormaCorpo::Caminho, {"lote"}},
+            {OperacaoNFe::ConsultaChave, "GET",
+             "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,email,"
+             "dtCancelamento,dtAutorizacao,numero,serie,nprotcanc&Filtro=chave=",
+             FormaCorpo::Caminho, {"chave"}},
+            {OperacaoNFe::XmlCancelamento, "GET",
+             "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=",
+             FormaCorpo::Caminho, {"chave"}},
+            {OperacaoNFe::Xml, "GET", "/ManagerAPIWeb/nfe/xml?ChaveNota=", FormaCorpo::Caminho, {"chave"}},
+            {OperacaoNFe::Resolve, "POST", "/ManagerAPIWeb/nfe/resolve", FormaCorpo::Chaves, {"chaveNota"}},
+            {OperacaoNFe::Descarta, "POST", "/ManagerAPIWeb/nfe/descarta", FormaCorpo::Chaves, {"chaveNota"}},
+            {OperacaoNFe::Cancela, "POST", "/ManagerAPIWeb/nfe/cancela", FormaCorpo::Chaves,
+             {"ChaveNota", "Justificativa", "CNPJ", "Grupo"}},
+            {OperacaoNFe::CancelaNFSe, "POST", "/ManagerAPIWeb/nfse/cancela", FormaCorpo::Bruto,
+             {"NomeCidade", "SerieRPS", "NumRPS", "IDIntegracao", "CNPJ", "Grupo"}},
+            {OperacaoNFe::Email, "POST", "/ManagerAPIWeb/nfe/email", FormaCorpo::TextoInteiro,
+             {"EmailDestinatario", "ChaveNota", "Assunto", "Texto", "AnexaPDF"}},
+            {OperacaoNFe::ExportaXmlNFSe, "POST", "/ManagerAPIWeb/nfse/exportaxml", FormaCorpo::TextoInteiro,
+             {"DtInicial", "DtFinal", "NInicial", "NFinal", "Tipo", "NomeCidade", "URL", "CNPJ"}},
+            {OperacaoNFe::Status, "GET", "/ManagerAPIWeb/nfe/status", FormaCorpo::Caminho, {}},
+            {OperacaoNFe::Modo, "GET", "/ManagerAPIWeb/nfe/modo?Modo=", FormaCorpo::Caminho, {"modo"}},
+            {OperacaoNFe::StatusNFCe, "GET", "/ManagerAPIWeb/nfce/status", FormaCorpo::Caminho, {}},
+    };
+    return catalogo;
+}
+
+const RequisicaoNFe &RequisicaoDe(OperacaoNFe operacao)
+{
+    for (const auto &r : CatalogoNFe())
+        if (r.operacao == operacao)
+            return r;
+    throw orvik::Error(QStringLiteral("Requisição do Manager eDoc desconhecida"));
+}
+
+StatusManager validarStatus(const QString &retorno)
+{
+    StatusManager s;
+    QString texto = retorno;
+    texto.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+    texto = texto.trimmed();
+
+    texto = Apos(texto, QStringLiteral("AMBIENTE="));
+    s.ambiente = Limpo(Antes(texto, QStringLiteral("MODOATUAL")));
+    texto = Apos(texto, QStringLiteral("MODOATUAL="));
+    s.modo = Limpo(Antes(texto, QStringLiteral("SCAN=")));
+    const QString modo = s.modo.toUpper();
+    if (modo == QLatin1String("NORMAL"))
+        s.indiceModo = 0;
+    else if (modo == QLatin1String("FSDA") || modo == QLatin1String("FS"))
+        s.indiceModo = 1;
+    else if (modo == QLatin1String("SVCAN") || modo == QLatin1String("SVCRS"))
+        s.indiceModo = 2;
+    else if (modo == QLatin1String("EPEC"))
+        s.indiceModo = 3;
+    texto = Apos(texto, QStringLiteral("SCAN="), 4);
+    s.scan = Limpo(Antes(texto, QStringLiteral("NORMAL=")));
+    texto = Apos(texto, QStringLiteral("NORMAL="), 4);
+    s.sefaz = Limpo(Antes(texto, QStringLiteral("[Estatística]")));
+    return s;
+}
+
+ClienteEdoc::ClienteEdoc()
+    : m_timeoutConexaoMs(SegundosConfigurados("ORVIK_EDOC_TIMEOUT_CONEXAO", 10) * 1000),
+      m_timeoutTotalMs(SegundosConfigurados("ORVIK_EDOC_TIMEOUT_TOTAL", 120) * 1000)
+{
+}
+
+QString ClienteEdoc::configurarParametrosEDoc(const QVariant &cnpj, std::optional<double> codigoEmpresa)
+{
+    try {
+        const ParametrosManager p = LeParametrosManager(codigoEmpresa).value_or(ParametrosManager{});
+        const std::pair<const QString &, const char *> obrigatorios[] = {
+            {p.host, "Atenção! Host não configurado!"},
+            {p.porta, "Atenção! Porta não configurada!"},
+            {p.grupo, "Atenção! Grupo não configurado!"},
+            {p.usuario, "Atenção! Usuario não configurado!"},
+            {p.senha, "Atenção! Senha não configurada!"},
+            {p.delimitadorConfigurado, "Atenção! Delimitador não configurado!"},
+        };
+        for (const auto &[valor, mensagem] : obrigatorios)
+            if (valor.trimmed().isEmpty())
+                throw orvik::Error(QString::fromUtf8(mensagem));
+        // The cookie travels unencoded, as the manager reads it: these would cut it.
+        static const QRegularExpression proibidos(QStringLiteral("[;&=\\r\\n]"));
+        for (const QString *valor : {&p.grupo, &p.usuario, &p.senha})
+            if (valor->contains(proibidos))
+                throw orvik::Error(QStringLiteral(
+                    "Atenção! Grupo, Usuário e Senha do eDoc não podem conter ; & = nem quebras de linha!"));
+
+        const QString cnpjUsado = cnpj.isNull() || !cnpj.isValid() ? p.cnpj : cnpj.toString();
+        m_serverURL = p.EnderecoBase();
+        m_cookie = ("ManagerAPIWeb=cnpj=" + cnpjUsado + "&grupo=" + p.grupo + "&usuario=" + p.usuario +
+                    "&senha=" + p.senha + ";")
+                       .toUtf8();
+        m_delimitador = p.delimitador;
+        m_parametros = p;
+        return {};
+    } catch (const std::exception &e) {
+        const auto *erro = dynamic_cast<const orvik::Error *>(&e);
+        return QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\n") +
+               (erro ? erro->Message() : QString::fromLocal8Bit(e.what()));
+    }
+}
+
+QString ClienteEdoc::executar(OperacaoNFe operacao, const QStringList &valores) const
+{
+    const RequisicaoNFe &r = RequisicaoDe(operacao);
+    if (valores.size() != qsizetype(r.campos.size()))
+        throw orvik::Error(QStringLiteral("Requisição %1: %2 valores esperados").arg(r.caminho).arg(r.campos.size()));
+    orvik::HttpRequest req;
+    req.method = r.metodo;
+    req.url = m_serverURL + QString::fromLatin1(r.caminho);
+    req.connectTimeoutMs = m_timeoutConexaoMs;
+    req.timeoutMs = m_timeoutTotalMs;
+    req.headers = {{"Cookie", m_cookie},
+                   {"Content-Language", "pt-br"},
+                   {"Accept", "*/*"},
+                   {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
+    QStringList linhas;
+    for (size_t i = 0; i < r.campos.size(); ++i) {
+        const QString nome = QString::fromLatin1(r.campos[i]);
+        const QString &valor = valores[qsizetype(i)];
+        switch (r.forma) {
+        case FormaCorpo::Caminho:
+            req.url += Codifica(valor);
+            break;
+        case FormaCorpo::Bruto:
+            if (valor.isEmpty())
+                break;
+            [[fallthrough]];
+        case FormaCorpo::Chaves:
+            linhas << nome + u'=' + CodificaURL(valor);
+            break;
+        case FormaCorpo::TextoInteiro:
+            linhas << nome + u'=' + valor;
+            break;
+        }
+    }
+    if (r.forma == FormaCorpo::Chaves || r.forma == FormaCorpo::Bruto)
+        req.body = linhas.join(u'&').toUtf8();
+    else if (r.forma == FormaCorpo::TextoInteiro)
+        req.body = CodificaURL(linhas.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8();
+    if (r.forma != FormaCorpo::Caminho)
+        req.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
+
+    const orvik::HttpResponse resp = orvik::HttpClient().send(req);
+    if (!resp.ok())
+        throw orvik::Error(QStringLiteral("O Manager eDoc respondeu %1 a %2")
+                               .arg(resp.status)
+                               .arg(orvik::RedactUrl(req.url)));
+    return QString::fromUtf8(resp.body);
+}
+
+void ClienteEdoc::validaException(const QString &retorno) const
+{
+    if (!validaExceptionSemRetornarExcecao(retorno))
+        return;
+    QString texto = retorno;
+    const int p = texto.indexOf(m_delimitador);
+    if (p >= 0)
+        texto = texto.mid(p + m_delimitador.size());
+    const int q = texto.indexOf(m_delimitador);
+    const QString nome = q < 0 ? texto : texto.left(q);
+    const QString resto = q < 0 ? QString() : texto.mid(q + m_delimitador.size());
+    throw orvik::Error(nome + u' ' + resto);
+}
+
+bool ClienteEdoc::validaExceptionSemRetornarExcecao(const QString &retorno)
+{
+    return retorno.toUpper().contains(QLatin1String("EXCEPTION"));
+}
+
+QString ClienteEdoc::retornaDescricaoSituacao(const QString &situacao)
+{
+    return orvik::SelectValue(QStringLiteral("SELECT SUBSTR(ORVIK_NFE.DESCRICAO_SITUACAO(:S), 1, 100) FROM DUAL"),
+                              {{QStringLiteral("S"), situacao}})
+        .toString();
+}
+
+void ClienteEdoc::interpretarRetornoConsulta(const QString &linha, TRetornoManager &retorno, double id) const
+{
+    try {
+        const bool marcaEPEC = linha.contains(QLatin1String(" EPEC "));
+        Campos campos(linha, m_delimitador);
+        retorno.protocolo = campos.proximo();
+        retorno.chaveAcesso = campos.proximo();
+        retorno.digitoChaveAcesso = retorno.chaveAcesso.right(1);
+        retorno.formaEmissao = retorno.chaveAcesso.mid(34, 1);
+        retorno.modeloDocumento = retorno.chaveAcesso.mid(20, 2);
+        retorno.EPEC = retorno.modeloDocumento == QLatin1String("55") &&
+                       (marcaEPEC || retorno.formaEmissao == QLatin1String("4"));
+        retorno.codigoRetorno = campos.proximo();
+        retorno.descricaoRetorno = campos.proximo();
+        retorno.situacao = campos.proximo();
+        retorno.eMailEnviado = campos.proximo();
+        retorno.destinatariosEmail = campos.proximo();
+        retorno.dataCancelamento = campos.proximo();
+        retorno.dataAutorizacao = campos.proximo();
+        retorno.numero_documento = campos.proximo();
+        retorno.serie_documento = campos.proximo();
+        retorno.protocoloCancelamento = campos.proximo();
+        if (abaMDFeVisivel) {
+            retorno.dataEncerramento = campos.proximo();
+            retorno.protocoloEncerramento = campos.proximo();
+        } else if (const QString resto = campos.resto(); !resto.trimmed().isEmpty()) {
+            // The manager writes nine characters of its own before the XML.
+            const QString fim = familiaCTe ? QStringLiteral("</cteProc>") : QStringLiteral("</nfeProc>");
+            QString xml = resto.mid(9);
+            if (const int p = xml.indexOf(fim); p >= 0)
+                xml = xml.left(p + fim.size());
+            retorno.xmlDestinatario = xml;
+        }
+
+        const QString estado = retorno.situacao.toUpper();
+        const QString motivo = retorno.descricaoRetorno.toUpper();
+        const bool autorizado = motivo.contains(QLatin1String("AUTORIZADO"));
+        if (estado == QLatin1String("ENCERRADA"))
+            retorno.situacao = QStringLiteral("E");
+        else if (estado == QLatin1String("AUTORIZADA"))
+            retorno.situacao = QStringLiteral("A");
+        else if (estado == QLatin1String("CANCELADA"))
+            retorno.situacao = QStringLiteral("C");
+        else if (estado == QLatin1String("DENEGADA"))
+            retorno.situacao = QStringLiteral("G");
+        else if (estado == QLatin1String("REJEITADA") || estado == QLatin1String("INUTILIZADA")) {
+            if (!autorizado && !retorno.EPEC)
+                retorno.situacao = QStringLiteral("D");
+            else if (estado == QLatin1String("REJEITADA"))
+                retorno.situacao = QStringLiteral("P");
+        } else if (estado == QLatin1String("RECEBIDA") && (autorizado || retorno.EPEC))
+            retorno.situacao = QStringLiteral("P");
+
+        if (motivo.contains(QLatin1String("INDEVIDO")) || motivo.contains(QLatin1String("EXISTE CT-E JA AUTORIZADO")) ||
+            motivo.contains(QLatin1String("LOTE EM PROCESSAMENTO")) || motivo.contains(QLatin1String("DUPLICIDADE")))
+            retorno.situacao = QStringLiteral("P");
+        else if (motivo.contains(QLatin1String("POSTERIOR A DATA/HORA")) && abaMDFeVisivel)
+            retorno.situacao = QStringLiteral("P");
+
+        if (retorno.situacao.isEmpty())
+            retorno.descricaoSituacao.clear();
+        else
+            retorno.descricaoSituacao =
+                abaNFSeVisivel ? retorno.situacao : retornaDescricaoSituacao(retorno.situacao);
+        retorno.id_documento = id;
+    } catch (const std::exception &e) {
+        retorno.id_documento = id;
+        const auto *erro = dynamic_cast<const orvik::Error *>(&e);
+        throw orvik::Error(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \n") +
+                           (erro ? erro->Message() : QString::fromLocal8Bit(e.what())));
+    }
+}
+
+void ClienteEdoc::consultarNFe(const QString &chave, TRetornoManager &retorno, double id) const
+{
+    const QString resposta = executar(OperacaoNFe::ConsultaChave, {chave});
+    interpretarRetornoConsulta(resposta.section(u'\n', 0, 0).remove(u'\r'), retorno, id);
+}
+
+std::optional<StatusManager> ClienteEdoc::consultarStatusNFe(const QString &modoEscolhido) const
+{
+    if (RetornaConfiguracao(QStringLiteral("codigo_pais_empresa")).toInt() != 5860)
+        return std::nullopt;
+    const QString modo = modoEscolhido.toUpper();
+    if (modo == QLatin1String("FS-DA") || modo == QLatin1String("EPEC"))
+        return std::nullopt;
+    return validarStatus(executar(OperacaoNFe::Status));
+}
+
+} // namespace orvik::edoc

@@ -1,0 +1,98 @@
+#pragma once
+// The e-document window's conversation with the outside manager, apart from
+// the window: connection set-up from the company's parameters, the catalogue of
+// NF-e requests, the exception check, the consult-line and status parsers.
+#include "edoc/ManagerEdoc.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+namespace orvik::edoc {
+
+enum class OperacaoNFe {
+    Envia, ConsultaLote, ConsultaChave, XmlCancelamento, Xml, Resolve, Descarta, Cancela, CancelaNFSe, Email,
+    ExportaXmlNFSe, Status, Modo, StatusNFCe,
+};
+
+// How the arguments of a request travel.
+enum class FormaCorpo {
+    Caminho,      // one argument, appended to the address (percent-encoded)
+    Chaves,       // "key=value" lines joined by "&", each value form-encoded
+    Bruto,        // as Chaves, but a key whose value is empty is not sent
+    TextoInteiro, // the key lines are form-encoded as one text, the body's only line
+};
+
+struct RequisicaoNFe {
+    OperacaoNFe operacao;
+    const char *metodo;
+    const char *caminho; // after the base address; Caminho forms append their argument
+    FormaCorpo forma;
+    std::vector<const char *> campos; // in the order the manager reads them
+};
+
+const std::vector<RequisicaoNFe> &CatalogoNFe();
+const RequisicaoNFe &RequisicaoDe(OperacaoNFe operacao);
+
+// What the manager's status reply says. indiceModo is the position of the
+// mode in the window's combo, or -1 when the mode is none the combo knows.
+struct StatusManager {
+    QString ambiente;
+    QString modo;
+    QString scan;
+    QString sefaz;
+    int indiceModo = -1;
+};
+StatusManager validarStatus(const QString &retorno);
+
+class ClienteEdoc {
+public:
+    ClienteEdoc();
+
+    // Which family the window shows: the parser reads the closing fields of
+    // an MDF-e, keeps the NFS-e state word as its description and cuts a CT-e
+    // recipient XML at its own closing tag.
+    bool abaMDFeVisivel = false;
+    bool abaNFSeVisivel = false;
+    bool familiaCTe = false;
+
+    // Sets up the connection for a company (nullopt: the current company);
+    // a null cnpj means the company's own. Returns the error box text, empty
+    // on success; on error the previous connection stays as it was.
+    QString configurarParametrosEDoc(const QVariant &cnpj, std::optional<double> codigoEmpresa = std::nullopt);
+
+    QString serverURL() const { return m_serverURL; }
+    QString delimitador() const { return m_delimitador; }
+    QByteArray cookie() const { return m_cookie; }
+    const ParametrosManager &parametros() const { return m_parametros; }
+    int timeoutConexaoMs() const { return m_timeoutConexaoMs; }
+    int timeoutTotalMs() const { return m_timeoutTotalMs; }
+
+    // Sends one request of the catalogue with its arguments in the order of
+    // its fields and returns the reply text. Transport failures and HTTP
+    // error statuses raise.
+    QString executar(OperacaoNFe operacao, const QStringList &valores = {}) const;
+
+    void validaException(const QString &retorno) const;
+    static bool validaExceptionSemRetornarExcecao(const QString &retorno);
+
+    void interpretarRetornoConsulta(const QString &linha, TRetornoManager &retorno, double id) const;
+    void consultarNFe(const QString &chave, TRetornoManager &retorno, double id) const;
+    static QString retornaDescricaoSituacao(const QString &situacao);
+
+    // The status request, for a company in country 5860 and a chosen mode other
+    // than FS-DA and EPEC; nullopt when no request is due.
+    std::optional<StatusManager> consultarStatusNFe(const QString &modoEscolhido) const;
+
+private:
+    QString m_serverURL;
+    QString m_delimitador;
+    QByteArray m_cookie;
+    ParametrosManager m_parametros;
+    int m_timeoutConexaoMs;
+    int m_timeoutTotalMs;
+};
+
+} // namespace orvik::edoc

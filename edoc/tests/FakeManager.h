@@ -1,0 +1,112 @@
+#pragma once
+// A fake e-document manager on 127.0.0.1 over FakeHttpPeer: documents kept per
+// family and access key, consults answered in the order of the request's
+// field list, the service status, mode changes, and manager exceptions for
+// keys it does not hold. Requests are recorded by the peer; formulario()
+// reads a form body back into its fields.
+#include "framework/testing/FakeHttpPeer.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <map>
+#include <mutex>
+
+class FakeManager {
+public:
+    explicit FakeManager(orvik::testing::FakeHttpPeer &peer) : m_peer(peer)
+    {
+        m_peer.respond([this](const orvik::testing::FakeRequest &r) { return responder(r); });
+    }
+    ~FakeManager() { m_peer.respond(nullptr); }
+    FakeManager(const FakeManager &) = delete;
+    FakeManager &operator=(const FakeManager &) = delete;
+
+    QString delimitador = QStringLiteral("|");
+
+    // A document of a family ("nfe", "cte", ...): its fields by consult name.
+    void documento(const QString &familia, const QString &chave, const QMap<QString, QString> &campos)
+    {
+        std::lock_guard lock(m_mutex);
+        m_documentos[{familia, chave}] = campos;
+    }
+    void status(const QString &texto)
+    {
+        std::lock_guard lock(m_mutex);
+        m_status = texto;
+    }
+
+    // The fields of a form body ("a=1&b=2", values form-encoded).
+    static QMap<QString, QString> formulario(const QByteArray &corpo)
+    {
+        QMap<QString, QString> campos;
+        for (const QByteArray &par : corpo.split('&')) {
+            const int igual = par.indexOf('=');
+            if (igual < 0)
+                continue;
+            campos[QString::fromUtf8(par.left(igual))] = Decodifica(par.mid(igual + 1));
+        }
+        return campos;
+    }
+    static QString Decodifica(QByteArray valor)
+    {
+        valor.replace('+', ' ');
+        return QString::fromUtf8(QByteArray::fromPercentEncoding(valor));
+    }
+
+private:
+    // The argument after "name=" in a query, up to the next "&".
+    static QString Argumento(const QString &query, const QString &nome)
+    {
+        for (const QString &parte : query.split(u'&')) {
+            if (parte.startsWith(nome + u'='))
+                return Decodifica(parte.mid(nome.size() + 1).toUtf8());
+        }
+        return {};
+    }
+
+    orvik::testing::FakeReply texto(const QString &corpo, int status = 200)
+    {
+        orvik::testing::FakeReply r;
+        r.status = status;
+        r.body = corpo.toUtf8();
+        r.contentType = "text/plain; charset=utf-8";
+        return r;
+    }
+
+    orvik::testing::FakeReply responder(const orvik::testing::FakeRequest &r)
+    {
+        std::lock_guard lock(m_mutex);
+        const QStringList partes = r.path.split(u'/', Qt::SkipEmptyParts); // ManagerAPIWeb, family, operation
+        if (partes.size() != 3 || partes[0] != QLatin1String("ManagerAPIWeb"))
+            return texto(QStringLiteral("not found"), 404);
+        const QString familia = partes[1];
+        const QString operacao = partes[2];
+        if (operacao == QLatin1String("status"))
+            return texto(m_status);
+        if (operacao == QLatin1String("modo"))
+            return texto(QStringLiteral("OK") + delimitador + QStringLiteral(" Modo alterado para ") +
+                         Argumento(r.query, QStringLiteral("Modo")));
+        if (operacao == QLatin1String("consulta")) {
+            // "Filtro=chave=KEY": the filter's own "=" stays in the argument.
+            const QString filtro = Argumento(r.query, QStringLiteral("Filtro"));
+            const QString chave = filtro.section(u'=', 1);
+            const auto it = m_documentos.find({familia, chave});
+            if (it == m_documentos.end())
+                return texto(QStringLiteral("x") + delimitador + QStringLiteral("EspdManNFeHandleNotFoundException") +
+                             delimitador + QStringLiteral("Documento não encontrado"));
+            QStringList campos;
+            for (const QString &nome : Argumento(r.query, QStringLiteral("Campos")).split(u','))
+                campos << it->second.value(nome);
+            return texto(campos.join(delimitador) + QStringLiteral("\r\n"));
+        }
+        // Sends, resolves, cancellations, e-mails: accepted.
+        return texto(QStringLiteral("OK"));
+    }
+
+    orvik::testing::FakeHttpPeer &m_peer;
+    std::mutex m_mutex;
+    std::map<std::pair<QString, QString>, QMap<QString, QString>> m_documentos;
+    QString m_status;
+};
