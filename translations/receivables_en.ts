@@ -106,6 +106,10 @@
 <context>
     <name>TCF_Titulo_Receber_Novo</name>
     <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
         <source>&amp;Reabertura</source>
         <translation>&amp;Reopen</translation>
     </message>

@@ -106,6 +106,10 @@
 <context>
     <name>TCF_Titulo_Receber_Novo</name>
     <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
         <source>&amp;Reabertura</source>
         <translation>&amp;Reapertura</translation>
     </message>

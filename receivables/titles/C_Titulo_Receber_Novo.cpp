@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QRadioButton>
+#include <QMenu>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -148,6 +149,11 @@ TCF_Titulo_Receber_Novo::TCF_Titulo_Receber_Novo(QWidget *owner) : TF_EntryGrid2
     formLayout->addWidget(Panel1);
 
     cxGrid1 = kit.Make<TcxGrid>(this, "cxGrid1");
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName("PopupMenu2");
+    Exportar1 = NewMenuItem(PopupMenu2, "Exportar1", QKeySequence());
+    kit.Caption(Exportar1, QT_TR_NOOP("Exportar"));
+    SetPopupMenu(cxGrid1, PopupMenu2);
     view_TituloReceber = new TcxGridBandedTableView(cxGrid1);
     view_TituloReceber->setObjectName("view_TituloReceber");
     view_TituloReceber->SetDataSource(DS_Titulo_Receber);

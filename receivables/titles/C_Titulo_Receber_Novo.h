@@ -50,6 +50,8 @@ public:
     orvik::SpeedButton *b_InverterSelecao = nullptr;
     orvik::SpeedButton *b_exportar = nullptr;
     orvik::SpeedButton *b_reabertura = nullptr;   // hidden and disabled
+    QMenu *PopupMenu2 = nullptr;                  // the grid's
+    orvik::MenuItem *Exportar1 = nullptr;
     orvik::MenuItem *Pesquisa1 = nullptr;   // F9 anywhere in the window
 
     orvik::TcxGrid *cxGrid1 = nullptr;

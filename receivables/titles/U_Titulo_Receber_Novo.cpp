@@ -60,6 +60,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget *owner)
     b_InverterSelecao->OnClick = [this](QObject *) { MarcaTitulos(-1); };
     b_exportar->OnClick = [this](QObject *s) { b_exportarClick(s); };
     b_reabertura->OnClick = [this](QObject *s) { b_reaberturaClick(s); };
+    Exportar1->OnClick = [this](QObject *s) { b_exportarClick(s); };
     Pesquisa1->OnClick = [this](QObject *) { B_Pesquisa->Click(); };
     Combo_Empresa->OnClick = [this](QObject *) {
         Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), Combo_Empresa->KeyValue());

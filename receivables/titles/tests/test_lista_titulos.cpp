@@ -284,6 +284,10 @@ TEST_F(ListaTitulosReceber, ExportWritesTheListedTitlesAsCommaSeparatedText)
     l.b_exportar->Click();
     EXPECT_TRUE(QFile::exists(pasta.filePath("segunda.csv")));
     EXPECT_FALSE(QFile::exists(pasta.filePath("segunda.csv.csv")));
+    // The grid's pop-up item exports the same way.
+    mensagens.answerText(pasta.filePath("menu")).answer(mrOk);
+    l.Exportar1->Click();
+    EXPECT_TRUE(QFile::exists(pasta.filePath("menu.csv")));
 }
 
 
