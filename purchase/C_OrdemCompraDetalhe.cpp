@@ -760,6 +760,7 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
 
     CriaLotesAbate(kit);
     CriaTabelaDesconto(kit);
+    CriaPesoVivoLote(kit);
 
     FirstTabField = DBEdit1;
 }

@@ -305,6 +305,11 @@ public:
     orvik::TDBMemo *DBMemo_ObservacaoAcerto = nullptr;
     QCheckBox *chkImprimeReciboUnico = nullptr;
 
+    // "Peso Vivo" per lot: farm weight and negotiated yield of each lot.
+    orvik::SpeedButton *bNegociacaoPesoVivoLote = nullptr;
+    orvik::TcxGrid *cxGrid6 = nullptr;
+    orvik::TcxGridBandedTableView *cxGrid6DBBandedTableView1 = nullptr;
+
     // "Tabela de Descontos": the order's copies of the company's discount table.
     orvik::SpeedButton *btnIncluirTabelaDesconto = nullptr;
     orvik::SpeedButton *btnAlterarTabelaDesconto = nullptr;
@@ -363,6 +368,9 @@ public:
     orvik::Query *Q_EspecieGado = nullptr;
     orvik::Query *Q_EspecieGadoPauta = nullptr;
     orvik::Query *Q_Condenados = nullptr;
+    // The lots' live-weight negotiation (cached; each post written at once).
+    orvik::Query *Q_LoteAbateNegociacao = nullptr;
+    orvik::DataSource *DS_LoteAbateNegociacao = nullptr;
     // The order's discount-table copies (cached; each change written by the row dialog).
     orvik::Query *Q_TabelaDesconto = nullptr;
     orvik::DataSource *DS_TabelaDesconto = nullptr;
@@ -372,4 +380,5 @@ protected:
     // Builds the "Lotes Abate" and "Tabela de Descontos" tabs and their queries.
     void CriaLotesAbate(const orvik::FormKit &kit);
     void CriaTabelaDesconto(const orvik::FormKit &kit);
+    void CriaPesoVivoLote(const orvik::FormKit &kit);
 };

@@ -566,3 +566,56 @@ ORDER BY e.descricao, c.descricao, tg.descricao, q.descricao, o.id_oc_tabela_des
     v->SetEditing(false);
     l->addWidget(cxGridTabelaDesconto, 1);
 }
+
+void TCF_OrdemCompraDetalhe::CriaPesoVivoLote(const FormKit &kit)
+{
+    Q_LoteAbateNegociacao = kit.NewQuery("Q_LoteAbateNegociacao", R"SQL(SELECT /*PRG# 3362*/ x.*,
+       x.peso_fazenda - NVL(x.desconto_quilos, 0) AS peso_fazenda_liquido,
+       CASE WHEN x.peso_fazenda > 0 AND x.peso_fazenda - NVL(x.desconto_quilos, 0) <> 0
+            THEN ROUND(x.peso_abate / (x.peso_fazenda - NVL(x.desconto_quilos, 0)) * 100, 2) ELSE 0 END AS rendimento
+FROM (SELECT l.id_lote_abate, l.sequencia, l.data_abate AS data, l.data_liberacao_fat,
+             SUBSTR(pkg_especie_gado.especie_gado(l.id_ordem_compra_gado, NULL, l.id_lote_abate), 1, 200) AS especie,
+             l.peso_fazenda, l.rendimento_negociado,
+             (SELECT SUM(NVL(c.peso1, 0) + NVL(c.peso2, 0)) FROM orvik_pec.carcaca_pesagem c
+               WHERE c.id_lote_abate = l.id_lote_abate) AS peso_abate,
+             (SELECT SUM(o.desconto_quilos) FROM orvik_pec.registro_abate r
+                JOIN orvik_pec.registro_abate_ocorrencia o ON o.id_registro_abate = r.id_registro_abate
+               WHERE r.id_lote_abate = l.id_lote_abate) AS desconto_quilos
+      FROM orvik_pec.lote_abate l WHERE l.id_ordem_compra_gado = :ID_ORDEM_COMPRA) x
+ORDER BY x.sequencia, x.id_lote_abate)SQL",
+                                         &DS_LoteAbateNegociacao);
+    NewUpdateSql(this, Q_LoteAbateNegociacao,
+                 {"ORVIK_PEC.LOTE_ABATE", {"PESO_FAZENDA", "RENDIMENTO_NEGOCIADO"}, {"ID_LOTE_ABATE"}, {}, false, true,
+                  false});
+
+    auto *l = new QVBoxLayout(TabPesoVivoLote);
+    l->setContentsMargins(2, 2, 2, 2);
+    auto *botoes = new ToolBar(TabPesoVivoLote, "ToolBar_PesoVivoLote");
+    bNegociacaoPesoVivoLote = kit.Button(botoes, "bNegociacaoPesoVivoLote", QT_TR_NOOP("Alterar"),
+                                         QT_TR_NOOP("Alterar Negociação Peso Vivo"));
+    l->addWidget(botoes);
+    cxGrid6 = new TcxGrid(TabPesoVivoLote);
+    cxGrid6->setObjectName("cxGrid6");
+    auto *v = new TcxGridBandedTableView(cxGrid6);
+    cxGrid6DBBandedTableView1 = v;
+    v->setObjectName("cxGrid6DBBandedTableView1");
+    v->SetDataSource(DS_LoteAbateNegociacao);
+    v->AddBand(QString());
+    v->AddBand(kit.Tr(QT_TR_NOOP("Peso Origem")));
+    v->AddBand(kit.Tr(QT_TR_NOOP("Abate")));
+    v->AddBand(kit.Tr(QT_TR_NOOP("Rendimento (%)")));
+    auto coluna = [&](const char *nome, const char *campo, const char *titulo, int largura, int banda, bool edita) {
+        TcxGridColumn *c = kit.Column(v, nome, campo, titulo, largura);
+        c->SetBand(banda);
+        c->SetEditing(edita);
+    };
+    coluna("cxGrid6Lote", "SEQUENCIA", QT_TR_NOOP("Lote"), 50, 0, false);
+    coluna("cxGrid6Especie", "ESPECIE", QT_TR_NOOP("Espécie"), 150, 0, false);
+    coluna("cxGrid6PesoFazenda", "PESO_FAZENDA", QT_TR_NOOP("Fazenda"), 90, 1, true);
+    coluna("cxGrid6DescontoQuilos", "DESCONTO_QUILOS", QT_TR_NOOP("Desconto (Kg)"), 100, 1, false);
+    coluna("cxGrid6PesoLiquido", "PESO_FAZENDA_LIQUIDO", QT_TR_NOOP("Líquido"), 90, 1, false);
+    coluna("cxGrid6PesoAbate", "PESO_ABATE", QT_TR_NOOP("Peso"), 90, 2, false);
+    coluna("cxGrid6Negociado", "RENDIMENTO_NEGOCIADO", QT_TR_NOOP("Negociado"), 85, 3, true);
+    coluna("cxGrid6Real", "RENDIMENTO", QT_TR_NOOP("Real"), 70, 3, false);
+    l->addWidget(cxGrid6, 1);
+}

@@ -98,6 +98,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra *lista, QWidget *own
     LigaMonitoramento();
     LigaLotesAbate();
     LigaTabelaDesconto();
+    LigaPesoVivoLote();
     Query &itens = *Q_Item_Ordem_Compra_Gado;
     itens.AfterInsert = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterInsert(q); };
     itens.AfterOpen = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterOpen(q); };
@@ -461,7 +462,9 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
     cxGrid1->setEnabled(true);
     HabilitaControles(pnlTipoAbate, !Lista->Regras->VerificaExisteAbate());
     PageControl1->setCurrentWidget(TabGeral);
-    // 40.
+    // 40-41.
+    if (pesoVivo && parametroCompra("NEGOCIACAO_PESO_VIVO_LOTE") == 1)
+        AbreLoteAbateNegociacao();
     mostraAba(TabSheetPesoVivo, numero("Peso Morto") == 0);
     PageControlPrecosLote->setCurrentWidget(TabSheetPesoMorto);
     ColunasPorTipoPeso();
@@ -586,6 +589,8 @@ void TF_OrdemCompraDetalhe::FormClose(QObject *Sender, TCloseAction &Action)
     defineGerarRegistros(false);
     gravaFormaPagamentoPendente(true);
     GravaLotePendente();
+    if (Q_LoteAbateNegociacao->Active() && Q_LoteAbateNegociacao->State() == DataSetState::Edit)
+        Q_LoteAbateNegociacao->Post();
 
     // Net weights of the order's lot prices that disagree with their weighing.
     const double ordem = numero("Número Ordem Compra");
@@ -648,7 +653,11 @@ void TF_OrdemCompraDetalhe::PageControl2Change(QObject *)
     HabilitaControles(pnlTipoAbate, !Lista->Regras->VerificaExisteAbate());
 }
 
-void TF_OrdemCompraDetalhe::PageControl1Change(QObject *) {}
+void TF_OrdemCompraDetalhe::PageControl1Change(QObject *)
+{
+    if (PageControl1->currentWidget() == TabPesoVivoLote)
+        AbreLoteAbateNegociacao();
+}
 
 void TF_OrdemCompraDetalhe::pageControlItensChange(QObject *)
 {

@@ -257,6 +257,12 @@ public:
     // The lot's price line columns as the weight-kind sheet shows them.
     void ColunasPorTipoPeso();
 
+    // Live-weight negotiation per lot.
+    void AbreLoteAbateNegociacao();
+    virtual void bNegociacaoPesoVivoLoteClick(QObject *Sender);
+    virtual void Q_LoteAbateNegociacaoBeforePost(orvik::Query &DataSet);
+    virtual void Q_LoteAbateNegociacaoAfterPost(orvik::Query &DataSet);
+
     // Billing release of the lot in focus, or its undo.
     virtual void b_LiberaFaturamentoClick(QObject *Sender);
     // True (after listing them) when the order's receivings have pens without a lot.
@@ -356,6 +362,7 @@ private:
     void LigaMonitoramento();
     void LigaLotesAbate();
     void LigaTabelaDesconto();
+    void LigaPesoVivoLote();
     // The species drop-downs of the price lines (note species, price-list species).
     void abreEspecies();
     // Bonus and Funrural items of the lot totals by the company's parameters.

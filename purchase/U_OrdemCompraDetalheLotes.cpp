@@ -4,6 +4,9 @@
 #include "purchase/U_OrdemCompraDetalhe.h"
 
 #include "framework/db/DataSource.h"
+#include "framework/db/Database.h"
+#include "framework/db/Transaction.h"
+#include "framework/routines/Rotinas.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
@@ -439,4 +442,67 @@ void TF_OrdemCompraDetalhe::entraLotesAbate()
     }
     login_alteracao_LoteAbatePreco = false;
     permite_alterar_precos_lote = false;
+}
+
+void TF_OrdemCompraDetalhe::LigaPesoVivoLote()
+{
+    Query &q = *Q_LoteAbateNegociacao;
+    q.BeforePost = [this](Query &d) { Q_LoteAbateNegociacaoBeforePost(d); };
+    q.AfterPost = [this](Query &d) { Q_LoteAbateNegociacaoAfterPost(d); };
+    q.AfterOpen = [](Query &d) {
+        for (const char *c : {"PESO_FAZENDA", "RENDIMENTO_NEGOCIADO", "PESO_ABATE", "DESCONTO_QUILOS",
+                              "PESO_FAZENDA_LIQUIDO", "RENDIMENTO"})
+            d.FieldByName(c).DisplayFormat = "##,###,##0.00";
+    };
+    bNegociacaoPesoVivoLote->OnClick = [this](QObject *s) { bNegociacaoPesoVivoLoteClick(s); };
+}
+
+void TF_OrdemCompraDetalhe::AbreLoteAbateNegociacao()
+{
+    Query &q = *Q_LoteAbateNegociacao;
+    q.Close();
+    q.ParamByName("ID_ORDEM_COMPRA").SetAsFloat(numero("Número Ordem Compra"));
+    q.Open();
+}
+
+void TF_OrdemCompraDetalhe::bNegociacaoPesoVivoLoteClick(QObject *)
+{
+    if (Q_LoteAbateNegociacao->Active() && !Q_LoteAbateNegociacao->IsEmpty())
+        Q_LoteAbateNegociacao->Edit();
+}
+
+void TF_OrdemCompraDetalhe::Q_LoteAbateNegociacaoBeforePost(Query &q)
+{
+    // Nothing typed, nothing written; a new yield alone is a change.
+    Field &fazenda = q.FieldByName("PESO_FAZENDA");
+    Field &negociado = q.FieldByName("RENDIMENTO_NEGOCIADO");
+    if (q.State() == DataSetState::Edit && fazenda.Value() == fazenda.OldValue() &&
+        negociado.Value() == negociado.OldValue()) {
+        q.Cancel();
+        Abort();
+    }
+    if (!q.FieldByName("DATA_LIBERACAO_FAT").IsNull()) {
+        MessageDlg(tr("Atenção! Operção não permitida, os dados da negociação não podem ser alterados com o Lote "
+                      "Liberado para Faturamento!"),
+                   MsgDlgType::mtWarning, mbOK);
+        Abort();
+    }
+    const double peso = fazenda.AsFloat();
+    const double liquido = peso > 0 ? peso - q.FieldByName("DESCONTO_QUILOS").AsFloat() : 0;
+    q.FieldByName("PESO_FAZENDA_LIQUIDO").SetAsFloat(liquido);
+    const double abate = q.FieldByName("PESO_ABATE").AsFloat();
+    // A net farm weight of 0 has no yield.
+    q.FieldByName("RENDIMENTO")
+        .SetAsFloat(peso > 0 && abate > 0 && liquido != 0 ? ArredondaDecimais(2, abate / liquido * 100) : 0);
+}
+
+void TF_OrdemCompraDetalhe::Q_LoteAbateNegociacaoAfterPost(Query &q)
+{
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    Database &db = *header().GetDatabase();
+    Transaction tx(db);
+    purchase::executa("CALL pkg_ordem_compra_gado.gerar_lote_abate_preco_lote(:lote)",
+                      {{"lote", q.FieldByName("ID_LOTE_ABATE").AsFloat()}});
+    tx.Commit();
 }

@@ -952,6 +952,21 @@ CREATE TABLE orvik_pec.motivo_reclassificacao (
   descricao                  varchar(100) NOT NULL
 );
 
+-- Slaughter registers of a lot and their occurrences; DESCONTO_QUILOS is the
+-- weight (kg) an occurrence takes off the lot's farm weight.
+CREATE SEQUENCE orvik_pec.sq_registro_abate;
+CREATE TABLE orvik_pec.registro_abate (
+  id_registro_abate  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_registro_abate'),
+  id_lote_abate      numeric(10) NOT NULL REFERENCES orvik_pec.lote_abate
+);
+CREATE INDEX registro_abate_lote ON orvik_pec.registro_abate (id_lote_abate);
+CREATE SEQUENCE orvik_pec.sq_registro_abate_ocorrencia;
+CREATE TABLE orvik_pec.registro_abate_ocorrencia (
+  id_registro_abate_ocorrencia  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_registro_abate_ocorrencia'),
+  id_registro_abate             numeric(10) NOT NULL REFERENCES orvik_pec.registro_abate ON DELETE CASCADE,
+  desconto_quilos               numeric(15,3) DEFAULT 0
+);
+
 -- A company's discount table: the discount (%) of a weighing class (which
 -- gives the species and weight range) with a typification and a carcass
 -- quality; and each order's own copy of the rows of its species, at most one
