@@ -34,6 +34,12 @@ QString Antes(const QString &texto, const QString &marcador)
     return p < 0 ? texto : texto.left(p);
 }
 
+QString MensagemDe(const std::exception &e)
+{
+    const auto *erro = dynamic_cast<const orvik::Error *>(&e);
+    return erro ? erro->Message() : QString::fromLocal8Bit(e.what());
+}
+
 QString Limpo(QString texto)
 {
     texto.replace(u'|', u' ').replace(u';', u' ');
@@ -174,9 +180,8 @@ QString ClienteEdoc::configurarParametrosEDoc(const QVariant &cnpj, std::optiona
         m_parametros = p;
         return {};
     } catch (const std::exception &e) {
-        const auto *erro = dynamic_cast<const orvik::Error *>(&e);
         return QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\n") +
-               (erro ? erro->Message() : QString::fromLocal8Bit(e.what()));
+               MensagemDe(e);
     }
 }
 
@@ -322,9 +327,8 @@ void ClienteEdoc::interpretarRetornoConsulta(const QString &linha, TRetornoManag
         retorno.id_documento = id;
     } catch (const std::exception &e) {
         retorno.id_documento = id;
-        const auto *erro = dynamic_cast<const orvik::Error *>(&e);
         throw orvik::Error(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \n") +
-                           (erro ? erro->Message() : QString::fromLocal8Bit(e.what())));
+                           MensagemDe(e));
     }
 }
 
@@ -332,6 +336,50 @@ void ClienteEdoc::consultarNFe(const QString &chave, TRetornoManager &retorno, d
 {
     const QString resposta = executar(OperacaoNFe::ConsultaChave, {chave});
     interpretarRetornoConsulta(resposta.section(u'\n', 0, 0).remove(u'\r'), retorno, id);
+}
+
+void ClienteEdoc::processarRetornoEnvio(int id, const QString &chave, TRetornoManager &retorno, bool aposResolver,
+                                        const QString &modo, const QString &linha) const
+{
+    try {
+        const QString texto = linha.toUpper();
+        bool registrada = false;
+        if (modo == QLatin1String("FS-DA"))
+            registrada = texto.contains(QLatin1String("REGISTRADA")) && texto.contains(QLatin1String("999"));
+        else if (modo == QLatin1String("CONTINGENCIA"))
+            registrada = texto.contains(QLatin1String("REGISTRADA"));
+        else if (modo == QLatin1String("DPEC"))
+            registrada = texto.contains(QLatin1String("DPEC")) && texto.contains(QLatin1String("124")) &&
+                         texto.contains(QLatin1String("RECEBIDO"));
+        else if (modo == QLatin1String("EPEC"))
+            registrada = texto.contains(QLatin1String("EPEC")) && texto.contains(QLatin1String("124")) &&
+                         (texto.contains(QLatin1String("RECEBIDO")) || texto.contains(QLatin1String("ENVIAD")));
+
+        if (!aposResolver)
+            interpretarRetornoConsulta(linha, retorno, id);
+        else if (consultaDaFamilia)
+            consultaDaFamilia(chave, retorno, id);
+        else
+            consultarNFe(chave, retorno, id);
+        retorno.id_documento = id;
+
+        if (retorno.EPEC && retorno.codigoRetorno == QLatin1String("468"))
+            retorno.descricaoRetorno += QStringLiteral("\nPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz "
+                                                       "Nacional e Realize a Trasmissão da NFe Novamente.");
+        if (registrada) {
+            const bool mdfe = modo == QLatin1String("CONTINGENCIA");
+            retorno.codigoRetorno = mdfe || modo == QLatin1String("FS-DA") ? QStringLiteral("999") : QStringLiteral("124");
+            retorno.situacao = QStringLiteral("P");
+            retorno.descricaoSituacao = QStringLiteral("Processamento");
+            retorno.descricaoRetorno =
+                mdfe ? QStringLiteral("MDFe emitido em Contingência") : QStringLiteral("NFe emitida em Contingência ") + modo;
+            retorno.descricaoFormaEmissao = modo;
+        }
+    } catch (const std::exception &e) {
+        retorno.id_documento = id;
+        throw orvik::Error(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com esta NFe! Verifique! \n") +
+                           MensagemDe(e));
+    }
 }
 
 std::optional<StatusManager> ClienteEdoc::consultarStatusNFe(const QString &modoEscolhido) const

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -81,6 +82,14 @@ public:
     void interpretarRetornoConsulta(const QString &linha, TRetornoManager &retorno, double id) const;
     void consultarNFe(const QString &chave, TRetornoManager &retorno, double id) const;
     static QString retornaDescricaoSituacao(const QString &situacao);
+
+    // The consult of the family on screen, run again after a resolve; the
+    // NF-e consult by key when none is set.
+    std::function<void(const QString &chave, TRetornoManager &retorno, double id)> consultaDaFamilia;
+    // The result of a send (the given batch-consult line) or of a resolve
+    // (the document consulted again), with the contingency of the chosen mode.
+    void processarRetornoEnvio(int id, const QString &chave, TRetornoManager &retorno, bool aposResolver,
+                               const QString &modo, const QString &linha) const;
 
     // The status request, for a company in country 5860 and a chosen mode other
     // than FS-DA and EPEC; nullopt when no request is due.

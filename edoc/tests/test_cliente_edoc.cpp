@@ -285,6 +285,65 @@ TEST_F(ClienteEdocTest, ManagerExceptionsRaiseTheirNameAndText)
     EXPECT_EQ(Erro([&] { c->validaException("x;;FooException;;b;;c"); }), "FooException b;;c");
 }
 
+TEST_F(ClienteEdocTest, SendRepliesTakeTheContingencyOfTheChosenMode)
+{
+    auto c = cliente();
+    const QString aguarde = "\nPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize a "
+                            "Trasmissão da NFe Novamente.";
+    struct Caso {
+        const char *nome;
+        QString modo;
+        QString chave;
+        QString codigo;
+        QString motivo;
+        QString estado;
+        QString codigoFinal;
+        QString situacao;
+        QString descricao;
+        QString forma;
+    };
+    const Caso casos[] = {
+        {"FS-DA registered", "FS-DA", Chave("55", "5"), "999", "Registrada em contingencia", "REGISTRADA", "999", "P",
+         "NFe emitida em Contingência FS-DA", "FS-DA"},
+        {"FS-DA without 999", "FS-DA", Chave("55", "5"), "204", "Registrada", "REGISTRADA", "204", "REGISTRADA",
+         "Registrada", ""},
+        {"manifest contingency", "CONTINGENCIA", Chave("58"), "100", "Registrada", "REGISTRADA", "999", "P",
+         "MDFe emitido em Contingência", "CONTINGENCIA"},
+        {"EPEC sent", "EPEC", Chave("55", "4"), "124", "EPEC enviado", "RECEBIDA", "124", "P",
+         "NFe emitida em Contingência EPEC", "EPEC"},
+        {"DPEC received", "DPEC", Chave(), "124", "DPEC recebido", "RECEBIDA", "124", "P",
+         "NFe emitida em Contingência DPEC", "DPEC"},
+        {"EPEC not yet shared", "Normal", Chave("55", "4"), "468", "Rejeicao: EPEC pendente", "REJEITADA", "468", "P",
+         "Rejeicao: EPEC pendente" + aguarde, ""},
+        {"registered word in normal mode", "Normal", Chave(), "999", "Registrada", "AUTORIZADA", "999", "A",
+         "Registrada", ""},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString linha = "1|" + caso.chave + "|" + caso.codigo + "|" + caso.motivo + "|" + caso.estado +
+                              "|N||||10|1|";
+        TRetornoManager r;
+        c->processarRetornoEnvio(33, caso.chave, r, false, caso.modo, linha);
+        EXPECT_EQ(r.id_documento, 33);
+        EXPECT_EQ(r.codigoRetorno, caso.codigoFinal);
+        EXPECT_EQ(r.situacao, caso.situacao);
+        EXPECT_EQ(r.descricaoRetorno, caso.descricao);
+        EXPECT_EQ(r.descricaoFormaEmissao, caso.forma);
+    }
+    EXPECT_EQ(peer.requestCount(), 0);
+
+    // After a resolve the document is consulted again: the given line is not read.
+    const QString chave = Chave();
+    manager.documento("nfe", chave,
+                      {{"nprotenvio", "1"}, {"chave", chave}, {"cstat", "100"}, {"motivo", "Autorizado o uso"},
+                       {"situacao", "AUTORIZADA"}});
+    TRetornoManager r;
+    c->processarRetornoEnvio(5, chave, r, true, "Normal", "lixo");
+    EXPECT_EQ(r.situacao, "A");
+    EXPECT_EQ(r.id_documento, 5);
+    EXPECT_TRUE(peer.lastRequest().query.endsWith("chave=" + chave));
+}
+
 TEST_F(ClienteEdocTest, StatusRepliesAsOneTable)
 {
     struct Caso {
