@@ -189,10 +189,11 @@ TEST_F(LotesTest, LotButtonRule)
                                               e.DBEdit_ValorComissao->isEnabled(), e.DBEdit1->isEnabled()};
             EXPECT_EQ(ligados, c.ligados);
             EXPECT_EQ(e.liberado_faturamento, c.ofereceLiberacao);
-            if (e.b_LiberaFaturamento->isEnabled())
+            if (e.b_LiberaFaturamento->isEnabled()) {
                 EXPECT_EQ(e.b_LiberaFaturamento->toolTip(),
                           c.ofereceLiberacao ? "Libera Ordem de Compra para o Faturamento."
                                              : "Desfaz Liberação da Ordem de Compra para o Faturamento.");
+            }
         });
         lista->Free();
         lista = nullptr;
