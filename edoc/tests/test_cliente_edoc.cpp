@@ -243,8 +243,9 @@ TEST_F(ClienteEdocTest, ConsultLineStatesAsOneTable)
         EXPECT_EQ(r.EPEC, caso.epec);
         EXPECT_EQ(r.descricaoSituacao, caso.descricao);
         EXPECT_EQ(r.id_documento, 7);
-        if (caso.mdfe)
+        if (caso.mdfe) {
             EXPECT_EQ(r.protocoloEncerramento, "935260000000001");
+        }
     }
 }
 

@@ -46,7 +46,7 @@ INSERT INTO orvik_pec.tabela_desconto (id_tabela_desconto, codigo_empresa, id_cl
     }
 
     // Saves an item through its dialog: a new one (`especie` set), or the current one changed to `especie`.
-    void item(TF_OrdemCompraDetalhe &e, SpeedButton *botao, int especie)
+    void item(SpeedButton *botao, int especie)
     {
         ModalScript itens;
         itens.then([&](QDialog &d) {
@@ -84,14 +84,14 @@ TEST_F(TabelaDescontoTest, CopiesFollowTheItemsOfTheirSpecies)
     };
     noEditor(lista->B_Altera, 3, [&](TF_OrdemCompraDetalhe &e) {
         EXPECT_TRUE(abaVisivel(e.tabTabelaDesconto));
-        item(e, e.SpeedButton6, 1);
+        item(e.SpeedButton6, 1);
         EXPECT_EQ(copias(), "1:5.0000 2:6.0000");
         EXPECT_EQ(e.Q_TabelaDesconto->RecordCount(), 2);
-        item(e, e.SpeedButton6, 2);
+        item(e.SpeedButton6, 2);
         EXPECT_EQ(copias(), "1:5.0000 2:6.0000 3:3.0000");
         // Species 1 becomes 3: its copies go, species 3's come.
         ASSERT_TRUE(e.Q_Item_Ordem_Compra_Gado->Locate("Código", 1));
-        item(e, e.SpeedButton11, 3);
+        item(e.SpeedButton11, 3);
         EXPECT_EQ(copias(), "3:3.0000 4:2.0000");
         // Deleting the last item of species 2 removes its copies.
         ASSERT_TRUE(e.Q_Item_Ordem_Compra_Gado->Locate("Código", 2));
@@ -100,7 +100,7 @@ TEST_F(TabelaDescontoTest, CopiesFollowTheItemsOfTheirSpecies)
         // A save refused after the copies were prepared (no weighing class of
         // the company) writes none of them.
         script.clear();
-        item(e, e.SpeedButton6, 4);
+        item(e.SpeedButton6, 4);
         EXPECT_TRUE(script.texts().contains("Atenção! Não existe classificação pesagem para a Espécie Informada!"))
             << script.texts().join('|').toStdString();
         EXPECT_EQ(copias(), "4:2.0000");
