@@ -320,4 +320,36 @@ UPDATE orvik_pec.lote_abate_preco SET especie_pauta = 71 WHERE id_lote_abate_pre
     EXPECT_FALSE(botao());
 }
 
+// A received order whose current lot is in a closed settlement: its payment
+// terms are locked and, edited, the order takes the read-only treatment; an
+// open or cancelled settlement of that lot locks nothing.
+TEST_F(LotesTest, ReceivedOrderLockedOnceItsCurrentLotIsSettled)
+{
+    exec("UPDATE orvik_pec.ordem_compra_gado SET situacao = 'RE' WHERE id_ordem_compra_gado = 1;"
+         "INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, encerrado, cancelado) VALUES (1, 1, 0, 0);"
+         "INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (1, 1, 31)");
+    struct Caso {
+        const char *acerto; // encerrado, cancelado
+        bool travado;
+    };
+    const Caso casos[] = {{"0, 0", false}, {"1, 1", false}, {"1, 0", true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.acerto);
+        exec(QString("UPDATE orvik_pec.acerto SET (encerrado, cancelado) = (%1) WHERE id_acerto = 1").arg(c.acerto));
+        abre("O");
+        noEditor(lista->B_Altera, 1, [&](TF_OrdemCompraDetalhe &e) {
+            ASSERT_EQ(e.Q_LoteAbate->FieldByName("ID_LOTE_ABATE").AsInteger(), 31);
+            EXPECT_EQ(e.Q_LoteAbate->FieldByName("EXISTE_ACERTO").AsInteger(), c.travado ? 1 : 0);
+            EXPECT_EQ(e.SpeedButton15->isEnabled(), !c.travado);
+            EXPECT_EQ(e.view_FormaPagamento->Editing(), !c.travado);
+            // The read-only treatment (a later step gives the currency edit back).
+            EXPECT_EQ(e.DBCheckBox4->isEnabled(), !c.travado);
+            EXPECT_EQ(e.cxDBRadioGroupNegociacao->isEnabled(), !c.travado);
+            EXPECT_TRUE(e.B_Sair->isEnabled());
+        });
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
 } // namespace
