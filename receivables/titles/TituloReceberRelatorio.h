@@ -24,7 +24,8 @@ void GeraRelatorioTitulo(QWidget *owner, int GeraArquivo, const QDate &data, qin
 
 // "Listagem de Títulos a Receber" (A4) over the list's titles as listed: the
 // status boxes, the user and the company box's text in the title, one line a
-// title and the total of the original, received and updated values.
+// title and the totals of its face value ("Vr. Original"), received and
+// updated values.
 std::unique_ptr<orvik::report::Report> ListagemTitulosReceber(TF_Titulo_Receber_Novo &lista);
 
 } // namespace receivables
