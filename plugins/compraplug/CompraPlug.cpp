@@ -2,6 +2,7 @@
 // purchase limits, and the windows they reach.
 #include "bindings/Registration.h"
 #include "framework/plugin/Exports.h"
+#include "notes_in/JanelasNotasEntrada.h"
 #include "notes_in/U_Acerto.h"
 #include "notes_in/U_NotaEntrada.h"
 #include "purchase/AberturaAcerto.h"
@@ -19,6 +20,12 @@ static const orvik::bindings::RegisterAtLoad bindingsAtLoad{orvik::bindings::Com
 // The order editor's "Acerto" opens the order's settlement records.
 static const bool acertoAtLoad = [] {
     purchase::RegistraAbreAcerto(AbreAcertoOrdem);
+    return true;
+}();
+
+// The settlement's return notes are shown and printed in the incoming-note windows.
+static const bool janelasNotasAtLoad = [] {
+    settlement::InstalaJanelasNotas(std::make_unique<orvik::notas_entrada::JanelasNotasEntrada>());
     return true;
 }();
 
