@@ -164,18 +164,10 @@ QString ClienteEdoc::configurarParametrosEDoc(const QVariant &cnpj, std::optiona
         for (const auto &[valor, mensagem] : obrigatorios)
             if (valor.trimmed().isEmpty())
                 throw orvik::Error(QString::fromUtf8(mensagem));
-        // The cookie travels unencoded, as the manager reads it: these would cut it.
-        static const QRegularExpression proibidos(QStringLiteral("[;&=\\r\\n]"));
-        for (const QString *valor : {&p.grupo, &p.usuario, &p.senha})
-            if (valor->contains(proibidos))
-                throw orvik::Error(QStringLiteral(
-                    "Atenção! Grupo, Usuário e Senha do eDoc não podem conter ; & = nem quebras de linha!"));
-
         const QString cnpjUsado = cnpj.isNull() || !cnpj.isValid() ? p.cnpj : cnpj.toString();
+        const QByteArray cookie = CookieManager(cnpjUsado, p.grupo, p.usuario, p.senha);
         m_serverURL = p.EnderecoBase();
-        m_cookie = ("ManagerAPIWeb=cnpj=" + cnpjUsado + "&grupo=" + p.grupo + "&usuario=" + p.usuario +
-                    "&senha=" + p.senha + ";")
-                       .toUtf8();
+        m_cookie = cookie;
         m_delimitador = p.delimitador;
         m_parametros = p;
         return {};

@@ -2,8 +2,9 @@
 
 #include "framework/db/Query.h"
 #include "framework/net/Secret.h"
-#include "framework/net/U_CodificaURL.h"
+#include "framework/db/Errors.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace orvik::edoc {
@@ -28,8 +29,13 @@ QString CaminhoManager(const QString &familia, const QString &operacao)
 
 QByteArray CookieManager(const QString &cnpj, const QString &grupo, const QString &usuario, const QString &senha)
 {
-    return ("ManagerAPIWeb=cnpj=" + CodificaURL(cnpj) + "&grupo=" + CodificaURL(grupo) + "&usuario=" +
-            CodificaURL(usuario) + "&senha=" + CodificaURL(senha) + ";")
+    // The manager reads the cookie unencoded: these characters would cut it.
+    static const QRegularExpression proibidos(QStringLiteral("[;&=\\r\\n]"));
+    for (const QString *valor : {&grupo, &usuario, &senha})
+        if (valor->contains(proibidos))
+            throw orvik::Error(QStringLiteral(
+                "Atenção! Grupo, Usuário e Senha do eDoc não podem conter ; & = nem quebras de linha!"));
+    return ("ManagerAPIWeb=cnpj=" + cnpj + "&grupo=" + grupo + "&usuario=" + usuario + "&senha=" + senha + ";")
         .toUtf8();
 }
 

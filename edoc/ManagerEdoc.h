@@ -86,7 +86,8 @@ QString EnderecoBase(const QString &host, const QString &porta);
 QString CaminhoManager(const QString &familia, const QString &operacao);
 // The value of the manager's authentication cookie:
 // "ManagerAPIWeb=cnpj=<digits>&grupo=<group>&usuario=<user>&senha=<password>;"
-// with every value form-encoded, so a "&" or ";" in a password cannot cut it.
+// unencoded, as the manager reads it; a group, user or password holding ";",
+// "&", "=" or a line break would cut it and is refused (raises).
 QByteArray CookieManager(const QString &cnpj, const QString &grupo, const QString &usuario, const QString &senha);
 // A value for a query string or a path segment: every byte outside the
 // unreserved set is percent-encoded.

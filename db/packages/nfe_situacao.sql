@@ -19,3 +19,10 @@ LANGUAGE sql IMMUTABLE AS $$
          CASE situacao WHEN 'D' THEN 'clBlack' WHEN 'A' THEN 'clBlue' WHEN 'C' THEN 'clRed'
                        WHEN 'R' THEN 'clPurple' ELSE 'clBlack' END;
 $$;
+
+-- The name of an emission type as the e-document window shows it.
+CREATE OR REPLACE FUNCTION orvik_nfe.descricao_forma_emissao(p_forma_emissao numeric)
+RETURNS varchar LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE p_forma_emissao WHEN 1 THEN 'Normal' WHEN 3 THEN 'SCAN' WHEN 4 THEN 'EPEC' WHEN 5 THEN 'FS-DA'
+                              WHEN 6 THEN 'SVC-AN' WHEN 7 THEN 'SVC-RS' WHEN 8 THEN 'SVC-SP' END;
+$$;

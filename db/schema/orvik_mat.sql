@@ -25,7 +25,9 @@ CREATE TABLE orvik_mat.categoria_nota_entrada (
   contabilizar                  numeric(1) DEFAULT 0,
   -- the SEFAZ payment method of its notes ('99' others, with a description)
   forma_pgto_sefaz              varchar(2),
-  desc_meio_pagamento_sefaz     varchar(100)
+  desc_meio_pagamento_sefaz     varchar(100),
+  -- EFD model code of its notes
+  modelo_efd                    varchar(2)
 );
 
 CREATE TABLE orvik_mat.unidade_medida (
@@ -206,8 +208,12 @@ CREATE TABLE orvik_mat.nota_saida (
   valor_total            numeric(15,2),
   -- states of origin and destination (a trip is interstate when they differ)
   uf                     varchar(2),
-  uf_dest                varchar(2)
+  uf_dest                varchar(2),
+  -- 1: a re-delivery of goods already invoiced; the note's EFD model code
+  reentrega              numeric(1) DEFAULT 0,
+  modelo_efd             varchar(2)
 );
+CREATE INDEX nota_saida_romaneio ON orvik_mat.nota_saida (sequencial_romaneio);
 CREATE INDEX nota_saida_numeracao ON orvik_mat.nota_saida (codigo_empresa, serie, nota_saida);
 
 -- The NF-e text of an outgoing note as last handed to the emitter:
@@ -365,7 +371,9 @@ CREATE TABLE orvik_mat.nota_entrada (
   -- TFSA discount computed for a settlement's note
   desconto_tfsa                 numeric(15,2) DEFAULT 0,
   -- the NF-e access key the emitter gave the note
-  chave_acesso_nfe             varchar(44)
+  chave_acesso_nfe             varchar(44),
+  -- the note's EFD model code ("55" NF-e, "01" paper; the category's when empty)
+  modelo_efd                   varchar(2)
 );
 CREATE INDEX nota_entrada_empresa ON orvik_mat.nota_entrada (codigo_empresa, data_emissao);
 CREATE INDEX nota_entrada_numeracao ON orvik_mat.nota_entrada (codigo_empresa, serie, nota_entrada);

@@ -12,9 +12,42 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   sequencial_nota        numeric(12),
   emitente               numeric(1),
   -- the note's number as the receivables' messages name it
-  numero_documento       varchar(20)
+  numero_documento       varchar(20),
+  -- what the e-document window lists: company, 1 outgoing / 0 incoming, the
+  -- document, its value and party, ORIGEM ('FE' a settlement's note, 'A' a
+  -- note authorised elsewhere), the protocols and dates the manager returned,
+  -- who made it, the last TX2 handed to the manager and the boleto line
+  codigo_empresa         numeric(4),
+  tipo_documento         numeric(1),
+  serie                  varchar(3),
+  especie                varchar(5),
+  data_emissao           date,
+  valor_total            numeric(15,2),
+  id_entidade            numeric(10),
+  razao_social           varchar(100),
+  origem                 varchar(2),
+  numero_protocolo       varchar(20),
+  data_autorizacao       timestamp(0),
+  protocolo_cancelamento varchar(20),
+  data_cancelamento      timestamp(0),
+  usuario                varchar(63),
+  arquivo_tx2            text,
+  linha_digitavel        varchar(60),
+  justificativa_contingencia varchar(400)
 );
 CREATE INDEX nota_fiscal_nota_saida ON orvik_nfe.nota_fiscal (sequencial_nota_saida);
+CREATE INDEX nota_fiscal_epec ON orvik_nfe.nota_fiscal (codigo_empresa, situacao, forma_emissao);
+
+-- Items of an NF-e as the manager prints them: the unit sold and the taxable
+-- unit (a note whose units differ prints the taxable one too).
+CREATE SEQUENCE orvik_nfe.sq_item_nota;
+CREATE TABLE orvik_nfe.item_nota (
+  id_item_nota        numeric(12) PRIMARY KEY DEFAULT nextval('orvik_nfe.sq_item_nota'),
+  id_nota_fiscal      numeric(12) NOT NULL REFERENCES orvik_nfe.nota_fiscal ON DELETE CASCADE,
+  unidade_medida      varchar(6),
+  unidade_tributavel  varchar(6)
+);
+CREATE INDEX item_nota_nota ON orvik_nfe.item_nota (id_nota_fiscal);
 
 -- Connection of each company to the outside e-document manager.
 -- EDOC_SENHA holds the sealed form (orvik::Encrypt); EDOC_DELIMITADOR is the
@@ -30,7 +63,18 @@ CREATE TABLE orvik_nfe.parametros (
   edoc_delimitador  varchar(5),
   edoc_serie_scan            varchar(3),
   edoc_motivos_contingencia  varchar(2000),
-  impressoras_edoc           varchar(2000)
+  impressoras_edoc           varchar(2000),
+  -- CT-e modal layout version; days of notice before the certificate expires
+  -- (50 when empty); the technical responsible's CSRT id and code (sealed,
+  -- orvik::Encrypt) and whether its hash goes with the documents; the EPEC
+  -- watch (1 on) and its interval in minutes
+  versao_modal_cte           varchar(10),
+  qtd_dias_notificacao       numeric(4),
+  id_csrt_resp_tecnico       numeric(3),
+  csrt_resp_tecnico          varchar(400),
+  envia_hash_resp_tecnico    numeric(1) DEFAULT 0,
+  ativa_controle_epec        numeric(1) DEFAULT 0,
+  controle_epec_intervalo    numeric(4) DEFAULT 0
 );
 
 -- Stand-ins for the outside NF-e emitter's own note rows (emitter type 1):

@@ -140,3 +140,16 @@ CREATE TABLE orvik_pdv.cupom_recebimento_tef (
   tipo_operacao         varchar(3) NOT NULL
 );
 CREATE INDEX cupom_recebimento_tef_recebimento ON orvik_pdv.cupom_recebimento_tef (id_cupom_recebimento);
+
+-- Start dates of the technical notes of the fiscal layouts, per company (NULL:
+-- every company), document model, layout version and environment ('P'
+-- production, 'H' homologation).
+CREATE TABLE orvik_pdv.vigencia_nota_tecnica (
+  codigo_nota_tecnica  varchar(20) NOT NULL,
+  codigo_empresa       numeric(4),
+  modelo_documento     varchar(2) NOT NULL,
+  versao               varchar(10) NOT NULL,
+  ambiente             varchar(1) NOT NULL,
+  data_vigencia        timestamp(0) NOT NULL
+);
+CREATE INDEX vigencia_nota_tecnica_codigo ON orvik_pdv.vigencia_nota_tecnica (codigo_nota_tecnica, modelo_documento);

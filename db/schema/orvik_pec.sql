@@ -1393,6 +1393,14 @@ CREATE TABLE orvik_pec.acerto_nota_fiscal (
 );
 CREATE INDEX acerto_nota_fiscal_nota ON orvik_pec.acerto_nota_fiscal (sequencial_nota_entrada);
 
+-- Incoming notes of a settlement that were cancelled (the e-document window
+-- still lists them).
+CREATE TABLE orvik_pec.acerto_nota_cancelada (
+  id_acerto                numeric(10) NOT NULL REFERENCES orvik_pec.acerto ON DELETE CASCADE,
+  sequencial_nota_entrada  numeric(12) NOT NULL,
+  PRIMARY KEY (id_acerto, sequencial_nota_entrada)
+);
+
 -- Species lines of a settlement's complement or own note (ID_ACERTO_NOTA_FISCAL).
 CREATE SEQUENCE orvik_pec.sq_acerto_especie_complemento;
 CREATE TABLE orvik_pec.acerto_especie_complemento (

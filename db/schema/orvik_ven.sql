@@ -419,7 +419,15 @@ CREATE TABLE orvik_ven.parametros (
   codigo_pgr_padrao            varchar(20),
   id_api_ravex                 numeric(10),
   id_empresa_ravex             varchar(40),
-  id_embarcador_ravex          varchar(40)
+  id_embarcador_ravex          varchar(40),
+  -- the e-document window: trip monitoring on (used only with Ravex SOAP),
+  -- the traceability export, no carrier on intra-city operations, FS-DA
+  -- allowed (1 when empty) and the commitment term's document template
+  utiliza_monitoramento_viagem numeric(1) DEFAULT 0,
+  integra_safe_trace           numeric(1) DEFAULT 0,
+  nao_enviar_transp_op_intermun numeric(1) DEFAULT 0,
+  permite_contigencia_fsda     numeric(1) DEFAULT 1,
+  id_documento_termo_compromisso numeric(10)
 );
 
 -- The collection users of a company.
@@ -494,7 +502,10 @@ CREATE TABLE orvik_ven.pedido (
   sequencial_condicao_pagamento numeric(10),
   sequencial_local_entrega      numeric(10),
   ordem_carregamento            varchar(20),
-  sequencial_categoria_pedido   numeric(10)
+  sequencial_categoria_pedido   numeric(10),
+  -- the order goes to a butcher (marchant) / is split for distribution
+  marchant                      numeric(1) DEFAULT 0,
+  distribuir                    numeric(1) DEFAULT 0
 );
 CREATE INDEX pedido_romaneio ON orvik_ven.pedido (sequencial_romaneio);
 CREATE SEQUENCE orvik_ven.sq_item_pedido;
@@ -664,3 +675,15 @@ CREATE TABLE orvik_ven.empresa_produtora_nfe (
   cnpj          varchar(18) PRIMARY KEY,
   nome_produtor varchar(100)
 );
+
+-- Withheld ICMS ST control rows of an outgoing note (removed when its
+-- invoicing is undone).
+CREATE SEQUENCE orvik_ven.sq_controle_icmsst_retido;
+CREATE TABLE orvik_ven.controle_icmsst_retido (
+  id_controle_icmsst_retido  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_controle_icmsst_retido'),
+  sequencial_nota_saida      numeric(12) NOT NULL,
+  sequencial_produto         numeric(10),
+  quantidade                 numeric(15,4),
+  valor_icmsst_retido        numeric(15,2)
+);
+CREATE INDEX controle_icmsst_retido_nota ON orvik_ven.controle_icmsst_retido (sequencial_nota_saida);

@@ -50,7 +50,7 @@ protected:
     {
         exec("INSERT INTO orvik_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
              "edoc_senha, edoc_delimitador) VALUES (1, '" + host + "', '" + QString::number(peer.port()) +
-             "', 'GRUPO1', 'edoc', '" + orvik::Encrypt("s&nha;1") + "', '" + delimitador + "')");
+             "', 'GRUPO1', 'edoc', '" + orvik::Encrypt("s3nh@1") + "', '" + delimitador + "')");
     }
 
     orvik::testing::FakeHttpPeer peer;

@@ -171,7 +171,7 @@ TEST_F(Inutilizacao, AnAcceptedNFeVoidingIsPostedAndRecordedWithItsProtocol)
     const auto req = peer.lastRequest();
     EXPECT_EQ(req.header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(req.header("Cookie"),
-              "ManagerAPIWeb=cnpj=12345678000190&grupo=GRUPO1&usuario=edoc&senha=s&nha;1;");
+              "ManagerAPIWeb=cnpj=12345678000190&grupo=GRUPO1&usuario=edoc&senha=s3nh@1;");
     EXPECT_EQ(QString::fromUtf8(req.body), "Grupo=GRUPO1&CNPJ=12345678000190&Ano=" + Ano() +
                                                "&Serie=1&NFIni=10&NFFin=12&Justificativa=Numeracao+pulada+por+falha");
     EXPECT_EQ(scalar("SELECT serie || ';' || numero_inicial || ';' || numero_final || ';' || motivo || ';' || "
@@ -250,6 +250,19 @@ TEST_F(Inutilizacao, FailuresLeaveNoRecordUnlessTheManagerAccepted)
         EXPECT_EQ(scalar("SELECT count(*) FROM orvik_mat.inutilizacao_nfe"), "0");
     }
 
+    // A password that would cut the unencoded cookie: refused, nothing sent or kept.
+    exec("UPDATE orvik_nfe.parametros SET edoc_senha = '" + orvik::Encrypt("s&nha") + "'");
+    const int enviados = peer.requestCount();
+    Faixa(*f->Q_Inutilizacao, "1", 40, 41, "Numeracao pulada por falha");
+    MessageScript cookie;
+    cookie.answer(mrYes);
+    Inutiliza(f->B_Inutiliza);
+    EXPECT_EQ(cookie.texts().value(1), "Problemas ao inutilizar faixa de numeração!\nAtenção! Grupo, Usuário e Senha "
+                                       "do eDoc não podem conter ; & = nem quebras de linha!");
+    EXPECT_EQ(peer.requestCount(), enviados);
+    EXPECT_EQ(scalar("SELECT count(*) FROM orvik_mat.inutilizacao_nfe WHERE numero_inicial = 40"), "0");
+    exec("UPDATE orvik_nfe.parametros SET edoc_senha = '" + orvik::Encrypt("s3nh@1") + "'");
+
     // The manager accepts, but the protocol cannot be written.
     exec("CREATE FUNCTION orvik_mat.recusa_protocolo() RETURNS trigger LANGUAGE plpgsql AS "
          "$$ BEGIN RAISE EXCEPTION 'disco cheio'; END $$");
@@ -279,6 +292,7 @@ TEST_F(Inutilizacao, FailuresLeaveNoRecordUnlessTheManagerAccepted)
     EXPECT_EQ(semParametros.texts().value(1), "Problemas ao inutilizar faixa de numeração!\n"
                                               "Parâmetros não cadastrados para empresa 1! Por Favor verifique!");
     EXPECT_EQ(peer.requestCount(), antes);
+
     f->Free();
 }
 
@@ -332,7 +346,7 @@ TEST_F(Inutilizacao, CTeVoidingGoesOutUnderTheDefaultIssuer)
     ASSERT_EQ(peer.requestCount(), 1);
     const auto req = peer.lastRequest();
     EXPECT_EQ(req.header("Cookie"),
-              "ManagerAPIWeb=cnpj=12345678000190&grupo=GRUPO1&usuario=edoc&senha=s&nha;1;");
+              "ManagerAPIWeb=cnpj=12345678000190&grupo=GRUPO1&usuario=edoc&senha=s3nh@1;");
     const QString linhas = "Ano=" + Ano() +
                            "\r\ncnpj=12345678000190\r\nSerie=1\r\nCTIni=100\r\nCTFin=105\r\n"
                            "Justificativa=Saltos na numeracao do CT-e";

@@ -38,7 +38,7 @@ protected:
         setEnv("ORVIK_SAT_CNPJ", "12345678000190");
         setEnv("ORVIK_SAT_GRUPO", "G1");
         setEnv("ORVIK_SAT_USUARIO", "sat");
-        setEnv("ORVIK_SAT_SENHA", orvik::Encrypt("p&ss").toUtf8());
+        setEnv("ORVIK_SAT_SENHA", orvik::Encrypt("p@ss").toUtf8());
         exec("UPDATE orvik_fis.empresa SET inscricao_estadual = '28.300.111-2' WHERE codigo_empresa = 1");
         exec("INSERT INTO orvik_pdv.parametros VALUES (1, '|', '99999999000191', 2)");
         exec("INSERT INTO orvik_pdv.parametro_empresa VALUES (1, 59)");
@@ -126,7 +126,7 @@ TEST_F(Sat, SendsQueriesStoresAndPrints)
     ASSERT_EQ(pedidos.size(), 3u);
     EXPECT_EQ(pedidos[0].body, CodificaURL(cfe.NFCe.join("\r\n")).toUtf8());
     // The peer's library hands header values over percent-decoded.
-    EXPECT_EQ(pedidos[0].header("Cookie"), "ManagerAPIWeb=cnpj=12345678000190&grupo=G1&usuario=sat&senha=p&ss;");
+    EXPECT_EQ(pedidos[0].header("Cookie"), "ManagerAPIWeb=cnpj=12345678000190&grupo=G1&usuario=sat&senha=p@ss;");
     EXPECT_EQ(pedidos[1].query, "consulta=sat&filtro=idintegracao=10");
     EXPECT_EQ(pedidos[2].query, "ChaveNota=CFe35&Url=0&ModoImpressao=impressora&Impressora=EPSON%20TM&quantidade=1");
     EXPECT_EQ(scalar("SELECT txt2 FROM orvik_pdv.cupom WHERE id_cupom = 10"), cfe.NFCe.join("\r\n"));
@@ -197,6 +197,17 @@ TEST_F(Sat, RepliesThatAreErrors)
     const TRetornoManager ok = sat.CancelarCFESAT("CFe35", "motivo");
     EXPECT_EQ(ok.situacao, "C");
     EXPECT_EQ(ok.descricaoRetorno, "|Cancelado");
+
+    // A password that would cut the unencoded cookie sends nothing.
+    setEnv("ORVIK_SAT_SENHA", orvik::Encrypt("p&ss;").toUtf8());
+    const int antes = peer.requestCount();
+    try {
+        sat.ConsultarCFeSAT();
+        ADD_FAILURE();
+    } catch (const orvik::Error &e) {
+        EXPECT_EQ(e.Message(), "Atenção! Grupo, Usuário e Senha do eDoc não podem conter ; & = nem quebras de linha!");
+    }
+    EXPECT_EQ(peer.requestCount(), antes);
 }
 
 TEST_F(Sat, PrintsOnlyAPdf)

@@ -77,8 +77,10 @@ TEST(SefazTexto, TagsEntitiesAndBaseAddress)
     };
     for (const Caso &c : casos)
         EXPECT_EQ(orvik::edoc::EnderecoBase(c.host, c.porta), c.base) << c.host.toStdString();
-    EXPECT_EQ(orvik::edoc::CookieManager("123", "G 1", "u", "a&b;c"),
-              QByteArray("ManagerAPIWeb=cnpj=123&grupo=G+1&usuario=u&senha=a%26b%3Bc;"));
+    // The cookie goes unencoded, as the manager reads it; what would cut it is refused.
+    EXPECT_EQ(orvik::edoc::CookieManager("123", "G 1", "u", "a@b!c"),
+              QByteArray("ManagerAPIWeb=cnpj=123&grupo=G 1&usuario=u&senha=a@b!c;"));
+    EXPECT_THROW(orvik::edoc::CookieManager("123", "G 1", "u", "a&b;c"), orvik::Error);
 }
 
 // Active 0, inactive 1; manager errors, other statuses and a service that is
@@ -123,7 +125,7 @@ TEST_F(Sefaz, SendsTheConscadRequestAndReadsTheRegistration)
     EXPECT_EQ(sent.header("encode"), "true");
     EXPECT_EQ(sent.header("cnpj"), "12.345.678/0001-90");
     EXPECT_EQ(sent.header("grupo"), "GRUPO1");
-    EXPECT_EQ(sent.header("Authorization"), "Basic " + QByteArray("edoc:s&nha;1").toBase64());
+    EXPECT_EQ(sent.header("Authorization"), "Basic " + QByteArray("edoc:s3nh@1").toBase64());
 
     EXPECT_EQ(last.Nome, "Pecuária & Filhos");
     EXPECT_EQ(last.Endereco, "Rua das Flôres, Sala 2");
