@@ -295,3 +295,29 @@ CREATE TRIGGER recebimento_fatura_baixa AFTER INSERT OR UPDATE OR DELETE ON orvi
   FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.baixa_titulo_receber_trg();
 CREATE TRIGGER recebimento_titulo_cheque_baixa AFTER INSERT OR UPDATE OR DELETE ON orvik_fin.recebimento_titulo_cheque
   FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.baixa_titulo_receber_trg();
+
+-- An origin item of a conversion settles its title: one direct settlement row
+-- of the open value, of the first conversion type ('V'), dated as the
+-- conversion and removed with the item (ON DELETE CASCADE), so undoing a
+-- conversion reopens its origin titles through the triggers above.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.baixa_item_conversao_trg() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_aberto numeric;
+BEGIN
+  IF NEW.sequencial_titulo_origem IS NULL THEN
+    RETURN NULL;
+  END IF;
+  v_aberto := pkg_titulo_receber.valor_aberto(NEW.sequencial_titulo_origem);
+  INSERT INTO orvik_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido,
+         acrescimo1, acrescimo2, desconto1, desconto2, data, sequencial_item_conversao)
+  SELECT NEW.sequencial_titulo_origem,
+         (SELECT MIN(codigo_tipo_baixa) FROM orvik_fin.tipo_baixa WHERE tipo = 'V' AND receber = 1),
+         v_aberto, v_aberto, 0, 0, 0, 0, c.data, NEW.sequencial_item_conversao
+    FROM orvik_fin.conversao_titulo_receber c
+   WHERE c.sequencial_conversao = NEW.sequencial_conversao;
+  RETURN NULL;
+END $$;
+
+CREATE TRIGGER item_conversao_receber_baixa AFTER INSERT ON orvik_fin.item_conversao_receber
+  FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.baixa_item_conversao_trg();

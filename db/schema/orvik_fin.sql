@@ -1416,8 +1416,36 @@ CREATE TABLE orvik_fin.tipo_baixa_conta_corrente (
   PRIMARY KEY (codigo_tipo_baixa, sequencial_conta_corrente)
 );
 
+-- A conversion replaces origin titles of one client by destination titles of
+-- the same total. An origin item settles its title: the database writes a
+-- direct settlement row of a conversion type tied to the item
+-- (RECEBIMENTO_FATURA.SEQUENCIAL_ITEM_CONVERSAO), removed with the item.
+-- ORIGEM 'B': the item of a complementary or replacement boleto title.
+CREATE SEQUENCE orvik_fin.sq_conversao_titulo_receber;
+CREATE TABLE orvik_fin.conversao_titulo_receber (
+  sequencial_conversao  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_conversao_titulo_receber'),
+  data                  date,
+  codigo_cliente        numeric(10),
+  usuario               varchar(63) DEFAULT session_user,
+  data_criacao          timestamp(0) DEFAULT LOCALTIMESTAMP(0)
+);
+CREATE SEQUENCE orvik_fin.sq_item_conversao_receber;
+CREATE TABLE orvik_fin.item_conversao_receber (
+  sequencial_item_conversao  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_item_conversao_receber'),
+  sequencial_conversao       numeric(12) NOT NULL REFERENCES orvik_fin.conversao_titulo_receber,
+  sequencial_titulo_origem   numeric(12) REFERENCES orvik_fin.titulo_receber,
+  sequencial_titulo_destino  numeric(12) REFERENCES orvik_fin.titulo_receber,
+  origem                     varchar(1),
+  CHECK ((sequencial_titulo_origem IS NULL) <> (sequencial_titulo_destino IS NULL))
+);
+CREATE INDEX item_conversao_receber_conversao ON orvik_fin.item_conversao_receber (sequencial_conversao);
+CREATE INDEX item_conversao_receber_origem ON orvik_fin.item_conversao_receber (sequencial_titulo_origem);
+CREATE INDEX item_conversao_receber_destino ON orvik_fin.item_conversao_receber (sequencial_titulo_destino);
+
 -- Receipts of titles: against a bank movement, direct, and by post-dated cheque.
+CREATE SEQUENCE orvik_fin.sq_recebimento_titulo;
 CREATE TABLE orvik_fin.recebimento_titulo (
+  id_recebimento_titulo          numeric(12) NOT NULL UNIQUE DEFAULT nextval('orvik_fin.sq_recebimento_titulo'),
   sequencial_movimento_bancario  numeric(12) NOT NULL,
   sequencial_titulo_receber      numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
   codigo_tipo_baixa              numeric(6),
@@ -1460,9 +1488,11 @@ CREATE TABLE orvik_fin.recebimento_fatura (
   numero_comprovante_retencao    varchar(30),
   data_pagamento                 date,
   numero_fatura                  varchar(30),
+  sequencial_item_conversao      numeric(12) REFERENCES orvik_fin.item_conversao_receber ON DELETE CASCADE,
   usuario                        varchar(63) DEFAULT session_user,
   data_criacao                   timestamp(0) DEFAULT LOCALTIMESTAMP(0)
 );
+CREATE INDEX recebimento_fatura_item_conversao ON orvik_fin.recebimento_fatura (sequencial_item_conversao);
 CREATE INDEX recebimento_fatura_titulo ON orvik_fin.recebimento_fatura (sequencial_titulo_receber);
 CREATE SEQUENCE orvik_fin.sq_cheque_pre;
 CREATE TABLE orvik_fin.cheque_pre (
@@ -1509,15 +1539,31 @@ CREATE TABLE orvik_fin.recebimento_titulo_cheque (
   data                          date,
   moeda_recebimento             numeric(6),
   valor_cotacao                 numeric(15,6),
+  conta_acrescimo1              numeric(10),
+  conta_acrescimo2              numeric(10),
+  conta_desconto1               numeric(10),
+  conta_desconto2               numeric(10),
   usuario                       varchar(63) DEFAULT session_user,
   data_criacao                  timestamp(0) DEFAULT LOCALTIMESTAMP(0)
 );
 CREATE INDEX recebimento_titulo_cheque_titulo ON orvik_fin.recebimento_titulo_cheque (sequencial_titulo_receber);
+-- Every cheque of a batch is linked to every settlement row of the batch.
+CREATE SEQUENCE orvik_fin.sq_link_recebimento_cheque;
 CREATE TABLE orvik_fin.link_recebimento_cheque (
+  id_link_recebimento_cheque    numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_link_recebimento_cheque'),
   id_recebimento_titulo_cheque  numeric(12) NOT NULL REFERENCES orvik_fin.recebimento_titulo_cheque ON DELETE CASCADE,
   sequencial_cheque_pre         numeric(12) NOT NULL REFERENCES orvik_fin.cheque_pre,
-  PRIMARY KEY (id_recebimento_titulo_cheque, sequencial_cheque_pre)
+  UNIQUE (id_recebimento_titulo_cheque, sequencial_cheque_pre)
 );
+CREATE INDEX link_recebimento_cheque_cheque ON orvik_fin.link_recebimento_cheque (sequencial_cheque_pre);
+
+-- Bank settlement rows a promissory note stands for (read only here).
+CREATE TABLE orvik_fin.link_recebimento_nota (
+  id_link_recebimento_nota   numeric(12) PRIMARY KEY,
+  id_recebimento_titulo      numeric(12) NOT NULL,
+  sequencial_titulo_receber  numeric(12) NOT NULL
+);
+CREATE INDEX link_recebimento_nota_titulo ON orvik_fin.link_recebimento_nota (sequencial_titulo_receber);
 
 -- Who may use an instruction kind: a kind without rows is open to every user
 -- (pkg_instrucao_cobranca.permissao_usuario).

@@ -47,11 +47,13 @@ CREATE TABLE orvik_pcp.sigsif_apuracao_abate_lote (
 
 -- Peripherals of a workstation (ESTACAO: the terminal client or computer name,
 -- upper case) per company: the serial barcode reader of the payment
--- instructions. PARIDADE_LEITOR 'Nenhum', 'Par', 'Ímpar', 'Marca', else space;
+-- instructions and the cheque reader (TIPO_LEITOR 'S' serial, 'L' a reader
+-- that types into the field). PARIDADE_LEITOR 'Nenhum', 'Par', 'Ímpar', 'Marca', else space;
 -- CONTROLE_FLUXO_LEITOR 'Nenhum', 'Hardware', 'Software'.
 CREATE TABLE orvik_pcp.parametro_balanca (
   codigo_empresa         numeric(4) NOT NULL,
   estacao                varchar(60) NOT NULL,
+  tipo_leitor            varchar(1),
   porta_leitor           varchar(60),
   bits_segundos_leitor   numeric(6),
   bits_dados_leitor      numeric(1),

@@ -15,6 +15,7 @@
 #include "framework/ui/ToolBar.h"
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -44,20 +45,25 @@ const char *const TCF_Recebimento_Titulo::kSqlCriaWork =
     "  OBSERVACAO varchar(512),\n"
     "  PRIMARY KEY (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_TITULO_RECEBER))";
 
-const char *const TCF_Recebimento_Titulo::kSqlRecebimento =
-    "SELECT W.*, T.CODIGO_CLIENTE, T.CODIGO_EMPENHO, T.CODIGO_EMPRESA, T.CODIGO_INDICE, T.NUMERO_TITULO,\n"
-    "       T.DATA_VENCIMENTO, T.DATA_DESCONTO, T.DESCONTO, T.VALOR, T.CODIGO_REPRESENTANTE, T.ID_ESPECIE_COBRANCA,\n"
-    "       E.CODIGO_ESPECIE, CA1.CONTA CONTA_CA1, CA2.CONTA CONTA_CA2, CD1.CONTA CONTA_CD1, CD2.CONTA CONTA_CD2,\n"
-    "       PKG_TITULO_RECEBER.VALOR_ABERTO(W.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO,\n"
-    "       COALESCE(W.ACRESCIMO1 + W.ACRESCIMO2, 0) ACRESCIMOS, COALESCE(W.DESCONTO1 + W.DESCONTO2, 0) DESCONTOS\n"
-    "  FROM WORK_RECEBIMENTO W\n"
-    "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = W.SEQUENCIAL_TITULO_RECEBER\n"
-    "  LEFT JOIN ORVIK_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
-    "  LEFT JOIN ORVIK_FIS.CONTA_CONTABIL CA1 ON CA1.CODIGO_CONTA_CONTABIL = W.CONTA_ACRESCIMO1\n"
-    "  LEFT JOIN ORVIK_FIS.CONTA_CONTABIL CA2 ON CA2.CODIGO_CONTA_CONTABIL = W.CONTA_ACRESCIMO2\n"
-    "  LEFT JOIN ORVIK_FIS.CONTA_CONTABIL CD1 ON CD1.CODIGO_CONTA_CONTABIL = W.CONTA_DESCONTO1\n"
-    "  LEFT JOIN ORVIK_FIS.CONTA_CONTABIL CD2 ON CD2.CODIGO_CONTA_CONTABIL = W.CONTA_DESCONTO2\n"
-    " WHERE W.SEQUENCIAL_TITULO_RECEBER > 0 AND W.SEQUENCIAL_MOVIMENTO_BANCARIO > 0 AND W.SEQUENCIAL_CHEQUE_PRE > 0";
+QString TCF_Recebimento_Titulo::SqlRecebimento(const QString &proprias, const QString &tituloExtra,
+                                               const QString &tabela, const QString &condicao)
+{
+    return QStringLiteral(
+               "SELECT %1, T.CODIGO_CLIENTE, T.CODIGO_EMPENHO, T.CODIGO_EMPRESA,%2 T.NUMERO_TITULO,\n"
+               "       T.DATA_VENCIMENTO, T.DATA_DESCONTO, T.DESCONTO, T.VALOR, T.CODIGO_REPRESENTANTE,\n"
+               "       E.CODIGO_ESPECIE, CA1.CONTA CONTA_CA1, CA2.CONTA CONTA_CA2, CD1.CONTA CONTA_CD1, CD2.CONTA CONTA_CD2,\n"
+               "       PKG_TITULO_RECEBER.VALOR_ABERTO(W.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO,\n"
+               "       COALESCE(W.ACRESCIMO1 + W.ACRESCIMO2, 0) ACRESCIMOS, COALESCE(W.DESCONTO1 + W.DESCONTO2, 0) DESCONTOS\n"
+               "  FROM %3 W\n"
+               "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = W.SEQUENCIAL_TITULO_RECEBER\n"
+               "  LEFT JOIN ORVIK_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+               "  LEFT JOIN ORVIK_FIS.CONTA_CONTABIL CA1 ON CA1.CODIGO_CONTA_CONTABIL = W.CONTA_ACRESCIMO1\n"
+               "  LEFT JOIN ORVIK_FIS.CONTA_CONTABIL CA2 ON CA2.CODIGO_CONTA_CONTABIL = W.CONTA_ACRESCIMO2\n"
+               "  LEFT JOIN ORVIK_FIS.CONTA_CONTABIL CD1 ON CD1.CODIGO_CONTA_CONTABIL = W.CONTA_DESCONTO1\n"
+               "  LEFT JOIN ORVIK_FIS.CONTA_CONTABIL CD2 ON CD2.CODIGO_CONTA_CONTABIL = W.CONTA_DESCONTO2\n"
+               " WHERE %4")
+        .arg(proprias, tituloExtra, tabela, condicao);
+}
 
 const char *const TCF_Recebimento_Titulo::kSqlTituloAberto =
     "SELECT V.*,\n"
@@ -73,7 +79,80 @@ const char *const TCF_Recebimento_Titulo::kSqlChequePre =
     "SELECT * FROM ORVIK_FIN.V_CHEQUE_PRE\n"
     " WHERE DATA = CAST(:DATA AS date) AND SEQUENCIAL_CHEQUE_PRE > :ULTIMA_SEQUENCE";
 
+// One row a settlement of the period: direct rows, bank movements, cheques and
+// conversions. The identifying columns tell the kind (TITULO, then
+// MOVIMENTO_BANCARIO, then CHEQUE_PRE; a conversion has only
+// SEQUENCIAL_RECEBIMENTO_FATURA).
+const char *const TCF_Recebimento_Titulo::kSqlBaixa =
+    "SELECT X.*, SUM(X.VALOR) OVER () VALOR_TOTAL, COUNT(*) OVER () QUANTIDADE_TOTAL FROM (\n"
+    "SELECT DISTINCT R.DATA, R.CODIGO_TIPO_BAIXA, CAST('T I T' AS varchar) ESPECIE, CAST(T.NUMERO_TITULO AS varchar) DOCUMENTO,\n"
+    "       CAST(TB.DESCRICAO AS varchar) DESCRICAO_HISTORICO, R.VALOR_LIQUIDO VALOR,\n"
+    "       R.SEQUENCIAL_RECEBIMENTO_FATURA, R.SEQUENCIAL_TITULO_RECEBER TITULO,\n"
+    "       CAST(0 AS numeric) MOVIMENTO_BANCARIO, CAST(0 AS numeric) CHEQUE_PRE\n"
+    "  FROM ORVIK_FIN.RECEBIMENTO_FATURA R\n"
+    "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+    "  JOIN ORVIK_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = R.CODIGO_TIPO_BAIXA\n"
+    " WHERE TB.RECEBER = 1 AND TB.TIPO <> 'V' AND PKG_TIPO_BAIXA.PERMISSAO_USUARIO(TB.CODIGO_TIPO_BAIXA) = 1\n"
+    "   AND (:EMPRESA = 0 OR T.CODIGO_EMPRESA = :EMPRESA) AND T.CODIGO_EMPRESA_LOCAL = :LOCAL\n"
+    "   AND R.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+    "UNION ALL\n"
+    "SELECT DISTINCT CAST(M.DATA AS date), R.CODIGO_TIPO_BAIXA, CAST(M.CODIGO_ESPECIE_MOVIMENTO AS varchar),\n"
+    "       CAST(M.DOCUMENTO AS varchar), CAST(H.DESCRICAO AS varchar), M.VALOR, 0, 0, M.SEQUENCIAL_MOVIMENTO_BANCARIO, 0\n"
+    "  FROM ORVIK_FIN.RECEBIMENTO_TITULO R\n"
+    "  JOIN ORVIK_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = R.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
+    "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+    "  JOIN ORVIK_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = R.CODIGO_TIPO_BAIXA\n"
+    "  LEFT JOIN ORVIK_FIN.HISTORICO_BANCARIO H ON H.CODIGO_HISTORICO_BANCARIO = M.CODIGO_HISTORICO\n"
+    " WHERE TB.RECEBER = 1 AND PKG_TIPO_BAIXA.PERMISSAO_USUARIO(TB.CODIGO_TIPO_BAIXA) = 1\n"
+    "   AND T.VALOR_RECEBIDO IS NOT NULL\n"
+    "   AND (:EMPRESA = 0 OR T.CODIGO_EMPRESA = :EMPRESA) AND T.CODIGO_EMPRESA_LOCAL = :LOCAL\n"
+    "   AND R.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+    "UNION ALL\n"
+    "SELECT DISTINCT CAST(C.DATA AS date), R.CODIGO_TIPO_BAIXA, CAST('P R E' AS varchar),\n"
+    "       CAST(C.NUMERO_CHEQUE AS varchar), CAST(TB.DESCRICAO AS varchar), C.VALOR, 0, 0, 0, C.SEQUENCIAL_CHEQUE_PRE\n"
+    "  FROM ORVIK_FIN.RECEBIMENTO_TITULO_CHEQUE R\n"
+    "  JOIN ORVIK_FIN.LINK_RECEBIMENTO_CHEQUE L ON L.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE\n"
+    "  JOIN ORVIK_FIN.CHEQUE_PRE C ON C.SEQUENCIAL_CHEQUE_PRE = L.SEQUENCIAL_CHEQUE_PRE\n"
+    "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+    "  JOIN ORVIK_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = R.CODIGO_TIPO_BAIXA\n"
+    " WHERE TB.RECEBER = 1 AND PKG_TIPO_BAIXA.PERMISSAO_USUARIO(TB.CODIGO_TIPO_BAIXA) = 1\n"
+    "   AND T.VALOR_RECEBIDO IS NOT NULL\n"
+    "   AND (:EMPRESA = 0 OR T.CODIGO_EMPRESA = :EMPRESA) AND T.CODIGO_EMPRESA_LOCAL = :LOCAL\n"
+    "   AND R.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+    "UNION ALL\n"
+    "SELECT DISTINCT CV.DATA, R.CODIGO_TIPO_BAIXA, CAST('CONV.' AS varchar), CAST(CV.SEQUENCIAL_CONVERSAO AS varchar),\n"
+    "       CAST('CONVERSÃO DE TÍTULOS' AS varchar),\n"
+    "       (SELECT COALESCE(SUM(D.VALOR), 0) FROM ORVIK_FIN.ITEM_CONVERSAO_RECEBER ID\n"
+    "          JOIN ORVIK_FIN.TITULO_RECEBER D ON D.SEQUENCIAL_TITULO_RECEBER = ID.SEQUENCIAL_TITULO_DESTINO\n"
+    "         WHERE ID.SEQUENCIAL_CONVERSAO = CV.SEQUENCIAL_CONVERSAO),\n"
+    "       CV.SEQUENCIAL_CONVERSAO, 0, 0, 0\n"
+    "  FROM ORVIK_FIN.CONVERSAO_TITULO_RECEBER CV\n"
+    "  JOIN ORVIK_FIN.ITEM_CONVERSAO_RECEBER I ON I.SEQUENCIAL_CONVERSAO = CV.SEQUENCIAL_CONVERSAO\n"
+    "  JOIN ORVIK_FIN.RECEBIMENTO_FATURA R ON R.SEQUENCIAL_ITEM_CONVERSAO = I.SEQUENCIAL_ITEM_CONVERSAO\n"
+    "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_ORIGEM\n"
+    "  JOIN ORVIK_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = R.CODIGO_TIPO_BAIXA\n"
+    " WHERE TB.RECEBER = 1 AND TB.TIPO = 'V' AND PKG_TIPO_BAIXA.PERMISSAO_USUARIO(TB.CODIGO_TIPO_BAIXA) = 1\n"
+    "   AND (:EMPRESA = 0 OR T.CODIGO_EMPRESA = :EMPRESA) AND T.CODIGO_EMPRESA_LOCAL = :LOCAL\n"
+    "   AND CV.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL) X\n"
+    " WHERE (:TIPO_BAIXA = 0 OR X.CODIGO_TIPO_BAIXA = :TIPO_BAIXA)\n"
+    " ORDER BY X.DATA";
+
 namespace {
+// The title lines of one settlement for the detail grid: `origem` joins the
+// settlement rows R (and whatever picks them) and `chave` is their key column.
+QString detalheBaixa(const char *origem, const char *chave)
+{
+    return QStringLiteral("SELECT E.CODIGO_ESPECIE, T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_CLIENTE,\n"
+                          "       SUBSTR(ORVIK_FIN.DESCRICAO_TITULO_RECEBER(T.SEQUENCIAL_TITULO_RECEBER), 1, 40) DESCRICAO,\n"
+                          "       R.VALOR_BRUTO, COALESCE(R.ACRESCIMO1, 0) + COALESCE(R.ACRESCIMO2, 0) ACRESCIMOS,\n"
+                          "       COALESCE(R.DESCONTO1, 0) + COALESCE(R.DESCONTO2, 0) DESCONTOS, R.VALOR_LIQUIDO, R.%1\n"
+                          "  FROM %2\n"
+                          "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+                          "  LEFT JOIN ORVIK_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+                          " ORDER BY E.CODIGO_ESPECIE, T.NUMERO_TITULO")
+        .arg(QLatin1String(chave), QString::fromUtf8(origem));
+}
+
 const char *const kSqlEmpresas =
     "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, 'FM00') || ') ' || RAZAO_SOCIAL NOME\n"
     "  FROM ORVIK_FIS.EMPRESA WHERE ORVIK.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1";
@@ -105,7 +184,13 @@ TCF_Recebimento_Titulo::TCF_Recebimento_Titulo(QWidget *owner) : TF_Single_Form(
     Q_Titulo_Aberto = kit.NewQuery("Q_Titulo_Aberto", QString::fromUtf8(kSqlTituloAberto), &DS_Titulo_Aberto);
     Q_Titulo_Aberto->RequestLive = false;
 
-    Q_Recebimento_Titulo = kit.NewQuery("Q_Recebimento_Titulo", QString::fromUtf8(kSqlRecebimento),
+    Q_Recebimento_Titulo = kit.NewQuery("Q_Recebimento_Titulo",
+                                        SqlRecebimento(QStringLiteral("W.*"),
+                                                       QStringLiteral(" T.CODIGO_INDICE, T.ID_ESPECIE_COBRANCA,"),
+                                                       QStringLiteral("WORK_RECEBIMENTO"),
+                                                       QStringLiteral("W.SEQUENCIAL_TITULO_RECEBER > 0 AND "
+                                                                      "W.SEQUENCIAL_MOVIMENTO_BANCARIO > 0 AND "
+                                                                      "W.SEQUENCIAL_CHEQUE_PRE > 0")),
                                         &DS_Recebimento_Titulo);
     const QStringList work{"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_CHEQUE_PRE", "SEQUENCIAL_TITULO_RECEBER",
                            "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1",
@@ -257,5 +342,132 @@ TCF_Recebimento_Titulo::TCF_Recebimento_Titulo(QWidget *owner) : TF_Single_Form(
     b_baixar = kit.TextButton(TabSheet1, "b_baixar", QT_TR_NOOP("&Baixar"), 110);
     pendentes.Row().Widget(b_baixar);
     Edit3->SetDecimals(0);
-    FormRows(kit, TabSheet2).End();
+
+    Q_Baixa = kit.NewQuery("Q_Baixa", QString::fromUtf8(kSqlBaixa), &DS_Baixa);
+    Q_Baixa->RequestLive = false;
+    Q_Tipo_Baixa = kit.NewQuery("Q_Tipo_Baixa",
+                                "SELECT 0 CODIGO_TIPO_BAIXA, '<Todos>' DESCRICAO\n"
+                                " UNION ALL\n"
+                                "SELECT CODIGO_TIPO_BAIXA, DESCRICAO FROM ORVIK_FIN.TIPO_BAIXA\n"
+                                " WHERE TIPO IN ('C', 'B', 'N', 'D', 'F', 'V') AND RECEBER = 1\n"
+                                "   AND PKG_TIPO_BAIXA.PERMISSAO_USUARIO(CODIGO_TIPO_BAIXA) = 1\n"
+                                " ORDER BY 1",
+                                &DS_Tipo_Baixa);
+    Q_Tipo_Baixa->RequestLive = false;
+    const struct {
+        Query *TCF_Recebimento_Titulo::*query;
+        DataSource *TCF_Recebimento_Titulo::*fonte;
+        const char *nome, *origem, *chave;
+    } detalhes[] = {
+        {&TCF_Recebimento_Titulo::Q_Recebimento_Fatura, &TCF_Recebimento_Titulo::DS_Recebimento_Fatura,
+         "Q_Recebimento_Fatura",
+         "(SELECT * FROM ORVIK_FIN.RECEBIMENTO_FATURA\n"
+         "   WHERE SEQUENCIAL_RECEBIMENTO_FATURA = :SEQUENCIAL_RECEBIMENTO_FATURA) R",
+         "SEQUENCIAL_RECEBIMENTO_FATURA"},
+        {&TCF_Recebimento_Titulo::Q_Recebimento, &TCF_Recebimento_Titulo::DS_Recebimento, "Q_Recebimento",
+         "(SELECT * FROM ORVIK_FIN.RECEBIMENTO_TITULO\n"
+         "   WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :MOVIMENTO_BANCARIO) R",
+         "SEQUENCIAL_MOVIMENTO_BANCARIO"},
+        {&TCF_Recebimento_Titulo::Q_Recebimento_Titulo_Cheque, &TCF_Recebimento_Titulo::DS_Recebimento_Titulo_Cheque,
+         "Q_Recebimento_Titulo_Cheque",
+         "(SELECT C.* FROM ORVIK_FIN.RECEBIMENTO_TITULO_CHEQUE C\n"
+         "    JOIN ORVIK_FIN.LINK_RECEBIMENTO_CHEQUE L ON L.ID_RECEBIMENTO_TITULO_CHEQUE = C.ID_RECEBIMENTO_TITULO_CHEQUE\n"
+         "   WHERE L.SEQUENCIAL_CHEQUE_PRE = :CHEQUE_PRE) R",
+         "ID_RECEBIMENTO_TITULO_CHEQUE"},
+        {&TCF_Recebimento_Titulo::Q_Recebimento_Conversao, &TCF_Recebimento_Titulo::DS_Recebimento_Conversao,
+         "Q_Recebimento_Conversao",
+         "(SELECT F.* FROM ORVIK_FIN.RECEBIMENTO_FATURA F\n"
+         "    JOIN ORVIK_FIN.ITEM_CONVERSAO_RECEBER I ON I.SEQUENCIAL_ITEM_CONVERSAO = F.SEQUENCIAL_ITEM_CONVERSAO\n"
+         "   WHERE I.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO) R",
+         "SEQUENCIAL_RECEBIMENTO_FATURA"},
+    };
+    for (const auto &d : detalhes) {
+        this->*d.query = kit.NewQuery(QLatin1String(d.nome), detalheBaixa(d.origem, d.chave), &(this->*d.fonte));
+        (this->*d.query)->RequestLive = false;
+    }
+    // Account correction: the work-row query pointed at a stored row changes
+    // its four account keys and nothing else.
+    const QStringList contas{"CONTA_ACRESCIMO1", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2"};
+    const QHash<QString, QString> contasValores{{"CONTA_ACRESCIMO1", contaSe("ACRESCIMO1", "CONTA_ACRESCIMO1")},
+                                                {"CONTA_ACRESCIMO2", contaSe("ACRESCIMO2", "CONTA_ACRESCIMO2")},
+                                                {"CONTA_DESCONTO1", contaSe("DESCONTO1", "CONTA_DESCONTO1")},
+                                                {"CONTA_DESCONTO2", contaSe("DESCONTO2", "CONTA_DESCONTO2")}};
+    const struct {
+        UpdateSql *TCF_Recebimento_Titulo::*objeto;
+        const char *nome, *tabela;
+        QStringList chave;
+    } correcoes[] = {
+        {&TCF_Recebimento_Titulo::Upd_Recebimento_Titulo4, "Upd_Recebimento_Titulo4", "ORVIK_FIN.RECEBIMENTO_FATURA",
+         {"SEQUENCIAL_RECEBIMENTO_FATURA"}},
+        {&TCF_Recebimento_Titulo::Upd_Recebimento_Titulo2, "Upd_Recebimento_Titulo2", "ORVIK_FIN.RECEBIMENTO_TITULO",
+         {"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_TITULO_RECEBER"}},
+        {&TCF_Recebimento_Titulo::Upd_Recebimento_Titulo3, "Upd_Recebimento_Titulo3",
+         "ORVIK_FIN.RECEBIMENTO_TITULO_CHEQUE", {"ID_RECEBIMENTO_TITULO_CHEQUE"}},
+    };
+    for (const auto &c : correcoes) {
+        auto *u = new UpdateSql(this);
+        u->setObjectName(QLatin1String(c.nome));
+        UpdateSql modelo;
+        BuildUpdateSql(modelo, {QLatin1String(c.tabela), contas, c.chave, contasValores});
+        u->ModifySQL.SetText(modelo.ModifySQL.Text());
+        this->*c.objeto = u;
+    }
+
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName("PopupMenu3");
+    MenuItem2 = NewMenuItem(PopupMenu3, "MenuItem2", QKeySequence(Qt::Key_F9));
+    kit.Caption(MenuItem2, QT_TR_NOOP("Executa Consulta"));
+    Sair1 = NewMenuItem(PopupMenu3, "Sair1", QKeySequence(Qt::Key_Escape));
+    kit.Caption(Sair1, QT_TR_NOOP("&Sair"));
+    SetPopupMenu(TabSheet2, PopupMenu3);
+
+    FormRows liquidados(kit, TabSheet2);
+    liquidados.Row(QT_TR_NOOP("Tipo Baixa")).Add(DBLookupComboBox2, "DBLookupComboBox2", 260);
+    liquidados.Row(QT_TR_NOOP("Período"))
+        .Add(AdrockDateTimeEdit1, "AdrockDateTimeEdit1", 110)
+        .Add(AdrockDateTimeEdit2, "AdrockDateTimeEdit2", 110);
+    SpeedButton1 = kit.TextButton(TabSheet2, "SpeedButton1", QT_TR_NOOP("&Consulta"), 110);
+    liquidados.Row().Widget(SpeedButton1);
+    DBLookupComboBox2->SetListSource(DS_Tipo_Baixa);
+    DBLookupComboBox2->SetKeyField(QStringLiteral("CODIGO_TIPO_BAIXA"));
+    DBLookupComboBox2->SetListField(QStringLiteral("DESCRICAO"));
+    QGroupBox *grupoMovimento = nullptr;
+    FormRows m = liquidados.Group(grupoMovimento, "GroupBox2", QT_TR_NOOP("Movimento"));
+    m.Line(DBGrid1, "DBGrid1").Grow();
+    DBGrid1->SetDataSource(DS_Baixa);
+    DBGrid1->setReadOnly(true);
+    const Coluna baixa[] = {
+        {"DATA", QT_TR_NOOP("Data"), 85},          {"CODIGO_TIPO_BAIXA", QT_TR_NOOP("Tipo"), 50},
+        {"ESPECIE", QT_TR_NOOP("Esp."), 60},       {"DOCUMENTO", QT_TR_NOOP("Documento"), 120},
+        {"DESCRICAO_HISTORICO", QT_TR_NOOP("Histórico"), 260}, {"VALOR", QT_TR_NOOP("Valor"), 110},
+    };
+    for (const Coluna &c : baixa)
+        SetColumnCaption(DBGrid1, DBGrid1->AddColumn(QLatin1String(c.campo), {}, c.largura), "TCF_Recebimento_Titulo",
+                         c.legenda);
+    m.Row(QT_TR_NOOP("Quantidade"))
+        .Add(Label_Quantidade, "Label_Quantidade", 80)
+        .Widget(kit.Make<QLabel>(TabSheet2, "Label_Total"))
+        .Add(Label_ValorTotal, "Label_ValorTotal", 140);
+    kit.Caption(TabSheet2->findChild<QLabel *>("Label_Total"), QT_TR_NOOP("Valor Total"));
+    b_cancelar = kit.TextButton(TabSheet2, "b_cancelar", QT_TR_NOOP("C&ancelar"), 110);
+    b_modifica = kit.TextButton(TabSheet2, "b_modifica", QT_TR_NOOP("&Modifica"), 110);
+    B_Imprime = kit.TextButton(TabSheet2, "B_Imprime", QT_TR_NOOP("Im&prime"), 110);
+    kit.Hint(B_Imprime, QT_TR_NOOP("Imprime os titulos"));
+    m.Row().Widget(b_cancelar).Widget(b_modifica).Widget(B_Imprime);
+    QGroupBox *detalhe = nullptr;
+    FormRows d = liquidados.Group(detalhe, "GroupBox3", QT_TR_NOOP("Detalhes do Movimento"));
+    d.Line(DBGrid2, "DBGrid2").Grow();
+    DBGrid2->setReadOnly(true);
+    const Coluna linhas[] = {
+        {"CODIGO_ESPECIE", QT_TR_NOOP("Espécie"), 60}, {"NUMERO_TITULO", QT_TR_NOOP("Título"), 100},
+        {"CODIGO_CLIENTE", QT_TR_NOOP("Cliente"), 70}, {"DESCRICAO", QT_TR_NOOP("Sacado"), 230},
+        {"VALOR_BRUTO", QT_TR_NOOP("Bruto"), 95},     {"ACRESCIMOS", QT_TR_NOOP("Acrésc."), 85},
+        {"DESCONTOS", QT_TR_NOOP("Desc."), 85},       {"VALOR_LIQUIDO", QT_TR_NOOP("Líquido"), 95},
+    };
+    for (const Coluna &c : linhas)
+        SetColumnCaption(DBGrid2, DBGrid2->AddColumn(QLatin1String(c.campo), {}, c.largura), "TCF_Recebimento_Titulo",
+                         c.legenda);
+    SpeedButton2 = kit.TextButton(TabSheet2, "SpeedButton2", QT_TR_NOOP("Ca&ncelar"), 110);
+    d.Row().Widget(SpeedButton2);
+    liquidados.Grow();
 }

@@ -29,9 +29,14 @@ public:
 
     // The work table, created in the session's own schema.
     static const char *const kSqlCriaWork;
-    static const char *const kSqlRecebimento;
+    // The work-row statement: `proprias` the row's own columns, `tituloExtra`
+    // further title columns, over `tabela` (the work table, or a stored
+    // settlement table when accounts are corrected) where `condicao`.
+    static QString SqlRecebimento(const QString &proprias, const QString &tituloExtra, const QString &tabela,
+                                  const QString &condicao);
     static const char *const kSqlTituloAberto;
     static const char *const kSqlChequePre;
+    static const char *const kSqlBaixa;
 
     orvik::Query *Q_Local = nullptr;
     orvik::DataSource *DS_Local = nullptr;
@@ -84,4 +89,36 @@ public:
     orvik::SpeedButton *b_tipobaixa = nullptr;
     QLabel *Label4 = nullptr;
     orvik::SpeedButton *b_baixar = nullptr;
+
+    // "Títulos Liquidados": the settlements of a period and the titles of one.
+    orvik::Query *Q_Baixa = nullptr;
+    orvik::DataSource *DS_Baixa = nullptr;
+    orvik::Query *Q_Tipo_Baixa = nullptr;
+    orvik::DataSource *DS_Tipo_Baixa = nullptr;
+    orvik::Query *Q_Recebimento_Fatura = nullptr;
+    orvik::DataSource *DS_Recebimento_Fatura = nullptr;
+    orvik::Query *Q_Recebimento = nullptr;
+    orvik::DataSource *DS_Recebimento = nullptr;
+    orvik::Query *Q_Recebimento_Titulo_Cheque = nullptr;
+    orvik::DataSource *DS_Recebimento_Titulo_Cheque = nullptr;
+    orvik::Query *Q_Recebimento_Conversao = nullptr;
+    orvik::DataSource *DS_Recebimento_Conversao = nullptr;
+    orvik::UpdateSql *Upd_Recebimento_Titulo2 = nullptr;   // RECEBIMENTO_TITULO
+    orvik::UpdateSql *Upd_Recebimento_Titulo3 = nullptr;   // RECEBIMENTO_TITULO_CHEQUE
+    orvik::UpdateSql *Upd_Recebimento_Titulo4 = nullptr;   // RECEBIMENTO_FATURA
+    orvik::TDBLookupComboBox *DBLookupComboBox2 = nullptr;
+    orvik::TcxDateEdit *AdrockDateTimeEdit1 = nullptr;
+    orvik::TcxDateEdit *AdrockDateTimeEdit2 = nullptr;
+    orvik::SpeedButton *SpeedButton1 = nullptr;
+    orvik::TDBGrid *DBGrid1 = nullptr;                // "Movimento"
+    QLabel *Label_Quantidade = nullptr;
+    QLabel *Label_ValorTotal = nullptr;
+    orvik::SpeedButton *b_cancelar = nullptr;
+    orvik::SpeedButton *b_modifica = nullptr;
+    orvik::SpeedButton *B_Imprime = nullptr;
+    orvik::TDBGrid *DBGrid2 = nullptr;                // "Detalhes do Movimento"
+    orvik::SpeedButton *SpeedButton2 = nullptr;
+    QMenu *PopupMenu3 = nullptr;
+    orvik::MenuItem *MenuItem2 = nullptr;             // "Executa Consulta"
+    orvik::MenuItem *Sair1 = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "framework/db/Format.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
+#include "framework/db/Transaction.h"
+#include "framework/db/UpdateSql.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/dialogs/U_PesquisaGlobal2.h"
 #include "framework/routines/U_ORVIK.h"
@@ -48,6 +50,12 @@ std::function<void(TF_Recebimento_Titulo &)> &formularioConversao()
 {
     static std::function<void(TF_Recebimento_Titulo &)> abre;
     return abre;
+}
+
+std::function<void(QWidget *)> &impressaoNota()
+{
+    static std::function<void(QWidget *)> imprime;
+    return imprime;
 }
 
 bool umaLinha(const QString &tipo)
@@ -98,6 +106,15 @@ void SetFormularioConversao(std::function<void(TF_Recebimento_Titulo &)> abre)
 {
     formularioConversao() = std::move(abre);
 }
+void SetImpressaoNotaPromissoria(std::function<void(QWidget *)> imprime)
+{
+    impressaoNota() = std::move(imprime);
+}
+void ImprimeNotasPromissorias(QWidget *owner)
+{
+    if (impressaoNota())
+        impressaoNota()(owner);
+}
 } // namespace receivables
 
 TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget *owner) : TCF_Recebimento_Titulo(owner)
@@ -132,6 +149,26 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget *owner) : TCF_Recebimento_T
     DBGrid3->OnDblClick = [this](QObject *s) { DBGrid3DblClick(s); };
     DBGrid3->OnDrawColumnCell = [this](QObject *s, CellDraw &c) { DBGrid3DrawColumnCell(s, c); };
     DBGrid3->OnTitleClick = [this](TColumn &c) { DBGrid3TitleClick(c); };
+    SpeedButton1->OnClick = [this](QObject *s) { SpeedButton1Click(s); };
+    MenuItem2->OnClick = [this](QObject *s) { MenuItem2Click(s); };
+    Sair1->OnClick = [this](QObject *s) { Sair1Click(s); };
+    Q_Baixa->AfterOpen = [this](Query &q) { Q_BaixaAfterOpen(q); };
+    Q_Baixa->AfterScroll = [this](Query &q) { Q_BaixaAfterScroll(q); };
+    b_cancelar->OnClick = [this](QObject *s) { b_cancelarClick(s); };
+    SpeedButton2->OnClick = [this](QObject *s) { SpeedButton2Click(s); };
+    b_modifica->OnClick = [this](QObject *s) { b_modificaClick(s); };
+    DBGrid2->OnDblClick = [this](QObject *s) { DBGrid2DblClick(s); };
+    B_Imprime->OnClick = [this](QObject *s) { B_ImprimeClick(s); };
+    Q_Recebimento_Fatura->AfterOpen = [this](Query &q) { Q_Recebimento_FaturaAfterOpen(q); };
+    Q_Recebimento->AfterOpen = [this](Query &q) { Q_RecebimentoAfterOpen(q); };
+    Q_Recebimento_Titulo_Cheque->AfterOpen = [this](Query &q) { Q_Recebimento_Titulo_ChequeAfterOpen(q); };
+    Q_Recebimento_Conversao->AfterOpen = [this](Query &q) { Q_Recebimento_ConversaoAfterOpen(q); };
+    DBGrid1->OnTitleClick = [this](TColumn &c) { DBGrid1TitleClick(c); };
+    DBGrid2->OnTitleClick = [this](TColumn &c) { DBGrid2TitleClick(c); };
+    b_cancelar->setEnabled(false);
+    b_modifica->setEnabled(false);
+    SpeedButton2->setEnabled(false);
+    B_Imprime->setVisible(false);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { Guard(this, [this] { PageControl1Change(PageControl1); }); });
 }
 
@@ -825,6 +862,19 @@ void TF_Recebimento_Titulo::PageControl1Change(QObject *)
 {
     const bool pendentes = PageControl1->currentWidget() == TabSheet1;
     b_detalhes->setEnabled(pendentes && Q_Titulo_Aberto->Active() && !Q_Titulo_Aberto->IsEmpty());
+    if (pendentes)
+        return;
+    if (AdrockDateTimeEdit1->Date().isNull() && AdrockDateTimeEdit2->Date().isNull()
+        && ComboBox1->ItemIndex() == Periodo) {
+        AdrockDateTimeEdit1->SetDate(DateEdit1->Date());
+        AdrockDateTimeEdit2->SetDate(DateEdit2->Date());
+    }
+    if (!Q_Tipo_Baixa->Active()) {
+        Q_Tipo_Baixa->Open();
+        DBLookupComboBox2->SetKeyValue(0);
+    }
+    if (!Q_Baixa->Active() && !AdrockDateTimeEdit1->Date().isNull() && !AdrockDateTimeEdit2->Date().isNull())
+        SpeedButton1->Click();
 }
 
 void TF_Recebimento_Titulo::DBGrid3DrawColumnCell(QObject *, CellDraw &Cell)
@@ -855,4 +905,322 @@ void TF_Recebimento_Titulo::Q_Recebimento_TituloAfterOpen(Query &q)
 void TF_Recebimento_Titulo::Q_Cheque_PreAfterOpen(Query &q)
 {
     formataValores(q, {"VALOR", "VALOR_BAIXADO", "ACRESCIMO", "DESCONTO"});
+}
+
+// ---- "Títulos Liquidados" -------------------------------------------------
+
+namespace {
+// The work-row statement over a stored settlement row (account correction):
+// `proprias` gives the stored table's key columns and whatever stands in for
+// the work-table columns it lacks.
+QString sqlCorrecao(const char *tabela, const char *proprias, const char *condicao)
+{
+    return TCF_Recebimento_Titulo::SqlRecebimento(
+        QLatin1String(proprias) +
+            QStringLiteral(", W.SEQUENCIAL_TITULO_RECEBER, W.CONTA_ACRESCIMO1, W.CODIGO_TIPO_BAIXA, W.VALOR_BRUTO,\n"
+                           "       W.VALOR_LIQUIDO, W.ACRESCIMO1, W.ACRESCIMO2, W.DESCONTO1, W.DESCONTO2, W.DATA,\n"
+                           "       W.CONTA_ACRESCIMO2, W.CONTA_DESCONTO1, W.CONTA_DESCONTO2"),
+        QString(), QLatin1String(tabela), QLatin1String(condicao));
+}
+} // namespace
+
+TF_Recebimento_Titulo::Liquidacao TF_Recebimento_Titulo::TipoLiquidacao() const
+{
+    const Query &b = *Q_Baixa;
+    if (!b.Active() || b.IsEmpty())
+        return Liquidacao::Nenhuma;
+    auto valor = [&b](const char *nome) { return b.FieldByName(QLatin1String(nome)).AsFloat(); };
+    if (valor("TITULO") != 0)
+        return Liquidacao::Direta;
+    if (valor("MOVIMENTO_BANCARIO") != 0)
+        return Liquidacao::Banco;
+    if (valor("CHEQUE_PRE") != 0)
+        return Liquidacao::Cheque;
+    if (valor("SEQUENCIAL_RECEBIMENTO_FATURA") != 0)
+        return Liquidacao::Conversao;
+    return Liquidacao::Nenhuma;
+}
+
+void TF_Recebimento_Titulo::SpeedButton1Click(QObject *)
+{
+    Query &b = *Q_Baixa;
+    b.Close();
+    b.ParamByName(QStringLiteral("DATA_INICIAL")).SetAsDate(AdrockDateTimeEdit1->Date());
+    b.ParamByName(QStringLiteral("DATA_FINAL")).SetAsDate(AdrockDateTimeEdit2->Date());
+    b.ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(EmpresaSelecionada());
+    b.ParamByName(QStringLiteral("LOCAL")).SetAsFloat(EmpresaLocal());
+    b.ParamByName(QStringLiteral("TIPO_BAIXA")).SetAsFloat(DBLookupComboBox2->KeyValue().toDouble());
+    b.Open();
+}
+
+void TF_Recebimento_Titulo::MenuItem2Click(QObject *)
+{
+    if (SpeedButton1->isVisible())
+        SpeedButton1->Click();
+}
+
+void TF_Recebimento_Titulo::Sair1Click(QObject *)
+{
+    B_Sair->Click();
+}
+
+void TF_Recebimento_Titulo::Q_BaixaAfterOpen(Query &q)
+{
+    formataValores(q, {"VALOR", "VALOR_TOTAL"});
+    const bool linhas = !q.IsEmpty();
+    Label_Quantidade->setText(linhas ? q.FieldByName(QStringLiteral("QUANTIDADE_TOTAL")).AsString() : QStringLiteral("0"));
+    Label_ValorTotal->setText(FormatFloat(QLatin1String(kFormatoValor),
+                                          linhas ? q.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat() : 0.0));
+    b_cancelar->setEnabled(linhas && permite_cancelar == 1);
+    b_modifica->setEnabled(linhas);
+    if (!linhas) {
+        AbreDetalhe(nullptr, QString(), {});
+        SpeedButton2->setEnabled(false);
+        B_Imprime->setVisible(false);
+    }
+}
+
+void TF_Recebimento_Titulo::AbreDetalhe(Query *aberta, const QString &parametro, const QVariant &valor)
+{
+    for (Query *q : {Q_Recebimento_Fatura, Q_Recebimento, Q_Recebimento_Titulo_Cheque, Q_Recebimento_Conversao})
+        if (q != aberta)
+            q->Close();
+    DataSource *fonte = nullptr;
+    if (aberta) {
+        aberta->Close();
+        aberta->ParamByName(parametro).SetValue(valor);
+        aberta->Open();
+        fonte = aberta == Q_Recebimento_Fatura      ? DS_Recebimento_Fatura
+                : aberta == Q_Recebimento           ? DS_Recebimento
+                : aberta == Q_Recebimento_Titulo_Cheque ? DS_Recebimento_Titulo_Cheque
+                                                    : DS_Recebimento_Conversao;
+    }
+    if (DBGrid2->GetDataSource() != fonte)
+        DBGrid2->SetDataSource(fonte);
+}
+
+void TF_Recebimento_Titulo::Q_BaixaAfterScroll(Query &q)
+{
+    auto valor = [&q](const char *nome) { return q.FieldByName(QLatin1String(nome)).Value(); };
+    const Liquidacao tipo = TipoLiquidacao();
+    switch (tipo) {
+    case Liquidacao::Direta:
+        AbreDetalhe(Q_Recebimento_Fatura, QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA"),
+                    valor("SEQUENCIAL_RECEBIMENTO_FATURA"));
+        break;
+    case Liquidacao::Banco:
+        AbreDetalhe(Q_Recebimento, QStringLiteral("MOVIMENTO_BANCARIO"), valor("MOVIMENTO_BANCARIO"));
+        break;
+    case Liquidacao::Cheque:
+        AbreDetalhe(Q_Recebimento_Titulo_Cheque, QStringLiteral("CHEQUE_PRE"), valor("CHEQUE_PRE"));
+        break;
+    case Liquidacao::Conversao:
+        AbreDetalhe(Q_Recebimento_Conversao, QStringLiteral("SEQUENCIAL_CONVERSAO"),
+                    valor("SEQUENCIAL_RECEBIMENTO_FATURA"));
+        break;
+    case Liquidacao::Nenhuma:
+        AbreDetalhe(nullptr, QString(), {});
+        break;
+    }
+    b_modifica->setEnabled(tipo != Liquidacao::Conversao && tipo != Liquidacao::Nenhuma);
+    SpeedButton2->setEnabled(tipo == Liquidacao::Banco && permite_cancelar == 1);
+    B_Imprime->setVisible(tipo == Liquidacao::Conversao);
+}
+
+void TF_Recebimento_Titulo::b_cancelarClick(QObject *)
+{
+    const Liquidacao tipo = TipoLiquidacao();
+    if (tipo == Liquidacao::Nenhuma)
+        return;
+    if (MessageDlg(tr("Deseja Realmente Cancelar a Baixa ?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+        return;
+    Database &db = *Q_Baixa->GetDatabase();
+    auto chave = [this](const char *nome) { return Q_Baixa->FieldByName(QLatin1String(nome)).Value(); };
+    {
+        // Outside return mode the undo commits; inside it the caller's
+        // transaction keeps it (a savepoint, released here).
+        Transaction tx(db);
+        switch (tipo) {
+        case Liquidacao::Direta:
+            db.Execute(QStringLiteral("DELETE FROM ORVIK_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_RECEBIMENTO_FATURA = $1"),
+                       {chave("SEQUENCIAL_RECEBIMENTO_FATURA")});
+            break;
+        case Liquidacao::Banco:
+            db.Execute(QStringLiteral("DELETE FROM ORVIK_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = $1"),
+                       {chave("MOVIMENTO_BANCARIO")});
+            db.Execute(QStringLiteral("DELETE FROM ORVIK_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = $1"),
+                       {chave("MOVIMENTO_BANCARIO")});
+            break;
+        case Liquidacao::Cheque:
+            db.Execute(QStringLiteral("SELECT PKG_CHEQUE_PRE.EXCLUIR($1)"), {chave("CHEQUE_PRE")});
+            break;
+        case Liquidacao::Conversao:
+            db.Execute(QStringLiteral("DELETE FROM ORVIK_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_CONVERSAO = $1"),
+                       {chave("SEQUENCIAL_RECEBIMENTO_FATURA")});
+            db.Execute(QStringLiteral("DELETE FROM ORVIK_FIN.CONVERSAO_TITULO_RECEBER WHERE SEQUENCIAL_CONVERSAO = $1"),
+                       {chave("SEQUENCIAL_RECEBIMENTO_FATURA")});
+            break;
+        case Liquidacao::Nenhuma:
+            break;
+        }
+        tx.Commit();
+    }
+    Reativa_Sql();
+    Q_Baixa->Close();
+    Q_Baixa->Open();
+}
+
+void TF_Recebimento_Titulo::SpeedButton2Click(QObject *)
+{
+    Query &r = *Q_Recebimento;
+    if (TipoLiquidacao() != Liquidacao::Banco || !r.Active() || r.IsEmpty())
+        return;
+    Database &db = *r.GetDatabase();
+    const QVariant movimento = r.FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).Value();
+    const QVariant titulo = r.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
+    bool vazio = false;
+    {
+        Transaction tx(db);
+        // The title is left as its remaining settlement rows make it (the
+        // settlement triggers), so a title settled in parts keeps the others.
+        db.Execute(QStringLiteral("DELETE FROM ORVIK_FIN.RECEBIMENTO_TITULO\n"
+                                  " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = $1 AND SEQUENCIAL_TITULO_RECEBER = $2"),
+                   {movimento, titulo});
+        const QVariantMap resto = SelectRow(QStringLiteral("SELECT COUNT(*) QUANTIDADE, SUM(VALOR_LIQUIDO) VALOR\n"
+                                                           "  FROM ORVIK_FIN.RECEBIMENTO_TITULO\n"
+                                                           " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :MOVIMENTO"),
+                                            {{QStringLiteral("MOVIMENTO"), movimento}});
+        vazio = resto.value(QStringLiteral("QUANTIDADE")).toInt() == 0;
+        if (vazio)
+            db.Execute(QStringLiteral("DELETE FROM ORVIK_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = $1"),
+                       {movimento});
+        else
+            db.Execute(QStringLiteral("UPDATE ORVIK_FIN.MOVIMENTO_BANCARIO SET VALOR = $2\n"
+                                      " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = $1"),
+                       {movimento, resto.value(QStringLiteral("VALOR"))});
+        tx.Commit();
+    }
+    if (vazio) {
+        Q_Baixa->Close();
+        Q_Baixa->Open();
+    } else {
+        r.Close();
+        r.Open();
+    }
+    Reativa_Sql();
+}
+
+void TF_Recebimento_Titulo::b_modificaClick(QObject *)
+{
+    const Liquidacao tipo = TipoLiquidacao();
+    Query *linha = tipo == Liquidacao::Direta   ? Q_Recebimento_Fatura
+                   : tipo == Liquidacao::Banco  ? Q_Recebimento
+                   : tipo == Liquidacao::Cheque ? Q_Recebimento_Titulo_Cheque
+                                                : nullptr;
+    if (!linha || !linha->Active() || linha->IsEmpty())
+        return;
+    Query &w = *Q_Recebimento_Titulo;
+    UpdateSql *objeto = nullptr;
+    QVariantMap valores;
+    auto valor = [linha](const char *nome) { return linha->FieldByName(QLatin1String(nome)).Value(); };
+    QString sql;
+    switch (tipo) {
+    case Liquidacao::Direta:
+        objeto = Upd_Recebimento_Titulo4;
+        sql = sqlCorrecao("ORVIK_FIN.RECEBIMENTO_FATURA",
+                          "W.SEQUENCIAL_RECEBIMENTO_FATURA, CAST(1 AS numeric) SEQUENCIAL_MOVIMENTO_BANCARIO,\n"
+                          "       CAST(1 AS numeric) SEQUENCIAL_CHEQUE_PRE, W.OBSERVACAO",
+                          "W.SEQUENCIAL_RECEBIMENTO_FATURA = :CHAVE");
+        valores.insert(QStringLiteral("CHAVE"), valor("SEQUENCIAL_RECEBIMENTO_FATURA"));
+        break;
+    case Liquidacao::Banco:
+        objeto = Upd_Recebimento_Titulo2;
+        sql = sqlCorrecao("ORVIK_FIN.RECEBIMENTO_TITULO",
+                          "W.SEQUENCIAL_MOVIMENTO_BANCARIO, CAST(1 AS numeric) SEQUENCIAL_CHEQUE_PRE,\n"
+                          "       CAST(NULL AS varchar) OBSERVACAO",
+                          "W.SEQUENCIAL_MOVIMENTO_BANCARIO = :CHAVE AND W.SEQUENCIAL_TITULO_RECEBER = :TITULO");
+        valores.insert(QStringLiteral("CHAVE"), valor("SEQUENCIAL_MOVIMENTO_BANCARIO"));
+        valores.insert(QStringLiteral("TITULO"), valor("SEQUENCIAL_TITULO_RECEBER"));
+        break;
+    default:
+        objeto = Upd_Recebimento_Titulo3;
+        sql = sqlCorrecao("ORVIK_FIN.RECEBIMENTO_TITULO_CHEQUE",
+                          "W.ID_RECEBIMENTO_TITULO_CHEQUE, CAST(1 AS numeric) SEQUENCIAL_MOVIMENTO_BANCARIO,\n"
+                          "       CAST(1 AS numeric) SEQUENCIAL_CHEQUE_PRE, CAST(NULL AS varchar) OBSERVACAO",
+                          "W.ID_RECEBIMENTO_TITULO_CHEQUE = :CHAVE");
+        valores.insert(QStringLiteral("CHAVE"), valor("ID_RECEBIMENTO_TITULO_CHEQUE"));
+        break;
+    }
+    struct Restaura {
+        TF_Recebimento_Titulo *f;
+        ~Restaura()
+        {
+            f->Q_Recebimento_Titulo->Close();
+            f->Q_Recebimento_Titulo->SQL.SetText(f->sql_anterior);
+            f->Upd_Recebimento_Titulo->SetDataSet(f->Q_Recebimento_Titulo);
+            f->Q_Recebimento_Titulo->UpdateObject = f->Upd_Recebimento_Titulo;
+        }
+    } restaura{this};
+    w.Close();
+    w.SQL.SetText(sql);
+    objeto->SetDataSet(&w);
+    w.UpdateObject = objeto;
+    for (auto it = valores.begin(); it != valores.end(); ++it)
+        w.ParamByName(it.key()).SetValue(it.value());
+    w.Open();
+
+    auto *editor = CreateForm<TF_Recebimento_Titulo_Banco_Detalhe>(this);
+    F_Recebimento_Titulo_Banco_Detalhe = editor;
+    struct Libera {
+        TF_Recebimento_Titulo_Banco_Detalhe *e;
+        ~Libera() { e->Free(); }
+    } libera{editor};
+    editor->somente_contas = true;
+    editor->AlteraRegistro(w);
+}
+
+void TF_Recebimento_Titulo::DBGrid2DblClick(QObject *)
+{
+    if (b_modifica->isEnabled() && b_modifica->isVisible())
+        b_modifica->Click();
+}
+
+void TF_Recebimento_Titulo::B_ImprimeClick(QObject *)
+{
+    if (TipoLiquidacao() != Liquidacao::Conversao)
+        return;
+    ::LimpaClausulaIn(0);
+    Query itens;
+    itens.SetDatabase(Q_Baixa->GetDatabase());
+    itens.RequestLive = false;
+    itens.SQL.SetText(QStringLiteral("SELECT SEQUENCIAL_TITULO_DESTINO FROM ORVIK_FIN.ITEM_CONVERSAO_RECEBER\n"
+                                     " WHERE SEQUENCIAL_CONVERSAO = :CONVERSAO AND SEQUENCIAL_TITULO_DESTINO IS NOT NULL\n"
+                                     " ORDER BY SEQUENCIAL_ITEM_CONVERSAO"));
+    itens.ParamByName(QStringLiteral("CONVERSAO"))
+        .SetValue(Q_Baixa->FieldByName(QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA")).Value());
+    itens.Open();
+    for (; !itens.Eof(); itens.Next())
+        ::InsereClausulaIn(0, itens.Fields(0).AsFloat());
+    receivables::ImprimeNotasPromissorias(this);
+}
+
+void TF_Recebimento_Titulo::Q_Recebimento_FaturaAfterOpen(Query &q)
+{
+    formataValores(q, {"VALOR_BRUTO", "ACRESCIMOS", "DESCONTOS"});
+    if (Field *f = q.FindField(QStringLiteral("VALOR_LIQUIDO")))
+        f->DisplayFormat = QStringLiteral(",0.00");
+}
+
+void TF_Recebimento_Titulo::Q_RecebimentoAfterOpen(Query &q) { Q_Recebimento_FaturaAfterOpen(q); }
+void TF_Recebimento_Titulo::Q_Recebimento_Titulo_ChequeAfterOpen(Query &q) { Q_Recebimento_FaturaAfterOpen(q); }
+void TF_Recebimento_Titulo::Q_Recebimento_ConversaoAfterOpen(Query &q) { Q_Recebimento_FaturaAfterOpen(q); }
+
+void TF_Recebimento_Titulo::DBGrid1TitleClick(TColumn &Column)
+{
+    CliqueTituloColuna(DBGrid1, &Column);
+}
+
+void TF_Recebimento_Titulo::DBGrid2TitleClick(TColumn &Column)
+{
+    CliqueTituloColuna(DBGrid2, &Column);
 }

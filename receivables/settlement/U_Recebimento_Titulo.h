@@ -83,6 +83,27 @@ public:
     virtual void Q_Recebimento_TituloAfterOpen(orvik::Query &DataSet);
     virtual void Q_Cheque_PreAfterOpen(orvik::Query &DataSet);
 
+    // "Títulos Liquidados".
+    enum class Liquidacao { Nenhuma, Direta, Banco, Cheque, Conversao };
+    // The kind of the settled list's current row.
+    Liquidacao TipoLiquidacao() const;
+    virtual void SpeedButton1Click(QObject *Sender);
+    virtual void MenuItem2Click(QObject *Sender);
+    virtual void Sair1Click(QObject *Sender);
+    virtual void Q_BaixaAfterOpen(orvik::Query &DataSet);
+    virtual void Q_BaixaAfterScroll(orvik::Query &DataSet);
+    virtual void b_cancelarClick(QObject *Sender);
+    virtual void SpeedButton2Click(QObject *Sender);
+    virtual void b_modificaClick(QObject *Sender);
+    virtual void DBGrid2DblClick(QObject *Sender);
+    virtual void B_ImprimeClick(QObject *Sender);
+    virtual void Q_Recebimento_FaturaAfterOpen(orvik::Query &DataSet);
+    virtual void Q_RecebimentoAfterOpen(orvik::Query &DataSet);
+    virtual void Q_Recebimento_Titulo_ChequeAfterOpen(orvik::Query &DataSet);
+    virtual void Q_Recebimento_ConversaoAfterOpen(orvik::Query &DataSet);
+    virtual void DBGrid1TitleClick(orvik::TColumn &Column);
+    virtual void DBGrid2TitleClick(orvik::TColumn &Column);
+
 private:
     // Controls of the criterion `indice` shown, the others hidden.
     void MostraCriterio(int indice);
@@ -102,6 +123,8 @@ private:
     // The work-row query on the saved statement plus `condicao`.
     void ReabreRecebimento(const QString &condicao, const QVariantMap &valores);
     QVariantMap m_extras;   // the open list's parameters beyond the common ones
+    // The detail of the current settlement: `aberta` opened, the others closed.
+    void AbreDetalhe(orvik::Query *aberta, const QString &parametro, const QVariant &valor);
 };
 
 extern TF_Recebimento_Titulo *F_Recebimento_Titulo;
@@ -112,4 +135,7 @@ namespace receivables {
 // stay as proposed.
 void SetFormularioCheque(std::function<void(TF_Recebimento_Titulo &)> abre);
 void SetFormularioConversao(std::function<void(TF_Recebimento_Titulo &)> abre);
+// The promissory notes of the titles under scratch key 0, previewed.
+void SetImpressaoNotaPromissoria(std::function<void(QWidget *)> imprime);
+void ImprimeNotasPromissorias(QWidget *owner);
 } // namespace receivables

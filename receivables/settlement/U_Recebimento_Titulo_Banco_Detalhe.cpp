@@ -109,6 +109,13 @@ void TF_Recebimento_Titulo_Banco_Detalhe::FormShow(QObject *Sender)
     DescricaoConta("CONTA_CA2", Label_CA2);
     DescricaoConta("CONTA_CD1", Label_CD1);
     DescricaoConta("CONTA_CD2", Label_CD2);
+    if (somente_contas)
+        for (TDBEdit *e : {DBEdit1, DBEdit6, DBEdit7, DBEdit8, DBEdit9, DBEdit10}) {
+            SetControlReadOnly(e, true);
+            QPalette p = e->palette();
+            p.setColor(QPalette::Base, e->palette().color(QPalette::Button));
+            e->setPalette(p);
+        }
 }
 
 void TF_Recebimento_Titulo_Banco_Detalhe::Verifica_Opcao(QObject *)

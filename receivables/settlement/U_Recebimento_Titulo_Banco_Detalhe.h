@@ -17,6 +17,8 @@ public:
     ~TF_Recebimento_Titulo_Banco_Detalhe() override;
 
     int Tag = 0;
+    // Account correction of a stored settlement: the values are shown read-only.
+    bool somente_contas = false;
 
     // The opener's choice for the date field (a direct settlement enables it).
     void HabilitaData(bool habilitada);
