@@ -458,7 +458,9 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
             FormRows tac(kit, pnlNumeroMonitoramentoTac);
             tac.Margins(0, 0, 0, 0);
             tac.Row(QT_TR_NOOP("Nº Monitoramento TAC"))
-                .Add(DBEdtNumeroTAC, "DBEdtNumeroTAC", h("NUMERO_MONITORAMENTO_TAC"), 140);
+                .Add(DBEdtNumeroTAC, "DBEdtNumeroTAC", h("NUMERO_MONITORAMENTO_TAC"), 140)
+                .Widget(btnIntegracaoNicePlanet = kit.TextButton(pnlNumeroMonitoramentoTac, "btnIntegracaoNicePlanet",
+                                                                 QT_TR_NOOP("Solicitar Monitoramento"), 170));
             tac.End();
         }
         r.Line(cxDBRadioGroupNegociacao, "cxDBRadioGroupNegociacao", h("Peso Morto"))
@@ -505,7 +507,9 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
             .Hint(QT_TR_NOOP("Pesquisa Propriedades Rurais"))
             .Add(DBText_PropriedadeReceb, "DBText_PropriedadeReceb", h("DESC_PROPRIEDADE_RECEBIMENTO"), 300);
         r.Row(QT_TR_NOOP("Nº Monitoramento TAC"))
-            .Add(edtMonitTacReceb, "edtMonitTacReceb", h("NUMERO_MONIT_TAC_RECEB"), 140);
+            .Add(edtMonitTacReceb, "edtMonitTacReceb", h("NUMERO_MONIT_TAC_RECEB"), 140)
+            .Widget(btnSolicitacaoReceb = kit.TextButton(tbPropriedadeRecebimento, "btnSolicitacaoReceb",
+                                                         QT_TR_NOOP("Solicitar Monitoramento"), 170));
         r.End();
     }
 
@@ -761,6 +765,7 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
     CriaLotesAbate(kit);
     CriaTabelaDesconto(kit);
     CriaPesoVivoLote(kit);
+    CriaMonitoramento(kit);
 
     FirstTabField = DBEdit1;
 }

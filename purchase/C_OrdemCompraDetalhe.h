@@ -154,6 +154,17 @@ public:
     orvik::SpeedButton *btnPropriedadeReceb = nullptr;
     orvik::TDBText *DBText_PropriedadeReceb = nullptr;
     orvik::TDBEdit *edtMonitTacReceb = nullptr;
+    orvik::SpeedButton *btnIntegracaoNicePlanet = nullptr;
+    orvik::SpeedButton *btnSolicitacaoReceb = nullptr;
+
+    // "Monitoramento": the requests made for the order's properties and the
+    // result of the current one.
+    orvik::SpeedButton *bNovaSolicitacao = nullptr;
+    orvik::SpeedButton *btnAtualizaSolicitacao = nullptr;
+    orvik::TcxGrid *cxGridSolicitacao = nullptr;
+    orvik::TcxGridTableView *cxGridSolicitacaoView = nullptr;
+    orvik::TcxGrid *cxGridMonitoramento = nullptr;
+    orvik::TcxGridTableView *cxGridMonitoramentoView = nullptr;
 
     // "Transporte".
     orvik::TDBRadioGroup *AdrockDBRadioGroup1 = nullptr;   // freight payer
@@ -375,10 +386,18 @@ public:
     orvik::Query *Q_TabelaDesconto = nullptr;
     orvik::DataSource *DS_TabelaDesconto = nullptr;
     orvik::UpdateSql *UpdTabelaDesconto = nullptr;
+    // The monitoring requests of the order's properties (cached; each post
+    // written at once) and the result rows of the current request.
+    orvik::Query *Q_OrdemCompraMonitoramento = nullptr;
+    orvik::DataSource *DS_OrdemCompraMonitoramento = nullptr;
+    orvik::UpdateSql *UpdOrdemCompraMonitoramento = nullptr;
+    orvik::Query *Q_Monitoramento = nullptr;
+    orvik::DataSource *DS_Monitoramento = nullptr;
 
 protected:
     // Builds the "Lotes Abate" and "Tabela de Descontos" tabs and their queries.
     void CriaLotesAbate(const orvik::FormKit &kit);
     void CriaTabelaDesconto(const orvik::FormKit &kit);
     void CriaPesoVivoLote(const orvik::FormKit &kit);
+    void CriaMonitoramento(const orvik::FormKit &kit);
 };

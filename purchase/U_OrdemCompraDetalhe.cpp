@@ -1200,8 +1200,6 @@ void TF_OrdemCompraDetalhe::bVisualizarCartaoAssinaturaClick(QObject *)
 
 // ---------------------------------------------------------------- steps of the other tabs
 
-void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento() {}
-
 // Totals of the order from its items: value, heads, pauta, and the ICMS and
 // Funrural on the pauta by the state's and the property's rates (each group
 // rounded to cents, as the statement computes them exactly).

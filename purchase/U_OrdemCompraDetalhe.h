@@ -11,11 +11,14 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <QVariantMap>
 
 class TF_OrdemCompra;
 class TF_OrdemCompraItens;
 class TF_OrdemCompraAdiantamento;
+class TF_OrdemCompraDetalhePrioridadeMonitoramento;
+class tNicePlanetAPI;
 
 class QDate;
 
@@ -135,6 +138,16 @@ public:
     virtual void edtPecuaristaRecebExit(QObject *Sender);
     virtual void btnPropriedadeRecebClick(QObject *Sender);
     virtual void edtPropriedadeRecebExit(QObject *Sender);
+
+    // Monitoring requests: the request dialog, created with the editor; a
+    // request or consult by one of the three request buttons (the sender
+    // tells which), the consult of the current request.
+    TF_OrdemCompraDetalhePrioridadeMonitoramento *F_OrdemCompraDetalhePrioridadeMonitoramento = nullptr;
+    virtual void btnIntegracaoNicePlanetClick(QObject *Sender);
+    virtual void btnAtualizaSolicitacaoClick(QObject *Sender);
+    virtual void Q_OrdemCompraMonitoramentoAfterInsert(orvik::Query &DataSet);
+    virtual void Q_OrdemCompraMonitoramentoAfterPost(orvik::Query &DataSet);
+    virtual void Q_OrdemCompraMonitoramentoAfterScroll(orvik::Query &DataSet);
 
     // Advances: the dialog that enters them, created with the editor.
     TF_OrdemCompraAdiantamento *F_OrdemCompraAdiantamento = nullptr;
@@ -360,6 +373,13 @@ private:
     void LigaContasBancarias();
     void LigaAdiantamento();
     void LigaMonitoramento();
+    void propriedadesMonitoramento(int chave);
+    void abreSolicitacoes();
+    // The CAR of a property; aborts after the warning when it has none.
+    QString carPropriedade(double propriedade) const;
+    QString unidadeMonitoramento() const;
+    void gravaNumeroMonitoramento(bool principal, const QVariant &monitoramento);
+    void solicitaMonitoramento(QObject *Sender, std::unique_ptr<tNicePlanetAPI> &api);
     void LigaLotesAbate();
     void LigaTabelaDesconto();
     void LigaPesoVivoLote();

@@ -146,7 +146,7 @@ INSERT INTO orvik_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_
 ALTER SEQUENCE orvik_pec.sq_adiantamento_compra_gado RESTART WITH 3;
 
 INSERT INTO orvik_pec.ordem_compra_monitoramento (id_ordem_compra_monitoramento, id_ordem_compra_gado,
-       id_propriedade_rural, id_solicitacao, data_solicitacao, status_solicitacao, status_monitoramento) VALUES
+       id_propriedade_rural, id_solicitacao, data_solicitacao, situacao_solicitacao, situacao_monitoramento) VALUES
   (1, 101, 1, '88121', CURRENT_DATE - 6, '2', '1'),
   (2, 105, 2, '88122', CURRENT_DATE - 4, '1', NULL),
   (3, 103, 4, '88130', CURRENT_DATE - 2, '2', '3');

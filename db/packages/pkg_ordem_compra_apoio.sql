@@ -17,10 +17,10 @@ $$;
 CREATE OR REPLACE FUNCTION pkg_ordem_compra_monitoramento.status_monitoramento(p_ordem numeric)
 RETURNS text LANGUAGE sql STABLE AS $$
   SELECT CASE
-           WHEN m.status_solicitacao = '3' THEN 'Dados Insuficientes'
-           WHEN m.status_solicitacao = '2' THEN
-             CASE m.status_monitoramento WHEN '1' THEN 'Liberado' WHEN '2' THEN 'Alerta'
-                                         WHEN '3' THEN 'Bloqueado' ELSE 'Em Análise' END
+           WHEN m.situacao_solicitacao = 3 THEN 'Dados Insuficientes'
+           WHEN m.situacao_solicitacao = 2 THEN
+             CASE m.situacao_monitoramento WHEN 1 THEN 'Liberado' WHEN 2 THEN 'Alerta'
+                                           WHEN 3 THEN 'Bloqueado' ELSE 'Em Análise' END
            ELSE 'Em Análise' END
   FROM orvik_pec.ordem_compra_monitoramento m
   WHERE m.id_ordem_compra_gado = p_ordem

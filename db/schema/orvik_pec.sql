@@ -1165,21 +1165,45 @@ CREATE TABLE orvik_pec.previsao_escala_abate (
   PRIMARY KEY (id_linha_producao, data_abate)
 );
 
--- Monitoring requests of an order's rural property. STATUS_MONITORAMENTO:
--- '0' open, '1' released, '2' alert, '3' blocked; STATUS_SOLICITACAO '0'
--- open, '1' in analysis, '2' answered, '3' insufficient data.
+-- Monitoring requests of a rural property, made through an order (or for the
+-- property alone: no order). SITUACAO_SOLICITACAO 0 open, 1 in analysis,
+-- 2 answered, 3 insufficient data; SITUACAO_MONITORAMENTO 0 open, 1 released,
+-- 2 alert, 3 blocked. The columns after ID_MONITORAMENTO hold the answer.
 CREATE SEQUENCE orvik_pec.sq_ordem_compra_monitoramento;
 CREATE TABLE orvik_pec.ordem_compra_monitoramento (
   id_ordem_compra_monitoramento  numeric(10) PRIMARY KEY,
-  id_ordem_compra_gado           numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
+  id_ordem_compra_gado           numeric(10) REFERENCES orvik_pec.ordem_compra_gado,
   id_propriedade_rural           numeric(10),
   id_solicitacao                 varchar(40),
   data_solicitacao               timestamp(0),
-  status_solicitacao             varchar(1) DEFAULT '0',
-  status_monitoramento           varchar(1),
-  id_monitoramento               numeric(15)
+  usuario_solicitacao            varchar(63),
+  situacao_solicitacao           numeric(1) DEFAULT 0,
+  mensagem                       varchar(4000),
+  id_monitoramento               numeric(15),
+  data_conclusao                 timestamp(0),
+  situacao_monitoramento         numeric(1),
+  bioma                          varchar(200),
+  latitude                       varchar(40),
+  longitude                      varchar(40),
+  coordenadas_alteradas          varchar(40),
+  latitude_decimal               varchar(40),
+  longitude_decimal              varchar(40),
+  parecer                        varchar(4000),
+  tipo_monitoramento             varchar(100),
+  data_monitoramento             timestamp(0),
+  anotacoes                      varchar(4000),
+  status                         varchar(100),
+  id_smba                        varchar(40),
+  comercializacao                varchar(40),
+  data_cadastro_partida          timestamp(0),
+  usuario_alteracao_pertida      varchar(100),
+  blockchainhash                 varchar(200),
+  analise_cartografica_compl     varchar(4000),
+  analise_cartografica_parecer   varchar(4000),
+  link_pdf_resultado             varchar(1000)
 );
 CREATE INDEX ordem_compra_monit_ordem ON orvik_pec.ordem_compra_monitoramento (id_ordem_compra_gado, data_solicitacao);
+CREATE INDEX ordem_compra_monit_propriedade ON orvik_pec.ordem_compra_monitoramento (id_propriedade_rural);
 
 
 -- Payment instalments of a purchase order: the payment form (CODIGO_FORMA_PAGAMENTO

@@ -292,7 +292,7 @@ TEST_F(OrdemCompraPkgTest, ForecastMonitoringAndDistance)
         ordem(id, "AP");
         // an older answer is overridden by the latest request
         exec(QString("INSERT INTO orvik_pec.ordem_compra_monitoramento (id_ordem_compra_monitoramento,"
-                     " id_ordem_compra_gado, data_solicitacao, status_solicitacao, status_monitoramento) VALUES"
+                     " id_ordem_compra_gado, data_solicitacao, situacao_solicitacao, situacao_monitoramento) VALUES"
                      " (%1, %2, DATE '2030-01-01', '2', '3'), (%3, %2, DATE '2030-02-01', '%4', %5)")
                  .arg(id * 10).arg(id).arg(id * 10 + 1).arg(c.solicitacao)
                  .arg(QString(c.monitoramento) == "NULL" ? "NULL" : QString("'%1'").arg(c.monitoramento)));

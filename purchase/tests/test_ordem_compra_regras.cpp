@@ -61,7 +61,7 @@ TEST_F(RegrasTest, PlannerTextShowsMonitoringOrderRancherAdviserHeadsAndFutureMa
     ordem(2, 0, "PE", "negociacao_mercado_futuro = 1, situacao_negociacao_m_futuro = 'A'");
     exec("UPDATE orvik_ven.entidade SET nome = 'A & B <Pecuária>' WHERE id_entidade = 20");
     exec("INSERT INTO orvik_pec.ordem_compra_monitoramento (id_ordem_compra_monitoramento, id_ordem_compra_gado, "
-         "data_solicitacao, status_solicitacao, status_monitoramento) VALUES (1, 2, CURRENT_DATE, '2', '3')");
+         "data_solicitacao, situacao_solicitacao, situacao_monitoramento) VALUES (1, 2, CURRENT_DATE, '2', '3')");
     MainTable->Open();
     ASSERT_TRUE(MainTable->Locate("ID_ORDEM_COMPRA_GADO", 1));
     const QString t1 = campo("NUMERO_DESCRICAO_OC").AsString();
