@@ -671,6 +671,15 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
         kit.Column(view_GadoRecebido, "view_GadoRecebidoQuantidade", "Quantidade", QT_TR_NOOP("Quantidade"), 80);
         view_GadoRecebido->SetEditing(false);
         gl->addWidget(cxGridGadoRecebido);
+        PopupMenuGadoRecebido = new QMenu(this);
+        PopupMenuGadoRecebido->setObjectName("PopupMenuGadoRecebido");
+        Adiciona3 = NewMenuItem(PopupMenuGadoRecebido, "Adiciona3", {});
+        kit.Caption(Adiciona3, QT_TR_NOOP("&Adiciona"));
+        Modifica3 = NewMenuItem(PopupMenuGadoRecebido, "Modifica3", {});
+        kit.Caption(Modifica3, QT_TR_NOOP("&Modifica"));
+        Exclui3 = NewMenuItem(PopupMenuGadoRecebido, "Exclui3", {});
+        kit.Caption(Exclui3, QT_TR_NOOP("&Exclui"));
+        SetPopupMenu(cxGridGadoRecebido, PopupMenuGadoRecebido);
         grades->addWidget(gado, 1);
     }
 

@@ -233,6 +233,11 @@ public:
     orvik::TcxGridTableView *view_Recebimento = nullptr;
     orvik::TcxGrid *cxGridGadoRecebido = nullptr;
     orvik::TcxGridTableView *view_GadoRecebido = nullptr;
+    // The received-cattle menu: offered only while the order has receivings.
+    QMenu *PopupMenuGadoRecebido = nullptr;
+    orvik::MenuItem *Adiciona3 = nullptr;
+    orvik::MenuItem *Modifica3 = nullptr;
+    orvik::MenuItem *Exclui3 = nullptr;
 
     // "Contas Bancárias": the accounts the order's settlement is paid into.
     orvik::SpeedButton *btn_NovoContaBancaria = nullptr;

@@ -645,8 +645,11 @@ void TF_OrdemCompraDetalhe::PageControl2Change(QObject *)
         entraLotesAbate();
     else if (aba == TabSheet2)
         AtivaQuery();
-    else if (aba == TabSheet9)
+    else if (aba == TabSheet9) {
         AbreRecebimentos();
+        for (MenuItem *m : {Adiciona3, Modifica3, Exclui3})
+            m->setEnabled(!Q_Recebimento->IsEmpty());
+    }
     else if (aba == TabSheet5)
         Ativa_Adiantamento();
     HabilitaControles(pnlTipoAbate, true);

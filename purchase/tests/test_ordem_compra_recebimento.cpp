@@ -62,7 +62,14 @@ TEST_F(RecebimentoTest, ReceivingsAndTheirCattle)
         EXPECT_EQ(linhas(*e.Q_GadoRecebido, 4), QStringList({"7 Boi 71 5", "7 Vaca 72 5"}));
         r.Next();
         EXPECT_EQ(linhas(*e.Q_GadoRecebido, 4), QStringList({"8 Vaca 72 4"}));
+        EXPECT_TRUE(e.Adiciona3->isEnabled() && e.Modifica3->isEnabled() && e.Exclui3->isEnabled());
         foto(e, "ordem_compra_recebimento");
+    });
+    // An order without receivings offers no received-cattle menu.
+    noEditor(lista->B_Altera, 3, [&](TF_OrdemCompraDetalhe &e) {
+        e.PageControl2->setCurrentWidget(e.TabSheet9);
+        EXPECT_TRUE(e.Q_Recebimento->IsEmpty());
+        EXPECT_FALSE(e.Adiciona3->isEnabled() || e.Modifica3->isEnabled() || e.Exclui3->isEnabled());
     });
 }
 
