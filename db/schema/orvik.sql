@@ -127,7 +127,9 @@ CREATE TABLE orvik.config_orvik (
   imprime_duplicata             varchar(100),
   url_imagens_cobrebemx         varchar(400),
   url_logotipo_cobrebemx        varchar(400),
-  senha_email_cobrebemx         varchar(400)
+  senha_email_cobrebemx         varchar(400),
+  -- road freight bills: 1 generates the titles of every bill
+  gerar_titulo_frete_ctrc       numeric(1) DEFAULT 0
 );
 
 -- Scratch lists of keys handed to SQL. Each connection sees only its own rows:

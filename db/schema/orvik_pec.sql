@@ -1548,3 +1548,145 @@ CREATE TABLE orvik_pec.item_especie_nota (
   valor_st                     numeric(15,2)
 );
 CREATE INDEX item_especie_nota_nota ON orvik_pec.item_especie_nota (sequencial_nota_entrada);
+
+-- Road freight bills (CT-RC) and what they carry. SITUACAO 'P' pending (the
+-- default: the list's insert does not write it), 'I' printed, 'C' cancelled;
+-- LIBERADO 1 released for CT-e emission; SITUACAO_CTE 'D' in preparation,
+-- 'A' authorised. The generated notes and titles are written by
+-- pkg_frete_ctrc.gera_nota and removed by desfazer_nota.
+CREATE SEQUENCE orvik_pec.sq_frete_ctrc;
+CREATE TABLE orvik_pec.frete_ctrc (
+  id_frete_ctrc                   numeric(12) PRIMARY KEY,
+  codigo_empresa                  numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  numero_ctrc                     numeric(10),
+  serie                           varchar(3),
+  data_emissao                    date,
+  codigo_frete                    numeric(10) DEFAULT 0,
+  empresa_origem_frete            numeric(4),
+  situacao                        varchar(1) DEFAULT 'P',
+  liberado                        numeric(1) DEFAULT 0,
+  situacao_cte                    varchar(1) DEFAULT 'D',
+  tipo_conhecimento               varchar(1),
+  tipo_servico                    numeric(1),
+  quempaga                        numeric(1),
+  id_entidade_remetente           numeric(10),
+  propriedade_rural_remetente     numeric(1) DEFAULT 0,
+  id_propriedade_remetente        numeric(10),
+  id_entidade_destinatario        numeric(10),
+  propriedade_rural_destinatario  numeric(1) DEFAULT 0,
+  id_propriedade_destinatario     numeric(10),
+  endereco_destinatario           varchar(100),
+  cidade_destinatario             varchar(60),
+  uf_destinatario                 varchar(2),
+  id_entidade_consignatario       numeric(10),
+  endereco_consignatario          varchar(100),
+  cidade_consignatario            varchar(60),
+  uf_consignatario                varchar(2),
+  id_cidade_coleta                numeric(10),
+  id_cidade_entrega               numeric(10),
+  data_previsao_entrega           date,
+  data_retorno                    date,
+  tipo_viagem                     varchar(1),
+  marca_veiculo                   varchar(30),
+  placa                           varchar(8),
+  placa_carreta                   varchar(8),
+  uf_placa                        varchar(2),
+  id_cidade_placa                 numeric(10),
+  codigo_veiculo                  numeric(10),
+  codigo_motorista                numeric(10),
+  transportadora                  numeric(10),
+  id_viagem_transportadora        numeric(10),
+  numero_rntrc                    varchar(20),
+  id_natureza_carga               numeric(10),
+  qtde_volumes                    numeric(10),
+  especie                         varchar(30),
+  peso_fatura                     numeric(15,3),
+  m3_litros                       numeric(15,3),
+  unidade_medida                  numeric(1),
+  total_fatura                    numeric(15,2),
+  sequencial_nota_saida           numeric(12),
+  nota_saida_transportada         numeric(10),
+  serie_nf_transportada           varchar(3),
+  emissao_nf_transportada         date,
+  total_nf_transportada           numeric(15,2),
+  modelo_nf_transportada          varchar(2),
+  nota_propria                    numeric(1),
+  peso_frete                      numeric(15,3),
+  id_preco_frete                  numeric(10),
+  tipo_preco                      numeric(1),
+  valor_subtotal                  numeric(15,2),
+  valor_sec_cat                   numeric(15,2),
+  valor_despesas                  numeric(15,2),
+  valor_pedagio                   numeric(15,2),
+  valor_outros                    numeric(15,2),
+  valor_total                     numeric(15,2),
+  base_calculo                    numeric(15,2),
+  aliquota                        numeric(7,4),
+  aliquota_reducao                numeric(7,4),
+  valor_icms                      numeric(15,2),
+  situacao_tributacao_icms        varchar(3),
+  codigo_natureza_operacao        numeric(5,3),
+  seguradora                      varchar(60),
+  numero_apolice                  varchar(30),
+  averbacao                       varchar(30),
+  responsavel_seguro              numeric(1),
+  sequencial_nota_entrada         numeric(12),
+  sequencial_nota_saida_frete     numeric(12),
+  -- the receivable of the bill's titles (pkg_frete_ctrc.gera_nota)
+  sequencial_titulo_receber       numeric(12),
+  data_inclusao                   timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  usuario_inclusao                varchar(63) DEFAULT session_user,
+  alterado                        numeric(1) DEFAULT 0,
+  usuario_alteracao               varchar(63),
+  data_cancelamento               timestamp(0),
+  usuario_cancelamento            varchar(63),
+  observacao                      varchar(200),
+  tipo_frete                      varchar(1)
+);
+CREATE INDEX frete_ctrc_empresa_emissao ON orvik_pec.frete_ctrc (codigo_empresa, data_emissao);
+CREATE INDEX frete_ctrc_numero ON orvik_pec.frete_ctrc (codigo_empresa, numero_ctrc);
+
+-- Notes carried by a bill; all of one bill have one model ('55' NF-e, '1A'
+-- paper note, always a third party's).
+CREATE SEQUENCE orvik_pec.sq_frete_ctrc_nota;
+CREATE TABLE orvik_pec.frete_ctrc_nota (
+  id_frete_ctrc_nota        numeric(12) PRIMARY KEY,
+  id_frete_ctrc             numeric(12) NOT NULL REFERENCES orvik_pec.frete_ctrc ON DELETE CASCADE,
+  sequencial_nota_saida     numeric(12),
+  nota_fiscal_propria       numeric(1),
+  serie                     varchar(3),
+  numero_documento          numeric(10),
+  data_emissao              date,
+  base_calculo_icms         numeric(15,2),
+  valor_icms                numeric(15,2),
+  base_calculo_icms_st      numeric(15,2),
+  valor_icms_st             numeric(15,2),
+  valor_produtos            numeric(15,2),
+  valor_total_nf            numeric(15,2),
+  codigo_natureza_operacao  numeric(5,3),
+  modelo_nf                 varchar(2),
+  chave_acesso_nfe          varchar(44)
+);
+CREATE INDEX frete_ctrc_nota_frete ON orvik_pec.frete_ctrc_nota (id_frete_ctrc);
+
+-- Freight prices per company: TIPO_FRETE 1 meat, 2 meal, 3 tallow; VALOR_FRETE a tonne.
+CREATE TABLE orvik_pec.preco_frete (
+  id_preco_frete      numeric(10) PRIMARY KEY,
+  codigo_empresa      numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
+  complemento_cidade  varchar(100),
+  tipo_frete          numeric(1),
+  valor_frete         numeric(15,2),
+  valor_pedagio       numeric(15,2)
+);
+
+-- Cargo natures; the accounting defaults that the title dialog imposes when set.
+CREATE TABLE orvik_pec.natureza_carga (
+  id_natureza_carga       numeric(10) PRIMARY KEY,
+  descricao               varchar(100) NOT NULL,
+  situacao                varchar(1) DEFAULT 'A',
+  inclui_titulo_pagar     numeric(1) DEFAULT 0,
+  codigo_empenho_pagar    numeric(12),
+  codigo_empenho_receber  numeric(12),
+  objeto_custo_pagar      numeric(10),
+  objeto_custo_receber    numeric(10)
+);

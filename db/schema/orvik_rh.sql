@@ -37,7 +37,9 @@ CREATE TABLE orvik_rh.funcionario (
   -- e-documents: 'V' merged boletos are opened on screen instead of printed
   modo_emissao_documento_edoc    varchar(1),
   -- the trip-monitoring provider's code of the employee as driver or delivery assistant
-  id_motorista_trafegus          varchar(40)
+  id_motorista_trafegus          varchar(40),
+  -- the driver's licence
+  cnh                            varchar(20)
 );
 CREATE UNIQUE INDEX funcionario_codigo ON orvik_rh.funcionario (codigo_funcionario);
 CREATE UNIQUE INDEX funcionario_username ON orvik_rh.funcionario (username);

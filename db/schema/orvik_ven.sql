@@ -19,7 +19,8 @@ CREATE TABLE orvik_ven.entidade (
   cep                          varchar(9),
   id_pais                      numeric(6),
   -- 1: a rancher under the special ICMS regime (the full ICMS of his producer notes is recovered)
-  regime_especial              numeric(1) DEFAULT 0
+  regime_especial              numeric(1) DEFAULT 0,
+  cidade                       varchar(60)
 );
 CREATE INDEX entidade_codigo ON orvik_ven.entidade (codigo_entidade);
 
@@ -58,7 +59,10 @@ CREATE TABLE orvik_ven.categoria_pedido (
   valida_suframa               numeric(1) DEFAULT 0,
   nota_complemento             numeric(1) DEFAULT 0,
   calcula_icms_sobre_frete     numeric(1) DEFAULT 0,
-  categoria_serosa             numeric(1) DEFAULT 0
+  categoria_serosa             numeric(1) DEFAULT 0,
+  -- the series of its notes; 1: its notes go to the Sintegra record 70
+  serie                        varchar(3),
+  registro_70                  numeric(1) DEFAULT 0
 );
 
 CREATE VIEW orvik_ven.v_entidade AS
@@ -104,7 +108,8 @@ CREATE TABLE orvik_ven.produto (
   peso_medio_estoque     numeric(15,3),
   -- the descriptions of the invoice and of an export
   descricao_faturamento        varchar(120),
-  descricao_exportacao         varchar(120)
+  descricao_exportacao         varchar(120),
+  codigo_tipo_conservacao      numeric(4)
 );
 CREATE UNIQUE INDEX produto_codigo ON orvik_ven.produto (codigo_produto);
 CREATE INDEX produto_grupo_icms ON orvik_ven.produto (sequencial_grupo_icms);
@@ -427,7 +432,32 @@ CREATE TABLE orvik_ven.parametros (
   integra_safe_trace           numeric(1) DEFAULT 0,
   nao_enviar_transp_op_intermun numeric(1) DEFAULT 0,
   permite_contigencia_fsda     numeric(1) DEFAULT 1,
-  id_documento_termo_compromisso numeric(10)
+  id_documento_termo_compromisso numeric(10),
+  -- road freight bills: the freight supplier (the parameters count only with
+  -- one) and the supplier of the freight titles, the company's series,
+  -- standard observation, ICMS added to the total (1), entry note of the
+  -- freight, numbering shared by the companies with 0 (CONTROLA_CTRC_EMPRESA),
+  -- CT-e in use (1) and its environment (1 production, 2 homologation) and
+  -- series, receivables of outside freight (1), order category of freight exits
+  fornecedor_frete             numeric(10),
+  fornecedor_titulo_frete      numeric(10),
+  serie                        varchar(3),
+  observacao_ctrc              varchar(200),
+  icms_pago_tomador            numeric(1) DEFAULT 0,
+  especie_nota_frete           varchar(5),
+  serie_nota_frete             varchar(3),
+  controla_ctrc_empresa        numeric(1) DEFAULT 0,
+  utiliza_cte                  numeric(1) DEFAULT 0,
+  identificacao_ambiente_cte   numeric(1) DEFAULT 2,
+  serie_cte                    varchar(3),
+  gerar_receber_frete_terceiro numeric(1) DEFAULT 0,
+  categoria_frete_saida        numeric(10),
+  -- receivable defaults of the freight titles; the freight's payable account
+  objeto_custo_receber_frete   numeric(10),
+  especie_cobranca_frete       numeric(10),
+  empenho_receber_de_frete     numeric(12),
+  empenho_receber_fe_frete     numeric(12),
+  empenho_frete                numeric(12)
 );
 
 -- The collection users of a company.
@@ -687,3 +717,38 @@ CREATE TABLE orvik_ven.controle_icmsst_retido (
   valor_icmsst_retido        numeric(15,2)
 );
 CREATE INDEX controle_icmsst_retido_nota ON orvik_ven.controle_icmsst_retido (sequencial_nota_saida);
+
+-- Trips of the carriers (vehicle plate and driver of each).
+CREATE TABLE orvik_ven.viagem_transportadora (
+  id_viagem_transportadora  numeric(10) PRIMARY KEY,
+  codigo_empresa            numeric(4),
+  data                      date,
+  placa_veiculo             varchar(8),
+  codigo_motorista          numeric(10)
+);
+
+-- CFOP of a freight by the states of sender and recipient.
+CREATE TABLE orvik_ven.natureza_operacao_frete (
+  id_natureza_operacao_frete  numeric(10) PRIMARY KEY,
+  codigo_empresa              numeric(4),
+  uf_remetente                varchar(2) NOT NULL,
+  uf_destinatario             varchar(2) NOT NULL,
+  codigo_natureza_operacao    numeric(5,3) NOT NULL
+);
+
+-- The entity types a database user works with.
+CREATE TABLE orvik_ven.setup_entidade (
+  id_setup_entidade  numeric(10) PRIMARY KEY,
+  username           varchar(63) NOT NULL
+);
+CREATE TABLE orvik_ven.item_setup_entidade (
+  id_setup_entidade  numeric(10) NOT NULL REFERENCES orvik_ven.setup_entidade ON DELETE CASCADE,
+  id_tipo_entidade   numeric(10) NOT NULL REFERENCES orvik_ven.tipo_entidade,
+  PRIMARY KEY (id_setup_entidade, id_tipo_entidade)
+);
+
+-- Conservation of the products ('RESFRIADO', 'CONGELADO', ...).
+CREATE TABLE orvik_ven.tipo_conservacao (
+  codigo_tipo_conservacao  numeric(4) PRIMARY KEY,
+  descricao                varchar(60) NOT NULL
+);

@@ -1,0 +1,122 @@
+-- Package ORVIK_PEC.PKG_FRETE_CTRC: the notes and titles of a road freight
+-- bill, its cancellation, and the CT-e numbering.
+CREATE SCHEMA IF NOT EXISTS pkg_frete_ctrc;
+
+-- Next CT-e number of a company: its own counter row (kind "CTE"), taken
+-- under the row lock, so concurrent callers never share a number.
+CREATE OR REPLACE FUNCTION orvik_mat.gerar_numero_cte(p_empresa numeric) RETURNS numeric
+LANGUAGE plpgsql AS $$
+BEGIN
+  RETURN orvik_mat.gerar_numero_nfe(p_empresa, 'CTE');
+END $$;
+
+-- Removes the entry note with its payables and the receivable that gera_nota
+-- wrote for the bill. A title already settled stops it: undoing would lose
+-- the settlement.
+CREATE OR REPLACE FUNCTION pkg_frete_ctrc.desfazer_nota(p_id_frete_ctrc numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_frete orvik_pec.frete_ctrc%ROWTYPE;
+BEGIN
+  SELECT * INTO v_frete FROM orvik_pec.frete_ctrc WHERE id_frete_ctrc = p_id_frete_ctrc FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Frete % não encontrado!', p_id_frete_ctrc;
+  END IF;
+  IF EXISTS (SELECT 1 FROM orvik_fin.titulo_pagar
+              WHERE v_frete.sequencial_nota_entrada IS NOT NULL
+                AND sequencial_nota_entrada = v_frete.sequencial_nota_entrada AND data_baixa IS NOT NULL)
+     OR EXISTS (SELECT 1 FROM orvik_fin.titulo_receber
+                 WHERE sequencial_titulo_receber = v_frete.sequencial_titulo_receber AND data_baixa IS NOT NULL) THEN
+    RAISE EXCEPTION 'O frete % possui título baixado e não pode ser desfeito!', v_frete.numero_ctrc;
+  END IF;
+  IF v_frete.sequencial_nota_entrada IS NOT NULL THEN
+    DELETE FROM orvik_fin.titulo_pagar WHERE sequencial_nota_entrada = v_frete.sequencial_nota_entrada;
+    DELETE FROM orvik_mat.nota_entrada WHERE sequencial_nota_entrada = v_frete.sequencial_nota_entrada;
+  END IF;
+  IF v_frete.sequencial_titulo_receber IS NOT NULL THEN
+    DELETE FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = v_frete.sequencial_titulo_receber;
+  END IF;
+  UPDATE orvik_pec.frete_ctrc
+     SET sequencial_nota_entrada = NULL, sequencial_titulo_receber = NULL
+   WHERE id_frete_ctrc = p_id_frete_ctrc;
+END $$;
+
+-- Cancels a bill: its notes and titles are undone and it is marked 'C' with
+-- the user and time.
+CREATE OR REPLACE FUNCTION pkg_frete_ctrc.cancela_frete(p_id_frete_ctrc numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM pkg_frete_ctrc.desfazer_nota(p_id_frete_ctrc);
+  UPDATE orvik_pec.frete_ctrc
+     SET situacao = 'C', data_cancelamento = LOCALTIMESTAMP(0), usuario_cancelamento = session_user
+   WHERE id_frete_ctrc = p_id_frete_ctrc;
+END $$;
+
+-- The titles of a bill. The paying side (a payable account given) gets an
+-- entry note of the freight-title supplier with one payable of the bill's
+-- total; the carrying side (a collection species given) gets a receivable of
+-- the payer's client. A side given zeros gets nothing. Titles written before
+-- for the bill are undone first, so printing a released bill does not double them.
+CREATE OR REPLACE FUNCTION pkg_frete_ctrc.gera_nota(
+  p_id_frete_ctrc numeric, p_objeto_custo_pagar numeric, p_observacao text, p_vencimento_pagar date,
+  p_objeto_custo_receber numeric, p_especie_cobranca_receber numeric, p_vencimento_receber date,
+  p_observacao_receber text, p_empenho_receber numeric, p_empenho_pagar numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_frete   orvik_pec.frete_ctrc%ROWTYPE;
+  v_param   orvik_ven.parametros%ROWTYPE;
+  v_pagador numeric;
+  v_cliente numeric;
+  v_nota    numeric;
+  v_titulo  numeric;
+  v_valor   numeric;
+BEGIN
+  PERFORM pkg_frete_ctrc.desfazer_nota(p_id_frete_ctrc);
+  SELECT * INTO v_frete FROM orvik_pec.frete_ctrc WHERE id_frete_ctrc = p_id_frete_ctrc;
+  SELECT * INTO v_param FROM orvik_ven.parametros WHERE codigo_empresa = v_frete.codigo_empresa;
+  v_valor := COALESCE(v_frete.valor_total, 0);
+  v_pagador := CASE WHEN COALESCE(v_frete.quempaga, 0) = 0 THEN v_frete.id_entidade_remetente
+                    ELSE v_frete.id_entidade_destinatario END;
+
+  IF COALESCE(p_empenho_pagar, 0) <> 0 THEN
+    IF v_param.fornecedor_titulo_frete IS NULL THEN
+      RAISE EXCEPTION 'Fornecedor Nota/Título não Configurado!';
+    END IF;
+    INSERT INTO orvik_mat.nota_entrada (codigo_empresa, codigo_fornecedor, nota_entrada, serie, especie,
+                                        data_emissao, data_entrada, total_produtos, valor_total,
+                                        codigo_empenho, codigo_objeto_custo, origem)
+    VALUES (v_frete.codigo_empresa, v_param.fornecedor_titulo_frete, v_frete.numero_ctrc,
+            COALESCE(v_param.serie_nota_frete, v_frete.serie), v_param.especie_nota_frete,
+            v_frete.data_emissao, CURRENT_DATE, v_valor, v_valor, p_empenho_pagar,
+            NULLIF(p_objeto_custo_pagar, 0), 'F')
+    RETURNING sequencial_nota_entrada INTO v_nota;
+    INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,
+                                        numero_titulo, origem, codigo_fornecedor, data_emissao,
+                                        data_vencimento_original, data_vencimento, valor, codigo_empenho,
+                                        codigo_objeto_custo, sequencial_nota_entrada, observacao)
+    VALUES (nextval('orvik_fin.sq_titulo_pagar'), v_frete.codigo_empresa, v_frete.codigo_empresa,
+            CAST(v_frete.numero_ctrc AS varchar), 'N', v_param.fornecedor_titulo_frete, v_frete.data_emissao,
+            COALESCE(p_vencimento_pagar, CURRENT_DATE), COALESCE(p_vencimento_pagar, CURRENT_DATE), v_valor,
+            p_empenho_pagar, NULLIF(p_objeto_custo_pagar, 0), v_nota, NULLIF(p_observacao, ''));
+  END IF;
+
+  IF COALESCE(p_especie_cobranca_receber, 0) <> 0 THEN
+    SELECT MIN(codigo_cliente) INTO v_cliente FROM orvik_fin.cliente WHERE id_entidade = v_pagador;
+    IF v_cliente IS NULL THEN
+      RAISE EXCEPTION 'O pagador do frete % não é cliente cadastrado!', v_frete.numero_ctrc;
+    END IF;
+    INSERT INTO orvik_fin.titulo_receber (codigo_empresa, codigo_empresa_local, numero_titulo, codigo_cliente,
+                                          id_especie_cobranca, data_emissao, data_vencimento_original,
+                                          data_vencimento, valor, codigo_empenho, codigo_objeto_custo,
+                                          observacao, origem, manual)
+    VALUES (v_frete.codigo_empresa, v_frete.codigo_empresa, CAST(v_frete.numero_ctrc AS varchar), v_cliente,
+            p_especie_cobranca_receber, v_frete.data_emissao, COALESCE(p_vencimento_receber, CURRENT_DATE),
+            COALESCE(p_vencimento_receber, CURRENT_DATE), v_valor, NULLIF(p_empenho_receber, 0),
+            NULLIF(p_objeto_custo_receber, 0), NULLIF(p_observacao_receber, ''), 'F', 0)
+    RETURNING sequencial_titulo_receber INTO v_titulo;
+  END IF;
+
+  UPDATE orvik_pec.frete_ctrc
+     SET sequencial_nota_entrada = v_nota, sequencial_titulo_receber = v_titulo
+   WHERE id_frete_ctrc = p_id_frete_ctrc;
+END $$;
