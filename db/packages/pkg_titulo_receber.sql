@@ -223,14 +223,16 @@ CREATE OR REPLACE VIEW orvik_fin.v_titulo_receber_aberto AS
 
 -- Post-dated cheques with their species and the amount their receipts settled.
 CREATE OR REPLACE VIEW orvik_fin.v_cheque_pre AS
-  SELECT cp.*, e.codigo_especie, e.descricao AS descricao_especie,
+  SELECT cp.*, e.codigo_especie, e.descricao AS descricao_especie, b.nome AS banco, emp.descricao AS empenho,
          COALESCE((SELECT SUM(r.valor_liquido)
                      FROM orvik_fin.link_recebimento_cheque l
                      JOIN orvik_fin.recebimento_titulo_cheque r
                        ON r.id_recebimento_titulo_cheque = l.id_recebimento_titulo_cheque
                     WHERE l.sequencial_cheque_pre = cp.sequencial_cheque_pre), 0) AS valor_baixado
     FROM orvik_fin.cheque_pre cp
-    LEFT JOIN orvik_fin.especie_titulo e ON e.sequencial_especie_titulo = cp.sequencial_especie_titulo;
+    LEFT JOIN orvik_fin.especie_titulo e ON e.sequencial_especie_titulo = cp.sequencial_especie_titulo
+    LEFT JOIN orvik_fin.banco b ON b.codigo_banco = cp.codigo_banco
+    LEFT JOIN orvik_ger.empenho emp ON emp.codigo_empenho = cp.codigo_empenho;
 
 -- What a settlement row does to its title (docs/data/receivables.md): every
 -- insert, update and delete of a bank, direct or cheque settlement row sets

@@ -96,6 +96,8 @@ CREATE TABLE orvik.config_orvik (
   utiliza_empresa_local         numeric(1) DEFAULT 0,
   -- 1: a bank settlement draws its movement key when it opens and proposes it as the document
   gera_doc_sequencial_bancario  numeric(1) DEFAULT 0,
+  -- 1: cheques of a settlement are read by the station's CMC-7 reader
+  utiliza_leitor_cheque         numeric(1) DEFAULT 0,
   codigo_cooperativa            numeric(6) DEFAULT 0,
   controla_lucro_perda          numeric(1) DEFAULT 0,
   calculo_mora                  varchar(20),

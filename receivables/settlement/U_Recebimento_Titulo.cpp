@@ -23,6 +23,7 @@
 #include "framework/ui/U_EntryGrid2.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 #include "receivables/titles/DevolucaoTitulos.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 
@@ -41,11 +42,6 @@ enum Criterio { Chave = 0, NumeroTitulo = 1, Cliente = 2, Periodo = 3, CodigoBar
 
 const char *const kFormatoValor = "##,###,##0.00";
 
-std::function<void(TF_Recebimento_Titulo &)> &formularioCheque()
-{
-    static std::function<void(TF_Recebimento_Titulo &)> abre;
-    return abre;
-}
 std::function<void(TF_Recebimento_Titulo &)> &formularioConversao()
 {
     static std::function<void(TF_Recebimento_Titulo &)> abre;
@@ -98,10 +94,6 @@ QVariant chaveConta(const Field &numero, double local)
 } // namespace
 
 namespace receivables {
-void SetFormularioCheque(std::function<void(TF_Recebimento_Titulo &)> abre)
-{
-    formularioCheque() = std::move(abre);
-}
 void SetFormularioConversao(std::function<void(TF_Recebimento_Titulo &)> abre)
 {
     formularioConversao() = std::move(abre);
@@ -780,8 +772,7 @@ void TF_Recebimento_Titulo::BaixaVarios(const QVariantMap &parametros)
         Q_Cheque_Pre->ParamByName(QStringLiteral("DATA")).SetAsDate(DataBase->Date());
         Q_Cheque_Pre->ParamByName(QStringLiteral("ULTIMA_SEQUENCE")).SetAsFloat(sequencia);
         Q_Cheque_Pre->Open();
-        if (formularioCheque())
-            formularioCheque()(*this);
+        receivables::AbreRecebimentoCheque(*this);
     } else if (v_tipo_baixa == QLatin1String("V")) {
         const QVariant clientes = SelectValue(QStringLiteral(
             "SELECT COUNT(DISTINCT T.CODIGO_CLIENTE) FROM WORK_RECEBIMENTO W\n"
@@ -811,6 +802,20 @@ void TF_Recebimento_Titulo::Q_Cheque_PreAfterInsert(Query &q)
     campo("SEQUENCIAL_CHEQUE_PRE").SetAsFloat(::RetornaSequencial(QStringLiteral("ORVIK_FIN.SQ_CHEQUE_PRE")));
     if (Q_Recebimento_Titulo->Active() && !Q_Recebimento_Titulo->IsEmpty())
         campo("CODIGO_REPRESENTANTE").SetValue(Q_Recebimento_Titulo->FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).Value());
+    if (F_Recebimento_Titulo_Cheque) {
+        const QVariant conta = SelectValue(QStringLiteral("SELECT MIN(SEQUENCIAL_CONTA_CORRENTE) FROM ORVIK_FIN.CONTA_CORRENTE\n"
+                                                          " WHERE NUMERO_CONTA = :NUMERO"),
+                                           {{QStringLiteral("NUMERO"), F_Recebimento_Titulo_Cheque->Edit3->Text().trimmed()}});
+        if (conta.isNull()) {
+            MessageDlg(tr("Número de Conta Corrente Inválido !"), MsgDlgType::mtError, mbOK);
+            if (F_Recebimento_Titulo_Cheque->Edit3->isVisible())
+                F_Recebimento_Titulo_Cheque->Edit3->setFocus();
+            q.Cancel();
+            q.CancelUpdates();
+            Abort();
+        }
+        campo("SEQUENCIAL_CONTA_CORRENTE").SetValue(conta);
+    }
     const QVariantMap especie = SelectRow(
         QStringLiteral("SELECT E.CODIGO_ESPECIE, E.DESCRICAO FROM ORVIK_FIN.PARAMETROS P\n"
                        "  JOIN ORVIK_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = P.SEQUENCIAL_ESPECIE_CHEQUE\n"

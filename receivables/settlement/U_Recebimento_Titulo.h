@@ -4,8 +4,8 @@
 // period, and settled by a settlement type: 'D', 'F' and 'N' one title at a
 // time through the line editor and a direct settlement row; 'B' several
 // titles against one bank movement (TF_Recebimento_Titulo_Banco); 'C' and 'V'
-// through the cheque and conversion forms (AbreFormularioCheque,
-// AbreFormularioConversao). Every road starts from the work rows of
+// through the cheque form (TF_Recebimento_Titulo_Cheque) and the conversion
+// form. Every road starts from the work rows of
 // WORK_RECEBIMENTO, one per chosen title with its proposed values.
 //
 // One workbench exists at a time, as F_Recebimento_Titulo: the forms it opens
@@ -130,10 +130,8 @@ private:
 extern TF_Recebimento_Titulo *F_Recebimento_Titulo;
 
 namespace receivables {
-// The cheque settlement form ('C') and the conversion form ('V') of the
-// workbench. Until they are built the stand-ins open nothing; the work rows
-// stay as proposed.
-void SetFormularioCheque(std::function<void(TF_Recebimento_Titulo &)> abre);
+// The conversion form ('V') of the workbench. Until it is built the stand-in
+// opens nothing; the work rows stay as proposed.
 void SetFormularioConversao(std::function<void(TF_Recebimento_Titulo &)> abre);
 // The promissory notes of the titles under scratch key 0, previewed.
 void SetImpressaoNotaPromissoria(std::function<void(QWidget *)> imprime);

@@ -14,6 +14,7 @@
 #include "framework/ui/Edit.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/NumEdit.h"
+#include "receivables/settlement/ContaDeposito.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
@@ -33,15 +34,6 @@ void editavel(QWidget *w, bool sim)
     w->setPalette(p);
 }
 
-const char *const kContas =
-    "SELECT C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", A.NOME \"Agência\", C.SEQUENCIAL_CONTA_CORRENTE,\n"
-    "       C.CODIGO_BANCO, B.NOME NOME_BANCO, C.CODIGO_AGENCIA, A.NOME NOME_AGENCIA\n"
-    "  FROM ORVIK_FIN.CONTA_CORRENTE C\n"
-    "  LEFT JOIN ORVIK_FIN.AGENCIA A ON A.CODIGO_BANCO = C.CODIGO_BANCO AND A.CODIGO_AGENCIA = C.CODIGO_AGENCIA\n"
-    "  LEFT JOIN ORVIK_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO\n"
-    " WHERE C.ATIVA = 'S' AND PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(:TIPO, C.SEQUENCIAL_CONTA_CORRENTE) = 1\n"
-    "   AND (:UTILIZA_EMPRESA_LOCAL <> 1 OR C.CODIGO_EMPRESA = :LOCAL OR C.CODIGO_EMPRESA IN\n"
-    "        (SELECT F.CODIGO_EMPRESA FROM ORVIK_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :LOCAL))";
 } // namespace
 
 TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(QWidget *owner)
@@ -166,16 +158,11 @@ void TF_Recebimento_Titulo_Banco::Edit5Exit(QObject *Sender)
 void TF_Recebimento_Titulo_Banco::Edit3Exit(QObject *Sender)
 {
     const QVariantMap conta =
-        SelectRow(QString::fromUtf8(kContas) + QStringLiteral("\n   AND C.NUMERO_CONTA = :NUMERO"),
-                  {{QStringLiteral("TIPO"), Bancada().Edit3->Value()},
-                   {QStringLiteral("UTILIZA_EMPRESA_LOCAL"),
-                    ::RetornaConfiguracao(QStringLiteral("utiliza_empresa_local")).toInt()},
-                   {QStringLiteral("LOCAL"), Bancada().LocalSelecionado()},
-                   {QStringLiteral("NUMERO"), Edit3->Text().trimmed()}});
+        receivables::ContaDeposito(Bancada().Edit3->Value(), Bancada().LocalSelecionado(), Edit3->Text());
+    receivables::MostraContaDeposito(conta, Label_NomeConta, Label_Banco, Label_NomeBanco, Label_Agencia,
+                                     Label_NomeAgencia);
     if (conta.isEmpty()) {
         seq_conta = 0;
-        for (QLabel *l : {Label_NomeConta, Label_Banco, Label_NomeBanco, Label_Agencia, Label_NomeAgencia})
-            l->clear();
         if (!Sender)
             return;
         MessageDlg(tr("Número de Conta Corrente Inválido !"), MsgDlgType::mtError, mbOK);
@@ -184,11 +171,6 @@ void TF_Recebimento_Titulo_Banco::Edit3Exit(QObject *Sender)
         Abort();
     }
     seq_conta = conta.value(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).toDouble();
-    Label_NomeConta->setText(conta.value(QStringLiteral("NOME")).toString());
-    Label_Banco->setText(conta.value(QStringLiteral("CODIGO_BANCO")).toString());
-    Label_NomeBanco->setText(conta.value(QStringLiteral("NOME_BANCO")).toString());
-    Label_Agencia->setText(conta.value(QStringLiteral("CODIGO_AGENCIA")).toString());
-    Label_NomeAgencia->setText(conta.value(QStringLiteral("NOME_AGENCIA")).toString());
 }
 
 void TF_Recebimento_Titulo_Banco::Edit7Exit(QObject *)
@@ -213,13 +195,7 @@ void TF_Recebimento_Titulo_Banco::Edit7Exit(QObject *)
 
 void TF_Recebimento_Titulo_Banco::b_contaClick(QObject *)
 {
-    const QVariant numero = PesquisaGlobal(
-        QStringLiteral("SELECT \"Conta\", \"Nome\", \"Agência\" FROM (") + QString::fromUtf8(kContas) +
-            QStringLiteral(") X WHERE UPPER(\"Nome\") LIKE :WordSearch ORDER BY \"Nome\""),
-        1, true,
-        {{QStringLiteral("TIPO"), Bancada().Edit3->Value()},
-         {QStringLiteral("UTILIZA_EMPRESA_LOCAL"), ::RetornaConfiguracao(QStringLiteral("utiliza_empresa_local")).toInt()},
-         {QStringLiteral("LOCAL"), Bancada().LocalSelecionado()}});
+    const QVariant numero = receivables::PesquisaContaDeposito(Bancada().Edit3->Value(), Bancada().LocalSelecionado());
     if (numero.isNull())
         return;
     Edit3->SetText(numero.toString());

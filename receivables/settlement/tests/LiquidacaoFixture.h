@@ -7,6 +7,7 @@
 #include "receivables/titles/tests/TituloReceberFixture.h"
 
 #include "framework/testing/FormTest.h"
+#include "framework/ui/DBGrid.h"
 #include "framework/ui/DateEdit.h"
 #include "framework/ui/NumEdit.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
@@ -84,6 +85,28 @@ UPDATE orvik_fis.empresa SET codigo_historico_recebimento = 10;
     {
         bancada->Edit3->SetValue(codigo);
         bancada->Edit3Exit(bancada->Edit3);
+    }
+
+    // Lists `chaves`, marks them all and runs "&Baixar" with type `tipo`;
+    // `passo` acts on the window the type opens while it is shown (cancelled
+    // afterwards when still open).
+    template <class Janela>
+    void BaixaPor(int tipo, const QList<qint64> &chaves, const std::function<void(Janela &)> &passo)
+    {
+        TF_Recebimento_Titulo &b = bancada ? *bancada : Bancada(hoje);
+        Lista(chaves);
+        Tipo(tipo);
+        b.DBGrid3->selectAll();
+        orvik::ModalScript modal;
+        modal.then([&](QDialog &d) {
+            auto &f = static_cast<Janela &>(d);
+            orvik::testing::ativa(&f);
+            passo(f);
+            if (f.isVisible())
+                f.B_Cancela->Click();
+        });
+        b.b_baixar->Click();
+        EXPECT_EQ(modal.pendingHooks(), 0);
     }
 
     double ValorTitulo(qint64 chave, const char *coluna)

@@ -34,20 +34,7 @@ protected:
     // `passo` acts on the bank form while it is shown.
     void Baixa(const QList<qint64> &chaves, const std::function<void(TF_Recebimento_Titulo_Banco &)> &passo)
     {
-        TF_Recebimento_Titulo &b = bancada ? *bancada : Bancada(hoje);
-        Lista(chaves);
-        Tipo(1);
-        b.DBGrid3->selectAll();
-        ModalScript modal;
-        modal.then([&](QDialog &d) {
-            auto &f = static_cast<TF_Recebimento_Titulo_Banco &>(d);
-            ativa(&f);
-            passo(f);
-            if (f.isVisible())
-                f.B_Cancela->Click();
-        });
-        b.b_baixar->Click();
-        EXPECT_EQ(modal.pendingHooks(), 0);
+        BaixaPor<TF_Recebimento_Titulo_Banco>(1, chaves, passo);
     }
 
     QString Movimentos()
