@@ -123,8 +123,6 @@ void ConfiguraUpdateFretes(orvik::UpdateSql &upd)
     auto valor = [](const QString &c) -> QString {
         if (c == QLatin1String("DATA_EMISSAO"))
             return QStringLiteral("TRUNC(CAST(:DATA_EMISSAO AS timestamp))");
-        if (c == QLatin1String("CODIGO_NATUREZA_OPERACAO"))
-            return QStringLiteral("TRUNC(CAST(:CODIGO_NATUREZA_OPERACAO AS numeric))");
         if (c == QLatin1String("CODIGO_FRETE"))
             return Zero(c);
         if (c == QLatin1String("UF_PLACA"))
@@ -134,6 +132,7 @@ void ConfiguraUpdateFretes(orvik::UpdateSql &upd)
     QStringList comuns;
     for (const char *c : kEditaveis)
         comuns << QLatin1String(c);
+    // The CFOP is kept as the operation table writes it (d.ddd), not truncated.
     comuns << QStringLiteral("DATA_EMISSAO") << QStringLiteral("CODIGO_NATUREZA_OPERACAO")
            << QStringLiteral("CODIGO_FRETE") << QStringLiteral("UF_PLACA");
     for (const QString &c : comuns) {

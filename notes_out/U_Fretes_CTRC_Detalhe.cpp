@@ -242,6 +242,10 @@ bool TF_Fretes_CTRC_Detalhe::FreteNovo() const
 
 void TF_Fretes_CTRC_Detalhe::MostraCampo(int aba, const QString &campo)
 {
+    // Without a focused control the tab change moves the focus nowhere, so no
+    // other field's exit runs on the way to `campo`.
+    if (QWidget *atual = focusWidget())
+        atual->clearFocus();
     PageControl1->setCurrentIndex(aba);
     for (QWidget *w : findChildren<QWidget *>()) {
         DBControl *c = DBControl::Of(w);
@@ -391,7 +395,9 @@ void TF_Fretes_CTRC_Detalhe::SaiPrecoFrete()
             f.FieldByName("VALOR_PEDAGIO").SetAsFloat(Q_PrecoFrete->FieldByName("VALOR_PEDAGIO").AsFloat());
         Label_ValorTonelada->setText(FormatFloat(QStringLiteral("###,##0.00"), Valor_Frete));
         Q_PrecoFrete->Close();
+        // Entering the freight value computes it; the totals need it now.
         DBEdit_VALOR_SUBTOTAL->setFocus();
+        EntraValorFrete();
         Calcula_Total();
     } else {
         Valor_Frete = 0;

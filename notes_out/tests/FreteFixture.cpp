@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include <optional>
+
 namespace notes_out::testing {
 
 void FreteTest::Seleciona(const QList<qint64> &chaves)
@@ -28,8 +30,10 @@ void FreteTest::Detalhe(qint64 chave, const std::function<void(TF_Fretes_CTRC_De
                         orvik::ModalScript *modal)
 {
     TF_Fretes_CTRC &l = Lista();
-    orvik::ModalScript proprio;
-    orvik::ModalScript &script = modal ? *modal : proprio;
+    std::optional<orvik::ModalScript> proprio;
+    if (!modal)
+        proprio.emplace();
+    orvik::ModalScript &script = modal ? *modal : *proprio;
     script.then([&](QDialog &d) {
         auto &e = static_cast<TF_Fretes_CTRC_Detalhe &>(d);
         orvik::testing::ativa(&e);

@@ -64,6 +64,8 @@ INSERT INTO orvik_rh.funcionario (id_funcionario, nome, codigo_funcionario) VALU
 INSERT INTO orvik_ven.viagem_transportadora (id_viagem_transportadora, codigo_empresa, data, placa_veiculo, codigo_motorista)
   VALUES (3, 1, CURRENT_DATE, 'ABC1D23', 71);
 )SQL");
+        // Keys the window draws from the sequences stay clear of the fixtures' own.
+        exec("SELECT setval('orvik_pec.sq_frete_ctrc', 5000), setval('orvik_pec.sq_frete_ctrc_nota', 5000)");
         hoje = QDate::fromString(scalar("SELECT CURRENT_DATE"), Qt::ISODate);
     }
 
@@ -88,8 +90,10 @@ INSERT INTO orvik_ven.viagem_transportadora (id_viagem_transportadora, codigo_em
                             "id_entidade_destinatario, id_natureza_carga, id_cidade_coleta, id_cidade_entrega, "
                             "codigo_natureza_operacao, situacao_tributacao_icms, codigo_veiculo, total_fatura, "
                             "peso_frete, valor_total, tipo_preco, propriedade_rural_remetente, "
-                            "propriedade_rural_destinatario) VALUES (%1, 1, %2, 'U', CURRENT_DATE, '%3', 0, 'D', 0, "
-                            "10, 20, 1, 101, 100, 6.352, '000', 900, 5000, 15000, 1383.20, 1, 0, 0)")
+                            "propriedade_rural_destinatario, endereco_destinatario, cidade_destinatario, "
+                            "uf_destinatario) VALUES (%1, 1, %2, 'U', CURRENT_DATE, '%3', 0, 'D', 0, "
+                            "10, 20, 1, 101, 100, 6.352, '000', 900, 5000, 15000, 1383.20, 1, 0, 0, 'Rua B 2', "
+                            "'Campo Grande', 'MS')")
                  .arg(id)
                  .arg(numero)
                  .arg(situacao));
