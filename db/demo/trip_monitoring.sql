@@ -42,3 +42,57 @@ INSERT INTO orvik_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, 
 INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, codigo_cliente, sequencial_romaneio,
        nota_saida, especie, serie, data_emissao, sequencial_pedido, valor_total, uf, uf_dest) VALUES
   (90011, 1, 3001, 9001, 90011, 'NFE', '1', DATE '2024-03-05', 90011, 48250.75, 'MS', 'MS');
+
+-- A third unit, the Dourados distribution centre, works with Ravex over its REST
+-- interface: invoiced trips, and the routing side (fleet, clients, products,
+-- orders, routes) driven by the host's order-routing screen.
+INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cgc, endereco, cidade, uf)
+VALUES (3, 'Frigorífico Boa Vista Ltda - CD Dourados', 'Boa Vista CD', '12.345.678/0003-57',
+        'Rua Hayel Bon Faker, 4000', 'Dourados', 'MS');
+INSERT INTO orvik_ven.parametros (codigo_empresa, layout_integracao, id_api_ravex, id_empresa_ravex, id_embarcador_ravex)
+VALUES (3, 'X', 42, '310', '77');
+INSERT INTO orvik_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES
+  (42, 'RAVEX', 'https://ravex.example.invalid/api', 'boavista.cd', NULL);
+INSERT INTO orvik_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) VALUES
+  (42, 'Authenticate', '/token'),
+  (42, 'localizarViagemFaturadaIdentificador', '/viagens-faturadas/identificador/'),
+  (42, 'enviarViagemFaturada', '/viagens-faturadas'),
+  (42, 'localizarEntrega', '/viagens-faturadas/:id_viagem_monitoramento/entregas/:id_integracao_ravex_pedido'),
+  (42, 'enviarEntregas', '/viagens-faturadas/:id_viagem_monitoramento/entregas'),
+  (42, 'enviarNotasFiscais', '/viagens-faturadas/:id_viagem_monitoramento/entregas/:id_entrega_monitoramento/notas'),
+  (42, 'enviarItensNotasFiscais',
+   '/viagens-faturadas/:id_viagem_monitoramento/entregas/:id_entrega_monitoramento/notas/:id_integracao_monitoramento_nota/itens'),
+  (42, 'cancelarViagemFaturada', '/viagens-faturadas/:id_viagem_monitoramento/cancelar'),
+  (42, 'enviarGrupoReferencia', '/grupos-referencia'), (42, 'obterEstado', '/estados?sigla=:sigla&pais=:pais'),
+  (42, 'obterCidade', '/cidades?estadoId=:estadoId&nome=:nome'), (42, 'enviarPontoReferencia', '/pontos-referencia'),
+  (42, 'enviarProdutos', '/produtos'), (42, 'enviarPedido', '/pedidos'), (42, 'enviarItensPedido', '/pedidos/:id_pedido/itens'),
+  (42, 'obterRotas', '/rotas?'), (42, 'obterItensRota', '/rotas/:id_rota/pedidos'),
+  (42, 'cancelarRota', '/roteirizacoes/:roteiro_integracao_ravex/cancelar'),
+  (42, 'cancelarPedido', '/roteirizacoes/:roteiro_integracao_ravex/pedidos/cancelar'),
+  (42, 'enviarTipoVeiculo', '/tipos-veiculo'), (42, 'localizarTransportadora', '/transportadoras/cnpj/'),
+  (42, 'enviarVeiculo', '/veiculos');
+UPDATE orvik_mat.integracao_recurso SET ponteiro_integracao = TIMESTAMP '2024-03-05 00:00:00'
+ WHERE id_integracao_api = 42 AND nome_recurso = 'obterRotas';
+INSERT INTO orvik_fro.proprietario (codigo_proprietario, descricao, cnpj_cpf) VALUES
+  (1, 'Transportadora Pantanal Ltda', '45.723.174/0001-10');
+INSERT INTO orvik_fro.tipo_frota (codigo_tipo, descricao, capacidade_m3, capacidade_kg) VALUES
+  (1, 'Truck frigorífico', 48.5, 14000);
+INSERT INTO orvik_fro.equipamento (codigo_equipamento, descricao, marca, numero_placa, uf_placa, tipo_rodado,
+       numero_patrimonio, tara_kg, codigo_tipo, codigo_proprietario) VALUES
+  (3, 'Truck frigorífico', 'Scania P 320', 'QAB7E11', 'MS', '01', 'CD-03', 8200, 1, 1);
+INSERT INTO orvik_fin.tipo_cliente (sequencial_tipo_cliente, descricao) VALUES (1, 'Supermercado'), (2, 'Açougue');
+UPDATE orvik_fin.cliente SET sequencial_tipo_cliente = 1, e_mail = 'compras@cliente.example.invalid'
+ WHERE codigo_cliente = 3001;
+INSERT INTO orvik_ven.romaneio (sequencial_romaneio, codigo_empresa, data, data_saida, codigo_veiculo, km_final) VALUES
+  (9003, 3, DATE '2024-03-05', TIMESTAMP '2024-03-05 06:30:00', 3, 215);
+INSERT INTO orvik_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, situacao,
+       sequencial_romaneio, ordem_carregamento, data_entrega, data_emissao) VALUES
+  (90031, 90031, 3, 3001, 'A', 9003, '1', TIMESTAMP '2024-03-05 14:00:00', TIMESTAMP '2024-03-04 10:12:00');
+INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, codigo_cliente, sequencial_romaneio,
+       nota_saida, especie, serie, data_emissao, sequencial_pedido, valor_total, peso_bruto, peso_liquido,
+       quantidade_volumes, uf, uf_dest) VALUES
+  (90031, 3, 3001, 9003, 90031, 'NFE', '1', DATE '2024-03-05', 90031, 12480.00, 812.4, 800, 40, 'MS', 'MS');
+INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota_saida, situacao) VALUES (90031, 90031, 'A');
+INSERT INTO orvik_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, descricao, unidade_medida,
+       valor_unitario, quantidade, quantidade_volumes) VALUES
+  (90031, 90031, 1001, 'Dianteiro bovino resfriado', 'KG', 15.60, 800, 40);

@@ -94,7 +94,21 @@ CREATE TABLE orvik_fin.cliente (
   data_validade_suframa   date,
   -- the place's coordinates, sent to the trip-monitoring provider
   latitude                varchar(20),
-  longitude               varchar(20)
+  longitude               varchar(20),
+  -- the client's type (TIPO_CLIENTE), mail and contact; its ids at the routing
+  -- provider (reference point, state and city of its address)
+  sequencial_tipo_cliente numeric(10),
+  e_mail                  varchar(200),
+  contato                 varchar(60),
+  id_integracao_ravex     varchar(40),
+  id_uf_ravex             varchar(40),
+  id_cidade_ravex         varchar(40)
+);
+-- Client types; ID_INTEGRACAO_RAVEX: the type's reference group at the routing provider.
+CREATE TABLE orvik_fin.tipo_cliente (
+  sequencial_tipo_cliente  numeric(10) PRIMARY KEY,
+  descricao                varchar(60) NOT NULL,
+  id_integracao_ravex      varchar(40)
 );
 
 -- Charge species of titles and orders. TIPO_INTEGRACAO_API 1: paid through the
@@ -150,7 +164,10 @@ CREATE TABLE orvik_fin.local_entrega (
   cidade                    varchar(60),
   uf                        varchar(2),
   latitude                  varchar(20),
-  longitude                 varchar(20)
+  longitude                 varchar(20),
+  -- the provider's ids of the place's state and city
+  id_uf_ravex               varchar(40),
+  id_cidade_ravex           varchar(40)
 );
 
 -- Cities (CODIGO_MUNICIPIO_IBGE: the municipality code of the statistics

@@ -251,7 +251,9 @@ CREATE TABLE orvik_fis.cte (
   tipo_cte          numeric(1) DEFAULT 0,
   arquivo_cte       text,
   xml_cancelamento  text,
-  valor_prestacao_servico_total  numeric(15,2)
+  valor_prestacao_servico_total  numeric(15,2),
+  data_emissao      timestamp(0),
+  valor_total_carga numeric(15,2)
 );
 -- The loads a CT-e carries (CTE_VIAGEM) and the orders and outgoing notes of
 -- each (CTE_VIAGEM_PEDIDO).

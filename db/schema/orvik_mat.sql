@@ -506,8 +506,11 @@ CREATE TABLE orvik_mat.nota_devolucao (
   codigo_fornecedor          numeric(10),
   numero_nota                numeric(10) NOT NULL,
   data_emissao               date,
-  valor_total                numeric(15,2) DEFAULT 0
+  valor_total                numeric(15,2) DEFAULT 0,
+  -- the outgoing note the goods came back from
+  sequencial_nota_saida      numeric(12)
 );
+CREATE INDEX nota_devolucao_nota_saida ON orvik_mat.nota_devolucao (sequencial_nota_saida);
 CREATE TABLE orvik_mat.nota_devolucao_abatimento (
   sequencial_nota_devolucao  numeric(12) NOT NULL REFERENCES orvik_mat.nota_devolucao ON DELETE CASCADE,
   id_pagamento_fatura        numeric(12) NOT NULL REFERENCES orvik_fin.pagamento_fatura ON DELETE CASCADE,

@@ -33,19 +33,29 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   usuario                varchar(63),
   arquivo_tx2            text,
   linha_digitavel        varchar(60),
-  justificativa_contingencia varchar(400)
+  justificativa_contingencia varchar(400),
+  -- the invoice's id within the trip at the monitoring provider
+  id_integracao_monitoramento  varchar(40)
 );
 CREATE INDEX nota_fiscal_nota_saida ON orvik_nfe.nota_fiscal (sequencial_nota_saida);
 CREATE INDEX nota_fiscal_epec ON orvik_nfe.nota_fiscal (codigo_empresa, situacao, forma_emissao);
 
 -- Items of an NF-e as the manager prints them: the unit sold and the taxable
--- unit (a note whose units differ prints the taxable one too).
+-- unit (a note whose units differ prints the taxable one too); the product's
+-- code and description as invoiced, the quantity (kilograms for a 'KG' unit),
+-- the boxes, and the item's id at the trip-monitoring provider.
 CREATE SEQUENCE orvik_nfe.sq_item_nota;
 CREATE TABLE orvik_nfe.item_nota (
   id_item_nota        numeric(12) PRIMARY KEY DEFAULT nextval('orvik_nfe.sq_item_nota'),
   id_nota_fiscal      numeric(12) NOT NULL REFERENCES orvik_nfe.nota_fiscal ON DELETE CASCADE,
   unidade_medida      varchar(6),
-  unidade_tributavel  varchar(6)
+  unidade_tributavel  varchar(6),
+  codigo_produto      numeric(10),
+  descricao           varchar(120),
+  valor_unitario      numeric(15,4) DEFAULT 0,
+  quantidade          numeric(15,3) DEFAULT 0,
+  quantidade_volumes  numeric(10) DEFAULT 0,
+  id_integracao_monitoramento  varchar(40)
 );
 CREATE INDEX item_nota_nota ON orvik_nfe.item_nota (id_nota_fiscal);
 

@@ -106,6 +106,11 @@ CREATE TABLE orvik_ven.produto (
   embalagem              varchar(1),
   peso_liquido           numeric(15,3),
   peso_medio_estoque     numeric(15,3),
+  -- the gross weight of one unit, the unit the routing provider knows and the
+  -- product's id there
+  peso_bruto             numeric(15,3),
+  unidade_medida_indea   varchar(6),
+  id_integracao_ravex    varchar(40),
   -- the descriptions of the invoice and of an export
   descricao_faturamento        varchar(120),
   descricao_exportacao         varchar(120),
@@ -525,6 +530,13 @@ CREATE TABLE orvik_ven.pedido (
   rota_monitoramento_id   varchar(40),
   rota_monitoramento_poi  varchar(40),
   codigo_cliente_remessa  numeric(10),
+  -- the Ravex provider: the order's delivery within the invoiced trip, the
+  -- order itself at the routing side; who put the order on its load, and when
+  id_entrega_monitoramento   varchar(40),
+  id_integracao_ravex        varchar(40),
+  usuario_inclusao_romaneio  varchar(30),
+  data_inclusao_romaneio     timestamp(0),
+  observacao                 varchar(4000),
   -- the romaneio (shipping list) the order was shipped in, and its issue date
   sequencial_romaneio   numeric(12),
   data_emissao          timestamp(0),
@@ -548,6 +560,10 @@ CREATE TABLE orvik_ven.item_pedido (
   quantidade_expedido     numeric(15,3) DEFAULT 0,
   valor_unitario          numeric(15,4) DEFAULT 0,
   expedido                numeric(1) DEFAULT 0,
+  -- how the item is shipped ('b' weighed later: its weight is estimated) and
+  -- its id at the routing provider
+  modo_embarque           varchar(1),
+  id_integracao_ravex     varchar(40),
   -- the stock-entry record of what was shipped (ORVIK_VEN.CONTA_CORRENTE_PRODUTO)
   seq_conta_corrente_entrada  numeric(12)
 );
@@ -624,7 +640,86 @@ CREATE TABLE orvik_ven.romaneio (
   status_monitoramento         varchar(1),
   id_viagem_trafegus           varchar(40),
   id_viagem_monitoramento      varchar(40),
-  polyline_roteirizador        text
+  polyline_roteirizador        text,
+  -- exit time and distance; TRANSBORDO_CARGA 1: a transshipment of another load
+  data_saida                   timestamp(0),
+  transbordo_carga             numeric(1),
+  km_inicial                   numeric(12,3),
+  km_final                     numeric(12,3),
+  -- a load made from a route of the routing provider: the route's id there and
+  -- its route-return row (RETORNO_ROTEIRIZADOR)
+  id_integracao_ravex          varchar(40),
+  id_retorno_roteirizador      numeric(12),
+  -- shipping: TIPO_TRANSPORTE 'PR' own fleet, LOCAL_EXPEDICAO 'L' local, FRETE
+  -- 'E' the issuer's; the release, printing and payment flags of the shipping
+  -- desk, and the user who signed the load off
+  exportacao                   numeric(1) DEFAULT 0,
+  tipo_transporte              varchar(2),
+  liberado                     numeric(1) DEFAULT 0,
+  valor_frete                  numeric(15,2) DEFAULT 0,
+  local_expedicao              varchar(1),
+  possui_romaneio_transbordo   numeric(1) DEFAULT 0,
+  codigo_modalidade_frete      varchar(2),
+  frete                        varchar(1),
+  vale                         numeric(15,2) DEFAULT 0,
+  sobra                        numeric(15,2) DEFAULT 0,
+  em_expedicao                 numeric(1) DEFAULT 0,
+  impresso_faturamento         numeric(1) DEFAULT 0,
+  impresso_estoque             numeric(1) DEFAULT 0,
+  nao_possui_bo                numeric(1) DEFAULT 0,
+  nao_possui_cheque            numeric(1) DEFAULT 0,
+  pagar_descarga               numeric(1) DEFAULT 0,
+  pagar_entrega                numeric(1) DEFAULT 0,
+  despesa_adicional_frete      numeric(15,2) DEFAULT 0,
+  expedicao_palm               numeric(1) DEFAULT 0,
+  usuario_visto                varchar(30),
+  valor_pedagio                numeric(15,2) DEFAULT 0
+);
+CREATE INDEX romaneio_integracao_ravex ON orvik_ven.romaneio (id_integracao_ravex);
+
+-- Orders handed to the routing provider: SITUACAO_INTEGRACAO 'E' once the
+-- order and all its items are there.
+CREATE SEQUENCE orvik_ven.sq_pedido_integracao;
+CREATE TABLE orvik_ven.pedido_integracao (
+  id_pedido_integracao  numeric(12) PRIMARY KEY,
+  sequencial_pedido     numeric(12) NOT NULL,
+  situacao_pedido       varchar(1),
+  situacao_integracao   varchar(1),
+  nome_arquivo          varchar(100)
+);
+CREATE INDEX pedido_integracao_pedido ON orvik_ven.pedido_integracao (sequencial_pedido);
+
+-- Routes brought back from the routing provider: one row per imported route,
+-- the orders it placed on its load, and what could not be imported (a plate
+-- of no active vehicle).
+CREATE SEQUENCE orvik_ven.sq_retorno_roteirizador;
+CREATE TABLE orvik_ven.retorno_roteirizador (
+  id_retorno_roteirizador  numeric(12) PRIMARY KEY,
+  codigo_empresa           numeric(4),
+  data_importacao          timestamp(0),
+  nome_arquivo             varchar(100),
+  situacao                 varchar(1)
+);
+CREATE SEQUENCE orvik_ven.sq_retorno_roteirizador_pedido;
+CREATE TABLE orvik_ven.retorno_roteirizador_pedido (
+  id_retorno_roteirizador_pedido  numeric(12) PRIMARY KEY,
+  id_retorno_roteirizador         numeric(12) NOT NULL REFERENCES orvik_ven.retorno_roteirizador,
+  codigo_empresa                  numeric(4),
+  placa                           varchar(10),
+  ordem_carregamento              numeric(6),
+  sequencial_pedido               numeric(12)
+);
+CREATE INDEX retorno_roteirizador_pedido_retorno
+  ON orvik_ven.retorno_roteirizador_pedido (id_retorno_roteirizador);
+CREATE SEQUENCE orvik_ven.sq_retorno_roteirizador_incon;
+CREATE TABLE orvik_ven.retorno_roteirizador_inconsis (
+  id_inconsistencia         numeric(12) PRIMARY KEY,
+  sequencial_romaneio       numeric(12),
+  descricao_inconsistencia  varchar(200),
+  codigo_empresa            numeric(4),
+  data_importacao           timestamp(0),
+  sequencial_pedido         numeric(12),
+  placa                     varchar(10)
 );
 CREATE SEQUENCE orvik_ven.sq_item_romaneio;
 CREATE TABLE orvik_ven.item_romaneio (

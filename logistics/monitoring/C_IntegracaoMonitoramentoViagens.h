@@ -59,4 +59,18 @@ public:
     orvik::Query *Q_NFeConhecimentosTrafegus = nullptr;
     orvik::Query *Q_ClienteUltimaEntregaTrafegus = nullptr;
     orvik::Query *Q_ConhecimentoUltimaEntregaTrafegus = nullptr;
+    // The Ravex invoiced trip.
+    orvik::Query *Q_ViagemFaturada = nullptr;
+    orvik::Query *Q_Entregas = nullptr;
+    orvik::Query *Q_NotasFiscais = nullptr;
+    orvik::Query *Q_ItensNotasFiscais = nullptr;
+    // Orders sent to the Ravex routing side.
+    orvik::Query *Q_Pedido = nullptr;
+    orvik::Query *Q_ValidaClienteRavex = nullptr;
+    orvik::Query *Q_ItemPedido = nullptr;
+    orvik::Query *Q_Peso = nullptr;
+    orvik::Query *Q_PedidoIntegracao = nullptr;
+    // The Ravex fleet.
+    orvik::Query *Q_TipoVeiculo = nullptr;
+    orvik::Query *Q_Veiculo = nullptr;
 };

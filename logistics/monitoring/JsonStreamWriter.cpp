@@ -94,6 +94,27 @@ JsonStreamWriter &JsonStreamWriter::String(const QString &value)
     return *this;
 }
 
+JsonStreamWriter &JsonStreamWriter::Number(const QString &value)
+{
+    beforeValue();
+    m_out += value.toLatin1();
+    return *this;
+}
+
+JsonStreamWriter &JsonStreamWriter::Bool(bool value)
+{
+    beforeValue();
+    m_out += value ? "true" : "false";
+    return *this;
+}
+
+JsonStreamWriter &JsonStreamWriter::Null()
+{
+    beforeValue();
+    m_out += "null";
+    return *this;
+}
+
 JsonStreamWriter &JsonStreamWriter::DateTime(const QDateTime &value)
 {
     return String(IsoLocal(value));

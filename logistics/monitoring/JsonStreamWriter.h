@@ -21,6 +21,10 @@ public:
     JsonStreamWriter &Key(const QString &name);
     JsonStreamWriter &String(const QString &value);
     JsonStreamWriter &DateTime(const QDateTime &value);
+    // A JSON number written as given (digits, one decimal point), true/false, null.
+    JsonStreamWriter &Number(const QString &value);
+    JsonStreamWriter &Bool(bool value);
+    JsonStreamWriter &Null();
     // `key`: `value` as a string member.
     JsonStreamWriter &Member(const QString &key, const QString &value) { return Key(key).String(value); }
 

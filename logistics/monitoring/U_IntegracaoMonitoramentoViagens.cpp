@@ -17,6 +17,7 @@
 #include "logistics/IntegracoesPosEnvio.h"
 #include "logistics/monitoring/JsonOrdenado.h"
 #include "logistics/monitoring/JsonStreamWriter.h"
+#include "logistics/monitoring/TelaRoteirizacao.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -71,6 +72,10 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget *ow
     btn_Envia->OnClick = [this](QObject *s) { btn_EnviaClick(s); };
     btnCorrige->OnClick = [this](QObject *s) { btnCorrigeClick(s); };
     btnCancela->OnClick = [this](QObject *s) { btnCancelaClick(s); };
+    btnEnviaCarga->OnClick = [this](QObject *s) { btnEnviaCargaClick(s); };
+    btnEnviaPedidos->OnClick = [this](QObject *s) { btnEnviaPedidosClick(s); };
+    btnProcessaRetorno->OnClick = [this](QObject *s) { btnProcessaRetornoClick(s); };
+    btnCancelaRota->OnClick = [this](QObject *s) { btnCancelaRotaClick(s); };
 }
 
 TF_IntegracaoMonitoramentoViagens::~TF_IntegracaoMonitoramentoViagens()
@@ -567,6 +572,9 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double idApi, const QSt
     vErro = false;
     const QString lay = layout();
     bool ok = ValidaParametrizacao(idApi, lay);
+    // Ravex: nothing goes out for a send that cannot be made whole.
+    if (!vErro && lay == QLatin1String("X") && !prontoViagemFaturada(idApi))
+        return {};
     if (!vErro)
         ok = Autenticacao(idApi, QStringLiteral("Authenticate")) && ok;
     if (!ok || vErro)
@@ -589,6 +597,8 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double idApi, const QSt
         passo(&TF_IntegracaoMonitoramentoViagens::BuscarTransportador, "BuscarTransportador");
         passo(&TF_IntegracaoMonitoramentoViagens::InserirViagem, "InserirViagem");
         passo(&TF_IntegracaoMonitoramentoViagens::AtualizarViagem, "AtualizarViagem");
+    } else if (lay == QLatin1String("X")) {
+        enviaViagemFaturada(idApi);
     }
     return {};
 }
@@ -625,13 +635,28 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double idApi, const Q
         ReverterLiberacaoViagem(idApi, QStringLiteral("reverterliberacaoViagem"));
     else if (lay == QLatin1String("T") && (status == 1 || status == 2))
         CancelarViagem(idApi, QStringLiteral("cancelarViagem"));
+    else if (lay == QLatin1String("X"))
+        cancelarViagemFaturada(idApi, QStringLiteral("cancelarViagemFaturada"));
     return {};
 }
 
 void TF_IntegracaoMonitoramentoViagens::reportaFalhaEnvia(const std::exception &e)
 {
+    reportaFalhaMapeada(e, true, vRecurso);
+}
+
+void TF_IntegracaoMonitoramentoViagens::reportaFalhaCarga(const std::exception &e)
+{
+    // Under the resource last opened, when there is one.
+    const bool recurso = Q_ParametrosIntegracao->Active() && !Q_ParametrosIntegracao->IsEmpty();
+    reportaFalhaMapeada(e, false, recurso ? Q_ParametrosIntegracao->FieldByName("NOME_RECURSO").AsString() : QString());
+}
+
+void TF_IntegracaoMonitoramentoViagens::reportaFalhaMapeada(const std::exception &e, bool com404,
+                                                             const QString &recurso)
+{
     QString textoFalha;
-    if (vStatusCode == 404 || vStatusCode == 400)
+    if ((com404 && vStatusCode == 404) || vStatusCode == 400)
         textoFalha = tr("Falha de Comunicação, verifique a URL no Cadastro de API");
     else if (vStatusCode == 403)
         textoFalha = tr("Falha de Comunicação, verifique as regras de Acesso a Internet");
@@ -644,8 +669,9 @@ void TF_IntegracaoMonitoramentoViagens::reportaFalhaEnvia(const std::exception &
     }
     vJsonRetorno = textoFalha;
     exibirLog(textoFalha, kVermelho);
-    GravaLogIntegracao(vRecurso, tlInclusao, vIdApi, vStatusCode, textoRomaneio(), vJsonEnvio, textoFalha,
-                       vIdentificador);
+    if (!recurso.isEmpty())
+        GravaLogIntegracao(recurso, tlInclusao, vIdApi, vStatusCode, textoRomaneio(), vJsonEnvio, textoFalha,
+                           vIdentificador);
 }
 
 void TF_IntegracaoMonitoramentoViagens::reportaFalhaAcao(const std::exception &e)
@@ -701,4 +727,74 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaClick(QObject *)
     } catch (const std::exception &e) {
         reportaFalhaAcao(e);
     }
+}
+
+// ---------------------------------------------------------------- routing actions
+
+QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(double idApi, const QString &)
+{
+    bool ok = ValidaParametrizacao(idApi, layout());
+    ok = Autenticacao(idApi, QStringLiteral("Authenticate")) && ok;
+    if (ok)
+        obterRotas(idApi, QStringLiteral("obterRotas"));
+    return {};
+}
+
+QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(double idApi, const QString &)
+{
+    bool ok = ValidaParametrizacao(idApi, layout());
+    ok = Autenticacao(idApi, QStringLiteral("Authenticate")) && ok;
+    if (ok)
+        cancelarRota(idApi, QStringLiteral("cancelarRota"));
+    return {};
+}
+
+QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaPedidos(double, const QString &) { return {}; }
+
+bool TF_IntegracaoMonitoramentoViagens::telaRoteirizacaoPresente()
+{
+    if (orvik::logistics::TelaRoteirizacaoAtual())
+        return true;
+    exibirLog(tr("Atenção, nenhuma tela de roteirização de pedidos informa os dados desta operação: nada foi enviado."),
+              kVermelho);
+    return false;
+}
+
+// The hidden buttons: the routing screen supplies their inputs, so none runs without it.
+void TF_IntegracaoMonitoramentoViagens::acaoRoteirizacao(const QString &acao, Operacao operacao, bool carga)
+{
+    Ocupado ocupado(pnlOperacoes);
+    iniciaAcao(acao);
+    if (!telaRoteirizacaoPresente())
+        return;
+    try {
+        (this->*operacao)(vIdApi, layout());
+    } catch (const std::exception &e) {
+        if (carga)
+            reportaFalhaCarga(e);
+        else
+            reportaFalhaAcao(e);
+    }
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick(QObject *)
+{
+    acaoRoteirizacao(QStringLiteral("Envia Carga"), &TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga, true);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick(QObject *)
+{
+    acaoRoteirizacao(QStringLiteral("Envia Pedido"), &TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido, false);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick(QObject *)
+{
+    acaoRoteirizacao(QStringLiteral("Processa Retorno"),
+                     &TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno, false);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick(QObject *)
+{
+    acaoRoteirizacao(QStringLiteral("Cancela Rota"),
+                     &TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas, false);
 }

@@ -14,6 +14,7 @@
 #include "framework/net/HttpClient.h"
 
 #include <QColor>
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 #include <memory>
@@ -89,6 +90,16 @@ public:
     QString OperacaoEnvia(double idApi, const QString &layout);
     QString OperacaoResolve(double idApi, const QString &layout);
     QString OperacaoCancela(double idApi, const QString &layout);
+    // The routing actions (the host's order-routing screen clicks them).
+    QString OperacaoEnviaCarga(double idApi, const QString &layout);
+    QString OperacaoEnviaPedido(double idApi, const QString &layout);
+    QString OperacaoRoteirizadorRetorno(double idApi, const QString &layout);
+    QString OperacaoRoteirizadorCancelaRotas(double idApi, const QString &layout);
+    QString OperacaoRoteirizadorCancelaPedidos(double idApi, const QString &layout);
+
+    // The Ravex working queries: "MonitoramentoRavex" (trip, deliveries,
+    // invoices of the load) or "EnviaPedidoRavex" (the order and its client).
+    void openQuerys(const QString &modo);
 
     // Pathfind and Trafegus trip calls.
     bool ConfirmarCarregamento(double idApi, const QString &recurso);
@@ -110,11 +121,42 @@ public:
     bool AtualizarAjudante(double idApi, const QString &recurso);
     bool BuscarTransportador(double idApi, const QString &recurso);
     bool EnviarTransportador(double idApi, const QString &recurso);
+    // Ravex invoiced trip.
+    bool localizarViagemFaturadaIdentificador(double idApi, const QString &recurso);
+    bool enviarViagemFaturada(double idApi, const QString &recurso);
+    bool localizarEntrega(double idApi, const QString &recurso);
+    bool enviarEntrega(double idApi, const QString &recurso);
+    bool enviarNotasFiscais(double idApi, const QString &recurso);
+    bool enviarItensNotasFiscais(double idApi, const QString &recurso);
+    bool cancelarViagemFaturada(double idApi, const QString &recurso);
+    // Ravex reference points, products and orders.
+    bool enviarGrupoReferencia(double idApi, const QString &recurso);
+    bool ObterEstado(double idApi, const QString &recurso);
+    bool ObterCidade(double idApi, const QString &recurso);
+    bool enviarPontoReferencia(double idApi, const QString &recurso);
+    bool alterarPontoReferencia(double idApi, const QString &recurso);
+    bool enviarProdutos(double idApi, const QString &recurso);
+    bool enviarPedido(double idApi, const QString &recurso);
+    bool enviarItensPedido(double idApi, const QString &recurso);
+    // Ravex routes.
+    bool obterRotas(double idApi, const QString &recurso);
+    bool obterItensRota(double idApi, const QString &recurso, const QString &placa, double idRetornoRoterizador);
+    bool cancelarRota(double idApi, const QString &recurso);
+    bool cancelarPedido(double idApi, const QString &recurso);
+    // Ravex fleet.
+    bool enviarTipoVeiculo(double idApi, const QString &recurso);
+    bool localizarTransportadora(double idApi, const QString &recurso);
+    bool enviarVeiculoRavex(double idApi, const QString &recurso);
+    bool alterarVeiculoRavex(double idApi, const QString &recurso);
 
     // Buttons.
     virtual void btn_EnviaClick(QObject *Sender);
     virtual void btnCorrigeClick(QObject *Sender);
     virtual void btnCancelaClick(QObject *Sender);
+    virtual void btnEnviaCargaClick(QObject *Sender);
+    virtual void btnEnviaPedidosClick(QObject *Sender);
+    virtual void btnProcessaRetornoClick(QObject *Sender);
+    virtual void btnCancelaRotaClick(QObject *Sender);
 
     // The trip document of InserirViagem, as it would be sent now.
     QByteArray DocumentoViagem();
@@ -154,6 +196,30 @@ private:
     void gravaCodigoVeiculo(const QString &codigo);
     static void gravaCodigoFuncionario(const QString &codigo, const QString &idEntidade);
     void iniciaAcao(const QString &acao);
+
+    // Ravex: a reply is accepted with status 200 and "success" true.
+    static bool aceito(const orvik::HttpResponse &r);
+    // Replaces `marca` in `url` by `valor` percent-encoded; an empty value
+    // shows a red line and stops the call (false).
+    bool trocaMarca(QString &url, const QString &marca, const QString &valor);
+    // The send's resources are all configured and the load has a trip row.
+    bool prontoViagemFaturada(double idApi);
+    bool itensPendentes(double idApi);
+    void enviaViagemFaturada(double idApi);
+    void gravaLugar(const QString &coluna, const QString &id);
+    // The refusal of the routing actions when no routing screen is registered.
+    bool telaRoteirizacaoPresente();
+    void reportaFalhaCarga(const std::exception &e);
+    // The status mapping of the "Envia" and "Envia Carga" failures (404 only for "Envia").
+    void reportaFalhaMapeada(const std::exception &e, bool com404, const QString &recurso);
+    using Operacao = QString (TF_IntegracaoMonitoramentoViagens::*)(double, const QString &);
+    void acaoRoteirizacao(const QString &acao, Operacao operacao, bool carga);
+    double BuscaVeiculoPlaca(const QString &placa, int empresa, double romaneio);
+    bool PedidoOutraEmpresa(int empresa, double pedido);
+    bool PedidoEmRomaneio(int empresa, double pedido);
+    bool PedidoCancelado(int empresa, double pedido);
+    // Products sent in this order run (product -> provider id).
+    QHash<double, QString> m_produtosEnviados;
 
     std::unique_ptr<TConexao> m_conexao; // the integration connection of the log rows
     orvik::HttpClient m_http;
