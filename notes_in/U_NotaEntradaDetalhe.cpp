@@ -37,6 +37,7 @@
 #include "framework/report/U_Preview.h"
 #include "notes_in/U_NotaEntradaDetalheTributacao.h"
 #include "framework/routines/Rotinas.h"
+#include "payables/ListaTitulosOculta.h"
 #include "payables/TituloPagarRegras.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -1430,21 +1431,7 @@ double TF_NotaEntradaDetalhe::ValorCobertoTitulos()
 
 namespace {
 
-// The hidden title list of one payables step, released at the end also on error.
-struct ListaTitulos {
-    TF_Titulo_Pagar *lista;
-    explicit ListaTitulos(QWidget *dono) : lista(CreateForm<TF_Titulo_Pagar>(dono)) { F_Titulo_Pagar = lista; }
-    ~ListaTitulos() { lista->Free(); }
-    TF_Titulo_Pagar *operator->() const { return lista; }
-    // Opens the list on one title as the note's steps do; false when the
-    // user may not see it.
-    bool AbreNoTitulo(qint64 chave)
-    {
-        lista->Q_Empresa->Open();
-        lista->AbreTitulos(chave, 0, "S", "S", "S");
-        return !lista->Q_TituloPagar->IsEmpty();
-    }
-};
+using ListaTitulos = payables::ListaTitulosOculta;
 
 // Reopens the note's payables when a step ends, also after an error.
 struct ReabreTitulos {
@@ -1506,11 +1493,7 @@ void TF_NotaEntradaDetalhe::SpeedButton10Click(QObject *)
     const Currency resto = total - coberto;
     {
         ListaTitulos lista(this);
-        lista->Q_Empresa->Open();
-        lista->AbreTitulos(1, 0);
-        lista->titulo = true;
-        Query &t = *lista->Q_TituloPagar;
-        t.Insert();
+        Query &t = lista.NovoTitulo();
         const QVariant empresa = n.FieldByName("CODIGO_EMPRESA").Value();
         t.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(sequencial);
         t.FieldByName("CODIGO_EMPRESA").SetValue(empresa);

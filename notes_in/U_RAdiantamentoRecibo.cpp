@@ -157,3 +157,12 @@ void TF_RAdiantamentoRecibo::Preview(QWidget *owner)
     TF_Preview preview(owner);
     preview.Execute(*relatorio);
 }
+
+void PreviewReciboAdiantamento(QWidget *owner, Query &ordem, Query &empresa, Query &adiantamento)
+{
+    TF_RAdiantamentoRecibo recibo;
+    recibo.Q_Empresa = &empresa;
+    recibo.Q_Adiantamento = &adiantamento;
+    recibo.Q_OrdemCompra = &ordem;
+    recibo.Preview(owner);
+}

@@ -40,3 +40,6 @@ public:
     // Shows it in the report preview.
     void Preview(QWidget *owner);
 };
+
+// The receipt over those three rows, previewed (the order editor's "Imprimir Recibo").
+void PreviewReciboAdiantamento(QWidget *owner, orvik::Query &ordem, orvik::Query &empresa, orvik::Query &adiantamento);

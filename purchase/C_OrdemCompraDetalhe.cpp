@@ -244,6 +244,11 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
         "NVL(SUM(CASE WHEN deduz_acerto_final = 1 THEN valor END), 0) AS \"TOTAL SIM\" "
         "FROM orvik_pec.adiantamento_compra_gado WHERE id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO",
         &DS_Total_Adiantamento);
+    Q_Empresa = kit.NewQuery("Q_Empresa",
+                             "SELECT /*PRG# 3380*/ codigo_empresa, razao_social, uf, "
+                             "CONCAT(endereco, ' ', numero) AS \"Filial\", CONCAT(cidade, '-', cep) AS \"Endereço\", "
+                             "cidade, fone AS fax, cgc, inscricao_estadual, id_pais "
+                             "FROM orvik_fis.empresa WHERE codigo_empresa = :CODIGO_EMPRESA");
     Q_AcertoContasBancarias = kit.NewQuery("Q_AcertoContasBancarias", kContasBancarias, &DS_AcertoContasBancarias);
     UpdAcertoContasBancarias =
         NewUpdateSql(this, Q_AcertoContasBancarias,

@@ -359,6 +359,8 @@ public:
     orvik::UpdateSql *UpdAdiantamento = nullptr;
     orvik::Query *Q_Total_Adiantamento = nullptr;
     orvik::DataSource *DS_Total_Adiantamento = nullptr;
+    // The order company's row, for the advance receipt.
+    orvik::Query *Q_Empresa = nullptr;
     // The order's payee accounts (cached updates, each post and delete written at once).
     orvik::Query *Q_AcertoContasBancarias = nullptr;
     orvik::DataSource *DS_AcertoContasBancarias = nullptr;

@@ -158,6 +158,11 @@ public:
     virtual void Q_AdiantamentoAfterPost(orvik::Query &DataSet);
     virtual void Q_AdiantamentoBeforeDelete(orvik::Query &DataSet);
     virtual void Q_AdiantamentoAfterScroll(orvik::Query &DataSet);
+    // "Gera Título" / "Modifica Título": the payable title of the current
+    // advance, generated in the payable title editor or opened there.
+    virtual void SpeedButton7Click(QObject *Sender);
+    // "Imprimir Recibo": the receipt of the current advance.
+    virtual void SpeedButton8Click(QObject *Sender);
 
     // Payee accounts.
     void AbreContasBancarias();
@@ -372,6 +377,8 @@ private:
     void gravaFormaPagamentoPendente(bool soComCodigo);
     void LigaContasBancarias();
     void LigaAdiantamento();
+    void geraTituloAdiantamento();
+    void abreTituloAdiantamento();
     void LigaMonitoramento();
     void propriedadesMonitoramento(int chave);
     void abreSolicitacoes();

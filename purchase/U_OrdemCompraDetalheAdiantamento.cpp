@@ -35,6 +35,8 @@ void TF_OrdemCompraDetalhe::LigaAdiantamento()
     Adiciona2->OnClick = [this](QObject *) { SpeedButton18Click(SpeedButton18); };
     Modifica2->OnClick = [this](QObject *) { SpeedButton18Click(SpeedButton19); };
     Exclui2->OnClick = [this](QObject *) { SpeedButton18Click(SpeedButton20); };
+    SpeedButton7->OnClick = [this](QObject *s) { SpeedButton7Click(s); };
+    SpeedButton8->OnClick = [this](QObject *s) { SpeedButton8Click(s); };
     DBGrid15View->OnCellDblClick = [this](TcxGridTableView &, TcxGridColumn *) { SpeedButton18Click(SpeedButton19); };
     Query &q = *Q_Adiantamento;
     q.AfterOpen = [](Query &d) { d.FieldByName("Valor").DisplayFormat = kMoeda; };

@@ -5,7 +5,9 @@
 #include "notes_in/JanelasNotasEntrada.h"
 #include "notes_in/U_Acerto.h"
 #include "notes_in/U_NotaEntrada.h"
+#include "notes_in/U_RAdiantamentoRecibo.h"
 #include "purchase/AberturaAcerto.h"
+#include "purchase/ReciboAdiantamento.h"
 #include "purchase/U_AlcadaCompraDiaria.h"
 #include "purchase/U_OrdemCompra.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -20,6 +22,12 @@ static const orvik::bindings::RegisterAtLoad bindingsAtLoad{orvik::bindings::Com
 // The order editor's "Acerto" opens the order's settlement records.
 static const bool acertoAtLoad = [] {
     purchase::RegistraAbreAcerto(AbreAcertoOrdem);
+    return true;
+}();
+
+// Its "Imprimir Recibo" previews the incoming-note windows' advance receipt.
+static const bool reciboAtLoad = [] {
+    purchase::RegistraReciboAdiantamento(PreviewReciboAdiantamento);
     return true;
 }();
 
