@@ -186,9 +186,14 @@ Band &Group::Footer(double height)
 
 // ---------------------------------------------------------------- report
 
+QPageSize PageSetup::PageSize() const
+{
+    return CustomMm.isValid() && !CustomMm.isEmpty() ? QPageSize(CustomMm, QPageSize::Millimeter) : QPageSize(Size);
+}
+
 QSizeF PageSetup::SizeMm() const
 {
-    const QSizeF s = QPageSize(Size).size(QPageSize::Millimeter);
+    const QSizeF s = CustomMm.isValid() && !CustomMm.isEmpty() ? CustomMm : QPageSize(Size).size(QPageSize::Millimeter);
     return Orientation == QPageLayout::Landscape ? s.transposed() : s;
 }
 
@@ -284,7 +289,7 @@ bool Report::Print(bool showDialog, QPrinter *printer)
 {
     QPrinter own(QPrinter::HighResolution);
     QPrinter &p = printer ? *printer : own;
-    p.setPageLayout(QPageLayout(QPageSize(Page.Size), Page.Orientation, QMarginsF(0, 0, 0, 0)));
+    p.setPageLayout(QPageLayout(Page.PageSize(), Page.Orientation, QMarginsF(0, 0, 0, 0)));
     p.setDocName(ReportTitle);
     if (showDialog && !orvik::PrintDialog(&p))
         return false;

@@ -387,9 +387,13 @@ private:
 
 struct PageSetup {
     QPageSize::PageSizeId Size = QPageSize::A4;
+    // A paper of its own (width by length in millimetres, as fed); when set it
+    // takes the place of Size.
+    QSizeF CustomMm;
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;
     QMarginsF Margins{10, 10, 10, 10};   // millimetres: left, top, right, bottom
     QSizeF SizeMm() const;               // oriented paper size
+    QPageSize PageSize() const;          // the paper as the printer takes it
 };
 
 class Report {

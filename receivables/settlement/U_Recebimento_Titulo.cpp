@@ -23,7 +23,9 @@
 #include "framework/ui/U_EntryGrid2.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "receivables/settlement/U_RRelatorioNotaPromissoria.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Conversao.h"
 #include "receivables/titles/DevolucaoTitulos.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 
@@ -42,17 +44,6 @@ enum Criterio { Chave = 0, NumeroTitulo = 1, Cliente = 2, Periodo = 3, CodigoBar
 
 const char *const kFormatoValor = "##,###,##0.00";
 
-std::function<void(TF_Recebimento_Titulo &)> &formularioConversao()
-{
-    static std::function<void(TF_Recebimento_Titulo &)> abre;
-    return abre;
-}
-
-std::function<void(QWidget *)> &impressaoNota()
-{
-    static std::function<void(QWidget *)> imprime;
-    return imprime;
-}
 
 bool umaLinha(const QString &tipo)
 {
@@ -93,21 +84,6 @@ QVariant chaveConta(const Field &numero, double local)
 }
 } // namespace
 
-namespace receivables {
-void SetFormularioConversao(std::function<void(TF_Recebimento_Titulo &)> abre)
-{
-    formularioConversao() = std::move(abre);
-}
-void SetImpressaoNotaPromissoria(std::function<void(QWidget *)> imprime)
-{
-    impressaoNota() = std::move(imprime);
-}
-void ImprimeNotasPromissorias(QWidget *owner)
-{
-    if (impressaoNota())
-        impressaoNota()(owner);
-}
-} // namespace receivables
 
 TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget *owner) : TCF_Recebimento_Titulo(owner)
 {
@@ -781,8 +757,7 @@ void TF_Recebimento_Titulo::BaixaVarios(const QVariantMap &parametros)
             MessageDlg(tr("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), MsgDlgType::mtError, mbOK);
             Abort();
         }
-        if (formularioConversao())
-            formularioConversao()(*this);
+        receivables::AbreRecebimentoConversao(*this);
     }
 }
 
@@ -1206,7 +1181,7 @@ void TF_Recebimento_Titulo::B_ImprimeClick(QObject *)
     itens.Open();
     for (; !itens.Eof(); itens.Next())
         ::InsereClausulaIn(0, itens.Fields(0).AsFloat());
-    receivables::ImprimeNotasPromissorias(this);
+    receivables::PreviewNotasPromissorias(this);
 }
 
 void TF_Recebimento_Titulo::Q_Recebimento_FaturaAfterOpen(Query &q)

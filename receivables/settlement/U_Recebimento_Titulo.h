@@ -16,7 +16,6 @@
 
 #include <QDate>
 #include <QVariantMap>
-#include <functional>
 
 namespace orvik {
 class Query;
@@ -129,11 +128,3 @@ private:
 
 extern TF_Recebimento_Titulo *F_Recebimento_Titulo;
 
-namespace receivables {
-// The conversion form ('V') of the workbench. Until it is built the stand-in
-// opens nothing; the work rows stay as proposed.
-void SetFormularioConversao(std::function<void(TF_Recebimento_Titulo &)> abre);
-// The promissory notes of the titles under scratch key 0, previewed.
-void SetImpressaoNotaPromissoria(std::function<void(QWidget *)> imprime);
-void ImprimeNotasPromissorias(QWidget *owner);
-} // namespace receivables

@@ -15,6 +15,7 @@
 #include "framework/ui/Messages.h"
 #include "framework/ui/NumEdit.h"
 #include "receivables/settlement/ContaDeposito.h"
+#include "receivables/settlement/Linhas.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
@@ -226,14 +227,8 @@ void TF_Recebimento_Titulo_Banco::b_especieClick(QObject *)
 
 void TF_Recebimento_Titulo_Banco::AtualizaTotal()
 {
-    Query &w = *Bancada().Q_Recebimento_Titulo;
-    double total = 0;
-    if (w.Active()) {
-        const Field &liquido = w.FieldByName(QStringLiteral("VALOR_LIQUIDO"));
-        for (int i = 1; i <= w.RecordCount(); ++i)
-            total += w.ValueAt(i, liquido).toDouble();
-    }
-    Label9->setText(FormatFloat(QStringLiteral("#,###,###,##0.00"), total));
+    Label9->setText(FormatFloat(QStringLiteral("#,###,###,##0.00"),
+                                receivables::SomaCampo(*Bancada().Q_Recebimento_Titulo, "VALOR_LIQUIDO")));
 }
 
 void TF_Recebimento_Titulo_Banco::b_modificaClick(QObject *)

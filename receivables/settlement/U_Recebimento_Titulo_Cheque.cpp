@@ -13,6 +13,7 @@
 #include "framework/ui/Messages.h"
 #include "framework/ui/NumEdit.h"
 #include "receivables/settlement/ContaDeposito.h"
+#include "receivables/settlement/Linhas.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque_Detalhe.h"
@@ -23,18 +24,6 @@ using namespace orvik;
 
 TF_Recebimento_Titulo_Cheque *F_Recebimento_Titulo_Cheque = nullptr;
 
-namespace {
-double soma(Query &q, const char *campo)
-{
-    double total = 0;
-    if (!q.Active())
-        return total;
-    const Field &f = q.FieldByName(QLatin1String(campo));
-    for (int i = 1; i <= q.RecordCount(); ++i)
-        total += q.ValueAt(i, f).toDouble();
-    return total;
-}
-} // namespace
 
 namespace receivables {
 void AbreRecebimentoCheque(TF_Recebimento_Titulo &)
@@ -178,7 +167,7 @@ void TF_Recebimento_Titulo_Cheque::TotalTitulos()
 
 void TF_Recebimento_Titulo_Cheque::Valor_Total_Cheque()
 {
-    lbTotalCheque->setText(FormatFloat(QStringLiteral(",0.00"), soma(*Bancada().Q_Cheque_Pre, "VALOR")));
+    lbTotalCheque->setText(FormatFloat(QStringLiteral(",0.00"), receivables::SomaCampo(*Bancada().Q_Cheque_Pre, "VALOR")));
 }
 
 void TF_Recebimento_Titulo_Cheque::RegraAdiciona()
@@ -244,8 +233,8 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(QObject *)
     Query &w = *bancada.Q_Recebimento_Titulo;
     Query &c = *bancada.Q_Cheque_Pre;
     // Compared as the user reads them: a difference beyond the cents passes.
-    if (FormatFloat(QStringLiteral(",##0.00"), soma(w, "VALOR_LIQUIDO"))
-        != FormatFloat(QStringLiteral(",##0.00"), soma(c, "VALOR"))) {
+    if (FormatFloat(QStringLiteral(",##0.00"), receivables::SomaCampo(w, "VALOR_LIQUIDO"))
+        != FormatFloat(QStringLiteral(",##0.00"), receivables::SomaCampo(c, "VALOR"))) {
         MessageDlg(tr("Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !") + QLatin1Char('\r') +
                        tr("Processamento Cancelado."),
                    MsgDlgType::mtWarning, mbOK);
@@ -291,31 +280,7 @@ void TF_Recebimento_Titulo_Cheque::B_CancelaClick(QObject *)
 
 void TF_Recebimento_Titulo_Cheque::Cancelar_Operacao()
 {
-    TF_Recebimento_Titulo &bancada = Bancada();
-    Query &w = *bancada.Q_Recebimento_Titulo;
-    Query &c = *bancada.Q_Cheque_Pre;
     // The work rows leave the list only; the workbench proposes them again.
-    if (w.Active()) {
-        w.DisableControls();
-        while (!w.IsEmpty()) {
-            w.First();
-            w.Delete();
-        }
-        w.EnableControls();
-    }
-    if (!c.Active())
-        return;
-    while (!c.IsEmpty()) {
-        c.First();
-        c.Delete();
-    }
-    try {
-        Transaction tx(*c.GetDatabase());
-        c.ApplyUpdates();
-        tx.Commit();
-        c.CommitUpdates();
-    } catch (...) {
-        c.CancelUpdates();
-        throw;
-    }
+    receivables::ExcluiLinhas(*Bancada().Q_Recebimento_Titulo);
+    receivables::ExcluiGravadas(*Bancada().Q_Cheque_Pre);
 }

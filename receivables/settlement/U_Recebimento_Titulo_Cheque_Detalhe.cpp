@@ -15,6 +15,7 @@
 #include "framework/ui/Guard.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/U_ConfiguraPorta.h"
+#include "receivables/settlement/Linhas.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 
@@ -83,11 +84,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(QObject *Sender)
         c.FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(w.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
         c.FieldByName(QStringLiteral("NUMERO_COBRANCA")).SetAsInteger(0);
         if (mostra_valor) {
-            double total = 0;
-            const Field &liquido = w.FieldByName(QStringLiteral("VALOR_LIQUIDO"));
-            for (int i = 1; i <= w.RecordCount(); ++i)
-                total += w.ValueAt(i, liquido).toDouble();
-            c.FieldByName(QStringLiteral("VALOR")).SetAsFloat(total);
+            c.FieldByName(QStringLiteral("VALOR")).SetAsFloat(receivables::SomaCampo(w, "VALOR_LIQUIDO"));
         }
     }
     if (c.State() == DataSetState::Insert || c.State() == DataSetState::Edit)
