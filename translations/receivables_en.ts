@@ -2708,6 +2708,90 @@ and untick the option &quot;Exibir aviso de término da faixa&quot;.</translatio
 <context>
     <name>TCF_Recebimento_Titulo</name>
     <message>
+        <source>&amp;Consulta</source>
+        <translation>&amp;Query</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Acrésc.</source>
+        <translation>Surch.</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancel</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncelar</source>
+        <translation>Ca&amp;ncel</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Desc.</source>
+        <translation>Disc.</translation>
+    </message>
+    <message>
+        <source>Detalhes do Movimento</source>
+        <translation>Movement Details</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Im&amp;prime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprime os titulos</source>
+        <translation>Prints the titles</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Movimento</source>
+        <translation>Movement</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Sacado</source>
+        <translation>Drawee</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
         <source>Liquidação de Títulos</source>
         <translation>Settlement of Titles</translation>
     </message>
@@ -2977,6 +3061,14 @@ and untick the option &quot;Exibir aviso de término da faixa&quot;.</translatio
 <context>
     <name>TF_Recebimento_Titulo</name>
     <message>
+        <source>Deseja Realmente Cancelar a Baixa ?</source>
+        <translation>Do you really want to undo the settlement?</translation>
+    </message>
+    <message>
+        <source>Número de Conta Corrente Inválido !</source>
+        <translation>Invalid current account number!</translation>
+    </message>
+    <message>
         <source>Título receber inexistente nesta empresa ou já liquidado !</source>
         <translation>Receivable title does not exist in this company or is already settled!</translation>
     </message>
@@ -3049,6 +3141,485 @@ and untick the option &quot;Exibir aviso de término da faixa&quot;.</translatio
     <message>
         <source>Falta Conta Desconto 2 !</source>
         <translation>Missing Discount 2 Account!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Recebimento_Titulo_Cheque</name>
+    <message>
+        <source>Acréscimos</source>
+        <translation>Surcharges</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>Cheque</translation>
+    </message>
+    <message>
+        <source>Cheques</source>
+        <translation>Cheques</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Conta para Depósito</source>
+        <translation>Deposit Account</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <source>Detalhes Recebimento</source>
+        <translation>Receipt Details</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Sacado</source>
+        <translation>Drawee</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Títulos</source>
+        <translation>Titles</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Recebimento_Titulo_Cheque_Detalhe</name>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>CMC-7</source>
+        <translation>CMC-7</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>Cheque</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Configurar</source>
+        <translation>Configure</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Detalhe Recebimento Cheque</source>
+        <translation>Cheque Receipt Detail</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Portador</source>
+        <translation>Bearer</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Vencimento Original</source>
+        <translation>Original Due Date</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Recebimento_Titulo_Conversao</name>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Detalhes Recebimento</source>
+        <translation>Receipt Details</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Im&amp;prime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Número Titulo</source>
+        <translation>Title Number</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Title Number</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Valor Bruto</source>
+        <translation>Gross Value</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Recebimento_Titulo_Conversao_Detalhe</name>
+    <message>
+        <source>% Desconto</source>
+        <translation>% Discount</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Despesas</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Detalhes Recebimento</source>
+        <translation>Receipt Details</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Collection Kind</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Mora Diária</source>
+        <translation>Daily Interest</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Número Banco</source>
+        <translation>Bank Number</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Vencimento Original</source>
+        <translation>Original Due Date</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RRelatorioNotaPromissoria</name>
+    <message>
+        <source>Ao (s)</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ:</source>
+        <translation>CPF/CNPJ:</translation>
+    </message>
+    <message>
+        <source>Emitente:</source>
+        <translation>Issuer:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Nota Promissória</source>
+        <translation>Promissory Note</translation>
+    </message>
+    <message>
+        <source>Nota Promissória referente ao(s) Título(s) :</source>
+        <translation>Promissory note for the title(s) :</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Title Number</translation>
+    </message>
+    <message>
+        <source>Valor Liquidado</source>
+        <translation>Settled Value</translation>
+    </message>
+    <message>
+        <source>Valor Título</source>
+        <translation>Title Value</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>ao</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>em moeda corrente deste país, pagável em </source>
+        <translation>in the currency of this country, payable in </translation>
+    </message>
+    <message>
+        <source>ou à sua ordem, a quantia de</source>
+        <translation>or to its order, the sum of</translation>
+    </message>
+    <message>
+        <source>pagarei por esta única via de NOTA PROMISSÓRIA</source>
+        <translation>I shall pay by this sole PROMISSORY NOTE</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Recebimento_Titulo_Cheque</name>
+    <message>
+        <source>Número de Conta Corrente Inválido !</source>
+        <translation>Invalid current account number!</translation>
+    </message>
+    <message>
+        <source>Processamento Cancelado.</source>
+        <translation>Processing cancelled.</translation>
+    </message>
+    <message>
+        <source>Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !</source>
+        <translation>The values of the receipt(s) and of the cheque(s) cannot differ!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Recebimento_Titulo_Cheque_Detalhe</name>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Data de vencimento não pode ser menor que a data atual!</source>
+        <translation>The due date cannot be before today!</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Erro na leitura do cheque!</source>
+        <translation>Error reading the cheque!</translation>
+    </message>
+    <message>
+        <source>Leitor Ativado</source>
+        <translation>Reader On</translation>
+    </message>
+    <message>
+        <source>Leitor Desativado</source>
+        <translation>Reader Off</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com o leitor de CodBar!</source>
+        <translation>Problems opening the connection to the barcode reader!</translation>
+    </message>
+    <message>
+        <source>Quantidade de caracteres inválida para o código de barras !</source>
+        <translation>Invalid number of characters for the barcode!</translation>
+    </message>
+    <message>
+        <source>Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;Leitor&quot; desta Tela!</source>
+        <translation>Check your settings in the parameters or with the &quot;Reader&quot; button of this window!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Recebimento_Titulo_Conversao</name>
+    <message>
+        <source>Dados inválidos ! Processo Cancelado.</source>
+        <translation>Invalid data! Process cancelled.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <source>Processamento Cancelado.</source>
+        <translation>Processing cancelled.</translation>
+    </message>
+    <message>
+        <source>Valores do(s) Recebimento(s) e do(s) Títulos(s) não podem ser diferentes !</source>
+        <translation>The values of the receipt(s) and of the title(s) cannot differ!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Recebimento_Titulo_Conversao_Detalhe</name>
+    <message>
+        <source>A conta Contábil deve pertencer a um grupo do tipo &apos;Receitas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>The ledger account must belong to a &apos;Revenue&apos; or &apos;Non-operating&apos; group!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Invalid ledger account, not of the company or not visible in the Finance module! Set it up in the chart of accounts! </translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Receitas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>The commitment must belong to a &apos;Revenue&apos; or &apos;Non-operating&apos; commitment group!</translation>
     </message>
 </context>
 </TS>

@@ -2708,6 +2708,90 @@ y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translati
 <context>
     <name>TCF_Recebimento_Titulo</name>
     <message>
+        <source>&amp;Consulta</source>
+        <translation>&amp;Consulta</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Acrésc.</source>
+        <translation>Recarg.</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancelar</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncelar</source>
+        <translation>Ca&amp;ncelar</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Desc.</source>
+        <translation>Desc.</translation>
+    </message>
+    <message>
+        <source>Detalhes do Movimento</source>
+        <translation>Detalles del Movimiento</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Esp.</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Im&amp;prime</source>
+        <translation>Im&amp;prime</translation>
+    </message>
+    <message>
+        <source>Imprime os titulos</source>
+        <translation>Imprime los títulos</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Movimento</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Sacado</source>
+        <translation>Deudor</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
         <source>Liquidação de Títulos</source>
         <translation>Liquidación de Títulos</translation>
     </message>
@@ -2977,6 +3061,14 @@ y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translati
 <context>
     <name>TF_Recebimento_Titulo</name>
     <message>
+        <source>Deseja Realmente Cancelar a Baixa ?</source>
+        <translation>¿Desea Realmente Cancelar la Liquidación?</translation>
+    </message>
+    <message>
+        <source>Número de Conta Corrente Inválido !</source>
+        <translation>¡Número de Cuenta Corriente Inválido!</translation>
+    </message>
+    <message>
         <source>Título receber inexistente nesta empresa ou já liquidado !</source>
         <translation>¡Título a cobrar inexistente en esta empresa o ya liquidado!</translation>
     </message>
@@ -3049,6 +3141,485 @@ y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translati
     <message>
         <source>Falta Conta Desconto 2 !</source>
         <translation>¡Falta Cuenta Descuento 2!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Recebimento_Titulo_Cheque</name>
+    <message>
+        <source>Acréscimos</source>
+        <translation>Recargos</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>Cheque</translation>
+    </message>
+    <message>
+        <source>Cheques</source>
+        <translation>Cheques</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Conta para Depósito</source>
+        <translation>Cuenta para Depósito</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Detalhes Recebimento</source>
+        <translation>Detalles del Cobro</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Sacado</source>
+        <translation>Deudor</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Títulos</source>
+        <translation>Títulos</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Recebimento_Titulo_Cheque_Detalhe</name>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>CMC-7</source>
+        <translation>CMC-7</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>Cheque</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Configurar</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Detalhe Recebimento Cheque</source>
+        <translation>Detalle Cobro Cheque</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Portador</source>
+        <translation>Portador</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Vencimento Original</source>
+        <translation>Vencimiento Original</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Recebimento_Titulo_Conversao</name>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Excluye</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Detalhes Recebimento</source>
+        <translation>Detalles del Cobro</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>E&amp;xcluye</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Im&amp;prime</source>
+        <translation>Im&amp;prime</translation>
+    </message>
+    <message>
+        <source>Número Titulo</source>
+        <translation>Número Título</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Número Título</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Valor Bruto</source>
+        <translation>Valor Bruto</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Recebimento_Titulo_Conversao_Detalhe</name>
+    <message>
+        <source>% Desconto</source>
+        <translation>% Descuento</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Despesas</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Detalhes Recebimento</source>
+        <translation>Detalles del Cobro</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Especie Cobranza</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Mora Diária</source>
+        <translation>Mora Diaria</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Multa</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Número Banco</source>
+        <translation>Número Banco</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Vencimento Original</source>
+        <translation>Vencimiento Original</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RRelatorioNotaPromissoria</name>
+    <message>
+        <source>Ao (s)</source>
+        <translation>El (los)</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ:</source>
+        <translation>CPF/CNPJ:</translation>
+    </message>
+    <message>
+        <source>Emitente:</source>
+        <translation>Emisor:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Nota Promissória</source>
+        <translation>Pagaré</translation>
+    </message>
+    <message>
+        <source>Nota Promissória referente ao(s) Título(s) :</source>
+        <translation>Pagaré referente al (los) Título(s) :</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Número Título</translation>
+    </message>
+    <message>
+        <source>Valor Liquidado</source>
+        <translation>Valor Liquidado</translation>
+    </message>
+    <message>
+        <source>Valor Título</source>
+        <translation>Valor Título</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>ao</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>em moeda corrente deste país, pagável em </source>
+        <translation>en moneda corriente de este país, pagadero en </translation>
+    </message>
+    <message>
+        <source>ou à sua ordem, a quantia de</source>
+        <translation>o a su orden, la cantidad de</translation>
+    </message>
+    <message>
+        <source>pagarei por esta única via de NOTA PROMISSÓRIA</source>
+        <translation>pagaré por esta única vía de PAGARÉ</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Recebimento_Titulo_Cheque</name>
+    <message>
+        <source>Número de Conta Corrente Inválido !</source>
+        <translation>¡Número de Cuenta Corriente Inválido!</translation>
+    </message>
+    <message>
+        <source>Processamento Cancelado.</source>
+        <translation>Procesamiento Cancelado.</translation>
+    </message>
+    <message>
+        <source>Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !</source>
+        <translation>¡Los valores del (de los) Cobro(s) y del (de los) Cheque(s) no pueden ser diferentes!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Recebimento_Titulo_Cheque_Detalhe</name>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Data de vencimento não pode ser menor que a data atual!</source>
+        <translation>¡La fecha de vencimiento no puede ser menor que la fecha actual!</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Erro na leitura do cheque!</source>
+        <translation>¡Error en la lectura del cheque!</translation>
+    </message>
+    <message>
+        <source>Leitor Ativado</source>
+        <translation>Lector Activado</translation>
+    </message>
+    <message>
+        <source>Leitor Desativado</source>
+        <translation>Lector Desactivado</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com o leitor de CodBar!</source>
+        <translation>¡Problemas al abrir la conexión con el lector de CodBar!</translation>
+    </message>
+    <message>
+        <source>Quantidade de caracteres inválida para o código de barras !</source>
+        <translation>¡Cantidad de caracteres inválida para el código de barras!</translation>
+    </message>
+    <message>
+        <source>Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;Leitor&quot; desta Tela!</source>
+        <translation>¡Verifique sus configuraciones en el registro de parámetros o en el botón &quot;Lector&quot; de esta Pantalla!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Recebimento_Titulo_Conversao</name>
+    <message>
+        <source>Dados inválidos ! Processo Cancelado.</source>
+        <translation>¡Datos inválidos! Proceso Cancelado.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea excluir el registro?</translation>
+    </message>
+    <message>
+        <source>Processamento Cancelado.</source>
+        <translation>Procesamiento Cancelado.</translation>
+    </message>
+    <message>
+        <source>Valores do(s) Recebimento(s) e do(s) Títulos(s) não podem ser diferentes !</source>
+        <translation>¡Los valores del (de los) Cobro(s) y del (de los) Título(s) no pueden ser diferentes!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Recebimento_Titulo_Conversao_Detalhe</name>
+    <message>
+        <source>A conta Contábil deve pertencer a um grupo do tipo &apos;Receitas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>¡La cuenta contable debe pertenecer a un grupo del tipo &apos;Ingresos&apos; o &apos;No Operacionales&apos;!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Receitas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>¡El compromiso debe pertenecer a un grupo de compromiso del tipo &apos;Ingresos&apos; o &apos;No Operacionales&apos;!</translation>
     </message>
 </context>
 </TS>
