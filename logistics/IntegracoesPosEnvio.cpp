@@ -20,30 +20,6 @@ EnvioMonitoramento EnviaMonitoramentoViagem(QWidget *owner, int empresa, double 
     return {hub->vViagemFaturada, hub->memoRetorno->toPlainText()};
 }
 
-namespace {
-QString naoConstruido()
-{
-    return QCoreApplication::translate("IntegracoesPosEnvio",
-                                       "O envio ao serviço de rastreamento de frota não está disponível nesta versão.");
-}
-} // namespace
-
-int EnviaViagemMonitoramento(QString &xmlEnviado, QString &xmlRetorno, QString &mensagem, bool, double, int)
-{
-    xmlEnviado.clear();
-    xmlRetorno.clear();
-    mensagem = naoConstruido();
-    return -1;
-}
-
-int CancelaViagemMonitoramento(const QString &, double, const QString &, QString &mensagem, bool, QString &texto,
-                               int)
-{
-    texto.clear();
-    mensagem = naoConstruido();
-    return -1;
-}
-
 void EnviaSafeTrace(QString &mensagem, bool, double, int)
 {
     mensagem = QCoreApplication::translate("IntegracoesPosEnvio",

@@ -2,9 +2,10 @@
 // What the NF-e send of the e-document window calls once the notes of a load
 // are authorised: the trip-monitoring hub send, the trip send and cancel over
 // the fleet-tracking SOAP service, the meat-traceability export and the
-// coloured progress-log line. The hub send and the log line are real; the SOAP
-// trip send and cancel and the traceability export are stand-ins until their
-// work is built (they answer that nothing was sent).
+// coloured progress-log line. The traceability export is a stand-in until its
+// work is built (it answers that nothing was sent).
+#include "logistics/monitoring/U_IntegracaoMonitoramento.h"
+
 #include <QColor>
 #include <QString>
 
@@ -23,11 +24,9 @@ struct EnvioMonitoramento {
 // FormShow and "Envia" and reads the outcome; the hub is freed before returning.
 EnvioMonitoramento EnviaMonitoramentoViagem(QWidget *owner, int empresa, double romaneio);
 
-// Stand-ins (result -1: nothing was sent; the message says why).
-int EnviaViagemMonitoramento(QString &xmlEnviado, QString &xmlRetorno, QString &mensagem, bool grava,
-                             double romaneio, int empresa);
-int CancelaViagemMonitoramento(const QString &protocolo, double romaneio, const QString &codigoCancelamento,
-                               QString &mensagem, bool grava, QString &texto, int empresa);
+// The trip send and cancel over the fleet-tracking service: U_IntegracaoMonitoramento.h.
+
+// Stand-in: the message says that nothing was sent.
 void EnviaSafeTrace(QString &mensagem, bool flag, double romaneio, int empresa);
 
 } // namespace orvik::logistics

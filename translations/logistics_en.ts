@@ -4,10 +4,6 @@
 <context>
     <name>IntegracoesPosEnvio</name>
     <message>
-        <source>O envio ao serviço de rastreamento de frota não está disponível nesta versão.</source>
-        <translation>Sending to the fleet-tracking service is not available in this version.</translation>
-    </message>
-    <message>
         <source>A exportação de rastreabilidade não está disponível nesta versão.</source>
         <translation>The traceability export is not available in this version.</translation>
     </message>
@@ -463,6 +459,41 @@
     <message>
         <source>Monitoramento não localizado!</source>
         <translation>Monitoring not found!</translation>
+    </message>
+</context>
+<context>
+    <name>U_IntegracaoMonitoramento</name>
+    <message>
+        <source>URL do webservice não está parametrizado!</source>
+        <translation>The web service URL is not configured!</translation>
+    </message>
+    <message>
+        <source>O Usuário do webservice não está parametrizado!</source>
+        <translation>The web service user is not configured!</translation>
+    </message>
+    <message>
+        <source>A Senha do webservice não está parametrizado!</source>
+        <translation>The web service password is not configured!</translation>
+    </message>
+    <message>
+        <source>Falha no envio do XML. Erro: </source>
+        <translation>XML send failed. Error: </translation>
+    </message>
+    <message>
+        <source>Resposta vazia do serviço.</source>
+        <translation>Empty answer from the service.</translation>
+    </message>
+    <message>
+        <source>Identificador de viagem inválido: %1</source>
+        <translation>Invalid trip identifier: %1</translation>
+    </message>
+    <message>
+        <source>A nota fiscal %1 tem %2 itens: a viagem aceita no máximo 255 itens por nota.</source>
+        <translation>Invoice %1 has %2 items: a trip takes at most 255 items per invoice.</translation>
+    </message>
+    <message>
+        <source>Romaneio %1 sem viagem a enviar: romaneio, empresa, região de venda ou cidade da empresa não encontrados.</source>
+        <translation>Load %1 has no trip to send: load, company, sales region or company city not found.</translation>
     </message>
 </context>
 </TS>

@@ -4,10 +4,6 @@
 <context>
     <name>IntegracoesPosEnvio</name>
     <message>
-        <source>O envio ao serviço de rastreamento de frota não está disponível nesta versão.</source>
-        <translation>El envío al servicio de rastreo de flota no está disponible en esta versión.</translation>
-    </message>
-    <message>
         <source>A exportação de rastreabilidade não está disponível nesta versão.</source>
         <translation>La exportación de trazabilidad no está disponible en esta versión.</translation>
     </message>
@@ -463,6 +459,41 @@
     <message>
         <source>Monitoramento não localizado!</source>
         <translation>¡Monitoreo no encontrado!</translation>
+    </message>
+</context>
+<context>
+    <name>U_IntegracaoMonitoramento</name>
+    <message>
+        <source>URL do webservice não está parametrizado!</source>
+        <translation>¡La URL del servicio web no está parametrizada!</translation>
+    </message>
+    <message>
+        <source>O Usuário do webservice não está parametrizado!</source>
+        <translation>¡El usuario del servicio web no está parametrizado!</translation>
+    </message>
+    <message>
+        <source>A Senha do webservice não está parametrizado!</source>
+        <translation>¡La contraseña del servicio web no está parametrizada!</translation>
+    </message>
+    <message>
+        <source>Falha no envio do XML. Erro: </source>
+        <translation>Falla en el envío del XML. Error: </translation>
+    </message>
+    <message>
+        <source>Resposta vazia do serviço.</source>
+        <translation>Respuesta vacía del servicio.</translation>
+    </message>
+    <message>
+        <source>Identificador de viagem inválido: %1</source>
+        <translation>Identificador de viaje inválido: %1</translation>
+    </message>
+    <message>
+        <source>A nota fiscal %1 tem %2 itens: a viagem aceita no máximo 255 itens por nota.</source>
+        <translation>La factura %1 tiene %2 ítems: el viaje acepta como máximo 255 ítems por factura.</translation>
+    </message>
+    <message>
+        <source>Romaneio %1 sem viagem a enviar: romaneio, empresa, região de venda ou cidade da empresa não encontrados.</source>
+        <translation>Romaneio %1 sin viaje a enviar: romaneio, empresa, región de venta o ciudad de la empresa no encontrados.</translation>
     </message>
 </context>
 </TS>

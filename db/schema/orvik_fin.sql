@@ -167,7 +167,9 @@ CREATE TABLE orvik_fin.local_entrega (
   longitude                 varchar(20),
   -- the provider's ids of the place's state and city
   id_uf_ravex               varchar(40),
-  id_cidade_ravex           varchar(40)
+  id_cidade_ravex           varchar(40),
+  -- the place's own code (the delivery's code in the fleet-tracking trip)
+  codigo_local              varchar(20)
 );
 
 -- Cities (CODIGO_MUNICIPIO_IBGE: the municipality code of the statistics
@@ -1058,7 +1060,10 @@ CREATE TABLE orvik_fin.representante (
   razao_social          varchar(100) NOT NULL,
   id_entidade           numeric(10),
   -- composition of its commission type ('R': its titles stay off the invoice)
-  composicao_comissao          varchar(1)
+  composicao_comissao          varchar(1),
+  -- contact of the sales representative (sent with the trip's invoices)
+  e_mail                varchar(100),
+  fone                  varchar(20)
 );
 
 -- Discount batches of receivable titles handed to a bank.
@@ -1615,3 +1620,9 @@ CREATE TABLE orvik_fin.comentario_titulo_receber (
   sequencial_cheque_pre         numeric(12)
 );
 CREATE INDEX comentario_titulo_receber_titulo ON orvik_fin.comentario_titulo_receber (sequencial_titulo_receber);
+
+-- Sales regions of the loads (the trip's destination sent to the fleet-tracking service).
+CREATE TABLE orvik_fin.regiao_venda (
+  sequencial_regiao_venda  numeric(10) PRIMARY KEY,
+  nome                     varchar(60)
+);

@@ -211,7 +211,9 @@ CREATE TABLE orvik_mat.nota_saida (
   uf_dest                varchar(2),
   -- 1: a re-delivery of goods already invoiced; the note's EFD model code
   reentrega              numeric(1) DEFAULT 0,
-  modelo_efd             varchar(2)
+  modelo_efd             varchar(2),
+  -- 'I' issued (the trip send over the fleet-tracking service takes only these)
+  situacao                varchar(1)
 );
 CREATE INDEX nota_saida_romaneio ON orvik_mat.nota_saida (sequencial_romaneio);
 CREATE INDEX nota_saida_numeracao ON orvik_mat.nota_saida (codigo_empresa, serie, nota_saida);

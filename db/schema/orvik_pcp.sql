@@ -62,3 +62,14 @@ CREATE TABLE orvik_pcp.parametro_balanca (
   controle_fluxo_leitor  varchar(10),
   PRIMARY KEY (codigo_empresa, estacao)
 );
+
+-- Production batches of the products shipped (the order items' batches name
+-- them): production and validity dates, quantity, weight and total tare.
+CREATE TABLE orvik_pcp.lote_entrada (
+  id_lote_entrada   numeric(12) PRIMARY KEY,
+  data_producao     timestamp(0),
+  data_validade     timestamp(0),
+  quantidade        numeric(15,3),
+  peso              numeric(15,3) DEFAULT 0,
+  tara_total        numeric(15,3)
+);

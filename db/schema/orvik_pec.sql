@@ -1690,3 +1690,12 @@ CREATE TABLE orvik_pec.natureza_carga (
   objeto_custo_pagar      numeric(10),
   objeto_custo_receber    numeric(10)
 );
+
+-- Truck weighings of the shipped loads (ROMANEIO.ID_PESAGEM).
+CREATE TABLE orvik_pec.pesagem (
+  id_pesagem    numeric(12) PRIMARY KEY,
+  data_pesagem  timestamp(0),
+  placa         varchar(8),
+  peso_bruto    numeric(12,3),
+  peso_tara     numeric(12,3)
+);

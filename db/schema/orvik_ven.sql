@@ -89,6 +89,13 @@ CREATE UNIQUE INDEX grupo_icms_codigo ON orvik_ven.grupo_icms (codigo_grupo_icms
 CREATE VIEW orvik_ven.v_grupo_icms AS
   SELECT sequencial_grupo_icms, codigo_grupo_icms, descricao FROM orvik_ven.grupo_icms;
 
+-- Packagings of the products: the packaging's own weight.
+CREATE TABLE orvik_ven.embalagem (
+  codigo_embalagem  numeric(10) PRIMARY KEY,
+  descricao         varchar(60),
+  peso              numeric(12,4) DEFAULT 0
+);
+
 -- Products. PRODUTO_CUPIM: hump removed from the carcass, with its species of origin.
 CREATE SEQUENCE orvik_ven.sq_produto;
 CREATE TABLE orvik_ven.produto (
@@ -114,7 +121,16 @@ CREATE TABLE orvik_ven.produto (
   -- the descriptions of the invoice and of an export
   descricao_faturamento        varchar(120),
   descricao_exportacao         varchar(120),
-  codigo_tipo_conservacao      numeric(4)
+  codigo_tipo_conservacao      numeric(4),
+  -- packaging: classification ('CCO' carried without packaging), the
+  -- packaging (ORVIK_VEN.EMBALAGEM) and its quantity, individual and
+  -- collective packaging weights, the production tare
+  tipo_classificacao           varchar(5),
+  codigo_embalagem             numeric(10),
+  quantidade_embalagem         numeric(9,3) DEFAULT 0,
+  peso_embalagem_individual    numeric(12,4) DEFAULT 0,
+  peso_embalagem_coletiva      numeric(12,4) DEFAULT 0,
+  tara_producao                numeric(12,4) DEFAULT 0
 );
 CREATE UNIQUE INDEX produto_codigo ON orvik_ven.produto (codigo_produto);
 CREATE INDEX produto_grupo_icms ON orvik_ven.produto (sequencial_grupo_icms);
@@ -462,7 +478,19 @@ CREATE TABLE orvik_ven.parametros (
   especie_cobranca_frete       numeric(10),
   empenho_receber_de_frete     numeric(12),
   empenho_receber_fe_frete     numeric(12),
-  empenho_frete                numeric(12)
+  empenho_frete                numeric(12),
+  -- the trip send over the fleet-tracking SOAP service (layout 'R'): address
+  -- (also the operation's namespace), account (password sealed), the anomaly
+  -- code of a cancellation, the monitoring type and temperature range sent
+  web_service_host             varchar(200),
+  web_service_url              varchar(400),
+  web_service_usuario          varchar(100),
+  web_service_senha            varchar(400),
+  caminho_exportacao_xml       varchar(400),
+  codigo_cancelamento          varchar(20),
+  tipo_monitoramento           varchar(20),
+  temperatura_minima           numeric(5),
+  temperatura_maxima           numeric(5)
 );
 
 -- The collection users of a company.
@@ -547,7 +575,9 @@ CREATE TABLE orvik_ven.pedido (
   sequencial_categoria_pedido   numeric(10),
   -- the order goes to a butcher (marchant) / is split for distribution
   marchant                      numeric(1) DEFAULT 0,
-  distribuir                    numeric(1) DEFAULT 0
+  distribuir                    numeric(1) DEFAULT 0,
+  -- the sales representative (ORVIK_FIN.REPRESENTANTE)
+  codigo_representante          numeric(10)
 );
 CREATE INDEX pedido_romaneio ON orvik_ven.pedido (sequencial_romaneio);
 CREATE SEQUENCE orvik_ven.sq_item_pedido;
@@ -565,7 +595,10 @@ CREATE TABLE orvik_ven.item_pedido (
   modo_embarque           varchar(1),
   id_integracao_ravex     varchar(40),
   -- the stock-entry record of what was shipped (ORVIK_VEN.CONTA_CORRENTE_PRODUTO)
-  seq_conta_corrente_entrada  numeric(12)
+  seq_conta_corrente_entrada  numeric(12),
+  -- shipped gross weight (MODO_EMBARQUE 'B') and the quantity to invoice
+  quantidade_peso_bruto   numeric(15,3) DEFAULT 0,
+  quantidade_faturar      numeric(15,3) DEFAULT 0
 );
 CREATE INDEX item_pedido_pedido ON orvik_ven.item_pedido (sequencial_pedido);
 
@@ -581,7 +614,9 @@ CREATE TABLE orvik_ven.item_pedido_lote (
   sequencial_item_pedido       numeric(12) NOT NULL REFERENCES orvik_ven.item_pedido ON DELETE CASCADE,
   sequencial_produto           numeric(10) NOT NULL REFERENCES orvik_ven.produto,
   codigo_almoxarifado          numeric(6),
-  peso                         numeric(15,3) DEFAULT 0
+  peso                         numeric(15,3) DEFAULT 0,
+  -- the production batch (ORVIK_PCP.LOTE_ENTRADA)
+  id_lote_entrada              numeric(12)
 );
 CREATE INDEX item_pedido_lote_item ON orvik_ven.item_pedido_lote (sequencial_item_pedido);
 
@@ -673,7 +708,19 @@ CREATE TABLE orvik_ven.romaneio (
   despesa_adicional_frete      numeric(15,2) DEFAULT 0,
   expedicao_palm               numeric(1) DEFAULT 0,
   usuario_visto                varchar(30),
-  valor_pedagio                numeric(15,2) DEFAULT 0
+  valor_pedagio                numeric(15,2) DEFAULT 0,
+  -- the trip send over the fleet-tracking SOAP service: copies of the request
+  -- (password empty) and of the answer, who sent and cancelled and when, the
+  -- service's trip id; the load's weighing (ORVIK_PEC.PESAGEM) and sales region
+  xml_envio_monitoramento      text,
+  xml_retorno_monitoramento    text,
+  data_envio_monitoramento     timestamp(0),
+  usuario_envio_monitoramento  varchar(30),
+  protocolo_envio_moni         numeric(12),
+  data_cancelamento_moni       timestamp(0),
+  usuario_cancelamento_moni    varchar(30),
+  id_pesagem                   numeric(12),
+  sequencial_regiao_venda      numeric(10)
 );
 CREATE INDEX romaneio_integracao_ravex ON orvik_ven.romaneio (id_integracao_ravex);
 

@@ -2,6 +2,7 @@
 // purchase limits, and the windows they reach.
 #include "bindings/Registration.h"
 #include "framework/plugin/Exports.h"
+#include "logistics/traceability/UMapeamentoDadosParaJSON.h"
 #include "notes_in/JanelasNotasEntrada.h"
 #include "notes_in/U_Acerto.h"
 #include "notes_in/U_NotaEntrada.h"
@@ -18,6 +19,9 @@ ORVIK_LIBRARY_ENTRY((orvik::plugin::LibraryOptions{.multiSelectLookup = true}))
 
 // The service bindings this library links, registered when it is loaded (none is called from here).
 static const orvik::bindings::RegisterAtLoad bindingsAtLoad{orvik::bindings::CompraPlugModules};
+
+// The traceability column maps, built at load and freed at unload.
+static const orvik::logistics::MapeamentosAtLoad mapeamentosAtLoad;
 
 // The order editor's "Acerto" opens the order's settlement records.
 static const bool acertoAtLoad = [] {
