@@ -219,8 +219,9 @@ TEST_F(FormasTest, APixKeyFollowsItsType)
         int tipo = -1;
         for (const Caso &k : casos) {
             clica(m.Itau.TipoChave, k.tipo);
-            if (k.tipo != tipo)
+            if (k.tipo != tipo) {
                 EXPECT_TRUE(m.MainTable->FieldByName("CHAVE_PIX").IsNull()) << k.digitado;
+            }
             tipo = k.tipo;
             chave->setFocus();
             chave->clear();
@@ -229,8 +230,9 @@ TEST_F(FormasTest, APixKeyFollowsItsType)
             mensagens.clear();
             usuario([&] { m.ChavePixExit(m.Itau); });
             EXPECT_EQ(mensagens.last() ? mensagens.last()->text.toStdString() : "", k.mensagem) << k.digitado;
-            if (k.gravado)
+            if (k.gravado) {
                 EXPECT_EQ(c(m, "CHAVE_PIX"), k.gravado);
+            }
         }
         // The other banks keep the key when its type changes.
         banco(m, 237);
