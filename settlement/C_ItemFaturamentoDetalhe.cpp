@@ -404,7 +404,9 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
     {
         auto *caixa = new QVBoxLayout(TS_Adiantamentos);
         auto *botoes = new QHBoxLayout;
+        SpeedButton3 = kit.TextButton(TS_Adiantamentos, "SpeedButton3", QT_TR_NOOP("Inclui Adiantamento"), 160);
         SpeedButton8 = kit.TextButton(TS_Adiantamentos, "SpeedButton8", QT_TR_NOOP("Exclui Adiantamentos"), 160);
+        botoes->addWidget(SpeedButton3);
         botoes->addWidget(SpeedButton8);
         botoes->addStretch(1);
         caixa->addLayout(botoes);
@@ -421,8 +423,11 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
         auto *caixa = new QVBoxLayout(TS_Ocorrencias);
         auto *botoes = new QHBoxLayout;
         SpeedButton7 = kit.TextButton(TS_Ocorrencias, "SpeedButton7", QT_TR_NOOP("Inclui Ocorrência"), 140);
+        SpeedButton11 = kit.TextButton(TS_Ocorrencias, "SpeedButton11", QT_TR_NOOP("Altera Ocorrência"), 140);
         SpeedButton10 = kit.TextButton(TS_Ocorrencias, "SpeedButton10", QT_TR_NOOP("Exclui Ocorrência"), 140);
+        SpeedButton11->setVisible(false);
         botoes->addWidget(SpeedButton7);
+        botoes->addWidget(SpeedButton11);
         botoes->addWidget(SpeedButton10);
         botoes->addStretch(1);
         caixa->addLayout(botoes);

@@ -102,6 +102,7 @@ public:
     orvik::UpdateSql *Upd_FormaPagamento = nullptr;
 
     // "Adiantamentos": the advances linked to the current note.
+    orvik::SpeedButton *SpeedButton3 = nullptr;    // choose them (parameters dialog)
     orvik::SpeedButton *SpeedButton8 = nullptr;    // remove them all
     orvik::TDBGrid *DBGrid3 = nullptr;
     orvik::Query *Q_AdiantamentosNotaEntrada = nullptr;
@@ -110,6 +111,7 @@ public:
 
     // "Ocorrências": the occurrences of the current note, edited in the grid.
     orvik::SpeedButton *SpeedButton7 = nullptr;    // add
+    orvik::SpeedButton *SpeedButton11 = nullptr;   // alter (the real editor's; hidden here)
     orvik::SpeedButton *SpeedButton10 = nullptr;   // delete
     orvik::TDBGrid *DBGrid4 = nullptr;
     orvik::Query *Q_OcorrenciaAcerto = nullptr;

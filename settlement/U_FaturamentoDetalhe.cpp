@@ -22,6 +22,7 @@
 #include "settlement/AcertoRegras.h"
 #include "settlement/Execucao.h"
 #include "settlement/ItensNotaAcerto.h"
+#include "settlement/U_FaturamentoDetalheDesconto.h"
 #include "settlement/U_FaturamentoEntrada.h"
 #include "settlement/U_ItemFaturamentoDetalhe.h"
 
@@ -66,8 +67,9 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(QWidget *owner, TF_FaturamentoEntra
     Adiciona2->OnClick = [this](QObject *) { SpeedButton4->Click(); };
     Modifica2->OnClick = [this](QObject *) { SpeedButton5->Click(); };
     Exclui2->OnClick = [this](QObject *) { SpeedButton6->Click(); };
-    // Closing, release, documents, parameters, e-document and e-mail come
-    // with their windows.
+    Parametros2->OnClick = [this](QObject *s) { Parametros2Click(s); };
+    // Closing, release, documents, e-document and e-mail come with their
+    // windows.
     for (SpeedButton *b : {SpeedButton8, B_Encerrar, SpeedButton15, B_Email})
         b->OnClick = [](QObject *) {};
     B_Bonus->OnClick = [this](QObject *) {
@@ -735,11 +737,29 @@ void TF_FaturamentoDetalhe::FormClose(QObject *, TCloseAction &Action)
     limpa.ExecSQL();
 }
 
-void TF_FaturamentoDetalhe::B_GravaClick(QObject *)
+void TF_FaturamentoDetalhe::Parametros2Click(QObject *)
 {
+    if (!temAcerto())
+        return;
+    auto *parametros = CreateForm<TF_FaturamentoDetalheDesconto>(this, this);
+    struct Libera {
+        TF_FaturamentoDetalheDesconto *f;
+        ~Libera() { f->Free(); }
+    } libera{parametros};
+    parametros->ShowModal();
+}
+
+void TF_FaturamentoDetalhe::B_GravaClick(QObject *) { MostraOrdemCompraFaturamento(this, Faturamento); }
+
+void MostraOrdemCompraFaturamento(QWidget *owner, TF_FaturamentoEntrada *faturamento)
+{
+    if (!faturamento)
+        return;
+    const double empresa = faturamento->Campo(QStringLiteral("Empresa")).toDouble();
+    const double ordem = faturamento->Campo(QString::fromUtf8("Número Ordem Compra")).toDouble();
     // The order detail: the purchase order list, unseen, on this order in
     // state "RE"; its editor shows the order read-only.
-    auto *lista = CreateForm<TF_OrdemCompra>(this);
+    auto *lista = CreateForm<TF_OrdemCompra>(owner);
     struct Libera {
         TF_OrdemCompra *f;
         ~Libera() { f->Free(); }
@@ -747,20 +767,20 @@ void TF_FaturamentoDetalhe::B_GravaClick(QObject *)
     lista->MainTable->Close();
     for (Query *q : {lista->Q_Parametros, lista->Q_Parametro_Compra}) {
         q->Close();
-        q->ParamByName("EMPRESA").SetAsFloat(Empresa());
+        q->ParamByName("EMPRESA").SetAsFloat(empresa);
         q->Open();
     }
     lista->Q_Empresa->Close();
     lista->Q_Empresa->Open();
-    lista->Q_Empresa->Locate("CODIGO_EMPRESA", Empresa());
+    lista->Q_Empresa->Locate("CODIGO_EMPRESA", empresa);
     Query &t = *lista->MainTable;
     auto p = [&t](const char *n) -> Param & { return t.ParamByName(QLatin1String(n)); };
-    p("EMPRESA").SetAsFloat(Empresa());
-    p("ID_LINHA_PRODUCAO").SetAsFloat(campoOrdem("ID_LINHA_PRODUCAO").toDouble());
+    p("EMPRESA").SetAsFloat(empresa);
+    p("ID_LINHA_PRODUCAO").SetAsFloat(faturamento->Campo(QStringLiteral("ID_LINHA_PRODUCAO")).toDouble());
     for (const char *n : {"ASSESSOR", "PROPRIETARIO_NOTA", "PROPRIETARIO", "ID_ESPECIE_GADO", "ORDEM_COMPRA", "ABATE",
                           "FECHAMENTO", "EMISSAO"})
         p(n).SetAsInteger(0);
-    p("ID_ORDEM_COMPRA_GADO").SetAsFloat(Ordem());
+    p("ID_ORDEM_COMPRA_GADO").SetAsFloat(ordem);
     p("DATA_INICIO").SetAsDate(QDate::currentDate());
     p("DATA_FIM").SetAsDate(QDate::currentDate());
     p("SITUACAO1").SetAsString(QStringLiteral("RE"));
@@ -817,7 +837,7 @@ void TF_FaturamentoDetalhe::GeraNotaEntrada(Query &a)
         // Another settlement's note is never written from this one.
         nota_entrada = a.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
     if (gerando_acerto && nota_entrada > 0) {
-        VinculaAdiantamentos(financeiro);
+        VinculaAdiantamentos(financeiro, nota_entrada);
         GeraFormaPagamento(a, financeiro);
     }
     AjustaArredondamento(a, financeiro);

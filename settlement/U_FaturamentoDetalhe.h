@@ -59,6 +59,8 @@ public:
     virtual void SpeedButton4Click(QObject *Sender);
     virtual void SpeedButton5Click(QObject *Sender);
     virtual void SpeedButton6Click(QObject *Sender);
+    // "&Parâmetros": the settlement parameters dialog on the current settlement.
+    virtual void Parametros2Click(QObject *Sender);
     virtual void edtCategoriaEntradaExit(QObject *Sender);
     virtual void spbCategoriaEntradaClick(QObject *Sender);
     virtual void DBLKPgtoSEFAZExit(QObject *Sender);
@@ -81,6 +83,10 @@ public:
     void GeraNotaEntrada(orvik::Query &acerto);
     void HabilitaBotoes();
     void AtualizaBotaoEncerrar();
+    // The advances chosen for the order become links of `nota` (and bind
+    // their payables to it) unless `financeiro` is 0; the connection's chosen
+    // advances are cleared.
+    void VinculaAdiantamentos(int financeiro, double nota);
     double ValorOcorrencia(double idAcerto);
     bool VerificaAdiantamentoAcertos();
     // Value lookups of the settlement's notes, returns and occurrences.
@@ -117,9 +123,6 @@ private:
     void GravaItens(orvik::Query &acerto, double nota, double aliquota, bool nova);
     // 1 unless the entry category's operation generates no financial records.
     int GeraFinanceiroCategoria();
-    // The advances chosen for the order become links of the note (and bind
-    // their payables to it); the connection's chosen advances are cleared.
-    void VinculaAdiantamentos(int financeiro);
     // The settlement's payment lines, again from the order's payment terms.
     void GeraFormaPagamento(orvik::Query &acerto, int financeiro);
     // The difference between the net value and the lines bound to the
@@ -134,3 +137,7 @@ private:
 };
 
 extern TF_FaturamentoDetalhe *F_FaturamentoDetalhe;
+
+// The invoicing window's current order in the order editor, read-only (the
+// order list unseen on that order alone).
+void MostraOrdemCompraFaturamento(QWidget *owner, TF_FaturamentoEntrada *faturamento);

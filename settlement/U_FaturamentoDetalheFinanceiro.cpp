@@ -65,7 +65,7 @@ int TF_FaturamentoDetalhe::GeraFinanceiroCategoria()
     return gera.isNull() ? 1 : gera.toInt();
 }
 
-void TF_FaturamentoDetalhe::VinculaAdiantamentos(int financeiro)
+void TF_FaturamentoDetalhe::VinculaAdiantamentos(int financeiro, double nota)
 {
     Query pendentes;
     pendentes.SQL.SetText(QString::fromUtf8(kTempAdiantamento));
@@ -82,7 +82,7 @@ void TF_FaturamentoDetalhe::VinculaAdiantamentos(int financeiro)
                                    "        SEQUENCIAL_TITULO_PAGAR, ID_ADIANTAMENTO_COMPRA_GADO, ID_ACERTO)\n"
                                    "VALUES (nextval('orvik_pec.sq_adiantamento_nota_entrada'), :NOTA, :EMPENHO, :VALOR,\n"
                                    "        :TITULO, :ADIANTAMENTO, :ID_ACERTO)"),
-                    {{"NOTA", nota_entrada},
+                    {{"NOTA", nota},
                      {"EMPENHO", pendentes.FieldByName("CODIGO_EMPENHO").Value()},
                      {"VALOR", pendentes.FieldByName("VALOR").Value()},
                      {"TITULO", titulo ? adiantamento : QVariant()},
@@ -92,7 +92,7 @@ void TF_FaturamentoDetalhe::VinculaAdiantamentos(int financeiro)
         if (titulo)
             settlement::Executa(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :NOTA\n"
                                    " WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO"),
-                    {{"NOTA", nota_entrada}, {"TITULO", adiantamento}});
+                    {{"NOTA", nota}, {"TITULO", adiantamento}});
     }
     // Only this connection's chosen advances (the view is per connection).
     settlement::ComMensagem(tr("Erro ao excluir ao Excluir o registro temporário Adiantamento Nota Entrada: "), [] {

@@ -23,6 +23,9 @@ public:
 
     TF_FaturamentoPesquisa *F_FaturamentoPesquisa = nullptr;
     TF_FaturamentoEntradaAtalhos *F_FaturamentoEntradaAtalhos = nullptr;
+    // The window's mode: "F" invoicing; in any other the real settlements
+    // open for consultation only.
+    QString form = QStringLiteral("F");
 
     void FormCreate(QObject *Sender) override;
     void FormShow(QObject *Sender) override;

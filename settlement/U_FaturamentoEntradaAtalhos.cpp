@@ -3,6 +3,7 @@
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
 #include "framework/ui/CheckBox.h"
+#include "settlement/U_FaturamentoDetalheSituacao.h"
 #include "settlement/U_FaturamentoEntrada.h"
 
 using namespace orvik;
@@ -11,15 +12,16 @@ TF_FaturamentoEntradaAtalhos::TF_FaturamentoEntradaAtalhos(QWidget *owner) : TCF
 {
     B_VisualizaTodos->OnClick = [this](QObject *s) { B_VisualizaTodosClick(s); };
     VisualizaTodos1->OnClick = [this](QObject *) { B_VisualizaTodos->Click(); };
-    // The real settlement and the pauta recalculation windows are not part of
-    // the library yet: their buttons stay disabled (Habilita).
+    B_InsereAcertoReal->OnClick = [this](QObject *s) { B_InsereAcertoRealClick(s); };
+    InsereAcertoReal1->OnClick = [this](QObject *) { B_InsereAcertoReal->Click(); };
+    // The pauta recalculation window is not part of the library yet: its
+    // button stays disabled (Habilita).
     UtilizaAliquota1->OnClick = [](QObject *) {};
 }
 
 void TF_FaturamentoEntradaAtalhos::Habilita(bool todos, bool acertoReal, bool recalcular, bool aliquota)
 {
-    // Not before their windows exist.
-    acertoReal = false;
+    // Not before its window exists.
     recalcular = false;
     B_VisualizaTodos->setEnabled(todos);
     VisualizaTodos1->setEnabled(todos);
@@ -48,4 +50,16 @@ void TF_FaturamentoEntradaAtalhos::B_VisualizaTodosClick(QObject *)
         return;
     Faturamento->CheckBox1->SetChecked(!Faturamento->CheckBox1->Checked());
     Faturamento->Pesquisa();
+}
+
+void TF_FaturamentoEntradaAtalhos::B_InsereAcertoRealClick(QObject *)
+{
+    if (!Faturamento || Faturamento->MainTable->IsEmpty())
+        return;
+    auto *reais = CreateForm<TF_FaturamentoDetalheSituacao>(this, Faturamento);
+    struct Libera {
+        TF_FaturamentoDetalheSituacao *f;
+        ~Libera() { f->Free(); }
+    } libera{reais};
+    reais->ShowModal();
 }

@@ -17,6 +17,8 @@ public:
 
     void FormShow(QObject *Sender) override;
     virtual void B_VisualizaTodosClick(QObject *Sender);
+    // The real settlements of the invoicing window's current order.
+    virtual void B_InsereAcertoRealClick(QObject *Sender);
 
     // Enabled buttons: "Visualiza Todos", "Insere Acerto Real", "Recalcular",
     // "Visualiza Alíquota" (each button with its menu item).

@@ -165,6 +165,14 @@ public:
     // False when the rancher has advances the settlement leaves out and the
     // user went back, or gave no justification.
     bool VerificaAdiantamentosPendentes();
+    // "Inclui Adiantamento": the parameters dialog chooses the advances (a
+    // legal entity's are linked to the current note here), the funds undone
+    // before and computed after.
+    virtual void SpeedButton3Click(QObject *Sender);
+    // The state of the settlement's property and whether it is not the company's.
+    std::pair<QString, bool> UfPropriedade();
+    // The key of the current note (ID_ACERTO_NOTA_FISCAL), 0 without one.
+    double NotaAtual() const;
     // "Exclui Adiantamentos": every link of the note goes, the settlement's
     // values are computed again without them and saved.
     virtual void SpeedButton8Click(QObject *Sender);
@@ -190,8 +198,6 @@ private:
     void LigaPagamento();
     void LigaOcorrencias();
     void LigaAdiantamentos();
-    // The key of the current note (ID_ACERTO_NOTA_FISCAL), 0 without one.
-    double NotaAtual() const;
     // Copies description and kind of the row's occurrence code; false when
     // the code does not exist.
     bool CopiaOcorrencia(orvik::Query &q);
@@ -208,8 +214,6 @@ private:
     struct ResultadoLote {
         QVariantMap subtotal, bonus, resultado;
     };
-    // The state of the settlement's property and whether it is not the company's.
-    std::pair<QString, bool> UfPropriedade();
     ResultadoLote CalculaLote(double lote, double aliquota, int situacao, double despesa, double adiantamentoIcms,
                               const QString &uf, bool foraDoEstado, double itens, const QVariant &incentivo);
     void ZeraValores();

@@ -13,7 +13,10 @@
 #include "framework/ui/Messages.h"
 #include "settlement/AcertoCalculoSql.h"
 #include "settlement/AcertoRegras.h"
+#include "settlement/AdiantamentosSql.h"
+#include "settlement/Execucao.h"
 #include "settlement/U_FaturamentoDetalhe.h"
+#include "settlement/U_FaturamentoDetalheDesconto.h"
 #include "settlement/U_ItemFaturamentoDetalheJustificativaAdiantamento.h"
 
 using namespace orvik;
@@ -25,51 +28,6 @@ Database &banco()
     Query q;
     return *q.GetDatabase();
 }
-
-// The advances of the order and of the group's other settled orders whose
-// value is not yet deducted (chosen, linked to a settlement's note, or linked
-// to a real settlement, which gives it back) and that were issued by the
-// note's entry date.
-const char *const kVerificaAdiantamento = R"SQL(WITH GRUPO AS (
-  SELECT F.CODIGO_FORNECEDOR, F.ID_ENTIDADE FROM ORVIK_MAT.FORNECEDOR F
-   WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR
-      OR F.CGC_MATRIZ = (SELECT M.CGC_MATRIZ FROM ORVIK_MAT.FORNECEDOR M WHERE M.CODIGO_FORNECEDOR = :FORNECEDOR)
-      OR F.CGC = (SELECT M.CGC_MATRIZ FROM ORVIK_MAT.FORNECEDOR M WHERE M.CODIGO_FORNECEDOR = :FORNECEDOR)),
-ADIANTAMENTOS AS (
-  SELECT AC.*, 1 AS DA_ORDEM FROM ORVIK_PEC.ADIANTAMENTO_COMPRA_GADO AC WHERE AC.ID_ORDEM_COMPRA_GADO = :ORDEM
-  UNION ALL
-  SELECT AC.*, 0 FROM ORVIK_PEC.ADIANTAMENTO_COMPRA_GADO AC
-    JOIN ORVIK_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = AC.ID_ORDEM_COMPRA_GADO
-   WHERE AC.ID_ORDEM_COMPRA_GADO <> :ORDEM AND O.CODIGO_EMPRESA = :EMPRESA
-     AND NVL(AC.TIPO, ' ') <> 'ICMS COMPRA' AND AC.SEQUENCIAL_TITULO_PAGAR IS NOT NULL
-     AND EXISTS (SELECT 1 FROM ORVIK_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO)
-     AND EXISTS (SELECT 1 FROM GRUPO G WHERE G.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO))
-SELECT /*PRG# 3331*/ X.* FROM (
-  SELECT CASE WHEN AD.DA_ORDEM = 1 THEN 'ORDEM COMPRA - ' || AD.TIPO
-              ELSE 'ORDEM COMPRA - ' || AD.ID_ORDEM_COMPRA_GADO END AS TIPO,
-         NVL(TP.DATA_EMISSAO, CAST(:DATA_ENTRADA AS date)) AS DATA_EMISSAO,
-         AD.VALOR
-         - NVL((SELECT SUM(T.VALOR) FROM ORVIK_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T
-                 WHERE (AD.DA_ORDEM = 0 OR T.ID_ORDEM_COMPRA_GADO = :ORDEM)
-                   AND T.CODIGO_EMPENHO IS NOT DISTINCT FROM AD.CODIGO_EMPENHO
-                   AND T.ID_ADIANTAMENTO_COMPRA_GADO = NVL(AD.SEQUENCIAL_TITULO_PAGAR, AD.ID_ADIANTAMENTO_COMPRA_GADO)), 0)
-         - NVL((SELECT SUM(L.VALOR) FROM ORVIK_PEC.ADIANTAMENTO_NOTA_ENTRADA L
-                 WHERE L.CODIGO_EMPENHO IS NOT DISTINCT FROM AD.CODIGO_EMPENHO
-                   AND (L.ID_ADIANTAMENTO_COMPRA_GADO = AD.ID_ADIANTAMENTO_COMPRA_GADO
-                        OR (L.ID_ADIANTAMENTO_COMPRA_GADO IS NULL
-                            AND L.SEQUENCIAL_TITULO_PAGAR = AD.SEQUENCIAL_TITULO_PAGAR))
-                   AND EXISTS (SELECT 1 FROM ORVIK_PEC.ACERTO_NOTA_FISCAL AF
-                                WHERE AF.SEQUENCIAL_NOTA_ENTRADA = L.SEQUENCIAL_NOTA_ENTRADA)), 0)
-         + NVL((SELECT SUM(L.VALOR) FROM ORVIK_PEC.ADIANTAMENTO_NOTA_ENTRADA L
-                  JOIN ORVIK_PEC.ACERTO R ON R.ID_ACERTO = L.ID_ACERTO AND R.SITUACAO_ACERTO = 'R'
-                 WHERE L.CODIGO_EMPENHO IS NOT DISTINCT FROM AD.CODIGO_EMPENHO
-                   AND (L.ID_ADIANTAMENTO_COMPRA_GADO = AD.ID_ADIANTAMENTO_COMPRA_GADO
-                        OR (L.ID_ADIANTAMENTO_COMPRA_GADO IS NULL
-                            AND L.SEQUENCIAL_TITULO_PAGAR = AD.SEQUENCIAL_TITULO_PAGAR))), 0) AS "Valor",
-         0 AS RESSARCIMENTO_ABERTO
-    FROM ADIANTAMENTOS AD
-    LEFT JOIN ORVIK_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = AD.SEQUENCIAL_TITULO_PAGAR) X
- WHERE X."Valor" - X.RESSARCIMENTO_ABERTO > 0 AND X.DATA_EMISSAO <= CAST(:DATA_ENTRADA AS date))SQL";
 
 } // namespace
 
@@ -83,7 +41,7 @@ bool TF_ItemFaturamentoDetalhe::VerificaAdiantamentosPendentes()
                                                         "    ON N.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA\n"
                                                         " WHERE A.ID_ACERTO = :ID_ACERTO"),
                                          {{"ID_ACERTO", IdAcerto()}});
-    const QVariant pendente = SelectValue(QString::fromUtf8(kVerificaAdiantamento),
+    const QVariant pendente = SelectValue(settlement::SqlAdiantamentosPendentes(),
                                           {{"ORDEM", Cabecalho->Ordem()},
                                            {"FORNECEDOR", a.FieldByName("CODIGO_FORNECEDOR").AsFloat()},
                                            {"EMPRESA", Cabecalho->Empresa()},
@@ -107,6 +65,7 @@ bool TF_ItemFaturamentoDetalhe::VerificaAdiantamentosPendentes()
 
 void TF_ItemFaturamentoDetalhe::LigaAdiantamentos()
 {
+    SpeedButton3->OnClick = [this](QObject *s) { SpeedButton3Click(s); };
     SpeedButton8->OnClick = [this](QObject *s) { SpeedButton8Click(s); };
     Q_AdiantamentosNotaEntrada->AfterOpen = [this](Query &q) { Q_AdiantamentosNotaEntradaAfterOpen(q); };
 }
@@ -209,4 +168,106 @@ void TF_ItemFaturamentoDetalhe::SpeedButton8Click(QObject *)
     Cabecalho->adiantamento = 0;
     RecarregaCabecalho();
     AbreAdiantamentos();
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton3Click(QObject *)
+{
+    if (!SpeedButton3->isEnabled())
+        return;
+    if (VerificaAcertoEncerrado() || settlement::TRegrasAcerto::TituloBaixadoAcerto(1, IdAcerto()) ||
+        ExisteDevolucao(IdAcerto()))
+        return;
+    if (!Q_AcertoNotaFiscal->Active() || Q_AcertoNotaFiscal->IsEmpty()) {
+        MessageDlg(tr("Necessário informar a nota fiscal do produtor antes de informar o adiantamento !"),
+                   MsgDlgType::mtError, mbOK);
+        return;
+    }
+    AtivaQuery();
+    if (Q_LotesAbatidos->IsEmpty()) {
+        MessageBox(tr("Operação não Permitida!\rPara Prosseguir Inclua os Lotes neste Acerto."), tr("Atenção"),
+                   MB_OK | MB_ICONWARNING);
+        return;
+    }
+    DesfazFundos();
+    // The funds are computed again whatever the dialog and the links end in.
+    struct Depois {
+        TF_ItemFaturamentoDetalhe *f;
+        ~Depois()
+        {
+            try {
+                f->CalculaFundos();
+            } catch (...) {
+            }
+        }
+    } depois{this};
+    auto *parametros = CreateForm<TF_FaturamentoDetalheDesconto>(this, Cabecalho);
+    bool abortado = false;
+    {
+        struct Libera {
+            TF_FaturamentoDetalheDesconto *f;
+            ~Libera() { f->Free(); }
+        } libera{parametros};
+        parametros->situacao_lote = QStringLiteral("C");
+        parametros->ShowModal();
+        abortado = parametros->Abortado;
+    }
+    if (abortado)
+        return;
+    if (PessoaJuridica()) {
+        const bool pendentes = !SelectValue(QStringLiteral("SELECT 1 FROM ORVIK_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA\n"
+                                                           " WHERE ID_ORDEM_COMPRA_GADO = :ORDEM"),
+                                            {{"ORDEM", Cabecalho->Ordem()}})
+                                    .isNull();
+        if (pendentes) {
+            QVariant nota = Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
+            if (nota.isNull())
+                nota = SelectValue(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVIK_PEC.ACERTO_NOTA_FISCAL\n"
+                                                  " WHERE ID_ACERTO_NOTA_FISCAL = :ID"),
+                                   {{"ID", NotaAtual()}});
+            if (nota.isNull()) {
+                MessageBox(tr("Não existe Nota de Entrada gerada para lançar Adiantamentos!"), tr("Atenção!"),
+                           MB_OK | MB_ICONERROR);
+                return;
+            }
+            // Every link of this choice or none: the note's older links stay.
+            try {
+                Transaction tx(banco());
+                Cabecalho->VinculaAdiantamentos(1, nota.toDouble());
+                tx.Commit();
+            } catch (const AbortException &) {
+                throw;
+            } catch (const std::exception &e) {
+                settlement::Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA\n"
+                                                   " WHERE ID_ORDEM_COMPRA_GADO = :ORDEM"),
+                                    {{"ORDEM", Cabecalho->Ordem()}});
+                throw Error(tr("Problemas ao Incluir Adiantamento Nota de Entrada (Acerto): \r") +
+                            QString::fromUtf8(e.what()));
+            }
+        }
+        settlement::Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA\n"
+                                           " WHERE ID_ORDEM_COMPRA_GADO = :ORDEM"),
+                            {{"ORDEM", Cabecalho->Ordem()}});
+    }
+    AbreAdiantamentos();
+    AbreFormaPagamento();
+    // The settlement's advance: what of the note's links a payable stands behind.
+    Query &a = Acerto();
+    Query &links = *Q_AdiantamentosNotaEntrada;
+    double comTitulo = 0;
+    for (links.First(); !links.Eof(); links.Next())
+        if (!links.FieldByName("SEQUENCIAL_TITULO_PAGAR").IsNull())
+            comTitulo += links.FieldByName("VALOR").AsFloat();
+    if (a.State() == DataSetState::Browse)
+        a.Edit();
+    a.FieldByName("VALOR_ADIANTAMENTO").SetAsFloat(comTitulo);
+    const QString situacao = Cabecalho->situacao_acerto;
+    Cabecalho->situacao_acerto.clear();
+    try {
+        SaveUpdates(banco(), {&a});
+    } catch (...) {
+        Cabecalho->situacao_acerto = situacao;
+        throw;
+    }
+    Cabecalho->situacao_acerto = situacao;
+    RecarregaCabecalho();
 }

@@ -15,6 +15,7 @@
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/Messages.h"
 #include "settlement/AcertoRegras.h"
+#include "settlement/OcorrenciasAcerto.h"
 #include "settlement/U_FaturamentoDetalhe.h"
 
 using namespace orvik;
@@ -108,19 +109,7 @@ void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoAfterInsert(Query &q)
     q.FieldByName("ORIGEM").SetAsString(QStringLiteral("M"));
 }
 
-bool TF_ItemFaturamentoDetalhe::CopiaOcorrencia(Query &q)
-{
-    const QVariantMap o = SelectRow(QStringLiteral("SELECT /*PRG# 3331*/ DESCRICAO, TIPO,\n"
-                                                   "       CASE TIPO WHEN 'D' THEN 'Débito' WHEN 'C' THEN 'Crédito'\n"
-                                                   "                 WHEN 'M' THEN 'Demonstrativo' END AS DESCRICAO_TIPO\n"
-                                                   "  FROM ORVIK_PEC.OCORRENCIA WHERE CODIGO_OCORRENCIA = :CODIGO"),
-                                    {{"CODIGO", q.FieldByName("CODIGO_OCORRENCIA").AsFloat()}});
-    if (o.isEmpty())
-        return false;
-    for (const char *campo : {"DESCRICAO", "TIPO", "DESCRICAO_TIPO"})
-        q.FieldByName(QString::fromLatin1(campo)).SetValue(o.value(QString::fromLatin1(campo)));
-    return true;
-}
+bool TF_ItemFaturamentoDetalhe::CopiaOcorrencia(Query &q) { return settlement::CopiaOcorrencia(q); }
 
 void TF_ItemFaturamentoDetalhe::DBGrid4ColExit(QObject *)
 {
@@ -142,8 +131,7 @@ void TF_ItemFaturamentoDetalhe::DBGrid4EditButtonClick(QObject *)
     if (!F_PesquisaGlobal5)
         return;
     const QVariant codigo = F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT /*PRG# 3331*/ CODIGO_OCORRENCIA AS \"Código\", DESCRICAO AS \"Ocorrência\"\n"
-                       "  FROM ORVIK_PEC.OCORRENCIA"),
+        settlement::SqlPesquisaOcorrencia(),
         1, 1, 1, pgWordSearch, QString());
     if (codigo.isNull())
         return;
@@ -174,24 +162,7 @@ void TF_ItemFaturamentoDetalhe::PostaOcorrenciaPendente()
 
 void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoBeforePost(Query &q)
 {
-    auto vazio = [&q](const char *campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString().trimmed().isEmpty(); };
-    if (vazio("DATA") && vazio("CODIGO_OCORRENCIA") && vazio("OBSERVACAO")) {
-        q.Cancel();
-        Abort();
-    }
-    const std::pair<const char *, const char *> obrigatorios[] = {
-        {"DATA", QT_TR_NOOP("Data da Ocorrência não informada!")},
-        {"CODIGO_OCORRENCIA", QT_TR_NOOP("Código da Ocorrência não informado!")},
-        {"OBSERVACAO", QT_TR_NOOP("Observação da Ocorrência não informada!")}};
-    for (const auto &[campo, texto] : obrigatorios)
-        if (vazio(campo)) {
-            atencao(tr(texto));
-            Abort();
-        }
-    if (!CopiaOcorrencia(q)) {
-        atencao(tr("Código da Ocorrência não cadastrado!"));
-        Abort();
-    }
+    settlement::VerificaOcorrencia(q);
     // The note's credits less debits of the other occurrences, with this row once at its new value.
     const double outras = SelectValue(QStringLiteral("SELECT /*PRG# 3331*/ NVL(SUM(CASE O.TIPO WHEN 'C' THEN OA.VALOR\n"
                                                      "                                      WHEN 'D' THEN -OA.VALOR END), 0)\n"
@@ -282,17 +253,4 @@ void TF_ItemFaturamentoDetalhe::SpeedButton10Click(QObject *)
     AbreOcorrencias();
 }
 
-void TF_ItemFaturamentoDetalhe::DBGrid4DrawColumnCell(QObject *, CellDraw &cell)
-{
-    if (!cell.DataSet || cell.DataSet->IsEmpty())
-        return;
-    if (cell.Focused && cell.Selected) {
-        cell.TextColor = Qt::white;
-        return;
-    }
-    const QString tipo = cell.Value("TIPO").toString();
-    if (tipo == QLatin1String("D"))
-        cell.TextColor = Qt::red;
-    else if (tipo == QLatin1String("C"))
-        cell.TextColor = Qt::blue;
-}
+void TF_ItemFaturamentoDetalhe::DBGrid4DrawColumnCell(QObject *, CellDraw &cell) { settlement::CorOcorrencia(cell); }

@@ -42,6 +42,14 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
     FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
 $$;
 
+-- The principal received of a title: what was received, never above its value
+-- (interest and fines paid on top are not principal).
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_recebido_nominal(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT ROUND(LEAST(COALESCE(t.valor_recebido, 0), COALESCE(t.valor, 0)), 2)
+    FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+$$;
+
 -- The fine of an open title on a day: its MULTA once the day is past the due
 -- date, else 0 (0 once settled).
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_multa(p_titulo numeric, p_dia date)

@@ -1378,12 +1378,15 @@ CREATE TABLE orvik_pec.temp_adiantamento_nota_entrada_dados (
   -- 'FINANCEIRO': an advance paid by the financial side (a payable)
   tipo                         varchar(20),
   -- 1: ID_ADIANTAMENTO_COMPRA_GADO carries the advance's payable key
-  titulo_pagar                 numeric(1) DEFAULT 0
+  titulo_pagar                 numeric(1) DEFAULT 0,
+  -- the most VALOR may take: what was available less the open reimbursement
+  -- when the advance was chosen
+  valor_maximo                 numeric(15,2)
 );
 CREATE INDEX temp_adiantamento_nota_sessao ON orvik_pec.temp_adiantamento_nota_entrada_dados (sessao);
 CREATE VIEW orvik_pec.temp_adiantamento_nota_entrada AS
   SELECT id_ordem_compra_gado, id_adiantamento_compra_gado, sequencial_titulo_pagar, valor, codigo_empenho, tipo,
-         titulo_pagar
+         titulo_pagar, valor_maximo
     FROM orvik_pec.temp_adiantamento_nota_entrada_dados WHERE sessao = pg_backend_pid();
 
 -- Notes of a settlement: TIPO_NOTA 'F' the settlement's own incoming note,

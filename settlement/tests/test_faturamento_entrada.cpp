@@ -251,7 +251,7 @@ TEST_F(FaturamentoEntradaTest, ShortcutKeyFromParametersAsksALoginFirst)
     EXPECT_EQ(atalhos.windowTitle(), "Atalhos para o Faturamento de Entrada");
     EXPECT_EQ(atalhos.B_VisualizaAliquota->text(), "Visualiza &Alíquota Senar");
     EXPECT_TRUE(atalhos.B_VisualizaTodos->isEnabled());
-    EXPECT_FALSE(atalhos.B_InsereAcertoReal->isEnabled());
+    EXPECT_TRUE(atalhos.B_InsereAcertoReal->isEnabled());
     EXPECT_FALSE(atalhos.B_Recalcular->isEnabled());
     EXPECT_FALSE(atalhos.B_VisualizaAliquota->isEnabled());
     atalhos.hide();

@@ -1,0 +1,272 @@
+// Real settlements: the list of an order's real settlements, its editor with
+// the lots, advances and lines, the save handler's lines and the release.
+#include "DescontoFixture.h"
+#include "EditorAcertoFixture.h"
+
+#include "framework/testing/Pictures.h"
+#include "framework/ui/DBControls.h"
+#include "framework/ui/DBGrid.h"
+#include "framework/ui/GridModel.h"
+#include "settlement/U_DetalheAcertoFormaPagamentoSituacao.h"
+#include "settlement/U_FaturamentoDetalheSituacao.h"
+#include "settlement/U_ItemFaturamentoDetalheSituacao.h"
+
+#include <QTabWidget>
+
+using namespace orvik;
+using namespace orvik::testing;
+using settlement::testing::adiciona;
+using settlement::testing::erro;
+
+namespace {
+
+// The order's lot is a real one worth 1,000.00 (750 kg at 20 per arroba);
+// the order pays 30 % at 30 days and 70 % in cash; species 2 is the one not
+// posted to accounting.
+const char *const kReal =
+    "UPDATE orvik_pec.lote_abate SET situacao_lote = 'R' WHERE id_lote_abate = 1;"
+    "UPDATE orvik_pec.lote_abate_preco SET peso_liquido = 750 WHERE id_lote_abate = 1;"
+    "INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES"
+    "  (1, 'DP', 'Duplicata'), (2, 'NC', 'Nao contabil');"
+    "UPDATE orvik_pec.parametros SET especie_nao_contabilizar = 2 WHERE codigo_empresa = 1;"
+    "INSERT INTO orvik_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, tipo) VALUES"
+    "  (30, '30 dias', 30, 'PR'), (1, 'A vista', 0, 'VI');"
+    "INSERT INTO orvik_ger.empenho (codigo_empenho, descricao) VALUES (1, 'A vista'), (2, 'A prazo');"
+    "INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,"
+    "  codigo_forma_pagamento, sequencial_especie_titulo, forma_pagamento, porcentagem, data) VALUES"
+    "  (1, 1, 30, 1, 'PR', 30, CURRENT_DATE), (2, 1, 1, 1, 'VI', 70, CURRENT_DATE)";
+
+// Real settlement 60 of the order's lot, worth 1,000.00.
+const char *const kAcerto60 =
+    "INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, data, valor_bruto, valor_liquido,"
+    "  situacao_acerto, id_propriedade_rural, encerrado) VALUES (60, 1, CURRENT_DATE, 1000, 1000, 'R', 100, 0);"
+    "INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (60, 60, 1)";
+
+class AcertoRealTest : public settlement::testing::ItemFaturamentoDetalheTest {
+protected:
+    void SetUp() override
+    {
+        ItemFaturamentoDetalheTest::SetUp();
+        exec(kReal);
+    }
+    void TearDown() override
+    {
+        if (reais)
+            reais->Free();
+        ItemFaturamentoDetalheTest::TearDown();
+    }
+    void abreReais()
+    {
+        lista = CreateForm<TF_FaturamentoEntrada>();
+        ativa(lista);
+        ASSERT_TRUE(lista->MainTable->Locate(QString::fromUtf8("Número Ordem Compra"), 1));
+        reais = CreateForm<TF_FaturamentoDetalheSituacao>(nullptr, lista);
+        ativa(reais);
+        settle();
+    }
+    // The real editor on settlement `id` (0: a new one); `acao` runs in it.
+    void editor(int id, const std::function<void(TF_ItemFaturamentoDetalheSituacao &)> &acao)
+    {
+        if (id != 0) {
+            ASSERT_TRUE(reais->Q_OutroAcerto->Locate("ID_ACERTO", id));
+        }
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            acao(static_cast<TF_ItemFaturamentoDetalheSituacao &>(d));
+            if (d.isVisible())
+                d.done(mrCancel);
+        });
+        MessageScript mensagens;
+        mensagens.answerDefaults();
+        (id == 0 ? reais->SpeedButton4 : reais->SpeedButton5)->Click();
+    }
+    QString linhas(int acerto)
+    {
+        return SelectValue(QString("SELECT STRING_AGG(codigo_forma_pagamento || ':' || (data - CURRENT_DATE) || ':' ||"
+                                   " valor || ':' || sequencial_especie_titulo || ':' || codigo_empenho, ' '"
+                                   " ORDER BY codigo_forma_pagamento DESC) FROM orvik_pec.acerto_forma_pagamento"
+                                   " WHERE id_acerto = %1 AND situacao_pagamento = 'R'")
+                               .arg(acerto))
+            .toString();
+    }
+    QVariantMap acerto(int id)
+    {
+        return SelectRow("SELECT valor_bruto, valor_liquido, valor_adiantamento, valor_funrural, aliquota_funrural,"
+                         " (SELECT COUNT(*) FROM orvik_pec.acerto_lote al WHERE al.id_acerto = a.id_acerto) AS lotes"
+                         " FROM orvik_pec.acerto a WHERE id_acerto = :ID",
+                         {{"ID", id}});
+    }
+    TF_FaturamentoDetalheSituacao *reais = nullptr;
+};
+
+} // namespace
+
+TEST_F(AcertoRealTest, ARancherWhoIsNoSupplierGetsNoRealSettlement)
+{
+    exec("DELETE FROM orvik_ven.relacionamento_entidade WHERE id_entidade = 10 AND id_tipo_entidade = 30");
+    abreReais();
+    MessageScript m;
+    reais->SpeedButton4->Click();
+    EXPECT_EQ(m.texts(), QStringList{QString::fromUtf8("É necessário cadastrar o Pecuarista como Fornecedor! ")});
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik_pec.acerto").toInt(), 0);
+}
+
+TEST_F(AcertoRealTest, TheFirstSaveMakesTheLinesOfTheTermsAndLaterSavesValueThemAgain)
+{
+    abreReais();
+    QString primeiras;
+    editor(0, [&](TF_ItemFaturamentoDetalheSituacao &e) {
+        SavePicture(&e, "editor-acerto-real");
+        // One rancher, one property, one lot: the lot is taken and the settlement saved.
+        EXPECT_EQ(e.Q_LotesAbatidos->RecordCount(), 1);
+        primeiras = linhas(41);
+        Query &a = e.Acerto();
+        if (a.State() == DataSetState::Browse)
+            a.Edit();
+        a.FieldByName("VALOR_LIQUIDO").SetAsFloat(1200);
+        e.B_Grava->Click();
+    });
+    // 30 days count from the slaughter date (today), the cash form's account is EMPENHO_A_VISTA.
+    EXPECT_EQ(primeiras, "30:30:300.00:2:2 1:0:700.00:2:1");
+    EXPECT_EQ(linhas(41), "30:30:360.00:2:2 1:0:840.00:2:1");
+    const QVariantMap a = acerto(41);
+    EXPECT_DOUBLE_EQ(a.value("VALOR_BRUTO").toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(a.value("VALOR_FUNRURAL").toDouble(), 0);
+    EXPECT_EQ(a.value("LOTES").toInt(), 1);
+    EXPECT_TRUE(SelectValue("SELECT sequencial_nota_entrada FROM orvik_pec.acerto WHERE id_acerto = 41").isNull());
+    EXPECT_EQ(SelectValue("SELECT integral FROM orvik_pec.lote_abate WHERE id_lote_abate = 1").toInt(), 1);
+}
+
+TEST_F(AcertoRealTest, LotsWaitForTheAdvancesToGoAndTheOnlyLotRemovedValuesItAtZero)
+{
+    exec(kAcerto60);
+    exec("INSERT INTO orvik_pec.adiantamento_nota_entrada (id_adiantamento_nota_entrada, id_acerto, valor)"
+         "  VALUES (1, 60, 100)");
+    abreReais();
+    QStringList recusas;
+    QVariantMap semAdiantamentos;
+    editor(60, [&](TF_ItemFaturamentoDetalheSituacao &e) {
+        for (SpeedButton *b : {e.SpeedButton6, e.SpeedButton4}) {
+            MessageScript m;
+            b->Click();
+            recusas << m.texts();
+        }
+        EXPECT_EQ(e.PageControl1->currentWidget(), e.TS_Adiantamentos);
+        MessageScript m;
+        m.responder = [](const ShownMessage &) -> std::optional<int> { return IDYES; };
+        e.SpeedButton8->Click();
+        semAdiantamentos = acerto(60);
+        e.SpeedButton6->Click();
+    });
+    const QString texto =
+        QString::fromUtf8("Operação não Permitida!\rPara Prosseguir Exclua os Adiantamentos Lançados neste Acerto.");
+    EXPECT_EQ(recusas, (QStringList{texto, texto}));
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik_pec.adiantamento_nota_entrada").toInt(), 0);
+    EXPECT_DOUBLE_EQ(semAdiantamentos.value("VALOR_LIQUIDO").toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(semAdiantamentos.value("VALOR_ADIANTAMENTO").toDouble(), 0);
+    const QVariantMap a = acerto(60);
+    EXPECT_EQ(a.value("LOTES").toInt(), 0);
+    EXPECT_DOUBLE_EQ(a.value("VALOR_BRUTO").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(a.value("VALOR_LIQUIDO").toDouble(), 0);
+}
+
+TEST_F(AcertoRealTest, AdvancesChosenForARealSettlementAreLinkedToIt)
+{
+    exec(kAcerto60);
+    exec("INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, codigo_forma_pagamento,"
+         "  sequencial_especie_titulo, data, percentagem, valor, codigo_empenho, situacao_pagamento) VALUES"
+         "  (1, 60, 30, 2, CURRENT_DATE + 30, 30, 300, 2, 'R'), (2, 60, 1, 2, CURRENT_DATE, 70, 700, 1, 'R');"
+         "INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, data_vencimento, valor, data_baixa)"
+         "  VALUES (900, 1, CURRENT_DATE, 200, CURRENT_DATE);"
+         "INSERT INTO orvik_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, tipo, valor,"
+         "  sequencial_titulo_pagar) VALUES (1, 1, 'COMPRA', 200, 900)");
+    abreReais();
+    QString recusa;
+    editor(60, [&](TF_ItemFaturamentoDetalheSituacao &e) {
+        ModalScript dialogo;
+        dialogo.then([&](QDialog &d) {
+            auto &p = dynamic_cast<TF_FaturamentoDetalheDesconto &>(d);
+            EXPECT_EQ(p.situacao_lote, "R");
+            EXPECT_EQ(adiciona(p, {900}), "");
+            recusa = erro([&] { p.B_Ok->Click(); });
+            if (d.isVisible())
+                d.done(mrCancel);
+        });
+        e.SpeedButton3->Click();
+        EXPECT_EQ(e.Q_AdiantamentosNotaEntrada->RecordCount(), 1);
+    });
+    EXPECT_EQ(recusa, "");
+    EXPECT_EQ(SelectValue("SELECT STRING_AGG(id_acerto || ':' || NVL(CAST(sequencial_nota_entrada AS varchar), '-') ||"
+                          " ':' || sequencial_titulo_pagar || ':' || valor, ' ') FROM orvik_pec.adiantamento_nota_entrada")
+                  .toString(),
+              "60:-:900:200.00");
+    const QVariantMap a = acerto(60);
+    EXPECT_DOUBLE_EQ(a.value("VALOR_ADIANTAMENTO").toDouble(), 200);
+    EXPECT_DOUBLE_EQ(a.value("VALOR_LIQUIDO").toDouble(), a.value("VALOR_BRUTO").toDouble() - 200);
+    // The lines keep their share of the new net value.
+    const double liquido = a.value("VALOR_LIQUIDO").toDouble();
+    EXPECT_EQ(SelectValue("SELECT STRING_AGG(CAST(valor AS varchar), ' ' ORDER BY id_acerto_forma_pagamento) FROM "
+                          "orvik_pec.acerto_forma_pagamento")
+                  .toString(),
+              QString::number(liquido * 0.3, 'f', 2) + " " + QString::number(liquido * 0.7, 'f', 2));
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik_pec.temp_adiantamento_nota_entrada").toInt(), 0);
+}
+
+TEST_F(AcertoRealTest, AClosedRealSettlementShowsRedAndIsReleased)
+{
+    exec(kAcerto60);
+    exec("UPDATE orvik_pec.acerto SET encerrado = 1 WHERE id_acerto = 60");
+    abreReais();
+    Query &q = *reais->Q_OutroAcerto;
+    auto cor = [&] {
+        EXPECT_TRUE(q.Locate("ID_ACERTO", 60));
+        CellDraw cell;
+        cell.DataSet = &q;
+        cell.RecNo = q.RecNo();
+        cell.Column = reais->DBGrid_Acerto->Column(0);
+        reais->DBGrid_AcertoDrawColumnCell(reais->DBGrid_Acerto, cell);
+        return cell.TextColor;
+    };
+    SavePicture(reais, "acertos-reais");
+    EXPECT_EQ(cor(), QColor(Qt::red));
+    EXPECT_TRUE(reais->SpeedButton3->isEnabled());
+    EXPECT_FALSE(reais->SpeedButton8->isEnabled());
+    MessageScript m;
+    m.responder = [](const ShownMessage &) -> std::optional<int> { return IDYES; };
+    reais->SpeedButton3->Click();
+    EXPECT_EQ(m.texts(), (QStringList{"Deseja liberar o Acerto selecionado? ", "Acerto Liberado! "}));
+    EXPECT_EQ(SelectValue("SELECT encerrado FROM orvik_pec.acerto WHERE id_acerto = 60").toInt(), 0);
+    EXPECT_FALSE(cor().isValid());
+    EXPECT_FALSE(reais->SpeedButton3->isEnabled());
+}
+
+TEST_F(AcertoRealTest, ALineAboveAHundredPercentIsNotSaved)
+{
+    exec(kAcerto60);
+    exec("INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, codigo_forma_pagamento,"
+         "  sequencial_especie_titulo, data, percentagem, valor, codigo_empenho, situacao_pagamento) VALUES"
+         "  (1, 60, 30, 2, CURRENT_DATE + 30, 30, 300, 2, 'R'), (2, 60, 1, 2, CURRENT_DATE, 70, 700, 1, 'R')");
+    abreReais();
+    QStringList textos;
+    editor(60, [&](TF_ItemFaturamentoDetalheSituacao &e) {
+        ASSERT_TRUE(e.Q_FormaPagamento->Locate("ID_ACERTO_FORMA_PAGAMENTO", 1));
+        ModalScript dialogo;
+        dialogo.then([&](QDialog &d) {
+            auto &l = dynamic_cast<TF_DetalheAcertoFormaPagamentoSituacao &>(d);
+            MessageScript m;
+            m.answerDefaults();
+            l.DBEdit_PERCENTAGEMEnter(l.DBEdit_PERCENTAGEM);
+            e.Q_FormaPagamento->FieldByName("PERCENTAGEM").SetAsFloat(40);
+            l.DBEdit_PERCENTAGEMExit(l.DBEdit_PERCENTAGEM);
+            erro([&] { l.B_Grava->Click(); });
+            textos = m.texts();
+            if (d.isVisible())
+                d.done(mrCancel);
+        });
+        e.SpeedButton5->Click();
+    });
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("Porcentagem não deve ultrapassar a 100% !"))) << textos.join(" | ").toStdString();
+    EXPECT_EQ(SelectValue("SELECT percentagem FROM orvik_pec.acerto_forma_pagamento WHERE id_acerto_forma_pagamento = 1")
+                  .toDouble(),
+              30);
+}

@@ -1,0 +1,396 @@
+// The settlement parameters dialog on an individual's settlement: which of
+// the rancher's advances may be chosen, the cap of a chosen value, Ok's
+// checks and save, closing; the advances tab's legal-entity links; and the
+// closing check that counts the supplier's paid advances.
+#include "DescontoFixture.h"
+#include "EditorAcertoFixture.h"
+
+#include "framework/db/Errors.h"
+#include "framework/testing/Pictures.h"
+#include "framework/ui/DBGrid.h"
+#include "framework/ui/NumEdit.h"
+#include "settlement/U_FaturamentoDetalheDesconto.h"
+#include "settlement/U_ItemFaturamentoDetalheJustificativaAdiantamento.h"
+
+#include <QItemSelectionModel>
+#include <QTabWidget>
+
+using namespace orvik;
+using namespace orvik::testing;
+using settlement::testing::ItemFaturamentoDetalheTest;
+using settlement::testing::NotasAcertoTest;
+using settlement::testing::adiciona;
+using settlement::testing::erro;
+
+namespace {
+
+// The order's advances: 900 a paid purchase advance (500, account 7), 901 an
+// unpaid one (200), 902 an ICMS advance not yet due (100), 903 an overdue one
+// (80); 950 a paid supplier advance of 400 of the rancher, of which a
+// reimbursement receivable of 100 had 30 received.
+const char *const kAdiantamentos =
+    "INSERT INTO orvik_ger.empenho (codigo_empenho, descricao) VALUES (7, 'Adiantamentos');"
+    "INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, data_vencimento, valor, data_baixa,"
+    "  origem, codigo_fornecedor, data_emissao) VALUES"
+    "  (900, 1, CURRENT_DATE, 500, CURRENT_DATE, 'M', 700, CURRENT_DATE - 2),"
+    "  (901, 1, CURRENT_DATE, 200, NULL, 'M', 700, CURRENT_DATE - 2),"
+    "  (902, 1, CURRENT_DATE + 5, 100, NULL, 'M', 700, CURRENT_DATE - 2),"
+    "  (903, 1, CURRENT_DATE - 5, 80, NULL, 'M', 700, CURRENT_DATE - 2),"
+    "  (950, 1, CURRENT_DATE, 400, CURRENT_DATE, 'A', 700, CURRENT_DATE - 2);"
+    "INSERT INTO orvik_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, tipo, valor,"
+    "  sequencial_titulo_pagar, codigo_empenho) VALUES (1, 1, 'COMPRA', 500, 900, 7), (2, 1, 'COMPRA', 200, 901, 7),"
+    "  (3, 1, 'ICMS COMPRA', 100, 902, NULL), (4, 1, 'ICMS COMPRA', 80, 903, NULL);"
+    "INSERT INTO orvik_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, codigo_empresa, codigo_fornecedor,"
+    "  sequencial_titulo_pagar, valor) VALUES (1, 1, 700, 950, 400);"
+    "INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, valor, valor_recebido,"
+    "  data_vencimento) VALUES (960, 1, 100, 30, CURRENT_DATE);"
+    "INSERT INTO orvik_fin.adiantamento_resarcimento (sequencial_titulo_receber, id_adiantamento_fornecedor)"
+    "  VALUES (960, 1)";
+
+// A statement on the library's connection, which the chosen advances belong to.
+void naBiblioteca(const QString &sql)
+{
+    Query q;
+    q.SQL.SetText(sql);
+    q.ExecSQL();
+}
+
+QString escolhidos()
+{
+    return SelectValue("SELECT STRING_AGG(id_adiantamento_compra_gado || ':' || valor, ' '"
+                       " ORDER BY id_adiantamento_compra_gado) FROM orvik_pec.temp_adiantamento_nota_entrada")
+        .toString();
+}
+
+class DescontoAcertoTest : public ItemFaturamentoDetalheTest {
+protected:
+    void SetUp() override
+    {
+        ItemFaturamentoDetalheTest::SetUp();
+        abre();
+        novo([](TF_ItemFaturamentoDetalhe &) {});
+        exec(kAdiantamentos);
+        nota = SelectValue("SELECT sequencial_nota_entrada FROM orvik_pec.acerto WHERE id_acerto = 41").toInt();
+        ASSERT_GT(nota, 0);
+        cabecalho->AtivaQueryAcerto();
+        ASSERT_TRUE(cabecalho->Q_Acerto->Locate("ID_ACERTO", 41));
+    }
+    // The dialog through the header's "&Parâmetros"; `acao` runs in it, the
+    // messages it shows are returned.
+    QStringList parametros(const std::function<void(TF_FaturamentoDetalheDesconto &)> &acao)
+    {
+        QStringList textos;
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            auto &p = dynamic_cast<TF_FaturamentoDetalheDesconto &>(d);
+            MessageScript m;
+            m.answerDefaults();
+            acao(p);
+            textos = m.texts();
+            if (d.isVisible())
+                d.done(mrCancel);
+        });
+        cabecalho->Parametros2->Click();
+        EXPECT_EQ(modal.pendingHooks(), 0);
+        return textos;
+    }
+    QVariantMap acerto41()
+    {
+        return SelectRow("SELECT valor_bruto, valor_liquido, valor_adiantamento, adiantamento_compra, aliquota_funrural"
+                         " FROM orvik_pec.acerto WHERE id_acerto = 41");
+    }
+    int nota = 0;
+};
+
+} // namespace
+
+TEST_F(DescontoAcertoTest, EachAdvanceIsAddedByTheStateOfItsPayable)
+{
+    const struct {
+        int chave;
+        QString mensagem, escolhido;
+    } casos[] = {
+        {901, QString::fromUtf8("O adiantamento não está liquidado! Efetue a liquidação deste título para poder inclui-lo "
+                                "no acerto!"),
+         ""},
+        {902, "", "902:100.00"},
+        {903, QString::fromUtf8("O adiantamento está vencido! Efetue a liquidação do título 903 para poder inclui-lo no "
+                                "acerto!"),
+         ""},
+        // The supplier advance's cap: 400 less 30 received back less 70 still open.
+        {950, "", "950:300.00"},
+        {900, "", "900:500.00"},
+    };
+    for (const auto &c : casos) {
+        QString lidos, maximo;
+        QStringList erros;
+        const QStringList textos = parametros([&](TF_FaturamentoDetalheDesconto &p) {
+            SavePicture(&p, "parametros-acerto");
+            const QString e = adiciona(p, {c.chave});
+            if (!e.isEmpty())
+                erros << e;
+            lidos = escolhidos();
+            maximo = SelectValue("SELECT STRING_AGG(CAST(valor_maximo AS varchar), ' ') FROM "
+                                 "orvik_pec.temp_adiantamento_nota_entrada")
+                         .toString();
+        });
+        EXPECT_EQ(textos + erros, c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem}) << c.chave;
+        EXPECT_EQ(lidos, c.escolhido) << c.chave;
+        if (!c.escolhido.isEmpty()) {
+            EXPECT_EQ(maximo, c.escolhido.section(':', 1)) << c.chave;
+        }
+        // Closed without a confirmed Ok: the connection's chosen rows go.
+        EXPECT_EQ(escolhidos(), "") << c.chave;
+    }
+}
+
+TEST_F(DescontoAcertoTest, AnAdvancePartlyOnTheNoteStopsTheSelectionAndAValueAboveItsCapIsRefused)
+{
+    // 100 of payable 900 is on the note already.
+    exec(QString("INSERT INTO orvik_pec.adiantamento_nota_entrada (id_adiantamento_nota_entrada, sequencial_nota_entrada,"
+                 "  sequencial_titulo_pagar, codigo_empenho, valor) VALUES (1, %1, 900, 7, 100)")
+             .arg(nota));
+    QStringList parcial, acima;
+    QString depoisParcial, depoisAcima, depoisAceito;
+    parametros([&](TF_FaturamentoDetalheDesconto &p) {
+        {
+            MessageScript m;
+            // In list order: the one on the note stops the next.
+            adiciona(p, {900, 902});
+            parcial = m.texts();
+            depoisParcial = escolhidos();
+        }
+        adiciona(p, {950});
+        Query &t = *p.Q_TempAdiantamento;
+        ASSERT_TRUE(t.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 950));
+        {
+            MessageScript m;
+            t.Edit();
+            t.FieldByName("VALOR").SetAsFloat(350);
+            EXPECT_THROW(t.Post(), AbortException);
+            acima = m.texts();
+            t.Cancel();
+            depoisAcima = escolhidos();
+        }
+        t.Edit();
+        t.FieldByName("VALOR").SetAsFloat(250);
+        t.Post();
+        depoisAceito = escolhidos();
+        EXPECT_DOUBLE_EQ(p.edtAdiantamentoCompra->Value(), 250);
+    });
+    EXPECT_EQ(parcial, QStringList{QString::fromUtf8("Este adiantamento já foi adicionado parcialmente neste Acerto! Exclua "
+                                                     "e efetue um único lançamento com o valor total.")});
+    EXPECT_EQ(depoisParcial, "");
+    EXPECT_EQ(acima, QStringList{QString::fromUtf8("Operação não permitida! O Valor informado 350,00 é maior que o valor "
+                                                   "máximo 300,00 (Valor - Ressarcimento em Aberto).")});
+    EXPECT_EQ(depoisAcima, "950:300.00");
+    EXPECT_EQ(depoisAceito, "950:250.00");
+}
+
+TEST_F(DescontoAcertoTest, OkChecksTheAdvancesAgainstTheGrossAndSavesTheSettlementWithItsLinks)
+{
+    const QVariantMap antes = acerto41();
+    // Nothing chosen and no expense: nothing changes, the dialog stays.
+    bool ficou = false;
+    parametros([&](TF_FaturamentoDetalheDesconto &p) {
+        p.B_Ok->Click();
+        ficou = p.isVisible() && TF_FaturamentoDetalheDesconto::ParametrosConfirmados == 1;
+    });
+    EXPECT_TRUE(ficou);
+    EXPECT_EQ(acerto41(), antes);
+
+    // An advance above the gross is refused and nothing is written.
+    exec("INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, data_vencimento, valor, data_baixa)"
+         "  VALUES (905, 1, CURRENT_DATE, 5000, CURRENT_DATE);"
+         "INSERT INTO orvik_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, tipo, valor,"
+         "  sequencial_titulo_pagar) VALUES (5, 1, 'COMPRA', 5000, 905)");
+    QString recusa, restantes;
+    ficou = false;
+    parametros([&](TF_FaturamentoDetalheDesconto &p) {
+        adiciona(p, {905});
+        MessageScript m;
+        recusa = erro([&] { p.B_Ok->Click(); });
+        restantes = escolhidos();
+        ficou = p.isVisible() && TF_FaturamentoDetalheDesconto::ParametrosConfirmados == 0;
+    });
+    EXPECT_TRUE(recusa.startsWith(QString::fromUtf8("Operação não permitida! O Valor do Adiantamento (5.000,00) é maior "
+                                                    "que o Valor Bruto do Acerto (")))
+        << recusa.toStdString();
+    EXPECT_TRUE(recusa.endsWith(QString::fromUtf8(")! Ajuste a coluna \"Valor\" em Adiantamentos - Nota Fiscal de Entrada")))
+        << recusa.toStdString();
+    EXPECT_EQ(restantes, "905:5000.00");
+    EXPECT_TRUE(ficou);
+    EXPECT_EQ(acerto41(), antes);
+
+    // A valid choice: the settlement is saved, its save links the advance to
+    // the note and binds the payable.
+    // A Funrural-free order (priced on its producer-note heads) takes rate 0.
+    exec("UPDATE orvik_pec.ordem_compra_gado SET funrural_livre = 1 WHERE id_ordem_compra_gado = 1;"
+         "INSERT INTO orvik_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor,"
+         "  id_especie_gado, quantidade) VALUES (1, 1, 1, 10)");
+    bool fechou = false;
+    parametros([&](TF_FaturamentoDetalheDesconto &p) {
+        adiciona(p, {900});
+        p.B_Ok->Click();
+        fechou = !p.isVisible();
+    });
+    EXPECT_TRUE(fechou);
+    const QVariantMap depois = acerto41();
+    EXPECT_DOUBLE_EQ(depois.value("VALOR_ADIANTAMENTO").toDouble(), 500);
+    EXPECT_DOUBLE_EQ(depois.value("ADIANTAMENTO_COMPRA").toDouble(), 500);
+    EXPECT_DOUBLE_EQ(depois.value("ALIQUOTA_FUNRURAL").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(depois.value("VALOR_LIQUIDO").toDouble(), depois.value("VALOR_BRUTO").toDouble() - 500);
+    EXPECT_EQ(SelectValue(QString("SELECT STRING_AGG(sequencial_titulo_pagar || ':' || valor, ' ') FROM "
+                                  "orvik_pec.adiantamento_nota_entrada WHERE sequencial_nota_entrada = %1")
+                              .arg(nota))
+                  .toString(),
+              "900:500.00");
+    EXPECT_EQ(SelectValue("SELECT sequencial_nota_entrada FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = 900")
+                  .toInt(),
+              nota);
+    EXPECT_EQ(escolhidos(), "");
+}
+
+TEST_F(DescontoAcertoTest, ClosingUnconfirmedClearsOnlyThisConnectionsChoices)
+{
+    exec("INSERT INTO orvik_pec.temp_adiantamento_nota_entrada_dados (sessao, id_ordem_compra_gado,"
+         "  id_adiantamento_compra_gado, valor, tipo) VALUES (-1, 1, 900, 10, 'COMPRA')");
+    parametros([&](TF_FaturamentoDetalheDesconto &p) { adiciona(p, {902}); });
+    EXPECT_EQ(escolhidos(), "");
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik_pec.temp_adiantamento_nota_entrada_dados WHERE sessao = -1").toInt(),
+              1);
+}
+
+TEST_F(DescontoAcertoTest, ClosingCountsTheSuppliersPaidAdvancesAsPending)
+{
+    // Only the supplier advance is left: the order's are deducted elsewhere.
+    exec("DELETE FROM orvik_pec.adiantamento_compra_gado");
+    const QString pergunta = QString::fromUtf8("Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no "
+                                               "acerto. Deseja continuar?");
+    const struct {
+        const char *caso, *preparo;
+        bool pergunta;
+    } casos[] = {
+        {"paid and open", "UPDATE orvik_fin.titulo_pagar SET data_baixa = CURRENT_DATE WHERE sequencial_titulo_pagar = 950",
+         true},
+        {"not paid yet", "UPDATE orvik_fin.titulo_pagar SET data_baixa = NULL WHERE sequencial_titulo_pagar = 950", false},
+        {"received back whole",
+         "UPDATE orvik_fin.titulo_pagar SET data_baixa = CURRENT_DATE WHERE sequencial_titulo_pagar = 950;"
+         "UPDATE orvik_fin.titulo_receber SET valor = 400, valor_recebido = 400 WHERE sequencial_titulo_receber = 960",
+         false},
+    };
+    for (const auto &c : casos) {
+        exec(c.preparo);
+        QStringList textos;
+        bool segue = true;
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            auto &e = static_cast<TF_ItemFaturamentoDetalhe &>(d);
+            {
+                MessageScript m;
+                m.responder = [&](const ShownMessage &s) -> std::optional<int> {
+                    return s.text == pergunta ? std::optional<int>(IDNO) : std::nullopt;
+                };
+                m.answerDefaults();
+                segue = e.VerificaAdiantamentosPendentes();
+                textos = m.texts();
+            }
+            // Nothing pending any more, so the editor closes.
+            exec("UPDATE orvik_fin.titulo_pagar SET data_baixa = NULL WHERE sequencial_titulo_pagar = 950");
+            MessageScript m;
+            m.answerDefaults();
+            d.done(mrCancel);
+        });
+        MessageScript mensagens;
+        mensagens.answerDefaults();
+        cabecalho->SpeedButton5->Click();
+        EXPECT_EQ(textos.contains(pergunta), c.pergunta) << c.caso << ": " << textos.join(" | ").toStdString();
+        EXPECT_EQ(segue, !c.pergunta) << c.caso;
+    }
+}
+
+// ---- The advances tab of a legal entity's settlement -----------------------------
+
+TEST_F(NotasAcertoTest, ChosenAdvancesBecomeLinksOfTheNoteAllOrNone)
+{
+    exec("INSERT INTO orvik_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, tipo, valor)"
+         "  VALUES (1, 1, 'COMPRA', 10), (2, 1, 'COMPRA', 20), (3, 1, 'COMPRA', 3)");
+    nota(60, "J", 1000);
+    const int entrada =
+        SelectValue("SELECT sequencial_nota_entrada FROM orvik_pec.acerto_nota_fiscal WHERE id_acerto_nota_fiscal = 60")
+            .toInt();
+    ASSERT_GT(entrada, 0);
+    // An older link of the note, and a fault in the third new one.
+    exec(QString("INSERT INTO orvik_pec.adiantamento_nota_entrada (id_adiantamento_nota_entrada, sequencial_nota_entrada,"
+                 "  id_adiantamento_compra_gado, valor) VALUES (1, %1, 9, 5);"
+                 "CREATE FUNCTION orvik_pec.falha_terceiro() RETURNS trigger LANGUAGE plpgsql AS $$"
+                 " BEGIN IF NEW.valor = 3 THEN RAISE EXCEPTION 'falha no terceiro'; END IF; RETURN NEW; END $$;"
+                 "CREATE TRIGGER falha_terceiro BEFORE INSERT ON orvik_pec.adiantamento_nota_entrada"
+                 "  FOR EACH ROW EXECUTE FUNCTION orvik_pec.falha_terceiro()")
+             .arg(entrada));
+    auto escolhe = [] {
+        for (int id : {1, 2, 3})
+            naBiblioteca(QString("INSERT INTO orvik_pec.temp_adiantamento_nota_entrada_dados (id_ordem_compra_gado,"
+                                 " id_adiantamento_compra_gado, valor, tipo, titulo_pagar) VALUES (1, %1, %2, 'COMPRA', 0)")
+                             .arg(id)
+                             .arg(id == 1 ? 10 : id == 2 ? 20 : 3));
+    };
+    auto links = [&] {
+        return SelectValue(QString("SELECT STRING_AGG(id_adiantamento_compra_gado || ':' || valor, ' ' ORDER BY "
+                                   "id_adiantamento_compra_gado) FROM orvik_pec.adiantamento_nota_entrada "
+                                   "WHERE sequencial_nota_entrada = %1")
+                               .arg(entrada))
+            .toString();
+    };
+    // The advances go elsewhere before each editor closes, so closing asks nothing.
+    auto pagos = [&] { exec("UPDATE orvik_pec.adiantamento_compra_gado SET valor = 0"); };
+    auto devolve = [&] {
+        exec("UPDATE orvik_pec.adiantamento_compra_gado SET valor = CASE id_adiantamento_compra_gado WHEN 1 THEN 10 "
+             "WHEN 2 THEN 20 ELSE 3 END");
+    };
+    QStringList erros;
+    editor(
+        [&](TF_ItemFaturamentoDetalhe &e) {
+            ASSERT_TRUE(e.Q_AcertoNotaFiscal->Locate("ID_ACERTO_NOTA_FISCAL", 60));
+            e.PageControl1->setCurrentWidget(e.TS_Adiantamentos);
+            escolhe();
+            ModalScript dialogo;
+            // Confirmed without changing values: the chosen rows stay for the links.
+            dialogo.then([&](QDialog &d) {
+                TF_FaturamentoDetalheDesconto::ParametrosConfirmados = 1;
+                d.done(mrOk);
+            });
+            MessageScript m;
+            m.answerDefaults();
+            try {
+                e.SpeedButton3->Click();
+            } catch (const std::exception &ex) {
+                erros << QString::fromUtf8(ex.what());
+            }
+            erros << m.texts();
+            pagos();
+        });
+    EXPECT_TRUE(erros.join(" | ").contains(QString::fromUtf8("Problemas ao Incluir Adiantamento Nota de Entrada (Acerto): ")))
+        << erros.join(" | ").toStdString();
+    EXPECT_EQ(links(), "9:5.00");
+    EXPECT_EQ(escolhidos(), "");
+
+    // Without the fault all three are written, the older link kept.
+    exec("DROP TRIGGER falha_terceiro ON orvik_pec.adiantamento_nota_entrada");
+    devolve();
+    editor([&](TF_ItemFaturamentoDetalhe &e) {
+        ASSERT_TRUE(e.Q_AcertoNotaFiscal->Locate("ID_ACERTO_NOTA_FISCAL", 60));
+        escolhe();
+        ModalScript dialogo;
+        dialogo.then([&](QDialog &d) {
+            TF_FaturamentoDetalheDesconto::ParametrosConfirmados = 1;
+            d.done(mrOk);
+        });
+        MessageScript m;
+        m.answerDefaults();
+        e.SpeedButton3->Click();
+        pagos();
+    });
+    EXPECT_EQ(links(), "1:10.00 2:20.00 3:3.00 9:5.00");
+    EXPECT_EQ(escolhidos(), "");
+}
