@@ -319,6 +319,69 @@
     </message>
 </context>
 <context>
+    <name>TCF_FaturamentoDetalheDesconto</name>
+    <message>
+        <source>Parâmetros para o Acerto</source>
+        <translation>Settlement Parameters</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Confirma o lançamento do adiantamento</source>
+        <translation>Confirm the advance entry</translation>
+    </message>
+    <message>
+        <source>Adiantamentos - Ordem de Compra</source>
+        <translation>Advances - Purchase Order</translation>
+    </message>
+    <message>
+        <source>Chave Título Pagar</source>
+        <translation>Payable Key</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Ressarcimento em Aberto</source>
+        <translation>Open Reimbursement</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>Adiantamentos - Nota Fiscal de Entrada</source>
+        <translation>Advances - Incoming Note</translation>
+    </message>
+    <message>
+        <source>Despesa</source>
+        <translation>Expense</translation>
+    </message>
+    <message>
+        <source>Adiantamento de ICMS</source>
+        <translation>ICMS Advance</translation>
+    </message>
+    <message>
+        <source>Adiantamento de Compra</source>
+        <translation>Purchase Advance</translation>
+    </message>
+</context>
+<context>
     <name>TCF_FaturamentoEntrada</name>
     <message>
         <source>Nº OC</source>
@@ -750,6 +813,14 @@
         <source>Conta Contábil</source>
         <translation>Ledger Account</translation>
     </message>
+    <message>
+        <source>Inclui Adiantamento</source>
+        <translation>Add Advance</translation>
+    </message>
+    <message>
+        <source>Altera Ocorrência</source>
+        <translation>Change Occurrence</translation>
+    </message>
 </context>
 <context>
     <name>TCF_ItemFaturamentoDetalheJustificativaAdiantamento</name>
@@ -955,6 +1026,13 @@
     </message>
 </context>
 <context>
+    <name>TF_DetalheAcertoFormaPagamentoSituacao</name>
+    <message>
+        <source>Porcentagem não deve ultrapassar a 100% !</source>
+        <translation>The percentage must not exceed 100% !</translation>
+    </message>
+</context>
+<context>
     <name>TF_FaturamentoDetalhe</name>
     <message>
         <source>Funcionário sem permissão para esta Operação!</source>
@@ -1055,6 +1133,128 @@
     <message>
         <source>Erro ao Incluir A forma de pagamento do acerto: </source>
         <translation>Error adding the settlement payment method: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_FaturamentoDetalheDesconto</name>
+    <message>
+        <source>Este adiantamento já foi adicionado parcialmente neste Acerto! Exclua e efetue um único lançamento com o valor total.</source>
+        <translation>This advance was already partly added to this Settlement! Delete it and make a single entry with the whole value.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>O adiantamento não está liquidado! Efetue a liquidação deste título para poder inclui-lo no acerto!</source>
+        <translation>The advance is not paid! Pay this title to be able to include it in the settlement!</translation>
+    </message>
+    <message>
+        <source>O adiantamento está vencido! Efetue a liquidação do título </source>
+        <translation>The advance is overdue! Pay title </translation>
+    </message>
+    <message>
+        <source> para poder inclui-lo no acerto!</source>
+        <translation> to be able to include it in the settlement!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Valor informado </source>
+        <translation>Operation not allowed! The value entered </translation>
+    </message>
+    <message>
+        <source> é maior que o valor máximo </source>
+        <translation> is greater than the maximum value </translation>
+    </message>
+    <message>
+        <source> (Valor - Ressarcimento em Aberto).</source>
+        <translation> (Value - Open Reimbursement).</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Valor do Adiantamento (</source>
+        <translation>Operation not allowed! The Advance Value (</translation>
+    </message>
+    <message>
+        <source>) mais o Valor das Despesas (</source>
+        <translation>) plus the Expenses Value (</translation>
+    </message>
+    <message>
+        <source>) é maior que o Valor Bruto do Acerto (</source>
+        <translation>) is greater than the Settlement Gross Value (</translation>
+    </message>
+    <message>
+        <source>)! Ajuste a coluna &quot;Valor&quot; em Adiantamentos - Nota Fiscal de Entrada</source>
+        <translation>)! Adjust the &quot;Value&quot; column in Advances - Incoming Note</translation>
+    </message>
+    <message>
+        <source>) é maior que o Valor da Nota Fiscal Pessoa Jurídica (</source>
+        <translation>) is greater than the Legal Entity Note Value (</translation>
+    </message>
+    <message>
+        <source>) e/ou maior que o valor liquido do Acerto (</source>
+        <translation>) and/or greater than the Settlement net value (</translation>
+    </message>
+    <message>
+        <source>Não foi selecionado adiantamentos para a Nota Fiscal. Deseja continuar?</source>
+        <translation>No advances were selected for the Note. Do you want to continue?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FaturamentoDetalheSituacao</name>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Inscrição Produtor</source>
+        <translation>Producer Registration</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>&amp;Liberar</source>
+        <translation>&amp;Release</translation>
+    </message>
+    <message>
+        <source>Liberar Acerto</source>
+        <translation>Release Settlement</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>Inclui Acerto</source>
+        <translation>Add Settlement</translation>
+    </message>
+    <message>
+        <source>Imprimir Documentos</source>
+        <translation>Print Documents</translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar o Pecuarista como Fornecedor! </source>
+        <translation>The Rancher must be registered as a Supplier! </translation>
+    </message>
+    <message>
+        <source>Deseja liberar o Acerto selecionado? </source>
+        <translation>Do you want to release the selected Settlement? </translation>
+    </message>
+    <message>
+        <source>Acerto Liberado! </source>
+        <translation>Settlement Released! </translation>
+    </message>
+    <message>
+        <source>Deseja Cancelar o Acerto selecionado? </source>
+        <translation>Do you want to Cancel the selected Settlement? </translation>
+    </message>
+    <message>
+        <source>Acerto Cancelado! </source>
+        <translation>Settlement Cancelled! </translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1526,18 @@ There are pending advances not included in the settlement. Continue?</translatio
         <source>Confirma a Exclusão dos Adiantamentos deste Acerto?</source>
         <translation>Delete the Advances of this Settlement?</translation>
     </message>
+    <message>
+        <source>Necessário informar a nota fiscal do produtor antes de informar o adiantamento !</source>
+        <translation>The producer note must be given before the advance !</translation>
+    </message>
+    <message>
+        <source>Não existe Nota de Entrada gerada para lançar Adiantamentos!</source>
+        <translation>There is no Incoming Note generated to enter Advances!</translation>
+    </message>
+    <message>
+        <source>Problemas ao Incluir Adiantamento Nota de Entrada (Acerto): <byte value="xd"/></source>
+        <translation>Problems Adding Incoming Note Advance (Settlement): <byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>TF_ItemFaturamentoDetalheJustificativaAdiantamento</name>
@@ -1386,6 +1598,97 @@ There are pending advances not included in the settlement. Continue?</translatio
     <message>
         <source>Atenção</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ItemFaturamentoDetalheSituacao</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Detalhes do Acerto</source>
+        <translation>Settlement Details</translation>
+    </message>
+    <message>
+        <source>Forma</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Porcentagem</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>Ocorrências</source>
+        <translation>Occurrences</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Net Value</translation>
+    </message>
+    <message>
+        <source>Altera Pagamento</source>
+        <translation>Change Payment</translation>
+    </message>
+    <message>
+        <source>Exclui Pagamento</source>
+        <translation>Delete Payment</translation>
+    </message>
+    <message>
+        <source>Aliquota Funrural</source>
+        <translation>Funrural Rate</translation>
+    </message>
+    <message>
+        <source>Alíquota Funrural: </source>
+        <translation>Funrural Rate: </translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Exclua os Adiantamentos Lançados neste Acerto.</source>
+        <translation>Operation not Allowed!<byte value="xd"/>To Continue Delete the Advances Entered in this Settlement.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Inclua os Lotes neste Acerto.</source>
+        <translation>Operation not Allowed!<byte value="xd"/>To Proceed Add the Lots to this Settlement.</translation>
+    </message>
+    <message>
+        <source>Confirma a Exclusão dos Adiantamentos deste Acerto?</source>
+        <translation>Confirm the deletion of this Settlement&apos;s Advances?</translation>
+    </message>
+    <message>
+        <source>Porcentagem não deve ultrapassar a 100% !</source>
+        <translation>The percentage must not exceed 100% !</translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Invalid ledger account, not of the company or not visible in the Financial Module! It must be set up in the Chart of Accounts! </translation>
+    </message>
+    <message>
+        <source>Confirma a exclusão desta Ocorrência?</source>
+        <translation>Confirm the deletion of this Occurrence?</translation>
+    </message>
+    <message>
+        <source>Código da Ocorrência não cadastrado!</source>
+        <translation>Occurrence code not registered!</translation>
+    </message>
+    <message>
+        <source>O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!</source>
+        <translation>The Settlement Net Value less the Sum (Credits less Debits) of the Occurrences cannot be below zero!</translation>
     </message>
 </context>
 <context>

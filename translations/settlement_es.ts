@@ -319,6 +319,69 @@
     </message>
 </context>
 <context>
+    <name>TCF_FaturamentoDetalheDesconto</name>
+    <message>
+        <source>Parâmetros para o Acerto</source>
+        <translation>Parámetros para la Liquidación</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Confirma o lançamento do adiantamento</source>
+        <translation>Confirma el registro del anticipo</translation>
+    </message>
+    <message>
+        <source>Adiantamentos - Ordem de Compra</source>
+        <translation>Anticipos - Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Chave Título Pagar</source>
+        <translation>Clave Título a Pagar</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Ressarcimento em Aberto</source>
+        <translation>Resarcimiento Pendiente</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quita</translation>
+    </message>
+    <message>
+        <source>Adiantamentos - Nota Fiscal de Entrada</source>
+        <translation>Anticipos - Nota Fiscal de Entrada</translation>
+    </message>
+    <message>
+        <source>Despesa</source>
+        <translation>Gasto</translation>
+    </message>
+    <message>
+        <source>Adiantamento de ICMS</source>
+        <translation>Anticipo de ICMS</translation>
+    </message>
+    <message>
+        <source>Adiantamento de Compra</source>
+        <translation>Anticipo de Compra</translation>
+    </message>
+</context>
+<context>
     <name>TCF_FaturamentoEntrada</name>
     <message>
         <source>Nº OC</source>
@@ -750,6 +813,14 @@
         <source>Conta Contábil</source>
         <translation>Cuenta Contable</translation>
     </message>
+    <message>
+        <source>Inclui Adiantamento</source>
+        <translation>Incluye Anticipo</translation>
+    </message>
+    <message>
+        <source>Altera Ocorrência</source>
+        <translation>Modifica Ocurrencia</translation>
+    </message>
 </context>
 <context>
     <name>TCF_ItemFaturamentoDetalheJustificativaAdiantamento</name>
@@ -955,6 +1026,13 @@
     </message>
 </context>
 <context>
+    <name>TF_DetalheAcertoFormaPagamentoSituacao</name>
+    <message>
+        <source>Porcentagem não deve ultrapassar a 100% !</source>
+        <translation>¡El porcentaje no debe superar el 100% !</translation>
+    </message>
+</context>
+<context>
     <name>TF_FaturamentoDetalhe</name>
     <message>
         <source>Funcionário sem permissão para esta Operação!</source>
@@ -1055,6 +1133,128 @@
     <message>
         <source>Erro ao Incluir A forma de pagamento do acerto: </source>
         <translation>Error al Incluir la forma de pago de la liquidación: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_FaturamentoDetalheDesconto</name>
+    <message>
+        <source>Este adiantamento já foi adicionado parcialmente neste Acerto! Exclua e efetue um único lançamento com o valor total.</source>
+        <translation>¡Este anticipo ya fue agregado parcialmente en esta Liquidación! Elimínelo y haga un único registro con el valor total.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>O adiantamento não está liquidado! Efetue a liquidação deste título para poder inclui-lo no acerto!</source>
+        <translation>¡El anticipo no está pagado! Pague este título para poder incluirlo en la liquidación!</translation>
+    </message>
+    <message>
+        <source>O adiantamento está vencido! Efetue a liquidação do título </source>
+        <translation>¡El anticipo está vencido! Pague el título </translation>
+    </message>
+    <message>
+        <source> para poder inclui-lo no acerto!</source>
+        <translation> para poder incluirlo en la liquidación!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Valor informado </source>
+        <translation>¡Operación no permitida! El Valor informado </translation>
+    </message>
+    <message>
+        <source> é maior que o valor máximo </source>
+        <translation> es mayor que el valor máximo </translation>
+    </message>
+    <message>
+        <source> (Valor - Ressarcimento em Aberto).</source>
+        <translation> (Valor - Resarcimiento Pendiente).</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Valor do Adiantamento (</source>
+        <translation>¡Operación no permitida! El Valor del Anticipo (</translation>
+    </message>
+    <message>
+        <source>) mais o Valor das Despesas (</source>
+        <translation>) más el Valor de los Gastos (</translation>
+    </message>
+    <message>
+        <source>) é maior que o Valor Bruto do Acerto (</source>
+        <translation>) es mayor que el Valor Bruto de la Liquidación (</translation>
+    </message>
+    <message>
+        <source>)! Ajuste a coluna &quot;Valor&quot; em Adiantamentos - Nota Fiscal de Entrada</source>
+        <translation>)! Ajuste la columna &quot;Valor&quot; en Anticipos - Nota Fiscal de Entrada</translation>
+    </message>
+    <message>
+        <source>) é maior que o Valor da Nota Fiscal Pessoa Jurídica (</source>
+        <translation>) es mayor que el Valor de la Nota Fiscal Persona Jurídica (</translation>
+    </message>
+    <message>
+        <source>) e/ou maior que o valor liquido do Acerto (</source>
+        <translation>) y/o mayor que el valor líquido de la Liquidación (</translation>
+    </message>
+    <message>
+        <source>Não foi selecionado adiantamentos para a Nota Fiscal. Deseja continuar?</source>
+        <translation>No se seleccionaron anticipos para la Nota Fiscal. ¿Desea continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FaturamentoDetalheSituacao</name>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Inscrição Produtor</source>
+        <translation>Inscripción Productor</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>&amp;Liberar</source>
+        <translation>&amp;Liberar</translation>
+    </message>
+    <message>
+        <source>Liberar Acerto</source>
+        <translation>Liberar Liquidación</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>Inclui Acerto</source>
+        <translation>Incluye Liquidación</translation>
+    </message>
+    <message>
+        <source>Imprimir Documentos</source>
+        <translation>Imprimir Documentos</translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar o Pecuarista como Fornecedor! </source>
+        <translation>¡Es necesario registrar al Ganadero como Proveedor! </translation>
+    </message>
+    <message>
+        <source>Deseja liberar o Acerto selecionado? </source>
+        <translation>¿Desea liberar la Liquidación seleccionada? </translation>
+    </message>
+    <message>
+        <source>Acerto Liberado! </source>
+        <translation>¡Liquidación Liberada! </translation>
+    </message>
+    <message>
+        <source>Deseja Cancelar o Acerto selecionado? </source>
+        <translation>¿Desea Cancelar la Liquidación seleccionada? </translation>
+    </message>
+    <message>
+        <source>Acerto Cancelado! </source>
+        <translation>¡Liquidación Cancelada! </translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1526,18 @@ Existen anticipos pendientes que no fueron incluidos en la liquidación. ¿Desea
         <source>Confirma a Exclusão dos Adiantamentos deste Acerto?</source>
         <translation>¿Confirma la Eliminación de los Anticipos de esta Liquidación?</translation>
     </message>
+    <message>
+        <source>Necessário informar a nota fiscal do produtor antes de informar o adiantamento !</source>
+        <translation>¡Es necesario informar la nota fiscal del productor antes de informar el anticipo !</translation>
+    </message>
+    <message>
+        <source>Não existe Nota de Entrada gerada para lançar Adiantamentos!</source>
+        <translation>¡No existe Nota de Entrada generada para registrar Anticipos!</translation>
+    </message>
+    <message>
+        <source>Problemas ao Incluir Adiantamento Nota de Entrada (Acerto): <byte value="xd"/></source>
+        <translation>Problemas al Incluir Anticipo Nota de Entrada (Liquidación): <byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>TF_ItemFaturamentoDetalheJustificativaAdiantamento</name>
@@ -1386,6 +1598,97 @@ Existen anticipos pendientes que no fueron incluidos en la liquidación. ¿Desea
     <message>
         <source>Atenção</source>
         <translation>Atención</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ItemFaturamentoDetalheSituacao</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Detalhes do Acerto</source>
+        <translation>Detalles de la Liquidación</translation>
+    </message>
+    <message>
+        <source>Forma</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Porcentagem</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <source>Ocorrências</source>
+        <translation>Ocurrencias</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Valor Líquido</translation>
+    </message>
+    <message>
+        <source>Altera Pagamento</source>
+        <translation>Modifica Pago</translation>
+    </message>
+    <message>
+        <source>Exclui Pagamento</source>
+        <translation>Excluye Pago</translation>
+    </message>
+    <message>
+        <source>Aliquota Funrural</source>
+        <translation>Alícuota Funrural</translation>
+    </message>
+    <message>
+        <source>Alíquota Funrural: </source>
+        <translation>Alícuota Funrural: </translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Exclua os Adiantamentos Lançados neste Acerto.</source>
+        <translation>¡Operación no Permitida!<byte value="xd"/>Para Continuar Elimine los Anticipos Registrados en esta Liquidación.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>Para Prosseguir Inclua os Lotes neste Acerto.</source>
+        <translation>¡Operación no Permitida!<byte value="xd"/>Para Continuar Incluya los Lotes en esta Liquidación.</translation>
+    </message>
+    <message>
+        <source>Confirma a Exclusão dos Adiantamentos deste Acerto?</source>
+        <translation>¿Confirma la Eliminación de los Anticipos de esta Liquidación?</translation>
+    </message>
+    <message>
+        <source>Porcentagem não deve ultrapassar a 100% !</source>
+        <translation>¡El porcentaje no debe superar el 100% !</translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Confirma a exclusão desta Ocorrência?</source>
+        <translation>¿Confirma la eliminación de esta Ocurrencia?</translation>
+    </message>
+    <message>
+        <source>Código da Ocorrência não cadastrado!</source>
+        <translation>¡Código de la Ocurrencia no registrado!</translation>
+    </message>
+    <message>
+        <source>O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!</source>
+        <translation>¡El Valor Líquido de la Liquidación menos la Suma (Créditos menos Débitos) de las Ocurrencias no puede ser menor que cero!</translation>
     </message>
 </context>
 <context>

@@ -197,3 +197,31 @@ INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acer
        situacao_pagamento, sequencial_nota_entrada)
 SELECT 3061, 3061, 1, 2, CURRENT_DATE, 100, af.valor, 0, 0, 2101001, 'C', af.sequencial_nota_entrada
   FROM orvik_pec.acerto_nota_fiscal af WHERE af.id_acerto_nota_fiscal = 3061;
+
+-- Advances of rancher 5001 (now also a supplier) from each source the settlement parameters dialog lists for order
+-- 301: the order's own paid advance, a paid advance of his order 304, and a paid supplier advance; and a real
+-- settlement of order 301 with its line, reached through the invoicing shortcuts.
+INSERT INTO orvik_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES (3, 3, 'Fornecedor de Gado')
+  ON CONFLICT DO NOTHING;
+INSERT INTO orvik_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES (5001, 3);
+INSERT INTO orvik_mat.fornecedor (codigo_fornecedor, razao_social, situacao, id_entidade) VALUES
+  (5001, 'João Batista de Oliveira', 'A', 5001);
+INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, origem, codigo_fornecedor, data_emissao,
+       data_vencimento, data_baixa, valor, codigo_empenho) VALUES
+  (3071, 1, 'M', 5001, CURRENT_DATE - 8, CURRENT_DATE - 8, CURRENT_DATE - 8, 5000.00, 1106001),
+  (3072, 1, 'M', 5001, CURRENT_DATE - 7, CURRENT_DATE - 7, CURRENT_DATE - 7, 1500.00, 1106001),
+  (3073, 1, 'A', 5001, CURRENT_DATE - 5, CURRENT_DATE - 5, CURRENT_DATE - 5, 3000.00, 1106001);
+INSERT INTO orvik_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, data_pagamento,
+       tipo, favorecido, valor, deduz_acerto_final, sequencial_titulo_pagar, codigo_empenho) VALUES
+  (3011, 301, CURRENT_DATE - 8, 'COMPRA', 'João Batista de Oliveira', 5000.00, 1, 3071, 1106001),
+  (3041, 304, CURRENT_DATE - 7, 'COMPRA', 'João Batista de Oliveira', 1500.00, 1, 3072, 1106001);
+INSERT INTO orvik_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, codigo_empresa, codigo_fornecedor,
+       sequencial_titulo_pagar, data, valor) VALUES (3051, 1, 5001, 3073, CURRENT_DATE - 5, 3000.00);
+INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, data, usuario, id_propriedade_rural, valor_bruto,
+       icms_origem, aliquota_funrural, valor_funrural, valor_adiantamento, valor_liquido, valor_despesas,
+       adiantamento_compra, situacao_acerto, encerrado) VALUES
+  (3071, 301, CURRENT_DATE, 'faturamento', 1, 12000.00, 0, 0, 0, 0, 12000.00, 0, 0, 'R', 0);
+INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, codigo_forma_pagamento,
+       sequencial_especie_titulo, data, percentagem, valor, valor_adiantamento, valor_ocorrencia, codigo_empenho,
+       situacao_pagamento) VALUES
+  (3071, 3071, 1, 5, CURRENT_DATE, 100, 12000.00, 0, 0, 2101001, 'R');
