@@ -21,6 +21,7 @@
 #include "purchase/OrdemCompraPlanejador.h"
 #include "purchase/OrdemCompraRelatorio.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
+#include "purchase/abate/JanelasAbate.h"
 #include "purchase/U_OrdemCompraPesquisa.h"
 #include "purchase/U_OrdemCompraRegras.h"
 
@@ -102,9 +103,9 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget *owner) : TCF_OrdemCompraLista(owner)
         Guard(this, [&] { MainTable->Locate("Número Ordem Compra", DBPlanner2->Item(index).key); });
     };
 
-    // The steps of these buttons are not part of the list yet.
-    for (SpeedButton *b : {b_enviar, btnReprogramar, btnFecharPrevisao})
-        b->setEnabled(false);
+    // The order e-mail is not part of the list yet.
+    b_enviar->setEnabled(false);
+    purchase::LigaEscalaLista(*this);
 }
 
 TF_OrdemCompra::~TF_OrdemCompra()

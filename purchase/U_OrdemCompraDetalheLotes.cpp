@@ -18,6 +18,7 @@
 #include "framework/ui/Messages.h"
 #include "purchase/AberturaAcerto.h"
 #include "purchase/U_OrdemCompra.h"
+#include "purchase/abate/JanelasAbate.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -83,6 +84,7 @@ void TF_OrdemCompraDetalhe::LigaLotesAbate()
         }
     };
     btnAcerto->OnClick = [this](QObject *s) { btnAcertoClick(s); };
+    purchase::LigaJanelasAbate(*this);
     b_LiberaFaturamento->OnClick = [this](QObject *s) { b_LiberaFaturamentoClick(s); };
     connect(PageControlPrecosLote, &QTabWidget::currentChanged, this,
             [this] { Guard(this, [this] { PageControlPrecosLoteChange(PageControlPrecosLote); }); });

@@ -2563,4 +2563,906 @@
         <translation>This bank does not exist!</translation>
     </message>
 </context>
+<context>
+    <name>TCF_AlteraEscalaAbate</name>
+    <message>
+        <source>Altera Escala de Abate</source>
+        <translation>Change Slaughter Schedule</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <source>Data do Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>O. Compra</source>
+        <translation>P. Order</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Qtd. Prevista</source>
+        <translation>Forecast Qty.</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Adianta Ordem de Abate do Lote Selecinado</source>
+        <translation>Moves the Selected Lot Earlier in the Kill Order</translation>
+    </message>
+    <message>
+        <source>Retarda a Sequência de Abate do Lote Selecionado</source>
+        <translation>Moves the Selected Lot Later in the Kill Order</translation>
+    </message>
+    <message>
+        <source>Bois</source>
+        <translation>Steers</translation>
+    </message>
+    <message>
+        <source>Vacas</source>
+        <translation>Cows</translation>
+    </message>
+    <message>
+        <source>Total Previsto</source>
+        <translation>Forecast Total</translation>
+    </message>
+    <message>
+        <source>Total de Gado</source>
+        <translation>Total Cattle</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_GeraPesagemCarcaca</name>
+    <message>
+        <source>Gera Pesagem das Carcaças</source>
+        <translation>Generate Carcass Weighings</translation>
+    </message>
+    <message>
+        <source>&amp;Executa</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Quantidade Cabeças</source>
+        <translation>Number of Heads</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Pesquisa Espécie Gado</source>
+        <translation>Search Cattle Species</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_LoteAbateQuantidadeMortos</name>
+    <message>
+        <source>Quantidade Animais Mortos Lote</source>
+        <translation>Dead Animals of the Lot</translation>
+    </message>
+    <message>
+        <source>Quantidade Animais</source>
+        <translation>Number of Animals</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Mortos Viagem</source>
+        <translation>Dead in Transit</translation>
+    </message>
+    <message>
+        <source>Mortos Sequestro</source>
+        <translation>Dead in Quarantine</translation>
+    </message>
+    <message>
+        <source>Total Mortos</source>
+        <translation>Total Dead</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraFecharPrevisaoEscala</name>
+    <message>
+        <source>Fechar Previsão de Abate</source>
+        <translation>Close Slaughter Forecast</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraReprogramar</name>
+    <message>
+        <source>Reprogramar para Nova Data de Abate</source>
+        <translation>Reschedule to a New Slaughter Date</translation>
+    </message>
+    <message>
+        <source>&amp;Reprogramar</source>
+        <translation>&amp;Reschedule</translation>
+    </message>
+    <message>
+        <source>Nova Data de Abate</source>
+        <translation>New Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Data Embarque</source>
+        <translation>Shipping Date</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_ReclassificacaoPesagens</name>
+    <message>
+        <source>Reclassificação Pesagens</source>
+        <translation>Weighing Reclassification</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar Alterações</source>
+        <translation>&amp;Confirm Changes</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar Lote</source>
+        <translation>&amp;Close Lot</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Peso Banda A</source>
+        <translation>Side A Weight</translation>
+    </message>
+    <message>
+        <source>Peso Banda B</source>
+        <translation>Side B Weight</translation>
+    </message>
+    <message>
+        <source>Peso Total</source>
+        <translation>Total Weight</translation>
+    </message>
+    <message>
+        <source>Classificação Pesagem</source>
+        <translation>Weighing Class</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GeraPesagemCarcaca</name>
+    <message>
+        <source>Valor ultrapassa a Quantidade de Cabeças existente no Lote!</source>
+        <translation>The value exceeds the Number of Heads in the Lot!</translation>
+    </message>
+    <message>
+        <source>Classificação Pesagem não localizada! Espécie: %1 Peso: %2 Empresa: %3</source>
+        <translation>Weighing Class not found! Species: %1 Weight: %2 Company: %3</translation>
+    </message>
+    <message>
+        <source>É necessário informar os parâmetros!</source>
+        <translation>The parameters must be given!</translation>
+    </message>
+    <message>
+        <source>Deseja Gerar Pesagens para o Lote selecionado?</source>
+        <translation>Do you want to Generate Weighings for the selected Lot?</translation>
+    </message>
+    <message>
+        <source>Já existem Pesagens para o Lote selecionado, deseja substituí-las?</source>
+        <translation>Weighings already exist for the selected Lot, do you want to replace them?</translation>
+    </message>
+    <message>
+        <source>Processamento Concluído com Sucesso! </source>
+        <translation>Processing Completed Successfully! </translation>
+    </message>
+    <message>
+        <source>Deseja Desfazer o Processo? </source>
+        <translation>Do you want to Undo the Process? </translation>
+    </message>
+</context>
+<context>
+    <name>TF_LoteAbateQuantidadeMortos</name>
+    <message>
+        <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos Parametros de Compra Gado! Verifique!</source>
+        <translation>Attention! There is no Destination set for Animals Dead in Transit in the Cattle Purchase Parameters! Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos Parametros de Compra Gado! Verifique!</source>
+        <translation>Attention! There is no Destination set for Animals Dead in Quarantine in the Cattle Purchase Parameters! Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A quantidade de animais mortos em sequestro não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+        <translation>Attention! The number of animals dead in quarantine does not match the weighings recorded for this Lot! Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+        <translation>Attention! The number of animals dead in Transit does not match the weighings recorded for this Lot! Check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Quantidade de animais Pesadas(</source>
+        <translation>Operation not allowed! Number of animals Weighed(</translation>
+    </message>
+    <message>
+        <source>) ultrapassou a quantidade Recebida(</source>
+        <translation>) exceeded the Received quantity(</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraAlteraEscalaAbate</name>
+    <message>
+        <source>O Lote não pode ser excluído.</source>
+        <translation>The Lot cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Verifique na Escala do Abate a Alocação de Currais</source>
+        <translation>Check the Pen Allocation in the Slaughter Schedule</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraDetalheRomaneioAbate</name>
+    <message>
+        <source>Romaneio Abate</source>
+        <translation>Slaughter Tally</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipality</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário</source>
+        <translation>Cattle Adviser</translation>
+    </message>
+    <message>
+        <source>NF Produtor</source>
+        <translation>Producer Note</translation>
+    </message>
+    <message>
+        <source>GTA</source>
+        <translation>GTA</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Idade</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Chamber</translation>
+    </message>
+    <message>
+        <source>KESTROVA Software</source>
+        <translation>KESTROVA Software</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Ocorrências Abate</source>
+        <translation>Slaughter Occurrences</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Desconto (Kg)</source>
+        <translation>Discount (Kg)</translation>
+    </message>
+    <message>
+        <source>Resumo do Abate</source>
+        <translation>Slaughter Summary</translation>
+    </message>
+    <message>
+        <source>Cabeças</source>
+        <translation>Heads</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Ocorrências (Kg)</source>
+        <translation>Occurrences (Kg)</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Total Bruto</source>
+        <translation>Gross Total</translation>
+    </message>
+    <message>
+        <source>Funrural</source>
+        <translation>Funrural</translation>
+    </message>
+    <message>
+        <source>Fundesa</source>
+        <translation>Fundesa</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Net Value</translation>
+    </message>
+    <message>
+        <source>Valor (</source>
+        <translation>Value (</translation>
+    </message>
+    <message>
+        <source>Resumo</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Frigorífico</source>
+        <translation>Plant</translation>
+    </message>
+    <message>
+        <source>Quebra</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>Peso Carcaça</source>
+        <translation>Carcass Weight</translation>
+    </message>
+    <message>
+        <source>Peso Balança</source>
+        <translation>Scale Weight</translation>
+    </message>
+    <message>
+        <source>Peso Liquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Média Peso Liquido</source>
+        <translation>Average Net Weight</translation>
+    </message>
+    <message>
+        <source>Rendimento/Quebra</source>
+        <translation>Yield/Shrink</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraFecharPrevisaoEscala</name>
+    <message>
+        <source>Não possui ordem de compra para esta data informada!</source>
+        <translation>There is no purchase order for the date given!</translation>
+    </message>
+    <message>
+        <source>É Necessário que todas as Ordens de Compra estejam fechadas, aprovadas ou recebidas! </source>
+        <translation>All Purchase Orders must be closed, approved or received! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Data do Abate!</source>
+        <translation>The Slaughter Date must be given!</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Previsão Abate</source>
+        <translation>&amp;Close Slaughter Forecast</translation>
+    </message>
+    <message>
+        <source>Deseja Fechar a Previsão da Escala de Abate?</source>
+        <translation>Do you want to Close the Slaughter Schedule Forecast?</translation>
+    </message>
+    <message>
+        <source>Deseja Reabrir a Previsão da Escala de Abate?</source>
+        <translation>Do you want to Reopen the Slaughter Schedule Forecast?</translation>
+    </message>
+    <message>
+        <source>Não é permitido reabrir a previsão de abate, pois a escala já está fechada! </source>
+        <translation>Reopening the slaughter forecast is not allowed: the schedule is already closed! </translation>
+    </message>
+    <message>
+        <source>Erro ao Fechar Escala: </source>
+        <translation>Error Closing Schedule: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraReprogramar</name>
+    <message>
+        <source>É obrigatório informar a Nova Data de Abate!</source>
+        <translation>The New Slaughter Date is required!</translation>
+    </message>
+    <message>
+        <source>A Nova Data de Abate não pode ser menor que HOJE!</source>
+        <translation>The New Slaughter Date cannot be earlier than TODAY!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a Data Embarque!</source>
+        <translation>The Shipping Date is required!</translation>
+    </message>
+    <message>
+        <source>A Data Embarque não pode ser menor que HOJE!</source>
+        <translation>The Shipping Date cannot be earlier than TODAY!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Abate da Ordem de Compra já foi iniciado!</source>
+        <translation>Operation not allowed! The Purchase Order's Slaughter has already started!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Negociação Mercado Futuro já foi aceita pelo produtor!</source>
+        <translation>Operation not allowed! The Future Market Negotiation has already been accepted by the producer!</translation>
+    </message>
+    <message>
+        <source>Deseja mover a ordem de compra para nova data informada?</source>
+        <translation>Do you want to move the purchase order to the new date given?</translation>
+    </message>
+    <message>
+        <source>Não foi possível realizar a repromagração porque não há </source>
+        <translation>The rescheduling could not be done because there is no </translation>
+    </message>
+    <message>
+        <source>Caixa Disponível</source>
+        <translation>Available Cash</translation>
+    </message>
+    <message>
+        <source> em </source>
+        <translation> on </translation>
+    </message>
+    <message>
+        <source>Falha ao Reprogramar a Ordem de Compra!</source>
+        <translation>Failed to Reschedule the Purchase Order!</translation>
+    </message>
+    <message>
+        <source>Erro: </source>
+        <translation>Error: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_ReclassificacaoPesagens</name>
+    <message>
+        <source>Espécie é um campo obrigatório. Por favor, verifique!</source>
+        <translation>Species is a required field. Please check!</translation>
+    </message>
+    <message>
+        <source>Tipificação é um campo obrigatório. Por favor, verifique!</source>
+        <translation>Grade is a required field. Please check!</translation>
+    </message>
+    <message>
+        <source>Qualidade é um campo obrigatório. Por favor, verifique!</source>
+        <translation>Quality is a required field. Please check!</translation>
+    </message>
+    <message>
+        <source>Tipificação é campo obrigatório. Por favor, verifique!</source>
+        <translation>Grade is a required field. Please check!</translation>
+    </message>
+    <message>
+        <source>Classificação da Pesagem é um campo obrigatório. Por favor, verifique!</source>
+        <translation>The Weighing Class is a required field. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Classificação Pesagem não localizada! Espécie: </source>
+        <translation>Attention! Weighing Class not found! Species: </translation>
+    </message>
+    <message>
+        <source> Peso: </source>
+        <translation> Weight: </translation>
+    </message>
+    <message>
+        <source> Empresa: </source>
+        <translation> Company: </translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar o Lote?</source>
+        <translation>Do you want to Close the Lot?</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Este Lote já foi encerrado.</source>
+        <translation>This Lot has already been closed.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>As alterações realizadas não serão salvas. Deseja realmente sair?</source>
+        <translation>The changes made will not be saved. Do you really want to leave?</translation>
+    </message>
+</context>
+<context>
+    <name>TRomaneioAbate</name>
+    <message>
+        <source>Romaneio de Abate</source>
+        <translation>Slaughter Tally</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Rancher:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Property:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Lote:</source>
+        <translation>Lot:</translation>
+    </message>
+    <message>
+        <source>Curral:</source>
+        <translation>Pen:</translation>
+    </message>
+    <message>
+        <source>OC:</source>
+        <translation>PO:</translation>
+    </message>
+    <message>
+        <source>Moeda:</source>
+        <translation>Currency:</translation>
+    </message>
+    <message>
+        <source>Data de Abate:</source>
+        <translation>Slaughter Date:</translation>
+    </message>
+    <message>
+        <source>Estabelecimento:</source>
+        <translation>Establishment:</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>CG</source>
+        <translation>CG</translation>
+    </message>
+    <message>
+        <source>Banda Um</source>
+        <translation>Side One</translation>
+    </message>
+    <message>
+        <source>Kilos</source>
+        <translation>Kilos</translation>
+    </message>
+    <message>
+        <source>Banda Dois</source>
+        <translation>Side Two</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Desde</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Até</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Kestrova - Sistemas Corporativos</source>
+        <translation>Kestrova - Corporate Systems</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation>Grand Total</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Classificação Kg</source>
+        <translation>Class Kg</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Quantidade de Animais</source>
+        <translation>Number of Animals</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Espécie:</source>
+        <translation>Species:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destination:</translation>
+    </message>
+    <message>
+        <source>OBS:</source>
+        <translation>NOTE:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>Hora:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Seq</source>
+        <translation>Seq</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Peso A</source>
+        <translation>Weight A</translation>
+    </message>
+    <message>
+        <source>Peso B</source>
+        <translation>Weight B</translation>
+    </message>
+    <message>
+        <source>Peso Liquído</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Peso @</source>
+        <translation>Weight @</translation>
+    </message>
+    <message>
+        <source>Qtd. de Animais:</source>
+        <translation>Number of Animals:</translation>
+    </message>
+    <message>
+        <source>Total Kg:</source>
+        <translation>Total Kg:</translation>
+    </message>
+    <message>
+        <source>Média Kg:</source>
+        <translation>Average Kg:</translation>
+    </message>
+    <message>
+        <source>Total @:</source>
+        <translation>Total @:</translation>
+    </message>
+    <message>
+        <source>Média por cabeça @:</source>
+        <translation>Average per head @:</translation>
+    </message>
+    <message>
+        <source>KESTROVA Software</source>
+        <translation>KESTROVA Software</translation>
+    </message>
+    <message>
+        <source>Nome Usuário:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Qtd</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Total@</source>
+        <translation>Total@</translation>
+    </message>
+    <message>
+        <source>Média@</source>
+        <translation>Average@</translation>
+    </message>
+    <message>
+        <source>Valor@</source>
+        <translation>Value@</translation>
+    </message>
+    <message>
+        <source>Total Produto:</source>
+        <translation>Product Total:</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Total Geral:</source>
+        <translation>Grand Total:</translation>
+    </message>
+    <message>
+        <source>Animal</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>Valor T.</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Total Romaneio</source>
+        <translation>Tally Total</translation>
+    </message>
+    <message>
+        <source>Condenados</source>
+        <translation>Condemned</translation>
+    </message>
+    <message>
+        <source>Media@</source>
+        <translation>Average@</translation>
+    </message>
+    <message>
+        <source>Total Condenados:</source>
+        <translation>Total Condemned:</translation>
+    </message>
+</context>
 </TS>

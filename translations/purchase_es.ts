@@ -2563,4 +2563,906 @@
         <translation>¡Este banco no existe!</translation>
     </message>
 </context>
+<context>
+    <name>TCF_AlteraEscalaAbate</name>
+    <message>
+        <source>Altera Escala de Abate</source>
+        <translation>Modifica Escala de Faena</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Línea Producción</translation>
+    </message>
+    <message>
+        <source>Data do Abate</source>
+        <translation>Fecha de la Faena</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Corral</translation>
+    </message>
+    <message>
+        <source>O. Compra</source>
+        <translation>O. Compra</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Qtd. Prevista</source>
+        <translation>Cant. Prevista</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Adianta Ordem de Abate do Lote Selecinado</source>
+        <translation>Adelanta el Orden de Faena del Lote Seleccionado</translation>
+    </message>
+    <message>
+        <source>Retarda a Sequência de Abate do Lote Selecionado</source>
+        <translation>Retrasa la Secuencia de Faena del Lote Seleccionado</translation>
+    </message>
+    <message>
+        <source>Bois</source>
+        <translation>Novillos</translation>
+    </message>
+    <message>
+        <source>Vacas</source>
+        <translation>Vacas</translation>
+    </message>
+    <message>
+        <source>Total Previsto</source>
+        <translation>Total Previsto</translation>
+    </message>
+    <message>
+        <source>Total de Gado</source>
+        <translation>Total de Ganado</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_GeraPesagemCarcaca</name>
+    <message>
+        <source>Gera Pesagem das Carcaças</source>
+        <translation>Genera Pesaje de las Carcasas</translation>
+    </message>
+    <message>
+        <source>&amp;Executa</source>
+        <translation>&amp;Ejecuta</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Orden Compra</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Quantidade Cabeças</source>
+        <translation>Cantidad Cabezas</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Pesquisa Espécie Gado</source>
+        <translation>Busca Especie Ganado</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_LoteAbateQuantidadeMortos</name>
+    <message>
+        <source>Quantidade Animais Mortos Lote</source>
+        <translation>Cantidad Animales Muertos Lote</translation>
+    </message>
+    <message>
+        <source>Quantidade Animais</source>
+        <translation>Cantidad Animales</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Mortos Viagem</source>
+        <translation>Muertos Viaje</translation>
+    </message>
+    <message>
+        <source>Mortos Sequestro</source>
+        <translation>Muertos Cuarentena</translation>
+    </message>
+    <message>
+        <source>Total Mortos</source>
+        <translation>Total Muertos</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraFecharPrevisaoEscala</name>
+    <message>
+        <source>Fechar Previsão de Abate</source>
+        <translation>Cerrar Previsión de Faena</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraReprogramar</name>
+    <message>
+        <source>Reprogramar para Nova Data de Abate</source>
+        <translation>Reprogramar para Nueva Fecha de Faena</translation>
+    </message>
+    <message>
+        <source>&amp;Reprogramar</source>
+        <translation>&amp;Reprogramar</translation>
+    </message>
+    <message>
+        <source>Nova Data de Abate</source>
+        <translation>Nueva Fecha de Faena</translation>
+    </message>
+    <message>
+        <source>Data Embarque</source>
+        <translation>Fecha Embarque</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_ReclassificacaoPesagens</name>
+    <message>
+        <source>Reclassificação Pesagens</source>
+        <translation>Reclasificación Pesajes</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar Alterações</source>
+        <translation>&amp;Confirmar Cambios</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar Lote</source>
+        <translation>&amp;Cerrar Lote</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <translation>Sec.</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Peso Banda A</source>
+        <translation>Peso Media Res A</translation>
+    </message>
+    <message>
+        <source>Peso Banda B</source>
+        <translation>Peso Media Res B</translation>
+    </message>
+    <message>
+        <source>Peso Total</source>
+        <translation>Peso Total</translation>
+    </message>
+    <message>
+        <source>Classificação Pesagem</source>
+        <translation>Clasificación Pesaje</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GeraPesagemCarcaca</name>
+    <message>
+        <source>Valor ultrapassa a Quantidade de Cabeças existente no Lote!</source>
+        <translation>¡El valor supera la Cantidad de Cabezas existente en el Lote!</translation>
+    </message>
+    <message>
+        <source>Classificação Pesagem não localizada! Espécie: %1 Peso: %2 Empresa: %3</source>
+        <translation>¡Clasificación de Pesaje no encontrada! Especie: %1 Peso: %2 Empresa: %3</translation>
+    </message>
+    <message>
+        <source>É necessário informar os parâmetros!</source>
+        <translation>¡Es necesario informar los parámetros!</translation>
+    </message>
+    <message>
+        <source>Deseja Gerar Pesagens para o Lote selecionado?</source>
+        <translation>¿Desea Generar Pesajes para el Lote seleccionado?</translation>
+    </message>
+    <message>
+        <source>Já existem Pesagens para o Lote selecionado, deseja substituí-las?</source>
+        <translation>Ya existen Pesajes para el Lote seleccionado, ¿desea sustituirlos?</translation>
+    </message>
+    <message>
+        <source>Processamento Concluído com Sucesso! </source>
+        <translation>¡Procesamiento Concluido con Éxito! </translation>
+    </message>
+    <message>
+        <source>Deseja Desfazer o Processo? </source>
+        <translation>¿Desea Deshacer el Proceso? </translation>
+    </message>
+</context>
+<context>
+    <name>TF_LoteAbateQuantidadeMortos</name>
+    <message>
+        <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos Parametros de Compra Gado! Verifique!</source>
+        <translation>¡Atención! ¡No existe Destino configurado para Animales Muertos en Viaje en los Parámetros de Compra de Ganado! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos Parametros de Compra Gado! Verifique!</source>
+        <translation>¡Atención! ¡No existe Destino configurado para Animales Muertos en Cuarentena en los Parámetros de Compra de Ganado! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A quantidade de animais mortos em sequestro não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+        <translation>¡Atención! ¡La cantidad de animales muertos en cuarentena no coincide con los pesajes registrados para este Lote! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+        <translation>¡Atención! ¡La cantidad de animales muertos en Viaje no coincide con los pesajes registrados para este Lote! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Quantidade de animais Pesadas(</source>
+        <translation>¡Operación no permitida! Cantidad de animales Pesados(</translation>
+    </message>
+    <message>
+        <source>) ultrapassou a quantidade Recebida(</source>
+        <translation>) superó la cantidad Recibida(</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraAlteraEscalaAbate</name>
+    <message>
+        <source>O Lote não pode ser excluído.</source>
+        <translation>El Lote no puede ser eliminado.</translation>
+    </message>
+    <message>
+        <source>Verifique na Escala do Abate a Alocação de Currais</source>
+        <translation>Verifique en la Escala de Faena la Asignación de Corrales</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraDetalheRomaneioAbate</name>
+    <message>
+        <source>Romaneio Abate</source>
+        <translation>Romaneo Faena</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário</source>
+        <translation>Asesor Ganadero</translation>
+    </message>
+    <message>
+        <source>NF Produtor</source>
+        <translation>NF Productor</translation>
+    </message>
+    <message>
+        <source>GTA</source>
+        <translation>GTA</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <translation>Sec.</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Idade</source>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>KESTROVA Software</source>
+        <translation>KESTROVA Software</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <source>Ocorrências Abate</source>
+        <translation>Ocurrencias Faena</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Desconto (Kg)</source>
+        <translation>Descuento (Kg)</translation>
+    </message>
+    <message>
+        <source>Resumo do Abate</source>
+        <translation>Resumen de la Faena</translation>
+    </message>
+    <message>
+        <source>Cabeças</source>
+        <translation>Cabezas</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Ocorrências (Kg)</source>
+        <translation>Ocurrencias (Kg)</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Total Bruto</source>
+        <translation>Total Bruto</translation>
+    </message>
+    <message>
+        <source>Funrural</source>
+        <translation>Funrural</translation>
+    </message>
+    <message>
+        <source>Fundesa</source>
+        <translation>Fundesa</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Valor Neto</translation>
+    </message>
+    <message>
+        <source>Valor (</source>
+        <translation>Valor (</translation>
+    </message>
+    <message>
+        <source>Resumo</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Frigorífico</source>
+        <translation>Frigorífico</translation>
+    </message>
+    <message>
+        <source>Quebra</source>
+        <translation>Merma</translation>
+    </message>
+    <message>
+        <source>Peso Carcaça</source>
+        <translation>Peso Carcasa</translation>
+    </message>
+    <message>
+        <source>Peso Balança</source>
+        <translation>Peso Balanza</translation>
+    </message>
+    <message>
+        <source>Peso Liquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Média Peso Liquido</source>
+        <translation>Promedio Peso Neto</translation>
+    </message>
+    <message>
+        <source>Rendimento/Quebra</source>
+        <translation>Rendimiento/Merma</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraFecharPrevisaoEscala</name>
+    <message>
+        <source>Não possui ordem de compra para esta data informada!</source>
+        <translation>¡No hay orden de compra para esta fecha informada!</translation>
+    </message>
+    <message>
+        <source>É Necessário que todas as Ordens de Compra estejam fechadas, aprovadas ou recebidas! </source>
+        <translation>¡Es Necesario que todas las Órdenes de Compra estén cerradas, aprobadas o recibidas! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Data do Abate!</source>
+        <translation>¡Es Necesario informar la Fecha de la Faena!</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Previsão Abate</source>
+        <translation>&amp;Cerrar Previsión Faena</translation>
+    </message>
+    <message>
+        <source>Deseja Fechar a Previsão da Escala de Abate?</source>
+        <translation>¿Desea Cerrar la Previsión de la Escala de Faena?</translation>
+    </message>
+    <message>
+        <source>Deseja Reabrir a Previsão da Escala de Abate?</source>
+        <translation>¿Desea Reabrir la Previsión de la Escala de Faena?</translation>
+    </message>
+    <message>
+        <source>Não é permitido reabrir a previsão de abate, pois a escala já está fechada! </source>
+        <translation>¡No se permite reabrir la previsión de faena, pues la escala ya está cerrada! </translation>
+    </message>
+    <message>
+        <source>Erro ao Fechar Escala: </source>
+        <translation>Error al Cerrar Escala: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraReprogramar</name>
+    <message>
+        <source>É obrigatório informar a Nova Data de Abate!</source>
+        <translation>¡Es obligatorio informar la Nueva Fecha de Faena!</translation>
+    </message>
+    <message>
+        <source>A Nova Data de Abate não pode ser menor que HOJE!</source>
+        <translation>¡La Nueva Fecha de Faena no puede ser menor que HOY!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a Data Embarque!</source>
+        <translation>¡Es obligatorio informar la Fecha de Embarque!</translation>
+    </message>
+    <message>
+        <source>A Data Embarque não pode ser menor que HOJE!</source>
+        <translation>¡La Fecha de Embarque no puede ser menor que HOY!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Abate da Ordem de Compra já foi iniciado!</source>
+        <translation>¡Operación no permitida! ¡La Faena de la Orden de Compra ya fue iniciada!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Negociação Mercado Futuro já foi aceita pelo produtor!</source>
+        <translation>¡Operación no permitida! ¡La Negociación de Mercado Futuro ya fue aceptada por el productor!</translation>
+    </message>
+    <message>
+        <source>Deseja mover a ordem de compra para nova data informada?</source>
+        <translation>¿Desea mover la orden de compra a la nueva fecha informada?</translation>
+    </message>
+    <message>
+        <source>Não foi possível realizar a repromagração porque não há </source>
+        <translation>No fue posible realizar la reprogramación porque no hay </translation>
+    </message>
+    <message>
+        <source>Caixa Disponível</source>
+        <translation>Caja Disponible</translation>
+    </message>
+    <message>
+        <source> em </source>
+        <translation> en </translation>
+    </message>
+    <message>
+        <source>Falha ao Reprogramar a Ordem de Compra!</source>
+        <translation>¡Falla al Reprogramar la Orden de Compra!</translation>
+    </message>
+    <message>
+        <source>Erro: </source>
+        <translation>Error: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_ReclassificacaoPesagens</name>
+    <message>
+        <source>Espécie é um campo obrigatório. Por favor, verifique!</source>
+        <translation>La Especie es un campo obligatorio. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Tipificação é um campo obrigatório. Por favor, verifique!</source>
+        <translation>La Tipificación es un campo obligatorio. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Qualidade é um campo obrigatório. Por favor, verifique!</source>
+        <translation>La Calidad es un campo obligatorio. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Tipificação é campo obrigatório. Por favor, verifique!</source>
+        <translation>La Tipificación es campo obligatorio. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Classificação da Pesagem é um campo obrigatório. Por favor, verifique!</source>
+        <translation>La Clasificación del Pesaje es un campo obligatorio. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Classificação Pesagem não localizada! Espécie: </source>
+        <translation>¡Atención! ¡Clasificación de Pesaje no encontrada! Especie: </translation>
+    </message>
+    <message>
+        <source> Peso: </source>
+        <translation> Peso: </translation>
+    </message>
+    <message>
+        <source> Empresa: </source>
+        <translation> Empresa: </translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar o Lote?</source>
+        <translation>¿Desea Cerrar el Lote?</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Este Lote já foi encerrado.</source>
+        <translation>Este Lote ya fue cerrado.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>As alterações realizadas não serão salvas. Deseja realmente sair?</source>
+        <translation>Los cambios realizados no se guardarán. ¿Desea realmente salir?</translation>
+    </message>
+</context>
+<context>
+    <name>TRomaneioAbate</name>
+    <message>
+        <source>Romaneio de Abate</source>
+        <translation>Romaneo de Faena</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Ganadero:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Propiedad:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Lote:</source>
+        <translation>Lote:</translation>
+    </message>
+    <message>
+        <source>Curral:</source>
+        <translation>Corral:</translation>
+    </message>
+    <message>
+        <source>OC:</source>
+        <translation>OC:</translation>
+    </message>
+    <message>
+        <source>Moeda:</source>
+        <translation>Moneda:</translation>
+    </message>
+    <message>
+        <source>Data de Abate:</source>
+        <translation>Fecha de Faena:</translation>
+    </message>
+    <message>
+        <source>Estabelecimento:</source>
+        <translation>Establecimiento:</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>CG</source>
+        <translation>CG</translation>
+    </message>
+    <message>
+        <source>Banda Um</source>
+        <translation>Media Res Uno</translation>
+    </message>
+    <message>
+        <source>Kilos</source>
+        <translation>Kilos</translation>
+    </message>
+    <message>
+        <source>Banda Dois</source>
+        <translation>Media Res Dos</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Desde</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Até</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Kestrova - Sistemas Corporativos</source>
+        <translation>Kestrova - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation>Total General</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Classificação Kg</source>
+        <translation>Clasificación Kg</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Quantidade de Animais</source>
+        <translation>Cantidad de Animales</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Espécie:</source>
+        <translation>Especie:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>OBS:</source>
+        <translation>OBS:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Hora:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Seq</source>
+        <translation>Sec</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Peso A</source>
+        <translation>Peso A</translation>
+    </message>
+    <message>
+        <source>Peso B</source>
+        <translation>Peso B</translation>
+    </message>
+    <message>
+        <source>Peso Liquído</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Peso @</source>
+        <translation>Peso @</translation>
+    </message>
+    <message>
+        <source>Qtd. de Animais:</source>
+        <translation>Cant. de Animales:</translation>
+    </message>
+    <message>
+        <source>Total Kg:</source>
+        <translation>Total Kg:</translation>
+    </message>
+    <message>
+        <source>Média Kg:</source>
+        <translation>Promedio Kg:</translation>
+    </message>
+    <message>
+        <source>Total @:</source>
+        <translation>Total @:</translation>
+    </message>
+    <message>
+        <source>Média por cabeça @:</source>
+        <translation>Promedio por cabeza @:</translation>
+    </message>
+    <message>
+        <source>KESTROVA Software</source>
+        <translation>KESTROVA Software</translation>
+    </message>
+    <message>
+        <source>Nome Usuário:</source>
+        <translation>Nombre Usuario:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Qtd</source>
+        <translation>Cant</translation>
+    </message>
+    <message>
+        <source>Total@</source>
+        <translation>Total@</translation>
+    </message>
+    <message>
+        <source>Média@</source>
+        <translation>Promedio@</translation>
+    </message>
+    <message>
+        <source>Valor@</source>
+        <translation>Valor@</translation>
+    </message>
+    <message>
+        <source>Total Produto:</source>
+        <translation>Total Producto:</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Total Geral:</source>
+        <translation>Total General:</translation>
+    </message>
+    <message>
+        <source>Animal</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>Valor T.</source>
+        <translation>Valor T.</translation>
+    </message>
+    <message>
+        <source>Total Romaneio</source>
+        <translation>Total Romaneo</translation>
+    </message>
+    <message>
+        <source>Condenados</source>
+        <translation>Decomisados</translation>
+    </message>
+    <message>
+        <source>Media@</source>
+        <translation>Media@</translation>
+    </message>
+    <message>
+        <source>Total Condenados:</source>
+        <translation>Total Decomisados:</translation>
+    </message>
+</context>
 </TS>

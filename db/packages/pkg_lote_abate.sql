@@ -1,6 +1,6 @@
 -- Package ORVIK_PEC.PKG_LOTE_ABATE: billing release, kill order and weighing
--- close of a slaughter lot, and its display texts. Steps run in the caller's
--- transaction and raise when refused.
+-- close of a slaughter lot, the next place in a day's kill order, and its
+-- display texts. Steps run in the caller's transaction and raise when refused.
 CREATE SCHEMA IF NOT EXISTS pkg_lote_abate;
 
 CREATE OR REPLACE FUNCTION pkg_lote_abate.lote_para_alterar(p_lote numeric)
@@ -10,6 +10,17 @@ BEGIN
   SELECT * INTO v FROM orvik_pec.lote_abate WHERE id_lote_abate = p_lote FOR UPDATE;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Lote de Abate % não encontrado.', p_lote;
+  END IF;
+  RETURN v;
+END $$;
+
+-- The lot locked for a change, refused when it is of another company.
+CREATE OR REPLACE FUNCTION pkg_lote_abate.lote_da_empresa(p_lote numeric, p_empresa numeric)
+RETURNS orvik_pec.lote_abate LANGUAGE plpgsql AS $$
+DECLARE v orvik_pec.lote_abate := pkg_lote_abate.lote_para_alterar(p_lote);
+BEGIN
+  IF v.codigo_empresa <> p_empresa THEN
+    RAISE EXCEPTION 'Lote de Abate % não pertence à empresa %.', p_lote, p_empresa;
   END IF;
   RETURN v;
 END $$;
@@ -85,16 +96,31 @@ LANGUAGE sql AS $$ CALL pkg_lote_abate.move_abate(p_lote, p_data, p_empresa, p_l
 -- weighed cannot be closed.
 CREATE OR REPLACE PROCEDURE pkg_lote_abate.encerrar_pesagem(p_lote numeric, p_empresa numeric)
 LANGUAGE plpgsql AS $$
-DECLARE v orvik_pec.lote_abate := pkg_lote_abate.lote_para_alterar(p_lote);
+DECLARE v orvik_pec.lote_abate := pkg_lote_abate.lote_da_empresa(p_lote, p_empresa);
 BEGIN
-  IF v.codigo_empresa <> p_empresa THEN
-    RAISE EXCEPTION 'Lote de Abate % não pertence à empresa %.', p_lote, p_empresa;
-  END IF;
   IF NOT EXISTS (SELECT 1 FROM orvik_pec.carcaca_pesagem WHERE id_lote_abate = p_lote) THEN
     RAISE EXCEPTION 'Lote de Abate % sem pesagem de carcaças.', p_lote;
   END IF;
-  UPDATE orvik_pec.lote_abate SET data_fechamento = COALESCE(data_fechamento, LOCALTIMESTAMP(0))
-  WHERE id_lote_abate = p_lote;
+  UPDATE orvik_pec.lote_abate
+     SET data_fechamento = COALESCE(data_fechamento, LOCALTIMESTAMP(0)),
+         data_encerramento = COALESCE(data_encerramento, LOCALTIMESTAMP(0)),
+         usuario_encerramento = COALESCE(usuario_encerramento, session_user)
+   WHERE id_lote_abate = p_lote;
+END $$;
+
+-- The next place in the kill order of a day, company and line. The lock is held
+-- until the caller's transaction ends, so two users adding lots to the same day
+-- and line at once get consecutive numbers.
+CREATE OR REPLACE FUNCTION pkg_lote_abate.proxima_sequencia(p_data date, p_empresa numeric, p_linha numeric)
+RETURNS numeric LANGUAGE plpgsql VOLATILE AS $$
+DECLARE v_seq numeric;
+BEGIN
+  PERFORM pg_advisory_xact_lock(hashtext('orvik_pec.lote_abate.sequencia'),
+                                hashtext(COALESCE(TO_CHAR(p_data, 'YYYYMMDD'), '') || '/' || p_empresa || '/'
+                                         || COALESCE(CAST(p_linha AS varchar), '')));
+  SELECT NVL(MAX(sequencia), 0) + 1 INTO v_seq FROM orvik_pec.lote_abate
+   WHERE data_abate = p_data AND codigo_empresa = p_empresa AND id_linha_producao IS NOT DISTINCT FROM p_linha;
+  RETURN v_seq;
 END $$;
 
 -- The lot's pens in pen order, separated by ", "; with p_com_quantidade 1

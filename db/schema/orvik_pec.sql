@@ -64,7 +64,8 @@ CREATE TABLE orvik_pec.tipificacao_gado (
   descricao            varchar(60) NOT NULL,
   graxaria             numeric(1) DEFAULT 0,
   -- discount (%) of a carcass of this typification
-  desconto             numeric(9,4) DEFAULT 0
+  desconto             numeric(9,4) DEFAULT 0,
+  ativo                numeric(1) DEFAULT 1
 );
 
 -- Age bands of the animals a lot price may be grouped by.
@@ -263,6 +264,9 @@ CREATE TABLE orvik_pec.parametros (
   rebaixamento_procedencia       numeric(1) DEFAULT 0,
   percent_rebaixamento_lote      numeric(5,2) DEFAULT 50,
   utiliza_desclassificacao_banda numeric(1) DEFAULT 0,
+  -- quality and typification the weighing generator gives every carcass first
+  qualidade_pesagem_gerada       numeric(10) DEFAULT 24,
+  tipificacao_pesagem_gerada     numeric(10) DEFAULT 54,
   cadastrar_gta_lote_abate       numeric(1) DEFAULT 0,
   digita_ph_coletor              numeric(1) DEFAULT 0,
   metodo_identifica_animal_abate varchar(1) DEFAULT 'C',
@@ -728,7 +732,9 @@ CREATE TABLE orvik_pec.classificacao_pesagem (
   peso_inicial              numeric(9,3),
   peso_final                numeric(9,3),
   tipo_desconto             varchar(1) DEFAULT 'P',
-  percentual_desconto       numeric(15,4) DEFAULT 0
+  percentual_desconto       numeric(15,4) DEFAULT 0,
+  renegociar                numeric(1) DEFAULT 0,
+  ativo                     numeric(1) DEFAULT 1
 );
 CREATE INDEX classificacao_pesagem_especie ON orvik_pec.classificacao_pesagem (id_especie_gado, codigo_empresa);
 
@@ -897,7 +903,14 @@ CREATE TABLE orvik_pec.lote_abate (
   qtde_graxa_boi          numeric(6) DEFAULT 0,
   qtde_graxa_vaca         numeric(6) DEFAULT 0,
   id_especie_graxa_macho  numeric(10),
-  id_especie_graxa_femea  numeric(10)
+  id_especie_graxa_femea  numeric(10),
+  -- traced cattle (1), the lot's observation and its slaughter destination
+  rastreado               numeric(1) DEFAULT 0,
+  observacoes             varchar(4000),
+  id_destino_abate        numeric(10) REFERENCES orvik_pec.destino_abate,
+  -- dead animals confirmed when the weighing is closed: in transit, in quarantine
+  qtde_mortos_viagem      numeric(6),
+  qtde_mortos_sequestro   numeric(6)
 );
 CREATE INDEX lote_abate_ordem ON orvik_pec.lote_abate (id_ordem_compra_gado);
 CREATE INDEX lote_abate_dia ON orvik_pec.lote_abate (codigo_empresa, id_linha_producao, data_abate, sequencia);
@@ -955,17 +968,74 @@ CREATE TABLE orvik_pec.motivo_reclassificacao (
 -- Slaughter registers of a lot and their occurrences; DESCONTO_QUILOS is the
 -- weight (kg) an occurrence takes off the lot's farm weight.
 CREATE SEQUENCE orvik_pec.sq_registro_abate;
+-- Carcass typifications of the slaughter line (as graded on the rail).
+CREATE TABLE orvik_pec.tipificacao_carcaca (
+  id_tipificacao_carcaca  numeric(10) PRIMARY KEY,
+  descricao               varchar(60) NOT NULL
+);
+-- Cold chambers and the storage addresses inside them.
+CREATE TABLE orvik_pec.camara_fria (
+  id_camara_fria  numeric(10) PRIMARY KEY,
+  codigo          varchar(10) NOT NULL,
+  descricao       varchar(60)
+);
+CREATE TABLE orvik_pec.endereco_estoque (
+  id_endereco_estoque  numeric(10) PRIMARY KEY,
+  id_camara_fria       numeric(10) REFERENCES orvik_pec.camara_fria,
+  descricao            varchar(60)
+);
 CREATE TABLE orvik_pec.registro_abate (
   id_registro_abate  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_registro_abate'),
-  id_lote_abate      numeric(10) NOT NULL REFERENCES orvik_pec.lote_abate
+  id_lote_abate      numeric(10) NOT NULL REFERENCES orvik_pec.lote_abate,
+  -- the carcass weighed and its place in the day's kill
+  id_carcaca_pesagem      numeric(12),
+  sequencia_abate         numeric(6),
+  -- the grading of the carcass, side B apart when the company types it apart
+  id_especie              numeric(10) REFERENCES orvik_pec.especie_gado,
+  id_qualidade            numeric(10) REFERENCES orvik_pec.qualidade_carcaca,
+  id_qualidade_b          numeric(10) REFERENCES orvik_pec.qualidade_carcaca,
+  id_tipificacao          numeric(10) REFERENCES orvik_pec.tipificacao_gado,
+  id_tipificacao_b        numeric(10) REFERENCES orvik_pec.tipificacao_gado,
+  id_tipificacao_carcaca  numeric(10) REFERENCES orvik_pec.tipificacao_carcaca,
+  sexo                    varchar(1),
+  id_idade                numeric(10) REFERENCES orvik_pec.idade,
+  id_endereco_estoque     numeric(10) REFERENCES orvik_pec.endereco_estoque
 );
 CREATE INDEX registro_abate_lote ON orvik_pec.registro_abate (id_lote_abate);
+CREATE INDEX registro_abate_carcaca ON orvik_pec.registro_abate (id_carcaca_pesagem);
+-- Quality occurrences a carcass can show, with the weight (kg) each takes off.
+CREATE TABLE orvik_pec.ocorrencia_qualidade (
+  id_ocorrencia_qualidade  numeric(10) PRIMARY KEY,
+  codigo                   varchar(10) NOT NULL,
+  descricao                varchar(100),
+  desconto_quilo           numeric(15,3) DEFAULT 0
+);
 CREATE SEQUENCE orvik_pec.sq_registro_abate_ocorrencia;
 CREATE TABLE orvik_pec.registro_abate_ocorrencia (
   id_registro_abate_ocorrencia  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_registro_abate_ocorrencia'),
   id_registro_abate             numeric(10) NOT NULL REFERENCES orvik_pec.registro_abate ON DELETE CASCADE,
-  desconto_quilos               numeric(15,3) DEFAULT 0
+  desconto_quilos               numeric(15,3) DEFAULT 0,
+  id_ocorrencia_qualidade       numeric(10) REFERENCES orvik_pec.ocorrencia_qualidade
 );
+-- The lot weighed on the plant's scale (the "balanção"), gross and net of the tare.
+CREATE SEQUENCE orvik_pec.sq_pesagem_balancao;
+CREATE TABLE orvik_pec.pesagem_balancao (
+  id_pesagem_balancao  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_pesagem_balancao'),
+  id_lote_abate        numeric(10) NOT NULL REFERENCES orvik_pec.lote_abate ON DELETE CASCADE,
+  peso_bruto           numeric(15,3) DEFAULT 0,
+  peso_liquido         numeric(15,3) DEFAULT 0
+);
+CREATE INDEX pesagem_balancao_lote ON orvik_pec.pesagem_balancao (id_lote_abate);
+-- Per lot: the occurrences' weight discount and the plant scale's weights.
+CREATE VIEW orvik_pec.v_carcaca_pesagem_balancao (id_lote_abate, desconto_quilos_lote, balancao_lote_bruto,
+                                                  balancao_lote_liquido) AS
+SELECT l.id_lote_abate,
+       (SELECT SUM(o.desconto_quilos) FROM orvik_pec.registro_abate r
+          JOIN orvik_pec.registro_abate_ocorrencia o ON o.id_registro_abate = r.id_registro_abate
+         WHERE r.id_lote_abate = l.id_lote_abate),
+       (SELECT SUM(b.peso_bruto) FROM orvik_pec.pesagem_balancao b WHERE b.id_lote_abate = l.id_lote_abate),
+       (SELECT SUM(b.peso_liquido) FROM orvik_pec.pesagem_balancao b WHERE b.id_lote_abate = l.id_lote_abate)
+FROM orvik_pec.lote_abate l;
 
 -- A company's discount table: the discount (%) of a weighing class (which
 -- gives the species and weight range) with a typification and a carcass
@@ -1058,9 +1128,36 @@ CREATE TABLE orvik_pec.carcaca_pesagem (
   peso1                 numeric(9,3) DEFAULT 0,
   peso2                 numeric(9,3) DEFAULT 0,
   liberado_entrada      numeric(1) DEFAULT 0,
-  modificado            numeric(1) DEFAULT 0
+  modificado            numeric(1) DEFAULT 0,
+  -- side B typed apart from side A (companies weighing the two sides separately)
+  id_tipificacao_gado_b   numeric(10) REFERENCES orvik_pec.tipificacao_gado,
+  id_qualidade_carcaca_b  numeric(10) REFERENCES orvik_pec.qualidade_carcaca,
+  -- 'M' generated without a scale; the generation run that wrote the row
+  origem                  varchar(1),
+  id_carcaca_pesagem_geracao  numeric(12)
 );
 CREATE INDEX carcaca_pesagem_lote ON orvik_pec.carcaca_pesagem (id_lote_abate);
+-- Each run of the weighing generator (weights drawn without a scale): who,
+-- when, for which lot, how many heads, and how ('N' new, 'A' appended,
+-- 'S' overwritten, 'D' undone); the rows a run wrote point to it.
+CREATE SEQUENCE orvik_pec.sq_carcaca_pesagem_geracao;
+CREATE TABLE orvik_pec.carcaca_pesagem_geracao (
+  id_carcaca_pesagem_geracao  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_carcaca_pesagem_geracao'),
+  id_lote_abate               numeric(10) NOT NULL REFERENCES orvik_pec.lote_abate,
+  usuario                     varchar(63) NOT NULL DEFAULT session_user,
+  data                        timestamp(0) NOT NULL DEFAULT LOCALTIMESTAMP(0),
+  cabecas                     numeric(6) NOT NULL,
+  modo                        varchar(1) NOT NULL,
+  id_especie_gado             numeric(10),
+  peso_medio                  numeric(9,2)
+);
+-- Names of the plant's establishments printed on the slaughter romaneio, by company.
+CREATE TABLE orvik_pec.estabelecimento_romaneio (
+  codigo_empresa  numeric(4) PRIMARY KEY,
+  descricao       varchar(60) NOT NULL
+);
+INSERT INTO orvik_pec.estabelecimento_romaneio (codigo_empresa, descricao)
+  VALUES (50, 'CENTRAL'), (54, 'PLANTA 4'), (55, 'PLANTA 5'), (56, 'PLANTA 35');
 
 -- Truck weighings of an order's cattle (one row per trip).
 CREATE SEQUENCE orvik_pec.sq_pesagem_gado;
