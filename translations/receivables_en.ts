@@ -273,6 +273,14 @@
         <source>Exportar dados</source>
         <translation>Export data</translation>
     </message>
+    <message>
+        <source>&amp;Boleto</source>
+        <translation>&amp;Boleto</translation>
+    </message>
+    <message>
+        <source>Gerar boletos dos títulos selecionados</source>
+        <translation>Generate the boletos of the selected titles</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Titulo_Receber_Novo_Detalhe</name>
@@ -672,6 +680,14 @@
         <source>Fatura</source>
         <translation>Invoice</translation>
     </message>
+    <message>
+        <source>Complementar</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Substituir</source>
+        <translation>Replace</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Receber_Novo</name>
@@ -939,6 +955,26 @@
         <source>Arquivo gerado !</source>
         <translation>File written!</translation>
     </message>
+    <message>
+        <source>Nenhum título foi selecionado.</source>
+        <translation>No title was selected.</translation>
+    </message>
+    <message>
+        <source>Confirma a geração dos boletos dos Títulos selecionados?</source>
+        <translation>Generate the boletos of the selected titles?</translation>
+    </message>
+    <message>
+        <source>Confirma a geração do boleto do Título selecionado?</source>
+        <translation>Generate the boleto of the selected title?</translation>
+    </message>
+    <message>
+        <source>Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!</source>
+        <translation>Boletos may only be generated for titles whose collection kind is of the type Collection!</translation>
+    </message>
+    <message>
+        <source>Não é permitido gerar boleto de títulos liquidados!</source>
+        <translation>Boletos cannot be generated for settled titles!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Receber_Novo_Detalhe</name>
@@ -1197,6 +1233,62 @@
     <message>
         <source> nos Parâmetros de Vendas!</source>
         <translation> in the Sales Parameters!</translation>
+    </message>
+    <message>
+        <source>Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!</source>
+        <translation>Boletos may only be generated for titles whose collection kind is of the type Collection!</translation>
+    </message>
+    <message>
+        <source>Não é permitido gerar boleto de títulos liquidados!</source>
+        <translation>Boletos cannot be generated for settled titles!</translation>
+    </message>
+    <message>
+        <source>Não foi informado a Conta Corrente no Título a Receber!</source>
+        <translation>The receivable title has no bank account!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não está homologada a impressão de boleto para a conta </source>
+        <translation>WARNING: Boleto printing is not approved for the account </translation>
+    </message>
+    <message>
+        <source>, espécie de cobrança </source>
+        <translation>, collection kind </translation>
+    </message>
+    <message>
+        <source> e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!</source>
+        <translation> and the boleto cannot be issued; please contact the system administrator!</translation>
+    </message>
+    <message>
+        <source>Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!</source>
+        <translation>A complement cannot be generated when no boleto was generated! Please check!</translation>
+    </message>
+    <message>
+        <source>Não é permitido gerar um Boleto Complementar de um Título que foi originado de um Boleto Substituto ou Complementar! </source>
+        <translation>A complementary boleto cannot be generated for a title that came from a replacement or complementary boleto! </translation>
+    </message>
+    <message>
+        <source>Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto Substituto ou Complementar! </source>
+        <translation>A replacement boleto cannot be generated for a title that came from a replacement or complementary boleto! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a opção Substituir!</source>
+        <translation>Operation not allowed because the title has no receipts! Please use the Replace option!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O título não possui a instrução (</source>
+        <translation>Operation not allowed! The title does not have the instruction (</translation>
+    </message>
+    <message>
+        <source>) de retirada do banco, ou já está baixado. Por favor verifique!</source>
+        <translation>) withdrawing it from the bank, or it is already settled. Please check!</translation>
+    </message>
+    <message>
+        <source>) de retirada do banco. Por favor verifique!</source>
+        <translation>) withdrawing it from the bank. Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida porque o título já foi baixado. Por favor verifique!</source>
+        <translation>Operation not allowed because the title is already settled. Please check!</translation>
     </message>
 </context>
 <context>
@@ -3620,6 +3712,210 @@ and untick the option &quot;Exibir aviso de término da faixa&quot;.</translatio
     <message>
         <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Receitas&apos; ou &apos;Não Operacionais&apos; !</source>
         <translation>The commitment must belong to a &apos;Revenue&apos; or &apos;Non-operating&apos; commitment group!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Receber_Inconsistencias</name>
+    <message>
+        <source>Detalhes Inconsistência</source>
+        <translation>Inconsistency Details</translation>
+    </message>
+    <message>
+        <source>Inconsistência</source>
+        <translation>Inconsistency</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar</name>
+    <message>
+        <source>Título a Receber Detalhe - Boleto Complementar</source>
+        <translation>Receivable Title Detail - Complementary Boleto</translation>
+    </message>
+    <message>
+        <source>Título a Receber Detalhe - Boleto Substituto</source>
+        <translation>Receivable Title Detail - Replacement Boleto</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Title Number</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Collection Kind</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Bank Account</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Updated</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar</name>
+    <message>
+        <source>A lista de títulos não está aberta.</source>
+        <translation>The title list is not open.</translation>
+    </message>
+    <message>
+        <source>&lt; Todos &gt;</source>
+        <translation>&lt; All &gt;</translation>
+    </message>
+    <message>
+        <source>Banco inválido! Verifique!</source>
+        <translation>Invalid bank! Please check!</translation>
+    </message>
+    <message>
+        <source>Existem várias contas correntes com o número informado..</source>
+        <translation>There are several bank accounts with the given number..</translation>
+    </message>
+    <message>
+        <source> Informe a conta corrente desejada na pesquisa a seguir!</source>
+        <translation> Choose the bank account in the lookup that follows!</translation>
+    </message>
+    <message>
+        <source>Número da conta inválido ou não pertence ao Banco! Verifique!</source>
+        <translation>Invalid account number or not of the bank! Please check!</translation>
+    </message>
+    <message>
+        <source>Conversão realizada com sucesso! Gerado a Chave </source>
+        <translation>Conversion done! Generated key </translation>
+    </message>
+    <message>
+        <source>Deseja realmente desfazer a Conversão do Título?</source>
+        <translation>Undo the title's conversion?</translation>
+    </message>
+    <message>
+        <source>Operação não permitida o boleto já foi impresso!</source>
+        <translation>Operation not allowed: the boleto was already printed!</translation>
+    </message>
+    <message>
+        <source>Conversão desfeita com sucesso!</source>
+        <translation>Conversion undone!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza</name>
+    <message>
+        <source>Detalhes Título Receber</source>
+        <translation>Receivable Title Details</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Issuer</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Collection Kind</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Bank Account</translation>
+    </message>
+    <message>
+        <source>Banco Correspondente</source>
+        <translation>Correspondent Bank</translation>
+    </message>
+    <message>
+        <source>Conta Correspondente</source>
+        <translation>Correspondent Account</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Mora Diária</source>
+        <translation>Daily Interest</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Updated Value</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
     </message>
 </context>
 </TS>

@@ -273,6 +273,14 @@
         <source>Exportar dados</source>
         <translation>Exportar datos</translation>
     </message>
+    <message>
+        <source>&amp;Boleto</source>
+        <translation>&amp;Boleto</translation>
+    </message>
+    <message>
+        <source>Gerar boletos dos títulos selecionados</source>
+        <translation>Generar los boletos de los títulos seleccionados</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Titulo_Receber_Novo_Detalhe</name>
@@ -672,6 +680,14 @@
         <source>Fatura</source>
         <translation>Factura</translation>
     </message>
+    <message>
+        <source>Complementar</source>
+        <translation>Complementar</translation>
+    </message>
+    <message>
+        <source>Substituir</source>
+        <translation>Sustituir</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Receber_Novo</name>
@@ -939,6 +955,26 @@
         <source>Arquivo gerado !</source>
         <translation>¡Archivo generado!</translation>
     </message>
+    <message>
+        <source>Nenhum título foi selecionado.</source>
+        <translation>Ningún título fue seleccionado.</translation>
+    </message>
+    <message>
+        <source>Confirma a geração dos boletos dos Títulos selecionados?</source>
+        <translation>¿Confirma la generación de los boletos de los Títulos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Confirma a geração do boleto do Título selecionado?</source>
+        <translation>¿Confirma la generación del boleto del Título seleccionado?</translation>
+    </message>
+    <message>
+        <source>Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!</source>
+        <translation>¡Solo se permite generar boletos para títulos de Especie de Cobranza del Tipo Cobranza!</translation>
+    </message>
+    <message>
+        <source>Não é permitido gerar boleto de títulos liquidados!</source>
+        <translation>¡No se permite generar boletos de títulos liquidados!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Receber_Novo_Detalhe</name>
@@ -1197,6 +1233,62 @@
     <message>
         <source> nos Parâmetros de Vendas!</source>
         <translation> en los Parámetros de Ventas!</translation>
+    </message>
+    <message>
+        <source>Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!</source>
+        <translation>¡Solo se permite generar boletos para títulos de Especie de Cobranza del Tipo Cobranza!</translation>
+    </message>
+    <message>
+        <source>Não é permitido gerar boleto de títulos liquidados!</source>
+        <translation>¡No se permite generar boletos de títulos liquidados!</translation>
+    </message>
+    <message>
+        <source>Não foi informado a Conta Corrente no Título a Receber!</source>
+        <translation>¡No se informó la Cuenta Corriente en el Título a Cobrar!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não está homologada a impressão de boleto para a conta </source>
+        <translation>ATENCIÓN: No está homologada la impresión de boleto para la cuenta </translation>
+    </message>
+    <message>
+        <source>, espécie de cobrança </source>
+        <translation>, especie de cobranza </translation>
+    </message>
+    <message>
+        <source> e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!</source>
+        <translation> y no será posible emitir el boleto, ¡por favor, contacte al administrador del sistema!</translation>
+    </message>
+    <message>
+        <source>Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!</source>
+        <translation>¡No se permite generar un complemento si no se generó boleto! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Não é permitido gerar um Boleto Complementar de um Título que foi originado de um Boleto Substituto ou Complementar! </source>
+        <translation>¡No se permite generar un Boleto Complementario de un Título originado de un Boleto Sustituto o Complementario! </translation>
+    </message>
+    <message>
+        <source>Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto Substituto ou Complementar! </source>
+        <translation>¡No se permite generar un Boleto Sustituto de un Título originado de un Boleto Sustituto o Complementario! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a opção Substituir!</source>
+        <translation>¡Operación no permitida porque el título no tiene historial de cobro! ¡Por favor utilice la opción Sustituir!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O título não possui a instrução (</source>
+        <translation>¡Operación no permitida! El título no tiene la instrucción (</translation>
+    </message>
+    <message>
+        <source>) de retirada do banco, ou já está baixado. Por favor verifique!</source>
+        <translation>) de retiro del banco, o ya está liquidado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>) de retirada do banco. Por favor verifique!</source>
+        <translation>) de retiro del banco. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida porque o título já foi baixado. Por favor verifique!</source>
+        <translation>Operación no permitida porque el título ya fue liquidado. ¡Por favor verifique!</translation>
     </message>
 </context>
 <context>
@@ -3620,6 +3712,210 @@ y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translati
     <message>
         <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Receitas&apos; ou &apos;Não Operacionais&apos; !</source>
         <translation>¡El compromiso debe pertenecer a un grupo de compromiso del tipo &apos;Ingresos&apos; o &apos;No Operacionales&apos;!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Receber_Inconsistencias</name>
+    <message>
+        <source>Detalhes Inconsistência</source>
+        <translation>Detalles de Inconsistencia</translation>
+    </message>
+    <message>
+        <source>Inconsistência</source>
+        <translation>Inconsistencia</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar</name>
+    <message>
+        <source>Título a Receber Detalhe - Boleto Complementar</source>
+        <translation>Título a Cobrar Detalle - Boleto Complementario</translation>
+    </message>
+    <message>
+        <source>Título a Receber Detalhe - Boleto Substituto</source>
+        <translation>Título a Cobrar Detalle - Boleto Sustituto</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Grabar</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Número Título</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Especie Cobranza</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Actualizado</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar</name>
+    <message>
+        <source>A lista de títulos não está aberta.</source>
+        <translation>La lista de títulos no está abierta.</translation>
+    </message>
+    <message>
+        <source>&lt; Todos &gt;</source>
+        <translation>&lt; Todos &gt;</translation>
+    </message>
+    <message>
+        <source>Banco inválido! Verifique!</source>
+        <translation>¡Banco inválido! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Existem várias contas correntes com o número informado..</source>
+        <translation>Existen varias cuentas corrientes con el número informado..</translation>
+    </message>
+    <message>
+        <source> Informe a conta corrente desejada na pesquisa a seguir!</source>
+        <translation> ¡Informe la cuenta corriente deseada en la búsqueda siguiente!</translation>
+    </message>
+    <message>
+        <source>Número da conta inválido ou não pertence ao Banco! Verifique!</source>
+        <translation>¡Número de cuenta inválido o no pertenece al Banco! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Conversão realizada com sucesso! Gerado a Chave </source>
+        <translation>¡Conversión realizada con éxito! Generada la Clave </translation>
+    </message>
+    <message>
+        <source>Deseja realmente desfazer a Conversão do Título?</source>
+        <translation>¿Desea realmente deshacer la Conversión del Título?</translation>
+    </message>
+    <message>
+        <source>Operação não permitida o boleto já foi impresso!</source>
+        <translation>¡Operación no permitida, el boleto ya fue impreso!</translation>
+    </message>
+    <message>
+        <source>Conversão desfeita com sucesso!</source>
+        <translation>¡Conversión deshecha con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza</name>
+    <message>
+        <source>Detalhes Título Receber</source>
+        <translation>Detalles Título a Cobrar</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Emisor</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Especie Cobranza</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Banco Correspondente</source>
+        <translation>Banco Corresponsal</translation>
+    </message>
+    <message>
+        <source>Conta Correspondente</source>
+        <translation>Cuenta Corresponsal</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Multa</translation>
+    </message>
+    <message>
+        <source>Mora Diária</source>
+        <translation>Mora Diaria</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Valor Actualizado</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
     </message>
 </context>
 </TS>

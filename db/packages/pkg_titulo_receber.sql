@@ -331,3 +331,95 @@ END $$;
 
 CREATE TRIGGER item_conversao_receber_baixa AFTER INSERT ON orvik_fin.item_conversao_receber
   FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.baixa_item_conversao_trg();
+
+-- 1 when the title carries the instruction that withdraws it from the bank
+-- (CODIGO_INSTRUCAO_CANCELAMENTO of its company's sales parameters), else 0.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.possui_retirada_banco(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN EXISTS (
+           SELECT 1 FROM orvik_fin.titulo_receber t
+             JOIN orvik_ven.parametros p ON p.codigo_empresa = t.codigo_empresa
+             JOIN orvik_fin.instrucao_titulo i ON i.sequencial_titulo_receber = t.sequencial_titulo_receber
+                                              AND i.codigo_instrucao_cobranca = p.codigo_instrucao_cancelamento
+            WHERE t.sequencial_titulo_receber = p_titulo) THEN 1 ELSE 0 END;
+$$;
+
+-- A complementary ('C') or replacement ('S') title for what a title still
+-- owes: a copy numbered p_numero_titulo, issued today, with the given account
+-- code, collection kind, bank, account and due date, worth the open value
+-- ('VA') or the value updated today ('VT'). A conversion of the client ties
+-- both (items of ORIGEM 'B'); its origin item settles the title's open value
+-- (baixa_item_conversao_trg). Returns the new title's key.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.gera_titulo_complementar(
+  p_sequencial_titulo_receber numeric, p_numero_titulo varchar, p_conta_contabil numeric,
+  p_especie_cobranca numeric, p_banco numeric, p_conta_corrente numeric, p_data_vencimento date,
+  p_origem_processo varchar, p_tipo_valor varchar)
+RETURNS numeric LANGUAGE plpgsql AS $$
+DECLARE
+  t orvik_fin.titulo_receber%ROWTYPE;
+  v_valor numeric;
+  v_novo numeric;
+  v_conversao numeric;
+BEGIN
+  IF p_origem_processo IS NULL OR p_origem_processo NOT IN ('C', 'S') THEN
+    RAISE EXCEPTION 'Origem do processo inválida: %', p_origem_processo;
+  END IF;
+  SELECT * INTO t FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = p_sequencial_titulo_receber
+     FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Título a receber % inexistente!', p_sequencial_titulo_receber;
+  END IF;
+  v_valor := CASE WHEN p_tipo_valor = 'VT' THEN pkg_titulo_receber.valor_atualizado(t.sequencial_titulo_receber)
+                  ELSE pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber) END;
+  IF COALESCE(v_valor, 0) <= 0 THEN
+    RAISE EXCEPTION 'O título % não possui valor em aberto!', t.numero_titulo;
+  END IF;
+  IF NULLIF(TRIM(p_numero_titulo), '') IS NULL THEN
+    RAISE EXCEPTION 'Informe o número do novo título!';
+  END IF;
+  v_novo := nextval('orvik_fin.sq_titulo_receber');
+  INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,
+         codigo_banco, id_especie_cobranca, sequencial_conta_corrente, data_vencimento, valor, codigo_empresa_local,
+         sequencial_especie_titulo, origem, codigo_cliente_emitente, codigo_cedente, codigo_representante,
+         codigo_empenho, codigo_objeto_custo, numero_titulo_banco, data_emissao, data_vencimento_original, multa,
+         mora_diaria, desconto, abatimento, despesas, valor_recebido, comissao, codigo_indice, codigo_empresa_origem,
+         sequencial_titulo_anterior, observacao, usuario_criacao)
+  VALUES (v_novo, t.codigo_empresa, TRIM(p_numero_titulo), t.codigo_cliente, p_banco, p_especie_cobranca,
+          p_conta_corrente, p_data_vencimento, v_valor, t.codigo_empresa_local, t.sequencial_especie_titulo, 'D',
+          t.codigo_cliente_emitente, t.codigo_cedente, t.codigo_representante, p_conta_contabil,
+          t.codigo_objeto_custo, '.', CURRENT_DATE, p_data_vencimento, t.multa, t.mora_diaria, 0, 0, 0, 0,
+          t.comissao, t.codigo_indice, t.codigo_empresa_origem, t.sequencial_titulo_receber, t.observacao,
+          session_user);
+  INSERT INTO orvik_fin.conversao_titulo_receber (data, codigo_cliente) VALUES (CURRENT_DATE, t.codigo_cliente)
+    RETURNING sequencial_conversao INTO v_conversao;
+  INSERT INTO orvik_fin.item_conversao_receber (sequencial_conversao, sequencial_titulo_origem, origem)
+    VALUES (v_conversao, t.sequencial_titulo_receber, 'B');
+  INSERT INTO orvik_fin.item_conversao_receber (sequencial_conversao, sequencial_titulo_destino, origem)
+    VALUES (v_conversao, v_novo, 'B');
+  RETURN v_novo;
+END $$;
+
+-- Undoes the complementary or replacement titles of a title while none of them
+-- has a boleto: their conversions go (the title reopens) and so do the titles.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.exclui_titulo_complementar(p_sequencial_titulo_receber numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  v_conversoes numeric[];
+  v_destinos numeric[];
+BEGIN
+  SELECT ARRAY_AGG(DISTINCT i.sequencial_conversao) INTO v_conversoes
+    FROM orvik_fin.item_conversao_receber i
+   WHERE i.sequencial_titulo_origem = p_sequencial_titulo_receber AND i.origem = 'B';
+  IF v_conversoes IS NULL THEN
+    RETURN;
+  END IF;
+  SELECT ARRAY_AGG(i.sequencial_titulo_destino) INTO v_destinos
+    FROM orvik_fin.item_conversao_receber i
+   WHERE i.sequencial_conversao = ANY (v_conversoes) AND i.sequencial_titulo_destino IS NOT NULL;
+  IF EXISTS (SELECT 1 FROM orvik_fin.titulo_receber_boleto b WHERE b.sequencial_titulo_receber = ANY (v_destinos)) THEN
+    RAISE EXCEPTION 'Operação não permitida o boleto já foi impresso!';
+  END IF;
+  DELETE FROM orvik_fin.item_conversao_receber WHERE sequencial_conversao = ANY (v_conversoes);
+  DELETE FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = ANY (v_destinos);
+  DELETE FROM orvik_fin.conversao_titulo_receber WHERE sequencial_conversao = ANY (v_conversoes);
+END $$;

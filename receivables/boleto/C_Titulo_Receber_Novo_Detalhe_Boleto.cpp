@@ -56,22 +56,30 @@ TCF_Titulo_Receber_Novo_Detalhe_Boleto::TCF_Titulo_Receber_Novo_Detalhe_Boleto(Q
         QStringLiteral("SELECT COALESCE(p.ENVIAR_EMAIL_BOLETO, 0) ENVIAR_EMAIL_BOLETO FROM ORVIK_FIN.TITULO_RECEBER t "
                        "JOIN ORVIK_FIN.PARAMETROS p ON p.CODIGO_EMPRESA = t.CODIGO_EMPRESA "
                        "WHERE t.SEQUENCIAL_TITULO_RECEBER = :TITULO"));
-    Q_Obs_Banco = kit.NewQuery(
-        QStringLiteral("Q_Obs_Banco"),
-        QStringLiteral("SELECT CASE WHEN c.UTILIZA_OBSERVACAO_BOLETO = 1 THEN c.OBSERVACAO_BOLETO ELSE b.OBSERVACAO_BOLETO "
-                       "END OBSERVACAO_BOLETO FROM ORVIK_FIN.BANCO b LEFT JOIN ORVIK_FIN.CONTA_CORRENTE c "
-                       "ON c.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRENTE_DEFAULT WHERE b.CODIGO_BANCO = :CODIGO_BANCO"));
-    Q_SolicitaPlugBoleto = kit.NewQuery(
-        QStringLiteral("Q_SolicitaPlugBoleto"),
-        QStringLiteral("SELECT t.SEQUENCIAL_TITULO_RECEBER, t.VALOR, t.ID_INTEGRACAO_PLUGBOLETO, "
-                       "COALESCE(cd.TIPO_IMPRESSAO_PLUGBOLETO, 0) TIPO_IMPRESSAO_PLUGBOLETO FROM ORVIK_FIN.TITULO_RECEBER t "
-                       "LEFT JOIN ORVIK_FIN.BANCO b ON b.CODIGO_BANCO = t.CODIGO_BANCO "
-                       "LEFT JOIN ORVIK_FIN.CONTA_CORRENTE cd ON cd.SEQUENCIAL_CONTA_CORRENTE = b.SEQUENCIAL_CONTA_CORRENTE "
-                       "WHERE t.SEQUENCIAL_TITULO_RECEBER = :TITULO"));
+    Q_Obs_Banco = kit.NewQuery(QStringLiteral("Q_Obs_Banco"), SqlObsBanco());
+    Q_SolicitaPlugBoleto = kit.NewQuery(QStringLiteral("Q_SolicitaPlugBoleto"), SqlSolicitaPlugBoleto());
+    Q_ParametrosPlugBoleto = kit.NewQuery(QStringLiteral("Q_ParametrosPlugBoleto"), SqlParametrosPlugBoleto());
+}
+
+QString TCF_Titulo_Receber_Novo_Detalhe_Boleto::SqlObsBanco()
+{
+    return QStringLiteral("SELECT CASE WHEN c.UTILIZA_OBSERVACAO_BOLETO = 1 THEN c.OBSERVACAO_BOLETO ELSE b.OBSERVACAO_BOLETO "
+                          "END OBSERVACAO_BOLETO FROM ORVIK_FIN.BANCO b LEFT JOIN ORVIK_FIN.CONTA_CORRENTE c "
+                          "ON c.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRENTE_DEFAULT WHERE b.CODIGO_BANCO = :CODIGO_BANCO");
+}
+
+QString TCF_Titulo_Receber_Novo_Detalhe_Boleto::SqlSolicitaPlugBoleto()
+{
+    return QStringLiteral("SELECT t.SEQUENCIAL_TITULO_RECEBER, t.VALOR, t.ID_INTEGRACAO_PLUGBOLETO, "
+                          "COALESCE(cd.TIPO_IMPRESSAO_PLUGBOLETO, 0) TIPO_IMPRESSAO_PLUGBOLETO FROM ORVIK_FIN.TITULO_RECEBER t "
+                          "LEFT JOIN ORVIK_FIN.BANCO b ON b.CODIGO_BANCO = t.CODIGO_BANCO "
+                          "LEFT JOIN ORVIK_FIN.CONTA_CORRENTE cd ON cd.SEQUENCIAL_CONTA_CORRENTE = b.SEQUENCIAL_CONTA_CORRENTE "
+                          "WHERE t.SEQUENCIAL_TITULO_RECEBER = :TITULO");
+}
+
+QString TCF_Titulo_Receber_Novo_Detalhe_Boleto::SqlParametrosPlugBoleto()
+{
     // The registration data of the title: the boleto engine's title query for one title.
-    Q_ParametrosPlugBoleto = kit.NewQuery(
-        QStringLiteral("Q_ParametrosPlugBoleto"),
-        QStringLiteral("SELECT q.*, CAST('Brasil' AS varchar) \"SacadoEnderecoPais\" FROM (") +
-            TF_eDocImpressaoBoleto::SqlBoletoGeral() +
-            QStringLiteral(") q WHERE q.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER"));
+    return QStringLiteral("SELECT q.*, CAST('Brasil' AS varchar) \"SacadoEnderecoPais\" FROM (") +
+           TF_eDocImpressaoBoleto::SqlBoletoGeral() + QStringLiteral(") q WHERE q.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER");
 }

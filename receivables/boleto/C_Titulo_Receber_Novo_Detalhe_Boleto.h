@@ -24,4 +24,10 @@ public:
     orvik::Query *Q_Obs_Banco = nullptr;
     orvik::Query *Q_SolicitaPlugBoleto = nullptr;
     orvik::Query *Q_ParametrosPlugBoleto = nullptr;
+
+    // The registration service's statements (also the complementary title window's).
+    static QString SqlObsBanco();
+    static QString SqlSolicitaPlugBoleto();
+    // The title's registration data; ends in the title's condition.
+    static QString SqlParametrosPlugBoleto();
 };

@@ -167,8 +167,10 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Gera(QObject * /*Sender*/, bool Visu
     }
     Motor->Imprimir = Visualizar ? 0 : 1;
     auto fecha = [this] {
+        // A batch keeps what an earlier title's homologation check found.
         if (F_Titulo_Receber_Novo_Detalhe)
-            F_Titulo_Receber_Novo_Detalhe->vErroHomologacao = Motor->VDivergenciaHomologacao;
+            F_Titulo_Receber_Novo_Detalhe->vErroHomologacao =
+                F_Titulo_Receber_Novo_Detalhe->vErroHomologacao || Motor->VDivergenciaHomologacao;
         done(mrOk);
     };
     try {

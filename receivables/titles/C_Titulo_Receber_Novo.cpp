@@ -128,6 +128,7 @@ TCF_Titulo_Receber_Novo::TCF_Titulo_Receber_Novo(QWidget *owner) : TF_EntryGrid2
         linha->addWidget(w);
     linha->addSpacing(20);
     B_Pesquisa = kit.TextButton(opcoes, "B_Pesquisa", QT_TR_NOOP("Pesquisar (F9)"), 130);
+    b_Boleto = kit.Button(ToolBar1, "b_Boleto", QT_TR_NOOP("&Boleto"), QT_TR_NOOP("Gerar boletos dos títulos selecionados"));
     b_SelecionarTodos = kit.Button(ToolBar1, "b_SelecionarTodos", QT_TR_NOOP("Selecionar Todos"), QT_TR_NOOP("Selecionar Todos"));
     b_DesmarcarTodos = kit.Button(ToolBar1, "b_DesmarcarTodos", QT_TR_NOOP("Desmarcar Todos"), QT_TR_NOOP("Desmarcar Todos"));
     b_InverterSelecao = kit.Button(ToolBar1, "b_InverterSelecao", QT_TR_NOOP("Inverter Seleção"), QT_TR_NOOP("Inverter Seleção"));
@@ -136,7 +137,7 @@ TCF_Titulo_Receber_Novo::TCF_Titulo_Receber_Novo(QWidget *owner) : TF_EntryGrid2
     b_reabertura->setVisible(false);
     b_reabertura->setEnabled(false);
     // The exit stays the last button.
-    for (SpeedButton *b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, b_exportar, b_reabertura})
+    for (SpeedButton *b : {b_Boleto, b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, b_exportar, b_reabertura})
         b->move(B_Sair->x() - 1, b->y());
     ToolBar1->Arrange();
     B_Pesquisa->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));

@@ -45,6 +45,7 @@ public:
     orvik::TCheckBox *CB_Vencidos = nullptr;
     orvik::SpeedButton *B_Pesquisa = nullptr;
     // Selection of the listed titles and their export.
+    orvik::SpeedButton *b_Boleto = nullptr;   // boletos of the marked titles
     orvik::SpeedButton *b_SelecionarTodos = nullptr;
     orvik::SpeedButton *b_DesmarcarTodos = nullptr;
     orvik::SpeedButton *b_InverterSelecao = nullptr;

@@ -537,6 +537,10 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
     botoesBoleto->addWidget(btnVisualizaBoleto);
     botoesBoleto->addWidget(btnEnviaBoleto);
     botoesBoleto->addWidget(btnNovoBoleto);
+    btnComplementarBoleto = kit.TextButton(TS_Boleto, "btnComplementarBoleto", QT_TR_NOOP("Complementar"), 110);
+    btnSubstituirBoleto = kit.TextButton(TS_Boleto, "btnSubstituirBoleto", QT_TR_NOOP("Substituir"), 110);
+    botoesBoleto->addWidget(btnComplementarBoleto);
+    botoesBoleto->addWidget(btnSubstituirBoleto);
     botoesBoleto->addStretch(1);
     boleto->addLayout(botoesBoleto);
     boleto->addWidget(cxGridBoleto, 1);

@@ -185,6 +185,8 @@ public:
     orvik::SpeedButton *btnVisualizaBoleto = nullptr;   // "Visualiza"
     orvik::SpeedButton *btnEnviaBoleto = nullptr;       // "Envia"
     orvik::SpeedButton *btnNovoBoleto = nullptr;        // "Atualizar"
+    orvik::SpeedButton *btnComplementarBoleto = nullptr;   // "Complementar"
+    orvik::SpeedButton *btnSubstituirBoleto = nullptr;     // "Substituir"
     orvik::TcxGrid *cxGridBoleto = nullptr;
     orvik::TcxGridTableView *tvBoleto = nullptr;
     orvik::TcxGrid *cxGridBaixa = nullptr;

@@ -391,6 +391,13 @@ void TituloReceberRegras::AposAplicar()
 
 bool TituloReceberRegras::habilitarDataEmissao(Query &dados) { return orvik::HabilitarDataEmissao(dados); }
 
+void TituloReceberRegras::LimpaInconsistencias(qint64 sequencial_titulo_receber)
+{
+    Executa(QStringLiteral("DELETE /*PRG #4049*/ FROM ORVIK_FIN.TITULO_RECEB_INCONSISTENCIA\n"
+                           " WHERE SEQUENCIAL_TITULO_RECEBER = :t"),
+            {{"t", sequencial_titulo_receber}});
+}
+
 void TituloReceberRegras::InsereInconsistencia(const QString &msg, qint64 sequencial_titulo_receber)
 {
     Executa(QStringLiteral("INSERT /*PRG #4049*/ INTO ORVIK_FIN.TITULO_RECEB_INCONSISTENCIA\n"

@@ -45,6 +45,8 @@ public:
     static bool habilitarDataEmissao(orvik::Query &dados);
     // One row of ORVIK_FIN.TITULO_RECEB_INCONSISTENCIA for the title.
     static void InsereInconsistencia(const QString &msg, qint64 sequencial_titulo_receber);
+    // Drops the recorded inconsistencies of a title before it is tried again.
+    static void LimpaInconsistencias(qint64 sequencial_titulo_receber);
 
     Editor editor;
     // True while only selection marks change: saves skip every check.

@@ -16,11 +16,19 @@
 #include "framework/ui/Edit.h"
 #include "framework/ui/GridView.h"
 #include "framework/ui/Messages.h"
+#include "framework/ui/Modal.h"
 #include "framework/ui/ToolBar.h"
+#include "receivables/boleto/U_EdocImpressaoBoleto.h"
+#include "receivables/boleto/U_Rel_DivergenciaHomologacao.h"
+#include "receivables/boleto/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "receivables/titles/TituloReceberRelatorio.h"
+#include "receivables/titles/U_Titulo_Receber_Inconsistencias.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QFile>
 #include <QTextStream>
 #include <QRadioButton>
@@ -45,6 +53,19 @@ const char *const kQuatroCasas[] = {"MORA_DIARIA", "VALOR_FECHAMENTO_CAMBIO", "V
 
 QString sn(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
 
+// A title without a boleto because of recorded inconsistencies.
+template <typename Linha> bool SemBoletoPorInconsistencia(const Linha &valor)
+{
+    return valor(QStringLiteral("GERADO")).toString() == QStringLiteral("Não") &&
+           valor(QStringLiteral("QTDE_INCONSISTENCIAS")).toInt() > 0;
+}
+
+bool TemInconsistencias(Query &q)
+{
+    return q.Active() && !q.IsEmpty() &&
+           SemBoletoPorInconsistencia([&q](const QString &campo) { return q.FieldByName(campo).Value(); });
+}
+
 } // namespace
 
 TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget *owner)
@@ -55,6 +76,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget *owner)
 {
     B_Novo->OnClick = [this](QObject *s) { B_NovoClick(s); };
     B_Pesquisa->OnClick = [this](QObject *s) { B_PesquisaClick(s); };
+    b_Boleto->OnClick = [this](QObject *s) { b_BoletoClick(s); };
     b_SelecionarTodos->OnClick = [this](QObject *) { MarcaTitulos(1); };
     b_DesmarcarTodos->OnClick = [this](QObject *) { MarcaTitulos(0); };
     b_InverterSelecao->OnClick = [this](QObject *) { MarcaTitulos(-1); };
@@ -82,6 +104,13 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget *owner)
     view_TituloReceber->OnCellDblClick = [this](TcxGridTableView &, TcxGridColumn *) {
         if (B_Altera->isEnabled())
             B_Altera->Click();
+    };
+    // "Gerado" of a title with inconsistencies opens them.
+    TcxGridColumn *gerado = view_TituloReceber->ColumnByFieldName(QStringLiteral("GERADO"));
+    gerado->SetHyperlink();
+    gerado->OnHyperlinkClick = [this](TColumn &, const QString &) {
+        if (TemInconsistencias(*Q_Titulo_Receber))
+            MostraInconsistencias();
     };
     // A change of the mark alone skips every check of the save.
     view_TituloReceber->ColumnByFieldName(QStringLiteral("check"))->OnEditValueChanged =
@@ -374,6 +403,138 @@ void TF_Titulo_Receber_Novo::view_TituloReceberCustomDrawCell(CellDraw &cell)
         cell.TextColor = Qt::blue;
     } else {
         cell.TextColor = Qt::black;
+    }
+    if (cell.Column && cell.Column->FieldName() == QLatin1String("GERADO")) {
+        if (!SemBoletoPorInconsistencia([&cell](const QString &campo) { return cell.Value(campo); })) {
+            cell.Font.setUnderline(false);
+            return;
+        }
+        // A button that lists why the title got no boleto.
+        QStyleOptionButton botao;
+        botao.rect = cell.Rect.adjusted(1, 1, -1, -1);
+        botao.state = QStyle::State_Enabled | QStyle::State_Raised;
+        botao.text = cell.Text;
+        botao.fontMetrics = QFontMetrics(cell.Font);
+        if (cell.Background.isValid())
+            cell.Painter->fillRect(cell.Rect, cell.Background);
+        style()->drawControl(QStyle::CE_PushButton, &botao, cell.Painter, cxGrid1);
+        cell.Handled = true;
+    }
+}
+
+void TF_Titulo_Receber_Novo::MostraInconsistencias()
+{
+    auto *janela = CreateForm<TF_Titulo_Receber_Inconsistencias>(this);
+    struct Libera {
+        TF_Titulo_Receber_Inconsistencias *j;
+        ~Libera() { j->Free(); }
+    } libera{janela};
+    orvik::ShowModal(janela);
+}
+
+void TF_Titulo_Receber_Novo::b_BoletoClick(QObject *)
+{
+    Query &q = *Q_Titulo_Receber;
+    if (!q.Active())
+        return;
+    auto marcado = [&q] { return q.FieldByName(QStringLiteral("check")).AsInteger() == 1; };
+    auto semBoleto = [&q] { return q.FieldByName(QStringLiteral("QTDE_BOLETOS")).AsInteger() == 0; };
+    int selecionados = 0;
+    int novos = 0;
+    QList<qint64> chaves;
+    for (q.First(); !q.Eof(); q.Next()) {
+        chaves << q.FieldByName(QStringLiteral("CHAVE")).AsInteger();
+        if (marcado()) {
+            ++selecionados;
+            novos += semBoleto() ? 1 : 0;
+        }
+    }
+    if (selecionados == 0) {
+        MessageDlg(tr("Nenhum título foi selecionado."), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    const QString pergunta = selecionados > 1 ? tr("Confirma a geração dos boletos dos Títulos selecionados?")
+                                              : tr("Confirma a geração do boleto do Título selecionado?");
+    if (MessageDlg(pergunta, MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+        return;
+
+    q.DisableControls();
+    struct Reabre {
+        TF_Titulo_Receber_Novo &lista;
+        Query &q;
+        ~Reabre()
+        {
+            lista.Editor->ImpressaoBoletoPelaTelaTituloReceber = false;
+            // The generated and count columns read again.
+            try {
+                q.Close();
+                q.Open();
+            } catch (...) {
+            }
+            q.EnableControls();
+        }
+    } reabre{*this, q};
+    BoletosNovos = novos;
+    Editor->vMostrouTelaImpressaoBoleto = false;
+    Editor->vErroHomologacao = false;
+    if (BoletosNovos > 0) {
+        Editor->ImpressaoBoletoPelaTelaTituloReceber = true;
+        Editor->FormShow(this);
+        Editor->vErroHomologacao = false;
+        Editor->btnNovoBoleto->Click();
+        Editor->ImpressaoBoletoPelaTelaTituloReceber = false;
+        if (F_Titulo_Receber_Novo_Detalhe_Boleto)
+            F_Titulo_Receber_Novo_Detalhe_Boleto->Free();
+    }
+    q.First();
+    for (const qint64 chave : chaves) {
+        Editor->ImpressaoBoletoPelaTelaTituloReceber = true;
+        if (!q.Locate(QStringLiteral("CHAVE"), chave) || !marcado() || semBoleto())
+            continue;
+        try {
+            receivables::TituloReceberRegras::LimpaInconsistencias(chave);
+            if (q.FieldByName(QStringLiteral("TIPO_COBRANCA")).AsString() != QLatin1String("CO")) {
+                InsereInconsistencia(
+                    tr("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!"), chave);
+                continue;
+            }
+            if (!q.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()) {
+                InsereInconsistencia(tr("Não é permitido gerar boleto de títulos liquidados!"), chave);
+                continue;
+            }
+            if (!Editor->vMostrouTelaImpressaoBoleto) {
+                auto *boleto = CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto>(this);
+                struct Libera {
+                    TF_Titulo_Receber_Novo_Detalhe_Boleto *b;
+                    ~Libera() { b->Free(); }
+                } libera{boleto};
+                boleto->ImpressaoBoletoPelaTelaTituloReceber = true;
+                boleto->setSequencialTitulo(double(chave));
+                ::HabilitaDesabilitaComponentes(BoletosNovos > 0);
+                orvik::ShowModal(boleto);
+                Editor->vMostrouTelaImpressaoBoleto = true;
+            } else {
+                auto *motor = CreateForm<TF_eDocImpressaoBoleto>(this);
+                struct Libera {
+                    TF_eDocImpressaoBoleto *m;
+                    ~Libera() { m->Free(); }
+                } libera{motor};
+                motor->ImpressaoBoletoPelaTelaTituloReceber = true;
+                motor->Empresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+                motor->ImprimeBoletoGerado(double(chave), ImprimeVisualiza == QLatin1String("V"));
+            }
+        } catch (const Error &e) {
+            InsereInconsistencia(e.Message(), chave);
+        } catch (const AbortException &) {
+        }
+    }
+    if (Editor->vErroHomologacao) {
+        auto *relatorio = CreateForm<TF_Rel_DivergenciaHomologacao>(this);
+        struct Libera {
+            TF_Rel_DivergenciaHomologacao *r;
+            ~Libera() { r->Free(); }
+        } libera{relatorio};
+        relatorio->Pr_ImprimeDivergenciaHomologacao();
     }
 }
 

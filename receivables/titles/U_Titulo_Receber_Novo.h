@@ -88,6 +88,13 @@ public:
     void B_AlteraClick(QObject *Sender) override;
     void B_ExcluiClick(QObject *Sender) override;
     virtual void B_PesquisaClick(QObject *Sender);
+    // The boletos of the marked titles: new ones through the editor's
+    // "Atualizar", stored ones printed or viewed; why a title got none is
+    // recorded as its inconsistency.
+    virtual void b_BoletoClick(QObject *Sender);
+    // The inconsistencies of the current title (the "Gerado" cell of a title
+    // that has them).
+    virtual void MostraInconsistencias();
     // Every listed title marked (1), unmarked (0) or its mark inverted (-1).
     virtual void MarcaTitulos(int Marca);
     // The listed titles to a comma-separated file.

@@ -20,6 +20,8 @@
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/DBLookupComboBox.h"
 #include "framework/ui/DBText.h"
+#include "framework/ui/DateEdit.h"
+#include "framework/ui/Memo.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/RadioGroup.h"
 #include "framework/ui/GridView.h"
@@ -29,6 +31,7 @@
 #include "framework/ui/ToolBar.h"
 #include "receivables/boleto/U_EdocImpressaoBoleto.h"
 #include "receivables/boleto/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "receivables/boleto/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "receivables/titles/DevolucaoTitulos.h"
 #include "receivables/titles/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/titles/U_GerarParcelasContasReceber.h"
@@ -173,6 +176,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget *owner, D
     btnVisualizaBoleto->OnClick = [this](QObject *s) { btnVisualizaBoletoClick(s); };
     btnNovoBoleto->OnClick = [this](QObject *s) { btnNovoBoletoClick(s); };
     btnEnviaBoleto->OnClick = [this](QObject *s) { btnEnviaBoletoClick(s); };
+    btnComplementarBoleto->OnClick = [this](QObject *) { BoletoComplementar(QStringLiteral("C")); };
+    btnSubstituirBoleto->OnClick = [this](QObject *) { BoletoComplementar(QStringLiteral("S")); };
     b_aprovacao->OnClick = [this](QObject *s) { b_aprovacaoClick(s); };
 
     b_Cliente->OnClick = [this](QObject *) {
@@ -957,6 +962,11 @@ void TF_Titulo_Receber_Novo_Detalhe::SaiEmpenho()
                                                             QStringLiteral("CODIGO_EMPENHO"), {}, codigo));
     if (plano_contas_unificado == 1)
         verifica_conta_contabil(codigo);
+    ChecaContaFinanceira(codigo, campo("CODIGO_EMPRESA").Value(), DBEdit_Empenho);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ChecaContaFinanceira(const QVariant &codigo, const QVariant &empresa, QWidget *foco) const
+{
     if (plano_contas_unificado != 0) {
         const QVariantMap c = SelectRow(
             QStringLiteral("SELECT PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) FILHOS, E.ATIVO, "
@@ -965,24 +975,24 @@ void TF_Titulo_Receber_Novo_Detalhe::SaiEmpenho()
                            " WHERE E.CODIGO_EMPENHO = :e AND (CC.CODIGO_EMPRESA = :empresa OR CC.CODIGO_EMPRESA IN\n"
                            "       (SELECT F.CODIGO_EMPRESA FROM ORVIK_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = "
                            ":empresa)) LIMIT 1"),
-            {{"e", codigo}, {"empresa", campo("CODIGO_EMPRESA").Value()}});
+            {{"e", codigo}, {"empresa", empresa}});
         if (c.value(QStringLiteral("FILHOS")).toInt() == 1)
-            Recusa(tr("Não pode haver lançamentos para conta ") + campo("CODIGO_EMPENHO").AsString() +
+            Recusa(tr("Não pode haver lançamentos para conta ") + codigo.toString() +
                        tr(" porque ela não é do Ultimo Nível"),
-                   MsgDlgType::mtWarning, DBEdit_Empenho);
+                   MsgDlgType::mtWarning, foco);
         if (c.value(QStringLiteral("ATIVO")).toInt() == 0)
-            Recusa(tr("Conta Contábil Desativada!!"), MsgDlgType::mtWarning, DBEdit_Empenho);
+            Recusa(tr("Conta Contábil Desativada!!"), MsgDlgType::mtWarning, foco);
         if (c.value(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).toInt() == 0)
-            Recusa(tr("Conta Contábil não ativada para Financeiro!!"), MsgDlgType::mtWarning, DBEdit_Empenho);
+            Recusa(tr("Conta Contábil não ativada para Financeiro!!"), MsgDlgType::mtWarning, foco);
         return;
     }
     const QVariantMap e = SelectRow(QStringLiteral("SELECT ATIVO, TIPO_EMPENHO_FINANCEIRO FROM ORVIK_GER.EMPENHO "
                                                    "WHERE CODIGO_EMPENHO = :e"),
                                     {{"e", codigo}});
     if (e.value(QStringLiteral("ATIVO")).toInt() == 0)
-        Recusa(tr("Empenho Desativado!!"), MsgDlgType::mtWarning, DBEdit_Empenho);
+        Recusa(tr("Empenho Desativado!!"), MsgDlgType::mtWarning, foco);
     if (e.value(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).toInt() == 0)
-        Recusa(tr("Empenho não ativado para Financeiro!!"), MsgDlgType::mtWarning, DBEdit_Empenho);
+        Recusa(tr("Empenho não ativado para Financeiro!!"), MsgDlgType::mtWarning, foco);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::verifica_conta_contabil(const QVariant &codigo_empenho)
@@ -1480,9 +1490,11 @@ void TF_Titulo_Receber_Novo_Detalhe::HabilitaBotoesBoleto()
                            Configuracao("CALCULO_FATURAMENTO").toString() == QLatin1String("METODO_A")) ||
                           campo("TIPO_COBRANCA").AsString() == QLatin1String("CO") ||
                           campo("ORIGEM").AsString() == QLatin1String("F");
+    const bool semAutorizacao = Vazio(campo("SUPPLIER_CODIGO_AUTORIZACAO"));
     btnVisualizaBoleto->setEnabled(habilita);
     btnEnviaBoleto->setEnabled(habilita);
-    btnNovoBoleto->setEnabled(habilita && Vazio(campo("SUPPLIER_CODIGO_AUTORIZACAO")));
+    for (SpeedButton *b : {btnNovoBoleto, btnComplementarBoleto, btnSubstituirBoleto})
+        b->setEnabled(habilita && semAutorizacao);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double p_sequencial_titulo_receber)
@@ -1611,6 +1623,10 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(QObject *)
     }
     if (!btnNovoBoleto->isEnabled())
         return;
+    if (ImpressaoBoletoPelaTelaTituloReceber) {
+        AtualizaBoletosLote();
+        return;
+    }
     const double chave = campo("CHAVE").AsFloat();
     VerificaSituacaoNota(chave);
     reabre(Q_Baixa, "sequencial", campo("CHAVE").Value());
@@ -1620,16 +1636,7 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(QObject *)
                    MsgDlgType::mtInformation, mbOK);
         return;
     }
-    // The title's value changed by an instruction after a boleto was issued.
-    const QVariant valorAlterado = Valor(
-        QStringLiteral("SELECT /*PRG #4050*/ 1 FROM ORVIK_FIN.INSTRUCAO_TITULO IT\n"
-                       "  JOIN ORVIK_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA\n"
-                       " WHERE IT.SEQUENCIAL_TITULO_RECEBER = :t AND IC.CAMPO_MODIFICACAO = 'V'\n"
-                       "   AND IC.TIPO_COMPLEMENTO = 'N' AND IC.ATUALIZA_TITULO = 1\n"
-                       "   AND EXISTS (SELECT 1 FROM ORVIK_FIN.TITULO_RECEBER_BOLETO B WHERE B.SEQUENCIAL_TITULO_RECEBER = :t)\n"
-                       " LIMIT 1"),
-        {{"t", chave}});
-    if (!valorAlterado.isNull()) {
+    if (ValorAlteradoAposBoleto(chave)) {
         MessageDlg(tr("Operação não permitida porque o valor original do título já foi modificado. Por favor utilize a "
                       "opção Substituir ou Complementar!"),
                    MsgDlgType::mtInformation, mbOK);
@@ -1646,11 +1653,230 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(QObject *)
         ~Libera() { b->Free(); }
     } libera{boleto};
     boleto->setSequencialTitulo(chave);
-    boleto->habilitaOpcaoValorDocumento(Q_ParametrosVenda->Active() && !Q_ParametrosVenda->IsEmpty() &&
-                                        Q_ParametrosVenda->FieldByName(QStringLiteral("DESCONTO_ABATIMENTO_BOLETO")).AsInteger() == 1);
+    boleto->habilitaOpcaoValorDocumento(DescontoAbatimentoBoleto());
     orvik::ShowModal(boleto);
     if (boleto->getNovoBoletoGerado())
         reabre(qryTituloReceberBoleto, "SEQUENCIAL_TITULO_RECEBER", campo("CHAVE").Value());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::BoletoComplementar(const QString &origem)
+{
+    const bool complemento = origem == QLatin1String("C");
+    if (!m_lista || !(complemento ? btnComplementarBoleto : btnSubstituirBoleto)->isEnabled())
+        return;
+    const double chave = campo("CHAVE").AsFloat();
+    if (qryTituloReceberBoleto->IsEmpty()) {
+        MessageDlg(tr("Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!"),
+                   MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    VerificaSituacaoNota(chave);
+    // A title that itself came from a complementary or replacement boleto.
+    const bool originado =
+        !Valor(QStringLiteral("SELECT /*PRG #4050*/ 1 FROM ORVIK_FIN.ITEM_CONVERSAO_RECEBER\n"
+                              " WHERE SEQUENCIAL_TITULO_DESTINO = :t AND ORIGEM = 'B' LIMIT 1"),
+               {{"t", chave}})
+             .isNull();
+    if (originado) {
+        MessageDlg(complemento ? tr("Não é permitido gerar um Boleto Complementar de um Título que foi originado de um "
+                                    "Boleto Substituto ou Complementar! ")
+                               : tr("Não é permitido gerar um Boleto Substituto de um Título que foi originado de um "
+                                    "Boleto Substituto ou Complementar! "),
+                   MsgDlgType::mtError, mbOK);
+        Abort();
+    }
+    const bool recebido = PossuiHistoricoRecebimento(chave);
+    if (complemento && !recebido) {
+        MessageDlg(tr("Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a "
+                      "opção Substituir!"),
+                   MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    if (!complemento && recebido) {
+        MessageDlg(tr("Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a "
+                      "opção Complementar!"),
+                   MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    const int retirada = Valor(QStringLiteral("SELECT PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO(:t)"), {{"t", chave}}).toInt();
+    const double atualizado = campo("VALOR_ATUALIZADO").AsFloat();
+    const QString instrucao = Q_ParametrosVenda->Active() && !Q_ParametrosVenda->IsEmpty()
+                                  ? Q_ParametrosVenda->FieldByName(QStringLiteral("CODIGO_INSTRUCAO_CANCELAMENTO")).AsString()
+                                  : QString();
+    if (retirada == 1 && atualizado > 0) {
+        auto *janela = CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(this);
+        struct Depois {
+            TF_Titulo_Receber_Novo_Detalhe &e;
+            TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar *j;
+            double chave;
+            ~Depois()
+            {
+                j->Free();
+                // The title as the new title left it, also when the window failed.
+                try {
+                    e.editaSeNecessario();
+                    e.campo("VALOR_ABERTO").SetValue(
+                        Valor(QStringLiteral("SELECT PKG_TITULO_RECEBER.VALOR_ABERTO(:t)"), {{"t", chave}}));
+                    e.FormShow(&e);
+                } catch (...) {
+                }
+            }
+        } depois{*this, janela, chave};
+        janela->v_origem_processo = origem;
+        if (!complemento)
+            SetCaption(janela, "TCF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar",
+                       QT_TRANSLATE_NOOP("TCF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar",
+                                         "Título a Receber Detalhe - Boleto Substituto"));
+        orvik::ShowModal(janela);
+        return;
+    }
+    if (complemento) {
+        MessageDlg(tr("Operação não permitida! O título não possui a instrução (") + instrucao +
+                       tr(") de retirada do banco, ou já está baixado. Por favor verifique!"),
+                   MsgDlgType::mtInformation, mbOK);
+    } else if (retirada != 0) {
+        if (atualizado == 0)
+            MessageDlg(tr("Operação não permitida porque o título já foi baixado. Por favor verifique!"),
+                       MsgDlgType::mtInformation, mbOK);
+    } else {
+        MessageDlg(tr("Operação não permitida! O título não possui a instrução (") + instrucao +
+                       tr(") de retirada do banco. Por favor verifique!"),
+                   MsgDlgType::mtInformation, mbOK);
+    }
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::DescontoAbatimentoBoleto() const
+{
+    return Q_ParametrosVenda->Active() && !Q_ParametrosVenda->IsEmpty() &&
+           Q_ParametrosVenda->FieldByName(QStringLiteral("DESCONTO_ABATIMENTO_BOLETO")).AsInteger() == 1;
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::ValorAlteradoAposBoleto(double chave) const
+{
+    // An instruction changed the title's value after a boleto was issued.
+    return !Valor(QStringLiteral("SELECT /*PRG #4050*/ 1 FROM ORVIK_FIN.INSTRUCAO_TITULO IT\n"
+                                 "  JOIN ORVIK_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA\n"
+                                 " WHERE IT.SEQUENCIAL_TITULO_RECEBER = :t AND IC.CAMPO_MODIFICACAO = 'V'\n"
+                                 "   AND IC.TIPO_COMPLEMENTO = 'N' AND IC.ATUALIZA_TITULO = 1\n"
+                                 "   AND EXISTS (SELECT 1 FROM ORVIK_FIN.TITULO_RECEBER_BOLETO B\n"
+                                 "                WHERE B.SEQUENCIAL_TITULO_RECEBER = :t)\n"
+                                 " LIMIT 1"),
+                  {{"t", chave}})
+                .isNull();
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::PossuiHistoricoRecebimento(double chave) const
+{
+    Query historico;
+    historico.SetDatabase(Q_Baixa->GetDatabase());
+    historico.RequestLive = false;
+    historico.SQL.SetText(Q_Baixa->SQL.Text());
+    historico.ParamByName(QStringLiteral("sequencial")).SetAsFloat(chave);
+    historico.Open();
+    return !historico.IsEmpty();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AtualizaBoletosLote()
+{
+    Query &lista = *m_lista->Q_Titulo_Receber;
+    lista.DisableControls();
+    TF_Titulo_Receber_Novo_Detalhe_Boleto *boleto = nullptr;
+    struct Restaura {
+        Query &q;
+        TF_Titulo_Receber_Novo_Detalhe_Boleto *&b;
+        ~Restaura()
+        {
+            if (b)
+                b->Free();
+            q.EnableControls();
+        }
+    } restaura{lista, boleto};
+    boleto = CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto>(this);
+    auto texto = [&lista](const char *nome) { return lista.FieldByName(QLatin1String(nome)).AsString(); };
+    for (lista.First(); !lista.Eof(); lista.Next()) {
+        if (lista.FieldByName(QStringLiteral("check")).AsInteger() != 1 ||
+            lista.FieldByName(QStringLiteral("QTDE_BOLETOS")).AsInteger() != 0)
+            continue;
+        const qint64 chave = lista.FieldByName(QStringLiteral("CHAVE")).AsInteger();
+        receivables::TituloReceberRegras::LimpaInconsistencias(chave);
+        if (texto("TIPO_COBRANCA") != QLatin1String("CO")) {
+            TF_Titulo_Receber_Novo::InsereInconsistencia(
+                tr("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!"), chave);
+            continue;
+        }
+        if (!Vazio(lista.FieldByName(QStringLiteral("DATA_BAIXA")))) {
+            TF_Titulo_Receber_Novo::InsereInconsistencia(tr("Não é permitido gerar boleto de títulos liquidados!"), chave);
+            continue;
+        }
+        bool imprime = true;
+        try {
+            VerificaSituacaoNota(double(chave));
+        } catch (const Error &e) {
+            TF_Titulo_Receber_Novo::InsereInconsistencia(e.Message(), chave);
+            imprime = false;
+        }
+        if (PossuiHistoricoRecebimento(double(chave)))
+            throw Error(tr("Operação não permitida porque o título já possui histórico de recebimento. Por favor "
+                           "utilize a opção Complementar!"));
+        if (ValorAlteradoAposBoleto(double(chave)))
+            throw Error(tr("Operação não permitida porque o valor original do título já foi modificado. Por favor "
+                           "utilize a opção Substituir ou Complementar!"));
+        Field &contaTitulo = lista.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"));
+        if (Vazio(contaTitulo) || contaTitulo.AsFloat() == 0) {
+            // An earlier title's failed homologation still calls for the divergence report.
+            TF_Titulo_Receber_Novo::InsereInconsistencia(tr("Não foi informado a Conta Corrente no Título a Receber!"),
+                                                         chave);
+            continue;
+        }
+        Field &correspondente = lista.FieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"));
+        const double conta = Vazio(correspondente) ? contaTitulo.AsFloat() : correspondente.AsFloat();
+        const double especie = lista.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat();
+        if (!::VerificaHomologacaoBoleto(texto("NUMERO_CONTA"), false, conta, especie)) {
+            vErroHomologacao = true;
+            const QString numeroConta =
+                Valor(QStringLiteral("SELECT /*PRG #4050*/ NUMERO_CONTA FROM ORVIK_FIN.CONTA_CORRENTE\n"
+                                     " WHERE SEQUENCIAL_CONTA_CORRENTE = :c"),
+                      {{"c", contaTitulo.AsFloat()}})
+                    .toString();
+            TF_Titulo_Receber_Novo::InsereInconsistencia(
+                tr("ATENÇÃO: Não está homologada a impressão de boleto para a conta ") + QStringLiteral("\" ") +
+                    numeroConta + QStringLiteral(" \"") + tr(", espécie de cobrança ") +
+                    QStringLiteral("%1").arg(qint64(especie), 5, 10, QLatin1Char('0')) +
+                    tr(" e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!"),
+                chave);
+            continue;
+        }
+        if (!imprime)
+            continue;
+        try {
+            boleto->ImpressaoBoletoPelaTelaTituloReceber = true;
+            boleto->setSequencialTitulo(double(chave));
+            if (vMostrouTelaImpressaoBoleto) {
+                // The choices made in the window shown for the first title.
+                boleto->edtDataBase->SetDate(m_lista->ImpressaoBoletoDataBase);
+                boleto->mmJustificativa->setPlainText(m_lista->ImpressaoBoletoJustificativa);
+                boleto->rdgValorDocumento->SetItemIndex(m_lista->ImpressaoBoletoValorDocumento);
+                if (m_lista->ImprimeVisualiza == QLatin1String("V"))
+                    boleto->B_Visualiza->Click();
+                else
+                    boleto->B_Imprime->Click();
+                boleto->B_Sair->Click();
+            } else {
+                vMostrouTelaImpressaoBoleto = true;
+                ::HabilitaDesabilitaComponentes(m_lista->BoletosNovos > 0);
+                orvik::ShowModal(boleto);
+            }
+        } catch (const std::exception &e) {
+            // A refused check has shown its message; any other failure is the title's inconsistency.
+            if (const auto *erro = dynamic_cast<const Error *>(&e))
+                TF_Titulo_Receber_Novo::InsereInconsistencia(erro->Message(), chave);
+            else if (!dynamic_cast<const AbortException *>(&e))
+                TF_Titulo_Receber_Novo::InsereInconsistencia(QString::fromUtf8(e.what()), chave);
+            boleto->Free();
+            boleto = nullptr;
+            boleto = CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto>(this);
+        }
+    }
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::gravaAntesDaInstrucao()

@@ -40,6 +40,10 @@ public:
 
     // The account check of every post (may abort it).
     void ValidaContaCorrente();
+    // An account code must be active and open to finance (with the unified
+    // chart: an account of `empresa` or its branches without children); else
+    // the warning, the focus on `foco` and an abort.
+    void ChecaContaFinanceira(const QVariant &codigo, const QVariant &empresa, QWidget *foco) const;
     // The cost-object rule of an account code.
     void verifica_conta_contabil(const QVariant &codigo_empenho);
     // The account lookup of the title's bank; the chosen row's column or Null.
@@ -93,6 +97,13 @@ public:
     // The boleto buttons by the title's collection kind, origin and note; with
     // a supplier authorisation only "Visualiza" and "Envia" stay.
     void HabilitaBotoesBoleto();
+    // "Atualizar" of the list's batch: the boleto of every marked title without
+    // one, each refused title's reason recorded as its inconsistency; the
+    // per-title window is shown for the first and its choices print the rest.
+    void AtualizaBoletosLote();
+    // "Complementar" (origin "C": the title has receipts) and "Substituir"
+    // ("S": it has none): the complementary or replacement title window.
+    void BoletoComplementar(const QString &origem);
 
     // The field sets of the editable-fields step.
     void CamposAbertos();
@@ -148,6 +159,10 @@ private:
     void gravaAntesDaInstrucao();
     void depoisDaInstrucao();
     void simboloMoeda();
+    bool DescontoAbatimentoBoleto() const;
+    // An instruction changed the title's value after a boleto was issued.
+    bool ValorAlteradoAposBoleto(double chave) const;
+    bool PossuiHistoricoRecebimento(double chave) const;
 
     TF_Titulo_Receber_Novo *m_lista = nullptr;
     bool m_academico = false;

@@ -13,7 +13,13 @@
 #include "framework/ui/Messages.h"
 #include "framework/ui/U_EntryGrid2.h"
 #include "framework/report/Report.h"
+#include "framework/routines/U_Sistema.h"
+#include "framework/ui/Memo.h"
+#include "framework/ui/Modal.h"
+#include "framework/ui/ToolBar.h"
+#include "receivables/boleto/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "receivables/titles/TituloReceberRelatorio.h"
+#include "receivables/titles/U_Titulo_Receber_Inconsistencias.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -357,6 +363,186 @@ TEST_F(ListaTitulosReceber, PrintedListingShowsTheListedTitlesAndTheirTotals)
     EXPECT_TRUE(conteudo.contains("500-2")) << conteudo.toStdString();
     EXPECT_TRUE(QRegularExpression("Total\\s+350,00\\s+0,00\\s+350,00").match(conteudo).hasMatch())
         << conteudo.toStdString();
+}
+
+// The boleto batch of the list: shell double for what is printed or opened.
+class LoteBoletos : public ListaTitulosReceber {
+protected:
+    struct ShellTeste : Shell {
+        QStringList impressos, abertos;
+        bool Open(const QString &file) override { return guarda(abertos, file); }
+        bool Print(const QString &file) override { return guarda(impressos, file); }
+        static bool guarda(QStringList &lista, const QString &file)
+        {
+            QFile f(file);
+            lista << (f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString());
+            return true;
+        }
+    };
+    void SetUp() override
+    {
+        ListaTitulosReceber::SetUp();
+        exec(R"SQL(
+INSERT INTO orvik_fin.conta_corrente (sequencial_conta_corrente, numero_conta, codigo_empresa) VALUES
+  (50, '5050-5', 1), (51, '5151-1', 1);
+INSERT INTO orvik_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) VALUES (1, 51, 1);
+)SQL");
+        anterior = SetShell(&shell);
+    }
+    void TearDown() override
+    {
+        SetShell(anterior);
+        ListaTitulosReceber::TearDown();
+    }
+    // A bank-collection title on account 51; `boleto` stores one for it.
+    void Cobranca(int chave, const QString &extra = {}, bool boleto = false)
+    {
+        Titulo(chave, 1, QStringLiteral("B-%1").arg(chave), hoje.addDays(10),
+               QStringLiteral("id_especie_cobranca = 1, sequencial_conta_corrente = 51"));
+        if (!extra.isEmpty())
+            exec(QStringLiteral("UPDATE orvik_fin.titulo_receber SET %1 WHERE sequencial_titulo_receber = %2")
+                     .arg(extra)
+                     .arg(chave));
+        if (boleto)
+            exec(QStringLiteral("INSERT INTO orvik_fin.titulo_receber_boleto (sequencial_titulo_receber, origem, "
+                                "valor_boleto, nome_arquivo, boleto_impresso) VALUES (%1, 'M', 100, 'b%1.pdf', "
+                                "'boleto %1')")
+                     .arg(chave));
+    }
+    // Lists every title of company 1 and marks `marcados`.
+    void Marca(const QList<qint64> &marcados)
+    {
+        lista->AbreTitulos(0, 1, "S", "S", "S");
+        Query &q = *lista->Q_Titulo_Receber;
+        for (q.First(); !q.Eof(); q.Next())
+            if (marcados.contains(q.FieldByName("CHAVE").AsInteger())) {
+                q.Edit();
+                q.FieldByName("check").SetAsInteger(1);
+                q.Post();
+            }
+    }
+    QString Inconsistencias(int chave)
+    {
+        return scalar(QStringLiteral("SELECT STRING_AGG(mensagem, '|' ORDER BY id_titulo_receb_inconsistencia) FROM "
+                                     "orvik_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = %1")
+                          .arg(chave));
+    }
+    ShellTeste shell;
+    Shell *anterior = nullptr;
+};
+
+TEST_F(LoteBoletos, NothingMarkedAndTheQuestionInSingularAndPlural)
+{
+    Cobranca(1, {}, true);
+    Cobranca(2, {}, true);
+    Entra();
+    MessageScript mensagens;
+    mensagens.answer(mrOk).answer(mrNo).answer(mrNo);
+    Marca({});
+    lista->b_Boleto->Click();
+    Marca({1});
+    lista->b_Boleto->Click();
+    Marca({1, 2});
+    lista->b_Boleto->Click();
+    EXPECT_EQ(mensagens.texts(), (QStringList{"Nenhum título foi selecionado.",
+                                              "Confirma a geração do boleto do Título selecionado?",
+                                              "Confirma a geração dos boletos dos Títulos selecionados?"}));
+    EXPECT_TRUE(shell.impressos.isEmpty());
+}
+
+TEST_F(LoteBoletos, StoredBoletosShowTheWindowOnceAndPrintTheRestAnotherKindIsListedAsInconsistent)
+{
+    for (int chave : {1, 2, 3})
+        Cobranca(chave, {}, true);
+    Cobranca(4, "id_especie_cobranca = 2", true);   // a wallet kind
+    Cobranca(5, {}, true);                           // not marked
+    Entra();
+    Marca({1, 2, 3, 4});
+    MessageScript mensagens;
+    mensagens.answer(mrYes);
+    ModalScript janelas;
+    int mostradas = 0;
+    janelas.then([&](QDialog &d) {
+        ++mostradas;
+        EXPECT_NE(qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto *>(&d), nullptr);
+        d.done(mrCancel);
+    });
+    lista->b_Boleto->Click();
+    EXPECT_EQ(mostradas, 1);
+    // The two titles after the one shown are printed with the window's choice.
+    EXPECT_EQ(shell.impressos.size(), 2);
+    EXPECT_TRUE(shell.abertos.isEmpty());
+    EXPECT_EQ(Inconsistencias(4), "Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!");
+    EXPECT_EQ(Inconsistencias(1), "");
+
+    // Reopened: the wallet title reads "Não" and its cell lists the reason.
+    Query &q = *lista->Q_Titulo_Receber;
+    ASSERT_TRUE(q.Locate("CHAVE", 4));
+    EXPECT_EQ(q.FieldByName("GERADO").AsString(), "Não");
+    EXPECT_EQ(q.FieldByName("QTDE_INCONSISTENCIAS").AsInteger(), 1);
+    QStringList listadas;
+    janelas.then([&](QDialog &d) {
+        auto &j = static_cast<TF_Titulo_Receber_Inconsistencias &>(d);
+        EXPECT_FALSE(j.B_Novo->isVisible());
+        EXPECT_FALSE(j.B_Grava->isVisible());
+        for (j.Q_Inconsistencia->First(); !j.Q_Inconsistencia->Eof(); j.Q_Inconsistencia->Next())
+            listadas << j.Q_Inconsistencia->FieldByName("MENSAGEM").AsString();
+        orvik::testing::SavePicture(&j, "titulo_receber_inconsistencias");
+        d.done(mrCancel);
+    });
+    lista->view_TituloReceber->ColumnByFieldName("GERADO")->OnHyperlinkClick(
+        *lista->view_TituloReceber->ColumnByFieldName("GERADO"), "Não");
+    EXPECT_EQ(listadas, QStringList{"Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!"});
+    // A title with its boleto opens nothing.
+    ASSERT_TRUE(q.Locate("CHAVE", 1));
+    EXPECT_EQ(q.FieldByName("GERADO").AsString(), "Sim");
+    lista->view_TituloReceber->ColumnByFieldName("GERADO")->OnHyperlinkClick(
+        *lista->view_TituloReceber->ColumnByFieldName("GERADO"), "Sim");
+    EXPECT_EQ(janelas.pendingHooks(), 0);
+}
+
+TEST_F(LoteBoletos, NewBoletosRecordWhyATitleGetsNoneAndTheDivergenceReportFollows)
+{
+    Cobranca(11, "data_baixa = CURRENT_DATE, valor_recebido = 100");
+    Cobranca(12, "sequencial_conta_corrente = NULL");
+    Cobranca(13, "sequencial_conta_corrente = 50");   // not homologated
+    Cobranca(14);
+    Cobranca(15);
+    Entra();
+    Marca({11, 12, 13, 14, 15});
+    Query &q = *lista->Q_Titulo_Receber;
+    ASSERT_TRUE(q.Locate("CHAVE", 15));   // the batch runs from a title of the collection kind
+    MessageScript mensagens;
+    mensagens.answer(mrYes);
+    ModalScript janelas;
+    int mostradas = 0, relatorios = 0;
+    janelas.then([&](QDialog &d) {
+        auto *boleto = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto *>(&d);
+        ASSERT_NE(boleto, nullptr);
+        ++mostradas;
+        boleto->mmJustificativa->setPlainText("Primeiro boleto do lote");
+        boleto->B_Imprime->Click();
+        if (d.isVisible())
+            d.done(mrCancel);
+    });
+    janelas.then([&](QDialog &d) {   // the divergence report's preview
+        ++relatorios;
+        d.done(mrCancel);
+    });
+    lista->b_Boleto->Click();
+    EXPECT_EQ(janelas.pendingHooks(), 0);
+    EXPECT_EQ(mostradas, 1);
+    EXPECT_EQ(relatorios, 1);
+    EXPECT_EQ(Inconsistencias(11), "Não é permitido gerar boleto de títulos liquidados!");
+    EXPECT_EQ(Inconsistencias(12), "Não foi informado a Conta Corrente no Título a Receber!");
+    EXPECT_EQ(Inconsistencias(13).toStdString(), "ATENÇÃO: Não está homologada a impressão de boleto para a conta \" 5050-5 \", espécie "
+                                   "de cobrança 00001 e não será possível a emissão do boleto, por favor, contacte o "
+                                   "administrador do sistema!");
+    // The title after the one shown is tried with the same choices, without a window.
+    EXPECT_EQ(lista->ImpressaoBoletoJustificativa, "Primeiro boleto do lote");
+    EXPECT_NE(Inconsistencias(14), "");
+    EXPECT_EQ(Inconsistencias(15), Inconsistencias(14));
+    EXPECT_FALSE(lista->Editor->ImpressaoBoletoPelaTelaTituloReceber);
 }
 
 } // namespace
