@@ -688,6 +688,154 @@
         <source>Substituir</source>
         <translation>Replace</translation>
     </message>
+    <message>
+        <source>Moeda Nacional</source>
+        <translation>National Currency</translation>
+    </message>
+    <message>
+        <source>Liquidado</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <source>Em Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Boleto Destino</source>
+        <translation>Target Boleto</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Title Number</translation>
+    </message>
+    <message>
+        <source>Número Título Banco</source>
+        <translation>Bank Title Number</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancellation</translation>
+    </message>
+    <message>
+        <source>Baixa</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <source>Comissão transferida para o(s) Título(s)</source>
+        <translation>Commission moved to the title(s)</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Agente</source>
+        <translation>Agent Account</translation>
+    </message>
+    <message>
+        <source>Liberação</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Cód. Especie Comissão</source>
+        <translation>Commission Kind Code</translation>
+    </message>
+    <message>
+        <source>Descrição Espec. Comissão</source>
+        <translation>Commission Kind</translation>
+    </message>
+    <message>
+        <source>Valor Base</source>
+        <translation>Base Value</translation>
+    </message>
+    <message>
+        <source>Aliquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Tipo Comissão</source>
+        <translation>Commission Type</translation>
+    </message>
+    <message>
+        <source>Descrição Tipo Comissão</source>
+        <translation>Commission Type Description</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Cód. Instrução</source>
+        <translation>Instruction Code</translation>
+    </message>
+    <message>
+        <source>Descrição Instrução</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>Titulo Pagar</source>
+        <translation>Payable Title</translation>
+    </message>
+    <message>
+        <source>Emissão Titulo Pagar</source>
+        <translation>Payable Title Issue</translation>
+    </message>
+    <message>
+        <source>Vencimento Titulo Pagar</source>
+        <translation>Payable Title Due Date</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Borderô</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>Negociado com</source>
+        <translation>Negotiated with</translation>
+    </message>
+    <message>
+        <source>Factoring</source>
+        <translation>Factoring</translation>
+    </message>
+    <message>
+        <source>Qtde. Títulos</source>
+        <translation>Titles</translation>
+    </message>
+    <message>
+        <source>Valor Bruto</source>
+        <translation>Gross Value</translation>
+    </message>
+    <message>
+        <source>Juros</source>
+        <translation>Interest</translation>
+    </message>
+    <message>
+        <source>Tarifa</source>
+        <translation>Fee</translation>
+    </message>
+    <message>
+        <source>Título retornado para a Carteira de Cobrança</source>
+        <translation>Title returned to the collection wallet</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Receber_Novo</name>
@@ -1289,6 +1437,26 @@
     <message>
         <source>Operação não permitida porque o título já foi baixado. Por favor verifique!</source>
         <translation>Operation not allowed because the title is already settled. Please check!</translation>
+    </message>
+    <message>
+        <source>Moeda Nacional</source>
+        <translation>National Currency</translation>
+    </message>
+    <message>
+        <source>Liquidado</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possivel visualizar o boleto pois a remessa </source>
+        <translation>Attention! The boleto cannot be shown because the remittance </translation>
+    </message>
+    <message>
+        <source> ainda não foi fechada. Por favor, verifique!</source>
+        <translation> is not closed yet. Please check!</translation>
+    </message>
+    <message>
+        <source>, chave </source>
+        <translation>, key </translation>
     </message>
 </context>
 <context>

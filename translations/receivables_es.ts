@@ -688,6 +688,154 @@
         <source>Substituir</source>
         <translation>Sustituir</translation>
     </message>
+    <message>
+        <source>Moeda Nacional</source>
+        <translation>Moneda Nacional</translation>
+    </message>
+    <message>
+        <source>Liquidado</source>
+        <translation>Liquidado</translation>
+    </message>
+    <message>
+        <source>Em Aberto</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Boleto Destino</source>
+        <translation>Boleto Destino</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Número Título</translation>
+    </message>
+    <message>
+        <source>Número Título Banco</source>
+        <translation>Número Título Banco</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancelación</translation>
+    </message>
+    <message>
+        <source>Baixa</source>
+        <translation>Liquidación</translation>
+    </message>
+    <message>
+        <source>Comissão transferida para o(s) Título(s)</source>
+        <translation>Comisión transferida al (a los) Título(s)</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Agente</source>
+        <translation>Cuenta Corriente Agente</translation>
+    </message>
+    <message>
+        <source>Liberação</source>
+        <translation>Liberación</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Cód. Especie Comissão</source>
+        <translation>Cód. Especie Comisión</translation>
+    </message>
+    <message>
+        <source>Descrição Espec. Comissão</source>
+        <translation>Descripción Espec. Comisión</translation>
+    </message>
+    <message>
+        <source>Valor Base</source>
+        <translation>Valor Base</translation>
+    </message>
+    <message>
+        <source>Aliquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Tipo Comissão</source>
+        <translation>Tipo Comisión</translation>
+    </message>
+    <message>
+        <source>Descrição Tipo Comissão</source>
+        <translation>Descripción Tipo Comisión</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Cód. Instrução</source>
+        <translation>Cód. Instrucción</translation>
+    </message>
+    <message>
+        <source>Descrição Instrução</source>
+        <translation>Descripción Instrucción</translation>
+    </message>
+    <message>
+        <source>Titulo Pagar</source>
+        <translation>Título a Pagar</translation>
+    </message>
+    <message>
+        <source>Emissão Titulo Pagar</source>
+        <translation>Emisión Título a Pagar</translation>
+    </message>
+    <message>
+        <source>Vencimento Titulo Pagar</source>
+        <translation>Vencimiento Título a Pagar</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Borderô</source>
+        <translation>Borderó</translation>
+    </message>
+    <message>
+        <source>Negociado com</source>
+        <translation>Negociado con</translation>
+    </message>
+    <message>
+        <source>Factoring</source>
+        <translation>Factoring</translation>
+    </message>
+    <message>
+        <source>Qtde. Títulos</source>
+        <translation>Cant. Títulos</translation>
+    </message>
+    <message>
+        <source>Valor Bruto</source>
+        <translation>Valor Bruto</translation>
+    </message>
+    <message>
+        <source>Juros</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Tarifa</source>
+        <translation>Tarifa</translation>
+    </message>
+    <message>
+        <source>Título retornado para a Carteira de Cobrança</source>
+        <translation>Título devuelto a la Cartera de Cobranza</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Receber_Novo</name>
@@ -1289,6 +1437,26 @@
     <message>
         <source>Operação não permitida porque o título já foi baixado. Por favor verifique!</source>
         <translation>Operación no permitida porque el título ya fue liquidado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Moeda Nacional</source>
+        <translation>Moneda Nacional</translation>
+    </message>
+    <message>
+        <source>Liquidado</source>
+        <translation>Liquidado</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possivel visualizar o boleto pois a remessa </source>
+        <translation>¡Atención! No es posible visualizar el boleto pues la remesa </translation>
+    </message>
+    <message>
+        <source> ainda não foi fechada. Por favor, verifique!</source>
+        <translation> aún no fue cerrada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>, chave </source>
+        <translation>, clave </translation>
     </message>
 </context>
 <context>

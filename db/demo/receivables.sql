@@ -137,3 +137,40 @@ UPDATE orvik_fin.parametros SET rec_acrescimo1 = 9501, rec_acrescimo2 = 9502, re
        rec_acrescimo1_permite_valor = 1, rec_acrescimo2_permite_valor = 1, rec_desconto1_permite_conta = 1,
        rec_desconto2_permite_conta = 1, rec_desconto1_permite_valor = 1, rec_desconto2_permite_valor = 1
  WHERE codigo_empresa = 1;
+
+-- Post-dated cheques and a conversion of Supermercados Serra Azul: title 8
+-- taken by two cheques (one cheque settlement row, both cheques linked to it),
+-- titles 9 and 10 converted into the promissory note 11 (the origin items
+-- settle them).
+INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local,
+       sequencial_especie_titulo, numero_titulo, origem, manual, codigo_cliente, codigo_empenho, id_especie_cobranca,
+       data_emissao, data_vencimento_original, data_vencimento, valor, multa, mora_diaria, codigo_indice,
+       usuario_criacao) VALUES
+  (8, 1, 1, 1, '10512-1', 'F', 0, 3002, 3101001, 12, CURRENT_DATE - 30, CURRENT_DATE - 2, CURRENT_DATE - 2,
+   3000.00, 0, 0, 1, 'orvik'),
+  (9, 1, 1, 1, '10530-1', 'F', 0, 3002, 3101001, 12, CURRENT_DATE - 40, CURRENT_DATE - 10, CURRENT_DATE - 10,
+   1500.00, 0, 0, 1, 'orvik'),
+  (10, 1, 1, 1, '10530-2', 'F', 0, 3002, 3101001, 12, CURRENT_DATE - 40, CURRENT_DATE - 5, CURRENT_DATE - 5,
+   1500.00, 0, 0, 1, 'orvik'),
+  (11, 1, 1, 2, '11', 'D', 1, 3002, 3101001, 12, CURRENT_DATE - 1, CURRENT_DATE + 60, CURRENT_DATE + 60,
+   3000.00, 0, 0, 1, 'orvik');
+INSERT INTO orvik_fin.cheque_pre (codigo_banco, codigo_agencia, numero_conta, numero_cheque, data, valor,
+       codigo_cliente, codigo_empenho, tipo_pessoa, vencimento_original, vencimento, codigo_empresa,
+       codigo_empresa_local, sequencial_conta_corrente, portador, codigo_barra) VALUES
+  (237, '0001', '345678', 123456, CURRENT_DATE - 1, 1800.00, 3002, 3101001, 'F', CURRENT_DATE + 15,
+   CURRENT_DATE + 15, 1, 1, 101, 'Supermercados Serra Azul', '237000150121234567890123456789'),
+  (237, '0001', '345678', 123457, CURRENT_DATE - 1, 1200.00, 3002, 3101001, 'F', CURRENT_DATE + 45,
+   CURRENT_DATE + 45, 1, 1, 101, 'Supermercados Serra Azul', '237000150121234577890123456789');
+INSERT INTO orvik_fin.recebimento_titulo_cheque (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto,
+       valor_liquido, data) VALUES (8, 3, 3000.00, 3000.00, CURRENT_DATE - 1);
+INSERT INTO orvik_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre)
+SELECT r.id_recebimento_titulo_cheque, c.sequencial_cheque_pre
+  FROM orvik_fin.recebimento_titulo_cheque r
+  JOIN orvik_fin.cheque_pre c ON c.numero_cheque IN (123456, 123457)
+ WHERE r.sequencial_titulo_receber = 8;
+INSERT INTO orvik_fin.conversao_titulo_receber (data, codigo_cliente) VALUES (CURRENT_DATE - 1, 3002);
+INSERT INTO orvik_fin.item_conversao_receber (sequencial_conversao, sequencial_titulo_origem)
+SELECT MAX(sequencial_conversao), t.chave FROM orvik_fin.conversao_titulo_receber, (VALUES (9), (10)) t(chave)
+ GROUP BY t.chave;
+INSERT INTO orvik_fin.item_conversao_receber (sequencial_conversao, sequencial_titulo_destino)
+SELECT MAX(sequencial_conversao), 11 FROM orvik_fin.conversao_titulo_receber;

@@ -423,3 +423,43 @@ BEGIN
   DELETE FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = ANY (v_destinos);
   DELETE FROM orvik_fin.conversao_titulo_receber WHERE sequencial_conversao = ANY (v_conversoes);
 END $$;
+
+-- Every removed settlement row of a title is kept as a cancelled settlement.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.cancelamento_baixa_trg() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO orvik_fin.cancelamento_baixa_receber (sequencial_titulo_receber, data_baixa, valor)
+  VALUES (OLD.sequencial_titulo_receber, OLD.data, OLD.valor_liquido);
+  RETURN NULL;
+END $$;
+
+CREATE TRIGGER recebimento_titulo_cancelamento AFTER DELETE ON orvik_fin.recebimento_titulo
+  FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.cancelamento_baixa_trg();
+CREATE TRIGGER recebimento_fatura_cancelamento AFTER DELETE ON orvik_fin.recebimento_fatura
+  FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.cancelamento_baixa_trg();
+CREATE TRIGGER recebimento_titulo_cheque_cancelamento AFTER DELETE ON orvik_fin.recebimento_titulo_cheque
+  FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.cancelamento_baixa_trg();
+
+-- The cancelled settlements of the titles, with the title's number.
+CREATE OR REPLACE VIEW orvik_fin.v_cancelamento_tit_receber AS
+  SELECT c.id_cancelamento_baixa_receber, c.sequencial_titulo_receber, t.numero_titulo, c.data_cancelamento,
+         c.usuario, c.data_baixa, c.valor
+    FROM orvik_fin.cancelamento_baixa_receber c
+    JOIN orvik_fin.titulo_receber t ON t.sequencial_titulo_receber = c.sequencial_titulo_receber;
+
+-- The commission rows of the titles with their descriptions and payable title.
+CREATE OR REPLACE VIEW orvik_fin.v_titulo_conta_corrente_agente AS
+  SELECT a.id_conta_corrente_agente, a.sequencial_titulo_receber, a.codigo_representante, a.codigo_empresa,
+         a.data_criacao, a.data_liberacao, a.status,
+         CASE a.status WHEN 'A' THEN 'Aberto' WHEN 'L' THEN 'Liberado' WHEN 'P' THEN 'Pago'
+                       WHEN 'C' THEN 'Cancelado' ELSE a.status END AS descricao_status,
+         a.codigo_especie_comissao, a.descricao_especie_comissao, a.documento, a.valor_base, a.aliquota,
+         a.valor_comissao, a.tipo_comissao,
+         CASE a.tipo_comissao WHEN 'F' THEN 'Faturamento' WHEN 'R' THEN 'Recebimento' ELSE a.tipo_comissao END
+           AS descricao_tipo_comissao,
+         CASE a.operacao WHEN 'C' THEN 'Crédito' WHEN 'D' THEN 'Débito' ELSE a.operacao END AS operacao,
+         a.numero_pedido, a.codigo_instrucao_cobranca, ic.descricao AS descricao_instrucao, a.sequencial_titulo_pagar,
+         tp.data_emissao AS data_emissao_titulo_pagar, tp.data_vencimento AS data_vencimento_titulo_pagar
+    FROM orvik_fin.conta_corrente_agente a
+    LEFT JOIN orvik_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = a.codigo_instrucao_cobranca
+    LEFT JOIN orvik_fin.titulo_pagar tp ON tp.sequencial_titulo_pagar = a.sequencial_titulo_pagar;

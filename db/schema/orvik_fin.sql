@@ -1348,11 +1348,34 @@ CREATE TABLE orvik_fin.parametros_cobranca (
   digito_cedente_daycoval    varchar(2)
 );
 
--- A title sent to the credit bureau: its boleto is kept on the item.
+-- A remittance of titles to the credit bureau; closed once sent.
+CREATE SEQUENCE orvik_fin.sq_serasa_pefin;
+CREATE TABLE orvik_fin.serasa_pefin (
+  id_serasa_pefin     numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_serasa_pefin'),
+  codigo_empresa      numeric(4),
+  numero_remessa      numeric(10),
+  data_fechamento     timestamp(0),
+  usuario_fechamento  varchar(63)
+);
+
+-- A title sent to the credit bureau: its boleto is kept on the item. An item
+-- of communication type 'B' settles its documents (SERASA_PEFIN_ITEM_DOCUMENTO)
+-- with one boleto of VALOR_BOLETO, drawn on a title generated for it
+-- (SEQUENCIAL_TITULO_GERADO, while the boleto is made).
 CREATE SEQUENCE orvik_fin.sq_serasa_pefin_item;
 CREATE TABLE orvik_fin.serasa_pefin_item (
   id_serasa_pefin_item       numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_serasa_pefin_item'),
+  id_serasa_pefin            numeric(12) REFERENCES orvik_fin.serasa_pefin,
   sequencial_titulo_receber  numeric(12) REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  indicador_tipo_comunicado  varchar(1),
+  codigo_empresa             numeric(4),
+  data_emissao               date,
+  data_vencimento            date,
+  valor_boleto               numeric(15,2),
+  id_especie_cobranca        numeric(10),
+  sequencial_titulo_gerado   numeric(12) REFERENCES orvik_fin.titulo_receber ON DELETE SET NULL,
+  numero_titulo              varchar(30),
+  numero_titulo_banco        varchar(30),
   data_base                  date,
   nome_arquivo               varchar(255),
   boleto_impresso            bytea,
@@ -1368,6 +1391,14 @@ CREATE TABLE orvik_fin.serasa_pefin_item (
   linha_instrucao_8          varchar(70)
 );
 CREATE INDEX serasa_pefin_item_titulo ON orvik_fin.serasa_pefin_item (sequencial_titulo_receber);
+-- The titles an item communicates.
+CREATE SEQUENCE orvik_fin.sq_serasa_pefin_item_documento;
+CREATE TABLE orvik_fin.serasa_pefin_item_documento (
+  id_serasa_pefin_item_documento  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_serasa_pefin_item_documento'),
+  id_serasa_pefin_item            numeric(12) NOT NULL REFERENCES orvik_fin.serasa_pefin_item ON DELETE CASCADE,
+  sequencial_titulo_receber       numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE
+);
+CREATE INDEX serasa_pefin_item_documento_titulo ON orvik_fin.serasa_pefin_item_documento (sequencial_titulo_receber);
 
 -- Bank remittance files and bank returns that carried or answered instructions.
 CREATE SEQUENCE orvik_fin.sq_remessa;
@@ -1411,6 +1442,8 @@ CREATE TABLE orvik_fin.tipo_baixa (
   tipo               varchar(1),
   receber            numeric(1) DEFAULT 0,
   pagar              numeric(1) DEFAULT 0,
+  -- 2: a conversion of this type moves the agents' commission to the new titles
+  gerar_estorno_comissao  numeric(1) DEFAULT 0,
   -- bank road: the default current account and history, and whether the
   -- settlement may change them (0 no)
   sequencial_conta_corrente  numeric(10) REFERENCES orvik_fin.conta_corrente,
@@ -1578,6 +1611,46 @@ CREATE TABLE orvik_fin.link_recebimento_cheque (
   UNIQUE (id_recebimento_titulo_cheque, sequencial_cheque_pre)
 );
 CREATE INDEX link_recebimento_cheque_cheque ON orvik_fin.link_recebimento_cheque (sequencial_cheque_pre);
+
+-- Settlements of receivable titles that were undone: one row a removed
+-- settlement row, written by the settlement tables' triggers.
+CREATE SEQUENCE orvik_fin.sq_cancelamento_baixa_receber;
+CREATE TABLE orvik_fin.cancelamento_baixa_receber (
+  id_cancelamento_baixa_receber  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_cancelamento_baixa_receber'),
+  sequencial_titulo_receber      numeric(12) NOT NULL,
+  data_cancelamento              timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  usuario                        varchar(63) DEFAULT session_user,
+  data_baixa                     date,
+  valor                          numeric(15,2)
+);
+CREATE INDEX cancelamento_baixa_receber_titulo ON orvik_fin.cancelamento_baixa_receber (sequencial_titulo_receber);
+
+-- The agents' commission account: one row a commission of a receivable title.
+CREATE SEQUENCE orvik_fin.sq_conta_corrente_agente;
+CREATE TABLE orvik_fin.conta_corrente_agente (
+  id_conta_corrente_agente   numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_conta_corrente_agente'),
+  codigo_representante       numeric(10),
+  sequencial_titulo_receber  numeric(12) REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  codigo_empresa             numeric(4),
+  data_criacao               timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  data_liberacao             date,
+  -- 'A' open, 'L' released, 'P' paid, 'C' cancelled
+  status                     varchar(1),
+  codigo_especie_comissao    varchar(10),
+  descricao_especie_comissao varchar(60),
+  documento                  varchar(30),
+  valor_base                 numeric(15,2),
+  aliquota                   numeric(7,4),
+  valor_comissao             numeric(15,2),
+  -- 'F' invoicing, 'R' receipt
+  tipo_comissao              varchar(1),
+  -- 'C' credit, 'D' debit
+  operacao                   varchar(1),
+  numero_pedido              numeric(12),
+  codigo_instrucao_cobranca  numeric(6),
+  sequencial_titulo_pagar    numeric(12)
+);
+CREATE INDEX conta_corrente_agente_titulo ON orvik_fin.conta_corrente_agente (sequencial_titulo_receber);
 
 -- Bank settlement rows a promissory note stands for (read only here).
 CREATE TABLE orvik_fin.link_recebimento_nota (

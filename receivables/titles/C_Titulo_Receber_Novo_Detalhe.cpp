@@ -9,10 +9,16 @@
 #include "framework/ui/DBMemo.h"
 #include "framework/ui/DBText.h"
 #include "framework/ui/FormKit.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/DBLookupComboBox.h"
 #include "framework/ui/GridView.h"
+#include "framework/ui/RadioGroup.h"
+#include "framework/ui/Memo.h"
 #include "framework/ui/Guard.h"
 #include "framework/ui/ToolBar.h"
 
+#include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -130,6 +136,168 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
         "                    WHERE F.SEQUENCIAL_TITULO_RECEBER = :sequencial)\n"
         ") X ORDER BY X.DATA, X.BANCO",
         &DS_Baixa);
+    // The currencies of the summary: the configured ones and the first two
+    // currencies other than the national one the title was received in.
+    Q_ConfigOrvik = kit.NewQuery(
+        "Q_ConfigOrvik",
+        "SELECT /*PRG #4050*/ C.MOEDA_NACIONAL, C.MOEDA_ESTRANGEIRA1, C.MOEDA_ESTRANGEIRA2,\n"
+        "       COALESCE(C.CONTA_MOEDA_INTERNACIONAL, 0) CONTA_MOEDA_INTERNACIONAL,\n"
+        "       (SELECT I.CIFRA FROM ORVIK_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_NACIONAL) CIFRA_NACIONAL,\n"
+        "       (SELECT I.CIFRA FROM ORVIK_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA1) CIFRA_ESTRANGEIRA1,\n"
+        "       (SELECT I.CIFRA FROM ORVIK_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA2) CIFRA_ESTRANGEIRA2,\n"
+        "       M.MOEDA_INTERNACIONAL1, M.MOEDA_INTERNACIONAL2,\n"
+        "       (SELECT I.CIFRA FROM ORVIK_FIN.INDICE I WHERE I.CODIGO_INDICE = M.MOEDA_INTERNACIONAL1) CIFRA_INTERNACIONAL1,\n"
+        "       (SELECT I.CIFRA FROM ORVIK_FIN.INDICE I WHERE I.CODIGO_INDICE = M.MOEDA_INTERNACIONAL2) CIFRA_INTERNACIONAL2\n"
+        "  FROM (SELECT * FROM ORVIK.CONFIG_ORVIK LIMIT 1) C\n"
+        "  CROSS JOIN LATERAL (\n"
+        "       SELECT (ARRAY_AGG(X.MOEDA ORDER BY X.ORDEM))[1] MOEDA_INTERNACIONAL1,\n"
+        "              (ARRAY_AGG(X.MOEDA ORDER BY X.ORDEM))[2] MOEDA_INTERNACIONAL2\n"
+        "         FROM (SELECT R.MOEDA_RECEBIMENTO MOEDA,\n"
+        "                      MIN(R.SEQUENCIAL_MOVIMENTO_BANCARIO * 1000000 + R.ID_RECEBIMENTO_TITULO) ORDEM\n"
+        "                 FROM ORVIK_FIN.RECEBIMENTO_TITULO R\n"
+        "                WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial AND R.MOEDA_RECEBIMENTO IS NOT NULL\n"
+        "                  AND R.MOEDA_RECEBIMENTO IS DISTINCT FROM C.MOEDA_NACIONAL\n"
+        "                GROUP BY R.MOEDA_RECEBIMENTO) X) M");
+    // What the title received by currency: bank and direct receipts by their
+    // currency, cheques (national unless in a configured foreign currency) and
+    // invoice receipts (national; the foreign amount at their quotation).
+    Q_Resumo = kit.NewQuery(
+        "Q_Resumo",
+        "SELECT /*PRG #4050*/ ROUND(SUM(CASE WHEN X.MOEDA IS NULL OR X.MOEDA = C.MOEDA_NACIONAL\n"
+        "                                    OR X.MOEDA NOT IN (COALESCE(C.MOEDA_ESTRANGEIRA1, -1),\n"
+        "                                                       COALESCE(C.MOEDA_ESTRANGEIRA2, -1),\n"
+        "                                                       COALESCE(:MOEDA_INTERNACIONAL1, -1),\n"
+        "                                                       COALESCE(:MOEDA_INTERNACIONAL2, -1))\n"
+        "                               THEN X.NACIONAL ELSE 0 END), 2) VALOR_LIQUIDO_N,\n"
+        "       ROUND(CASE WHEN C.USA_INTERNACIONAL = 1\n"
+        "                  THEN SUM(CASE WHEN X.MOEDA = :MOEDA_INTERNACIONAL1 THEN X.VALOR ELSE 0 END)\n"
+        "                  ELSE SUM(CASE WHEN X.MOEDA = C.MOEDA_ESTRANGEIRA1 THEN X.VALOR ELSE 0 END) END, 2)\n"
+        "         VALOR_LIQUIDO_E1,\n"
+        "       ROUND(CASE WHEN C.USA_INTERNACIONAL = 1\n"
+        "                  THEN SUM(CASE WHEN X.MOEDA = :MOEDA_INTERNACIONAL2 THEN X.VALOR ELSE 0 END)\n"
+        "                  ELSE SUM(CASE WHEN X.MOEDA = C.MOEDA_ESTRANGEIRA2 THEN X.VALOR ELSE 0 END) END, 2)\n"
+        "         VALOR_LIQUIDO_E2,\n"
+        "       ROUND(SUM(X.DOLAR), 2) VALOR_LIQUIDO_DOLAR\n"
+        "  FROM (SELECT R.MOEDA_RECEBIMENTO MOEDA, R.VALOR_LIQUIDO VALOR, R.VALOR_LIQUIDO NACIONAL, 0 DOLAR\n"
+        "          FROM ORVIK_FIN.RECEBIMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
+        "        UNION ALL\n"
+        "        SELECT R.MOEDA_RECEBIMENTO, R.VALOR_LIQUIDO, R.VALOR_LIQUIDO, 0\n"
+        "          FROM ORVIK_FIN.RECEBIMENTO_TITULO_CHEQUE R WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
+        "        UNION ALL\n"
+        "        SELECT NULL, R.VALOR_LIQUIDO, R.VALOR_LIQUIDO,\n"
+        "               CASE WHEN COALESCE(R.VALOR_COTACAO, 0) = 0 THEN 0 ELSE R.VALOR_LIQUIDO / R.VALOR_COTACAO END\n"
+        "          FROM ORVIK_FIN.RECEBIMENTO_FATURA R WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial) X\n"
+        "  CROSS JOIN (SELECT CF.MOEDA_NACIONAL, CF.MOEDA_ESTRANGEIRA1, CF.MOEDA_ESTRANGEIRA2,\n"
+        "                     CASE WHEN COALESCE(CF.CONTA_MOEDA_INTERNACIONAL, 0) = 1\n"
+        "                            OR NOT EXISTS (SELECT 1 FROM ORVIK_FIN.RECEBIMENTO_TITULO R\n"
+        "                                            WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
+        "                                              AND R.MOEDA_RECEBIMENTO IN (CF.MOEDA_ESTRANGEIRA1,\n"
+        "                                                                          CF.MOEDA_ESTRANGEIRA2))\n"
+        "                          THEN 1 ELSE 0 END USA_INTERNACIONAL\n"
+        "                FROM ORVIK.CONFIG_ORVIK CF LIMIT 1) C\n"
+        " GROUP BY C.USA_INTERNACIONAL");
+    // Credit bureau: the documents of the item holding this title, and the
+    // boleto items of type 'B' linked to it with their remittance.
+    Q_OrigemSerasa = kit.NewQuery(
+        "Q_OrigemSerasa",
+        "SELECT /*PRG #4050*/ T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER, I.DESCRICAO DESCRICAO_INDICE,\n"
+        "       E.CODIGO_ESPECIE, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR\n"
+        "  FROM ORVIK_FIN.SERASA_PEFIN_ITEM_DOCUMENTO D\n"
+        "  JOIN ORVIK_FIN.SERASA_PEFIN_ITEM P ON P.ID_SERASA_PEFIN_ITEM = D.ID_SERASA_PEFIN_ITEM\n"
+        "                                    AND P.INDICADOR_TIPO_COMUNICADO = 'B'\n"
+        "  JOIN ORVIK_FIN.SERASA_PEFIN_ITEM_DOCUMENTO O ON O.ID_SERASA_PEFIN_ITEM = P.ID_SERASA_PEFIN_ITEM\n"
+        "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = O.SEQUENCIAL_TITULO_RECEBER\n"
+        "  LEFT JOIN ORVIK_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE\n"
+        "  LEFT JOIN ORVIK_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+        " WHERE D.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER\n"
+        " ORDER BY T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER",
+        &DS_OrigemSerasa);
+    Q_BoletoSerasa = kit.NewQuery(
+        "Q_BoletoSerasa",
+        "SELECT /*PRG #4050*/ P.ID_SERASA_PEFIN_ITEM, P.ID_SERASA_PEFIN, P.CODIGO_EMPRESA, P.DATA_EMISSAO,\n"
+        "       P.DATA_VENCIMENTO, P.VALOR_BOLETO, P.ID_ESPECIE_COBRANCA, P.SEQUENCIAL_TITULO_GERADO, P.NUMERO_TITULO,\n"
+        "       P.NUMERO_TITULO_BANCO, P.DATA_BASE, S.DATA_FECHAMENTO, S.USUARIO_FECHAMENTO, S.NUMERO_REMESSA\n"
+        "  FROM ORVIK_FIN.SERASA_PEFIN_ITEM P\n"
+        "  LEFT JOIN ORVIK_FIN.SERASA_PEFIN S ON S.ID_SERASA_PEFIN = P.ID_SERASA_PEFIN\n"
+        " WHERE P.INDICADOR_TIPO_COMUNICADO = 'B'\n"
+        "   AND EXISTS (SELECT 1 FROM ORVIK_FIN.SERASA_PEFIN_ITEM_DOCUMENTO D\n"
+        "                WHERE D.ID_SERASA_PEFIN_ITEM = P.ID_SERASA_PEFIN_ITEM\n"
+        "                  AND D.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER)\n"
+        " ORDER BY P.ID_SERASA_PEFIN_ITEM",
+        &DS_BoletoSerasa);
+    Q_BoletoSerasa->CachedUpdates = true;
+    Upd_BoletoSerasa = NewUpdateSql(this, Q_BoletoSerasa,
+                                    {"ORVIK_FIN.SERASA_PEFIN_ITEM",
+                                     {"ID_SERASA_PEFIN_ITEM", "ID_SERASA_PEFIN", "CODIGO_EMPRESA", "DATA_EMISSAO",
+                                      "DATA_VENCIMENTO", "VALOR_BOLETO", "ID_ESPECIE_COBRANCA", "SEQUENCIAL_TITULO_GERADO",
+                                      "NUMERO_TITULO", "NUMERO_TITULO_BANCO", "DATA_BASE"},
+                                     {"ID_SERASA_PEFIN_ITEM"},
+                                     {}});
+    Upd_BoletoSerasa->setObjectName("Upd_BoletoSerasa");
+    // Conversions that used or produced the title; their origin items (the
+    // conversions listed under scratch key 50) and the new titles of one.
+    Q_Conversao = kit.NewQuery(
+        "Q_Conversao",
+        "SELECT /*PRG #4050*/ SEQUENCIAL_CONVERSAO FROM ORVIK_FIN.ITEM_CONVERSAO_RECEBER\n"
+        " WHERE SEQUENCIAL_TITULO_ORIGEM = :SEQUENCIAL_TITULO_RECEBER\n"
+        "UNION\n"
+        "SELECT SEQUENCIAL_CONVERSAO FROM ORVIK_FIN.ITEM_CONVERSAO_RECEBER\n"
+        " WHERE SEQUENCIAL_TITULO_DESTINO = :SEQUENCIAL_TITULO_RECEBER\n"
+        " ORDER BY 1");
+    Q_Origem = kit.NewQuery(
+        "Q_Origem",
+        "SELECT /*PRG #4050*/ IC.SEQUENCIAL_CONVERSAO, IC.SEQUENCIAL_TITULO_ORIGEM, T.DATA_VENCIMENTO, T.VALOR,\n"
+        "       E.CODIGO_ESPECIE, T.NUMERO_TITULO, T.CODIGO_EMPENHO, T.CODIGO_INDICE, T.CODIGO_EMPRESA,\n"
+        "       T.CODIGO_REPRESENTANTE, T.CODIGO_REPRESENTANTE_BAIXA, T.ID_ESPECIE_COBRANCA, T.CODIGO_BANCO, I.MASCARA,\n"
+        "       I.DESCRICAO DESCRICAO_INDICE\n"
+        "  FROM ORVIK_FIN.ITEM_CONVERSAO_RECEBER IC\n"
+        "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = IC.SEQUENCIAL_TITULO_ORIGEM\n"
+        "  LEFT JOIN ORVIK_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+        "  LEFT JOIN ORVIK_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE\n"
+        " WHERE IC.SEQUENCIAL_CONVERSAO IN (SELECT NUMERO FROM ORVIK.CLAUSULA_IN WHERE CHAVE = 50)\n"
+        " ORDER BY IC.SEQUENCIAL_CONVERSAO, IC.SEQUENCIAL_TITULO_ORIGEM",
+        &DS_Origem);
+    Q_Destino = kit.NewQuery(
+        "Q_Destino",
+        "SELECT /*PRG #4050*/ IC.SEQUENCIAL_ITEM_CONVERSAO, IC.SEQUENCIAL_CONVERSAO, IC.SEQUENCIAL_TITULO_DESTINO,\n"
+        "       IC.ORIGEM ORIGEM_ITEM, V.*, I.MASCARA, I.DESCRICAO DESCRICAO_INDICE\n"
+        "  FROM ORVIK_FIN.ITEM_CONVERSAO_RECEBER IC\n"
+        "  JOIN ORVIK_FIN.V_TITULO_RECEBER V ON V.SEQUENCIAL_TITULO_RECEBER = IC.SEQUENCIAL_TITULO_DESTINO\n"
+        "  LEFT JOIN ORVIK_FIN.INDICE I ON I.CODIGO_INDICE = V.CODIGO_INDICE\n"
+        " WHERE IC.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO\n"
+        " ORDER BY IC.SEQUENCIAL_TITULO_DESTINO",
+        &DS_Destino);
+    Q_HistCancelamentoBaixa = kit.NewQuery(
+        "Q_HistCancelamentoBaixa",
+        "SELECT /*PRG #4050*/ NUMERO_TITULO, DATA_CANCELAMENTO, USUARIO, DATA_BAIXA, VALOR\n"
+        "  FROM ORVIK_FIN.V_CANCELAMENTO_TIT_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE\n"
+        " ORDER BY DATA_CANCELAMENTO",
+        &DS_HistCancelamentoBaixa);
+    Q_Comissao = kit.NewQuery(
+        "Q_Comissao",
+        "SELECT /*PRG #4050*/ A.*, R.RAZAO_SOCIAL\n"
+        "  FROM ORVIK_FIN.V_TITULO_CONTA_CORRENTE_AGENTE A\n"
+        "  LEFT JOIN ORVIK_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = A.CODIGO_REPRESENTANTE\n"
+        " WHERE A.SEQUENCIAL_TITULO_RECEBER = :CHAVE\n"
+        " ORDER BY A.DATA_CRIACAO, A.ID_CONTA_CORRENTE_AGENTE",
+        &DS_Comissao);
+    // The new titles the commission went to: destinations of conversions of
+    // this title whose settlement type moves the commission.
+    Q_Comissao_Transferida = kit.NewQuery(
+        "Q_Comissao_Transferida",
+        "SELECT /*PRG #4050*/ DISTINCT V.NUMERO_TITULO, V.SEQUENCIAL_TITULO_RECEBER\n"
+        "  FROM ORVIK_FIN.ITEM_CONVERSAO_RECEBER O\n"
+        "  JOIN ORVIK_FIN.RECEBIMENTO_FATURA RF ON RF.SEQUENCIAL_ITEM_CONVERSAO = O.SEQUENCIAL_ITEM_CONVERSAO\n"
+        "  JOIN ORVIK_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = RF.CODIGO_TIPO_BAIXA AND TB.GERAR_ESTORNO_COMISSAO = 2\n"
+        "  JOIN ORVIK_FIN.ITEM_CONVERSAO_RECEBER D ON D.SEQUENCIAL_CONVERSAO = O.SEQUENCIAL_CONVERSAO\n"
+        "                                        AND D.SEQUENCIAL_TITULO_DESTINO IS NOT NULL\n"
+        "  JOIN ORVIK_FIN.V_TITULO_RECEBER V ON V.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_DESTINO\n"
+        " WHERE O.SEQUENCIAL_TITULO_ORIGEM = :SEQUENCIAL_TITULO_RECEBER\n"
+        "   AND V.SEQUENCIAL_TITULO_RECEBER <> :SEQUENCIAL_TITULO_RECEBER\n"
+        " ORDER BY V.SEQUENCIAL_TITULO_RECEBER");
+    Q_IndiceLucroPerda = kit.NewQuery("Q_IndiceLucroPerda",
+                                      "SELECT CODIGO_INDICE, DESCRICAO FROM ORVIK_FIN.INDICE ORDER BY DESCRICAO",
+                                      &DS_IndiceLucroPerda);
     Q_Bordero = kit.NewQuery(
         "Q_Bordero",
         "SELECT /*PRG #4050*/ B.SEQUENCIAL_BORDERO, B.CODIGO_BANCO, B.CODIGO_BANCO || ' ' || BC.DESCRICAO NOME_BANCO,\n"
@@ -141,7 +309,8 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
         "  FROM ORVIK_FIN.BORDERO B\n"
         "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_BORDERO = B.SEQUENCIAL_BORDERO\n"
         "  LEFT JOIN ORVIK_FIN.BANCO BC ON BC.CODIGO_BANCO = B.CODIGO_BANCO\n"
-        " WHERE B.SEQUENCIAL_BORDERO = :SEQUENCIAL AND T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
+        " WHERE B.SEQUENCIAL_BORDERO = :SEQUENCIAL AND T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER",
+        &DS_Bordero);
     qryTituloReceberBoleto = kit.NewQuery(
         "qryTituloReceberBoleto",
         "SELECT /*PRG #4050*/ ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, BOLETO_IMPRESSO, NOME_ARQUIVO,\n"
@@ -545,6 +714,167 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
     boleto->addLayout(botoesBoleto);
     boleto->addWidget(cxGridBoleto, 1);
 
+    {
+        auto *conversao = new QVBoxLayout(TS_Conversao);
+        auto *lOrigem = kit.Make<QLabel>(TS_Conversao, "Label_OrigemConversao");
+        kit.Caption(lOrigem, QT_TR_NOOP("Origem"));
+        conversao->addWidget(lOrigem);
+        cxGridOrigem = kit.Grid(TS_Conversao, "cxGridOrigem", tvOrigem, "tvOrigem", DS_Origem);
+        tvOrigem->SetEditing(false);
+        kit.Column(tvOrigem, "tvOrigemCODIGO_EMPRESA", "CODIGO_EMPRESA", QT_TR_NOOP("Empresa"), 70);
+        kit.Column(tvOrigem, "tvOrigemSEQUENCIAL_TITULO_ORIGEM", "SEQUENCIAL_TITULO_ORIGEM", QT_TR_NOOP("Chave"), 80);
+        kit.Column(tvOrigem, "tvOrigemDESCRICAO_INDICE", "DESCRICAO_INDICE", QT_TR_NOOP("Índice"), 90);
+        kit.Column(tvOrigem, "tvOrigemCODIGO_ESPECIE", "CODIGO_ESPECIE", QT_TR_NOOP("Espécie"), 70);
+        kit.Column(tvOrigem, "tvOrigemNUMERO_TITULO", "NUMERO_TITULO", QT_TR_NOOP("Número Título"), 120);
+        kit.Column(tvOrigem, "tvOrigemDATA_VENCIMENTO", "DATA_VENCIMENTO", QT_TR_NOOP("Vencimento"), 90);
+        kit.Column(tvOrigem, "tvOrigemVALOR", "VALOR", QT_TR_NOOP("Valor"), 110)
+            ->SetFooter(FooterKind::Sum, QStringLiteral(",0.00"));
+        conversao->addWidget(cxGridOrigem, 1);
+        auto *lDestino = kit.Make<QLabel>(TS_Conversao, "Label_DestinoConversao");
+        kit.Caption(lDestino, QT_TR_NOOP("Destino"));
+        conversao->addWidget(lDestino);
+        cxGridDestino = kit.Grid(TS_Conversao, "cxGridDestino", tvDestino, "tvDestino", DS_Destino);
+        tvDestino->SetEditing(false);
+        kit.Column(tvDestino, "tvDestinoCODIGO_EMPRESA_LOCAL", "CODIGO_EMPRESA_LOCAL", QT_TR_NOOP("Local"), 60);
+        kit.Column(tvDestino, "tvDestinoCODIGO_EMPRESA", "CODIGO_EMPRESA", QT_TR_NOOP("Empresa"), 70);
+        kit.Column(tvDestino, "tvDestinoSEQUENCIAL_TITULO_DESTINO", "SEQUENCIAL_TITULO_DESTINO", QT_TR_NOOP("Chave"), 80);
+        kit.Column(tvDestino, "tvDestinoDESCRICAO_INDICE", "DESCRICAO_INDICE", QT_TR_NOOP("Índice"), 90);
+        kit.Column(tvDestino, "tvDestinoCODIGO_ESPECIE", "CODIGO_ESPECIE", QT_TR_NOOP("Espécie"), 70);
+        kit.Column(tvDestino, "tvDestinoNUMERO_TITULO", "NUMERO_TITULO", QT_TR_NOOP("Número Título"), 120);
+        kit.Column(tvDestino, "tvDestinoDATA_VENCIMENTO", "DATA_VENCIMENTO", QT_TR_NOOP("Vencimento"), 90);
+        kit.Column(tvDestino, "tvDestinoVALOR", "VALOR", QT_TR_NOOP("Valor"), 110)
+            ->SetFooter(FooterKind::Sum, QStringLiteral(",0.00"));
+        conversao->addWidget(cxGridDestino, 1);
+
+        auto *cancelamento = new QVBoxLayout(TS_CancelamentoBaixa);
+        cxGridHistCancelamento = kit.Grid(TS_CancelamentoBaixa, "cxGridHistCancelamento", tvHistCancelamento,
+                                          "tvHistCancelamento", DS_HistCancelamentoBaixa);
+        tvHistCancelamento->SetEditing(false);
+        kit.Column(tvHistCancelamento, "tvHistCancelamentoNUMERO_TITULO", "NUMERO_TITULO", QT_TR_NOOP("Título"), 120);
+        kit.Column(tvHistCancelamento, "tvHistCancelamentoDATA_CANCELAMENTO", "DATA_CANCELAMENTO",
+                   QT_TR_NOOP("Cancelamento"), 140);
+        kit.Column(tvHistCancelamento, "tvHistCancelamentoUSUARIO", "USUARIO", QT_TR_NOOP("Usuário"), 110);
+        kit.Column(tvHistCancelamento, "tvHistCancelamentoDATA_BAIXA", "DATA_BAIXA", QT_TR_NOOP("Baixa"), 90);
+        kit.Column(tvHistCancelamento, "tvHistCancelamentoVALOR", "VALOR", QT_TR_NOOP("Valor"), 110);
+        cancelamento->addWidget(cxGridHistCancelamento, 1);
+
+        auto *lucros = kit.Make<QFrame>(TS_LucrosPerdas, "Panel_LucrosPerdas");
+        (new QVBoxLayout(TS_LucrosPerdas))->addWidget(lucros);
+        FormRows r(kit, lucros);
+        r.Row(QT_TR_NOOP("Data")).Add(DBDate_LucroPerda, "DBDate_LucroPerda", campo("DATA_LUCRO_PERDA"), 120);
+        r.Row(QT_TR_NOOP("Índice")).Add(DBLookup_IndiceLucroPerda, "DBLookup_IndiceLucroPerda",
+                                        campo("CODIGO_INDICE_LUCRO_PERDA"), 220);
+        DBLookup_IndiceLucroPerda->SetListSource(DS_IndiceLucroPerda);
+        DBLookup_IndiceLucroPerda->SetKeyField(QStringLiteral("CODIGO_INDICE"));
+        DBLookup_IndiceLucroPerda->SetListField(QStringLiteral("DESCRICAO"));
+        r.Row(QT_TR_NOOP("Valor")).Add(DBEdit_ValorLucroPerda, "DBEdit_ValorLucroPerda", campo("VALOR_LUCRO_PERDA"), 140);
+        r.Grow();
+    }
+    {
+        // "Negociação": the batch the title was negotiated in, display only.
+        auto *negociacao = kit.Make<QFrame>(TS_Negociacao, "Panel_Negociacao");
+        (new QVBoxLayout(TS_Negociacao))->addWidget(negociacao);
+        FormRows r(kit, negociacao);
+        auto bordero = [this](const char *nome) { return Bind{DS_Bordero, QLatin1String(nome)}; };
+        r.Row(QT_TR_NOOP("Borderô")).Add(DBText_Bordero, "DBText_Bordero", bordero("SEQUENCIAL_BORDERO"), 90);
+        r.Row(QT_TR_NOOP("Negociado com")).Add(rdgNegociacao, "rdgNegociacao", 240);
+        kit.Items(rdgNegociacao, {QT_TR_NOOP("Banco"), QT_TR_NOOP("Factoring")}, {}, 2);
+        rdgNegociacao->setEnabled(false);
+        r.Row(QT_TR_NOOP("Banco")).Add(DBText_BancoBordero, "DBText_BancoBordero", bordero("NOME_BANCO"), 260);
+        r.Row(QT_TR_NOOP("Data")).Add(DBText_DataBordero, "DBText_DataBordero", bordero("DATA"), 90);
+        r.Row(QT_TR_NOOP("Taxa")).Add(DBText_TaxaBordero, "DBText_TaxaBordero", bordero("TAXA"), 90);
+        r.Row(QT_TR_NOOP("Qtde. Títulos")).Add(DBText_QtdTitulos, "DBText_QtdTitulos", bordero("QTD_TITULOS"), 90);
+        r.Row(QT_TR_NOOP("Valor Bruto")).Add(DBText_BrutoBordero, "DBText_BrutoBordero", bordero("VALOR_BRUTO"), 120);
+        r.Row(QT_TR_NOOP("Juros")).Add(DBText_JurosBordero, "DBText_JurosBordero", bordero("VALOR_JUROS"), 120);
+        r.Row(QT_TR_NOOP("Tarifa")).Add(DBText_TarifaBordero, "DBText_TarifaBordero", bordero("VALOR_TARIFA"), 120);
+        r.Row(QT_TR_NOOP("Valor Líquido"))
+            .Add(DBText_LiquidoBordero, "DBText_LiquidoBordero", bordero("VALOR_LIQUIDO"), 120);
+        r.Line(cbRetornadoCarteira, "cbRetornadoCarteira");
+        kit.Caption(cbRetornadoCarteira, QT_TR_NOOP("Título retornado para a Carteira de Cobrança"));
+        cbRetornadoCarteira->setEnabled(false);
+        r.Grow();
+    }
+    {
+        auto *comissao = new QVBoxLayout(TS_Comissao);
+        Panel_ComissaoTransferida = kit.Make<QGroupBox>(TS_Comissao, "Panel_ComissaoTransferida");
+        kit.Caption(Panel_ComissaoTransferida, QT_TR_NOOP("Comissão transferida para o(s) Título(s)"));
+        auto *transferida = new QVBoxLayout(Panel_ComissaoTransferida);
+        Memo_ComissaoTransferida = kit.Make<TMemo>(Panel_ComissaoTransferida, "Memo_ComissaoTransferida");
+        Memo_ComissaoTransferida->setReadOnly(true);
+        transferida->addWidget(Memo_ComissaoTransferida);
+        comissao->addWidget(Panel_ComissaoTransferida, 1);
+        Panel_ComissaoTransferida->setVisible(false);
+        cxGridComissao = kit.Grid(TS_Comissao, "cxGridComissao", tvComissao, "tvComissao", DS_Comissao);
+        tvComissao->SetEditing(false);
+        const struct {
+            const char *campo, *legenda;
+            int largura;
+        } colunas[] = {
+            {"ID_CONTA_CORRENTE_AGENTE", QT_TR_NOOP("Conta Corrente Agente"), 130},
+            {"CODIGO_EMPRESA", QT_TR_NOOP("Empresa"), 60},
+            {"DATA_CRIACAO", QT_TR_NOOP("Criação"), 120},
+            {"DATA_LIBERACAO", QT_TR_NOOP("Liberação"), 90},
+            {"DESCRICAO_STATUS", QT_TR_NOOP("Status"), 80},
+            {"CODIGO_ESPECIE_COMISSAO", QT_TR_NOOP("Cód. Especie Comissão"), 130},
+            {"DESCRICAO_ESPECIE_COMISSAO", QT_TR_NOOP("Descrição Espec. Comissão"), 160},
+            {"DOCUMENTO", QT_TR_NOOP("Documento"), 90},
+            {"VALOR_BASE", QT_TR_NOOP("Valor Base"), 100},
+            {"ALIQUOTA", QT_TR_NOOP("Aliquota"), 70},
+            {"VALOR_COMISSAO", QT_TR_NOOP("Comissão"), 100},
+            {"TIPO_COMISSAO", QT_TR_NOOP("Tipo Comissão"), 90},
+            {"DESCRICAO_TIPO_COMISSAO", QT_TR_NOOP("Descrição Tipo Comissão"), 150},
+            {"OPERACAO", QT_TR_NOOP("Operação"), 80},
+            {"NUMERO_PEDIDO", QT_TR_NOOP("Pedido"), 80},
+            {"CODIGO_INSTRUCAO_COBRANCA", QT_TR_NOOP("Cód. Instrução"), 90},
+            {"DESCRICAO_INSTRUCAO", QT_TR_NOOP("Descrição Instrução"), 150},
+            {"SEQUENCIAL_TITULO_PAGAR", QT_TR_NOOP("Titulo Pagar"), 90},
+            {"DATA_EMISSAO_TITULO_PAGAR", QT_TR_NOOP("Emissão Titulo Pagar"), 130},
+            {"DATA_VENCIMENTO_TITULO_PAGAR", QT_TR_NOOP("Vencimento Titulo Pagar"), 150},
+            {"CODIGO_REPRESENTANTE", QT_TR_NOOP("Agente"), 70},
+            {"RAZAO_SOCIAL", QT_TR_NOOP("Razão Social"), 200},
+        };
+        for (const auto &c : colunas)
+            kit.Column(tvComissao, QStringLiteral("tvComissao") + QLatin1String(c.campo), QLatin1String(c.campo), c.legenda,
+                       c.largura);
+        comissao->addWidget(cxGridComissao, 3);
+    }
+    {
+        auto *serasa = new QVBoxLayout(TS_Serasa);
+        auto *botoesSerasa = new QHBoxLayout;
+        btnVisualizaSerasa = kit.TextButton(TS_Serasa, "btnVisualizaSerasa", QT_TR_NOOP("Visualiza"), 110);
+        botoesSerasa->addWidget(btnVisualizaSerasa);
+        botoesSerasa->addStretch(1);
+        serasa->addLayout(botoesSerasa);
+        auto *lOrigem = kit.Make<QLabel>(TS_Serasa, "Label_OrigemSerasa");
+        kit.Caption(lOrigem, QT_TR_NOOP("Origem"));
+        serasa->addWidget(lOrigem);
+        cxGridOrigemSerasa = kit.Grid(TS_Serasa, "cxGridOrigemSerasa", tvOrigemSerasa, "tvOrigemSerasa", DS_OrigemSerasa);
+        kit.Column(tvOrigemSerasa, "tvOrigemSerasaCODIGO_EMPRESA", "CODIGO_EMPRESA", QT_TR_NOOP("Empresa"), 70);
+        kit.Column(tvOrigemSerasa, "tvOrigemSerasaSEQUENCIAL_TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER",
+                   QT_TR_NOOP("Chave"), 80);
+        kit.Column(tvOrigemSerasa, "tvOrigemSerasaDESCRICAO_INDICE", "DESCRICAO_INDICE", QT_TR_NOOP("Índice"), 90);
+        kit.Column(tvOrigemSerasa, "tvOrigemSerasaCODIGO_ESPECIE", "CODIGO_ESPECIE", QT_TR_NOOP("Espécie"), 70);
+        kit.Column(tvOrigemSerasa, "tvOrigemSerasaNUMERO_TITULO", "NUMERO_TITULO", QT_TR_NOOP("Número Título"), 120);
+        kit.Column(tvOrigemSerasa, "tvOrigemSerasaDATA_VENCIMENTO", "DATA_VENCIMENTO", QT_TR_NOOP("Vencimento"), 90);
+        kit.Column(tvOrigemSerasa, "tvOrigemSerasaVALOR", "VALOR", QT_TR_NOOP("Valor"), 110)
+            ->SetFooter(FooterKind::Sum, QStringLiteral(",0.00"));
+        serasa->addWidget(cxGridOrigemSerasa, 1);
+        auto *lBoleto = kit.Make<QLabel>(TS_Serasa, "Label_BoletoSerasa");
+        kit.Caption(lBoleto, QT_TR_NOOP("Boleto Destino"));
+        serasa->addWidget(lBoleto);
+        cxGridBoletoSerasa = kit.Grid(TS_Serasa, "cxGridBoletoSerasa", tvBoletoSerasa, "tvBoletoSerasa", DS_BoletoSerasa);
+        tvBoletoSerasa->SetEditing(false);
+        kit.Column(tvBoletoSerasa, "tvBoletoSerasaCODIGO_EMPRESA", "CODIGO_EMPRESA", QT_TR_NOOP("Empresa"), 70);
+        kit.Column(tvBoletoSerasa, "tvBoletoSerasaNUMERO_TITULO", "NUMERO_TITULO", QT_TR_NOOP("Número Título"), 120);
+        kit.Column(tvBoletoSerasa, "tvBoletoSerasaNUMERO_TITULO_BANCO", "NUMERO_TITULO_BANCO",
+                   QT_TR_NOOP("Número Título Banco"), 140);
+        kit.Column(tvBoletoSerasa, "tvBoletoSerasaDATA_EMISSAO", "DATA_EMISSAO", QT_TR_NOOP("Emissão"), 90);
+        kit.Column(tvBoletoSerasa, "tvBoletoSerasaDATA_VENCIMENTO", "DATA_VENCIMENTO", QT_TR_NOOP("Vencimento"), 90);
+        kit.Column(tvBoletoSerasa, "tvBoletoSerasaVALOR_BOLETO", "VALOR_BOLETO", QT_TR_NOOP("Valor"), 110)
+            ->SetFooter(FooterKind::Sum, QStringLiteral(",0.00"));
+        serasa->addWidget(cxGridBoletoSerasa, 1);
+    }
+
     cxGridBaixa = kit.Grid(TS_HistoricoRecebimento, "cxGridBaixa", tvBaixa, "tvBaixa", DS_Baixa);
     kit.Column(tvBaixa, "tvBaixaDATA", "DATA", QT_TR_NOOP("Recebimento"), 90);
     kit.Column(tvBaixa, "tvBaixaDATA_LIQUIDACAO", "DATA_LIQUIDACAO", QT_TR_NOOP("Crédito Conta"), 90);
@@ -569,7 +899,36 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
     kit.Column(tvBaixa, "tvBaixaDATA_PAGAMENTO", "DATA_PAGAMENTO", QT_TR_NOOP("Data Pagto"), 90);
     kit.Column(tvBaixa, "tvBaixaNUMERO_FATURA", "NUMERO_FATURA", QT_TR_NOOP("Fatura"), 90);
     kit.Column(tvBaixa, "tvBaixaOBSERVACAO", "OBSERVACAO", QT_TR_NOOP("Observação"), 200);
-    (new QVBoxLayout(TS_HistoricoRecebimento))->addWidget(cxGridBaixa, 1);
+    auto *historico = new QVBoxLayout(TS_HistoricoRecebimento);
+    historico->addWidget(cxGridBaixa, 1);
+    // The summary by currency under the receipts: national and foreign columns,
+    // the received rows (national, first and second foreign) and what is open.
+    Panel_Resumo = kit.Make<QFrame>(TS_HistoricoRecebimento, "Panel_Resumo");
+    auto *resumo = new QGridLayout(Panel_Resumo);
+    resumo->setContentsMargins(4, 2, 4, 2);
+    auto rotulo = [&](QLabel *&l, const char *nome, const char *texto, int linha, int coluna, bool valor) {
+        l = kit.Make<QLabel>(Panel_Resumo, nome);
+        if (texto)
+            kit.Caption(l, texto);
+        l->setMinimumWidth(valor ? 130 : 150);
+        if (valor)
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        resumo->addWidget(l, linha, coluna);
+    };
+    rotulo(Label_MoedaNacional, "Label_MoedaNacional", QT_TR_NOOP("Moeda Nacional"), 0, 1, true);
+    rotulo(Label_MoedaEstrangeira, "Label_MoedaEstrangeira", nullptr, 0, 2, true);
+    rotulo(Label_LiquidadoN, "Label_LiquidadoN", QT_TR_NOOP("Liquidado"), 1, 0, false);
+    rotulo(Label_ValorLiquidadoN, "Label_ValorLiquidadoN", nullptr, 1, 1, true);
+    rotulo(Label_ValorLiquidadoDolar, "Label_ValorLiquidadoDolar", nullptr, 1, 2, true);
+    rotulo(Label_Liquidado1, "Label_Liquidado1", QT_TR_NOOP("Liquidado"), 2, 0, false);
+    rotulo(Label_ValorLiquidado1, "Label_ValorLiquidado1", nullptr, 2, 1, true);
+    rotulo(Label_Liquidado2, "Label_Liquidado2", QT_TR_NOOP("Liquidado"), 3, 0, false);
+    rotulo(Label_ValorLiquidado2, "Label_ValorLiquidado2", nullptr, 3, 1, true);
+    rotulo(Label_EmAberto, "Label_EmAberto", QT_TR_NOOP("Em Aberto"), 4, 0, false);
+    rotulo(Label_ValorEmAberto, "Label_ValorEmAberto", nullptr, 4, 1, true);
+    rotulo(Label_ValorEmAbertoE, "Label_ValorEmAbertoE", nullptr, 4, 2, true);
+    resumo->setColumnStretch(3, 1);
+    historico->addWidget(Panel_Resumo);
 
     for (TDBEdit *e : {DBEdit_NumeroBanco, DBEdit_NossoNumeroCorrespondente, DBEdit_NotaSaida, DBEdit_EspecieNota,
                        DBEdit_SerieNota})

@@ -18,8 +18,12 @@ namespace orvik {
 class DataSource;
 class Query;
 class TDBDateEdit;
+class TDBLookupComboBox;
 class TDBEdit;
 class TDBMemo;
+class TCheckBox;
+class TRadioGroup;
+class TMemo;
 class TDBText;
 class TcxGrid;
 class TcxGridTableView;
@@ -39,7 +43,27 @@ public:
     orvik::DataSource *DS_Documento = nullptr;
     orvik::Query *Q_Baixa = nullptr;         // receipt history
     orvik::DataSource *DS_Baixa = nullptr;
+    orvik::Query *Q_ConfigOrvik = nullptr;   // currencies of the receipt summary
+    orvik::Query *Q_Resumo = nullptr;        // what was received by currency
+    orvik::Query *Q_OrigemSerasa = nullptr;  // credit bureau: the item's documents
+    orvik::DataSource *DS_OrigemSerasa = nullptr;
+    orvik::Query *Q_BoletoSerasa = nullptr;  // credit bureau: the boleto items (cached)
+    orvik::DataSource *DS_BoletoSerasa = nullptr;
+    orvik::UpdateSql *Upd_BoletoSerasa = nullptr;
+    orvik::Query *Q_Conversao = nullptr;     // conversions that used or produced the title
+    orvik::Query *Q_Origem = nullptr;        // their origin items (scratch key 50)
+    orvik::DataSource *DS_Origem = nullptr;
+    orvik::Query *Q_Destino = nullptr;       // the new titles of one conversion
+    orvik::DataSource *DS_Destino = nullptr;
+    orvik::Query *Q_HistCancelamentoBaixa = nullptr;   // cancelled settlements (follows the list's row)
+    orvik::DataSource *DS_HistCancelamentoBaixa = nullptr;
+    orvik::Query *Q_Comissao = nullptr;      // agents' commission rows (follows the list's row)
+    orvik::DataSource *DS_Comissao = nullptr;
+    orvik::Query *Q_Comissao_Transferida = nullptr;   // titles the commission went to
+    orvik::Query *Q_IndiceLucroPerda = nullptr;        // indexes of "Lucros e Perdas"
+    orvik::DataSource *DS_IndiceLucroPerda = nullptr;
     orvik::Query *Q_Bordero = nullptr;       // the negotiation batch of the title
+    orvik::DataSource *DS_Bordero = nullptr;
     orvik::Query *qryTituloReceberBoleto = nullptr;  // boleto history
     orvik::DataSource *dsTituloReceberBoleto = nullptr;
     orvik::Query *Q_ParametrosVenda = nullptr;       // sales parameters of the title's company
@@ -190,6 +214,53 @@ public:
     orvik::TcxGrid *cxGridBoleto = nullptr;
     orvik::TcxGridTableView *tvBoleto = nullptr;
     orvik::TcxGrid *cxGridBaixa = nullptr;
+    // "Conversão", "Hist. Cancelamento Baixa", "Lucros e Perdas".
+    orvik::TcxGrid *cxGridOrigem = nullptr;
+    orvik::TcxGridTableView *tvOrigem = nullptr;
+    orvik::TcxGrid *cxGridDestino = nullptr;
+    orvik::TcxGridTableView *tvDestino = nullptr;
+    orvik::TcxGrid *cxGridHistCancelamento = nullptr;
+    orvik::TcxGridTableView *tvHistCancelamento = nullptr;
+    orvik::TDBDateEdit *DBDate_LucroPerda = nullptr;
+    orvik::TDBLookupComboBox *DBLookup_IndiceLucroPerda = nullptr;
+    orvik::TDBEdit *DBEdit_ValorLucroPerda = nullptr;
+    // "Negociação".
+    orvik::TDBText *DBText_Bordero = nullptr;
+    orvik::TRadioGroup *rdgNegociacao = nullptr;   // "Banco" / "Factoring"
+    orvik::TDBText *DBText_BancoBordero = nullptr;
+    orvik::TDBText *DBText_DataBordero = nullptr;
+    orvik::TDBText *DBText_TaxaBordero = nullptr;
+    orvik::TDBText *DBText_QtdTitulos = nullptr;
+    orvik::TDBText *DBText_BrutoBordero = nullptr;
+    orvik::TDBText *DBText_JurosBordero = nullptr;
+    orvik::TDBText *DBText_TarifaBordero = nullptr;
+    orvik::TDBText *DBText_LiquidoBordero = nullptr;
+    orvik::TCheckBox *cbRetornadoCarteira = nullptr;
+    // "Comissão".
+    QGroupBox *Panel_ComissaoTransferida = nullptr;
+    orvik::TMemo *Memo_ComissaoTransferida = nullptr;
+    orvik::TcxGrid *cxGridComissao = nullptr;
+    orvik::TcxGridTableView *tvComissao = nullptr;
+    // "Serasa/PEFIN".
+    orvik::SpeedButton *btnVisualizaSerasa = nullptr;   // "Visualiza"
+    orvik::TcxGrid *cxGridOrigemSerasa = nullptr;
+    orvik::TcxGridTableView *tvOrigemSerasa = nullptr;
+    orvik::TcxGrid *cxGridBoletoSerasa = nullptr;
+    orvik::TcxGridTableView *tvBoletoSerasa = nullptr;
+    // The receipt summary by currency.
+    QFrame *Panel_Resumo = nullptr;
+    QLabel *Label_MoedaNacional = nullptr;
+    QLabel *Label_MoedaEstrangeira = nullptr;
+    QLabel *Label_LiquidadoN = nullptr;
+    QLabel *Label_ValorLiquidadoN = nullptr;
+    QLabel *Label_ValorLiquidadoDolar = nullptr;
+    QLabel *Label_Liquidado1 = nullptr;
+    QLabel *Label_ValorLiquidado1 = nullptr;
+    QLabel *Label_Liquidado2 = nullptr;
+    QLabel *Label_ValorLiquidado2 = nullptr;
+    QLabel *Label_EmAberto = nullptr;
+    QLabel *Label_ValorEmAberto = nullptr;
+    QLabel *Label_ValorEmAbertoE = nullptr;
     orvik::TcxGridTableView *tvBaixa = nullptr;
     orvik::TDBDateEdit *DBDate_FechamentoCambio = nullptr;
     orvik::TDBEdit *DBEdit_ValorFechamentoCambio = nullptr;

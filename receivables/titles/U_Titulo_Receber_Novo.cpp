@@ -315,6 +315,9 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterOpen(Query &DataSet)
     for (const char *nome : kQuatroCasas)
         if (Field *f = DataSet.FindField(QLatin1String(nome)))
             f->DisplayFormat = QStringLiteral(",0.0000");
+    // The editor's commission and cancelled-settlement lists follow the current title.
+    if (Editor)
+        Editor->AbreDetalhesLista();
 }
 
 void TF_Titulo_Receber_Novo::AbreTitulos(qint64 chave, qint64 empresa, const QString &aberto,

@@ -1,6 +1,7 @@
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include "framework/db/Currency.h"
+#include "framework/db/Database.h"
 #include "framework/db/DataSource.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Format.h"
@@ -177,6 +178,11 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget *owner, D
     btnNovoBoleto->OnClick = [this](QObject *s) { btnNovoBoletoClick(s); };
     btnEnviaBoleto->OnClick = [this](QObject *s) { btnEnviaBoletoClick(s); };
     btnComplementarBoleto->OnClick = [this](QObject *) { BoletoComplementar(QStringLiteral("C")); };
+    btnVisualizaSerasa->OnClick = [this](QObject *s) { btnVisualizaSerasaClick(s); };
+    Q_Comissao->MasterSource = DS_Titulo_Receber;
+    Q_HistCancelamentoBaixa->MasterSource = DS_Titulo_Receber;
+    DBLookup_IndiceLucroPerda->OnExit = [this](QObject *) { SaiIndiceLucroPerda(); };
+    DBLookup_IndiceLucroPerda->OnClick = [this](QObject *) { SaiIndiceLucroPerda(); };
     btnSubstituirBoleto->OnClick = [this](QObject *) { BoletoComplementar(QStringLiteral("S")); };
     b_aprovacao->OnClick = [this](QObject *s) { b_aprovacaoClick(s); };
 
@@ -401,11 +407,25 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject *Sender)
     pnlCorrespondente->setVisible(!Vazio(campo("SEQ_CONTA_CORRESPONDENTE")));
     reabre(Q_Baixa, "sequencial", campo("CHAVE").Value());
     Q_Baixa->FieldByName(QStringLiteral("VALOR_RECEBIDO")).DisplayFormat = QStringLiteral("##,###,##0.00");
+    MostraResumoMoedas();
+    Panel_ComissaoTransferida->setVisible(false);
+    if (!Q_IndiceLucroPerda->Active())
+        Q_IndiceLucroPerda->Open();
     Q_Bordero->Close();
     Q_Bordero->ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(campo("SEQUENCIAL_BORDERO").Value());
     Q_Bordero->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(campo("CHAVE").Value());
     Q_Bordero->Open();
     PageControl1->setTabVisible(PageControl1->indexOf(TS_Negociacao), !Q_Bordero->IsEmpty());
+    // Without an associated company the batch went to a bank or a factoring.
+    rdgNegociacao->SetItemIndex(-1);
+    if (!Q_Bordero->IsEmpty() && Q_Bordero->FieldByName(QStringLiteral("CODIGO_EMPRESA_COLIGADA")).IsNull()) {
+        if (!Q_Bordero->FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull())
+            rdgNegociacao->SetItemIndex(0);
+        else if (!Q_Bordero->FieldByName(QStringLiteral("CODIGO_FACTORING")).IsNull())
+            rdgNegociacao->SetItemIndex(1);
+    }
+    for (const char *c : {"VALOR_BRUTO", "VALOR_JUROS", "VALOR_TARIFA", "VALOR_LIQUIDO"})
+        Q_Bordero->FieldByName(QLatin1String(c)).DisplayFormat = QStringLiteral("##,###,##0.00");
     AbreInstrucoes();
     AbreObservacoes();
     const int obs = PageControl1->indexOf(TS_Observacoes);
@@ -800,8 +820,67 @@ void TF_Titulo_Receber_Novo_Detalhe::B_SairClick(QObject *Sender)
     TCF_Titulo_Receber_Novo_Detalhe::B_SairClick(Sender);
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::MostraResumoMoedas()
+{
+    reabre(Q_ConfigOrvik, "sequencial", campo("CHAVE").Value());
+    Query &c = *Q_ConfigOrvik;
+    Q_Resumo->Close();
+    Q_Resumo->ParamByName(QStringLiteral("sequencial")).SetValue(campo("CHAVE").Value());
+    Q_Resumo->ParamByName(QStringLiteral("MOEDA_INTERNACIONAL1"))
+        .SetValue(c.IsEmpty() ? QVariant() : c.FieldByName(QStringLiteral("MOEDA_INTERNACIONAL1")).Value());
+    Q_Resumo->ParamByName(QStringLiteral("MOEDA_INTERNACIONAL2"))
+        .SetValue(c.IsEmpty() ? QVariant() : c.FieldByName(QStringLiteral("MOEDA_INTERNACIONAL2")).Value());
+    Q_Resumo->Open();
+    auto texto = [&c](const char *coluna) {
+        return c.IsEmpty() ? QString() : c.FieldByName(QLatin1String(coluna)).AsString().trimmed();
+    };
+    auto resumo = [this](const char *coluna) {
+        return Q_Resumo->IsEmpty() ? 0.0 : Q_Resumo->FieldByName(QLatin1String(coluna)).AsFloat();
+    };
+    const QString formato = QStringLiteral(",0.00");
+    const QString simboloTitulo = campo("CIFRA").AsString().trimmed();
+    Label_MoedaNacional->setText(tr("Moeda Nacional") + QStringLiteral(" (") + texto("CIFRA_NACIONAL") +
+                                 QStringLiteral(") "));
+    Label_MoedaEstrangeira->setText(simboloTitulo);
+    Label_ValorLiquidadoN->setText(FormatFloat(formato, resumo("VALOR_LIQUIDO_N")));
+    Label_ValorLiquidadoDolar->setText(FormatFloat(formato, resumo("VALOR_LIQUIDO_DOLAR")));
+    Label_ValorLiquidado1->setText(FormatFloat(formato, resumo("VALOR_LIQUIDO_E1")));
+    Label_ValorLiquidado2->setText(FormatFloat(formato, resumo("VALOR_LIQUIDO_E2")));
+    Label_ValorEmAberto->setText(FormatFloat(formato, campo("VALOR_ABERTO").AsFloat()));
+    Label_ValorEmAbertoE->setText(FormatFloat(formato, campo("VALOR_ABERTO_DOLAR").AsFloat()));
+    // The foreign column only for a title in another currency than the national one.
+    const bool estrangeiro = !c.IsEmpty() && campo("CODIGO_INDICE").AsFloat() != c.FieldByName(QStringLiteral("MOEDA_NACIONAL")).AsFloat();
+    for (QLabel *l : {Label_MoedaEstrangeira, Label_ValorLiquidadoDolar, Label_ValorEmAbertoE})
+        l->setVisible(estrangeiro);
+    // The foreign "Liquidado" rows: the configured currencies, or those the title was received in.
+    const bool internacional = !texto("MOEDA_INTERNACIONAL1").isEmpty();
+    const int contaInternacional = c.IsEmpty() ? 0 : int(c.FieldByName(QStringLiteral("CONTA_MOEDA_INTERNACIONAL")).AsInteger());
+    bool mostra1 = false, mostra2 = false;
+    QString simbolo1, simbolo2;
+    if (c.IsEmpty() || (texto("CIFRA_ESTRANGEIRA1").isEmpty() && contaInternacional == 0 && !internacional)) {
+    } else if (contaInternacional != 1 && !internacional) {
+        mostra1 = mostra2 = true;
+        simbolo1 = texto("CIFRA_ESTRANGEIRA1");
+        simbolo2 = texto("CIFRA_ESTRANGEIRA2");
+    } else {
+        mostra1 = internacional;
+        mostra2 = !texto("MOEDA_INTERNACIONAL2").isEmpty();
+        simbolo1 = texto("CIFRA_INTERNACIONAL1");
+        simbolo2 = texto("CIFRA_INTERNACIONAL2");
+    }
+    Label_Liquidado1->setText(tr("Liquidado") + QStringLiteral(" (") + simbolo1 + QStringLiteral(") "));
+    Label_Liquidado2->setText(tr("Liquidado") + QStringLiteral(" (") + simbolo2 + QStringLiteral(") "));
+    for (QLabel *l : {Label_Liquidado1, Label_ValorLiquidado1})
+        l->setVisible(mostra1);
+    for (QLabel *l : {Label_Liquidado2, Label_ValorLiquidado2})
+        l->setVisible(mostra2);
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::FormClose(QObject *Sender, TCloseAction &Action)
 {
+    for (QLabel *l : {Label_LiquidadoN, Label_Liquidado1, Label_Liquidado2})
+        l->setText(tr("Liquidado"));
+    Label_MoedaNacional->setText(tr("Moeda Nacional"));
     if (!ModoDevolucao())
         TCF_Titulo_Receber_Novo_Detalhe::FormClose(Sender, Action);
     if (Action == caNone || !m_lista)
@@ -1476,10 +1555,148 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreComentarios()
 
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(QObject *)
 {
-    if (m_lista && PageControl1->currentWidget() == TS_Comentarios)
+    if (!m_lista || !titulo().Active() || titulo().IsEmpty())
+        return;
+    QWidget *aba = PageControl1->currentWidget();
+    Panel_ComissaoTransferida->setVisible(false);
+    if (aba == TS_Comentarios)
         AbreComentarios();
-    if (m_lista && PageControl1->currentWidget() == TS_Boleto)
-        HabilitaBotoesBoleto();
+    else if (aba == TS_Serasa)
+        AbreSerasa();
+    else if (aba == TS_Conversao)
+        AbreConversao();
+    else if (aba == TS_Comissao)
+        AbreComissaoTransferida();
+    else if (aba == TS_Negociacao)
+        cbRetornadoCarteira->SetChecked(campo("RETORNADO_CARTEIRA_COBRANC").AsInteger() == 1);
+    HabilitaBotoesBoleto();
+    TravasInstrucao();
+    // A title received in full keeps no rate of the day.
+    if (campo("VALOR_ABERTO").AsFloat() == 0 && Q_Resumo->Active() && !Q_Resumo->IsEmpty() &&
+        (Q_Resumo->FieldByName(QStringLiteral("VALOR_LIQUIDO_N")).AsFloat() > 0 ||
+         Q_Resumo->FieldByName(QStringLiteral("VALOR_LIQUIDO_E2")).AsFloat() > 0 ||
+         Q_Resumo->FieldByName(QStringLiteral("VALOR_LIQUIDO_E1")).AsFloat() > 0) &&
+        titulo().FindField(QStringLiteral("COTACAO_HOJE")) && campo("COTACAO_HOJE").AsFloat() != 0) {
+        editaSeNecessario();
+        campo("COTACAO_HOJE").SetAsFloat(0);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreDetalhesLista()
+{
+    for (Query *q : {Q_Comissao, Q_HistCancelamentoBaixa}) {
+        q->Close();
+        q->Open();
+    }
+    for (const char *c : {"VALOR_BASE", "VALOR_COMISSAO"})
+        Q_Comissao->FieldByName(QLatin1String(c)).DisplayFormat = QStringLiteral(",0.00");
+    Q_HistCancelamentoBaixa->FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral(",0.00");
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreConversao()
+{
+    reabre(Q_Conversao, "SEQUENCIAL_TITULO_RECEBER", campo("CHAVE").Value());
+    ::LimpaClausulaIn(50);
+    for (Q_Conversao->First(); !Q_Conversao->Eof(); Q_Conversao->Next())
+        ::InsereClausulaIn(50, Q_Conversao->Fields(0).AsFloat());
+    Q_Origem->Close();
+    Q_Origem->Open();
+    // The new titles of the conversion the list stands on after the loop (the last one).
+    reabre(Q_Destino, "SEQUENCIAL_CONVERSAO", Q_Conversao->IsEmpty() ? QVariant() : Q_Conversao->Fields(0).Value());
+    for (Query *q : {Q_Origem, Q_Destino})
+        q->FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral(",0.00");
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreComissaoTransferida()
+{
+    reabre(Q_Comissao_Transferida, "SEQUENCIAL_TITULO_RECEBER", campo("CHAVE").Value());
+    if (Q_Comissao_Transferida->IsEmpty())
+        return;
+    QString linhas;
+    for (Q_Comissao_Transferida->First(); !Q_Comissao_Transferida->Eof(); Q_Comissao_Transferida->Next())
+        linhas += Q_Comissao_Transferida->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString() + tr(", chave ") +
+                  Q_Comissao_Transferida->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsString() + u'\r';
+    Memo_ComissaoTransferida->setPlainText(linhas);
+    Panel_ComissaoTransferida->setVisible(true);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaiIndiceLucroPerda()
+{
+    if (!m_lista || !emEdicao() || Vazio(campo("CODIGO_INDICE_LUCRO_PERDA")))
+        return;
+    // The stored title's open value at the chosen index's rate of its due date.
+    const QVariant valor =
+        Valor(QStringLiteral("SELECT ROUND(PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) *\n"
+                             "       COALESCE(ORVIK_FIN.VALOR_INDICE(:indice, T.DATA_VENCIMENTO), 0), 2)\n"
+                             "  FROM ORVIK_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :t"),
+              {{"indice", campo("CODIGO_INDICE_LUCRO_PERDA").Value()}, {"t", campo("CHAVE").Value()}});
+    campo("VALOR_LUCRO_PERDA").SetValue(valor);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreSerasa()
+{
+    reabre(Q_OrigemSerasa, "SEQUENCIAL_TITULO_RECEBER", campo("CHAVE").Value());
+    reabre(Q_BoletoSerasa, "SEQUENCIAL_TITULO_RECEBER", campo("CHAVE").Value());
+    Q_OrigemSerasa->FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral(",0.00");
+    Q_BoletoSerasa->FieldByName(QStringLiteral("VALOR_BOLETO")).DisplayFormat = QStringLiteral(",0.00");
+    btnVisualizaSerasa->setEnabled(!Q_BoletoSerasa->IsEmpty());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaSerasaClick(QObject *)
+{
+    if (!m_lista || !btnVisualizaSerasa->isEnabled())
+        return;
+    Query &b = *Q_BoletoSerasa;
+    if (b.FieldByName(QStringLiteral("DATA_FECHAMENTO")).IsNull() &&
+        b.FieldByName(QStringLiteral("USUARIO_FECHAMENTO")).IsNull()) {
+        MessageDlg(tr("Atenção! Não é possivel visualizar o boleto pois a remessa ") +
+                       b.FieldByName(QStringLiteral("NUMERO_REMESSA")).AsString() +
+                       tr(" ainda não foi fechada. Por favor, verifique!"),
+                   MsgDlgType::mtError, mbOK);
+        Abort();
+    }
+    const QVariant item = b.FieldByName(QStringLiteral("ID_SERASA_PEFIN_ITEM")).Value();
+    Database &db = *b.GetDatabase();
+    // The title generated for the boleto goes within the same transaction, so
+    // a failure anywhere leaves neither the title nor the item's link to it.
+    Transaction tx(db);
+    try {
+        Query gera;
+        gera.SetDatabase(&db);
+        gera.RequestLive = false;
+        gera.SQL.SetText(QStringLiteral("SELECT PKG_SERASA_PEFIN_ITEM.GERA_BOLETO_PEFIN(:ITEM)"));
+        gera.ParamByName(QStringLiteral("ITEM")).SetValue(item);
+        gera.Open();
+        b.Close();
+        b.Open();
+        b.Locate(QStringLiteral("ID_SERASA_PEFIN_ITEM"), item);
+        const QVariant gerado = b.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_GERADO")).Value();
+        ::LimpaClausulaIn(10);
+        ::InsereClausulaIn(10, gerado.toDouble());
+        auto *motor = CreateForm<TF_eDocImpressaoBoleto>(this);
+        struct Libera {
+            TF_eDocImpressaoBoleto *m;
+            ~Libera() { m->Free(); }
+        } libera{motor};
+        motor->ImpressaoBoletoPelaTelaTituloReceber = ImpressaoBoletoPelaTelaTituloReceber;
+        motor->ID_SERASA_PEFIN_ITEM = item.toDouble();
+        motor->Imprimir = 0;
+        motor->Empresa = campo("CODIGO_EMPRESA").AsFloat();
+        motor->GerarBoleto(QStringLiteral("M"), QStringLiteral("N"), 0, b.FieldByName(QStringLiteral("DATA_BASE")).AsDate(),
+                           QString(), true, true, false);
+        b.Edit();
+        b.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_GERADO")).Clear();
+        b.Post();
+        b.ApplyUpdates();
+        db.Execute(QStringLiteral("DELETE FROM ORVIK_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = $1"), {gerado});
+        tx.Commit();
+        b.CommitUpdates();
+    } catch (...) {
+        tx.Rollback();
+        b.CancelUpdates();
+        throw;
+    }
+    AbreSerasa();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::HabilitaBotoesBoleto()

@@ -97,6 +97,20 @@ public:
     // The boleto buttons by the title's collection kind, origin and note; with
     // a supplier authorisation only "Visualiza" and "Envia" stay.
     void HabilitaBotoesBoleto();
+    // The receipt summary by currency under "Histórico Recebimento".
+    void MostraResumoMoedas();
+    // "Serasa/PEFIN": the item's documents and boleto items; "Visualiza" makes
+    // the item's boleto on a title generated and removed in one transaction.
+    void AbreSerasa();
+    // The commission and cancelled-settlement lists of the list's current title.
+    void AbreDetalhesLista();
+    // "Conversão": the title's conversions (scratch key 50), their origins and the last one's new titles.
+    void AbreConversao();
+    // "Comissão": the titles the commission went to, in the panel over the list.
+    void AbreComissaoTransferida();
+    // "Lucros e Perdas": the value at the chosen index.
+    void SaiIndiceLucroPerda();
+    virtual void btnVisualizaSerasaClick(QObject *Sender);
     // "Atualizar" of the list's batch: the boleto of every marked title without
     // one, each refused title's reason recorded as its inconsistency; the
     // per-title window is shown for the first and its choices print the rest.

@@ -9,6 +9,8 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/testing/Pictures.h"
+#include "framework/ui/GridView.h"
+#include "framework/ui/Memo.h"
 #include "framework/ui/DBDateEdit.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/DBText.h"
@@ -501,6 +503,149 @@ INSERT INTO orvik_fin.titulo_receber_boleto (sequencial_titulo_receber, origem, 
                      "JOIN orvik.notificacao_anexo a ON a.id_notificacao = n.id_notificacao")
                   .toStdString(),
               "fin@central.com.br|Seu boleto|boleto 95-1.pdf|%PDF-1.4 novo");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorTituloReceber, TheReceiptSummaryShowsTheForeignRowsOfTheCurrenciesReceived)
+{
+    Titulo(96, 1, "MOE-1", hoje, "valor = 100");
+    Titulo(97, 1, "MOE-2", hoje, "valor = 100");
+    exec(R"SQL(
+INSERT INTO orvik_fin.indice (codigo_indice, descricao, cifra, mascara) VALUES (3, 'Euro', '€', '#,##0.00');
+INSERT INTO orvik_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (1, 'Banco', 'B', 1);
+INSERT INTO orvik_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber, codigo_tipo_baixa,
+       valor_bruto, valor_liquido, data, moeda_recebimento) VALUES
+  (700, 96, 1, 30, 30, CURRENT_DATE, 2), (701, 96, 1, 20, 20, CURRENT_DATE, 3), (702, 96, 1, 10, 10, CURRENT_DATE, 1),
+  (703, 97, 1, 40, 40, CURRENT_DATE, 1);
+)SQL");
+    const struct {
+        int chave;
+        bool estrangeiras;
+    } casos[] = {{96, true}, {97, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.chave);
+        Edita(c.chave, [&](TF_Titulo_Receber_Novo_Detalhe &e) {
+            EXPECT_EQ(e.Label_MoedaNacional->text(), "Moeda Nacional (R$) ");
+            EXPECT_TRUE(e.Label_MoedaEstrangeira->isHidden());   // a title in the national currency
+            EXPECT_EQ(!e.Label_Liquidado1->isHidden(), c.estrangeiras);
+            EXPECT_EQ(!e.Label_Liquidado2->isHidden(), c.estrangeiras);
+            if (c.estrangeiras) {
+                EXPECT_EQ(e.Label_Liquidado1->text(), "Liquidado (US$) ");
+                EXPECT_EQ(e.Label_ValorLiquidado1->text(), "30,00");
+                EXPECT_EQ(e.Label_Liquidado2->text(), "Liquidado (€) ");
+                EXPECT_EQ(e.Label_ValorLiquidado2->text(), "20,00");
+                EXPECT_EQ(e.Label_ValorLiquidadoN->text(), "10,00");
+                e.PageControl1->setCurrentWidget(e.TS_HistoricoRecebimento);
+                orvik::testing::SavePicture(&e, "titulo_receber_historico_moedas");
+            } else {
+                EXPECT_EQ(e.Label_ValorLiquidadoN->text(), "40,00");
+            }
+        });
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorTituloReceber, TheCreditBureauBoletoNeedsAClosedRemittanceAndAFailureLeavesNoGeneratedTitle)
+{
+    Titulo(98, 1, "SER-1", hoje.addDays(-40));
+    Titulo(99, 1, "SER-2", hoje.addDays(-30), "valor = 50");
+    exec(R"SQL(
+INSERT INTO orvik_fin.serasa_pefin (id_serasa_pefin, codigo_empresa, numero_remessa) VALUES (1, 1, 15);
+INSERT INTO orvik_fin.serasa_pefin_item (id_serasa_pefin_item, id_serasa_pefin, sequencial_titulo_receber,
+       indicador_tipo_comunicado, codigo_empresa, data_emissao, data_vencimento, valor_boleto, numero_titulo, data_base)
+  VALUES (1, 1, 98, 'B', 1, CURRENT_DATE, CURRENT_DATE + 10, 150, 'SER-B', CURRENT_DATE);
+INSERT INTO orvik_fin.serasa_pefin_item_documento (id_serasa_pefin_item, sequencial_titulo_receber) VALUES (1, 98), (1, 99);
+)SQL");
+    const QString titulos = scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber");
+    MessageScript mensagens;
+    Edita(98, [&](TF_Titulo_Receber_Novo_Detalhe &e) {
+        e.PageControl1->setCurrentWidget(e.TS_Serasa);
+        e.AbreSerasa();
+        EXPECT_EQ(e.Q_OrigemSerasa->RecordCount(), 2);
+        EXPECT_EQ(e.tvOrigemSerasa->FooterText(e.tvOrigemSerasa->ColumnByFieldName("VALOR")), "150,00");
+        ASSERT_TRUE(e.btnVisualizaSerasa->isEnabled());
+        // The remittance is still open: nothing happens.
+        EXPECT_THROW(e.btnVisualizaSerasa->Click(), AbortException);
+        EXPECT_EQ(mensagens.texts(), QStringList{"Atenção! Não é possivel visualizar o boleto pois a remessa 15 ainda não "
+                                                 "foi fechada. Por favor, verifique!"});
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber"), titulos);
+        // Closed, the boleto fails after the title was generated (it has no bank account): no title stays.
+        exec("UPDATE orvik_fin.serasa_pefin SET data_fechamento = LOCALTIMESTAMP(0), usuario_fechamento = 'gerente'");
+        e.AbreSerasa();
+        mensagens.clear();
+        EXPECT_ANY_THROW(e.btnVisualizaSerasa->Click());
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber"), titulos);
+        EXPECT_EQ(scalar("SELECT COALESCE(CAST(sequencial_titulo_gerado AS text), 'nenhum') FROM "
+                         "orvik_fin.serasa_pefin_item"),
+                  "nenhum");
+        EXPECT_EQ(e.Q_BoletoSerasa->UpdatesPending(), false);
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorTituloReceber, TheHistoryTabsShowConversionsCommissionsCancelledSettlementsAndTheExchangeValue)
+{
+    Titulo(81, 1, "CNV-1", hoje.addDays(-20), "valor = 300");
+    Titulo(82, 1, "CNV-2", hoje.addDays(30), "valor = 300");
+    Titulo(83, 1, "CAN-1", hoje.addDays(-10), "valor = 100, codigo_indice_lucro_perda = NULL");
+    exec(R"SQL(
+INSERT INTO orvik_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, gerar_estorno_comissao) VALUES
+  (2, 'A Vista', 'D', 1, 0), (6, 'Conversão', 'V', 1, 2);
+INSERT INTO orvik_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente) VALUES (40, CURRENT_DATE, 10);
+INSERT INTO orvik_fin.item_conversao_receber (sequencial_conversao, sequencial_titulo_origem) VALUES (40, 81);
+INSERT INTO orvik_fin.item_conversao_receber (sequencial_conversao, sequencial_titulo_destino) VALUES (40, 82);
+INSERT INTO orvik_fin.conta_corrente_agente (codigo_representante, sequencial_titulo_receber, codigo_empresa, status,
+       valor_base, aliquota, valor_comissao, tipo_comissao, operacao) VALUES (6, 81, 1, 'A', 300, 2, 6, 'R', 'C');
+INSERT INTO orvik_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa,
+       valor_bruto, valor_liquido, data) VALUES (950, 83, 2, 40, 40, CURRENT_DATE - 1);
+DELETE FROM orvik_fin.recebimento_fatura WHERE sequencial_recebimento_fatura = 950;
+INSERT INTO orvik_fin.cotacao_indice (codigo_indice, data, valor) VALUES (2, CURRENT_DATE - 30, 5.25);
+UPDATE orvik.config_orvik SET controla_lucro_perda = 1;
+)SQL");
+    Edita(81, [](TF_Titulo_Receber_Novo_Detalhe &e) {
+        e.PageControl1->setCurrentWidget(e.TS_Conversao);
+        e.AbreConversao();
+        EXPECT_EQ(e.Q_Origem->RecordCount(), 1);
+        EXPECT_EQ(e.Q_Destino->FieldByName("NUMERO_TITULO").AsString(), "CNV-2");
+        EXPECT_EQ(e.tvDestino->FooterText(e.tvDestino->ColumnByFieldName("VALOR")), "300,00");
+        // The conversion's type moves the commission: the panel names the new title.
+        e.PageControl1->setCurrentWidget(e.TS_Comissao);
+        e.AbreComissaoTransferida();
+        EXPECT_FALSE(e.Panel_ComissaoTransferida->isHidden());
+        EXPECT_EQ(e.Memo_ComissaoTransferida->toPlainText(), QStringLiteral("CNV-2, chave 82\n"));
+        EXPECT_EQ(e.Q_Comissao->RecordCount(), 1);
+        EXPECT_EQ(e.Q_Comissao->FieldByName("DESCRICAO_TIPO_COMISSAO").AsString(), "Recebimento");
+        orvik::testing::SavePicture(&e, "titulo_receber_comissao");
+        // The panel goes at the next tab change.
+        e.PageControl1->setCurrentWidget(e.TS_Conversao);
+        e.PageControl1Change(e.PageControl1);
+        EXPECT_TRUE(e.Panel_ComissaoTransferida->isHidden());
+    });
+    Edita(82, [](TF_Titulo_Receber_Novo_Detalhe &e) {
+        // The new title lists the conversion that produced it.
+        e.AbreConversao();
+        EXPECT_EQ(e.Q_Origem->FieldByName("NUMERO_TITULO").AsString(), "CNV-1");
+    });
+    Edita(83, [](TF_Titulo_Receber_Novo_Detalhe &e) {
+        ASSERT_EQ(e.Q_HistCancelamentoBaixa->RecordCount(), 1);
+        EXPECT_EQ(e.Q_HistCancelamentoBaixa->FieldByName("VALOR").AsFloat(), 40.0);
+        EXPECT_EQ(e.Q_HistCancelamentoBaixa->FieldByName("NUMERO_TITULO").AsString(), "CAN-1");
+        // "Lucros e Perdas": the open value at the index's rate of the due date.
+        EXPECT_TRUE(e.PageControl1->isTabVisible(e.PageControl1->indexOf(e.TS_LucrosPerdas)));
+        e.MainTable->Edit();
+        e.MainTable->FieldByName("CODIGO_INDICE_LUCRO_PERDA").SetAsInteger(2);
+        e.SaiIndiceLucroPerda();
+        EXPECT_EQ(e.MainTable->FieldByName("VALOR_LUCRO_PERDA").AsFloat(), 525.0);
+    });
 }
 
 } // namespace
