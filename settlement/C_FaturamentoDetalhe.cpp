@@ -9,6 +9,7 @@
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/DateEdit.h"
 #include "framework/ui/FormKit.h"
+#include "framework/report/RDprint.h"
 #include "framework/ui/NumEdit.h"
 #include "framework/ui/ToolBar.h"
 #include "settlement/AcertoSql.h"
@@ -50,14 +51,17 @@ const Coluna kAcertos[] = {
 const Coluna kNotas[] = {
     {"EMITENTE", QT_TRANSLATE_NOOP("TCF_FaturamentoDetalhe", "Emitente"), 70},
     {"ENTRADASAIDA", QT_TRANSLATE_NOOP("TCF_FaturamentoDetalhe", "Tipo"), 40},
+    {"MODELO_DOCUMENTO", QT_TRANSLATE_NOOP("TCF_FaturamentoDetalhe", "Mod."), 40},
     {"ESPECIE", QT_TRANSLATE_NOOP("TCF_FaturamentoDetalhe", "Esp."), 50},
     {"SERIE", QT_TRANSLATE_NOOP("TCF_FaturamentoDetalhe", "Série"), 45},
     {"NOTA", QT_TRANSLATE_NOOP("TCF_FaturamentoDetalhe", "Documento"), 85},
     {"DESC_SITUCAO", QT_TRANSLATE_NOOP("TCF_FaturamentoDetalhe", "Situação"), 110},
+    {"DESCRICAO_FORMA_EMISSAO", QT_TRANSLATE_NOOP("TCF_FaturamentoDetalhe", "Modo"), 70},
     {"CATEGORIA", QT_TRANSLATE_NOOP("TCF_FaturamentoDetalhe", "Categoria"), 140},
     {"DATA_EMISSAO", QT_TRANSLATE_NOOP("TCF_FaturamentoDetalhe", "Emissão"), 85},
     {"DATA_ENTRADA", QT_TRANSLATE_NOOP("TCF_FaturamentoDetalhe", "Movimento"), 85},
     {"VALOR_TOTAL", QT_TRANSLATE_NOOP("TCF_FaturamentoDetalhe", "Valor Total"), 110},
+    {"CRIACAO", QT_TRANSLATE_NOOP("TCF_FaturamentoDetalhe", "Criação"), 140},
 };
 
 } // namespace
@@ -239,4 +243,5 @@ TCF_FaturamentoDetalhe::TCF_FaturamentoDetalhe(QWidget *owner, DataSource *Ordem
     nf->addLayout(legNf);
     formLayout->addWidget(GroupBox_Notas, 1);
     SetPopupMenu(DBGrid_Acerto, PopupMenu3);
+    RDprint = new report::RDprint(this);
 }

@@ -19,6 +19,9 @@ class TDBText;
 class TNumEdit;
 class TcxDateEdit;
 class UpdateSql;
+namespace report {
+class RDprint;
+}
 } // namespace orvik
 
 class TCF_FaturamentoDetalhe : public TF_DetailGrid5 {
@@ -84,4 +87,6 @@ public:
     orvik::Query *Q_ExibeNF = nullptr;
     orvik::DataSource *DS_ExibeNF = nullptr;
     orvik::Query *Q_Funcionario = nullptr;
+    // The dot-matrix printing component a return note's print routine receives.
+    orvik::report::RDprint *RDprint = nullptr;
 };

@@ -103,6 +103,33 @@ const char *const kFormaPagamento = R"SQL(SELECT /*PRG# 3331*/ FP.ID_ACERTO_FORM
  WHERE AF.ID_ACERTO_NOTA_FISCAL = :ID_ACERTO_NOTA_FISCAL AND FP.SITUACAO_PAGAMENTO = 'C'
  ORDER BY FP.DATA, FP.ID_ACERTO_FORMA_PAGAMENTO)SQL";
 
+// The settlement's return lines with the species, the unit of the company's
+// notes ("Cabeças" without one) and the total of every line.
+const char *const kDevolucao = R"SQL(SELECT /*PRG# 3331*/ D.ID_ACERTO_DEVOLUCAO, D.ID_ACERTO, D.ID_ESPECIE_GADO,
+       E.DESCRICAO AS DESCRICAO_ESPECIE, NVL(U.DESCRICAO, 'Cabeças') AS DESCRICAO_UNIDADE_MEDIDA, D.QUANTIDADE,
+       D.VALOR_UNITARIO, D.VALOR_TOTAL, NVL(D.TIPO, 'C') AS TIPO,
+       CASE WHEN NVL(D.TIPO, 'C') = 'C' THEN 'Unidade' ELSE 'Valor' END AS DESCRICAO_TIPO,
+       SUM(NVL(D.VALOR_TOTAL, 0)) OVER () AS TOTAL_DEVOLUCAO
+  FROM ORVIK_PEC.ACERTO_DEVOLUCAO D
+  JOIN ORVIK_PEC.ACERTO A ON A.ID_ACERTO = D.ID_ACERTO
+  JOIN ORVIK_PEC.ORDEM_COMPRA_GADO C ON C.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO
+  LEFT JOIN ORVIK_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = D.ID_ESPECIE_GADO
+  LEFT JOIN ORVIK_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = C.CODIGO_EMPRESA
+  LEFT JOIN ORVIK_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.UNIDADE_MEDIDA_NOTA_ENTRADA
+ WHERE D.ID_ACERTO = :ID_ACERTO
+ ORDER BY D.ID_ACERTO_DEVOLUCAO)SQL";
+
+// The financial treatments of returns the company enables, and the settlement's own.
+const char *const kDevolucaoFinanceiraDefault = R"SQL(SELECT /*PRG# 3331*/ V.CODIGO, V.DESCRICAO
+  FROM ORVIK_MAT.V_DEVOLUCAO_FINANCEIRA_DEFAULT V
+  LEFT JOIN ORVIK_MAT.PARAMETRO_MATERIAIS P ON P.CODIGO_EMPRESA = :EMPRESA
+ WHERE V.CODIGO = :CODIGO
+    OR (V.CODIGO = 'AB' AND NVL(P.ABATIMENTO_TITULO_DEVOLUCAO, 0) = 1)
+    OR (V.CODIGO = 'AD' AND NVL(P.GERA_ADIANTAMENTO_DEVOLUCAO, 0) = 1)
+    OR (V.CODIGO = 'TR' AND NVL(P.GERAR_TITULO_RECEBER, 0) = 1)
+    OR (V.CODIGO = 'OC' AND NVL(P.GERAR_OCORRENCIA, 0) = 1)
+ ORDER BY V.CODIGO)SQL";
+
 // The occurrences of the settlement; with a note, those of other notes are left out.
 const char *const kOcorrenciaAcerto = R"SQL(SELECT /*PRG# 3331*/ OA.ID_OCORRENCIA_ACERTO, OA.ID_ACERTO, OA.DATA, OA.CODIGO_OCORRENCIA,
        O.DESCRICAO, CASE O.TIPO WHEN 'D' THEN 'Débito' WHEN 'C' THEN 'Crédito' WHEN 'M' THEN 'Demonstrativo' END
@@ -234,6 +261,18 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
                                          {"ID_OCORRENCIA_ACERTO", "ID_ACERTO", "DATA", "CODIGO_OCORRENCIA", "OBSERVACAO",
                                           "VALOR", "ID_ACERTO_NOTA_FISCAL", "ORIGEM"},
                                          {"ID_OCORRENCIA_ACERTO"}});
+    Q_Devolucao = kit.NewQuery("Q_Devolucao", QString::fromUtf8(kDevolucao), &DS_Devolucao);
+    Upd_Devolucao = NewUpdateSql(this, Q_Devolucao,
+                                 {"ORVIK_PEC.ACERTO_DEVOLUCAO",
+                                  {"ID_ACERTO_DEVOLUCAO", "ID_ACERTO", "ID_ESPECIE_GADO", "QUANTIDADE", "VALOR_UNITARIO",
+                                   "TIPO", "VALOR_TOTAL"},
+                                  {"ID_ACERTO_DEVOLUCAO"}});
+    Q_DevolucaoFinanceiraDefault = kit.NewQuery("Q_DevolucaoFinanceiraDefault",
+                                                QString::fromUtf8(kDevolucaoFinanceiraDefault),
+                                                &DS_DevolucaoFinanceiraDefault);
+    Q_TipoDevolucao = kit.NewQuery("Q_TipoDevolucao",
+                                   QStringLiteral("SELECT 'Unidade' AS DESCRICAO_TIPO UNION ALL SELECT 'Valor'"),
+                                   &DS_TipoDevolucao);
 
     B_Fundepec = kit.Button(ToolBar1, "B_Fundepec", QT_TR_NOOP("Calc. FUNDEPEC"));
     B_Fundepec->setVisible(false);
@@ -444,6 +483,43 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
             DBGrid4->Column(i)->SetReadOnly(true);
         DBGrid4->Column(1)->SetEllipsis(true);
         caixa->addWidget(DBGrid4, 1);
+    }
+    {
+        // "Devoluções": the return lines, added and deleted only, and the financial treatment.
+        auto *caixa = new QVBoxLayout(TS_Devolucoes);
+        Panel_Financeiro = kit.Make<QFrame>(TS_Devolucoes, "Panel_Financeiro");
+        FormRows financeiro(kit, Panel_Financeiro);
+        financeiro.Row(QT_TR_NOOP("Financeiro"))
+            .Add(DBLKFinanceiro, "DBLKFinanceiro", {DS_Acerto, "DEVOLUCAO_FINANCEIRA"}, 260);
+        financeiro.End();
+        DBLKFinanceiro->SetListSource(DS_DevolucaoFinanceiraDefault);
+        DBLKFinanceiro->SetKeyField("CODIGO");
+        DBLKFinanceiro->SetListField("DESCRICAO");
+        auto *botoes = new QHBoxLayout;
+        SpeedButton13 = kit.TextButton(TS_Devolucoes, "SpeedButton13", QT_TR_NOOP("Inclui Devolução"), 140);
+        SpeedButton15 = kit.TextButton(TS_Devolucoes, "SpeedButton15", QT_TR_NOOP("Altera Devolução"), 140);
+        SpeedButton14 = kit.TextButton(TS_Devolucoes, "SpeedButton14", QT_TR_NOOP("Exclui Devolução"), 140);
+        SpeedButton15->setVisible(false);
+        for (QWidget *b : {SpeedButton13, SpeedButton15, SpeedButton14})
+            botoes->addWidget(b);
+        botoes->addStretch(1);
+        botoes->addWidget(Panel_Financeiro);
+        caixa->addLayout(botoes);
+        DBGrid5 = kit.Make<TDBGrid>(TS_Devolucoes, "DBGrid5");
+        DBGrid5->SetDataSource(DS_Devolucao);
+        colunas(kit, DBGrid5,
+                {{"DESCRICAO_TIPO", QT_TR_NOOP("Tipo"), 90},
+                 {"ID_ESPECIE_GADO", QT_TR_NOOP("Espécie"), 70},
+                 {"DESCRICAO_ESPECIE", QT_TR_NOOP("Descrição"), 220},
+                 {"DESCRICAO_UNIDADE_MEDIDA", QT_TR_NOOP("Un. Medida"), 100},
+                 {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 90},
+                 {"VALOR_UNITARIO", QT_TR_NOOP("Valor Un."), 100},
+                 {"VALOR_TOTAL", QT_TR_NOOP("Total"), 110}});
+        DBGrid5->Column(0)->SetLookup(DS_TipoDevolucao, "DESCRICAO_TIPO", "DESCRICAO_TIPO");
+        DBGrid5->Column(1)->SetEllipsis(true);
+        for (int i : {2, 3, 6})
+            DBGrid5->Column(i)->SetReadOnly(true);
+        caixa->addWidget(DBGrid5, 1);
     }
     Panel_GeraFinanceiro = kit.Make<QLabel>(this, "Panel_GeraFinanceiro");
     kit.Caption(Panel_GeraFinanceiro, QT_TR_NOOP("Operação configurada para não gerar Financeiro"));

@@ -17,6 +17,7 @@ class Query;
 class TDBDateEdit;
 class TDBEdit;
 class TDBGrid;
+class TDBLookupComboBox;
 class TDBText;
 class TCheckBox;
 class TEdit;
@@ -82,8 +83,7 @@ public:
     orvik::TEdit *edtSerieComplemento = nullptr;
     orvik::TNumEdit *edtValorComplemento = nullptr;
 
-    // Lower tabs of the current note; the advance and return lists come with
-    // their tabs.
+    // Lower tabs of the current note.
     QTabWidget *PageControl1 = nullptr;
     QWidget *TS_Pagamento = nullptr;
     QWidget *TS_Adiantamentos = nullptr;
@@ -117,6 +117,22 @@ public:
     orvik::Query *Q_OcorrenciaAcerto = nullptr;
     orvik::DataSource *DS_OcorrenciaAcerto = nullptr;
     orvik::UpdateSql *Upd_OcorrenciaAcerto = nullptr;
+
+    // "Devoluções": the return lines of the settlement and the financial
+    // treatment of the returned value ("Altera Devolução" stays hidden).
+    QFrame *Panel_Financeiro = nullptr;
+    orvik::TDBLookupComboBox *DBLKFinanceiro = nullptr;
+    orvik::SpeedButton *SpeedButton13 = nullptr;   // add
+    orvik::SpeedButton *SpeedButton15 = nullptr;   // alter (hidden)
+    orvik::SpeedButton *SpeedButton14 = nullptr;   // delete
+    orvik::TDBGrid *DBGrid5 = nullptr;
+    orvik::Query *Q_Devolucao = nullptr;
+    orvik::DataSource *DS_Devolucao = nullptr;
+    orvik::UpdateSql *Upd_Devolucao = nullptr;
+    orvik::Query *Q_DevolucaoFinanceiraDefault = nullptr;
+    orvik::DataSource *DS_DevolucaoFinanceiraDefault = nullptr;
+    orvik::Query *Q_TipoDevolucao = nullptr;
+    orvik::DataSource *DS_TipoDevolucao = nullptr;
 
     // ICMS demonstration, bound to the settlement row.
     QGroupBox *GroupBox_ICMS = nullptr;

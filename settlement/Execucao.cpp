@@ -13,4 +13,19 @@ void Executa(const QString &sql, const QVariantMap &params)
     q.ExecSQL();
 }
 
+void SemReplicacao(const std::function<void()> &escrita)
+{
+    Executa(QStringLiteral("SELECT PKG_RPL.ENABLE_REPLICATION_MODE()"));
+    try {
+        escrita();
+    } catch (...) {
+        try {
+            Executa(QStringLiteral("SELECT PKG_RPL.DISABLE_REPLICATION_MODE()"));
+        } catch (...) {
+        }
+        throw;
+    }
+    Executa(QStringLiteral("SELECT PKG_RPL.DISABLE_REPLICATION_MODE()"));
+}
+
 } // namespace settlement

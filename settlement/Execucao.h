@@ -6,11 +6,16 @@
 
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
 namespace settlement {
 
 // Runs `sql` with `params` bound by name.
 void Executa(const QString &sql, const QVariantMap &params = {});
+
+// Runs `escrita` inside the replication bracket (PKG_RPL), which is closed on
+// failure too; writes that must not replicate go through it.
+void SemReplicacao(const std::function<void()> &escrita);
 
 // Runs `passo`; a failure is raised again as `texto`, a line break and the
 // database's message (an abort passes as it is).

@@ -252,6 +252,17 @@ void TF_FaturamentoDetalhe::AbreNotas()
     Q_ExibeNF->ParamByName("ID_ACERTO").SetAsFloat(temAcerto() ? Q_Acerto->FieldByName("ID_ACERTO").AsFloat() : 0);
     Q_ExibeNF->Open();
     Q_ExibeNF->FieldByName("VALOR_TOTAL").DisplayFormat = QStringLiteral("##,###,##0.00");
+    if (RetornaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() != 5860) {
+        const QString mascara = SelectValue(QStringLiteral("SELECT MASCARA_NUMERO_DOCUMENTO FROM "
+                                                           "ORVIK_MAT.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"),
+                                            {{"EMPRESA", Empresa()}})
+                                    .toString();
+        if (!mascara.isEmpty()) {
+            Field &nota = Q_ExibeNF->FieldByName("NOTA");
+            nota.DisplayFormat = mascara;
+            nota.EditMask = mascara;
+        }
+    }
 }
 
 void TF_FaturamentoDetalhe::HabilitaBotoes()
@@ -892,20 +903,11 @@ void TF_FaturamentoDetalhe::GravaIcmsRecOrigem(Query &a)
                                         "   AND NVL(ID_ACERTO, 0) = :ID_ACERTO"),
                          {{"ORDEM", ordem}, {"PROPRIEDADE", propriedade}, {"ID_ACERTO", id_acerto}})
                  .toDouble();
-    // The update runs in the replication bracket, which is closed on failure too.
-    SelectValue(QStringLiteral("SELECT PKG_RPL.ENABLE_REPLICATION_MODE()"));
-    try {
+    settlement::SemReplicacao([&] {
         settlement::Executa(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_MAT.NOTA_ENTRADA SET ICMS_REC_ORIGEM = :ICMS\n"
-                                   " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
-                    {{"ICMS", total}, {"NOTA", nota_entrada}});
-    } catch (...) {
-        try {
-            SelectValue(QStringLiteral("SELECT PKG_RPL.DISABLE_REPLICATION_MODE()"));
-        } catch (...) {
-        }
-        throw;
-    }
-    SelectValue(QStringLiteral("SELECT PKG_RPL.DISABLE_REPLICATION_MODE()"));
+                                           " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                            {{"ICMS", total}, {"NOTA", nota_entrada}});
+    });
 }
 
 void TF_FaturamentoDetalhe::GravaItens(Query &a, double nota, double aliquota, bool nova)

@@ -9,6 +9,7 @@
 #include "settlement/NumeracaoNota.h"
 
 #include <QColor>
+#include <QVariant>
 #include <functional>
 #include <utility>
 
@@ -110,6 +111,49 @@ public:
     double Ordem() const;
     double Empresa() const;
 
+    // ---- Return notes of the current settlement (U_FaturamentoDetalheDevolucao) ----
+    // The tax data of the return items: the first species item (by key) of
+    // the settlement's notes other than complements.
+    struct DadosTributacaoDevolucao {
+        QVariant situacaoTributaria, situacaoIcms, situacaoIpi, situacaoPis, situacaoCofins, natureza,
+            classificacaoFiscal, aliquotaIcms, reducaoIcms, icmsDiferido, aliquotaPis, aliquotaCofins, tipoCredito,
+            baseCredito, credPresumido;
+    };
+    // Both return notes in line with the return lines, in the caller's
+    // transaction (none left or a total of 0: both removed).
+    void GeraDevolucao();
+    void GeraNotaEntradaDevolucao(orvik::Query &devolucoes);
+    void GeraNotaSaidaDevolucao(orvik::Query &devolucoes);
+    // Species, series and number of a new outgoing return note whose key is
+    // `nota` (a number ending in 000000 is skipped); takes the company's
+    // note-numbering lock for the caller's transaction.
+    void ProximoNumeroNFSaida(double nota, QString &especie, QString &serie, double &numero);
+    // Fills `dados` when the settlement has a species item; keeps it otherwise.
+    void BuscaDadosTributacaoDevolucao(const QString &tipo, double especie, double acerto,
+                                       DadosTributacaoDevolucao &dados);
+    bool SomarQuantidadeDevolvidaNotaEntrada();
+    // Removes both return notes; a printed one stops everything (message, abort).
+    void ExcluiNotaDevolucao();
+    void ExcluiNotaDevolucaoEntrada();
+    void ExcluiNotaDevolucaoSaida();
+    void CancelaNotaEntradaDevolucao();
+    void CancelaNotaSaidaDevolucao();
+    void ImprimeNotaEntradaDevolucao();
+    void ImprimeNotaSaidaDevolucao();
+    void DetalhesNotaDevolucaoEntrada();
+    void DetalhesNotaDevolucaoSaida();
+    // Cancel, print and details of the notes list's current return note (no
+    // control of the window raises them).
+    virtual void SpeedButton13Click(QObject *Sender);
+    virtual void SpeedButton11Click(QObject *Sender);
+    virtual void SpeedButton14Click(QObject *Sender);
+    // Replaces the settlement's return occurrence (DEVOLUCAO = 1).
+    void GeraOcorrenciaDevolucao();
+    // The returns of the current settlement as the notes read them.
+    static QString SqlDevolucoes();
+    // Reopens the notes list of the current settlement.
+    void AbreNotas();
+
 private:
     // 'N' new, 'A' alter, 'E' delete: the checks of the three actions, then the action.
     void Acao(char acao);
@@ -130,7 +174,6 @@ private:
     void AjustaArredondamento(orvik::Query &acerto, int financeiro);
     void ExecutaAcaoAcerto(char acao);
     bool ValidaCategoria();
-    void AbreNotas();
     void BuscaFormaPgtoSefazCategoria(double categoria);
     bool temAcerto() const;
     QVariant campoOrdem(const QString &nome) const;

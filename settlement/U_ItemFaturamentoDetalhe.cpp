@@ -80,6 +80,7 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(QWidget *owner, DataSource 
     LigaPagamento();
     LigaOcorrencias();
     LigaAdiantamentos();
+    LigaDevolucoes();
 }
 
 Query &TF_ItemFaturamentoDetalhe::Acerto() const { return MainTable ? *MainTable : *Cabecalho->Q_Acerto; }
@@ -159,7 +160,7 @@ void TF_ItemFaturamentoDetalhe::HabilitaEdicao(bool habilita)
     for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton12, SpeedButton9, SpeedButton4, SpeedButton6,
                                                        SpeedButton18, SpeedButton20, B_Novo, B_Grava, B_TFSA,
                                                        SpeedButton1, SpeedButton2, SpeedButton5, SpeedButton7,
-                                                       SpeedButton10, SpeedButton8})
+                                                       SpeedButton10, SpeedButton8, SpeedButton13, SpeedButton14})
         w->setEnabled(habilita);
     for (QAction *a : std::initializer_list<QAction *>{Novo1, Grava1, Adiciona3, Exclui3, Adiciona1, Modifica1, Exclui1})
         a->setEnabled(habilita);
@@ -241,6 +242,7 @@ void TF_ItemFaturamentoDetalhe::FormShow(QObject *Sender)
     AbreOcorrencias();
     AbreFormaPagamento();
     AbreAdiantamentos();
+    AbreDevolucoes();
     AbreNotasProdutor();
     AtivaQuery();
     PageControl2->setTabVisible(PageControl2->indexOf(TS_DocumentosReferenciados), !PessoaJuridica());

@@ -187,6 +187,31 @@ public:
     // closing, saving).
     void PostaOcorrenciaPendente();
 
+    // ---- "Devoluções": the return lines (U_ItemFaturamentoDetalheDevolucoes) ----
+    // The VALOR_TOTAL of the last line posted or deleted.
+    double vValorDevolucao = 0;
+    // "Inclui Devolução" and "Exclui Devolução".
+    virtual void SpeedButton13Click(QObject *Sender);
+    virtual void SpeedButton14Click(QObject *Sender);
+    virtual void DBGrid5ColExit(QObject *Sender);
+    virtual void DBGrid5EditButtonClick(QObject *Sender);
+    virtual void DBGrid5KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    virtual void DBGrid5Exit(QObject *Sender);
+    virtual void Q_DevolucaoBeforeInsert(orvik::Query &DataSet);
+    virtual void Q_DevolucaoAfterInsert(orvik::Query &DataSet);
+    virtual void Q_DevolucaoBeforePost(orvik::Query &DataSet);
+    virtual void Q_DevolucaoAfterPost(orvik::Query &DataSet);
+    virtual void Q_DevolucaoBeforeDelete(orvik::Query &DataSet);
+    virtual void Q_DevolucaoAfterDelete(orvik::Query &DataSet);
+    virtual void Q_DevolucaoAfterOpen(orvik::Query &DataSet);
+    virtual void Q_DevolucaoAfterScroll(orvik::Query &DataSet);
+    // The species lookup of the line being entered (F3 and the cell button).
+    void PesquisaEspecieDevolucao();
+    // Reopens the return lines and the financial treatments offered.
+    void AbreDevolucoes();
+    // Posts a line still being entered.
+    void PostaDevolucaoPendente();
+
 protected:
     void resizeEvent(QResizeEvent *e) override;
 
@@ -198,6 +223,17 @@ private:
     void LigaPagamento();
     void LigaOcorrencias();
     void LigaAdiantamentos();
+    void LigaDevolucoes();
+    int colunaDevolucao = -1;
+    // False (after the warning) when a return note of the notes list is
+    // printed, cancelled or denied.
+    bool NotasDevolucaoAlteraveis(bool exclusao);
+    // Value returns: what the notes exceed the settlement by, less what is
+    // returned already; true when the notes do not exceed it.
+    double ValorADevolver();
+    bool SemValorADevolver();
+    // The cycle after a line is posted (`inclusao`) or deleted, in one transaction.
+    void GravaDevolucao(bool inclusao);
     // Copies description and kind of the row's occurrence code; false when
     // the code does not exist.
     bool CopiaOcorrencia(orvik::Query &q);

@@ -121,6 +121,8 @@ CREATE TABLE orvik.config_orvik (
   recupera_ipi                  numeric(1) DEFAULT 0,
   tabela_pauta                  numeric(10),
   imprime_nota_servico_gado     varchar(100),
+  -- print routine of a standalone outgoing note (a settlement's return note)
+  imprime_nota_saida_avulsa     varchar(100),
   -- every purchase must name its slaughter destination ("procedência")
   utiliza_rastreabilidade       numeric(1) DEFAULT 0,
   -- boletos: the trade-bill layout ("PADRAO": the built-in one); the outside

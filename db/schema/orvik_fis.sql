@@ -104,7 +104,9 @@ CREATE TABLE orvik_fis.situacao_tributaria (
 CREATE TABLE orvik_fis.situacao_tributaria_ipi (
   codigo_situacao_ipi     varchar(3) PRIMARY KEY,
   descricao               varchar(200) NOT NULL,
-  codigo_tipo_tributacao  numeric(2)
+  codigo_tipo_tributacao  numeric(2),
+  -- the situation of the reverse movement (an entry's situation on its return)
+  codigo_situacao_ipi_reversa  varchar(3)
 );
 
 -- PIS/COFINS tax situations (one code for both taxes). OPERACAO 'E' entry,

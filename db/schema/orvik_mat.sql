@@ -212,8 +212,17 @@ CREATE TABLE orvik_mat.nota_saida (
   -- 1: a re-delivery of goods already invoiced; the note's EFD model code
   reentrega              numeric(1) DEFAULT 0,
   modelo_efd             varchar(2),
-  -- 'I' issued (the trip send over the fleet-tracking service takes only these)
-  situacao                varchar(1)
+  -- SITUACAO 'I' issued (the trip send over the fleet-tracking service takes
+  -- only these); a settlement's return note (ORIGEM 'M', typed by hand): 'G'
+  -- generated, 'I' printed, 'C' cancelled (reason in OBSERVACOES_LIVROS_FISCAIS), 'R' denied
+  situacao                varchar(1),
+  origem                 varchar(1),
+  nota_manual            numeric(1) DEFAULT 0,
+  aliquota_frete         numeric(7,4) DEFAULT 0,
+  codigo_indice          numeric(6),
+  -- the NF-e purpose of issue (a value return's own)
+  finalidade_emissao     numeric(1),
+  observacoes_livros_fiscais varchar(400)
 );
 CREATE INDEX nota_saida_romaneio ON orvik_mat.nota_saida (sequencial_romaneio);
 CREATE INDEX nota_saida_numeracao ON orvik_mat.nota_saida (codigo_empresa, serie, nota_saida);
@@ -235,6 +244,29 @@ CREATE TABLE orvik_mat.item_nota_servico (
   sequencial_nota_saida         numeric(12) NOT NULL REFERENCES orvik_mat.nota_saida ON DELETE CASCADE,
   sequencial_produto            numeric(10),
   descricao                     varchar(400),
+  -- a cattle return item: its species, 'P' product, the return line's kind
+  -- ('C' heads, 'V' value) and total, the NCM and the service taxes (0 here)
+  id_especie_gado               numeric(10),
+  tipo                          varchar(1),
+  tipo_devolucao                varchar(1),
+  valor_total                   numeric(15,2) DEFAULT 0,
+  codigo_ncm                    varchar(10),
+  inss                          numeric(15,2) DEFAULT 0,
+  irrf                          numeric(15,2) DEFAULT 0,
+  iss                           numeric(15,2) DEFAULT 0,
+  ipi                           numeric(15,2) DEFAULT 0,
+  ipi_valor                     numeric(15,2) DEFAULT 0,
+  csll                          numeric(15,2) DEFAULT 0,
+  desconto_percentual           numeric(7,4) DEFAULT 0,
+  desconto_valor                numeric(15,2) DEFAULT 0,
+  -- ICMS rate, base reduction, ICMS situation and deferred ICMS of the item
+  icms                          numeric(7,4) DEFAULT 0,
+  reducao_base_icms             numeric(7,4) DEFAULT 0,
+  situacao_tributaria_icms      varchar(3),
+  icms_diferido                 numeric(9,4),
+  codigo_tipo_credito_piscofins numeric(4),
+  codigo_base_credito_piscofins numeric(4),
+  cred_presumido_piscofins      numeric(15,2),
   codigo_natureza_operacao      numeric(5,3),
   codigo_unidade_medida         varchar(6),
   quantidade                    numeric(15,4) DEFAULT 0,
@@ -375,7 +407,10 @@ CREATE TABLE orvik_mat.nota_entrada (
   -- the NF-e access key the emitter gave the note
   chave_acesso_nfe             varchar(44),
   -- the note's EFD model code ("55" NF-e, "01" paper; the category's when empty)
-  modelo_efd                   varchar(2)
+  modelo_efd                   varchar(2),
+  -- a complement note: the number and series of the note it complements
+  nota_complemento             numeric(10),
+  serie_complemento            varchar(3)
 );
 CREATE INDEX nota_entrada_empresa ON orvik_mat.nota_entrada (codigo_empresa, data_emissao);
 CREATE INDEX nota_entrada_numeracao ON orvik_mat.nota_entrada (codigo_empresa, serie, nota_entrada);
@@ -406,9 +441,19 @@ CREATE TABLE orvik_mat.parametro_materiais (
   abatimento_titulo_devolucao   numeric(1) DEFAULT 0,
   gera_adiantamento_devolucao   numeric(1) DEFAULT 0,
   gerar_titulo_receber          numeric(1) DEFAULT 0,
+  gerar_ocorrencia              numeric(1) DEFAULT 0,
   devolucao_mt_prima_default    varchar(2) DEFAULT 'SD',
   complemento_titulo            varchar(6)
 );
+
+-- The financial treatments of raw-material returns (CODIGO, DESCRICAO); the
+-- company offers those PARAMETRO_MATERIAIS enables, 'SD' none.
+CREATE VIEW orvik_mat.v_devolucao_financeira_default (codigo, descricao) AS
+  VALUES (CAST('SD' AS varchar(2)), CAST('Sem Devolução Financeira' AS varchar(60))),
+         ('AB', 'Abatimento em Título'),
+         ('AD', 'Gera Adiantamento'),
+         ('TR', 'Gera Título a Receber'),
+         ('OC', 'Gera Ocorrência');
 
 -- NF-e numbers handed out, one counter row per company and kind of note
 -- ("NE" incoming, ...). Written only by orvik_mat.gerar_numero_nfe.

@@ -35,7 +35,10 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   linha_digitavel        varchar(60),
   justificativa_contingencia varchar(400),
   -- the invoice's id within the trip at the monitoring provider
-  id_integracao_monitoramento  varchar(40)
+  id_integracao_monitoramento  varchar(40),
+  -- fiscal model code of the document ("55") and when it was created
+  modelo                 varchar(2),
+  data_criacao           timestamp(0)
 );
 CREATE INDEX nota_fiscal_nota_saida ON orvik_nfe.nota_fiscal (sequencial_nota_saida);
 CREATE INDEX nota_fiscal_epec ON orvik_nfe.nota_fiscal (codigo_empresa, situacao, forma_emissao);

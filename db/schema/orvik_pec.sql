@@ -1424,7 +1424,9 @@ CREATE TABLE orvik_pec.ocorrencia_acerto (
   -- the settlement's note the occurrence belongs to
   id_acerto_nota_fiscal numeric(10),
   -- set when an IVA retention wrote the occurrence
-  id_retencao_iva       numeric(10)
+  id_retencao_iva       numeric(10),
+  -- 1: the occurrence of the settlement's returns
+  devolucao             numeric(1) DEFAULT 0
 );
 CREATE INDEX ocorrencia_acerto_acerto ON orvik_pec.ocorrencia_acerto (id_acerto);
 
@@ -1436,7 +1438,9 @@ CREATE TABLE orvik_pec.acerto_devolucao (
   id_especie_gado      numeric(10),
   quantidade           numeric(6) DEFAULT 0,
   valor_unitario       numeric(15,4) DEFAULT 0,
-  valor_total          numeric(15,2) DEFAULT 0
+  valor_total          numeric(15,2) DEFAULT 0,
+  -- 'C' heads at a unit value, 'V' an amount (legal entities only)
+  tipo                 varchar(1) DEFAULT 'C'
 );
 CREATE INDEX acerto_devolucao_acerto ON orvik_pec.acerto_devolucao (id_acerto);
 
@@ -1517,12 +1521,15 @@ CREATE TABLE orvik_pec.acerto_nota_fiscal (
 );
 CREATE INDEX acerto_nota_fiscal_nota ON orvik_pec.acerto_nota_fiscal (sequencial_nota_entrada);
 
--- Incoming notes of a settlement that were cancelled (the e-document window
--- still lists them).
+-- Incoming or outgoing notes of a settlement that were cancelled (the
+-- e-document window and the settlement's notes list still show them).
 CREATE TABLE orvik_pec.acerto_nota_cancelada (
   id_acerto                numeric(10) NOT NULL REFERENCES orvik_pec.acerto ON DELETE CASCADE,
-  sequencial_nota_entrada  numeric(12) NOT NULL,
-  PRIMARY KEY (id_acerto, sequencial_nota_entrada)
+  sequencial_nota_entrada  numeric(12),
+  sequencial_nota_saida    numeric(12),
+  CHECK (sequencial_nota_entrada IS NOT NULL OR sequencial_nota_saida IS NOT NULL),
+  UNIQUE (id_acerto, sequencial_nota_entrada),
+  UNIQUE (id_acerto, sequencial_nota_saida)
 );
 
 -- Species lines of a settlement's complement or own note (ID_ACERTO_NOTA_FISCAL).
@@ -1574,6 +1581,11 @@ CREATE TABLE orvik_pec.item_descricao_nota (
   id_item_descricao_nota          numeric(12) PRIMARY KEY,
   sequencial_nota_entrada         numeric(12) NOT NULL REFERENCES orvik_mat.nota_entrada ON DELETE CASCADE,
   descricao                       varchar(4000),
+  -- the species of a settlement's return item, its operation and ICMS data
+  id_especie_gado                 numeric(10),
+  codigo_natureza_operacao        numeric(5,3),
+  situacao_tributaria_icms        varchar(3),
+  icms_diferido                   numeric(9,4),
   codigo_unidade_medida           varchar(6),
   quantidade                      numeric(15,3) DEFAULT 0,
   peso                            numeric(15,3) DEFAULT 0,
@@ -1635,6 +1647,10 @@ CREATE TABLE orvik_pec.item_especie_nota (
   codigo_base_credito_piscofins   numeric(4),
   codigo_tipo_credito_piscofins   numeric(4),
   cred_presumido_piscofins        numeric(15,2),
+  -- operation, ICMS situation and deferred ICMS of the item (what a settlement's return items copy)
+  codigo_natureza_operacao        numeric(5,3),
+  situacao_tributaria_icms        varchar(3),
+  icms_diferido                   numeric(9,4),
   -- heads of the item when its quantity is in another unit; 1 marks an early-steer incentive item
   quantidade_cabecas              numeric(10),
   incentivo_precoce               numeric(1) DEFAULT 0,

@@ -404,6 +404,8 @@ CREATE TABLE orvik_ven.parametros (
   serie_materia_prima          varchar(3),
   especie_dev_materia_prima    varchar(5),
   serie_dev_materia_prima      varchar(3),
+  -- series of the outgoing return notes of a plant without raw-material numbering
+  serie_devolucao_entrada      varchar(3),
   utiliza_nfe                  numeric(1) DEFAULT 0,
   identificacao_ambiente_nfe   numeric(1) DEFAULT 2,
   tipo_emissor                 numeric(1) DEFAULT 0,
