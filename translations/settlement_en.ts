@@ -317,6 +317,18 @@
         <source>Data Entrada</source>
         <translation>Entry Date</translation>
     </message>
+    <message>
+        <source>Mod.</source>
+        <translation>Mod.</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Created</translation>
+    </message>
 </context>
 <context>
     <name>TCF_FaturamentoDetalheDesconto</name>
@@ -821,6 +833,34 @@
         <source>Altera Ocorrência</source>
         <translation>Change Occurrence</translation>
     </message>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financial</translation>
+    </message>
+    <message>
+        <source>Inclui Devolução</source>
+        <translation>Add Return</translation>
+    </message>
+    <message>
+        <source>Altera Devolução</source>
+        <translation>Change Return</translation>
+    </message>
+    <message>
+        <source>Exclui Devolução</source>
+        <translation>Delete Return</translation>
+    </message>
+    <message>
+        <source>Un. Medida</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Valor Un.</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>TCF_ItemFaturamentoDetalheJustificativaAdiantamento</name>
@@ -1133,6 +1173,82 @@
     <message>
         <source>Erro ao Incluir A forma de pagamento do acerto: </source>
         <translation>Error adding the settlement payment method: </translation>
+    </message>
+    <message>
+        <source>Erro ao gerar a Nota de Entrada (Devolução) </source>
+        <translation>Error generating the Incoming Note (Return) </translation>
+    </message>
+    <message>
+        <source>Erro ao gerar a Nota de Saída: </source>
+        <translation>Error generating the Outgoing Note: </translation>
+    </message>
+    <message>
+        <source>A NF de Devolução (</source>
+        <translation>The Return Note (</translation>
+    </message>
+    <message>
+        <source>) já foi impressa, portanto não pode ser excluída.</source>
+        <translation>) has already been printed, so it cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Caso deseje excluí-la, por favor cancele-a primeiro</source>
+        <translation>To delete it, please cancel it first</translation>
+    </message>
+    <message>
+        <source>Atenção! A Nota de Devolução (Entrada) está impressa, portanto não pode ser excluída!.</source>
+        <translation>Attention! The Return Note (Incoming) is printed, so it cannot be deleted!.</translation>
+    </message>
+    <message>
+        <source>Para prosseguir, cancele e depois exclua a Nota de Devolução (Entrada) do Acerto.</source>
+        <translation>To go on, cancel and then delete the Return Note (Incoming) of the Settlement.</translation>
+    </message>
+    <message>
+        <source>Atenção! A Nota de Devolução (Saída) está impressa, portanto não poderá ser excluída!.</source>
+        <translation>Attention! The Return Note (Outgoing) is printed, so it cannot be deleted!.</translation>
+    </message>
+    <message>
+        <source>Para prosseguir, cancele e depois exclua a Nota de Devolução (Saída) do Acerto.</source>
+        <translation>To go on, cancel and then delete the Return Note (Outgoing) of the Settlement.</translation>
+    </message>
+    <message>
+        <source>Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orvik.</source>
+        <translation>To cancel the selected note(s) use the Orvik Issuer.</translation>
+    </message>
+    <message>
+        <source>Esta nota não foi impressa, portanto não pode ser cancelada!</source>
+        <translation>This note was not printed, so it cannot be cancelled!</translation>
+    </message>
+    <message>
+        <source>Cancelamento de Nota</source>
+        <translation>Note Cancellation</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a Empresa</source>
+        <translation>ICMS group not set in the Cattle Purchase parameters (Invoicing tab) for Company</translation>
+    </message>
+    <message>
+        <source>Para continuar faça a parametrização necessária.</source>
+        <translation>To go on, set the parameters needed.</translation>
+    </message>
+    <message>
+        <source>Não foi incluído a Tributação de ICMS/IPI para a nota </source>
+        <translation>The ICMS/IPI taxation was not included for note </translation>
+    </message>
+    <message>
+        <source>. Verifique!</source>
+        <translation>. Please check!</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão da(s) nota(s)!</source>
+        <translation>The note(s) could not be printed!</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão da nota!</source>
+        <translation>The note could not be printed!</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1653,98 @@ There are pending advances not included in the settlement. Continue?</translatio
     <message>
         <source>Problemas ao Incluir Adiantamento Nota de Entrada (Acerto): <byte value="xd"/></source>
         <translation>Problems Adding Incoming Note Advance (Settlement): <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>) já foi impressa, portanto não pode ser excluída.</source>
+        <translation>) has already been printed, so it cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>) já foi impressa, portanto não pode ser alterada.</source>
+        <translation>) has already been printed, so it cannot be changed.</translation>
+    </message>
+    <message>
+        <source>) está cancelada, portanto não pode ser excluída.</source>
+        <translation>) is cancelled, so it cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>) está cancelada, portanto não pode ser alterada.</source>
+        <translation>) is cancelled, so it cannot be changed.</translation>
+    </message>
+    <message>
+        <source>) está denegada, portanto não pode ser excluída.</source>
+        <translation>) is denied, so it cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>) está denegada, portanto não pode ser alterada.</source>
+        <translation>) is denied, so it cannot be changed.</translation>
+    </message>
+    <message>
+        <source>A NF de Devolução (</source>
+        <translation>The Return Note (</translation>
+    </message>
+    <message>
+        <source>Necessário informar a nota fiscal do produtor antes de informar a devolução !</source>
+        <translation>The producer's note must be entered before the return !</translation>
+    </message>
+    <message>
+        <source>Categoria Devolução NF Entrada não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Categoria.</source>
+        <translation>Incoming Note Return Category not set! Check the Cattle Purchase parameters, Invoicing tab - Category.</translation>
+    </message>
+    <message>
+        <source>Categoria Devolução NF Saída não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Categoria.</source>
+        <translation>Outgoing Note Return Category not set! Check the Cattle Purchase parameters, Invoicing tab - Category.</translation>
+    </message>
+    <message>
+        <source>Natureza Operação Devolução Dentro Estado não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Natureza Operação.</source>
+        <translation>In-State Return Operation not set! Check the Cattle Purchase parameters, Invoicing tab - Operation.</translation>
+    </message>
+    <message>
+        <source>Natureza Operação Devolução Fora Estado não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Natureza Operação.</source>
+        <translation>Out-of-State Return Operation not set! Check the Cattle Purchase parameters, Invoicing tab - Operation.</translation>
+    </message>
+    <message>
+        <source>O Pecuarista precisa ser configurado como Cliente, Verifique o Cadastro de Entidades!</source>
+        <translation>The Rancher must be set up as a Customer, check the Entity Register!</translation>
+    </message>
+    <message>
+        <source>Atenção! Devolução do Tipo &quot;Valor&quot; só é permitida para Acerto de Pessoa Jurídica!</source>
+        <translation>Attention! A Return of the Type &quot;Valor&quot; is only allowed for a Legal Entity Settlement!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe valor para ser devolvido!</source>
+        <translation>Attention! There is no value to return!</translation>
+    </message>
+    <message>
+        <source>Espécie não Cadastrada!</source>
+        <translation>Species not Registered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta espécie </source>
+        <translation>Attention! The species </translation>
+    </message>
+    <message>
+        <source> está inativado no sistema!</source>
+        <translation> is inactive in the system!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o campo Financeiro. Por favor verifique!</source>
+        <translation>Attention! The Financial field is required. Please check!</translation>
+    </message>
+    <message>
+        <source>Espécie não informada!</source>
+        <translation>Species not entered!</translation>
+    </message>
+    <message>
+        <source>Espécie não lançada no Recebimento de Gado. Verifique!</source>
+        <translation>Species not entered in the Cattle Receipt. Please check!</translation>
+    </message>
+    <message>
+        <source>A Quantidade tem que ser maior que Zero</source>
+        <translation>The Quantity must be greater than Zero</translation>
+    </message>
+    <message>
+        <source>O Valor Unitário tem que ser maior que Zero</source>
+        <translation>The Unit Value must be greater than Zero</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,18 @@
         <source>Data Entrada</source>
         <translation>Fecha Entrada</translation>
     </message>
+    <message>
+        <source>Mod.</source>
+        <translation>Mod.</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Creación</translation>
+    </message>
 </context>
 <context>
     <name>TCF_FaturamentoDetalheDesconto</name>
@@ -821,6 +833,34 @@
         <source>Altera Ocorrência</source>
         <translation>Modifica Ocurrencia</translation>
     </message>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financiero</translation>
+    </message>
+    <message>
+        <source>Inclui Devolução</source>
+        <translation>Incluye Devolución</translation>
+    </message>
+    <message>
+        <source>Altera Devolução</source>
+        <translation>Modifica Devolución</translation>
+    </message>
+    <message>
+        <source>Exclui Devolução</source>
+        <translation>Excluye Devolución</translation>
+    </message>
+    <message>
+        <source>Un. Medida</source>
+        <translation>Un. Medida</translation>
+    </message>
+    <message>
+        <source>Valor Un.</source>
+        <translation>Valor Un.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>TCF_ItemFaturamentoDetalheJustificativaAdiantamento</name>
@@ -1133,6 +1173,82 @@
     <message>
         <source>Erro ao Incluir A forma de pagamento do acerto: </source>
         <translation>Error al Incluir la forma de pago de la liquidación: </translation>
+    </message>
+    <message>
+        <source>Erro ao gerar a Nota de Entrada (Devolução) </source>
+        <translation>Error al generar la Nota de Entrada (Devolución) </translation>
+    </message>
+    <message>
+        <source>Erro ao gerar a Nota de Saída: </source>
+        <translation>Error al generar la Nota de Salida: </translation>
+    </message>
+    <message>
+        <source>A NF de Devolução (</source>
+        <translation>La NF de Devolución (</translation>
+    </message>
+    <message>
+        <source>) já foi impressa, portanto não pode ser excluída.</source>
+        <translation>) ya fue impresa, por lo tanto no puede ser eliminada.</translation>
+    </message>
+    <message>
+        <source>Caso deseje excluí-la, por favor cancele-a primeiro</source>
+        <translation>Si desea eliminarla, por favor cancélela primero</translation>
+    </message>
+    <message>
+        <source>Atenção! A Nota de Devolução (Entrada) está impressa, portanto não pode ser excluída!.</source>
+        <translation>¡Atención! La Nota de Devolución (Entrada) está impresa, por lo tanto ¡no puede ser eliminada!.</translation>
+    </message>
+    <message>
+        <source>Para prosseguir, cancele e depois exclua a Nota de Devolução (Entrada) do Acerto.</source>
+        <translation>Para continuar, cancele y después elimine la Nota de Devolución (Entrada) de la Liquidación.</translation>
+    </message>
+    <message>
+        <source>Atenção! A Nota de Devolução (Saída) está impressa, portanto não poderá ser excluída!.</source>
+        <translation>¡Atención! La Nota de Devolución (Salida) está impresa, por lo tanto ¡no podrá ser eliminada!.</translation>
+    </message>
+    <message>
+        <source>Para prosseguir, cancele e depois exclua a Nota de Devolução (Saída) do Acerto.</source>
+        <translation>Para continuar, cancele y después elimine la Nota de Devolución (Salida) de la Liquidación.</translation>
+    </message>
+    <message>
+        <source>Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orvik.</source>
+        <translation>Para cancelar la(s) nota(s) seleccionada(s) utilice el Emisor Orvik.</translation>
+    </message>
+    <message>
+        <source>Esta nota não foi impressa, portanto não pode ser cancelada!</source>
+        <translation>¡Esta nota no fue impresa, por lo tanto no puede ser cancelada!</translation>
+    </message>
+    <message>
+        <source>Cancelamento de Nota</source>
+        <translation>Cancelación de Nota</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a Empresa</source>
+        <translation>Grupo de Icms no configurado en los parámetros de Compra de Ganado (Pestaña Facturación) para la Empresa</translation>
+    </message>
+    <message>
+        <source>Para continuar faça a parametrização necessária.</source>
+        <translation>Para continuar haga la parametrización necesaria.</translation>
+    </message>
+    <message>
+        <source>Não foi incluído a Tributação de ICMS/IPI para a nota </source>
+        <translation>No se incluyó la Tributación de ICMS/IPI para la nota </translation>
+    </message>
+    <message>
+        <source>. Verifique!</source>
+        <translation>. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão da(s) nota(s)!</source>
+        <translation>¡No fue posible ejecutar la impresión de la(s) nota(s)!</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão da nota!</source>
+        <translation>¡No fue posible ejecutar la impresión de la nota!</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1653,98 @@ Existen anticipos pendientes que no fueron incluidos en la liquidación. ¿Desea
     <message>
         <source>Problemas ao Incluir Adiantamento Nota de Entrada (Acerto): <byte value="xd"/></source>
         <translation>Problemas al Incluir Anticipo Nota de Entrada (Liquidación): <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>) já foi impressa, portanto não pode ser excluída.</source>
+        <translation>) ya fue impresa, por lo tanto no puede ser eliminada.</translation>
+    </message>
+    <message>
+        <source>) já foi impressa, portanto não pode ser alterada.</source>
+        <translation>) ya fue impresa, por lo tanto no puede ser modificada.</translation>
+    </message>
+    <message>
+        <source>) está cancelada, portanto não pode ser excluída.</source>
+        <translation>) está cancelada, por lo tanto no puede ser eliminada.</translation>
+    </message>
+    <message>
+        <source>) está cancelada, portanto não pode ser alterada.</source>
+        <translation>) está cancelada, por lo tanto no puede ser modificada.</translation>
+    </message>
+    <message>
+        <source>) está denegada, portanto não pode ser excluída.</source>
+        <translation>) está denegada, por lo tanto no puede ser eliminada.</translation>
+    </message>
+    <message>
+        <source>) está denegada, portanto não pode ser alterada.</source>
+        <translation>) está denegada, por lo tanto no puede ser modificada.</translation>
+    </message>
+    <message>
+        <source>A NF de Devolução (</source>
+        <translation>La NF de Devolución (</translation>
+    </message>
+    <message>
+        <source>Necessário informar a nota fiscal do produtor antes de informar a devolução !</source>
+        <translation>¡Es necesario informar la nota fiscal del productor antes de informar la devolución !</translation>
+    </message>
+    <message>
+        <source>Categoria Devolução NF Entrada não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Categoria.</source>
+        <translation>¡Categoría Devolución NF Entrada no parametrizada! Verifique en parámetros Compra Ganado Pestaña Facturación - Categoría.</translation>
+    </message>
+    <message>
+        <source>Categoria Devolução NF Saída não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Categoria.</source>
+        <translation>¡Categoría Devolución NF Salida no parametrizada! Verifique en parámetros Compra Ganado Pestaña Facturación - Categoría.</translation>
+    </message>
+    <message>
+        <source>Natureza Operação Devolução Dentro Estado não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Natureza Operação.</source>
+        <translation>¡Naturaleza Operación Devolución Dentro del Estado no parametrizada! Verifique en parámetros Compra Ganado Pestaña Facturación - Naturaleza Operación.</translation>
+    </message>
+    <message>
+        <source>Natureza Operação Devolução Fora Estado não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Natureza Operação.</source>
+        <translation>¡Naturaleza Operación Devolución Fuera del Estado no parametrizada! Verifique en parámetros Compra Ganado Pestaña Facturación - Naturaleza Operación.</translation>
+    </message>
+    <message>
+        <source>O Pecuarista precisa ser configurado como Cliente, Verifique o Cadastro de Entidades!</source>
+        <translation>¡El Ganadero debe configurarse como Cliente, Verifique el Registro de Entidades!</translation>
+    </message>
+    <message>
+        <source>Atenção! Devolução do Tipo &quot;Valor&quot; só é permitida para Acerto de Pessoa Jurídica!</source>
+        <translation>¡Atención! ¡La Devolución del Tipo &quot;Valor&quot; solo se permite para Liquidación de Persona Jurídica!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe valor para ser devolvido!</source>
+        <translation>¡Atención! ¡No existe valor para ser devuelto!</translation>
+    </message>
+    <message>
+        <source>Espécie não Cadastrada!</source>
+        <translation>¡Especie no Registrada!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta espécie </source>
+        <translation>¡Atención! Esta especie </translation>
+    </message>
+    <message>
+        <source> está inativado no sistema!</source>
+        <translation> está inactivada en el sistema!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o campo Financeiro. Por favor verifique!</source>
+        <translation>¡Atención! Es obligatorio informar el campo Financiero. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Espécie não informada!</source>
+        <translation>¡Especie no informada!</translation>
+    </message>
+    <message>
+        <source>Espécie não lançada no Recebimento de Gado. Verifique!</source>
+        <translation>Especie no registrada en la Recepción de Ganado. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>A Quantidade tem que ser maior que Zero</source>
+        <translation>La Cantidad tiene que ser mayor que Cero</translation>
+    </message>
+    <message>
+        <source>O Valor Unitário tem que ser maior que Zero</source>
+        <translation>El Valor Unitario tiene que ser mayor que Cero</translation>
     </message>
 </context>
 <context>
