@@ -20,6 +20,7 @@
 #include "settlement/U_FaturamentoEntrada.h"
 #include "settlement/U_ItemFaturamentoDetalheSituacao.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -142,6 +143,14 @@ TF_FaturamentoDetalheSituacao::TF_FaturamentoDetalheSituacao(QWidget *owner, TF_
                              kit.Context(), c.titulo);
     }
     GroupBox_Notas->setVisible(false);
+    // The legend reads "Legenda", "Não Encerrados", "Encerrados", "Cancelados", "Devolvidos".
+    if (auto *legenda = qobject_cast<QBoxLayout *>(GroupBox_Faturamentos->layout()->itemAt(1)->layout())) {
+        kit.Caption(Label_NaoEncerrados, QT_TR_NOOP("Não Encerrados"));
+        legenda->removeWidget(Label_NaoEncerrados);
+        legenda->insertWidget(1, Label_NaoEncerrados);
+        Label_Devolvidos = kit.Legend(GroupBox_Faturamentos, "Label_Devolvidos", QT_TR_NOOP("Devolvidos"), QColor(128, 0, 128));
+        legenda->insertWidget(4, Label_Devolvidos);
+    }
     Panel_Acerto->setVisible(false);
     SpeedButton3 = kit.Button(ToolBar1, "SpeedButton3", QT_TR_NOOP("&Liberar"), QT_TR_NOOP("Liberar Acerto"));
     kit.Caption(SpeedButton4, QT_TR_NOOP("&Adiciona"));

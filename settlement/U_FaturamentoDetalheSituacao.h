@@ -31,6 +31,7 @@ public:
     orvik::Query *Q_SituacaoLote = nullptr;
     orvik::Query *Q_TempAdiantamentoNotaEntrada = nullptr;
     orvik::SpeedButton *SpeedButton3 = nullptr;   // release
+    QLabel *Label_Devolvidos = nullptr;
 
     // Working state shared with the real editor and the parameters dialog.
     QString situacao_outroacerto;

@@ -1372,6 +1372,14 @@
         <source>Acerto Cancelado! </source>
         <translation>Settlement Cancelled! </translation>
     </message>
+    <message>
+        <source>Não Encerrados</source>
+        <translation>Not Closed</translation>
+    </message>
+    <message>
+        <source>Devolvidos</source>
+        <translation>Returned</translation>
+    </message>
 </context>
 <context>
     <name>TF_FaturamentoEntrada</name>

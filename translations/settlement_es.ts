@@ -1372,6 +1372,14 @@
         <source>Acerto Cancelado! </source>
         <translation>¡Liquidación Cancelada! </translation>
     </message>
+    <message>
+        <source>Não Encerrados</source>
+        <translation>No Cerrados</translation>
+    </message>
+    <message>
+        <source>Devolvidos</source>
+        <translation>Devueltos</translation>
+    </message>
 </context>
 <context>
     <name>TF_FaturamentoEntrada</name>

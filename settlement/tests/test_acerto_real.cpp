@@ -230,6 +230,12 @@ TEST_F(AcertoRealTest, AClosedRealSettlementShowsRedAndIsReleased)
     SavePicture(reais, "acertos-reais");
     EXPECT_EQ(cor(), QColor(Qt::red));
     EXPECT_TRUE(reais->SpeedButton3->isEnabled());
+    // Its editor opens locked.
+    editor(60, [&](TF_ItemFaturamentoDetalheSituacao &e) {
+        for (SpeedButton *b : {e.SpeedButton4, e.SpeedButton6, e.SpeedButton1, e.SpeedButton5, e.SpeedButton2,
+                               e.SpeedButton12, e.SpeedButton9, e.B_Grava})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    });
     EXPECT_FALSE(reais->SpeedButton8->isEnabled());
     MessageScript m;
     m.responder = [](const ShownMessage &) -> std::optional<int> { return IDYES; };
@@ -269,4 +275,48 @@ TEST_F(AcertoRealTest, ALineAboveAHundredPercentIsNotSaved)
     EXPECT_EQ(SelectValue("SELECT percentagem FROM orvik_pec.acerto_forma_pagamento WHERE id_acerto_forma_pagamento = 1")
                   .toDouble(),
               30);
+}
+
+TEST_F(AcertoRealTest, EachOccurrenceSavesTheSettlementAndNoneTakesTheNetBelowZero)
+{
+    exec(kAcerto60);
+    exec("INSERT INTO orvik_pec.ocorrencia (codigo_ocorrencia, descricao, tipo) VALUES (1, 'Desconto', 'D'), (2, 'Bonus', 'C');"
+         "INSERT INTO orvik_pec.ocorrencia_acerto (id_ocorrencia_acerto, id_acerto, data, codigo_ocorrencia, observacao, valor)"
+         "  VALUES (100, 60, CURRENT_DATE, 2, 'credito', 100)");
+    abreReais();
+    const struct {
+        const char *caso;
+        int codigo;
+        double valor;
+        QString mensagem;
+        int gravadas;
+    } casos[] = {
+        {"a debit within the net value and the credit", 1, 1050, "", 2},
+        {"a debit beyond them", 1, 1200,
+         QString::fromUtf8("O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser "
+                           "menor que zero!"),
+         1},
+        {"an unknown code", 9, 10, QString::fromUtf8("Código da Ocorrência não cadastrado!"), 1},
+    };
+    for (const auto &c : casos) {
+        exec("DELETE FROM orvik_pec.ocorrencia_acerto WHERE id_ocorrencia_acerto <> 100");
+        QStringList textos;
+        editor(60, [&](TF_ItemFaturamentoDetalheSituacao &e) {
+            e.PageControl1->setCurrentWidget(e.TS_Ocorrencias);
+            e.SpeedButton7->Click();
+            Query &o = *e.Q_OcorrenciaAcerto;
+            o.FieldByName("DATA").SetValue(QDate::currentDate());
+            o.FieldByName("CODIGO_OCORRENCIA").SetAsInteger(c.codigo);
+            o.FieldByName("OBSERVACAO").SetAsString("teste");
+            o.FieldByName("VALOR").SetAsFloat(c.valor);
+            MessageScript m;
+            erro([&] { o.Post(); });
+            textos = m.texts();
+            if (o.State() != DataSetState::Browse)
+                o.Cancel();
+        });
+        EXPECT_EQ(textos, c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem}) << c.caso;
+        EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik_pec.ocorrencia_acerto WHERE id_acerto = 60").toInt(), c.gravadas)
+            << c.caso;
+    }
 }
