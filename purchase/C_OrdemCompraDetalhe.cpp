@@ -780,6 +780,8 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
     CriaTabelaDesconto(kit);
     CriaPesoVivoLote(kit);
     CriaMonitoramento(kit);
+    CriaPesoVivo(kit);
+    CriaGuiaRecolhimento(kit);
 
     FirstTabField = DBEdit1;
 }

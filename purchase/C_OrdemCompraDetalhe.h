@@ -326,6 +326,21 @@ public:
     orvik::TcxGrid *cxGrid6 = nullptr;
     orvik::TcxGridBandedTableView *cxGrid6DBBandedTableView1 = nullptr;
 
+    // "Peso Vivo" of the order: farm weight and negotiated yield of the whole
+    // order with the results of its carcass weighings.
+    orvik::TDBEdit *DBEdit_PesoOrigem = nullptr;
+    orvik::TDBEdit *DBEdit_PesoLiquidoBalancao = nullptr;
+    orvik::TDBEdit *DBEdit_RendimentoNegociado = nullptr;
+    orvik::TDBEdit *DBEdit_RendimentoReal = nullptr;
+    orvik::TDBEdit *DBEdit_QuebraPesoViagem = nullptr;
+    orvik::TDBEdit *DBEdit_QuebraSobra = nullptr;
+    orvik::TDBEdit *DBEdit_PrejuizoLucro = nullptr;
+    orvik::TDBEdit *DBEdit_AumentoDiminuicaoCusto = nullptr;
+
+    // "Guia Recolhimento ICMS": the order's ICMS collection guides.
+    orvik::TcxGrid *cxGridGuia = nullptr;
+    orvik::TcxGridTableView *cxGridGuiaView = nullptr;
+
     // "Tabela de Descontos": the order's copies of the company's discount table.
     orvik::SpeedButton *btnIncluirTabelaDesconto = nullptr;
     orvik::SpeedButton *btnAlterarTabelaDesconto = nullptr;
@@ -389,6 +404,12 @@ public:
     // The lots' live-weight negotiation (cached; each post written at once).
     orvik::Query *Q_LoteAbateNegociacao = nullptr;
     orvik::DataSource *DS_LoteAbateNegociacao = nullptr;
+    // The order's live-weight results over its carcass weighings (no row
+    // without weighings).
+    orvik::Query *Q_TotaisNegociacaoPesoVivo = nullptr;
+    // The order's ICMS collection guides (read-only).
+    orvik::Query *Qr_OrdemComprasGuia = nullptr;
+    orvik::DataSource *DS_OrdemComprasGuia = nullptr;
     // The order's discount-table copies (cached; each change written by the row dialog).
     orvik::Query *Q_TabelaDesconto = nullptr;
     orvik::DataSource *DS_TabelaDesconto = nullptr;
@@ -407,4 +428,6 @@ protected:
     void CriaTabelaDesconto(const orvik::FormKit &kit);
     void CriaPesoVivoLote(const orvik::FormKit &kit);
     void CriaMonitoramento(const orvik::FormKit &kit);
+    void CriaPesoVivo(const orvik::FormKit &kit);
+    void CriaGuiaRecolhimento(const orvik::FormKit &kit);
 };

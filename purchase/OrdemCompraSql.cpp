@@ -68,6 +68,7 @@ const Coluna kColunas[] = {
     {"NUMERO_MONIT_TAC_RECEB", "", true, true},
     {"ID_ORDEM_COMPRA_INTEGRACAO", "", true, true},
     {"PESO_ORIGEM", "", true, true},
+    {"PESO_LIQUIDO_BALANCAO", "", true, true},
     {"RENDIMENTO_NEGOCIADO", "", true, true},
     {"RENDIMENTO_REAL", "", true, true},
     {"QUEBRA_PESO_VIAGEM_CB", "", true, true},

@@ -99,6 +99,8 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra *lista, QWidget *own
     LigaLotesAbate();
     LigaTabelaDesconto();
     LigaPesoVivoLote();
+    LigaPesoVivo();
+    LigaPrecosLote();
     Query &itens = *Q_Item_Ordem_Compra_Gado;
     itens.AfterInsert = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterInsert(q); };
     itens.AfterOpen = [this](Query &q) { Q_Item_Ordem_Compra_GadoAfterOpen(q); };
@@ -469,6 +471,8 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *Sender)
     PageControlPrecosLote->setCurrentWidget(TabSheetPesoMorto);
     ColunasPorTipoPeso();
     mostraAba(TbS_GuiaRecolhimentoICMS, parametroCompra("INFORMAR_GUIA_RECOLHIMENTO") == 1);
+    if (parametroCompra("INFORMAR_GUIA_RECOLHIMENTO") == 1)
+        AbreGuiasRecolhimento();
     HabilitaEdicaoAlcada();
 
     QWidget *foco = Panel5->isVisible() && DBEdit7->isEnabled() ? static_cast<QWidget *>(DBEdit7) : DBEdit1;
@@ -555,10 +559,14 @@ void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera)
     for (QWidget *w : std::initializer_list<QWidget *>{DBEdit4, b_moeda, AdrockDBDateTimeEdit1, AdrockDBDateTimeEdit2,
                                                        cxDBRadioGroup1, DBEdt_Procedencia, b_destino_abate,
                                                        DBCheckBox2, cxDBRadioGroupNegociacao, DBCheckBox4,
-                                                       DBCheckBox_CompraTransferencia, SpeedButton15, SpeedButton16})
+                                                       DBCheckBox_CompraTransferencia, SpeedButton15, SpeedButton16,
+                                                       DBEdit_PesoOrigem, DBEdit_RendimentoNegociado,
+                                                       DBEdit_PrejuizoLucro, DBEdit_AumentoDiminuicaoCusto})
         w->setEnabled(libera);
     for (QWidget *w : std::initializer_list<QWidget *>{DBEdit1, DBEdit2, DBEdit3, DBEDT_ResponsavelAbate, DBEdit4,
-                                                       DBEdt_Procedencia})
+                                                       DBEdt_Procedencia, DBEdit_PesoOrigem,
+                                                       DBEdit_RendimentoNegociado, DBEdit_PrejuizoLucro,
+                                                       DBEdit_AumentoDiminuicaoCusto})
         pinta(w);
 }
 

@@ -9,6 +9,8 @@
 // reads it).
 #include "purchase/C_OrdemCompraDetalhe.h"
 
+#include "framework/db/Currency.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -275,6 +277,26 @@ public:
     // The lot's price line columns as the weight-kind sheet shows them.
     void ColunasPorTipoPeso();
 
+    // Lot price editing, after a second login: the mode's start, the line's
+    // post, and what the cells of the line being edited recompute.
+    virtual void SpeedButton1Click(QObject *Sender);
+    virtual void Q_LoteAbatePrecoBeforePost(orvik::Query &DataSet);
+    // The net weight of the line being edited.
+    void AtualizaPesoLiquido();
+    // The Funrural of the line being edited: its TOTAL at the order's rate
+    // when the company types it on the order, else the line's own.
+    orvik::Currency CalculaFunruralLinha() const;
+    // `valor` cut (not rounded) to `casas` decimals.
+    static orvik::Currency TruncaValor(int casas, orvik::Currency valor);
+    // A line's total: net weight x unit price (/ 15 when the company buys by
+    // arroba), cut to cents from the exact product.
+    orvik::Currency TotalLinha(orvik::Currency pesoLiquido, orvik::Currency valorUnitario) const;
+
+    // Live-weight negotiation of the whole order.
+    virtual void CalculaNegociacaoPesoVivo();
+    // The order's ICMS collection guides.
+    void AbreGuiasRecolhimento();
+
     // Live-weight negotiation per lot.
     void AbreLoteAbateNegociacao();
     virtual void bNegociacaoPesoVivoLoteClick(QObject *Sender);
@@ -390,6 +412,21 @@ private:
     void LigaLotesAbate();
     void LigaTabelaDesconto();
     void LigaPesoVivoLote();
+    void LigaPesoVivo();
+    void LigaPrecosLote();
+    // Rule R: whether the mode may open the adjusted unit price.
+    bool regraPrecoAjustado() const;
+    // The column rights of the mode on the line in focus.
+    void direitosPrecoLinha();
+    // What a typed cell of the line being edited recomputes.
+    void validaCelulaPreco(orvik::TcxGridColumn *coluna);
+    // Total and Funrural of the line being edited.
+    void atualizaTotalLinha();
+    void pesquisaClassificacaoPreco();
+    void pesquisaTipificacaoPreco();
+    void pesquisaQualidadePreco();
+    // The order's items are flagged for price release with the line's write.
+    bool m_liberacaoPrecoPendente = false;
     // The species drop-downs of the price lines (note species, price-list species).
     void abreEspecies();
     // Bonus and Funrural items of the lot totals by the company's parameters.

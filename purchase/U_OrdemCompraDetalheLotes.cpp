@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QTabWidget>
+#include <utility>
 
 using namespace orvik;
 
@@ -183,12 +184,18 @@ void TF_OrdemCompraDetalhe::Q_LoteAbateAfterPost(Query &l)
 void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterScroll(Query &p)
 {
     quantidade_anterior = p.IsEmpty() ? 0 : p.FieldByName("QUANTIDADE_ACERTO").AsFloat();
+    if (login_alteracao_LoteAbatePreco)
+        direitosPrecoLinha();
 }
 
 void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterPost(Query &p)
 {
-    p.ApplyUpdates();
-    p.CommitUpdates();
+    // The items' price-release flag the post asked for goes with the line.
+    const bool liberacao = std::exchange(m_liberacaoPrecoPendente, false);
+    SaveUpdates(*p.GetDatabase(), {&p}, [this, liberacao] {
+        if (liberacao)
+            marcaItens(QStringLiteral("A"));
+    });
     Query &t = *Q_TotalLAPreco;
     t.Close();
     t.Open();

@@ -695,6 +695,66 @@
         <source>Pesquisa Propriedades Rurais</source>
         <translation>Search rural properties</translation>
     </message>
+    <message>
+        <source>Peso Origem</source>
+        <translation>Origin Weight</translation>
+    </message>
+    <message>
+        <source>Peso Líquido Balanção</source>
+        <translation>Net Scale Weight</translation>
+    </message>
+    <message>
+        <source>Rendimento Negociado</source>
+        <translation>Negotiated Yield</translation>
+    </message>
+    <message>
+        <source>Rendimento Real</source>
+        <translation>Actual Yield</translation>
+    </message>
+    <message>
+        <source>Quebra de Peso em Viagem por Cb</source>
+        <translation>Weight Loss in Transit per Head</translation>
+    </message>
+    <message>
+        <source>Quebra / Sobra por Cabeça</source>
+        <translation>Loss / Surplus per Head</translation>
+    </message>
+    <message>
+        <source>Prejuízo / Lucro no Lote</source>
+        <translation>Loss / Profit on the Lot</translation>
+    </message>
+    <message>
+        <source>Aumento / Redução do Custo</source>
+        <translation>Cost Increase / Reduction</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Incoming Note</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>Guia</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Valor Pagamento</source>
+        <translation>Payment Amount</translation>
+    </message>
+    <message>
+        <source>ICMS Pauta</source>
+        <translation>ICMS Price List</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Fee</translation>
+    </message>
+    <message>
+        <source>Aproveitamento</source>
+        <translation>Yield</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraDetalheJustificativa</name>
@@ -1857,6 +1917,18 @@
     <message>
         <source>Informe o pecuarista!!</source>
         <translation>Give the rancher!!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o Faturamento. Por favor, verifique.</source>
+        <translation>Attention! The information cannot be changed because the lot was already released for Billing. Please check.</translation>
+    </message>
+    <message>
+        <source>Quantidade maior que a permitida! </source>
+        <translation>Quantity greater than allowed! </translation>
+    </message>
+    <message>
+        <source>Para alterar o Valor unitário, é necessário informar a Justificativa! </source>
+        <translation>To change the unit value, the justification must be given! </translation>
     </message>
 </context>
 <context>

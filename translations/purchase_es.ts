@@ -695,6 +695,66 @@
         <source>Pesquisa Propriedades Rurais</source>
         <translation>Buscar propiedades rurales</translation>
     </message>
+    <message>
+        <source>Peso Origem</source>
+        <translation>Peso Origen</translation>
+    </message>
+    <message>
+        <source>Peso Líquido Balanção</source>
+        <translation>Peso Neto en la Balanza</translation>
+    </message>
+    <message>
+        <source>Rendimento Negociado</source>
+        <translation>Rendimiento Negociado</translation>
+    </message>
+    <message>
+        <source>Rendimento Real</source>
+        <translation>Rendimiento Real</translation>
+    </message>
+    <message>
+        <source>Quebra de Peso em Viagem por Cb</source>
+        <translation>Merma de Peso en Viaje por Cb</translation>
+    </message>
+    <message>
+        <source>Quebra / Sobra por Cabeça</source>
+        <translation>Merma / Sobra por Cabeza</translation>
+    </message>
+    <message>
+        <source>Prejuízo / Lucro no Lote</source>
+        <translation>Pérdida / Ganancia en el Lote</translation>
+    </message>
+    <message>
+        <source>Aumento / Redução do Custo</source>
+        <translation>Aumento / Reducción del Costo</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>Guia</source>
+        <translation>Guía</translation>
+    </message>
+    <message>
+        <source>Valor Pagamento</source>
+        <translation>Valor del Pago</translation>
+    </message>
+    <message>
+        <source>ICMS Pauta</source>
+        <translation>ICMS Pauta</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <source>Aproveitamento</source>
+        <translation>Aprovechamiento</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraDetalheJustificativa</name>
@@ -1857,6 +1917,18 @@
     <message>
         <source>Informe o pecuarista!!</source>
         <translation>¡¡Informe el ganadero!!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o Faturamento. Por favor, verifique.</source>
+        <translation>¡Atención! No es posible modificar la información porque el lote ya fue liberado para la Facturación. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Quantidade maior que a permitida! </source>
+        <translation>¡Cantidad mayor que la permitida! </translation>
+    </message>
+    <message>
+        <source>Para alterar o Valor unitário, é necessário informar a Justificativa! </source>
+        <translation>¡Para modificar el Valor unitario, es necesario informar la Justificación! </translation>
     </message>
 </context>
 <context>

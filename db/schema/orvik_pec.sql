@@ -146,6 +146,8 @@ CREATE TABLE orvik_pec.parametros (
   -- Funrural; the parts of the composition are stored as 0 when empty
   destaca_funrural_nota          numeric(1) DEFAULT 1,
   digita_funrural_ordem_compra   numeric(1) DEFAULT 0,
+  -- Funrural rate (%) of a lot price line whose order has none
+  aliquota_funrural_padrao       numeric(7,4) DEFAULT 2.3,
   descricao_funrural             varchar(30) DEFAULT 'Desconto',
   funrural_pessoa_fisica         numeric(9,4) DEFAULT 2.3,
   funrural_pessoa_juridica       numeric(9,4) DEFAULT 0,
@@ -677,6 +679,8 @@ CREATE TABLE orvik_pec.ordem_compra_gado (
   numero_monit_tac_receb          varchar(40),
   id_ordem_compra_integracao      varchar(40),
   peso_origem                     numeric(15,3),
+  -- net weight of the order's cattle on the plant's scale (kg)
+  peso_liquido_balancao           numeric(15,3),
   rendimento_negociado            numeric(9,2),
   rendimento_real                 numeric(9,2),
   quebra_peso_viagem_cb           numeric(15,3),
@@ -1266,6 +1270,22 @@ CREATE TABLE orvik_pec.previsao_escala_abate (
 -- property alone: no order). SITUACAO_SOLICITACAO 0 open, 1 in analysis,
 -- 2 answered, 3 insufficient data; SITUACAO_MONITORAMENTO 0 open, 1 released,
 -- 2 alert, 3 blocked. The columns after ID_MONITORAMENTO hold the answer.
+-- ICMS collection guides of an order's incoming notes.
+CREATE SEQUENCE orvik_pec.sq_ordem_compra_guia_rec_icms;
+CREATE TABLE orvik_pec.ordem_compra_guia_rec_icms (
+  id_ordem_compra_guia_rec_icms  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_ordem_compra_guia_rec_icms'),
+  id_ordem_compra_gado           numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado ON DELETE CASCADE,
+  sequencial_nota_entrada        numeric(12) REFERENCES orvik_mat.nota_entrada,
+  codigo_natureza_operacao       numeric(5,3),
+  numero_guia                    varchar(40),
+  valor_pagamento                numeric(15,2),
+  frete                          numeric(15,2),
+  icms_pauta                     numeric(15,2),
+  taxa                           numeric(15,2),
+  aproveitamento                 numeric(15,2)
+);
+CREATE INDEX ordem_compra_guia_rec_icms_ordem ON orvik_pec.ordem_compra_guia_rec_icms (id_ordem_compra_gado);
+
 CREATE SEQUENCE orvik_pec.sq_ordem_compra_monitoramento;
 CREATE TABLE orvik_pec.ordem_compra_monitoramento (
   id_ordem_compra_monitoramento  numeric(10) PRIMARY KEY,

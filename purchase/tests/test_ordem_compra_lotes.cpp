@@ -352,4 +352,41 @@ TEST_F(LotesTest, ReceivedOrderLockedOnceItsCurrentLotIsSettled)
     }
 }
 
+// The ICMS collection guides of the order: only guides of notes with their
+// electronic document, by note number, with the CFOP as printed.
+TEST_F(LotesTest, IcmsGuidesOfTheOrdersNotes)
+{
+    exec(R"SQL(
+UPDATE orvik_ven.entidade SET nome = '  Fazenda Boa Vista  ', uf = 'MT' WHERE id_entidade = 10;
+INSERT INTO orvik_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade) VALUES (900, 'Fazenda Boa Vista', 10);
+INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal) VALUES (7001);
+INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,
+  valor_icms, id_nota_fiscal) VALUES (801, 1, 900, 552, 1200.5, 7001), (802, 1, 900, 551, 300, 7001),
+  (803, 1, 900, 550, 99, NULL);
+INSERT INTO orvik_pec.ordem_compra_guia_rec_icms (id_ordem_compra_gado, sequencial_nota_entrada,
+  codigo_natureza_operacao, numero_guia, valor_pagamento) VALUES
+  (1, 801, 1.101, 'G-1', 1200.5), (1, 802, 1.101, 'G-2', 300), (1, 803, 1.101, 'G-3', 99), (3, 801, 1.101, 'G-9', 1);
+)SQL");
+    for (int informa : {0, 1}) {
+        SCOPED_TRACE(informa);
+        exec(QString("UPDATE orvik_pec.parametro_ordem_compra_gado SET informar_guia_recolhimento = %1").arg(informa));
+        abre("O");
+        noEditor(lista->B_Altera, 1, [&](TF_OrdemCompraDetalhe &e) {
+            EXPECT_EQ(abaVisivel(e.TbS_GuiaRecolhimentoICMS), informa == 1);
+            if (!informa)
+                return;
+            EXPECT_EQ(colunas(*e.Qr_OrdemComprasGuia, {"NOTA_ENTRADA", "CODIGO_ENTIDADE", "NOME", "UF", "CFOP",
+                                                       "NUMERO_GUIA"}),
+                      QStringList({"551 110 Fazenda Boa Vista MT 1101 G-2", "552 110 Fazenda Boa Vista MT 1101 G-1"}));
+            EXPECT_EQ(e.cxGridGuiaView->FooterText(e.cxGridGuiaView->ColumnByFieldName("VALOR_ICMS")), "1.500,50");
+            EXPECT_FALSE(e.cxGridGuiaView->Editing());
+            e.PageControl2->setCurrentWidget(e.TbS_GuiaRecolhimentoICMS);
+            foto(e, "ordem_compra_guias_icms");
+        });
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
 } // namespace
+

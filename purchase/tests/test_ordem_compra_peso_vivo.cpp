@@ -3,6 +3,8 @@
 // regenerates the lot's live-weight lines, and the refusal of a released lot.
 #include "LotesFixture.h"
 
+#include <QTest>
+
 using namespace orvik;
 using namespace purchase::testing;
 
@@ -81,6 +83,52 @@ TEST_F(PesoVivoLoteTest, AReleasedLotKeepsItsNegotiation)
     EXPECT_EQ(script.texts(), QStringList({"Atenção! Operção não permitida, os dados da negociação não podem ser "
                                            "alterados com o Lote Liberado para Faturamento!"}));
     EXPECT_EQ(scalar("SELECT peso_fazenda FROM orvik_pec.lote_abate WHERE id_lote_abate = 41"), "20000.000");
+}
+
+// The order's own live-weight negotiation: leaving the farm weight or the
+// negotiated yield recomputes the real yield and the losses per head from the
+// carcass weighings of all its lots; without weighings the header keeps its values.
+TEST_F(PesoVivoLoteTest, TheOrdersLiveWeightFollowsItsCarcassWeighings)
+{
+    exec("UPDATE orvik_pec.parametro_ordem_compra_gado SET negociacao_peso_vivo_lote = 0;"
+         "UPDATE orvik_pec.ordem_compra_gado SET peso_liquido_balancao = 20500, rendimento_real = 1, "
+         "quebra_sobra_cb = 1 WHERE id_ordem_compra_gado IN (1, 3)");
+    struct Caso {
+        int ordem;
+        const char *pesoOrigem, *rendimento;
+        const char *esperado;   // real yield, loss in transit, loss or surplus per head
+    } casos[] = {
+        // 10,494 kg of carcasses from 21,000 kg at the farm, 2 heads, 20,500 kg on the scale.
+        {3, "21000", "50", "49,97 250 3"},
+        {3, "0", "50", "0,00 -10250 -5247"},
+        // No weighing: nothing to divide, the header keeps what it had.
+        {1, "21000", "50", "1,00  1"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.pesoOrigem);
+        abre("O");
+        noEditor(lista->B_Altera, c.ordem, [&](TF_OrdemCompraDetalhe &e) {
+            EXPECT_TRUE(abaVisivel(e.TabPesoVivo));
+            EXPECT_FALSE(abaVisivel(e.TabPesoVivoLote));
+            e.PageControl1->setCurrentWidget(e.TabPesoVivo);
+            settle();
+            EXPECT_TRUE(e.DBEdit_PesoOrigem->isEnabled());
+            EXPECT_TRUE(e.DBEdit_RendimentoReal->isReadOnly());
+            e.DBEdit_PesoOrigem->setFocus();
+            e.DBEdit_PesoOrigem->selectAll();
+            QTest::keyClicks(e.DBEdit_PesoOrigem, c.pesoOrigem);
+            ASSERT_TRUE(sai(e.DBEdit_PesoOrigem));
+            campo("RENDIMENTO_NEGOCIADO").SetAsString(c.rendimento);
+            ASSERT_TRUE(sai(e.DBEdit_RendimentoNegociado));
+            EXPECT_EQ(QStringList({campo("RENDIMENTO_REAL").DisplayText(), campo("QUEBRA_PESO_VIAGEM_CB").AsString(),
+                                   campo("QUEBRA_SOBRA_CB").AsString()})
+                          .join(' '),
+                      c.esperado);
+            foto(e, "ordem_compra_peso_vivo");
+        });
+        lista->Free();
+        lista = nullptr;
+    }
 }
 
 } // namespace
