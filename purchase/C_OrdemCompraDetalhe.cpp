@@ -782,6 +782,7 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget *owner, DataSource *Heade
     CriaMonitoramento(kit);
     CriaPesoVivo(kit);
     CriaGuiaRecolhimento(kit);
+    CriaPesagemLote(kit);
 
     FirstTabField = DBEdit1;
 }

@@ -407,6 +407,10 @@ public:
     // The order's live-weight results over its carcass weighings (no row
     // without weighings).
     orvik::Query *Q_TotaisNegociacaoPesoVivo = nullptr;
+    // The weighing header of the lot in focus (one row, for the weighing
+    // sheets) and the order's items with a class tolerance.
+    orvik::Query *Q_PesagemCarcaca = nullptr;
+    orvik::Query *Q_ConsultaTolerancia = nullptr;
     // The order's ICMS collection guides (read-only).
     orvik::Query *Qr_OrdemComprasGuia = nullptr;
     orvik::DataSource *DS_OrdemComprasGuia = nullptr;
@@ -430,4 +434,5 @@ protected:
     void CriaMonitoramento(const orvik::FormKit &kit);
     void CriaPesoVivo(const orvik::FormKit &kit);
     void CriaGuiaRecolhimento(const orvik::FormKit &kit);
+    void CriaPesagemLote(const orvik::FormKit &kit);
 };

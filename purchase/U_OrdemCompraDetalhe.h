@@ -269,6 +269,11 @@ public:
     // Whether a first lot may be created for the order (after its message when not).
     bool LancarLoteAbatePreco(double v_idOrdemCompraGado);
     bool AgruparPorIdade() const;
+    // Reopens the weighing header of the lot in focus.
+    void AbrePesagemCarcaca();
+    // The class tolerance of the current row of Q_ConsultaTolerancia: its
+    // heaviest carcasses of the lot in focus move to the item's target class.
+    void AtualizaCarcaca_Pesagem();
     void HabilitaDesconsideraDespesa(double ordem);
     void BloqueiaColunasPreco();
     // The lots the settlement report covers, written to the IN-list key 1, in order.

@@ -162,6 +162,7 @@ void TF_OrdemCompraDetalhe::AbreTotaisLote()
 
 void TF_OrdemCompraDetalhe::Q_LoteAbateAfterScroll(Query &l)
 {
+    AbrePesagemCarcaca();
     AbrePrecosLote();
     AtivaBotoesLote(false);
     AbreTotaisLote();

@@ -798,7 +798,12 @@ CREATE TABLE orvik_pec.item_ordem_compra_gado (
   aliquota_comissao          numeric(9,4),
   justificativa              varchar(4000),
   usuario_criacao            varchar(63),
-  data_criacao               timestamp(0)
+  data_criacao               timestamp(0),
+  -- class tolerance: up to QUANTIDADE_TOLERANCIA of the heaviest carcasses of
+  -- class DE_CLASSIFICACAO of the item's species go to PARA_CLASSIFICACAO
+  quantidade_tolerancia      numeric(6),
+  de_classificacao           numeric(10),
+  para_classificacao         numeric(10)
 );
 CREATE INDEX item_ordem_compra_gado_ordem ON orvik_pec.item_ordem_compra_gado (id_ordem_compra_gado);
 

@@ -388,5 +388,43 @@ INSERT INTO orvik_pec.ordem_compra_guia_rec_icms (id_ordem_compra_gado, sequenci
     }
 }
 
+// The lot in focus gives the weighing sheets their header; an item's class
+// tolerance moves its heaviest carcasses of the lot once.
+TEST_F(LotesTest, WeighingHeaderOfTheLotAndTheClassTolerance)
+{
+    exec(R"SQL(
+UPDATE orvik_pec.lote_abate SET data_inicio = TIMESTAMP '2026-12-01 07:05:00', data_fim = TIMESTAMP '2026-12-01 09:40:00'
+  WHERE id_lote_abate = 31;
+UPDATE orvik_pec.ordem_compra_gado SET id_destino_abate = 1, observacao = 'Embarque cedo' WHERE id_ordem_compra_gado = 1;
+INSERT INTO orvik_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado, id_especie_gado,
+  quantidade, quantidade_tolerancia, de_classificacao, para_classificacao) VALUES (70, 1, 71, 10, 2, 1, 2);
+INSERT INTO orvik_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_classificacao_pesagem, id_especie_gado,
+  peso1, peso2) VALUES (1, 31, 1, 71, 120, 120), (2, 31, 1, 71, 140, 140), (3, 31, 1, 71, 130, 130),
+  (4, 31, 1, 72, 200, 200), (5, 31, 1, 71, 110, NULL);
+)SQL");
+    abre("O");
+    noEditor(lista->B_Altera, 1, [&](TF_OrdemCompraDetalhe &e) {
+        Query &h = *e.Q_PesagemCarcaca;
+        ASSERT_EQ(h.RecordCount(), 1);
+        EXPECT_EQ(QStringList({h.FieldByName("Lote").AsString(), h.FieldByName("Ordem Compra").AsString(),
+                               h.FieldByName("DESCRICAO_DESTINO").AsString(), h.FieldByName("OBSERVACOES").AsString(),
+                               h.FieldByName("HORA_INICIO").AsString(), h.FieldByName("HORA_FIM").AsString(),
+                               h.FieldByName("DATA_INICIO").AsString(), h.FieldByName("Pesadas").AsString(),
+                               h.FieldByName("NUMERO_LOTE").AsString()})
+                      .join('|'),
+                  "31|1|SIF - Abate SIF|Embarque cedo|07:05|09:40|01/12/2026|5|L31");
+        // The two heaviest of class 1 and species 71 go to class 2; another
+        // run moves the next ones, never the same twice.
+        e.AtualizaCarcaca_Pesagem();
+        EXPECT_EQ(scalar("SELECT string_agg(id_carcaca_pesagem || ':' || id_classificacao_pesagem || ':' || "
+                         "NVL(modificado, 0), ' ' ORDER BY id_carcaca_pesagem) FROM orvik_pec.carcaca_pesagem"),
+                  "1:1:0 2:2:1 3:2:1 4:1:0 5:1:0");
+        e.AtualizaCarcaca_Pesagem();
+        EXPECT_EQ(scalar("SELECT string_agg(id_carcaca_pesagem || ':' || id_classificacao_pesagem, ' ' "
+                         "ORDER BY id_carcaca_pesagem) FROM orvik_pec.carcaca_pesagem"),
+                  "1:2 2:2 3:2 4:1 5:2");
+    });
+}
+
 } // namespace
 
