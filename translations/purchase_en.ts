@@ -3537,4 +3537,253 @@
         <translation>Total Condemned:</translation>
     </message>
 </context>
+<context>
+    <name>TImpressaoRomaneio</name>
+    <message>
+        <source>Visualizar Tudo</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>Não há dados para impressão do relatório!</source>
+        <translation>There is no data to print the report!</translation>
+    </message>
+    <message>
+        <source>O layout de romaneio %1 não está disponível.</source>
+        <translation>The tally layout %1 is not available.</translation>
+    </message>
+</context>
+<context>
+    <name>TRomaneioAbateTexto</name>
+    <message>
+        <source>ROMANEIO DE ABATE</source>
+        <translation>SLAUGHTER TALLY</translation>
+    </message>
+    <message>
+        <source>LOTE......:</source>
+        <translation>LOT.......:</translation>
+    </message>
+    <message>
+        <source>DATA:</source>
+        <translation>DATE:</translation>
+    </message>
+    <message>
+        <source>IMPRESSO EM:</source>
+        <translation>PRINTED ON: </translation>
+    </message>
+    <message>
+        <source>PECUARISTA:</source>
+        <translation>RANCHER:</translation>
+    </message>
+    <message>
+        <source>USUARIO....:</source>
+        <translation>USER.......:</translation>
+    </message>
+    <message>
+        <source>FAZENDA...:</source>
+        <translation>FARM......:</translation>
+    </message>
+    <message>
+        <source>CIDADE.....:</source>
+        <translation>CITY.......:</translation>
+    </message>
+    <message>
+        <source>COMPRADOR.:</source>
+        <translation>BUYER.....:</translation>
+    </message>
+    <message>
+        <source>CONTRATO...:</source>
+        <translation>CONTRACT...:</translation>
+    </message>
+    <message>
+        <source>SEQ</source>
+        <translation>SEQ</translation>
+    </message>
+    <message>
+        <source>DESCRICAO</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>BANDA1</source>
+        <translation>SIDE1</translation>
+    </message>
+    <message>
+        <source>BANDA2</source>
+        <translation>SIDE2</translation>
+    </message>
+    <message>
+        <source>PESO</source>
+        <translation>WEIGHT</translation>
+    </message>
+    <message>
+        <source>@/CAB</source>
+        <translation>@/HD</translation>
+    </message>
+    <message>
+        <source>DESTINO</source>
+        <translation>DESTINATION</translation>
+    </message>
+    <message>
+        <source>CLASSIFICACAO</source>
+        <translation>CLASS</translation>
+    </message>
+    <message>
+        <source>RESUMO DO ROMANEIO</source>
+        <translation>TALLY SUMMARY</translation>
+    </message>
+    <message>
+        <source>ESPECIE</source>
+        <translation>SPECIES</translation>
+    </message>
+    <message>
+        <source>CBCS</source>
+        <translation>HDS</translation>
+    </message>
+    <message>
+        <source>PESO BRUTO</source>
+        <translation>GROSS WT.</translation>
+    </message>
+    <message>
+        <source>QUEBRA</source>
+        <translation>SHRINK</translation>
+    </message>
+    <message>
+        <source>PESO LIQUIDO</source>
+        <translation>NET WEIGHT</translation>
+    </message>
+    <message>
+        <source>MED. KG</source>
+        <translation>AVG. KG</translation>
+    </message>
+    <message>
+        <source>MED. @</source>
+        <translation>AVG. @</translation>
+    </message>
+    <message>
+        <source>@</source>
+        <translation>@</translation>
+    </message>
+    <message>
+        <source>TOTAL:</source>
+        <translation>TOTAL:</translation>
+    </message>
+</context>
+<context>
+    <name>TRomaneioPesagemTexto</name>
+    <message>
+        <source>PECUARISTA:</source>
+        <translation>RANCHER:</translation>
+    </message>
+    <message>
+        <source>LOTE:</source>
+        <translation>LOT:</translation>
+    </message>
+    <message>
+        <source>PROPRIEDADE:</source>
+        <translation>PROPERTY:</translation>
+    </message>
+    <message>
+        <source>OC:</source>
+        <translation>PO:</translation>
+    </message>
+    <message>
+        <source>CIDADE:</source>
+        <translation>CITY:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>ST:</translation>
+    </message>
+    <message>
+        <source>QUANTIDADE:</source>
+        <translation>QUANTITY:</translation>
+    </message>
+    <message>
+        <source>DATA:</source>
+        <translation>DATE:</translation>
+    </message>
+    <message>
+        <source>HORA:</source>
+        <translation>TIME:</translation>
+    </message>
+    <message>
+        <source>ESPECIE:</source>
+        <translation>SPECIES:</translation>
+    </message>
+    <message>
+        <source>SEQUENCIA:</source>
+        <translation>SEQUENCE:</translation>
+    </message>
+    <message>
+        <source>DESTINO:</source>
+        <translation>DESTINATION:</translation>
+    </message>
+    <message>
+        <source>OBS:</source>
+        <translation>NOTE:</translation>
+    </message>
+    <message>
+        <source>Total Pecas: </source>
+        <translation>Total Pieces: </translation>
+    </message>
+    <message>
+        <source>  Kg</source>
+        <translation>  Kg</translation>
+    </message>
+    <message>
+        <source>Media Arroba: </source>
+        <translation>Average Arroba: </translation>
+    </message>
+    <message>
+        <source>TOTAL GERAL</source>
+        <translation>GRAND TOTAL</translation>
+    </message>
+    <message>
+        <source>QUANT. DE ANIMAIS:</source>
+        <translation>NUMBER OF ANIMALS:</translation>
+    </message>
+    <message>
+        <source>TOTAL:</source>
+        <translation>TOTAL:</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>MEDIA:</source>
+        <translation>AVG.:</translation>
+    </message>
+    <message>
+        <source>ESPECIE</source>
+        <translation>SPECIES</translation>
+    </message>
+    <message>
+        <source>CLASSIFICACAO</source>
+        <translation>CLASS</translation>
+    </message>
+    <message>
+        <source>TIPIFICACAO</source>
+        <translation>GRADE</translation>
+    </message>
+    <message>
+        <source>QUALIDADE</source>
+        <translation>QUALITY</translation>
+    </message>
+    <message>
+        <source>QTD.</source>
+        <translation>QTY.</translation>
+    </message>
+    <message>
+        <source>PESO</source>
+        <translation>WEIGHT</translation>
+    </message>
+    <message>
+        <source>MEDIA</source>
+        <translation>AVERAGE</translation>
+    </message>
+    <message>
+        <source>RESUMO</source>
+        <translation>SUMMARY</translation>
+    </message>
+</context>
 </TS>

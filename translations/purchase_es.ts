@@ -3537,4 +3537,253 @@
         <translation>Total Decomisados:</translation>
     </message>
 </context>
+<context>
+    <name>TImpressaoRomaneio</name>
+    <message>
+        <source>Visualizar Tudo</source>
+        <translation>Ver Todo</translation>
+    </message>
+    <message>
+        <source>Não há dados para impressão do relatório!</source>
+        <translation>¡No hay datos para imprimir el informe!</translation>
+    </message>
+    <message>
+        <source>O layout de romaneio %1 não está disponível.</source>
+        <translation>El formato de romaneo %1 no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>TRomaneioAbateTexto</name>
+    <message>
+        <source>ROMANEIO DE ABATE</source>
+        <translation>ROMANEO DE FAENA</translation>
+    </message>
+    <message>
+        <source>LOTE......:</source>
+        <translation>LOTE......:</translation>
+    </message>
+    <message>
+        <source>DATA:</source>
+        <translation>FECHA:</translation>
+    </message>
+    <message>
+        <source>IMPRESSO EM:</source>
+        <translation>IMPRESO EL: </translation>
+    </message>
+    <message>
+        <source>PECUARISTA:</source>
+        <translation>GANADERO:</translation>
+    </message>
+    <message>
+        <source>USUARIO....:</source>
+        <translation>USUARIO....:</translation>
+    </message>
+    <message>
+        <source>FAZENDA...:</source>
+        <translation>ESTANCIA..:</translation>
+    </message>
+    <message>
+        <source>CIDADE.....:</source>
+        <translation>CIUDAD.....:</translation>
+    </message>
+    <message>
+        <source>COMPRADOR.:</source>
+        <translation>COMPRADOR.:</translation>
+    </message>
+    <message>
+        <source>CONTRATO...:</source>
+        <translation>CONTRATO...:</translation>
+    </message>
+    <message>
+        <source>SEQ</source>
+        <translation>SEC</translation>
+    </message>
+    <message>
+        <source>DESCRICAO</source>
+        <translation>DESCRIPCION</translation>
+    </message>
+    <message>
+        <source>BANDA1</source>
+        <translation>MEDIA1</translation>
+    </message>
+    <message>
+        <source>BANDA2</source>
+        <translation>MEDIA2</translation>
+    </message>
+    <message>
+        <source>PESO</source>
+        <translation>PESO</translation>
+    </message>
+    <message>
+        <source>@/CAB</source>
+        <translation>@/CAB</translation>
+    </message>
+    <message>
+        <source>DESTINO</source>
+        <translation>DESTINO</translation>
+    </message>
+    <message>
+        <source>CLASSIFICACAO</source>
+        <translation>CLASIFICACION</translation>
+    </message>
+    <message>
+        <source>RESUMO DO ROMANEIO</source>
+        <translation>RESUMEN DEL ROMANEO</translation>
+    </message>
+    <message>
+        <source>ESPECIE</source>
+        <translation>ESPECIE</translation>
+    </message>
+    <message>
+        <source>CBCS</source>
+        <translation>CBZS</translation>
+    </message>
+    <message>
+        <source>PESO BRUTO</source>
+        <translation>PESO BRUTO</translation>
+    </message>
+    <message>
+        <source>QUEBRA</source>
+        <translation>MERMA</translation>
+    </message>
+    <message>
+        <source>PESO LIQUIDO</source>
+        <translation>PESO NETO</translation>
+    </message>
+    <message>
+        <source>MED. KG</source>
+        <translation>PROM. KG</translation>
+    </message>
+    <message>
+        <source>MED. @</source>
+        <translation>PROM. @</translation>
+    </message>
+    <message>
+        <source>@</source>
+        <translation>@</translation>
+    </message>
+    <message>
+        <source>TOTAL:</source>
+        <translation>TOTAL:</translation>
+    </message>
+</context>
+<context>
+    <name>TRomaneioPesagemTexto</name>
+    <message>
+        <source>PECUARISTA:</source>
+        <translation>GANADERO:</translation>
+    </message>
+    <message>
+        <source>LOTE:</source>
+        <translation>LOTE:</translation>
+    </message>
+    <message>
+        <source>PROPRIEDADE:</source>
+        <translation>PROPIEDAD:</translation>
+    </message>
+    <message>
+        <source>OC:</source>
+        <translation>OC:</translation>
+    </message>
+    <message>
+        <source>CIDADE:</source>
+        <translation>CIUDAD:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>EST:</translation>
+    </message>
+    <message>
+        <source>QUANTIDADE:</source>
+        <translation>CANTIDAD:</translation>
+    </message>
+    <message>
+        <source>DATA:</source>
+        <translation>FECHA:</translation>
+    </message>
+    <message>
+        <source>HORA:</source>
+        <translation>HORA:</translation>
+    </message>
+    <message>
+        <source>ESPECIE:</source>
+        <translation>ESPECIE:</translation>
+    </message>
+    <message>
+        <source>SEQUENCIA:</source>
+        <translation>SECUENCIA:</translation>
+    </message>
+    <message>
+        <source>DESTINO:</source>
+        <translation>DESTINO:</translation>
+    </message>
+    <message>
+        <source>OBS:</source>
+        <translation>OBS:</translation>
+    </message>
+    <message>
+        <source>Total Pecas: </source>
+        <translation>Total Piezas: </translation>
+    </message>
+    <message>
+        <source>  Kg</source>
+        <translation>  Kg</translation>
+    </message>
+    <message>
+        <source>Media Arroba: </source>
+        <translation>Promedio Arroba: </translation>
+    </message>
+    <message>
+        <source>TOTAL GERAL</source>
+        <translation>TOTAL GENERAL</translation>
+    </message>
+    <message>
+        <source>QUANT. DE ANIMAIS:</source>
+        <translation>CANT. DE ANIMALES:</translation>
+    </message>
+    <message>
+        <source>TOTAL:</source>
+        <translation>TOTAL:</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>MEDIA:</source>
+        <translation>PROM.:</translation>
+    </message>
+    <message>
+        <source>ESPECIE</source>
+        <translation>ESPECIE</translation>
+    </message>
+    <message>
+        <source>CLASSIFICACAO</source>
+        <translation>CLASIFICACION</translation>
+    </message>
+    <message>
+        <source>TIPIFICACAO</source>
+        <translation>TIPIFICACION</translation>
+    </message>
+    <message>
+        <source>QUALIDADE</source>
+        <translation>CALIDAD</translation>
+    </message>
+    <message>
+        <source>QTD.</source>
+        <translation>CANT.</translation>
+    </message>
+    <message>
+        <source>PESO</source>
+        <translation>PESO</translation>
+    </message>
+    <message>
+        <source>MEDIA</source>
+        <translation>PROMEDIO</translation>
+    </message>
+    <message>
+        <source>RESUMO</source>
+        <translation>RESUMEN</translation>
+    </message>
+</context>
 </TS>

@@ -57,6 +57,10 @@ CREATE TABLE orvik.config_orvik (
   utiliza_fundersul             numeric(1) DEFAULT 0,
   -- 55 Brazil; 5860 switches wording and masks to Spanish
   codigo_pais_empresa           numeric(4) DEFAULT 55,
+  -- the weighing document of the order editor's print button ('LAYOUT_G' .. 'LAYOUT_N', any case; else the
+  -- carcass weighing sheet) and that sheet's variant ('LAYOUT_A' .. 'LAYOUT_D', as stored)
+  layout_romaneio_ordem_compra  varchar(20),
+  layout_pesagem_carcaca        varchar(20),
   -- currencies (ORVIK_FIN.INDICE): the national one and the two foreign ones
   -- the payment history totals apart; CONTA_MOEDA_INTERNACIONAL 1 takes the
   -- foreign ones from the title's payments instead

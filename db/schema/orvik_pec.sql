@@ -24,7 +24,9 @@ CREATE TABLE orvik_pec.especie_gado (
   ativo             numeric(1) DEFAULT 1,
   sexo              varchar(1),
   codigo_unidade_medida  varchar(6),
-  codigo_material_recebimento  numeric(10)
+  codigo_material_recebimento  numeric(10),
+  -- 'U': weighed whole (one weight per carcass)
+  pesagem_unica     varchar(1)
 );
 
 -- Rural properties of a rancher (ID_ENTIDADE). NUMERO_CAR: the environmental
@@ -65,7 +67,10 @@ CREATE TABLE orvik_pec.tipificacao_gado (
   graxaria             numeric(1) DEFAULT 0,
   -- discount (%) of a carcass of this typification
   desconto             numeric(9,4) DEFAULT 0,
-  ativo                numeric(1) DEFAULT 1
+  ativo                numeric(1) DEFAULT 1,
+  -- the code printed on the weighing sheets ('N' is never printed); 1: condemns the carcass
+  sigla                varchar(10),
+  condenacao           numeric(1) DEFAULT 0
 );
 
 -- Age bands of the animals a lot price may be grouped by.
@@ -1143,9 +1148,23 @@ CREATE TABLE orvik_pec.carcaca_pesagem (
   id_qualidade_carcaca_b  numeric(10) REFERENCES orvik_pec.qualidade_carcaca,
   -- 'M' generated without a scale; the generation run that wrote the row
   origem                  varchar(1),
-  id_carcaca_pesagem_geracao  numeric(12)
+  id_carcaca_pesagem_geracao  numeric(12),
+  -- weight discount (%) of the carcass on the slaughter romaneio
+  percentual_desconto_peso  numeric(9,4) DEFAULT 0
 );
 CREATE INDEX carcaca_pesagem_lote ON orvik_pec.carcaca_pesagem (id_lote_abate);
+-- Animals of a lot condemned in sanitary slaughter: no carcass weighing, a
+-- head of its mean weight on the weighing sheets.
+CREATE SEQUENCE orvik_pec.sq_abate_sanitario;
+CREATE TABLE orvik_pec.abate_sanitario (
+  id_abate_sanitario    numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_abate_sanitario'),
+  id_lote_abate         numeric(10) NOT NULL REFERENCES orvik_pec.lote_abate ON DELETE CASCADE,
+  id_especie_gado       numeric(10) REFERENCES orvik_pec.especie_gado,
+  id_tipificacao_gado   numeric(10) REFERENCES orvik_pec.tipificacao_gado,
+  id_qualidade_carcaca  numeric(10) REFERENCES orvik_pec.qualidade_carcaca,
+  peso_medio            numeric(9,3) DEFAULT 0
+);
+CREATE INDEX abate_sanitario_lote ON orvik_pec.abate_sanitario (id_lote_abate);
 -- Each run of the weighing generator (weights drawn without a scale): who,
 -- when, for which lot, how many heads, and how ('N' new, 'A' appended,
 -- 'S' overwritten, 'D' undone); the rows a run wrote point to it.

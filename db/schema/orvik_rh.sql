@@ -4,6 +4,8 @@ CREATE TABLE orvik_rh.funcionario (
   id_entidade                    numeric(10),
   nome                           varchar(100) NOT NULL,
   username                       varchar(63),
+  -- may show the carcass weighing generator of the order editor ("Visualizar Tudo")
+  gera_pesagem_carcaca           numeric(1) DEFAULT 0,
   -- settlement rights: release a closed settlement, change the bonus programme
   liberar_acerto                 numeric(1) DEFAULT 0,
   alterar_programa_bonus         numeric(1) DEFAULT 0,

@@ -285,6 +285,11 @@ void RDprint::Close()
     SendToPrinter(RawData());
 }
 
+void RDprint::Discard()
+{
+    m_open = false;
+}
+
 void RDprint::SendToPrinter(const QByteArray &data)
 {
     const int copies = std::max(1, Copies);

@@ -79,6 +79,8 @@ public:
     // Ends the job: prints, previews, or nothing after SaveText or a cancelled set-up.
     // The job is closed even when the output fails.
     void Close();
+    // Ends the job without any output (a sheet that failed half-way).
+    void Discard();
 
     // What the job holds, for output and checks.
     QString PageImage() const;                 // plain text, pages separated by form feeds

@@ -7,6 +7,7 @@
 #include "framework/ui/U_Global_Form5.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
+#include "purchase/abate/ImpressaoRomaneio.h"
 #include "purchase/abate/U_GeraPesagemCarcaca.h"
 #include "purchase/abate/U_OrdemCompraAlteraEscalaAbate.h"
 #include "purchase/abate/U_OrdemCompraFecharPrevisaoEscala.h"
@@ -111,6 +112,10 @@ void LigaJanelasAbate(TF_OrdemCompraDetalhe &editor)
     editor.cxGrid2DBTableView1->OnCellDblClick = [e](TcxGridTableView &, TcxGridColumn *) { AbreEscalaAbate(*e); };
     editor.SpeedButton2->OnClick = [e](QObject *) { AbreGeraPesagem(*e); };
     editor.SpeedButton4->OnClick = [e](QObject *) { AbreReclassificacao(*e); };
+    auto *impressao = new TImpressaoRomaneio(editor);
+    editor.SpeedButton3->OnClick = [impressao](QObject *) { impressao->SpeedButton3Click(); };
+    // The generator shows only through "Visualizar Tudo".
+    editor.SpeedButton2->hide();
 }
 
 void LigaEscalaLista(TF_OrdemCompra &lista)

@@ -8,7 +8,8 @@ class TF_OrdemCompraDetalhe;
 namespace purchase {
 
 // Binds "Cadastrar Escala de Abate" (and the lot grid's double click),
-// "Gera Pesagem das Carcaças" and "Alterar Classificação" of `editor`.
+// "Gera Pesagem das Carcaças", "Alterar Classificação" and "Imprime Romaneio de
+// Abate" of `editor`, and adds its hidden entry "Visualizar Tudo".
 void LigaJanelasAbate(TF_OrdemCompraDetalhe &editor);
 // Binds "&Reprogramar" and the forecast button of `lista`.
 void LigaEscalaLista(TF_OrdemCompra &lista);
