@@ -836,6 +836,26 @@
         <source>Título retornado para a Carteira de Cobrança</source>
         <translation>Title returned to the collection wallet</translation>
     </message>
+    <message>
+        <source>Carteira</source>
+        <translation>Wallet</translation>
+    </message>
+    <message>
+        <source>Produto Financeiro</source>
+        <translation>Financial Product</translation>
+    </message>
+    <message>
+        <source>Custo Registro</source>
+        <translation>Registration Cost</translation>
+    </message>
+    <message>
+        <source>Recompra</source>
+        <translation>Repurchase</translation>
+    </message>
+    <message>
+        <source>Outras Taxas</source>
+        <translation>Other Fees</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Receber_Novo</name>

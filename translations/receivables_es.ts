@@ -836,6 +836,26 @@
         <source>Título retornado para a Carteira de Cobrança</source>
         <translation>Título devuelto a la Cartera de Cobranza</translation>
     </message>
+    <message>
+        <source>Carteira</source>
+        <translation>Cartera</translation>
+    </message>
+    <message>
+        <source>Produto Financeiro</source>
+        <translation>Producto Financiero</translation>
+    </message>
+    <message>
+        <source>Custo Registro</source>
+        <translation>Costo Registro</translation>
+    </message>
+    <message>
+        <source>Recompra</source>
+        <translation>Recompra</translation>
+    </message>
+    <message>
+        <source>Outras Taxas</source>
+        <translation>Otras Tasas</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Receber_Novo</name>

@@ -463,3 +463,11 @@ CREATE OR REPLACE VIEW orvik_fin.v_titulo_conta_corrente_agente AS
     FROM orvik_fin.conta_corrente_agente a
     LEFT JOIN orvik_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = a.codigo_instrucao_cobranca
     LEFT JOIN orvik_fin.titulo_pagar tp ON tp.sequencial_titulo_pagar = a.sequencial_titulo_pagar;
+
+-- The wallet a title is collected under now: its collection kind's.
+CREATE OR REPLACE FUNCTION orvik_fin.carteira_atual(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT e.id_carteira FROM orvik_fin.titulo_receber t
+    JOIN orvik_fin.especie_cobranca e ON e.id_especie_cobranca = t.id_especie_cobranca
+   WHERE t.sequencial_titulo_receber = p_titulo;
+$$;

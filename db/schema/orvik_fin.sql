@@ -1080,7 +1080,24 @@ CREATE TABLE orvik_fin.bordero (
   valor_bruto              numeric(15,2),
   valor_juros              numeric(15,2),
   valor_tarifa             numeric(15,2),
-  valor_liquido            numeric(15,2)
+  valor_liquido            numeric(15,2),
+  -- the bank agency and account of the batch, its costs and the agent
+  sequencial_agencia       numeric(10),
+  sequencial_conta_corrente numeric(10),
+  custo_registro           numeric(15,2),
+  codigo_representante     numeric(10),
+  id_produto_financeiro    numeric(10),
+  recompra                 numeric(15,2),
+  outras_taxas             numeric(15,2)
+);
+-- Factoring companies and the financial products a batch is negotiated under.
+CREATE TABLE orvik_fin.factoring (
+  codigo_factoring  numeric(10) PRIMARY KEY,
+  razao_social      varchar(100) NOT NULL
+);
+CREATE TABLE orvik_fin.produto_financeiro (
+  id_produto_financeiro  numeric(10) PRIMARY KEY,
+  descricao              varchar(100) NOT NULL
 );
 
 -- Receivable titles. The collection account is SEQ_CONTA_CORRESPONDENTE, else

@@ -298,17 +298,32 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
     Q_IndiceLucroPerda = kit.NewQuery("Q_IndiceLucroPerda",
                                       "SELECT CODIGO_INDICE, DESCRICAO FROM ORVIK_FIN.INDICE ORDER BY DESCRICAO",
                                       &DS_IndiceLucroPerda);
+    // The negotiation batch of the title under its current wallet (no wallet, no row).
     Q_Bordero = kit.NewQuery(
         "Q_Bordero",
-        "SELECT /*PRG #4050*/ B.SEQUENCIAL_BORDERO, B.CODIGO_BANCO, B.CODIGO_BANCO || ' ' || BC.DESCRICAO NOME_BANCO,\n"
-        "       B.CODIGO_EMPRESA_COLIGADA, B.CODIGO_FACTORING, B.CODIGO_EMPRESA, B.TAXA, B.DATA,\n"
+        "SELECT /*PRG #4050*/ B.SEQUENCIAL_BORDERO, B.SEQUENCIAL_AGENCIA, B.CODIGO_BANCO,\n"
+        "       B.CODIGO_BANCO || ' ' || BC.DESCRICAO NOME_BANCO, B.CODIGO_EMPRESA_COLIGADA, B.CODIGO_FACTORING,\n"
+        "       CA.ID_CARTEIRA || ' ' || COALESCE(CA.DESCRICAO, '') CARTEIRA, B.CODIGO_EMPRESA, B.TAXA, B.DATA,\n"
+        "       COALESCE(B.CUSTO_REGISTRO, 0) CUSTO_REGISTRO, B.CODIGO_REPRESENTANTE,\n"
         "       (SELECT COUNT(*) FROM ORVIK_FIN.TITULO_RECEBER X WHERE X.SEQUENCIAL_BORDERO = B.SEQUENCIAL_BORDERO)\n"
         "         QTD_TITULOS,\n"
-        "       COALESCE(B.VALOR_BRUTO, 0) VALOR_BRUTO, COALESCE(B.VALOR_JUROS, 0) VALOR_JUROS,\n"
-        "       COALESCE(B.VALOR_TARIFA, 0) VALOR_TARIFA, COALESCE(B.VALOR_LIQUIDO, 0) VALOR_LIQUIDO\n"
+        "       CASE WHEN A.SEQUENCIAL_AGENCIA IS NULL THEN ''\n"
+        "            ELSE 'Agência: ' || A.CODIGO_AGENCIA || ' ' || COALESCE(CC.NOME, '') END CONTA_CORRENTE,\n"
+        "       CASE WHEN PF.ID_PRODUTO_FINANCEIRO IS NULL THEN ''\n"
+        "            ELSE PF.ID_PRODUTO_FINANCEIRO || ' - ' || PF.DESCRICAO END PRODUTO_FINANCEIRO,\n"
+        "       0 VALOR_TAXA_BANCO, COALESCE(B.VALOR_BRUTO, 0) VALOR_BRUTO, COALESCE(B.VALOR_JUROS, 0) VALOR_JUROS,\n"
+        "       COALESCE(B.VALOR_TARIFA, 0) VALOR_TARIFA, COALESCE(B.RECOMPRA, 0) RECOMPRA,\n"
+        "       COALESCE(B.OUTRAS_TAXAS, 0) OUTRAS_TAXAS, COALESCE(B.VALOR_LIQUIDO, 0) VALOR_LIQUIDO,\n"
+        "       CASE WHEN F.CODIGO_FACTORING IS NULL THEN NULL ELSE F.CODIGO_FACTORING || ' ' || F.RAZAO_SOCIAL END\n"
+        "         FACTORING\n"
         "  FROM ORVIK_FIN.BORDERO B\n"
         "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_BORDERO = B.SEQUENCIAL_BORDERO\n"
+        "  JOIN ORVIK_FIN.CARTEIRA CA ON CA.ID_CARTEIRA = ORVIK_FIN.CARTEIRA_ATUAL(T.SEQUENCIAL_TITULO_RECEBER)\n"
         "  LEFT JOIN ORVIK_FIN.BANCO BC ON BC.CODIGO_BANCO = B.CODIGO_BANCO\n"
+        "  LEFT JOIN ORVIK_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = B.SEQUENCIAL_AGENCIA\n"
+        "  LEFT JOIN ORVIK_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE\n"
+        "  LEFT JOIN ORVIK_FIN.PRODUTO_FINANCEIRO PF ON PF.ID_PRODUTO_FINANCEIRO = B.ID_PRODUTO_FINANCEIRO\n"
+        "  LEFT JOIN ORVIK_FIN.FACTORING F ON F.CODIGO_FACTORING = B.CODIGO_FACTORING\n"
         " WHERE B.SEQUENCIAL_BORDERO = :SEQUENCIAL AND T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER",
         &DS_Bordero);
     qryTituloReceberBoleto = kit.NewQuery(
@@ -781,12 +796,22 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
         kit.Items(rdgNegociacao, {QT_TR_NOOP("Banco"), QT_TR_NOOP("Factoring")}, {}, 2);
         rdgNegociacao->setEnabled(false);
         r.Row(QT_TR_NOOP("Banco")).Add(DBText_BancoBordero, "DBText_BancoBordero", bordero("NOME_BANCO"), 260);
+        r.Row(QT_TR_NOOP("Conta Corrente"))
+            .Add(DBText_ContaBordero, "DBText_ContaBordero", bordero("CONTA_CORRENTE"), 260);
+        r.Row(QT_TR_NOOP("Factoring")).Add(DBText_Factoring, "DBText_Factoring", bordero("FACTORING"), 260);
+        r.Row(QT_TR_NOOP("Carteira")).Add(DBText_Carteira, "DBText_Carteira", bordero("CARTEIRA"), 260);
+        r.Row(QT_TR_NOOP("Produto Financeiro"))
+            .Add(DBText_ProdutoFinanceiro, "DBText_ProdutoFinanceiro", bordero("PRODUTO_FINANCEIRO"), 260);
         r.Row(QT_TR_NOOP("Data")).Add(DBText_DataBordero, "DBText_DataBordero", bordero("DATA"), 90);
         r.Row(QT_TR_NOOP("Taxa")).Add(DBText_TaxaBordero, "DBText_TaxaBordero", bordero("TAXA"), 90);
         r.Row(QT_TR_NOOP("Qtde. Títulos")).Add(DBText_QtdTitulos, "DBText_QtdTitulos", bordero("QTD_TITULOS"), 90);
         r.Row(QT_TR_NOOP("Valor Bruto")).Add(DBText_BrutoBordero, "DBText_BrutoBordero", bordero("VALOR_BRUTO"), 120);
         r.Row(QT_TR_NOOP("Juros")).Add(DBText_JurosBordero, "DBText_JurosBordero", bordero("VALOR_JUROS"), 120);
         r.Row(QT_TR_NOOP("Tarifa")).Add(DBText_TarifaBordero, "DBText_TarifaBordero", bordero("VALOR_TARIFA"), 120);
+        r.Row(QT_TR_NOOP("Custo Registro"))
+            .Add(DBText_CustoRegistro, "DBText_CustoRegistro", bordero("CUSTO_REGISTRO"), 120);
+        r.Row(QT_TR_NOOP("Recompra")).Add(DBText_Recompra, "DBText_Recompra", bordero("RECOMPRA"), 120);
+        r.Row(QT_TR_NOOP("Outras Taxas")).Add(DBText_OutrasTaxas, "DBText_OutrasTaxas", bordero("OUTRAS_TAXAS"), 120);
         r.Row(QT_TR_NOOP("Valor Líquido"))
             .Add(DBText_LiquidoBordero, "DBText_LiquidoBordero", bordero("VALOR_LIQUIDO"), 120);
         r.Line(cbRetornadoCarteira, "cbRetornadoCarteira");

@@ -229,6 +229,13 @@ public:
     orvik::TRadioGroup *rdgNegociacao = nullptr;   // "Banco" / "Factoring"
     orvik::TDBText *DBText_BancoBordero = nullptr;
     orvik::TDBText *DBText_DataBordero = nullptr;
+    orvik::TDBText *DBText_ContaBordero = nullptr;
+    orvik::TDBText *DBText_Factoring = nullptr;
+    orvik::TDBText *DBText_Carteira = nullptr;
+    orvik::TDBText *DBText_ProdutoFinanceiro = nullptr;
+    orvik::TDBText *DBText_CustoRegistro = nullptr;
+    orvik::TDBText *DBText_Recompra = nullptr;
+    orvik::TDBText *DBText_OutrasTaxas = nullptr;
     orvik::TDBText *DBText_TaxaBordero = nullptr;
     orvik::TDBText *DBText_QtdTitulos = nullptr;
     orvik::TDBText *DBText_BrutoBordero = nullptr;

@@ -424,7 +424,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject *Sender)
         else if (!Q_Bordero->FieldByName(QStringLiteral("CODIGO_FACTORING")).IsNull())
             rdgNegociacao->SetItemIndex(1);
     }
-    for (const char *c : {"VALOR_BRUTO", "VALOR_JUROS", "VALOR_TARIFA", "VALOR_LIQUIDO"})
+    for (const char *c : {"VALOR_BRUTO", "VALOR_JUROS", "VALOR_TARIFA", "VALOR_LIQUIDO", "CUSTO_REGISTRO", "RECOMPRA",
+                          "OUTRAS_TAXAS", "VALOR_TAXA_BANCO"})
         Q_Bordero->FieldByName(QLatin1String(c)).DisplayFormat = QStringLiteral("##,###,##0.00");
     AbreInstrucoes();
     AbreObservacoes();

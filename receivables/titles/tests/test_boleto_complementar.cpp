@@ -5,6 +5,9 @@
 #include "TituloReceberFixture.h"
 
 #include "framework/db/Errors.h"
+#include "framework/net/Secret.h"
+#include "framework/routines/U_Sistema.h"
+#include "framework/testing/FakeHttpPeer.h"
 #include "framework/testing/Pictures.h"
 #include "framework/ui/DateEdit.h"
 #include "framework/ui/Edit.h"
@@ -12,8 +15,10 @@
 #include "framework/ui/Modal.h"
 #include "framework/ui/RadioGroup.h"
 #include "framework/ui/ToolBar.h"
+#include "receivables/boleto/U_PlugBoleto.h"
 #include "receivables/boleto/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 
+#include <QFile>
 #include <QLabel>
 
 using namespace orvik;
@@ -193,6 +198,59 @@ TEST_F(BoletoComplementar, TheWindowProposesAFreeNumberCreatesTheTitleAndUndoesI
                      "WHERE sequencial_titulo_receber = 110) || '|' || (SELECT COUNT(*) FROM "
                      "orvik_fin.conversao_titulo_receber)"),
               "30.00|true|0");
+}
+
+TEST_F(BoletoComplementar, PrintingTheNewTitleOfARegisteringAccountRegistersAndPrintsThroughTheService)
+{
+    orvik::testing::FakeHttpPeer servico;
+    exec(QStringLiteral("INSERT INTO orvik_mat.integracao_api (id_integracao_api, nome, url, dominio, usuario, token) "
+                        "VALUES (7, 'PlugBoleto', '%1', '%1/', '12345678000199', '%2')")
+             .arg(servico.url(), Encrypt("0123456789abcdef0123456789abcdef")));
+    receivables::EsperaPdfPlugBoletoMs = 3000;
+    orvik::testing::FakeReply pdf{200, QByteArray("%PDF-1.4 complementar")};
+    pdf.contentType = "application/pdf";
+    servico.on("POST", "/api/v1/boletos/lote", {{200, R"({"_dados":{"_sucesso":[{"idintegracao":"X501"}],"_falha":[]}})"}});
+    servico.on("GET", "/api/v1/boletos", {{200, R"({"_dados":[{"situacao":"SALVO","idintegracao":"X501"}]})"}});
+    servico.on("POST", "/api/v1/boletos/impressao/lote", {{200, R"({"_dados":{"protocolo":"P1"}})"}});
+    servico.on("GET", "/api/v1/boletos/impressao/lote/P1", pdf);
+    struct ShellTeste : Shell {
+        QByteArrayList impressos;
+        bool Print(const QString &file) override
+        {
+            QFile f(file);
+            impressos << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+            return true;
+        }
+    } shell;
+    Shell *anterior = SetShell(&shell);
+    struct Restaura {
+        Shell *s;
+        ~Restaura() { SetShell(s); }
+    } restaura{anterior};
+
+    TituloComBoleto(110, "700-1", 30, true);
+    exec("UPDATE orvik_fin.conta_corrente SET tipo_remessa = 'PA' WHERE sequencial_conta_corrente = 60;"
+         "SELECT setval('orvik_fin.sq_titulo_receber', 500)");
+    MessageScript mensagens;
+    Edita(110, [&](TF_Titulo_Receber_Novo_Detalhe &e) {
+        ModalScript janela;
+        janela.then([&](QDialog &d) {
+            auto &j = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar &>(d);
+            j.B_Gravar->Click();
+            // The new title's boleto exists: it is registered and printed through the service.
+            exec("INSERT INTO orvik_fin.titulo_receber_boleto (sequencial_titulo_receber, origem, valor_boleto) "
+                 "VALUES (501, 'M', 70)");
+            j.b_imprime->Click();
+            d.done(mrCancel);
+        });
+        e.btnComplementarBoleto->Click();
+        EXPECT_EQ(janela.pendingHooks(), 0);
+    });
+    ASSERT_GE(servico.requestCount(), 4);
+    EXPECT_EQ(servico.requests().at(0).path, "/api/v1/boletos/lote");
+    EXPECT_EQ(scalar("SELECT id_integracao_plugboleto FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = 501"),
+              "X501");
+    EXPECT_EQ(shell.impressos, QByteArrayList{"%PDF-1.4 complementar"});
 }
 
 } // namespace

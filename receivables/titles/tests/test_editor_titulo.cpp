@@ -9,7 +9,9 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/testing/Pictures.h"
+#include "framework/ui/CheckBox.h"
 #include "framework/ui/GridView.h"
+#include "framework/ui/RadioGroup.h"
 #include "framework/ui/Memo.h"
 #include "framework/ui/DBDateEdit.h"
 #include "framework/ui/DBEdit.h"
@@ -330,6 +332,9 @@ TEST_F(EditorTituloReceber, ReceiptsInstructionsAndBatchesShapeTheLoadedTitle)
     exec("INSERT INTO orvik_fin.movimento_bancario (sequencial_movimento_bancario, documento, data, valor) "
          "VALUES (500, 'TED', CURRENT_DATE, 40)");
     exec("INSERT INTO orvik_fin.bordero (sequencial_bordero, codigo_empresa, codigo_banco) VALUES (7, 1, 1)");
+    // The batch is shown under the title's current wallet.
+    exec("INSERT INTO orvik_fin.carteira (id_carteira, descricao) VALUES (1, 'Simples');"
+         "UPDATE orvik_fin.especie_cobranca SET id_carteira = 1 WHERE id_especie_cobranca = 2");
     exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie) "
          "VALUES (900, 1, 4512, '1')");
     Titulo(70, 1, "LIVRE", hoje.addDays(10));
@@ -646,6 +651,57 @@ UPDATE orvik.config_orvik SET controla_lucro_perda = 1;
         e.SaiIndiceLucroPerda();
         EXPECT_EQ(e.MainTable->FieldByName("VALOR_LUCRO_PERDA").AsFloat(), 525.0);
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorTituloReceber, TheNegotiationTabShowsTheBatchUnderTheCurrentWalletAndWhoTookIt)
+{
+    exec(R"SQL(
+INSERT INTO orvik_fin.carteira (id_carteira, descricao) VALUES (1, 'Simples');
+UPDATE orvik_fin.especie_cobranca SET id_carteira = 1 WHERE id_especie_cobranca = 2;
+INSERT INTO orvik_fin.banco (codigo_banco, descricao) VALUES (237, 'Bradesco');
+INSERT INTO orvik_fin.agencia (codigo_banco, codigo_agencia, sequencial_agencia) VALUES (237, '1234', 77);
+INSERT INTO orvik_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, codigo_agencia, numero_conta, nome)
+  VALUES (60, 237, '1234', '6060-6', 'Desconto Bradesco');
+INSERT INTO orvik_fin.factoring (codigo_factoring, razao_social) VALUES (3, 'Fomento Pantanal');
+INSERT INTO orvik_fin.bordero (sequencial_bordero, codigo_empresa, codigo_banco, sequencial_agencia,
+       sequencial_conta_corrente, valor_bruto, recompra) VALUES (8, 1, 237, 77, 60, 1000, 15);
+INSERT INTO orvik_fin.bordero (sequencial_bordero, codigo_empresa, codigo_factoring) VALUES (9, 1, 3);
+)SQL");
+    Titulo(85, 1, "NEG-1", hoje.addDays(10), "sequencial_bordero = 8, retornado_carteira_cobranca = 1");
+    Titulo(86, 1, "NEG-2", hoje.addDays(10), "sequencial_bordero = 9");
+    Titulo(87, 1, "NEG-3", hoje.addDays(10), "sequencial_bordero = 8, id_especie_cobranca = 1");   // no wallet
+    const struct {
+        int chave;
+        bool aba;
+        int negociado;
+        const char *conta, *factoring;
+    } casos[] = {
+        {85, true, 0, "Agência: 1234 Desconto Bradesco", ""},
+        {86, true, 1, "", "3 Fomento Pantanal"},
+        {87, false, -1, "", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.chave);
+        Edita(c.chave, [&](TF_Titulo_Receber_Novo_Detalhe &e) {
+            ASSERT_EQ(e.PageControl1->isTabVisible(e.PageControl1->indexOf(e.TS_Negociacao)), c.aba);
+            if (!c.aba)
+                return;
+            EXPECT_EQ(e.rdgNegociacao->ItemIndex(), c.negociado);
+            EXPECT_EQ(e.Q_Bordero->FieldByName("CARTEIRA").AsString(), "1 Simples");
+            EXPECT_EQ(e.Q_Bordero->FieldByName("CONTA_CORRENTE").AsString(), c.conta);
+            EXPECT_EQ(e.Q_Bordero->FieldByName("FACTORING").AsString(), c.factoring);
+            e.PageControl1->setCurrentWidget(e.TS_Negociacao);
+            e.PageControl1Change(e.PageControl1);
+            EXPECT_EQ(e.cbRetornadoCarteira->Checked(), c.chave == 85);
+            EXPECT_FALSE(e.cbRetornadoCarteira->isEnabled());
+            if (c.chave == 85)
+                orvik::testing::SavePicture(&e, "titulo_receber_negociacao");
+        });
+    }
 }
 
 } // namespace
