@@ -179,6 +179,13 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget *owner, D
     btnEnviaBoleto->OnClick = [this](QObject *s) { btnEnviaBoletoClick(s); };
     btnComplementarBoleto->OnClick = [this](QObject *) { BoletoComplementar(QStringLiteral("C")); };
     btnVisualizaSerasa->OnClick = [this](QObject *s) { btnVisualizaSerasaClick(s); };
+    // The batch's money columns as the tab shows them; the labels read them again.
+    Q_Bordero->AfterOpen = [this](Query &q) {
+        for (const char *c : {"VALOR_BRUTO", "VALOR_JUROS", "VALOR_TARIFA", "VALOR_LIQUIDO", "CUSTO_REGISTRO", "RECOMPRA",
+                              "OUTRAS_TAXAS", "VALOR_TAXA_BANCO"})
+            q.FieldByName(QLatin1String(c)).DisplayFormat = QStringLiteral("##,###,##0.00");
+        DS_Bordero->notifyLayoutChanged();
+    };
     Q_Comissao->MasterSource = DS_Titulo_Receber;
     Q_HistCancelamentoBaixa->MasterSource = DS_Titulo_Receber;
     DBLookup_IndiceLucroPerda->OnExit = [this](QObject *) { SaiIndiceLucroPerda(); };
@@ -424,9 +431,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject *Sender)
         else if (!Q_Bordero->FieldByName(QStringLiteral("CODIGO_FACTORING")).IsNull())
             rdgNegociacao->SetItemIndex(1);
     }
-    for (const char *c : {"VALOR_BRUTO", "VALOR_JUROS", "VALOR_TARIFA", "VALOR_LIQUIDO", "CUSTO_REGISTRO", "RECOMPRA",
-                          "OUTRAS_TAXAS", "VALOR_TAXA_BANCO"})
-        Q_Bordero->FieldByName(QLatin1String(c)).DisplayFormat = QStringLiteral("##,###,##0.00");
+
     AbreInstrucoes();
     AbreObservacoes();
     const int obs = PageControl1->indexOf(TS_Observacoes);
