@@ -7,8 +7,13 @@
 #include "framework/net/Secret.h"
 #include "framework/ui/Messages.h"
 #include "logistics/U_DataModuleKestrovaAPI.h"
+#include "logistics/monitoring/JsonOrdenado.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QUrl>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,6 +116,23 @@ double numero(const QString &texto)
 }
 
 } // namespace
+
+int ultimaPosicao(const QString &texto, const QString &caractere)
+{
+    if (caractere.size() != 1)
+        return 0;
+    return int(texto.lastIndexOf(caractere.at(0))) + 1;
+}
+
+QString ajustarRetornoJSON(const QString &texto)
+{
+    return texto.left(ultimaPosicao(texto, QStringLiteral("}")));
+}
+
+QString jsonErro(const QString &mensagem)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("Erro"), mensagem}}).toJson(QJsonDocument::Compact));
+}
 
 QString converterData(const QString &texto)
 {
@@ -455,4 +477,330 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString &car, const QStr
                                                        : "OC " + id_ordem_compra_gado,
                             "Ordem Compra Gado - " + id_ordem_compra_gado, log, FServicoIdRecurso);
     return m;
+}
+
+std::vector<HttpPart> formularioMultipart(const QString &corpo)
+{
+    NoJson no;
+    if (corpo.trimmed().isEmpty() || !NoJson::Le(corpo.toUtf8(), no) || no.tipo != NoJson::Objeto)
+        throw Error(tr("JSON de Envio está vazio."));
+    const QJsonObject plano = QJsonDocument::fromJson(corpo.toUtf8()).object();
+    std::vector<HttpPart> partes;
+    QString arquivo;
+    for (const auto &[nome, valor] : no.membros) {
+        if (nome.toUpper() == QLatin1String("FILE")) {
+            arquivo = valor.valor;
+            continue;
+        }
+        HttpPart campo;
+        campo.name = nome.toUtf8();
+        if (valor.tipo == NoJson::Objeto || valor.tipo == NoJson::Lista)
+            campo.data = QJsonDocument::fromVariant(plano.value(nome).toVariant()).toJson(QJsonDocument::Compact);
+        else
+            campo.data = valor.valor.toUtf8();
+        partes.push_back(campo);
+    }
+    if (!arquivo.isEmpty()) {
+        // A document that is not there fails the upload rather than posting the form without it.
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw Error(tr("Arquivo não encontrado ou sem leitura: %1").arg(arquivo));
+        HttpPart parte;
+        parte.name = "file";
+        parte.data = f.readAll();
+        parte.fileName = QFileInfo(arquivo).fileName();
+        parte.contentType = QMimeDatabase().mimeTypeForFile(arquivo, QMimeDatabase::MatchExtension).name().toUtf8();
+        partes.push_back(parte);
+    }
+    return partes;
+}
+
+void tNicePlanetAPI::requisicaoMultipart(const QString &url, const QString &corpo, QString &resposta, tMetodo metodo,
+                                         const QString &token)
+{
+    HttpRequest r;
+    static const char *const nomes[] = {"POST", "GET", "PUT"};
+    r.method = nomes[int(metodo)];
+    r.url = url;
+    if (!token.isEmpty())
+        r.headers << qMakePair(QByteArray("X-Token"), token.toUtf8());
+    if (metodo != tMetodo::GET)
+        r.parts = formularioMultipart(corpo);
+    try {
+        const HttpResponse h = HttpClient().send(r);
+        if (!h.ok())
+            throw Error(QString("HTTP %1 %2").arg(h.status).arg(QString::fromUtf8(h.body.left(300))));
+        resposta = QString::fromUtf8(h.body);
+    } catch (const std::exception &e) {
+        resposta = QString::fromUtf8(QJsonDocument(QJsonObject{{"status", "error"},
+                                                               {"message", QString::fromUtf8(e.what())}})
+                                         .toJson(QJsonDocument::Compact));
+    }
+}
+
+struct tNicePlanetAPI::Operacao {
+    enum Familia { Cadastro, Documento, Arquivo };
+    const char *prefixo;  // of the authentication's and the log row's key
+    const char *recurso;
+    const char *rotulo;   // of the log row's identifier
+    Familia familia;
+    bool insercao;        // else an update (PUT)
+    bool multipart;       // a file insert: the body goes as a form
+    bool corta;           // the reply is cut after its last '}'
+};
+
+namespace {
+
+QString mensagemDe(const std::exception &e)
+{
+    if (const auto *o = dynamic_cast<const Error *>(&e))
+        return o->Message();
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+tNicePlanetAPI::Registro tNicePlanetAPI::registrar(const Operacao &op, const QString &id, const QString &jsonEnvio,
+                                                   QString &jsonRetorno)
+{
+    Registro r;
+    if (!op.insercao)
+        r.id = id;
+    QString retorno;
+    TResultado log;
+    log.jsonEnvio = jsonEnvio;
+    try {
+        if (jsonEnvio.trimmed().isEmpty())
+            throw Error(tr("JSON de Envio está vazio."));
+        // Without the record's id nothing is sent (nor reported as done).
+        if (id.trimmed().isEmpty())
+            throw Error(tr("Identificador do registro não informado: nada foi enviado."));
+        const TAutenticacao a = autenticacao(id, QLatin1String(op.prefixo));
+        if (a.token.isEmpty()) {
+            log.jsonEnvio = a.jsonEnviado;
+            retorno = a.jsonRetorno;
+            throw Error(a.smessage);
+        }
+        buscarRecurso(QLatin1String(op.recurso));
+        if (op.multipart)
+            requisicaoMultipart(FServicoHost, jsonEnvio, retorno, tMetodo::POST, a.token);
+        else
+            requisicaoJSON(FServicoHost, jsonEnvio, retorno, op.insercao ? tMetodo::POST : tMetodo::PUT, a.token);
+        if (op.corta)
+            retorno = ajustarRetornoJSON(retorno);
+        const QJsonObject o = objeto(retorno);
+        // A refused exchange ({"status": "error"}) fails as the service's own error does.
+        const bool erro = o.value("error").toBool() || o.value("status").toString() == QLatin1String("error");
+        const QString mensagem = texto(o.value("message"));
+        const auto idDe = [](const QJsonObject &x) {
+            return QString::number(x.value("insert_id").toVariant().toLongLong());
+        };
+        if (!op.insercao) {
+            if (erro)
+                throw Error(mensagem);
+        } else if (op.familia == Operacao::Cadastro) {
+            if (!o.contains("dados")) {
+                if (erro)
+                    throw Error(mensagem);
+                r.id = idDe(o);
+            } else {
+                // The record that exists already (error true) or was just made.
+                const QJsonArray dados = o.value("dados").toArray();
+                if (dados.isEmpty())
+                    throw Error(erro ? mensagem : tr("Resposta do serviço sem os dados do registro."));
+                const QJsonObject d = dados.first().toObject();
+                r.id = texto(d.value("id"));
+                r.status = texto(d.value("status"));
+            }
+        } else {
+            if (erro)
+                throw Error(mensagem);
+            const QJsonObject d = op.familia == Operacao::Arquivo && o.contains("dados") ? o.value("dados").toObject() : o;
+            r.id = idDe(d);
+            if (op.familia == Operacao::Arquivo)
+                r.url = texto(d.value("url")).remove(QLatin1Char('\\'));
+        }
+        log.jsonEnvio = jsonEnvio;
+        log.mensagemRetorno = tr(kSucesso);
+        log.situacaoIntegracao = QStringLiteral("Executada");
+    } catch (const std::exception &e) {
+        const QString mensagem = mensagemDe(e);
+        r.id.clear();
+        r.url.clear();
+        r.status = mensagem;
+        log.situacaoIntegracao = QStringLiteral("Falha");
+        log.mensagemRetorno = mensagem;
+        if (retorno.isEmpty())
+            retorno = jsonErro(mensagem);
+    }
+    log.jsonRetorno = retorno;
+    jsonRetorno = retorno;
+    if (FServicoIdRecurso != 0)
+        gravarLogIntegracao(QLatin1String(op.prefixo) + " " + id, QString::fromUtf8(op.rotulo) + id, log,
+                            FServicoIdRecurso);
+    return r;
+}
+
+namespace {
+using O = tNicePlanetAPI::Operacao;
+} // namespace
+
+#define NP_OPERACAO(NOME, TIPO, CAMPO_ID, ...)                                                                      \
+    TIPO tNicePlanetAPI::NOME(const QString &id, const QString &jsonEnvio, QString &jsonRetorno)                  \
+    {                                                                                                              \
+        static const Operacao op{__VA_ARGS__};                                                                     \
+        const Registro r = registrar(op, id, jsonEnvio, jsonRetorno);                                              \
+        TIPO t;                                                                                                    \
+        t.CAMPO_ID = r.id;                                                                                         \
+        t.status = r.status;                                                                                       \
+        return t;                                                                                                  \
+    }
+
+NP_OPERACAO(inserirPecuarista, TPecuarista, idPecuarista, "PEC", "pecuarista_novo", "Pecuarista - ", O::Cadastro, true, false, false)
+NP_OPERACAO(inserirPropriedade, TPropriedade, idPropriedade, "PRO", "propriedade_nova", "Propriedade - ", O::Cadastro, true, false, false)
+NP_OPERACAO(inserirVinculo, TVinculo, idVinculo, "VCL", "vinculo_novo", "Vinculo - ", O::Cadastro, true, false, false)
+NP_OPERACAO(inserirGTA, TGTA, idGTA, "GTA", "gta_nova", "GTA - ", O::Documento, true, false, true)
+NP_OPERACAO(inserirNFe, niceplanet::TNFe, idNFe, "NFe", "nfe_nova", "NFe - ", O::Documento, true, false, true)
+NP_OPERACAO(alterarPecuarista, TPecuarista, idPecuarista, "PEC", "pecuarista_editar", "Pecuarista - ", O::Cadastro, false, false, false)
+NP_OPERACAO(alterarPropriedade, TPropriedade, idPropriedade, "PRO", "propriedade_editar", "Propriedade - ", O::Cadastro, false, false, false)
+NP_OPERACAO(alterarVinculo, TVinculo, idVinculo, "VCL", "vinculo_editar", "Vinculo - ", O::Cadastro, false, false, false)
+NP_OPERACAO(alterarNFe, niceplanet::TNFe, idNFe, "NFe", "nfe_editar", "NFe - ", O::Documento, false, false, true)
+#undef NP_OPERACAO
+
+#define NP_ARQUIVO(NOME, ...)                                                                                       \
+    TArquivo tNicePlanetAPI::NOME(const QString &id, const QString &jsonEnvio, QString &jsonRetorno)              \
+    {                                                                                                              \
+        static const Operacao op{__VA_ARGS__};                                                                     \
+        const Registro r = registrar(op, id, jsonEnvio, jsonRetorno);                                              \
+        return TArquivo{r.id, r.url, r.status};                                                                    \
+    }
+
+NP_ARQUIVO(inserirArquivoPecuarista, "APC", "pecuarista_files_novo", "Arquivo Pecuarista - ", O::Arquivo, true, true, false)
+NP_ARQUIVO(inserirArquivoPropriedade, "APR", "propriedade_files_novo", "Arquivo Propriedade - ", O::Arquivo, true, true, false)
+NP_ARQUIVO(alterarArquivoPecuarista, "APC", "pecuarista_files_editar", "Arquivo Pecuarista - ", O::Arquivo, false, false, false)
+NP_ARQUIVO(alterarArquivoPropriedade, "APR", "propriedade_files_editar", "Arquivo Proprietario - ", O::Arquivo, false, false, false)
+#undef NP_ARQUIVO
+
+TPecuarista tNicePlanetAPI::listarPecuarista(const QString &cpf, const QString &id_ordem_compra_gado)
+{
+    return listarPecuarista(cpf, id_ordem_compra_gado, {});
+}
+
+TPecuarista tNicePlanetAPI::listarPecuarista(const QString &cpf, const QString &id_ordem_compra_gado,
+                                             const QString &tokenMonitoramento)
+{
+    TPecuarista p;
+    if (cpf.trimmed().isEmpty()) {
+        p.status = tr("CPF não Informado");
+        return p;
+    }
+    QString token = tokenMonitoramento;
+    if (token.isEmpty()) {
+        const TAutenticacao a = autenticacao(id_ordem_compra_gado, QStringLiteral("OC"));
+        if (a.token.isEmpty()) {
+            p.status = a.smessage;
+            return p;
+        }
+        token = a.token;
+    }
+    buscarRecurso(QStringLiteral("pecuarista"));
+    const QString envio = objetoOrdenado({{"cpf", cpf}});
+    QString resposta;
+    requisicaoJSON(FServicoHost, envio, resposta, tMetodo::POST, token);
+    TResultado log;
+    log.jsonEnvio = envio;
+    log.jsonRetorno = resposta;
+    const QJsonDocument d = QJsonDocument::fromJson(resposta.toUtf8());
+    if (resposta.trimmed().toUpper() == QLatin1String("FALSE")) {
+        log.situacaoIntegracao = QStringLiteral("Falha na Execução");
+        log.mensagemRetorno = tr("Pecuarista não localizado!");
+    } else if (d.isObject()) {
+        p.status = tr("Listar Pecuarista - ") + texto(d.object().value("message")) + tr(" - CPF: ") + cpf;
+        log.situacaoIntegracao = QStringLiteral("Falha na Execução");
+    } else {
+        const QJsonArray a = lista(resposta);
+        if (a.isEmpty())
+            throw Error(tr("Listar Pecuarista - resposta sem registros - CPF: ") + cpf);
+        p.idPecuarista = texto(a.first().toObject().value("id"));
+        p.status = texto(a.first().toObject().value("status"));
+        log.situacaoIntegracao = QStringLiteral("Executada");
+    }
+    gravarLogIntegracao("OC " + id_ordem_compra_gado, "Ordem Compra Gado - " + id_ordem_compra_gado, log,
+                        FServicoIdRecurso);
+    return p;
+}
+
+TPropriedade tNicePlanetAPI::listarPropriedade(const QString &car, const QString &id_ordem_compra_gado,
+                                               const QString &tokenMonitoramento)
+{
+    TPropriedade p;
+    QString token = tokenMonitoramento;
+    if (token.isEmpty()) {
+        const TAutenticacao a = autenticacao(id_ordem_compra_gado, QStringLiteral("OC"));
+        if (a.token.isEmpty()) {
+            p.status = a.smessage;
+            return p;
+        }
+        token = a.token;
+    }
+    buscarRecurso(QStringLiteral("propriedade"));
+    const QString envio = objetoOrdenado({{"car", car}});
+    QString resposta;
+    requisicaoJSON(FServicoHost, envio, resposta, tMetodo::POST, token);
+    p.jsonEnvio = envio;
+    p.jsonRetorno = resposta;
+    if (resposta.trimmed().toUpper() == QLatin1String("FALSE"))
+        throw Error(tr("Propriedade não encontrada para o car ") + car + tr("! Por forvor verifique"));
+    const QJsonArray a = lista(resposta);
+    if (a.isEmpty())
+        throw Error(tr("Propriedade não encontrada para o car ") + car + tr("! Por forvor verifique"));
+    p.idPropriedade = texto(a.first().toObject().value("id"));
+    p.status = texto(a.first().toObject().value("status"));
+    TResultado log;
+    log.jsonEnvio = envio;
+    log.jsonRetorno = resposta;
+    log.situacaoIntegracao = QStringLiteral("Executada");
+    const QString chave = "OC " + id_ordem_compra_gado, identificador = "Ordem Compra Gado - " + id_ordem_compra_gado;
+    gravarLogIntegracao(chave, identificador, log, FServicoIdRecurso);
+
+    // The rancher: the document of the order's owner who holds a property with this CAR.
+    Query q;
+    q.SetDatabase(FDataBase);
+    q.SQL.SetText("SELECT /*PRG# 3380*/ CASE WHEN length(doc) > 14 THEN orvik.formata_cnpj(orvik.so_numero(doc)) "
+                  "ELSE orvik.formata_cpf(orvik.so_numero(doc)) END AS documento FROM ("
+                  "SELECT COALESCE(pc.cpf_cnpj, e.cpf_cnpj) AS doc FROM orvik_pec.ordem_compra_gado o "
+                  "JOIN orvik_ven.entidade e ON e.id_entidade = o.id_entidade_proprietario "
+                  "JOIN orvik_pec.propriedade_rural r ON r.id_entidade = e.id_entidade AND r.numero_car = :CAR "
+                  "LEFT JOIN orvik_pec.pecuarista pc ON pc.id_entidade = e.id_entidade "
+                  "WHERE o.id_ordem_compra_gado = :ORDEM LIMIT 1) x");
+    q.ParamByName("CAR").SetAsString(car);
+    q.ParamByName("ORDEM").SetAsFloat(numero(id_ordem_compra_gado));
+    q.Open();
+    const QString documento = q.IsEmpty() ? QString() : q.FieldByName("DOCUMENTO").AsString();
+    p.pecuarista = listarPecuarista(documento, id_ordem_compra_gado, token);
+
+    if (p.pecuarista.idPecuarista.isEmpty()) {
+        // Not found by document: the service's links of the property name the rancher.
+        buscarRecurso(QStringLiteral("vinculos"));
+        QString vinculos;
+        requisicaoJSON(FServicoHost + "/" + QString::fromUtf8(QUrl::toPercentEncoding(p.idPropriedade)), {}, vinculos,
+                       tMetodo::GET, token);
+        TResultado v;
+        v.jsonEnvio = "/" + p.idPropriedade;
+        v.jsonRetorno = vinculos;
+        if (!vinculos.trimmed().isEmpty()) {
+            for (const QJsonValue &item : lista(vinculos)) {
+                const QJsonObject o = item.toObject();
+                if (texto(o.value("propriedade")) == p.idPropriedade) {
+                    p.pecuarista.idPecuarista = texto(o.value("pecuarista"));
+                    break;
+                }
+            }
+            v.situacaoIntegracao = QStringLiteral("Executada");
+        } else {
+            v.situacaoIntegracao = QStringLiteral("Falha na Execução");
+        }
+        gravarLogIntegracao(chave, identificador, v, FServicoIdRecurso);
+    }
+    return p;
 }

@@ -96,3 +96,26 @@ INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota_saida, situac
 INSERT INTO orvik_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, descricao, unidade_medida,
        valor_unitario, quantidade, quantidade_volumes) VALUES
   (90031, 90031, 1001, 'Dianteiro bovino resfriado', 'KG', 15.60, 800, 40);
+
+-- A fourth unit, the Campo Grande cold store, sends its loads as trips of the
+-- Ravex fleet-tracking SOAP service (layout 'R'). The address is a placeholder
+-- and the password is to be typed in the console.
+INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cgc, endereco, cidade, uf, cep)
+VALUES (4, 'Frigorífico Boa Vista Ltda - Entreposto Campo Grande', 'Boa Vista Entreposto', '12.345.678/0004-38',
+        'Av. Gury Marques, 5500', 'Campo Grande', 'MS', '79000-000');
+INSERT INTO orvik_ven.parametros (codigo_empresa, layout_integracao, utiliza_monitoramento_viagem, web_service_url,
+       web_service_usuario, web_service_senha, codigo_cancelamento, tipo_monitoramento, temperatura_minima,
+       temperatura_maxima)
+VALUES (4, 'R', 1, 'https://sivira.example.invalid/sivirafull/Service.asmx', 'boavista.entreposto', NULL, '12',
+        'REFRIGERADO', 0, 7);
+INSERT INTO orvik_fin.regiao_venda (sequencial_regiao_venda, nome) VALUES (1, 'Capital e Grande Campo Grande');
+INSERT INTO orvik_ven.romaneio (sequencial_romaneio, codigo_empresa, data, placa_veiculo, uf_placa, codigo_veiculo,
+       codigo_motorista, sequencial_transportadora, sequencial_regiao_venda, status_monitoramento) VALUES
+  (9004, 4, DATE '2024-03-06', 'HRT 4B21', 'MS', 1, 101, 1, 1, 'P');
+INSERT INTO orvik_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, situacao,
+       sequencial_romaneio, ordem_carregamento, data_entrega) VALUES
+  (90041, 90041, 4, 3001, 'A', 9004, '1', TIMESTAMP '2024-03-06 09:00:00');
+INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, codigo_cliente, sequencial_romaneio,
+       nota_saida, especie, serie, data_emissao, sequencial_pedido, valor_total, peso_bruto, peso_liquido, situacao,
+       uf, uf_dest) VALUES
+  (90041, 4, 3001, 9004, 90041, 'NFE', '1', DATE '2024-03-06', 90041, 9360.00, 610.5, 600, 'I', 'MS', 'MS');
