@@ -405,6 +405,50 @@
 <context>
     <name>tNicePlanetAPI</name>
     <message>
+        <source>JSON de Envio está vazio.</source>
+        <translation>The request JSON is empty.</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado ou sem leitura: %1</source>
+        <translation>File not found or not readable: %1</translation>
+    </message>
+    <message>
+        <source>Identificador do registro não informado: nada foi enviado.</source>
+        <translation>Record identifier not given: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Resposta do serviço sem os dados do registro.</source>
+        <translation>The service's answer lacks the record's data.</translation>
+    </message>
+    <message>
+        <source>CPF não Informado</source>
+        <translation>CPF not given</translation>
+    </message>
+    <message>
+        <source>Pecuarista não localizado!</source>
+        <translation>Rancher not found!</translation>
+    </message>
+    <message>
+        <source>Listar Pecuarista - </source>
+        <translation>List Rancher - </translation>
+    </message>
+    <message>
+        <source> - CPF: </source>
+        <translation> - CPF: </translation>
+    </message>
+    <message>
+        <source>Listar Pecuarista - resposta sem registros - CPF: </source>
+        <translation>List Rancher - answer without records - CPF: </translation>
+    </message>
+    <message>
+        <source>Propriedade não encontrada para o car </source>
+        <translation>Property not found for CAR </translation>
+    </message>
+    <message>
+        <source>! Por forvor verifique</source>
+        <translation>! Please check</translation>
+    </message>
+    <message>
         <source>Operação realizada com sucesso!</source>
         <translation>Operation completed successfully!</translation>
     </message>
@@ -494,6 +538,95 @@
     <message>
         <source>Romaneio %1 sem viagem a enviar: romaneio, empresa, região de venda ou cidade da empresa não encontrados.</source>
         <translation>Load %1 has no trip to send: load, company, sales region or company city not found.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_MotivoDevolucao</name>
+    <message>
+        <source>Motivo Devolução</source>
+        <translation>Return Reason</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativo</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Quebra de Peso</source>
+        <translation>Weight Loss</translation>
+    </message>
+    <message>
+        <source>Confirmar Motivo</source>
+        <translation>Confirm Reason</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_MotivoDevolucaoDetalhe</name>
+    <message>
+        <source>Motivo Devolução Detalhe</source>
+        <translation>Return Reason Detail</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Setor Ocorrência</source>
+        <translation>Occurrence Sector</translation>
+    </message>
+    <message>
+        <source>Quebra de Peso</source>
+        <translation>Weight Loss</translation>
+    </message>
+    <message>
+        <source>Confirmar Motivo na Recepção Física</source>
+        <translation>Confirm Reason at Physical Reception</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_DevolucaoExportacaoProdutosManual</name>
+    <message>
+        <source>Exportação dos Produtos Expedidos - Manual</source>
+        <translation>Export of Shipped Products - Manual</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
     </message>
 </context>
 </TS>

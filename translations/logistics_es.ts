@@ -405,6 +405,50 @@
 <context>
     <name>tNicePlanetAPI</name>
     <message>
+        <source>JSON de Envio está vazio.</source>
+        <translation>JSON de envío está vacío.</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado ou sem leitura: %1</source>
+        <translation>Archivo no encontrado o sin lectura: %1</translation>
+    </message>
+    <message>
+        <source>Identificador do registro não informado: nada foi enviado.</source>
+        <translation>Identificador del registro no informado: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>Resposta do serviço sem os dados do registro.</source>
+        <translation>Respuesta del servicio sin los datos del registro.</translation>
+    </message>
+    <message>
+        <source>CPF não Informado</source>
+        <translation>CPF no informado</translation>
+    </message>
+    <message>
+        <source>Pecuarista não localizado!</source>
+        <translation>¡Ganadero no localizado!</translation>
+    </message>
+    <message>
+        <source>Listar Pecuarista - </source>
+        <translation>Listar Ganadero - </translation>
+    </message>
+    <message>
+        <source> - CPF: </source>
+        <translation> - CPF: </translation>
+    </message>
+    <message>
+        <source>Listar Pecuarista - resposta sem registros - CPF: </source>
+        <translation>Listar Ganadero - respuesta sin registros - CPF: </translation>
+    </message>
+    <message>
+        <source>Propriedade não encontrada para o car </source>
+        <translation>Propiedad no encontrada para el CAR </translation>
+    </message>
+    <message>
+        <source>! Por forvor verifique</source>
+        <translation>! Por favor verifique</translation>
+    </message>
+    <message>
         <source>Operação realizada com sucesso!</source>
         <translation>¡Operación realizada con éxito!</translation>
     </message>
@@ -494,6 +538,95 @@
     <message>
         <source>Romaneio %1 sem viagem a enviar: romaneio, empresa, região de venda ou cidade da empresa não encontrados.</source>
         <translation>Romaneio %1 sin viaje a enviar: romaneio, empresa, región de venta o ciudad de la empresa no encontrados.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_MotivoDevolucao</name>
+    <message>
+        <source>Motivo Devolução</source>
+        <translation>Motivo Devolución</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Inativo</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Quebra de Peso</source>
+        <translation>Merma de Peso</translation>
+    </message>
+    <message>
+        <source>Confirmar Motivo</source>
+        <translation>Confirmar Motivo</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_MotivoDevolucaoDetalhe</name>
+    <message>
+        <source>Motivo Devolução Detalhe</source>
+        <translation>Detalle Motivo Devolución</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Setor Ocorrência</source>
+        <translation>Sector Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Quebra de Peso</source>
+        <translation>Merma de Peso</translation>
+    </message>
+    <message>
+        <source>Confirmar Motivo na Recepção Física</source>
+        <translation>Confirmar Motivo en la Recepción Física</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_DevolucaoExportacaoProdutosManual</name>
+    <message>
+        <source>Exportação dos Produtos Expedidos - Manual</source>
+        <translation>Exportación de los Productos Expedidos - Manual</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
     </message>
 </context>
 </TS>

@@ -896,3 +896,28 @@ CREATE TABLE orvik_ven.tipo_conservacao (
   codigo_tipo_conservacao  numeric(4) PRIMARY KEY,
   descricao                varchar(60) NOT NULL
 );
+
+-- Sectors answerable for a sales return's occurrence, and the reasons a return
+-- names (QUEBRA_PESO 1: a weight loss; CONFIRMAR_MOTIVO 1: confirmed at the
+-- physical reception; ATIVO 1 active). The further settings are read by the
+-- returns wizard.
+CREATE TABLE orvik_ven.setor_ocorrencia_devolucao (
+  id_setor_ocorrencia_devolucao  numeric(10) PRIMARY KEY,
+  descricao                      varchar(60) NOT NULL
+);
+CREATE SEQUENCE orvik_ven.sq_motivo_devolucao_venda;
+CREATE TABLE orvik_ven.motivo_devolucao_venda (
+  codigo_motivo_devolucao_venda  numeric(10) PRIMARY KEY,
+  descricao                      varchar(60) NOT NULL,
+  quebra_peso                    numeric(1) DEFAULT 0,
+  confirmar_motivo               numeric(1) DEFAULT 1,
+  id_setor_ocorrencia_devolucao  numeric(10) REFERENCES orvik_ven.setor_ocorrencia_devolucao,
+  ativo                          numeric(1) DEFAULT 1,
+  gera_entrada_estoque           numeric(1) DEFAULT 0,
+  efetua_abatimento_titulo       numeric(1) DEFAULT 0,
+  codigo_baixa_devolucao         numeric(10),
+  deduzir_cota_venda             numeric(1) DEFAULT 0,
+  gera_debito_comissao_agente    numeric(1) DEFAULT 0,
+  instrucao_cobranca_com_envio   numeric(10),
+  instrucao_cobranca_sem_envio   numeric(10)
+);

@@ -1,5 +1,6 @@
 #include "framework/ui/U_EntryGrid2.h"
 
+#include "framework/db/DataSource.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
 #include "framework/dialogs/U_FiltroGlobal.h"
@@ -119,6 +120,25 @@ void TF_EntryGrid2::RetranslateUi()
         B_Altera->setText(tr("&Visualiza"));
     B_Sair->setToolTip(tr("Fechar a tela"));
     Permisses1->setText(tr("Permissões"));
+}
+
+void TF_EntryGrid2::LigaGradeLista(TDBGrid *grade, DataSource *fonte)
+{
+    grade->OnDblClick = [this](QObject *) {
+        if (B_Altera->isEnabled())
+            B_Altera->Click();
+    };
+    grade->OnTitleClick = [this](TColumn &c) { OnCliqueTitulo(&c); };
+    const auto habilitaImpressao = [this] {
+        const bool linhas = MainTable && MainTable->Active() && !MainTable->IsEmpty();
+        B_Print->setEnabled(linhas);
+        Imprime1->setEnabled(linhas);
+    };
+    fonte->OnDataChange = [habilitaImpressao](DataSource &, Field *f) {
+        if (!f)
+            habilitaImpressao();
+    };
+    fonte->OnStateChange = [habilitaImpressao](DataSource &) { habilitaImpressao(); };
 }
 
 void TF_EntryGrid2::SetMaintableFiltro(Query *Query)

@@ -24,6 +24,7 @@ struct ItemCriterio;
 using CriterioFiltro = QList<ItemCriterio>;
 
 namespace orvik {
+class DataSource;
 class Query;
 class TColumn;
 class TDBGrid;
@@ -89,6 +90,10 @@ public:
     // key column `pChaveUnica`, and takes the values into the cached row
     // without any change reaching the database.
     void AtualizaValueFields(const QString &pChaveUnica);
+    // The usual wiring of a list grid over `fonte` (the data source of
+    // MainTable): a double click alters the row while "&Altera" is enabled, a
+    // title click sorts, and the listing is offered while the list has rows.
+    void LigaGradeLista(orvik::TDBGrid *grade, orvik::DataSource *fonte);
 
     void FormCreate(QObject *Sender) override;
     void FormShow(QObject *Sender) override;

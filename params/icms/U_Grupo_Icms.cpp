@@ -15,24 +15,7 @@ TF_Grupo_Icms::TF_Grupo_Icms(QWidget *owner) : TCF_Grupo_Icms(owner)
     B_Altera->OnClick = [this](QObject *s) { B_AlteraClick(s); };
     B_Exclui->OnClick = [this](QObject *s) { B_ExcluiClick(s); };
     MainTable->BeforePost = [this](Query &q) { MainTableBeforePost(q); };
-    DBGrid1->OnDblClick = [this](QObject *) {
-        if (B_Altera->isEnabled())
-            B_Altera->Click();
-    };
-    DBGrid1->OnTitleClick = [this](TColumn &c) { OnCliqueTitulo(&c); };
-    // The listing is offered while the list has rows.
-    DS_MainTable->OnDataChange = [this](DataSource &, Field *f) {
-        if (!f)
-            HabilitaImpressao();
-    };
-    DS_MainTable->OnStateChange = [this](DataSource &) { HabilitaImpressao(); };
-}
-
-void TF_Grupo_Icms::HabilitaImpressao()
-{
-    const bool linhas = MainTable->Active() && !MainTable->IsEmpty();
-    B_Print->setEnabled(linhas);
-    Imprime1->setEnabled(linhas);
+    LigaGradeLista(DBGrid1, DS_MainTable);
 }
 
 void TF_Grupo_Icms::FormCreate(QObject *Sender)

@@ -19,9 +19,6 @@ public:
     void B_AlteraClick(QObject *Sender) override;
     void B_ExcluiClick(QObject *Sender) override;
     virtual void MainTableBeforePost(orvik::Query &DataSet);
-
-private:
-    void HabilitaImpressao();
 };
 
 // Shows the ICMS groups modally over `owner` and releases them afterwards
