@@ -66,6 +66,382 @@
 <context>
     <name>TF_IntegracaoMonitoramentoViagens</name>
     <message>
+        <source>Atenção, nenhuma tela de roteirização de pedidos informa os dados desta operação: nada foi enviado.</source>
+        <translation>Attention, no order-routing screen supplies the data of this operation: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Atenção! Veículo não cadastrado, verifique no console de integração</source>
+        <translation>Attention! Vehicle not registered, check the integration console</translation>
+    </message>
+    <message>
+        <source>Localizando Rotas</source>
+        <translation>Locating Routes</translation>
+    </message>
+    <message>
+        <source>Início da janela de importação não informado no recurso %1.</source>
+        <translation>Start of the import window not given in resource %1.</translation>
+    </message>
+    <message>
+        <source>Nenhuma Roteirização Disponível...</source>
+        <translation>No Routing Available...</translation>
+    </message>
+    <message>
+        <source>Rotas Localizadas</source>
+        <translation>Routes Found</translation>
+    </message>
+    <message>
+        <source>Iniciando Roteirização</source>
+        <translation>Starting Routing</translation>
+    </message>
+    <message>
+        <source>Rota %1 já importada no romaneio %2.</source>
+        <translation>Route %1 already imported in load %2.</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Rotas</source>
+        <translation>Attention! Route Update Failed</translation>
+    </message>
+    <message>
+        <source>Localizando Ítens Rotas...</source>
+        <translation>Locating Route Items...</translation>
+    </message>
+    <message>
+        <source>Pedido não é da empresa corrente</source>
+        <translation>Order is not of the current company</translation>
+    </message>
+    <message>
+        <source>Pedido já está vinculado a um romaneio</source>
+        <translation>Order is already on a load</translation>
+    </message>
+    <message>
+        <source>Pedido cancelado</source>
+        <translation>Order cancelled</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Ítens Rotas - %1, verifique no console de integração</source>
+        <translation>Attention! Route Item Update Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Cancelando Rota...</source>
+        <translation>Cancelling Route...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Roteirização - %1, verifique no console de integração</source>
+        <translation>Attention! Routing Cancellation Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Cancelando Pedidos...</source>
+        <translation>Cancelling Orders...</translation>
+    </message>
+    <message>
+        <source>Roteirização Cancelada com sucesso...</source>
+        <translation>Routing Cancelled successfully...</translation>
+    </message>
+    <message>
+        <source>Enviando Tipo Veículo...</source>
+        <translation>Sending Vehicle Type...</translation>
+    </message>
+    <message>
+        <source>Tipo Veículo enviado com sucesso...</source>
+        <translation>Vehicle Type sent successfully...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Tipo Veículo - %1, verifique no console de integração</source>
+        <translation>Attention! Vehicle Type Send Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Localizando Transportadora...</source>
+        <translation>Locating Carrier...</translation>
+    </message>
+    <message>
+        <source>Atualização Transportadora enviado com sucesso...</source>
+        <translation>Carrier Update sent successfully...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Consulta da Transportadora - %1, verifique no console de integração</source>
+        <translation>Attention! Carrier Lookup Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Enviando Veículo</source>
+        <translation>Sending Vehicle</translation>
+    </message>
+    <message>
+        <source>Veículo enviado com sucesso...</source>
+        <translation>Vehicle sent successfully...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - %1, verifique no console de integração</source>
+        <translation>Attention! Vehicle Send Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Enviando Atualização Veículo...</source>
+        <translation>Sending Vehicle Update...</translation>
+    </message>
+    <message>
+        <source>Atenção, valor de %1 não informado: a chamada não foi feita.</source>
+        <translation>Attention, value of %1 not given: the call was not made.</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização do Veículo - %1, verifique no console de integração</source>
+        <translation>Attention! Vehicle Update Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção, veículo %1 não cadastrado.</source>
+        <translation>Attention, vehicle %1 not registered.</translation>
+    </message>
+    <message>
+        <source>Transportadora não localizada</source>
+        <translation>Carrier not found</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio %1 sem viagem a enviar (cancelado, transbordo ou com nota devolvida).</source>
+        <translation>Attention, load %1 has no trip to send (cancelled, transshipment or with a returned note).</translation>
+    </message>
+    <message>
+        <source>Localizando Viagem Faturada</source>
+        <translation>Locating Invoiced Trip</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada encontrada</source>
+        <translation>Invoiced Trip found</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada não encontrada</source>
+        <translation>Invoiced Trip not found</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Viagem Faturada - %1, verifique no console de integração</source>
+        <translation>Attention! Invoiced Trip Lookup Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Enviando Viagem Faturada</source>
+        <translation>Sending Invoiced Trip</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada enviada com sucesso</source>
+        <translation>Invoiced Trip sent successfully</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem Faturada - %1, verique no console de integração</source>
+        <translation>Attention! Invoiced Trip Send Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Entrega encontrada</source>
+        <translation>Delivery found</translation>
+    </message>
+    <message>
+        <source>Entrega não encontrada</source>
+        <translation>Delivery not found</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Entrega - %1, verifique no console de integração</source>
+        <translation>Attention! Delivery Lookup Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Entrega enviada com sucesso</source>
+        <translation>Delivery sent successfully</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Entrega - %1, verique no console de integração</source>
+        <translation>Attention! Delivery Send Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal enviada com sucesso</source>
+        <translation>Invoice sent successfully</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Notas Fiscais - %1, verique no console de integração</source>
+        <translation>Attention! Invoice Send Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Enviando Itens da Nota Fiscal</source>
+        <translation>Sending Invoice Items</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: %1</source>
+        <translation>Invoice Item: %1</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: %1 já está integrado com Ravex</source>
+        <translation>Invoice Item: %1 is already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Itens da Nota Fiscal enviado com sucesso...</source>
+        <translation>Invoice Items sent successfully...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens da Nota Fiscal - %1, verique no console de integração</source>
+        <translation>Attention! Invoice Item Send Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Cancelando Viagem Faturada</source>
+        <translation>Cancelling Invoiced Trip</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada cancelada com sucesso</source>
+        <translation>Invoiced Trip cancelled successfully</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Viagem Faturada - %1, verique no console de integração</source>
+        <translation>Attention! Invoiced Trip Cancellation Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Viagem já está integrado com Ravex</source>
+        <translation>Trip is already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Localizando Entrega: %1</source>
+        <translation>Locating Delivery: %1</translation>
+    </message>
+    <message>
+        <source>Enviando Entrega</source>
+        <translation>Sending Delivery</translation>
+    </message>
+    <message>
+        <source>Entrega já está integrado com Ravex</source>
+        <translation>Delivery is already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Entrega do pedido: %1 já está integrado com Ravex</source>
+        <translation>Delivery of order: %1 is already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Entrega do pedido: %1</source>
+        <translation>Delivery of order: %1</translation>
+    </message>
+    <message>
+        <source>Enviando Notas Fiscais</source>
+        <translation>Sending Invoices</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Documento: %1 Série: %2 já está integrado com Ravex</source>
+        <translation>Invoice Document: %1 Series: %2 is already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Verificando Itens Pendentes de Nota Fiscal Integrada</source>
+        <translation>Checking Pending Items of an Integrated Invoice</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Documento: %1 Série: %2</source>
+        <translation>Invoice Document: %1 Series: %2</translation>
+    </message>
+    <message>
+        <source>Notas Fiscal Concluída</source>
+        <translation>Invoices Completed</translation>
+    </message>
+    <message>
+        <source>Enviando Tipo de Cliente...</source>
+        <translation>Sending Client Type...</translation>
+    </message>
+    <message>
+        <source>Tipo de Cliente enviado com sucesso...</source>
+        <translation>Client Type sent successfully...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Grupo de Referência - %1, verifique no console de integração</source>
+        <translation>Attention! Reference Group Send Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Buscando Estado...</source>
+        <translation>Looking up State...</translation>
+    </message>
+    <message>
+        <source>Estado não encontrada</source>
+        <translation>State not found</translation>
+    </message>
+    <message>
+        <source>Estado encontrado com sucesso...</source>
+        <translation>State found successfully...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no ObterEstado - %1, verifique no console de integração</source>
+        <translation>Attention! ObterEstado Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Buscando Cidade...</source>
+        <translation>Looking up City...</translation>
+    </message>
+    <message>
+        <source>Cidade não encontrada</source>
+        <translation>City not found</translation>
+    </message>
+    <message>
+        <source>Cidade encontrado com sucesso...</source>
+        <translation>City found successfully...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no ObterCidade - %1, verifique no console de integração</source>
+        <translation>Attention! ObterCidade Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Enviando Ponto de Referencia...</source>
+        <translation>Sending Reference Point...</translation>
+    </message>
+    <message>
+        <source>Ponto de Referência enviado com sucesso...</source>
+        <translation>Reference Point sent successfully...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ponto de Referência - %1, verifique no console de integração</source>
+        <translation>Attention! Reference Point Send Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Alterando Ponto de Referência...</source>
+        <translation>Changing Reference Point...</translation>
+    </message>
+    <message>
+        <source>Ponto de Referência alterado com sucesso...</source>
+        <translation>Reference Point changed successfully...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Alteração do Ponto de Referência - %1</source>
+        <translation>Attention! Reference Point Change Failed - %1</translation>
+    </message>
+    <message>
+        <source>Enviando Produto: %1</source>
+        <translation>Sending Product: %1</translation>
+    </message>
+    <message>
+        <source>Produto: %1 enviado com sucesso!</source>
+        <translation>Product: %1 sent successfully!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Produto - %1, verifique no console de integração</source>
+        <translation>Attention! Product Send Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Enviando Pedido</source>
+        <translation>Sending Order</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Pedido - %1, verique no console de integração</source>
+        <translation>Attention! Order Send Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Enviando Item: %1</source>
+        <translation>Sending Item: %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração</source>
+        <translation>Attention! Order Item Send Failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Itens do Pedido: %1 enviado com sucesso...</source>
+        <translation>Order Items: %1 sent successfully...</translation>
+    </message>
+    <message>
+        <source>Integrando Pedido %1...</source>
+        <translation>Integrating Order %1...</translation>
+    </message>
+    <message>
+        <source>Cidade e Estado já parametrizados...</source>
+        <translation>City and State already configured...</translation>
+    </message>
+    <message>
+        <source>Pedido %1 integrado com sucesso...</source>
+        <translation>Order %1 integrated successfully...</translation>
+    </message>
+    <message>
         <source>O código de aplicação Trafegus (ORVIK_TRAFEGUS_APP) não está configurado nesta instalação.</source>
         <translation>The Trafegus application code (ORVIK_TRAFEGUS_APP) is not configured in this installation.</translation>
     </message>
@@ -627,6 +1003,13 @@
     <message>
         <source>Peso</source>
         <translation>Weight</translation>
+    </message>
+</context>
+<context>
+    <name>TelaDevolucao</name>
+    <message>
+        <source>Nenhuma tela de devolução de produtos informa a devolução: a operação não foi feita.</source>
+        <translation>No goods-return screen supplies the return: the operation was not done.</translation>
     </message>
 </context>
 </TS>

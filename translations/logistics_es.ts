@@ -66,6 +66,382 @@
 <context>
     <name>TF_IntegracaoMonitoramentoViagens</name>
     <message>
+        <source>Atenção, nenhuma tela de roteirização de pedidos informa os dados desta operação: nada foi enviado.</source>
+        <translation>Atención, ninguna pantalla de ruteo de pedidos informa los datos de esta operación: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>Atenção! Veículo não cadastrado, verifique no console de integração</source>
+        <translation>¡Atención! Vehículo no registrado, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Localizando Rotas</source>
+        <translation>Localizando Rutas</translation>
+    </message>
+    <message>
+        <source>Início da janela de importação não informado no recurso %1.</source>
+        <translation>Inicio de la ventana de importación no informado en el recurso %1.</translation>
+    </message>
+    <message>
+        <source>Nenhuma Roteirização Disponível...</source>
+        <translation>Ningún Ruteo Disponible...</translation>
+    </message>
+    <message>
+        <source>Rotas Localizadas</source>
+        <translation>Rutas Localizadas</translation>
+    </message>
+    <message>
+        <source>Iniciando Roteirização</source>
+        <translation>Iniciando Ruteo</translation>
+    </message>
+    <message>
+        <source>Rota %1 já importada no romaneio %2.</source>
+        <translation>Ruta %1 ya importada en el romaneio %2.</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Rotas</source>
+        <translation>¡Atención! Falla en la Actualización de Rutas</translation>
+    </message>
+    <message>
+        <source>Localizando Ítens Rotas...</source>
+        <translation>Localizando Ítems de Rutas...</translation>
+    </message>
+    <message>
+        <source>Pedido não é da empresa corrente</source>
+        <translation>Pedido no es de la empresa actual</translation>
+    </message>
+    <message>
+        <source>Pedido já está vinculado a um romaneio</source>
+        <translation>Pedido ya está vinculado a un romaneio</translation>
+    </message>
+    <message>
+        <source>Pedido cancelado</source>
+        <translation>Pedido cancelado</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Ítens Rotas - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en la Actualización de Ítems de Rutas - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Cancelando Rota...</source>
+        <translation>Cancelando Ruta...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Roteirização - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en la Cancelación del Ruteo - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Cancelando Pedidos...</source>
+        <translation>Cancelando Pedidos...</translation>
+    </message>
+    <message>
+        <source>Roteirização Cancelada com sucesso...</source>
+        <translation>Ruteo Cancelado con éxito...</translation>
+    </message>
+    <message>
+        <source>Enviando Tipo Veículo...</source>
+        <translation>Enviando Tipo de Vehículo...</translation>
+    </message>
+    <message>
+        <source>Tipo Veículo enviado com sucesso...</source>
+        <translation>Tipo de Vehículo enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Tipo Veículo - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío del Tipo de Vehículo - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Localizando Transportadora...</source>
+        <translation>Localizando Transportadora...</translation>
+    </message>
+    <message>
+        <source>Atualização Transportadora enviado com sucesso...</source>
+        <translation>Actualización de Transportadora enviada con éxito...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Consulta da Transportadora - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en la Consulta de la Transportadora - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Enviando Veículo</source>
+        <translation>Enviando Vehículo</translation>
+    </message>
+    <message>
+        <source>Veículo enviado com sucesso...</source>
+        <translation>Vehículo enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío del Vehículo - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Enviando Atualização Veículo...</source>
+        <translation>Enviando Actualización de Vehículo...</translation>
+    </message>
+    <message>
+        <source>Atenção, valor de %1 não informado: a chamada não foi feita.</source>
+        <translation>Atención, valor de %1 no informado: la llamada no se hizo.</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização do Veículo - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en la Actualización del Vehículo - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção, veículo %1 não cadastrado.</source>
+        <translation>Atención, vehículo %1 no registrado.</translation>
+    </message>
+    <message>
+        <source>Transportadora não localizada</source>
+        <translation>Transportadora no localizada</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio %1 sem viagem a enviar (cancelado, transbordo ou com nota devolvida).</source>
+        <translation>Atención, romaneio %1 sin viaje a enviar (cancelado, trasbordo o con factura devuelta).</translation>
+    </message>
+    <message>
+        <source>Localizando Viagem Faturada</source>
+        <translation>Localizando Viaje Facturado</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada encontrada</source>
+        <translation>Viaje Facturado encontrado</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada não encontrada</source>
+        <translation>Viaje Facturado no encontrado</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Viagem Faturada - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla al Localizar Viaje Facturado - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Enviando Viagem Faturada</source>
+        <translation>Enviando Viaje Facturado</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada enviada com sucesso</source>
+        <translation>Viaje Facturado enviado con éxito</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem Faturada - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío del Viaje Facturado - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Entrega encontrada</source>
+        <translation>Entrega encontrada</translation>
+    </message>
+    <message>
+        <source>Entrega não encontrada</source>
+        <translation>Entrega no encontrada</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Entrega - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla al Localizar Entrega - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Entrega enviada com sucesso</source>
+        <translation>Entrega enviada con éxito</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Entrega - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío de la Entrega - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal enviada com sucesso</source>
+        <translation>Factura enviada con éxito</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Notas Fiscais - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío de Facturas - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Enviando Itens da Nota Fiscal</source>
+        <translation>Enviando Ítems de la Factura</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: %1</source>
+        <translation>Ítem Factura: %1</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: %1 já está integrado com Ravex</source>
+        <translation>Ítem Factura: %1 ya está integrado con Ravex</translation>
+    </message>
+    <message>
+        <source>Itens da Nota Fiscal enviado com sucesso...</source>
+        <translation>Ítems de la Factura enviados con éxito...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens da Nota Fiscal - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío de Ítems de la Factura - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Cancelando Viagem Faturada</source>
+        <translation>Cancelando Viaje Facturado</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada cancelada com sucesso</source>
+        <translation>Viaje Facturado cancelado con éxito</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Viagem Faturada - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en la Cancelación del Viaje Facturado - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Viagem já está integrado com Ravex</source>
+        <translation>Viaje ya está integrado con Ravex</translation>
+    </message>
+    <message>
+        <source>Localizando Entrega: %1</source>
+        <translation>Localizando Entrega: %1</translation>
+    </message>
+    <message>
+        <source>Enviando Entrega</source>
+        <translation>Enviando Entrega</translation>
+    </message>
+    <message>
+        <source>Entrega já está integrado com Ravex</source>
+        <translation>Entrega ya está integrada con Ravex</translation>
+    </message>
+    <message>
+        <source>Entrega do pedido: %1 já está integrado com Ravex</source>
+        <translation>Entrega del pedido: %1 ya está integrada con Ravex</translation>
+    </message>
+    <message>
+        <source>Entrega do pedido: %1</source>
+        <translation>Entrega del pedido: %1</translation>
+    </message>
+    <message>
+        <source>Enviando Notas Fiscais</source>
+        <translation>Enviando Facturas</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Documento: %1 Série: %2 já está integrado com Ravex</source>
+        <translation>Factura Documento: %1 Serie: %2 ya está integrada con Ravex</translation>
+    </message>
+    <message>
+        <source>Verificando Itens Pendentes de Nota Fiscal Integrada</source>
+        <translation>Verificando Ítems Pendientes de Factura Integrada</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Documento: %1 Série: %2</source>
+        <translation>Factura Documento: %1 Serie: %2</translation>
+    </message>
+    <message>
+        <source>Notas Fiscal Concluída</source>
+        <translation>Facturas Concluidas</translation>
+    </message>
+    <message>
+        <source>Enviando Tipo de Cliente...</source>
+        <translation>Enviando Tipo de Cliente...</translation>
+    </message>
+    <message>
+        <source>Tipo de Cliente enviado com sucesso...</source>
+        <translation>Tipo de Cliente enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Grupo de Referência - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío del Grupo de Referencia - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Buscando Estado...</source>
+        <translation>Buscando Estado...</translation>
+    </message>
+    <message>
+        <source>Estado não encontrada</source>
+        <translation>Estado no encontrado</translation>
+    </message>
+    <message>
+        <source>Estado encontrado com sucesso...</source>
+        <translation>Estado encontrado con éxito...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no ObterEstado - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en ObterEstado - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Buscando Cidade...</source>
+        <translation>Buscando Ciudad...</translation>
+    </message>
+    <message>
+        <source>Cidade não encontrada</source>
+        <translation>Ciudad no encontrada</translation>
+    </message>
+    <message>
+        <source>Cidade encontrado com sucesso...</source>
+        <translation>Ciudad encontrada con éxito...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no ObterCidade - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en ObterCidade - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Enviando Ponto de Referencia...</source>
+        <translation>Enviando Punto de Referencia...</translation>
+    </message>
+    <message>
+        <source>Ponto de Referência enviado com sucesso...</source>
+        <translation>Punto de Referencia enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ponto de Referência - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío del Punto de Referencia - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Alterando Ponto de Referência...</source>
+        <translation>Modificando Punto de Referencia...</translation>
+    </message>
+    <message>
+        <source>Ponto de Referência alterado com sucesso...</source>
+        <translation>Punto de Referencia modificado con éxito...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Alteração do Ponto de Referência - %1</source>
+        <translation>¡Atención! Falla en la Modificación del Punto de Referencia - %1</translation>
+    </message>
+    <message>
+        <source>Enviando Produto: %1</source>
+        <translation>Enviando Producto: %1</translation>
+    </message>
+    <message>
+        <source>Produto: %1 enviado com sucesso!</source>
+        <translation>¡Producto: %1 enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Produto - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío del Producto - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Enviando Pedido</source>
+        <translation>Enviando Pedido</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Pedido - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío del Pedido - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Enviando Item: %1</source>
+        <translation>Enviando Ítem: %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el Envío de Ítems del Pedido - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Itens do Pedido: %1 enviado com sucesso...</source>
+        <translation>Ítems del Pedido: %1 enviados con éxito...</translation>
+    </message>
+    <message>
+        <source>Integrando Pedido %1...</source>
+        <translation>Integrando Pedido %1...</translation>
+    </message>
+    <message>
+        <source>Cidade e Estado já parametrizados...</source>
+        <translation>Ciudad y Estado ya parametrizados...</translation>
+    </message>
+    <message>
+        <source>Pedido %1 integrado com sucesso...</source>
+        <translation>Pedido %1 integrado con éxito...</translation>
+    </message>
+    <message>
         <source>O código de aplicação Trafegus (ORVIK_TRAFEGUS_APP) não está configurado nesta instalação.</source>
         <translation>El código de aplicación Trafegus (ORVIK_TRAFEGUS_APP) no está configurado en esta instalación.</translation>
     </message>
@@ -627,6 +1003,13 @@
     <message>
         <source>Peso</source>
         <translation>Peso</translation>
+    </message>
+</context>
+<context>
+    <name>TelaDevolucao</name>
+    <message>
+        <source>Nenhuma tela de devolução de produtos informa a devolução: a operação não foi feita.</source>
+        <translation>Ninguna pantalla de devolución de productos informa la devolución: la operación no se hizo.</translation>
     </message>
 </context>
 </TS>
