@@ -14,12 +14,14 @@
 #include "framework/ui/DateEdit.h"
 #include "framework/ui/GridModel.h"
 #include "framework/ui/Messages.h"
+#include "framework/ui/Modal.h"
 #include "framework/ui/NumEdit.h"
 #include "framework/ui/ToolBar.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraRegras.h"
 #include "settlement/AcertoCalculoSql.h"
 #include "settlement/AcertoRegras.h"
+#include "settlement/U_Bonus.h"
 #include "settlement/Execucao.h"
 #include "settlement/ItensNotaAcerto.h"
 #include "settlement/U_FaturamentoDetalheDesconto.h"
@@ -78,6 +80,15 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(QWidget *owner, TF_FaturamentoEntra
         Q_Funcionario->Open();
         if (Q_Funcionario->IsEmpty() || Q_Funcionario->FieldByName("ALTERAR_PROGRAMA_BONUS").AsInteger() != 1)
             throw Error(tr("Funcionário sem permissão para esta Operação!"));
+        F_Bonus = CreateForm<TF_Bonus>(this, Ordem());
+        struct Libera {
+            ~Libera()
+            {
+                if (F_Bonus)
+                    F_Bonus->Free();
+            }
+        } libera;
+        orvik::ShowModal(F_Bonus);
     };
     edtCategoriaEntrada->OnExit = [this](QObject *s) { edtCategoriaEntradaExit(s); };
     spbCategoriaEntrada->OnClick = [this](QObject *s) { spbCategoriaEntradaClick(s); };

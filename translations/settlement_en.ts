@@ -2,6 +2,103 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>TCF_AcrescimoPauta</name>
+    <message>
+        <source>Acréscimo Pauta Gado</source>
+        <translation>Cattle Pauta Surcharge</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Valor Acréscimo</source>
+        <translation>Surcharge Value</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Bonus</name>
+    <message>
+        <source>Bônus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Bônus Fidelidade</source>
+        <translation>Fidelity Bonus</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_BonusDetalhe</name>
+    <message>
+        <source>Detalhes Bônus</source>
+        <translation>Bonus Details</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Bônus Fidelidade</source>
+        <translation>Fidelity Bonus</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Bônus Lote</source>
+        <translation>Lot Bonus</translation>
+    </message>
+    <message>
+        <source>Inclui</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Inclui Item na Oferta</source>
+        <translation>Add Item to the Offer</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exclui Item da Oferta</source>
+        <translation>Delete Item from the Offer</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Bônus Acabamento</source>
+        <translation>Finish Bonus</translation>
+    </message>
+    <message>
+        <source>Bônus Peso</source>
+        <translation>Weight Bonus</translation>
+    </message>
+    <message>
+        <source>Bônus Idade</source>
+        <translation>Age Bonus</translation>
+    </message>
+    <message>
+        <source>Bônus U.E.</source>
+        <translation>E.U. Bonus</translation>
+    </message>
+</context>
+<context>
     <name>TCF_ConsultaCarcacas</name>
     <message>
         <source>Espécie</source>
@@ -85,6 +182,21 @@
     <message>
         <source>Pesquisa Empenho</source>
         <translation>Search Commitment</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_DetalhesAcrescimoPauta</name>
+    <message>
+        <source>Detalhes Acréscimo Pauta</source>
+        <translation>Pauta Surcharge Details</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Valor Acréscimo</source>
+        <translation>Surcharge Value</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1159,31 @@
     </message>
 </context>
 <context>
+    <name>TF_AcrescimoPauta</name>
+    <message>
+        <source>Já existe acréscimo para esta espécie nesta data!</source>
+        <translation>This species already has a surcharge on this date!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Bonus</name>
+    <message>
+        <source>É necessário informar a justificativa! </source>
+        <translation>The justification must be entered! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_BonusDetalhe</name>
+    <message>
+        <source>É necessário informar a justificativa! </source>
+        <translation>The justification must be entered! </translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+</context>
+<context>
     <name>TF_DetalheAcertoFormaPagamento</name>
     <message>
         <source>Conta Contábil</source>
@@ -1692,7 +1829,7 @@ There are pending advances not included in the settlement. Continue?</translatio
     </message>
     <message>
         <source>Necessário informar a nota fiscal do produtor antes de informar a devolução !</source>
-        <translation>The producer's note must be entered before the return !</translation>
+        <translation>The producer&apos;s note must be entered before the return !</translation>
     </message>
     <message>
         <source>Categoria Devolução NF Entrada não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Categoria.</source>

@@ -2,6 +2,103 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>TCF_AcrescimoPauta</name>
+    <message>
+        <source>Acréscimo Pauta Gado</source>
+        <translation>Recargo Pauta Ganado</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Valor Acréscimo</source>
+        <translation>Valor Recargo</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Bonus</name>
+    <message>
+        <source>Bônus</source>
+        <translation>Bono</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Orden Compra</translation>
+    </message>
+    <message>
+        <source>Bônus Fidelidade</source>
+        <translation>Bono Fidelidad</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_BonusDetalhe</name>
+    <message>
+        <source>Detalhes Bônus</source>
+        <translation>Detalles Bono</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Bônus Fidelidade</source>
+        <translation>Bono Fidelidad</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Bônus Lote</source>
+        <translation>Bono Lote</translation>
+    </message>
+    <message>
+        <source>Inclui</source>
+        <translation>Incluye</translation>
+    </message>
+    <message>
+        <source>Inclui Item na Oferta</source>
+        <translation>Incluye Ítem en la Oferta</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>Exclui Item da Oferta</source>
+        <translation>Excluye Ítem de la Oferta</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Bônus Acabamento</source>
+        <translation>Bono Acabado</translation>
+    </message>
+    <message>
+        <source>Bônus Peso</source>
+        <translation>Bono Peso</translation>
+    </message>
+    <message>
+        <source>Bônus Idade</source>
+        <translation>Bono Edad</translation>
+    </message>
+    <message>
+        <source>Bônus U.E.</source>
+        <translation>Bono U.E.</translation>
+    </message>
+</context>
+<context>
     <name>TCF_ConsultaCarcacas</name>
     <message>
         <source>Espécie</source>
@@ -85,6 +182,21 @@
     <message>
         <source>Pesquisa Empenho</source>
         <translation>Busca Compromiso</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_DetalhesAcrescimoPauta</name>
+    <message>
+        <source>Detalhes Acréscimo Pauta</source>
+        <translation>Detalles Recargo Pauta</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Valor Acréscimo</source>
+        <translation>Valor Recargo</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1156,31 @@
     <message>
         <source>A&amp;provar</source>
         <translation>A&amp;probar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_AcrescimoPauta</name>
+    <message>
+        <source>Já existe acréscimo para esta espécie nesta data!</source>
+        <translation>¡Ya existe un recargo para esta especie en esta fecha!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Bonus</name>
+    <message>
+        <source>É necessário informar a justificativa! </source>
+        <translation>¡Es necesario informar la justificación! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_BonusDetalhe</name>
+    <message>
+        <source>É necessário informar a justificativa! </source>
+        <translation>¡Es necesario informar la justificación! </translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea eliminar el registro?</translation>
     </message>
 </context>
 <context>

@@ -1439,7 +1439,8 @@ CREATE SEQUENCE orvik_pec.sq_bonus_pecuarista;
 CREATE TABLE orvik_pec.bonus_pecuarista (
   id_bonus_pecuarista   numeric(10) PRIMARY KEY,
   id_ordem_compra_gado  numeric(10) NOT NULL REFERENCES orvik_pec.ordem_compra_gado,
-  bonus_fidelidade      numeric(9,4) DEFAULT 0
+  bonus_fidelidade      numeric(9,4) DEFAULT 0,
+  justificativa         varchar(1024)
 );
 CREATE INDEX bonus_pecuarista_ordem ON orvik_pec.bonus_pecuarista (id_ordem_compra_gado);
 CREATE SEQUENCE orvik_pec.sq_bonus_pecuarista_lote;
@@ -1450,9 +1451,28 @@ CREATE TABLE orvik_pec.bonus_pecuarista_lote (
   bonus_ue                  numeric(9,4) DEFAULT 0,
   bonus_peso                numeric(9,4) DEFAULT 0,
   bonus_acabamento          numeric(9,4) DEFAULT 0,
-  bonus_idade               numeric(9,4) DEFAULT 0
+  bonus_idade               numeric(9,4) DEFAULT 0,
+  justificativa             varchar(1024),
+  -- the bonuses before the last change, who changed them and when (written by the server)
+  bonus_peso_old            numeric(9,4),
+  bonus_acabamento_old      numeric(9,4),
+  bonus_idade_old           numeric(9,4),
+  bonus_ue_old              numeric(9,4),
+  usuario_alteracao         varchar(63),
+  data_alteracao            timestamp(0)
 );
 CREATE INDEX bonus_pecuarista_lote_lote ON orvik_pec.bonus_pecuarista_lote (id_lote_abate);
+
+-- Pauta surcharges: an amount per head of a species added on one day to the
+-- net pauta value; one per species and day (the recalculation reads one).
+CREATE SEQUENCE orvik_pec.sq_acrescimo_pauta;
+CREATE TABLE orvik_pec.acrescimo_pauta (
+  id_acrescimo_pauta  numeric(10) PRIMARY KEY,
+  id_especie_gado     numeric(10) NOT NULL REFERENCES orvik_pec.especie_gado,
+  data                date NOT NULL,
+  valor_acrescimo     numeric(15,2) DEFAULT 0,
+  UNIQUE (id_especie_gado, data)
+);
 
 -- Occurrences (credits and debits) of a settlement.
 CREATE SEQUENCE orvik_pec.sq_ocorrencia_acerto;

@@ -62,6 +62,11 @@ protected:
     }
     void abre()
     {
+        // A test that opens the windows again gets new ones.
+        if (cabecalho)
+            cabecalho->Free();
+        if (lista)
+            lista->Free();
         lista = CreateForm<TF_FaturamentoEntrada>();
         ativa(lista);
         ASSERT_TRUE(lista->MainTable->Locate(QString::fromUtf8("Número Ordem Compra"), 1));

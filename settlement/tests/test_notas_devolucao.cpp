@@ -372,4 +372,228 @@ TEST_F(DevolucaoAcertoTest, AFailingTaxProcedureLeavesNoLineNoNoteAndTheValuesAs
     EXPECT_EQ(valores(), antes);
 }
 
+// The numbering of a new outgoing return note.
+TEST_F(DevolucaoAcertoTest, TheOutgoingReturnNoteIsNumberedByTheCompanysScheme)
+{
+    abre();
+    exec("INSERT INTO orvik_mat.numeracao_nfe (codigo_empresa, tipo, ultimo_numero) VALUES (1, 'DEM', 41)");
+    const struct {
+        const char *caso;
+        int nfe, ambiente;
+        const char *calculo;
+        int ultimaSaida;
+        double esperado;
+    } casos[] = {
+        {"NF-e in production takes the emitter's counter", 1, 1, "", 0, 42},
+        {"METODO_A takes the note's own key", 0, 0, "METODO_A", 0, 77},
+        {"after 999998 comes 999999", 0, 0, "", 999998, 999999},
+        {"1000000 is skipped", 0, 0, "", 999999, 1000001},
+        {"without notes the first is 1", 0, 0, "", 0, 1},
+    };
+    for (const auto &c : casos) {
+        exec(QString("DELETE FROM orvik_mat.nota_saida; UPDATE orvik.config_orvik SET calculo_faturamento = NULLIF('%1', '')")
+                 .arg(c.calculo));
+        if (c.ultimaSaida)
+            exec(QString("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, especie, serie,"
+                         " nota_saida) VALUES (5, 1, 'nf', '1', %1), (6, 2, 'NF', '1', %2)")
+                     .arg(c.ultimaSaida)
+                     .arg(c.ultimaSaida + 10));
+        cabecalho->utiliza_nfe = c.nfe;
+        cabecalho->tipo_ambiente = c.ambiente;
+        QString especie, serie;
+        double numero = 0;
+        cabecalho->ProximoNumeroNFSaida(77, especie, serie, numero);
+        EXPECT_EQ(numero, c.esperado) << c.caso;
+        EXPECT_EQ(especie, "NF") << c.caso;
+        EXPECT_EQ(serie, "1") << c.caso;
+    }
+}
+
+// A legal entity's outgoing return note of 300.00, stored through the tab.
+class NotaDevolucaoTest : public DevolucaoAcertoTest {
+protected:
+    void SetUp() override
+    {
+        DevolucaoAcertoTest::SetUp();
+        exec("UPDATE orvik_pec.acerto SET valor_bruto = 700 WHERE id_acerto = 50");
+        editor([&](TF_ItemFaturamentoDetalhe &e) {
+            e.SpeedButton13->Click();
+            e.DBGrid5->SetSelectedIndex(0);
+            e.Q_Devolucao->FieldByName("DESCRICAO_TIPO").SetAsString("Valor");
+            e.DBGrid5->SetSelectedIndex(1);
+            e.PostaDevolucaoPendente();
+        });
+        saida = notas().value("SAIDA").toInt();
+        ASSERT_GT(saida, 0);
+    }
+    // The header's notes list on the outgoing return note.
+    void naSaida()
+    {
+        cabecalho->AbreNotas();
+        ASSERT_TRUE(cabecalho->Q_ExibeNF->Locate("SEQUENCIAL_NOTA", saida));
+        ASSERT_EQ(cabecalho->Q_ExibeNF->FieldByName("TIPO_NOTA").AsString(), "D");
+    }
+    int saida = 0;
+};
+
+TEST_F(NotaDevolucaoTest, APrintedNoteFreezesTheLinesUntilItIsCancelled)
+{
+    naSaida();
+    EXPECT_EQ(cabecalho->Q_ExibeNF->FieldByName("ENTRADASAIDA").AsString(), "S");
+    EXPECT_EQ(cabecalho->Q_ExibeNF->FieldByName("SITUACAO").AsString(), "D");
+    {
+        // An unprinted note is not cancelled.
+        MessageScript m;
+        cabecalho->SpeedButton13Click(nullptr);
+        EXPECT_EQ(m.texts(), QStringList{QString::fromUtf8("Esta nota não foi impressa, portanto não pode ser cancelada!")});
+    }
+    exec("UPDATE orvik_mat.nota_saida SET situacao = 'I'");
+    editor([&](TF_ItemFaturamentoDetalhe &e) {
+        Query &q = *e.Q_Devolucao;
+        e.Acerto().FieldByName("VALOR_BRUTO").SetAsFloat(600);
+        e.SpeedButton13->Click();
+        MessageScript m;
+        e.DBGrid5->SetSelectedIndex(0);
+        q.FieldByName("DESCRICAO_TIPO").SetAsString("Valor");
+        e.DBGrid5->SetSelectedIndex(1);
+        try {
+            e.PostaDevolucaoPendente();
+        } catch (const AbortException &) {
+        }
+        e.SpeedButton14->Click();
+        EXPECT_EQ(m.texts(),
+                  (QStringList{QString::fromUtf8("A NF de Devolução (1) já foi impressa, portanto não pode ser alterada."),
+                               QString::fromUtf8("A NF de Devolução (1) já foi impressa, portanto não pode ser excluída.")}));
+        EXPECT_EQ(q.RecordCount(), 1);
+        e.Acerto().FieldByName("VALOR_BRUTO").SetAsFloat(700);
+    });
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM orvik_pec.acerto_devolucao"), 1);
+
+    // Cancelling the printed note keeps the typed reason; a dismissed box keeps none.
+    const struct {
+        const char *caso;
+        bool responde;
+        QString motivo;
+    } casos[] = {{"the reason typed", true, "Valor errado"}, {"the box dismissed", false, ""}};
+    for (const auto &c : casos) {
+        exec("UPDATE orvik_mat.nota_saida SET situacao = 'I', observacoes_livros_fiscais = 'x'");
+        naSaida();
+        MessageScript m;
+        if (c.responde)
+            m.answerText(c.motivo);
+        else
+            m.cancelText();
+        cabecalho->SpeedButton13Click(nullptr);
+        ASSERT_EQ(m.shown().size(), 1u) << c.caso;
+        EXPECT_EQ(m.shown().front().caption, QString::fromUtf8("Cancelamento de Nota")) << c.caso;
+        EXPECT_EQ(m.shown().front().text, "Motivo") << c.caso;
+        const QVariantMap n = SelectRow("SELECT situacao, observacoes_livros_fiscais FROM orvik_mat.nota_saida");
+        EXPECT_EQ(n.value("SITUACAO").toString(), "C") << c.caso;
+        EXPECT_EQ(n.value("OBSERVACOES_LIVROS_FISCAIS").toString(), c.motivo) << c.caso;
+    }
+    // The issuer cancels the notes it issued itself.
+    exec("UPDATE orvik_mat.nota_saida SET situacao = 'I';"
+         "INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, situacao, emitente) VALUES (900, 'D', 0);"
+         "UPDATE orvik_mat.nota_saida SET id_nota_fiscal = 900");
+    {
+        cabecalho->utiliza_nfe = cabecalho->tipo_ambiente = cabecalho->tipo_emissor = 1;
+        naSaida();
+        MessageScript m;
+        cabecalho->SpeedButton13Click(nullptr);
+        EXPECT_EQ(m.texts(), QStringList{QString::fromUtf8("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor "
+                                                           "Orvik.")});
+        EXPECT_EQ(SelectValue("SELECT situacao FROM orvik_mat.nota_saida").toString(), "I");
+        cabecalho->utiliza_nfe = cabecalho->tipo_ambiente = cabecalho->tipo_emissor = 0;
+    }
+    // Cancelled, the note is only detached when the line goes.
+    exec("UPDATE orvik_mat.nota_saida SET situacao = 'C', id_nota_fiscal = NULL");
+    editor([&](TF_ItemFaturamentoDetalhe &e) {
+        MessageScript m;
+        m.answerDefaults();
+        e.SpeedButton14->Click();
+        EXPECT_EQ(e.Q_Devolucao->RecordCount(), 0) << m.texts().join('|').toStdString();
+    });
+    EXPECT_EQ(notas().value("SAIDA").toInt(), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM orvik_mat.nota_saida"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM orvik_mat.item_nota_servico"), 1);
+}
+
+TEST_F(NotaDevolucaoTest, PrintingHandsTheNoteToTheNoteWindowsAndEndsWithoutARoutine)
+{
+    settlement::JanelasNotasSubstituta *janelas = nullptr;
+    {
+        auto j = std::make_unique<settlement::JanelasNotasSubstituta>();
+        janelas = j.get();
+        settlement::InstalaJanelasNotas(std::move(j));
+    }
+    struct Remove {
+        ~Remove() { settlement::InstalaJanelasNotas(nullptr); }
+    } remove;
+    // An individual's incoming return note of the same returns.
+    exec("UPDATE orvik_pec.acerto SET acerto_pessoa_juridica = 0 WHERE id_acerto = 50");
+    cabecalho->GeraDevolucao();
+    const int entrada = notas().value("ENTRADA").toInt();
+    ASSERT_GT(entrada, 0);
+    cabecalho->AbreNotas();
+    ASSERT_TRUE(cabecalho->Q_ExibeNF->Locate("SEQUENCIAL_NOTA", entrada));
+    EXPECT_EQ(cabecalho->Q_ExibeNF->FieldByName("ENTRADASAIDA").AsString(), "E");
+    const struct {
+        const char *caso;
+        const char *sql;
+        QStringList mensagens;
+        QStringList registro;
+    } casos[] = {
+        {"no ICMS group", "UPDATE orvik_pec.parametros SET sequencial_grupo_icms = NULL",
+         {QString::fromUtf8("Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a "
+                            "Empresa1.\rPara continuar faça a parametrização necessária.")},
+         {}},
+        {"the group set, NF-e off, no routine registered", "UPDATE orvik_pec.parametros SET sequencial_grupo_icms = 3",
+         {QString::fromUtf8("Não foi possível executar a impressão da(s) nota(s)!")},
+         {QString("NotaEntrada %1").arg(entrada)}},
+    };
+    for (const auto &c : casos) {
+        exec(c.sql);
+        janelas->registro.clear();
+        cabecalho->Q_ExibeNF->Locate("SEQUENCIAL_NOTA", entrada);
+        MessageScript m;
+        cabecalho->SpeedButton11Click(nullptr);
+        EXPECT_EQ(m.texts(), c.mensagens) << c.caso;
+        EXPECT_EQ(janelas->registro, c.registro) << c.caso;
+    }
+    // A registered routine prints the note it is handed; NF-e in homologation also builds its text.
+    double impressa = 0;
+    settlement::RegistraImpressaoNotaEntrada("IMPRIME_GADO", [&](settlement::JanelaNotaEntrada &, double n) { impressa = n; });
+    exec("UPDATE orvik.config_orvik SET imprime_nota_servico_gado = ' IMPRIME_GADO '");
+    cabecalho->utiliza_nfe = 1;
+    cabecalho->tipo_ambiente = 2;
+    janelas->registro.clear();
+    {
+        MessageScript m;
+        cabecalho->Q_ExibeNF->Locate("SEQUENCIAL_NOTA", entrada);
+        cabecalho->SpeedButton11Click(nullptr);
+        EXPECT_TRUE(m.texts().isEmpty()) << m.texts().join('|').toStdString();
+    }
+    settlement::RegistraImpressaoNotaEntrada("IMPRIME_GADO", nullptr);
+    EXPECT_EQ(impressa, entrada);
+    EXPECT_EQ(janelas->registro,
+              (QStringList{QString("NotaEntrada %1").arg(entrada), QString("GerarNFe FE %1").arg(entrada)}));
+    // The outgoing note: its taxation generated when it has none, then its own message.
+    exec("DELETE FROM orvik_fis.tributacao_saida");
+    cabecalho->utiliza_nfe = 0;
+    janelas->registro.clear();
+    {
+        MessageScript m;
+        ASSERT_TRUE(cabecalho->Q_ExibeNF->Locate("SEQUENCIAL_NOTA", saida));
+        cabecalho->SpeedButton11Click(nullptr);
+        EXPECT_EQ(m.texts(), QStringList{QString::fromUtf8("Não foi possível executar a impressão da nota!")});
+    }
+    EXPECT_EQ(janelas->registro, (QStringList{QString("NotaSaida %1").arg(saida), QString("GeraTributacao %1").arg(saida)}));
+    EXPECT_EQ(SelectValue("SELECT numero FROM orvik.clausula_in WHERE chave = 0").toInt(), saida);
+    // Details open the note's editor.
+    janelas->registro.clear();
+    ASSERT_TRUE(cabecalho->Q_ExibeNF->Locate("SEQUENCIAL_NOTA", saida));
+    cabecalho->SpeedButton14Click(nullptr);
+    EXPECT_EQ(janelas->registro, (QStringList{QString("NotaSaida %1").arg(saida), QString("Altera %1").arg(saida)}));
+}
+
 } // namespace
