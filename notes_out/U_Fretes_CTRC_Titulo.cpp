@@ -145,17 +145,15 @@ void TF_Fretes_CTRC_Titulo::FormShow(QObject *Sender)
     SaiEmpenho('R');
     SaiEmpenho('P');
 
-    const int largura = width();
+    // The window fits the groups shown.
     if (lista.FreteColigada || lista.GeraTituloGeral) {
         const bool incluiPagar = m_natureza.value("INCLUI_TITULO_PAGAR").toInt() == 1;
         GroupBox_Pagar->setVisible(incluiPagar);
-        int altura = incluiPagar ? 399 : 242;
         if (!lista.GeraTituloGeral) {
             GroupBox_Receber->setVisible(false);
             Label_Vencimento_Pagar->setVisible(false);
             Date_Vencimento_Pagar->setVisible(false);
             SetCaption(GroupBox_Pagar, kContexto, QT_TRANSLATE_NOOP("TCF_Fretes_CTRC_Titulo", "Nota de Entrada"));
-            altura = 242;
         } else {
             GroupBox_Receber->setVisible(true);
             Label_Vencimento_Pagar->setVisible(true);
@@ -163,13 +161,12 @@ void TF_Fretes_CTRC_Titulo::FormShow(QObject *Sender)
             Date_Vencimento_Pagar->SetDate(lista.vencimento_pagar.date());
             SetCaption(GroupBox_Pagar, kContexto, QT_TRANSLATE_NOOP("TCF_Fretes_CTRC_Titulo", "Título a Pagar"));
         }
-        resize(largura, altura);
     }
     if (lista.FreteTerceiros) {
         GroupBox_Pagar->setVisible(false);
         GroupBox_Receber->setVisible(true);
-        resize(largura, 239);
     }
+    adjustSize();
 }
 
 void TF_Fretes_CTRC_Titulo::SaiObjetoCusto(TEdit *campo, QLabel *descricao)
