@@ -9,7 +9,10 @@
 #include "framework/ui/DBLookupComboBox.h"
 #include "framework/ui/DateEdit.h"
 #include "framework/ui/FormKit.h"
+#include "framework/report/RDprint.h"
 #include "notes_out/FreteSql.h"
+#include "notes_out/ImpressaoFrete.h"
+#include "notes_out/ImpressaoManifesto.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -53,6 +56,17 @@ TCF_Fretes_CTRC::TCF_Fretes_CTRC(QWidget *owner) : TF_EntryGrid2(owner)
         " WHERE P.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL");
     Q_Verifica_Coligada = kit.NewQuery("Q_Verifica_Coligada", notes_out::SqlVerificaColigada());
     Q_Terceiros = kit.NewQuery("Q_Terceiros", notes_out::SqlTerceiros());
+    Q_Relatorio = kit.NewQuery("Q_Relatorio", notes_out::SqlRelatorioManifesto(false));
+    RDprint1 = new report::RDprint(this);
+    RDprint1->setObjectName("RDprint1");
+    notes_out::ConfiguraJobFrete(*RDprint1);
+    RDprintManifesto = new report::RDprint(this);
+    RDprintManifesto->setObjectName("RDprint");
+    notes_out::ConfiguraJobManifesto(*RDprintManifesto);
+    RDprintManifesto->FonteTamanhoPadrao = 20;
+    RDprintManifesto->Preview = true;
+    RDprintManifesto->BotaoImprimirPreview = report::RDprint::PreviewPrintButton::Hidden;
+    RDprintManifesto->TituloRelatorio = QStringLiteral("Gerado por RDprint");
     MainTable = Q_Fretes;
 
     auto *formLayout = static_cast<QVBoxLayout *>(layout());

@@ -14,6 +14,9 @@ class TcxDateEdit;
 class TDBGrid;
 class TDBLookupComboBox;
 class UpdateSql;
+namespace report {
+class RDprint;
+}
 }
 
 class TCF_Fretes_CTRC : public TF_EntryGrid2 {
@@ -30,6 +33,10 @@ public:
     orvik::Query *Q_PropriedadeRural = nullptr;
     orvik::Query *Q_Verifica_Coligada = nullptr;
     orvik::Query *Q_Terceiros = nullptr;
+    orvik::Query *Q_Relatorio = nullptr;
+    // The bill form's job and the manifest report's job (objectName "RDprint").
+    orvik::report::RDprint *RDprint1 = nullptr;
+    orvik::report::RDprint *RDprintManifesto = nullptr;
 
     QFrame *Panel1 = nullptr;
     orvik::TDBLookupComboBox *Combo_Empresa = nullptr;

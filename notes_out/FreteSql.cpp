@@ -1,5 +1,6 @@
 #include "notes_out/FreteSql.h"
 
+#include "framework/db/Query.h"
 #include "framework/db/UpdateSql.h"
 
 #include <QStringList>
@@ -220,6 +221,16 @@ QString SqlTerceiros()
                           "   AND NVL(P.GERAR_RECEBER_FRETE_TERCEIRO, 0) = 1\n"
                           "   AND NOT EXISTS (SELECT 1 FROM ORVIK_FIS.EMPRESA E WHERE %1 = %2)")
                .arg(doc.arg(QStringLiteral("E.CGC")), doc.arg(QStringLiteral("PG.CPF_CNPJ")));
+}
+
+void Executa(orvik::Database &db, const QString &sql, const QVariantMap &params)
+{
+    orvik::Query q;
+    q.SetDatabase(&db);
+    q.SQL.SetText(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.ParamByName(it.key()).SetValue(it.value());
+    q.ExecSQL();
 }
 
 } // namespace notes_out

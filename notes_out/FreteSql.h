@@ -3,8 +3,10 @@
 // the list's query and its update object, the company parameters and the
 // freight classes of a bill.
 #include <QString>
+#include <QVariantMap>
 
 namespace orvik {
+class Database;
 class UpdateSql;
 }
 
@@ -28,5 +30,8 @@ QString SqlVerificaColigada();
 // The bill :ID_FRETE_CTRC when its company takes receivables of outside
 // freight and its payer is no company of the group.
 QString SqlTerceiros();
+
+// Runs a statement with bound values on `db` (inside the caller's transaction).
+void Executa(orvik::Database &db, const QString &sql, const QVariantMap &params = {});
 
 } // namespace notes_out

@@ -6,6 +6,8 @@
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
+#include "framework/plugin/RotinasImpressao.h"
+#include "framework/report/RDprint.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/Caption.h"
 #include "framework/ui/CheckBox.h"
@@ -14,14 +16,17 @@
 #include "framework/ui/DateEdit.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/ToolBar.h"
-#include "notes_out/AcoesFrete.h"
 #include "notes_out/FreteSql.h"
+#include "notes_out/ImpressaoFrete.h"
+#include "notes_out/ImpressaoManifesto.h"
+#include "notes_out/U_ManifestoCarga.h"
 
 #include <QCoreApplication>
 #include "notes_out/U_Fretes_CTRC_Detalhe.h"
 #include "notes_out/U_Fretes_CTRC_Titulo.h"
 
 using namespace orvik;
+using notes_out::Executa;
 
 TF_Fretes_CTRC *F_Fretes_CTRC = nullptr;
 
@@ -57,16 +62,6 @@ QVariant Numero(const QString &texto, const QVariant &vazio)
     if (!ok)
         throw Error(QCoreApplication::translate("TF_Fretes_CTRC", "'%1' não é um valor numérico válido").arg(t));
     return v;
-}
-
-void Executa(Database &db, const QString &sql, const QVariantMap &params)
-{
-    Query q;
-    q.SetDatabase(&db);
-    q.SQL.SetText(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.ParamByName(it.key()).SetValue(it.value());
-    q.ExecSQL();
 }
 
 } // namespace
@@ -567,39 +562,138 @@ void TF_Fretes_CTRC::LiberarEmissao()
     Q_Fretes->Locate(QStringLiteral("ID_FRETE_CTRC"), frete);
 }
 
-// ---- Prints and manifests (built elsewhere) ----
+// ---- Prints and manifests ----
 
 void TF_Fretes_CTRC::B_PrintClick(QObject *)
 {
-    if (ExigeSelecao())
-        notes_out::Acoes().Imprime(*this, false);
+    Imprimir = true;
+    ImprimeFretes();
 }
 
 void TF_Fretes_CTRC::B_VisualizaClick(QObject *)
 {
-    if (ExigeSelecao())
-        notes_out::Acoes().Imprime(*this, true);
+    Imprimir = false;
+    ImprimeFretes();
 }
 
-bool TF_Fretes_CTRC::ExigeSelecaoManifesto()
+void TF_Fretes_CTRC::ImprimeFretes()
+{
+    if (!ExigeSelecao())
+        return;
+    const QList<qint64> fretes = FretesSelecionados();
+    const qint64 atual = Q_Fretes->FieldByName("ID_FRETE_CTRC").AsInteger();
+    ReiniciaDadosTitulo();
+    // A configured routine is resolved before anything is written: a name
+    // that resolves to none changes nothing.
+    const QString rotina = RetornaConfiguracao("imprime_ctrc").toString().trimmed();
+    plugin::RotinaImpressao impressao;
+    if (!rotina.isEmpty()) {
+        try {
+            impressao = plugin::RotinaImpressaoPorNome(rotina);
+        } catch (const plugin::ErroCarregandoDll &) {
+            MessageDlg(tr("Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes Rodoviário "
+                          "de Cargas!"),
+                       MsgDlgType::mtError, mbOK);
+            return;
+        }
+    }
+    if (Imprimir) {
+        if (!EtapaTitulos(fretes))
+            return;
+        RDprint1->Preview = false;
+    } else {
+        RDprint1->Preview = true;
+        RDprint1->BotaoImprimirPreview = report::RDprint::PreviewPrintButton::Disabled;
+    }
+    if (impressao) {
+        if (Imprimir)
+            GerarTitulosFrete(true, fretes);
+        impressao(*this, double(atual));
+        return;
+    }
+
+    const QString cidade = SelectValue("SELECT CIDADE FROM ORVIK_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA",
+                                       {{"EMPRESA", EmpresaSelecionada()}})
+                               .toString();
+    RDprint1->Open();
+    try {
+        bool primeiro = true;
+        for (qint64 frete : fretes) {
+            Q_Fretes->Locate(QStringLiteral("ID_FRETE_CTRC"), frete);
+            if (!primeiro)
+                RDprint1->NewPage();
+            primeiro = false;
+            notes_out::ImprimeFrete(*RDprint1, *Q_Fretes, *Q_PropriedadeRural, cidade);
+        }
+    } catch (...) {
+        RDprint1->Close();
+        FiltrarTipo();
+        throw;
+    }
+    try {
+        RDprint1->Close();
+    } catch (...) {
+        FiltrarTipo();
+        throw;
+    }
+    // Titles and the printed state only once the form has gone out.
+    if (Imprimir)
+        GerarTitulosFrete(true, fretes);
+    FiltrarTipo();
+    Q_Fretes->Locate(QStringLiteral("ID_FRETE_CTRC"), atual);
+}
+
+bool TF_Fretes_CTRC::ExigeSelecaoManifesto(const QString &mensagem)
 {
     if (Q_Fretes->Active() && !DBGrid1->SelectedRows().isEmpty())
         return true;
-    MessageDlg(tr("É necessário selecionar o(s) fretes !"), MsgDlgType::mtInformation, mbOK);
+    MessageDlg(mensagem, MsgDlgType::mtInformation, mbOK);
     DBGrid1->setFocus();
     return false;
 }
 
 void TF_Fretes_CTRC::B_ManifestoClick(QObject *)
 {
-    if (ExigeSelecaoManifesto())
-        notes_out::Acoes().Manifesto(*this);
+    if (!ExigeSelecaoManifesto(tr("É necessário selecionar o(s) fretes !")))
+        return;
+    auto *manifestos = CreateForm<TF_ManifestoCarga>(this);
+    struct Libera {
+        TF_ManifestoCarga *m;
+        ~Libera() { m->Free(); }
+    } libera{manifestos};
+    manifestos->IniciaDoFrete(EmpresaSelecionada(), Q_Fretes->FieldByName("ID_FRETE_CTRC").Value(),
+                              Q_Fretes->FieldByName("NUMERO_CTRC").Value());
 }
 
 void TF_Fretes_CTRC::B_Imprime_ManifestoClick(QObject *)
 {
-    if (ExigeSelecaoManifesto())
-        notes_out::Acoes().ImprimeManifesto(*this);
+    if (!ExigeSelecaoManifesto(tr("É necessário selecionar o frete !")))
+        return;
+    const QVariant frete = Q_Fretes->FieldByName("ID_FRETE_CTRC").Value();
+    const QString cidade = SelectValue("SELECT CIDADE FROM ORVIK_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA",
+                                       {{"EMPRESA", EmpresaSelecionada()}})
+                               .toString();
+    RDprintManifesto->Open();
+    int impressas = 0;
+    try {
+        Q_Relatorio->Close();
+        Q_Relatorio->ParamByName("ID_FRETE_CTRC").SetValue(frete);
+        Q_Relatorio->Open();
+        impressas = notes_out::ImprimeManifesto(*RDprintManifesto, *Q_Relatorio, cidade, QDate::currentDate());
+        Q_Relatorio->Close();
+    } catch (...) {
+        RDprintManifesto->Close();
+        throw;
+    }
+    RDprintManifesto->Close();
+    // The bill's manifests are marked printed only after a job with rows went out.
+    if (impressas > 0) {
+        Database &db = *Q_Fretes->GetDatabase();
+        Transaction tx(db);
+        Executa(db, "UPDATE /*PRG# 14960*/ ORVIK_PEC.MANIFESTO_CARGA SET SITUACAO = 'I' WHERE ID_FRETE_CTRC = :ID",
+                {{"ID", frete}});
+        tx.Commit();
+    }
 }
 
 // ---- Titles ----
@@ -617,7 +711,7 @@ std::pair<bool, bool> TF_Fretes_CTRC::ClasseFrete(qint64 frete)
     return {encontra(Q_Verifica_Coligada), encontra(Q_Terceiros)};
 }
 
-bool TF_Fretes_CTRC::EtapaTitulos(const QList<qint64> &fretes)
+void TF_Fretes_CTRC::ReiniciaDadosTitulo()
 {
     const QDateTime agora = RetornaDataHoraServidor();
     objeto_custo.clear();
@@ -628,6 +722,11 @@ bool TF_Fretes_CTRC::EtapaTitulos(const QList<qint64> &fretes)
     empenho_receber.clear();
     vencimento_pagar = agora;
     vencimento_receber = agora;
+}
+
+bool TF_Fretes_CTRC::EtapaTitulos(const QList<qint64> &fretes)
+{
+    ReiniciaDadosTitulo();
 
     const qint64 atual = Q_Fretes->FieldByName("ID_FRETE_CTRC").AsInteger();
     std::tie(FreteColigada, FreteTerceiros) = ClasseFrete(atual);

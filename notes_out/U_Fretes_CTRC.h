@@ -101,6 +101,11 @@ public:
     // class): resets the title data, decides the classes and, when titles
     // are due, collects their data. False when the user or a check stopped it.
     bool EtapaTitulos(const QList<qint64> &fretes);
+    // The title data as a print or release starts it: texts cleared, both due dates the server's now.
+    void ReiniciaDadosTitulo();
+    // Prints ("&Imprime", Imprimir) or previews ("&Visualiza") the selected bills
+    // on the form, or hands them to the configured "imprime_ctrc" routine.
+    void ImprimeFretes();
     // Generates the titles of the selected bills (print mode also marks them 'I').
     void GerarTitulosFrete(bool Impressao);
     void GerarTitulosFrete(bool Impressao, const QList<qint64> &fretes);
@@ -115,7 +120,7 @@ private:
     bool ParametroInt(const char *coluna, int valor) const;
     [[noreturn]] void Recusa(const QString &msg, int aba, const QString &campo, bool erro = false);
     bool ExigeSelecao();
-    bool ExigeSelecaoManifesto();
+    bool ExigeSelecaoManifesto(const QString &mensagem);
 };
 
 extern TF_Fretes_CTRC *F_Fretes_CTRC;

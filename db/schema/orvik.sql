@@ -136,8 +136,10 @@ CREATE TABLE orvik.config_orvik (
   url_imagens_cobrebemx         varchar(400),
   url_logotipo_cobrebemx        varchar(400),
   senha_email_cobrebemx         varchar(400),
-  -- road freight bills: 1 generates the titles of every bill
-  gerar_titulo_frete_ctrc       numeric(1) DEFAULT 0
+  -- road freight bills: 1 generates the titles of every bill; the registered
+  -- print routine of the bills (empty: the pre-printed form)
+  gerar_titulo_frete_ctrc       numeric(1) DEFAULT 0,
+  imprime_ctrc                  varchar(100)
 );
 
 -- Scratch lists of keys handed to SQL. Each connection sees only its own rows:

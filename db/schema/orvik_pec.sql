@@ -1821,7 +1821,9 @@ CREATE TABLE orvik_pec.frete_ctrc (
   data_cancelamento               timestamp(0),
   usuario_cancelamento            varchar(63),
   observacao                      varchar(200),
-  tipo_frete                      varchar(1)
+  tipo_frete                      varchar(1),
+  -- numbers (NOTA_SAIDA) of the outgoing notes the bill carries, separated by commas
+  notas_manifesto                 varchar(4000)
 );
 CREATE INDEX frete_ctrc_empresa_emissao ON orvik_pec.frete_ctrc (codigo_empresa, data_emissao);
 CREATE INDEX frete_ctrc_numero ON orvik_pec.frete_ctrc (codigo_empresa, numero_ctrc);
@@ -1879,3 +1881,33 @@ CREATE TABLE orvik_pec.pesagem (
   peso_bruto    numeric(12,3),
   peso_tara     numeric(12,3)
 );
+
+-- Cargo manifests of a freight bill: SITUACAO 'G' generated, 'I' printed, 'C'
+-- cancelled. NUMERO_MANIFESTO is one sequence over every company, taken under
+-- a lock when a manifest is first stored; the index keeps it unique.
+CREATE SEQUENCE orvik_pec.sq_manifesto_carga;
+CREATE TABLE orvik_pec.manifesto_carga (
+  id_manifesto_carga    numeric(12) PRIMARY KEY,
+  numero_manifesto      numeric(10),
+  data_emissao          date,
+  situacao              varchar(1),
+  usuario_emissao       varchar(63),
+  usuario_cancelamento  varchar(63),
+  data_cancelamento     timestamp(0),
+  motivo_cancelamento   varchar(200),
+  usuario_reemissao     varchar(63),
+  observacao            varchar(500),
+  id_frete_ctrc         numeric(12),
+  codigo_empresa        numeric(4)
+);
+CREATE UNIQUE INDEX manifesto_carga_numero ON orvik_pec.manifesto_carga (numero_manifesto);
+CREATE INDEX manifesto_carga_frete ON orvik_pec.manifesto_carga (id_frete_ctrc);
+
+CREATE SEQUENCE orvik_pec.sq_item_manifesto_carga;
+CREATE TABLE orvik_pec.item_manifesto_carga (
+  id_item_manifesto_carga  numeric(12) PRIMARY KEY,
+  sequencial_nota_saida    numeric(12),
+  valor_nota               numeric(15,2),
+  id_manifesto_carga       numeric(12) REFERENCES orvik_pec.manifesto_carga ON DELETE CASCADE
+);
+CREATE INDEX item_manifesto_carga_manifesto ON orvik_pec.item_manifesto_carga (id_manifesto_carga);

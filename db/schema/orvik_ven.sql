@@ -492,7 +492,9 @@ CREATE TABLE orvik_ven.parametros (
   codigo_cancelamento          varchar(20),
   tipo_monitoramento           varchar(20),
   temperatura_minima           numeric(5),
-  temperatura_maxima           numeric(5)
+  temperatura_maxima           numeric(5),
+  -- freight generation of a shipping list: weights, value and carrier from its orders (not 0)
+  calcula_frete_automatico     numeric(1) DEFAULT 0
 );
 
 -- The collection users of a company.
@@ -516,7 +518,9 @@ CREATE TABLE orvik_ven.transportadora (
   cidade                     varchar(60),
   endereco                     varchar(100),
   numero                       varchar(10),
-  inscricao_estadual           varchar(20)
+  inscricao_estadual           varchar(20),
+  -- 1: the carrier may be named in the subcontracting remark of a freight bill
+  aceita_obs_subcontrato       numeric(1) DEFAULT 0
 );
 
 CREATE SEQUENCE orvik_ven.sq_condicao_pagamento;
@@ -659,7 +663,8 @@ CREATE TABLE orvik_ven.romaneio (
   data_baixa                  date,
   expedido                    numeric(1) DEFAULT 0,
   sequencial_romaneio_mestre  numeric(12),
-  -- the load's truck, seal and driver (ORVIK_RH.FUNCIONARIO)
+  -- the load's truck (make, plate and its state), seal and driver (ORVIK_RH.FUNCIONARIO)
+  marca_veiculo                varchar(30),
   placa_veiculo                varchar(8),
   uf_placa                     varchar(2),
   numero_lacre                 varchar(30),

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -90,7 +91,32 @@ void RDprint::Print(int line, int column, const QString &text, Fonts fonts)
         throw Error(QCoreApplication::translate("Report", "Posição de impressão inválida: linha %1, coluna %2")
                         .arg(line)
                         .arg(column));
-    m_pages.back().push_back({line, column, TransliterateAccents ? Transliterate(text) : text, fonts});
+    m_pages.back().cells.push_back({line, column, TransliterateAccents ? Transliterate(text) : text, fonts});
+}
+
+void RDprint::PrintRight(int line, int lastColumn, const QString &text, Fonts fonts)
+{
+    Print(line, std::max(1, lastColumn - int(text.size()) + 1), text, fonts);
+}
+
+void RDprint::LineSpacing(int first, int last, int linesPerInch)
+{
+    RequireOpen();
+    if (first < 1 || last < first || (linesPerInch != 6 && linesPerInch != 8))
+        throw Error(QCoreApplication::translate("Report", "Espaçamento de linhas inválido: linhas %1 a %2, %3 por polegada")
+                        .arg(first)
+                        .arg(last)
+                        .arg(linesPerInch));
+    m_pages.back().spacings.push_back({first, last, linesPerInch});
+}
+
+int RDprint::LpiOf(const PageData &page, int line) const
+{
+    int lpi = TamanhoQteLPP == 8 ? 8 : 6;
+    for (const Spacing &s : page.spacings)
+        if (line >= s.first && line <= s.last)
+            lpi = s.lpi;
+    return lpi;
 }
 
 void RDprint::NewPage()
@@ -125,10 +151,10 @@ QString RDprint::PageImage() const
         if (p > 0)
             out += u'\f';
         int last = 0;
-        for (const Cell &c : m_pages[p])
+        for (const Cell &c : m_pages[p].cells)
             last = std::max(last, c.line);
         std::vector<QString> lines(static_cast<size_t>(last));
-        for (const Cell &c : m_pages[p]) {
+        for (const Cell &c : m_pages[p].cells) {
             QString &l = lines[size_t(c.line - 1)];
             const int end = c.column - 1 + int(c.text.size());
             if (l.size() < end)
@@ -153,16 +179,26 @@ QByteArray RDprint::RawData() const
         return Encode(image);
     }
     QByteArray out = Esc("@");
-    out += TamanhoQteLPP == 8 ? Esc("0") : Esc("2");
+    const int jobLpi = TamanhoQteLPP == 8 ? 8 : 6;
+    auto spacingCode = [](int lpi) { return lpi == 8 ? Esc("0") : Esc("2"); };
+    out += spacingCode(jobLpi);
+    // The page length is set once, in the job's spacing, so it stays a length
+    // in inches when a run of lines changes the spacing.
     out += Esc('C', char(std::clamp(TamanhoQteLinhas, 1, 127)));
     const QByteArray defaultPitch = PitchCode(FonteTamanhoPadrao);
     out += defaultPitch;
     for (const auto &page : m_pages) {
         std::map<int, std::vector<const Cell *>> byLine;
-        for (const Cell &c : page)
+        for (const Cell &c : page.cells)
             byLine[c.line].push_back(&c);
         const int last = byLine.empty() ? 0 : byLine.rbegin()->first;
+        int lpi = jobLpi;
         for (int line = 1; line <= last; ++line) {
+            // A line's feed moves by that line's spacing.
+            if (const int want = LpiOf(page, line); want != lpi) {
+                out += spacingCode(want);
+                lpi = want;
+            }
             auto it = byLine.find(line);
             if (it != byLine.end()) {
                 auto cells = it->second;
@@ -192,6 +228,8 @@ QByteArray RDprint::RawData() const
             }
             out += "\r\n";
         }
+        if (lpi != jobLpi)
+            out += spacingCode(jobLpi);
         out += '\f';
     }
     return out;
@@ -200,13 +238,20 @@ QByteArray RDprint::RawData() const
 std::unique_ptr<ReportPages> RDprint::Pages() const
 {
     auto pages = std::make_unique<ReportPages>();
-    pages->Title = QCoreApplication::translate("Report", "Impressão");
+    pages->Title = TituloRelatorio.isEmpty() ? QCoreApplication::translate("Report", "Impressão") : TituloRelatorio;
     const double colMm = 25.4 / FonteTamanhoPadrao;
     const double lineMm = 25.4 / std::max(1, TamanhoQteLPP);
     const QSizeF size(2 * MarginMm + TamanhoQteColunas * colMm, 2 * MarginMm + TamanhoQteLinhas * lineMm);
-    for (const auto &cells : m_pages) {
+    for (const auto &data : m_pages) {
         Page page{size, {}};
-        for (const Cell &c : cells) {
+        // Top of each line, in mm, by the spacing of the lines above it.
+        int last = 0;
+        for (const Cell &c : data.cells)
+            last = std::max(last, c.line);
+        std::vector<double> top(size_t(last) + 1, 0.0);
+        for (int l = 2; l <= last; ++l)
+            top[size_t(l)] = top[size_t(l - 1)] + 25.4 / LpiOf(data, l - 1);
+        for (const Cell &c : data.cells) {
             if (c.text.isEmpty())
                 continue;
             const int pitch = PitchOf(c.fonts, FonteTamanhoPadrao);
@@ -225,8 +270,8 @@ std::unique_ptr<ReportPages> RDprint::Pages() const
             }
             PageItem i;
             i.kind = PageItem::Text;
-            i.rect = QRectF(MarginMm + (c.column - 1) * colMm, MarginMm + (c.line - 1) * lineMm,
-                            charMm * c.text.size(), lineMm);
+            i.rect = QRectF(MarginMm + (c.column - 1) * colMm, MarginMm + top[size_t(c.line)], charMm * c.text.size(),
+                            25.4 / LpiOf(data, c.line));
             i.text = c.text;
             i.font = pages->InternFont(f);
             i.flags = Qt::AlignLeft | Qt::AlignVCenter;
@@ -279,6 +324,8 @@ void RDprint::Close()
         return;
     if (Preview) {
         ::TF_Preview preview;
+        preview.B_Imprime->setEnabled(BotaoImprimirPreview == PreviewPrintButton::Enabled);
+        preview.B_Imprime->setVisible(BotaoImprimirPreview != PreviewPrintButton::Hidden);
         preview.Execute([this] { return Pages(); });
         return;
     }

@@ -61,6 +61,9 @@ public:
     bool Preview = false;                      // Close shows the preview instead of printing
     int Copies = 1;
     QString PrinterName;                       // spooler queue; empty: the system's default
+    QString TituloRelatorio;                   // the preview's title; empty: "Impressão"
+    enum class PreviewPrintButton { Enabled, Disabled, Hidden };
+    PreviewPrintButton BotaoImprimirPreview = PreviewPrintButton::Enabled;
 
     static QString DefaultFileName() { return QStringLiteral("RDprint.TXT"); }
 
@@ -68,6 +71,12 @@ public:
     void Open();
     bool IsOpen() const { return m_open; }
     void Print(int line, int column, const QString &text, Fonts fonts = Normal);
+    // Prints the text so that it ends at `lastColumn` (a column of the default
+    // pitch); a text longer than the room left of it starts at column 1.
+    void PrintRight(int line, int lastColumn, const QString &text, Fonts fonts = Normal);
+    // Lines `first` to `last` of the current page at `linesPerInch` (6 or 8);
+    // the lines after them return to the job's spacing.
+    void LineSpacing(int first, int last, int linesPerInch);
     void NewPage();
     int PageCount() const { return int(m_pages.size()); }
     // The set-up dialog: printer or preview, printer and copies. False when cancelled:
@@ -87,6 +96,8 @@ public:
     QByteArray RawData() const;                // what goes to the printer
     std::unique_ptr<ReportPages> Pages() const;   // for the preview, in a monospace font
     QString Transliterate(const QString &text) const;
+    // The spacing of a line of a page (0-based page), in lines per inch.
+    int LinesPerInchAt(int page, int line) const { return LpiOf(m_pages.at(size_t(page)), line); }
 
 private:
     struct Cell {
@@ -94,6 +105,15 @@ private:
         QString text;
         Fonts fonts;
     };
+    struct Spacing {
+        int first, last, lpi;
+    };
+    struct PageData {
+        std::vector<Cell> cells;
+        std::vector<Spacing> spacings;
+    };
+    // Lines per inch of a line of a page.
+    int LpiOf(const PageData &page, int line) const;
     void RequireOpen() const;
     void SendToPrinter(const QByteArray &data);
     QByteArray Encode(const QString &text) const;
@@ -101,7 +121,7 @@ private:
     bool m_open = false;
     bool m_outputDone = false;
     bool m_cancelled = false;
-    std::vector<std::vector<Cell>> m_pages;
+    std::vector<PageData> m_pages;
 };
 
 // The set-up dialog of a text job.

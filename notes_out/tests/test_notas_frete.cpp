@@ -75,8 +75,8 @@ TEST_F(NotasFrete, ABillKeepsOneModelAndAPaperNoteIsAThirdPartys)
     });
     ASSERT_NE(messages.last(), nullptr);
     EXPECT_EQ(messages.last()->text,
-              "Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) cadastras com a "
-              "espécie NFe!\rSomente é possível inserir notas com a mesma espécie.");
+              QStringLiteral("Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) cadastras com a "
+              "espécie NFe!\rSomente é possível inserir notas com a mesma espécie."));
     EXPECT_EQ(Notas(1), "55:1:123:");
 
     // The first note of a bill may be a paper note; a checked own box does not make it the company's.
@@ -102,7 +102,7 @@ TEST_F(NotasFrete, ABillKeepsOneModelAndAPaperNoteIsAThirdPartys)
         n.MainTable->Cancel();
         n.done(mrCancel);
     });
-    EXPECT_TRUE(messages.last()->text.contains("com a espécie NF Modelo 1A!\r"));
+    EXPECT_TRUE(messages.last()->text.contains(QStringLiteral("com a espécie NF Modelo 1A!\r")));
     EXPECT_EQ(Notas(2), "1A:0:888:");
 }
 

@@ -122,14 +122,14 @@ TEST_F(TitulosFrete, EachFreightClassShowsItsGroupsAndHandsTheTenParametersInOrd
     }));
     EXPECT_EQ(Chamadas(), QStringLiteral("1|11|FRETE DO MES|%1|0|0|%1||0|3101").arg(hojeIso));
 
-    // General generation on: both groups, "Título a Pagar" with its due date; the receivable defaults.
+    // General generation on: both groups, QStringLiteral("Título a Pagar") with its due date; the receivable defaults.
     exec("DELETE FROM orvik_pec.chamada_gera_nota");
     exec("UPDATE orvik.config_orvik SET gerar_titulo_frete_ctrc = 1");
     ASSERT_TRUE(Imprime([&](TF_Fretes_CTRC_Titulo &t) {
         EXPECT_TRUE(Mostra(t.GroupBox_Pagar, t));
         EXPECT_TRUE(Mostra(t.GroupBox_Receber, t));
         EXPECT_TRUE(Mostra(t.Date_Vencimento_Pagar, t));
-        EXPECT_EQ(t.GroupBox_Pagar->title(), "Título a Pagar");
+        EXPECT_EQ(t.GroupBox_Pagar->title(), QStringLiteral("Título a Pagar"));
         EXPECT_EQ(t.Edit_Objeto_Custo_Receber->Text(), "12");
         EXPECT_EQ(t.Edit_Especie_Cobranca->Text(), "5");
         EXPECT_EQ(t.Label_Desc_Especie_Cobranca->text(), "BOLETO");
@@ -170,20 +170,20 @@ TEST_F(TitulosFrete, RefusalsStopBeforeAnyTitle)
     };
     const Caso casos[] = {
         {"", [](TF_Fretes_CTRC_Titulo &t) { clica(t.B_Cancela); }, {1},
-         "Processo Cancelado!\nO frete não será impresso."},
+         QStringLiteral("Processo Cancelado!\nO frete não será impresso.")},
         {"UPDATE orvik_pec.natureza_carga SET inclui_titulo_pagar = 1",
          [](TF_Fretes_CTRC_Titulo &t) { clica(t.B_OK); }, {1},
-         "Objeto de custo do Titulo a Pagar/Nota Entrada não informado!\nO frete não será impresso."},
+         QStringLiteral("Objeto de custo do Titulo a Pagar/Nota Entrada não informado!\nO frete não será impresso.")},
         {"UPDATE orvik.config_orvik SET gerar_titulo_frete_ctrc = 1",
          [](TF_Fretes_CTRC_Titulo &t) {
              t.Edit_Especie_Cobranca->SetText({});
              clica(t.B_OK);
          },
-         {1}, "Dados para o Titulo a Receber não informados!\nO frete não será impresso."},
+         {1}, QStringLiteral("Dados para o Titulo a Receber não informados!\nO frete não será impresso.")},
         // The cursor's bill is group freight, the other is not: refused before the dialog.
         {"", nullptr, {1, 2},
-         "Os fretes selecionados não são da mesma classe de frete (coligada ou terceiros) do frete atual!\n"
-         "O frete não será impresso."},
+         QStringLiteral("Os fretes selecionados não são da mesma classe de frete (coligada ou terceiros) do frete atual!\n"
+         "O frete não será impresso.")},
     };
     for (const Caso &c : casos) {
         exec("UPDATE orvik_pec.natureza_carga SET inclui_titulo_pagar = 0");
@@ -205,8 +205,8 @@ TEST_F(TitulosFrete, RefusalsStopBeforeAnyTitle)
     ASSERT_TRUE(Imprime(nullptr));
     ASSERT_NE(messages.last(), nullptr);
     EXPECT_EQ(messages.last()->text,
-              "Fornecedor Nota/Título não Configurado!\nConfigure em Parâmetros Venda -> Aba Frete -> Entrada - CTRC");
-    EXPECT_EQ(messages.last()->caption, "Atenção");
+              QStringLiteral("Fornecedor Nota/Título não Configurado!\nConfigure em Parâmetros Venda -> Aba Frete -> Entrada - CTRC"));
+    EXPECT_EQ(messages.last()->caption, QStringLiteral("Atenção"));
     EXPECT_EQ(Chamadas(), "");
 }
 
@@ -227,7 +227,7 @@ TEST_F(TitulosFrete, DueDatesComparedAsDatesAndCheckedAgainOnOk)
         focusOn(t.Date_Vencimento_Receber);
         tabFrom(t.Date_Vencimento_Receber);
         ASSERT_EQ(messages.shown().size(), 1u);
-        EXPECT_EQ(messages.last()->text, "Data Inválida para o Vencimento");
+        EXPECT_EQ(messages.last()->text, QStringLiteral("Data Inválida para o Vencimento"));
         clica(t.B_OK);
         EXPECT_EQ(messages.shown().size(), 2u);
         EXPECT_TRUE(t.isVisible());

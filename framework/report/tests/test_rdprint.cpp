@@ -168,3 +168,82 @@ TEST(RDprint, SetupChoosesPreviewOrCancelsTheOutput)
     EXPECT_FALSE(QFile::exists(dir.filePath("lpt.prn")));
     EXPECT_EQ(script.pendingHooks(), 0);
 }
+
+namespace {
+
+// The printer stream of one page's lines, split at the line ends.
+QList<QByteArray> StreamLines(const RDprint &job) { return job.RawData().split('\n'); }
+
+} // namespace
+
+TEST(RDprint, ARunOfLinesAtEightLinesPerInchReturnsToSixAfterIt)
+{
+    RDprint job;
+    job.TamanhoQteLinhas = 12;
+    job.Open();
+    job.Print(1, 1, QStringLiteral("A"));
+    job.Print(3, 1, QStringLiteral("B"));
+    job.Print(6, 1, QStringLiteral("C"));
+    job.LineSpacing(3, 4, 8);
+    job.NewPage();
+    job.Print(2, 1, QStringLiteral("D"));
+    const QByteArray esc8 = QByteArray("\x1b" "0"), esc6 = QByteArray("\x1b" "2");
+    // Page 1: lines 3 and 4 feed an eighth of an inch, the others a sixth; page 2 keeps the job's spacing.
+    EXPECT_EQ(job.LinesPerInchAt(0, 2), 6);
+    EXPECT_EQ(job.LinesPerInchAt(0, 3), 8);
+    EXPECT_EQ(job.LinesPerInchAt(0, 4), 8);
+    EXPECT_EQ(job.LinesPerInchAt(0, 5), 6);
+    EXPECT_EQ(job.LinesPerInchAt(1, 3), 6);
+    const QList<QByteArray> lines = StreamLines(job);
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_TRUE(lines[0].contains(esc6)) << lines[0].toHex().constData();   // the job's start
+    EXPECT_FALSE(lines[1].contains(esc8));
+    EXPECT_TRUE(lines[2].startsWith(esc8)) << lines[2].toHex().constData();
+    EXPECT_FALSE(lines[3].contains(esc8) || lines[3].contains(esc6));
+    EXPECT_TRUE(lines[4].startsWith(esc6)) << lines[4].toHex().constData();
+    // The page length is set once, before any change of spacing.
+    EXPECT_EQ(job.RawData().count(QByteArray("\x1b" "C")), 1);
+    // The text image is not changed by the spacing; the preview places line 5
+    // two sixths and two eighths of an inch below line 1.
+    EXPECT_EQ(job.PageImage().split(QStringLiteral("\r\n")).at(2), QStringLiteral("B"));
+    auto pages = job.Pages();
+    ASSERT_EQ(pages->PageCount(), 2);
+    double topA = 0, topC = 0;
+    for (const auto &item : pages->ReadPage(0).items) {
+        if (item.text == QLatin1String("A"))
+            topA = item.rect.top();
+        if (item.text == QLatin1String("C"))
+            topC = item.rect.top();
+    }
+    EXPECT_NEAR(topC - topA, 25.4 * (3.0 / 6 + 2.0 / 8), 1e-9);
+    EXPECT_THROW(job.LineSpacing(4, 3, 8), Error);
+    EXPECT_THROW(job.LineSpacing(1, 2, 7), Error);
+    QTemporaryDir dir;
+    job.SaveText(dir.filePath("espaco.txt"));
+    job.Close();
+}
+
+TEST(RDprint, RightAlignedTextsEndAtTheirColumn)
+{
+    RDprint job;
+    job.Open();
+    struct Caso {
+        int coluna;
+        QString texto;
+        QString linha;
+    };
+    const Caso casos[] = {
+        {10, QStringLiteral("1234.50"), QStringLiteral("   1234.50")},
+        {3, QStringLiteral("12345"), QStringLiteral("12345")},   // no room: starts at column 1, not cut
+        {1, QStringLiteral("X"), QStringLiteral("X")},
+    };
+    int linha = 0;
+    for (const Caso &c : casos)
+        job.PrintRight(++linha, c.coluna, c.texto);
+    const QStringList image = job.PageImage().split(QStringLiteral("\r\n"));
+    for (int i = 0; i < linha; ++i)
+        EXPECT_EQ(image.at(i), casos[i].linha) << i;
+    QTemporaryDir dir;
+    job.SaveText(dir.filePath("direita.txt"));
+    job.Close();
+}
