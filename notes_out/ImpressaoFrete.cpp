@@ -4,6 +4,7 @@
 #include "framework/db/Query.h"
 #include "framework/report/RDprint.h"
 #include "framework/routines/U_ORVIK.h"
+#include "notes_out/ListasFrete.h"
 
 #include <QLocale>
 #include <QVariantMap>
@@ -48,15 +49,7 @@ QString SemQuebras(QString t) { return t.replace(u'\r', u' ').replace(u'\n', u' 
 
 void ConfiguraJobFrete(RDprint &job)
 {
-    job.TamanhoQteLinhas = 48;
-    job.TamanhoQteColunas = 100;
-    job.TamanhoQteLPP = 6;
-    job.FonteTamanhoPadrao = 10;
-    job.PortaComunicacao = QStringLiteral("LPT1");
-    job.UsaGerenciadorImpr = true;
-    job.Impressora = RDprint::PrinterModel::Epson;
-    job.TransliterateAccents = true;
-    job.Copies = 1;
+    ConfiguraFormulario(job, 48, 100, 10);
     job.TituloRelatorio = QStringLiteral("Emissão dos Fretes");
 }
 

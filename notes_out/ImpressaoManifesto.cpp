@@ -4,6 +4,7 @@
 #include "framework/db/Query.h"
 #include "framework/report/RDprint.h"
 #include "framework/routines/U_ORVIK.h"
+#include "notes_out/ListasFrete.h"
 
 using orvik::report::RDprint;
 
@@ -68,18 +69,7 @@ QString SqlRelatorioManifesto(bool ordenaPorNota)
         .arg(ordenaPorNota ? QStringLiteral("\n ORDER BY NS.NOTA_SAIDA, I.ID_ITEM_MANIFESTO_CARGA") : QString());
 }
 
-void ConfiguraJobManifesto(RDprint &job)
-{
-    job.TamanhoQteColunas = 170;
-    job.TamanhoQteLinhas = 51;
-    job.TamanhoQteLPP = 6;
-    job.FonteTamanhoPadrao = 20;
-    job.PortaComunicacao = QStringLiteral("LPT1");
-    job.UsaGerenciadorImpr = true;
-    job.Impressora = RDprint::PrinterModel::Epson;
-    job.TransliterateAccents = true;
-    job.Copies = 1;
-}
+void ConfiguraJobManifesto(RDprint &job) { ConfiguraFormulario(job, 51, 170, 20); }
 
 QString MesManifesto(const QDate &dia) { return RetornaNomeMes(dia.month()).toUpper(); }
 

@@ -19,6 +19,7 @@
 #include "notes_out/FreteSql.h"
 #include "notes_out/ImpressaoFrete.h"
 #include "notes_out/ImpressaoManifesto.h"
+#include "notes_out/ListasFrete.h"
 #include "notes_out/U_ManifestoCarga.h"
 
 #include <QCoreApplication>
@@ -88,22 +89,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget *owner) : TCF_Fretes_CTRC(owner)
                 f->DisplayFormat = QStringLiteral(",0.00");
         HabilitaBotoes();
     };
-    DBGrid1->OnDblClick = [this](QObject *) {
-        if (B_Altera->isEnabled())
-            B_Altera->Click();
-    };
-    DBGrid1->OnTitleClick = [this](TColumn &c) { OnCliqueTitulo(&c); };
-    DBGrid1->OnDrawColumnCell = [](QObject *, CellDraw &cell) {
-        const QString situacao = cell.Value(QStringLiteral("SITUACAO")).toString();
-        if (cell.Selected)
-            cell.TextColor = Qt::white;
-        else if (situacao == QLatin1String("P"))
-            cell.TextColor = Qt::blue;
-        else if (situacao == QLatin1String("I"))
-            cell.TextColor = Qt::black;
-        else
-            cell.TextColor = Qt::red;
-    };
+    notes_out::PreparaGradeSituacoes(*this, *DBGrid1, 'P');
     Combo_Empresa->OnClick = [this](QObject *) { FiltrarTipo(); };
     Combo_Empresa->OnExit = [this](QObject *) { CarregaParametros(); };
     Date_Final->OnExit = [this](QObject *) { FiltrarTipo(); };

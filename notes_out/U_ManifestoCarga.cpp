@@ -15,6 +15,7 @@
 #include "framework/ui/ToolBar.h"
 #include "notes_out/FreteSql.h"
 #include "notes_out/ImpressaoManifesto.h"
+#include "notes_out/ListasFrete.h"
 #include "notes_out/U_ManifestoCargaDetalhe.h"
 
 using namespace orvik;
@@ -41,22 +42,7 @@ TF_ManifestoCarga::TF_ManifestoCarga(QWidget *owner) : TCF_ManifestoCarga(owner)
     Combo_Empresa->OnCloseUp = [this](QObject *) { Atualizar(); };
     for (TCheckBox *cb : {CB_Geradas, CB_Impressos, CB_Cancelados})
         cb->OnClick = [this](QObject *) { Atualizar(); };
-    DBGrid1->OnDblClick = [this](QObject *) {
-        if (B_Altera->isEnabled())
-            B_Altera->Click();
-    };
-    DBGrid1->OnTitleClick = [this](TColumn &c) { OnCliqueTitulo(&c); };
-    DBGrid1->OnDrawColumnCell = [](QObject *, CellDraw &cell) {
-        const QString situacao = cell.Value(QStringLiteral("SITUACAO")).toString();
-        if (cell.Selected)
-            cell.TextColor = Qt::white;
-        else if (situacao == QLatin1String("G"))
-            cell.TextColor = Qt::blue;
-        else if (situacao == QLatin1String("I"))
-            cell.TextColor = Qt::black;
-        else
-            cell.TextColor = Qt::red;
-    };
+    notes_out::PreparaGradeSituacoes(*this, *DBGrid1, 'G');
 }
 
 int TF_ManifestoCarga::EmpresaSelecionada() const { return Combo_Empresa->KeyValue().toInt(); }
