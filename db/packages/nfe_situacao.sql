@@ -10,14 +10,16 @@ RETURNS varchar LANGUAGE sql IMMUTABLE AS $$
                          ELSE 'Em Processamento' END;
 $$;
 
--- The legend of the notes lists: for a situation ('D', 'A', 'C', 'R') its
--- caption and the name of its colour.
+-- The legend of the notes lists: for a situation ('D', 'A', 'C', 'R'; 'I'
+-- divergent and 'E' in emission for the standalone notes) its caption and the
+-- name of its colour.
 CREATE OR REPLACE FUNCTION orvik_nfe.descricao_situacao_telas(INOUT situacao varchar, OUT cor_label varchar)
 LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE situacao WHEN 'D' THEN '* Não Emitidas' WHEN 'A' THEN '* Emitidas' WHEN 'C' THEN '* Canceladas'
-                       WHEN 'R' THEN '* Denegadas' ELSE situacao END,
+                       WHEN 'R' THEN '* Denegadas' WHEN 'I' THEN '* Divergentes' WHEN 'E' THEN '* Em Emissão'
+                       ELSE situacao END,
          CASE situacao WHEN 'D' THEN 'clBlack' WHEN 'A' THEN 'clBlue' WHEN 'C' THEN 'clRed'
-                       WHEN 'R' THEN 'clPurple' ELSE 'clBlack' END;
+                       WHEN 'R' THEN 'clPurple' WHEN 'I' THEN 'clOlive' WHEN 'E' THEN 'clGreen' ELSE 'clBlack' END;
 $$;
 
 -- The name of an emission type as the e-document window shows it.

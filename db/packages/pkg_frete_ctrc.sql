@@ -120,3 +120,44 @@ BEGIN
      SET sequencial_nota_entrada = v_nota, sequencial_titulo_receber = v_titulo
    WHERE id_frete_ctrc = p_id_frete_ctrc;
 END $$;
+
+-- A pending bill for every outgoing note of scratch key 1, carrying the note
+-- (its company, client as recipient, total and weight) and what the freight
+-- generation gathered. Each company's bills are numbered after its highest
+-- number, under the lock of its numbering.
+CREATE OR REPLACE FUNCTION pkg_frete_ctrc.gerar_frete(
+  p_sequencial_romaneio numeric, p_id_entidade_remetente numeric, p_id_preco_frete numeric,
+  p_id_natureza_carga numeric, p_quem_paga numeric, p_observacao text, p_sequencial_transportadora numeric,
+  p_considerar_peso numeric, p_valor_frete numeric, p_peso_nota numeric, p_tipo_frete numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_nota   record;
+  v_numero numeric;
+  v_valor  numeric;
+BEGIN
+  v_valor := ROUND(COALESCE(p_considerar_peso, 0) / 1000 * COALESCE(p_valor_frete, 0), 2);
+  FOR v_nota IN
+    SELECT ns.sequencial_nota_saida, ns.codigo_empresa, ns.nota_saida, ns.serie, ns.data_emissao, ns.valor_total,
+           c.id_entidade AS id_entidade_cliente
+      FROM orvik_mat.nota_saida ns
+      LEFT JOIN orvik_fin.cliente c ON c.codigo_cliente = ns.codigo_cliente
+     WHERE ns.sequencial_nota_saida IN (SELECT numero FROM orvik.clausula_in WHERE chave = 1)
+     ORDER BY ns.sequencial_nota_saida
+  LOOP
+    PERFORM pg_advisory_xact_lock(hashtext('orvik_pec.frete_ctrc'), CAST(v_nota.codigo_empresa AS integer));
+    SELECT COALESCE(MAX(numero_ctrc), 0) + 1 INTO v_numero
+      FROM orvik_pec.frete_ctrc WHERE codigo_empresa = v_nota.codigo_empresa;
+    INSERT INTO orvik_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, numero_ctrc, serie, data_emissao, situacao,
+           liberado, situacao_cte, quempaga, id_entidade_remetente, id_entidade_destinatario, id_preco_frete,
+           tipo_preco, id_natureza_carga, observacao, transportadora, peso_frete, peso_fatura, valor_subtotal,
+           valor_total, total_fatura, sequencial_nota_saida, nota_saida_transportada, serie_nf_transportada,
+           emissao_nf_transportada, total_nf_transportada, propriedade_rural_remetente,
+           propriedade_rural_destinatario)
+    VALUES (nextval('orvik_pec.sq_frete_ctrc'), v_nota.codigo_empresa, v_numero, 'U', CURRENT_DATE, 'P', 0, 'D',
+            COALESCE(p_quem_paga, 0), NULLIF(p_id_entidade_remetente, 0), v_nota.id_entidade_cliente,
+            NULLIF(p_id_preco_frete, 0), p_tipo_frete, NULLIF(p_id_natureza_carga, 0), NULLIF(p_observacao, ''),
+            NULLIF(p_sequencial_transportadora, 0), p_considerar_peso, p_peso_nota, v_valor, v_valor,
+            v_nota.valor_total, v_nota.sequencial_nota_saida, v_nota.nota_saida, v_nota.serie, v_nota.data_emissao,
+            v_nota.valor_total, 0, 0);
+  END LOOP;
+END $$;

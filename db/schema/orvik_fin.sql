@@ -104,6 +104,18 @@ CREATE TABLE orvik_fin.cliente (
   id_uf_ravex             varchar(40),
   id_cidade_ravex         varchar(40)
 );
+
+-- Blocks and releases of a customer; the latest row (by DATA, then by key) is
+-- in force: TIPO 'B' blocked, 'L' released.
+CREATE TABLE orvik_fin.historico_bloqueio_cliente (
+  id_historico_bloqueio  numeric(12) PRIMARY KEY,
+  codigo_cliente         numeric(10) NOT NULL REFERENCES orvik_fin.cliente ON DELETE CASCADE,
+  data                   date NOT NULL,
+  tipo                   varchar(1) NOT NULL,
+  observacao             varchar(400)
+);
+CREATE INDEX historico_bloqueio_cliente_cliente ON orvik_fin.historico_bloqueio_cliente (codigo_cliente, data);
+
 -- Client types; ID_INTEGRACAO_RAVEX: the type's reference group at the routing provider.
 CREATE TABLE orvik_fin.tipo_cliente (
   sequencial_tipo_cliente  numeric(10) PRIMARY KEY,
@@ -1446,7 +1458,9 @@ CREATE TABLE orvik_fin.instrucao_titulo (
   situacao_aprovacao            varchar(1),
   id_boletim_ocorrencia_dev     numeric(12),
   sequencial_remessa            numeric(12) REFERENCES orvik_fin.remessa,
-  sequencial_retorno            numeric(12) REFERENCES orvik_fin.retorno
+  sequencial_retorno            numeric(12) REFERENCES orvik_fin.retorno,
+  -- 'M' given by hand, 'A' made by the system (a standalone note's changed total removes these)
+  origem                        varchar(1)
 );
 CREATE INDEX instrucao_titulo_titulo ON orvik_fin.instrucao_titulo (sequencial_titulo_receber);
 

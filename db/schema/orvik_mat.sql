@@ -222,8 +222,47 @@ CREATE TABLE orvik_mat.nota_saida (
   codigo_indice          numeric(6),
   -- the NF-e purpose of issue (a value return's own)
   finalidade_emissao     numeric(1),
-  observacoes_livros_fiscais varchar(400)
+  observacoes_livros_fiscais varchar(400),
+  -- the standalone note ('M' origin) besides: supplier, the fiscal coupon it refers
+  -- to (point of sale, number, date), discount, collection kind, port of shipment,
+  -- cancellation, books and transfer data, the complemented number, the service
+  -- activity and weighing
+  codigo_fornecedor          numeric(10),
+  sequencial_pdv             numeric(10),
+  numero_cupom_fiscal        numeric(10),
+  data_emissao_cupom_fiscal  date,
+  desconto                   numeric(15,2) DEFAULT 0,
+  id_especie_cobranca        numeric(10),
+  sequencial_porto           numeric(10),
+  data_cancelamento          timestamp(0),
+  usuario_cancelamento       varchar(63),
+  prorrogacao_vencimento     numeric(4) DEFAULT 0,
+  sequencial_tipo_transferencia numeric(10),
+  numero_livros              varchar(20),
+  codigo_empresa_origem      numeric(4),
+  sequencial_display         numeric(10),
+  numero_complemento         numeric(10),
+  codigo_atividade_servico   numeric(10),
+  id_pesagem                 numeric(12),
+  sequencial_lancamento      numeric(12)
 );
+CREATE INDEX nota_saida_avulsa ON orvik_mat.nota_saida (codigo_empresa, origem, data_emissao);
+
+-- Divergences found in an outgoing note (the list shows such a note as 'D').
+CREATE TABLE orvik_mat.nota_saida_divergencia (
+  id_nota_saida_divergencia  numeric(12) PRIMARY KEY,
+  sequencial_nota_saida      numeric(12) NOT NULL REFERENCES orvik_mat.nota_saida ON DELETE CASCADE,
+  descricao                  varchar(400)
+);
+CREATE INDEX nota_saida_divergencia_nota ON orvik_mat.nota_saida_divergencia (sequencial_nota_saida);
+
+-- Transfers between companies made by an outgoing note.
+CREATE TABLE orvik_mat.transferencia (
+  id_transferencia        numeric(12) PRIMARY KEY,
+  sequencial_nota_saida   numeric(12) REFERENCES orvik_mat.nota_saida ON DELETE CASCADE,
+  codigo_empresa_destino  numeric(4)
+);
+CREATE INDEX transferencia_nota ON orvik_mat.transferencia (sequencial_nota_saida);
 CREATE INDEX nota_saida_romaneio ON orvik_mat.nota_saida (sequencial_romaneio);
 CREATE INDEX nota_saida_numeracao ON orvik_mat.nota_saida (codigo_empresa, serie, nota_saida);
 
@@ -459,7 +498,7 @@ CREATE VIEW orvik_mat.v_devolucao_financeira_default (codigo, descricao) AS
 -- ("NE" incoming, ...). Written only by orvik_mat.gerar_numero_nfe.
 CREATE TABLE orvik_mat.numeracao_nfe (
   codigo_empresa  numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
-  tipo            varchar(5) NOT NULL,
+  tipo            varchar(20) NOT NULL,
   ultimo_numero   numeric(10) NOT NULL DEFAULT 0,
   PRIMARY KEY (codigo_empresa, tipo)
 );

@@ -62,7 +62,32 @@ CREATE TABLE orvik_ven.categoria_pedido (
   categoria_serosa             numeric(1) DEFAULT 0,
   -- the series of its notes; 1: its notes go to the Sintegra record 70
   serie                        varchar(3),
-  registro_70                  numeric(1) DEFAULT 0
+  registro_70                  numeric(1) DEFAULT 0,
+  -- standalone notes: allowed (1), only for the companies of
+  -- CATEGORIA_PEDIDO_EMPRESA (PERMISSAO_EMPRESA 1), a series and species of its
+  -- own (UTILIZA_SERIE_ESPECIFICA 1), the species of documents without fiscal
+  -- validity; OPERACAO 'V' a sale; the kind of note it makes (electronic
+  -- service note, rural-producer NF-e, transmitted outside the system, a
+  -- fiscal coupon's note, an export note)
+  permite_nota_avulsa          numeric(1) DEFAULT 0,
+  permissao_empresa            numeric(1) DEFAULT 0,
+  utiliza_serie_especifica     numeric(1) DEFAULT 0,
+  serie_especifica             varchar(3),
+  especie_especifica           varchar(5),
+  especie                      varchar(5),
+  operacao                     varchar(1),
+  nota_servico_eletronica      numeric(1) DEFAULT 0,
+  nfe_produtor_rural           numeric(1) DEFAULT 0,
+  nfe_transmitida_fora_sistema numeric(1) DEFAULT 0,
+  referencia_cupom_fiscal      numeric(1) DEFAULT 0,
+  exportacao                   numeric(1) DEFAULT 0
+);
+
+-- The companies a category of PERMISSAO_EMPRESA 1 is allowed for.
+CREATE TABLE orvik_ven.categoria_pedido_empresa (
+  sequencial_categoria_pedido  numeric(10) NOT NULL REFERENCES orvik_ven.categoria_pedido ON DELETE CASCADE,
+  codigo_empresa               numeric(4) NOT NULL,
+  PRIMARY KEY (sequencial_categoria_pedido, codigo_empresa)
 );
 
 CREATE VIEW orvik_ven.v_entidade AS
@@ -411,8 +436,10 @@ CREATE TABLE orvik_ven.parametros (
   tipo_emissor                 numeric(1) DEFAULT 0,
   ip_nfe                       varchar(60),
   porta_nfe                    numeric(6),
-  -- series of the company's service invoices (NFS-e)
+  -- series of the company's service invoices (NFS-e) and species; species of its notes
   serie_nfse                   varchar(3),
+  especie_nfse                 varchar(5),
+  especie                      varchar(5),
   -- receivables: the rebate goes on the boleto; the instruction kind that cancels a title
   desconto_abatimento_boleto   numeric(1) DEFAULT 0,
   valor_minimo_boleto          numeric(15,2),
@@ -583,7 +610,9 @@ CREATE TABLE orvik_ven.pedido (
   marchant                      numeric(1) DEFAULT 0,
   distribuir                    numeric(1) DEFAULT 0,
   -- the sales representative (ORVIK_FIN.REPRESENTANTE)
-  codigo_representante          numeric(10)
+  codigo_representante          numeric(10),
+  -- the order's freight value (freight generation of a shipping list)
+  valor_frete                   numeric(15,2) DEFAULT 0
 );
 CREATE INDEX pedido_romaneio ON orvik_ven.pedido (sequencial_romaneio);
 CREATE SEQUENCE orvik_ven.sq_item_pedido;
@@ -873,7 +902,9 @@ CREATE TABLE orvik_ven.viagem_transportadora (
   codigo_empresa            numeric(4),
   data                      date,
   placa_veiculo             varchar(8),
-  codigo_motorista          numeric(10)
+  codigo_motorista          numeric(10),
+  -- when the trip's freight was closed
+  data_fechamento_frete     date
 );
 
 -- CFOP of a freight by the states of sender and recipient.

@@ -1,0 +1,1455 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>TCF_Frete_CTRC_Nota</name>
+    <message>
+        <source>Frete CTRC - Notas Fiscais Transportadas</source>
+        <translation>Freight Bill - Carried Invoices</translation>
+    </message>
+    <message>
+        <source>  Espécie  </source>
+        <translation>  Kind  </translation>
+    </message>
+    <message>
+        <source>NFe</source>
+        <translation>NF-e</translation>
+    </message>
+    <message>
+        <source>NF Modelo 1A</source>
+        <translation>Model 1A Invoice</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Própria</source>
+        <translation>Own Invoice</translation>
+    </message>
+    <message>
+        <source>Nota Própria</source>
+        <translation>Own Invoice</translation>
+    </message>
+    <message>
+        <source>Nota Saída</source>
+        <translation>Outgoing Invoice</translation>
+    </message>
+    <message>
+        <source>Nota de Terceiros</source>
+        <translation>Third-Party Invoice</translation>
+    </message>
+    <message>
+        <source>Chave Acesso NFe</source>
+        <translation>NF-e Access Key</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>BC Cálculo ICMS</source>
+        <translation>ICMS Base</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>BC Cálculo ICMS ST</source>
+        <translation>ICMS ST Base</translation>
+    </message>
+    <message>
+        <source>ICMS ST</source>
+        <translation>ICMS ST</translation>
+    </message>
+    <message>
+        <source>Total Produtos</source>
+        <translation>Products Total</translation>
+    </message>
+    <message>
+        <source>Total NF</source>
+        <translation>Invoice Total</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Fretes_CTRC</name>
+    <message>
+        <source>Conhecimento de Transportes Rodoviário de Cargas</source>
+        <translation>Road Freight Bills</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Periodo</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Impressos</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>Cancelados</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <source>Peso Frete</source>
+        <translation>Freight Weight</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Shipping List</translation>
+    </message>
+    <message>
+        <source>Imprime o Frete</source>
+        <translation>Prints the Freight Bill</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Preview</translation>
+    </message>
+    <message>
+        <source>Visualiza o frete</source>
+        <translation>Previews the freight bill</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Liberar</source>
+        <translation>&amp;Release</translation>
+    </message>
+    <message>
+        <source>&amp;Manifesto</source>
+        <translation>&amp;Manifest</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime Manifesto</source>
+        <translation>&amp;Print Manifest</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints the check report</translation>
+    </message>
+    <message>
+        <source>Libera&amp;r p/ Emissão</source>
+        <translation>Relea&amp;se for Issue</translation>
+    </message>
+    <message>
+        <source>Libera&amp;r p/ Alteração</source>
+        <translation>Relea&amp;se for Change</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Fretes_CTRC_Detalhe</name>
+    <message>
+        <source>Detalhes Fretes</source>
+        <translation>Freight Bill Details</translation>
+    </message>
+    <message>
+        <source>&amp;CTRC</source>
+        <translation>&amp;Bill</translation>
+    </message>
+    <message>
+        <source>Dados Adicionais</source>
+        <translation>Additional Data</translation>
+    </message>
+    <message>
+        <source>&amp;Nota Fiscal Transportada</source>
+        <translation>&amp;Carried Invoice</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>N.° do CTRC</source>
+        <translation>Bill No.</translation>
+    </message>
+    <message>
+        <source>Formulário</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Data de Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Data de Retorno</source>
+        <translation>Return Date</translation>
+    </message>
+    <message>
+        <source>Data Previsão Entrega</source>
+        <translation>Expected Delivery Date</translation>
+    </message>
+    <message>
+        <source>Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <source>Pago</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>A Pagar</source>
+        <translation>To Pay</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Tipo de Frete </source>
+        <translation>Freight Type </translation>
+    </message>
+    <message>
+        <source>Carne</source>
+        <translation>Meat</translation>
+    </message>
+    <message>
+        <source>Farinha</source>
+        <translation>Meal</translation>
+    </message>
+    <message>
+        <source>Sebo</source>
+        <translation>Tallow</translation>
+    </message>
+    <message>
+        <source>Tipo Viagem</source>
+        <translation>Trip Type</translation>
+    </message>
+    <message>
+        <source>Ida</source>
+        <translation>Outbound</translation>
+    </message>
+    <message>
+        <source>Volta</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Tipo Serviço</source>
+        <translation>Service Type</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Subcontratação</source>
+        <translation>Subcontracting</translation>
+    </message>
+    <message>
+        <source> Remetente </source>
+        <translation> Sender </translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entity</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>CNPJ / IE</source>
+        <translation>CNPJ / State Reg.</translation>
+    </message>
+    <message>
+        <source>Pr. Rural</source>
+        <translation>Rural Prop.</translation>
+    </message>
+    <message>
+        <source> Destinatário </source>
+        <translation> Recipient </translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source> Veículo </source>
+        <translation> Vehicle </translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Cód. Veículo</source>
+        <translation>Vehicle Code</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Placa Carreta</source>
+        <translation>Trailer Plate</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Viagem</source>
+        <translation>Trip</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source> Composição do Frete </source>
+        <translation> Freight Breakdown </translation>
+    </message>
+    <message>
+        <source>Frete Peso/Vol</source>
+        <translation>Freight Weight/Vol</translation>
+    </message>
+    <message>
+        <source>Preço Frete</source>
+        <translation>Freight Price</translation>
+    </message>
+    <message>
+        <source>Valor / Tonelada</source>
+        <translation>Value / Tonne</translation>
+    </message>
+    <message>
+        <source>Valor do Frete</source>
+        <translation>Freight Value</translation>
+    </message>
+    <message>
+        <source>Sec/Cat</source>
+        <translation>Sec/Cat</translation>
+    </message>
+    <message>
+        <source>Despesas</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Pedágio</source>
+        <translation>Toll</translation>
+    </message>
+    <message>
+        <source>Base de Cálculo</source>
+        <translation>Tax Base</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Valor do ICMS</source>
+        <translation>ICMS Value</translation>
+    </message>
+    <message>
+        <source>Total Prestação</source>
+        <translation>Service Total</translation>
+    </message>
+    <message>
+        <source>Sit. Trib. ICMS</source>
+        <translation>ICMS Tax Status</translation>
+    </message>
+    <message>
+        <source>Aliquota Red</source>
+        <translation>Reduced Rate</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>Consignatário</source>
+        <translation>Consignee</translation>
+    </message>
+    <message>
+        <source>Local de Coleta</source>
+        <translation>Pick-up Place</translation>
+    </message>
+    <message>
+        <source>Local da Entrega</source>
+        <translation>Delivery Place</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Observação Padrão</source>
+        <translation>Standard Remark</translation>
+    </message>
+    <message>
+        <source>Insere Observação Padrão (F8)</source>
+        <translation>Inserts the Standard Remark (F8)</translation>
+    </message>
+    <message>
+        <source>Condições Especiais</source>
+        <translation>Special Conditions</translation>
+    </message>
+    <message>
+        <source>Condições Especiais de Transpoortes</source>
+        <translation>Special Transport Conditions</translation>
+    </message>
+    <message>
+        <source>Seguradora</source>
+        <translation>Insurer</translation>
+    </message>
+    <message>
+        <source>Nr. RNTRC</source>
+        <translation>RNTRC No.</translation>
+    </message>
+    <message>
+        <source>Nr. Apólice</source>
+        <translation>Policy No.</translation>
+    </message>
+    <message>
+        <source>Averbação</source>
+        <translation>Endorsement</translation>
+    </message>
+    <message>
+        <source>Responsável Seguro</source>
+        <translation>Insurance Holder</translation>
+    </message>
+    <message>
+        <source> Mercadoria Transportada </source>
+        <translation> Carried Goods </translation>
+    </message>
+    <message>
+        <source>Natureza da Carga</source>
+        <translation>Cargo Nature</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Peso (Kg)</source>
+        <translation>Weight (kg)</translation>
+    </message>
+    <message>
+        <source>M³ / L</source>
+        <translation>m³ / L</translation>
+    </message>
+    <message>
+        <source>Valor da Mercadoria</source>
+        <translation>Goods Value</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Dados Notas Fiscais Transportadas</source>
+        <translation>Carried Invoices</translation>
+    </message>
+    <message>
+        <source>Inclui</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Inclui Itens Pedido</source>
+        <translation>Adds Items</translation>
+    </message>
+    <message>
+        <source>Altera</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Altera Itens Pedido</source>
+        <translation>Changes Items</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exclui Itens Pedido</source>
+        <translation>Deletes Items</translation>
+    </message>
+    <message>
+        <source>Tipo Nota</source>
+        <translation>Invoice Type</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso</source>
+        <translation>Access Key</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Total Produtos</source>
+        <translation>Products Total</translation>
+    </message>
+    <message>
+        <source>Total Nota</source>
+        <translation>Invoice Total</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Fretes_CTRC_Titulo</name>
+    <message>
+        <source>Informações para o Título</source>
+        <translation>Title Information</translation>
+    </message>
+    <message>
+        <source>Título a Pagar</source>
+        <translation>Payable Title</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Título a Receber</source>
+        <translation>Receivable Title</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Collection Kind</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Nota de Entrada</source>
+        <translation>Incoming Invoice</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_GerarFrete</name>
+    <message>
+        <source>Gerar Frete</source>
+        <translation>Generate Freight</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entity</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Composição do Frete</source>
+        <translation>Freight Breakdown</translation>
+    </message>
+    <message>
+        <source>Pago</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>A Pagar</source>
+        <translation>To Pay</translation>
+    </message>
+    <message>
+        <source>Preço Frete</source>
+        <translation>Freight Price</translation>
+    </message>
+    <message>
+        <source>Tipo Frete</source>
+        <translation>Freight Type</translation>
+    </message>
+    <message>
+        <source>Valor / Tonelada</source>
+        <translation>Value / Tonne</translation>
+    </message>
+    <message>
+        <source>Natureza Carga</source>
+        <translation>Cargo Nature</translation>
+    </message>
+    <message>
+        <source>Peso Notas</source>
+        <translation>Invoices Weight</translation>
+    </message>
+    <message>
+        <source>Qtde Itens</source>
+        <translation>Item Qty</translation>
+    </message>
+    <message>
+        <source>Considerar Peso</source>
+        <translation>Weight to Charge</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Carne</source>
+        <translation>Meat</translation>
+    </message>
+    <message>
+        <source>Farinha</source>
+        <translation>Meal</translation>
+    </message>
+    <message>
+        <source>Sebo</source>
+        <translation>Tallow</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Observação Padrão</source>
+        <translation>Standard Remark</translation>
+    </message>
+    <message>
+        <source>Insere Observação Padrão (F8)</source>
+        <translation>Inserts the Standard Remark (F8)</translation>
+    </message>
+    <message>
+        <source>Observação Transporte</source>
+        <translation>Transport Remark</translation>
+    </message>
+    <message>
+        <source>Insere Observação de Transporte</source>
+        <translation>Inserts the Transport Remark</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_ManifestoCarga</name>
+    <message>
+        <source>Emissão de Manifesto Carga </source>
+        <translation>Cargo Manifests </translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Geradas</source>
+        <translation>Generated</translation>
+    </message>
+    <message>
+        <source>Impressos</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>Cancelados</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Manifesto</source>
+        <translation>Manifest</translation>
+    </message>
+    <message>
+        <source>Número Frete</source>
+        <translation>Bill Number</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Imprime o Manifesto</source>
+        <translation>Prints the Manifest</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Liberar</source>
+        <translation>Release</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_ManifestoCargaDetalhe</name>
+    <message>
+        <source>Manifesto Carga Detalhe</source>
+        <translation>Cargo Manifest Detail</translation>
+    </message>
+    <message>
+        <source>Número Manifesto</source>
+        <translation>Manifest Number</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Frete CTRC</source>
+        <translation>Freight Bill</translation>
+    </message>
+    <message>
+        <source>Adiciona Notas (F8)</source>
+        <translation>Add Invoices (F8)</translation>
+    </message>
+    <message>
+        <source>Adiciona as notas do frete</source>
+        <translation>Adds the bill's invoices</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Exclui Registro</source>
+        <translation>Deletes the Record</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Nota_Avulsa</name>
+    <message>
+        <source>Nota Fiscal de Saída Manual</source>
+        <translation>Standalone Outgoing Invoices</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Mod.</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>e&amp;Doc</source>
+        <translation>e&amp;Doc</translation>
+    </message>
+    <message>
+        <source>Localiza</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>eDoc</source>
+        <translation>eDoc</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Nota_Avulsa_Detalhe</name>
+    <message>
+        <source>Nota Fiscal de Saída Manual - Detalhe</source>
+        <translation>Standalone Outgoing Invoice</translation>
+    </message>
+    <message>
+        <source>&amp;Nota</source>
+        <translation>&amp;Invoice</translation>
+    </message>
+    <message>
+        <source>&amp;Transporte</source>
+        <translation>&amp;Transport</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Payment Terms</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Rural Property</translation>
+    </message>
+    <message>
+        <source>Total Produtos</source>
+        <translation>Products Total</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Nota Impressa Manualmente</source>
+        <translation>Invoice Printed by Hand</translation>
+    </message>
+    <message>
+        <source>Nota Referenciada</source>
+        <translation>Referenced Invoice</translation>
+    </message>
+    <message>
+        <source>Nota Referência</source>
+        <translation>Referenced Invoice</translation>
+    </message>
+    <message>
+        <source>Finalidade de Emissão</source>
+        <translation>Purpose of Issue</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Ajuste</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>Cupom Fiscal</source>
+        <translation>Fiscal Coupon</translation>
+    </message>
+    <message>
+        <source>Equipamento ECF</source>
+        <translation>ECF Device</translation>
+    </message>
+    <message>
+        <source>Número Cupom</source>
+        <translation>Coupon Number</translation>
+    </message>
+    <message>
+        <source>Data Emissão Cupom</source>
+        <translation>Coupon Issue Date</translation>
+    </message>
+    <message>
+        <source>Embarque</source>
+        <translation>Shipment</translation>
+    </message>
+    <message>
+        <source>Porto Embarque</source>
+        <translation>Port of Shipment</translation>
+    </message>
+    <message>
+        <source>Observações do Corpo</source>
+        <translation>Body Remarks</translation>
+    </message>
+    <message>
+        <source>Observações Adicionais</source>
+        <translation>Additional Remarks</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Espécie Volumes</source>
+        <translation>Package Kind</translation>
+    </message>
+    <message>
+        <source>Quantidade Volumes</source>
+        <translation>Package Count</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Nota_Faturada_CTRC</name>
+    <message>
+        <source>Opções</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Editar CTRC</source>
+        <translation>Edit Bills</translation>
+    </message>
+    <message>
+        <source>Gerar CTRC</source>
+        <translation>Generate Bills</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Frete_CTRC_Nota</name>
+    <message>
+        <source>Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) cadastras com a espécie </source>
+        <translation>The invoice cannot be added with this kind: the bill already has invoices of kind </translation>
+    </message>
+    <message>
+        <source>Somente é possível inserir notas com a mesma espécie.</source>
+        <translation>Only invoices of the same kind can be added.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Fretes_CTRC</name>
+    <message>
+        <source>'%1' não é um valor numérico válido</source>
+        <translation>'%1' is not a valid number</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) frete(s) !</source>
+        <translation>WARNING: select the freight bill(s)!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <source>É necessário Informar o número CTRC!</source>
+        <translation>Enter the bill number!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar a data de Emissão!</source>
+        <translation>Enter the issue date!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar o Local de Coleta!</source>
+        <translation>Enter the pick-up place!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar o Valor da Fatura!</source>
+        <translation>Enter the invoice value!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar o Local da Entrega!</source>
+        <translation>Enter the delivery place!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar dados do Remetente!</source>
+        <translation>Enter the sender's data!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar dados do Destinatário!</source>
+        <translation>Enter the recipient's data!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar a Situação Tributária do ICMS!</source>
+        <translation>Enter the ICMS tax status!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o campo Alíquota de Redução!</source>
+        <translation>Enter the reduction rate!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar o CFOP.</source>
+        <translation>Enter the CFOP.</translation>
+    </message>
+    <message>
+        <source>É necessário Informar o campo Quem Paga do Frete!</source>
+        <translation>Enter who pays the freight!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar o campo Código Veículo!</source>
+        <translation>Enter the vehicle code!</translation>
+    </message>
+    <message>
+        <source>Situação Tributária ICMS inexistente !</source>
+        <translation>ICMS tax status does not exist!</translation>
+    </message>
+    <message>
+        <source>O campo Entidade do Remetente não foi informado!</source>
+        <translation>The sender entity was not entered!</translation>
+    </message>
+    <message>
+        <source>O campo Entidade do Destinatário não foi informado!</source>
+        <translation>The recipient entity was not entered!</translation>
+    </message>
+    <message>
+        <source>O campo Natureza Carga não foi informado!</source>
+        <translation>The cargo nature was not entered!</translation>
+    </message>
+    <message>
+        <source>O campo Local de Coleta não foi informado!</source>
+        <translation>The pick-up place was not entered!</translation>
+    </message>
+    <message>
+        <source>O campo Local de Entrega não foi informado!</source>
+        <translation>The delivery place was not entered!</translation>
+    </message>
+    <message>
+        <source>O campo CFOP não foi informado!</source>
+        <translation>The CFOP was not entered!</translation>
+    </message>
+    <message>
+        <source>Natureza de Operação inexistente !</source>
+        <translation>Operation nature does not exist!</translation>
+    </message>
+    <message>
+        <source>Esta viagem não possui a mesma placa e motorista informados no CTRC. Deseja Continuar? </source>
+        <translation>This trip does not have the plate and driver of the bill. Continue? </translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar Registro Nacional de Transportadores(RNTRC) no cadastro de Bens!</source>
+        <translation>Register the carriers' national registration (RNTRC) in the asset register!</translation>
+    </message>
+    <message>
+        <source>A Categoria de pedido dos parâmetros de venda referente a saídas de fretes está parametrizada para gerar o arquivo 70 do Sintegra,e está faltando informar alguns campos referente a nota fiscal transportada, essas informações são necessárias para geração do Sintegra. Deseja Continuar? </source>
+        <translation>The order category of the sales parameters for freight exits generates Sintegra file 70, and some fields of the carried invoice are missing; they are needed for Sintegra. Continue? </translation>
+    </message>
+    <message>
+        <source>Deseja Realmente Cancelar o CTRC ???</source>
+        <translation>Really cancel the bill?</translation>
+    </message>
+    <message>
+        <source>Deseja Voltar o Frete para a Situação Pendente ???</source>
+        <translation>Return the bill to pending?</translation>
+    </message>
+    <message>
+        <source>Deseja Liberar o Frete para alteração ???</source>
+        <translation>Release the bill for change?</translation>
+    </message>
+    <message>
+        <source>Não é possível Alterar o CTRC, pois o CTRC já está autorizado!</source>
+        <translation>The bill cannot be changed: it is already authorised!</translation>
+    </message>
+    <message>
+        <source>Não é possível liberar o CTRC para emissão, pois não há notas transportadas cadastradas!</source>
+        <translation>The bill cannot be released for issue: it carries no invoices!</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes Rodoviário de Cargas!</source>
+        <translation>The road freight bill(s) could not be printed!</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) fretes !</source>
+        <translation>Select the freight bill(s)!</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o frete !</source>
+        <translation>Select the freight bill!</translation>
+    </message>
+    <message>
+        <source>Os fretes selecionados não são da mesma classe de frete (coligada ou terceiros) do frete atual!</source>
+        <translation>The selected bills are not of the current bill's freight class (group or outside)!</translation>
+    </message>
+    <message>
+        <source>O frete não será impresso.</source>
+        <translation>The bill will not be printed.</translation>
+    </message>
+    <message>
+        <source>Processo Cancelado!</source>
+        <translation>Process cancelled!</translation>
+    </message>
+    <message>
+        <source>Objeto de custo do Titulo a Pagar/Nota Entrada não informado!</source>
+        <translation>Cost object of the payable title/incoming invoice not entered!</translation>
+    </message>
+    <message>
+        <source>Dados para o Titulo a Receber não informados!</source>
+        <translation>Receivable title data not entered!</translation>
+    </message>
+    <message>
+        <source>Fornecedor Nota/Título não Configurado!</source>
+        <translation>Invoice/title supplier not configured!</translation>
+    </message>
+    <message>
+        <source>Configure em Parâmetros Venda -&gt; Aba Frete -&gt; Entrada - CTRC</source>
+        <translation>Set it in Sales Parameters -&gt; Freight tab -&gt; Entry - Bill</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>'' não é um valor numérico válido</source>
+        <translation>'' is not a valid number</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Fretes_CTRC_Detalhe</name>
+    <message>
+        <source>Código preço frete inválido</source>
+        <translation>Invalid freight price code</translation>
+    </message>
+    <message>
+        <source>A Natureza da Carga é de preenchimento Obrigatório!</source>
+        <translation>The cargo nature is required!</translation>
+    </message>
+    <message>
+        <source>U.F. do Remetente inexistente ou não Informado!</source>
+        <translation>Sender's state missing or unknown!</translation>
+    </message>
+    <message>
+        <source>U.F. do Destinatário inexistente ou não Informado!</source>
+        <translation>Recipient's state missing or unknown!</translation>
+    </message>
+    <message>
+        <source>Tipo de Frete(Pago/A Pagar) não Informado!</source>
+        <translation>Freight type (paid/to pay) not entered!</translation>
+    </message>
+    <message>
+        <source>O veículo informado não existe cadastrado no módulo patrimonial!</source>
+        <translation>The vehicle is not registered in the asset module!</translation>
+    </message>
+    <message>
+        <source>Unidade de Federação não localizada! Verifique se foi informada corretamente.</source>
+        <translation>State not found! Check that it was entered correctly.</translation>
+    </message>
+    <message>
+        <source>Não há espaço suficiente para colar a Observação padrão!!!</source>
+        <translation>Not enough room to paste the standard remark!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Fretes_CTRC_Titulo</name>
+    <message>
+        <source>Conta Contábil Desativada!!</source>
+        <translation>Ledger account deactivated!</translation>
+    </message>
+    <message>
+        <source>Empenho Desativado!!</source>
+        <translation>Commitment deactivated!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não ativada para Financeiro!!</source>
+        <translation>Ledger account not enabled for finance!</translation>
+    </message>
+    <message>
+        <source>Empenho não ativado para Financeiro!!</source>
+        <translation>Commitment not enabled for finance!</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor numérico válido</source>
+        <translation>'%1' is not a valid number</translation>
+    </message>
+    <message>
+        <source>Data Inválida para o Vencimento</source>
+        <translation>Invalid due date</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GerarFrete</name>
+    <message>
+        <source>'%1' não é um valor numérico válido</source>
+        <translation>'%1' is not a valid number</translation>
+    </message>
+    <message>
+        <source>Código preço frete inválido!</source>
+        <translation>Invalid freight price code!</translation>
+    </message>
+    <message>
+        <source>Observação não cadastrada</source>
+        <translation>No standard remark registered</translation>
+    </message>
+    <message>
+        <source>Informe a Transportadora!</source>
+        <translation>Enter the carrier!</translation>
+    </message>
+    <message>
+        <source>Observação não permitida para esta Transportadora! </source>
+        <translation>Remark not allowed for this carrier! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_ManifestoCarga</name>
+    <message>
+        <source>Deseja Realmente Cancelar o MANIFESTO ??</source>
+        <translation>Really cancel the MANIFEST?</translation>
+    </message>
+    <message>
+        <source>Deseja Voltar o MANIFESTO para a Situação Gerada ??</source>
+        <translation>Return the MANIFEST to generated?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ManifestoCargaDetalhe</name>
+    <message>
+        <source>Nenhuma Nota Fiscal Encontrada para o Frete Informado!</source>
+        <translation>No invoice found for this freight bill!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Avulsa</name>
+    <message>
+        <source>Atenção. A nota possui item(ns), é necessário excluir ele(s) primeiro e depois excluir a nota.</source>
+        <translation>Warning. The invoice has items: delete them first, then the invoice.</translation>
+    </message>
+    <message>
+        <source>Atenção. A nota possui Título(s) a Receber, é necessário excluir ele(s) primeiro e depois excluir a nota.</source>
+        <translation>Warning. The invoice has receivable titles: delete them first, then the invoice.</translation>
+    </message>
+    <message>
+        <source>Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!</source>
+        <translation>No document selected, or the document has no NF-e!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Essa Nota Fiscal pertence a uma categoria que não transmite pelo Emissor Kestrova (eDoc).</source>
+        <translation>WARNING: this invoice belongs to a category not transmitted by the Kestrova issuer (eDoc).</translation>
+    </message>
+    <message>
+        <source>Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orvik.</source>
+        <translation>Cancel the selected invoice(s) in the Orvik issuer.</translation>
+    </message>
+    <message>
+        <source>Deseja liberar as Notas Selecionadas para uma nova impressão? </source>
+        <translation>Release the selected invoices for a new print? </translation>
+    </message>
+    <message>
+        <source>Processo concluído com sucesso!</source>
+        <translation>Process completed successfully!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nota(s) cancelada(s) ou denegada(s) não foram liberadas.</source>
+        <translation><numerusform>%n cancelled or denied invoice(s) were not released.</numerusform>
+            <numerusform>%n cancelled or denied invoice(s) were not released.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>É necessário informar a Data de Emissão da Nota! Por favor, verifique!</source>
+        <translation>Enter the invoice's issue date! Please check!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Data de Saída da Nota! Por favor, verifique!</source>
+        <translation>Enter the invoice's exit date! Please check!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Total dos Produtos! Por favor, verifique!</source>
+        <translation>Enter the products' total! Please check!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Moeda! Por favor, verifique!</source>
+        <translation>Enter the currency! Please check!</translation>
+    </message>
+    <message>
+        <source>Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique configuração nos Parametros Comerciais, aba Faturamento!</source>
+        <translation>Rural-producer NF-e series outside the allowed range (920 to 969)! Please check the Sales Parameters, Invoicing tab!</translation>
+    </message>
+    <message>
+        <source>Nota Referencia deve ser informada.</source>
+        <translation>The referenced invoice must be entered.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o Equipamento ECF. Por favor verifique!</source>
+        <translation>WARNING: enter the ECF device. Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o Número do Cupom Fiscal. Por favor verifique!</source>
+        <translation>WARNING: enter the fiscal coupon number. Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a Data de Emissão do Cupom Fiscal. Por favor verifique!</source>
+        <translation>WARNING: enter the fiscal coupon's issue date. Please check!</translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um cliente bloqueado.</source>
+        <translation>This operation is not possible with a blocked customer.</translation>
+    </message>
+    <message>
+        <source>Cliente bloqueado</source>
+        <translation>Blocked customer</translation>
+    </message>
+    <message>
+        <source>Pedido inexistente!</source>
+        <translation>Order does not exist!</translation>
+    </message>
+    <message>
+        <source>A Atualização do valor do Titulo não será permitida, pois existem títulos Baixados para esta Nota</source>
+        <translation>The title value cannot be updated: the invoice has settled titles</translation>
+    </message>
+    <message>
+        <source>A Atualização do valor do Titulo não será permitida, pois existem instruções cadastras para este Título</source>
+        <translation>The title value cannot be updated: the title has registered instructions</translation>
+    </message>
+    <message>
+        <source>Categoria informada não permite fazer nota avulsa.</source>
+        <translation>The category does not allow standalone invoices.</translation>
+    </message>
+    <message>
+        <source>Categoria não encontrada ou não permitida para a Empresa da Nota!</source>
+        <translation>Category not found or not allowed for the invoice's company!</translation>
+    </message>
+    <message>
+        <source>Categoria informada define que se trata de uma nota de Exportação, portanto é obrigatório informar o Porto Embarque da aba transportes! Por favor verifique!</source>
+        <translation>The category makes this an export invoice: enter the port of shipment on the transport tab! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Warning! This customer is inactive. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Warning! This carrier is inactive. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, para a empresa </source>
+        <translation>Enter the series in the Sales Parameters, Invoicing tab, for company </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Avulsa_Cancela</name>
+    <message>
+        <source>Cancelamento de Nota Fiscal de Saída</source>
+        <translation>Outgoing Invoice Cancellation</translation>
+    </message>
+</context>
+</TS>
