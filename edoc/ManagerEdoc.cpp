@@ -84,4 +84,27 @@ void SetManagerEdoc(TManagerEdoc *manager) { g_manager = manager; }
 
 TManagerEdoc *ManagerEdocVisivel() { return g_manager && g_manager->Showing() ? g_manager : nullptr; }
 
+TNFe TGerenciadorEdoc::gerenciarNFe(double id_nota_fiscal)
+{
+    registro << QStringLiteral("gerenciarNFe %1").arg(id_nota_fiscal);
+    return {};
+}
+
+void TGerenciadorEdoc::gerenciarNFSe(int chave) { registro << QStringLiteral("gerenciarNFSe %1").arg(chave); }
+
+namespace {
+std::unique_ptr<TGerenciadorEdoc> &Gerenciador()
+{
+    static std::unique_ptr<TGerenciadorEdoc> g = std::make_unique<TGerenciadorEdoc>();
+    return g;
+}
+} // namespace
+
+TGerenciadorEdoc &GerenciadorEdoc() { return *Gerenciador(); }
+
+void InstalaGerenciadorEdoc(std::unique_ptr<TGerenciadorEdoc> gerenciador)
+{
+    Gerenciador() = gerenciador ? std::move(gerenciador) : std::make_unique<TGerenciadorEdoc>();
+}
+
 } // namespace orvik::edoc

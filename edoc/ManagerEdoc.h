@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 // The manager's connection kind (which database connection a client uses).
@@ -112,6 +113,31 @@ public:
 
 // The manager while it is showing, else nullptr.
 TManagerEdoc *ManagerEdocVisivel();
+
+// What the manager window answers about an electronic note it managed.
+struct TNFe {
+    double id_nota_fiscal = 0;
+    QString status;           // the status code
+    QString descricaoStatus;  // its text
+};
+
+// The manager window as the note lists open it: on one NF-e (its
+// ORVIK_NFE.NOTA_FISCAL id), or on the service notes whose ids are the
+// NUMERO values of ORVIK.CLAUSULA_IN under `chave`; each shows the manager
+// modally. Until the manager window is built the stand-in shows nothing,
+// answers an empty TNFe and records each call ("gerenciarNFe 12",
+// "gerenciarNFSe 10").
+class TGerenciadorEdoc {
+public:
+    virtual ~TGerenciadorEdoc() = default;
+    virtual TNFe gerenciarNFe(double id_nota_fiscal);
+    virtual void gerenciarNFSe(int chave);
+    QStringList registro;
+};
+
+// The installed manager (the stand-in while none is).
+TGerenciadorEdoc &GerenciadorEdoc();
+void InstalaGerenciadorEdoc(std::unique_ptr<TGerenciadorEdoc> gerenciador);
 
 // The manager window while it exists, else nullptr.
 TManagerEdoc *ManagerEdoc();

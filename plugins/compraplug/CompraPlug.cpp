@@ -4,6 +4,7 @@
 #include "framework/plugin/Exports.h"
 #include "logistics/traceability/UMapeamentoDadosParaJSON.h"
 #include "notes_in/JanelasNotasEntrada.h"
+#include "notes_out/avulsa/JanelasNotasSaida.h"
 #include "notes_in/U_Acerto.h"
 #include "notes_in/U_NotaEntrada.h"
 #include "notes_in/U_RAdiantamentoRecibo.h"
@@ -35,9 +36,11 @@ static const bool reciboAtLoad = [] {
     return true;
 }();
 
-// The settlement's return notes are shown and printed in the incoming-note windows.
+// The settlement's return notes are shown and printed in the incoming-note windows,
+// its standalone outgoing notes in the standalone-note list.
 static const bool janelasNotasAtLoad = [] {
-    settlement::InstalaJanelasNotas(std::make_unique<orvik::notas_entrada::JanelasNotasEntrada>());
+    settlement::InstalaJanelasNotas(std::make_unique<notes_out::avulsa::JanelasNotasComSaida>(
+        std::make_unique<orvik::notas_entrada::JanelasNotasEntrada>()));
     return true;
 }();
 

@@ -1,0 +1,501 @@
+// The standalone outgoing notes: a new note's defaults, the checks before a
+// note is stored (message, nothing written), the numbering by category with
+// its number taken again in the save, the list's statuses and buttons, its
+// refusals, the e-document manager, the release for a new print, and the
+// settlement's road to a return note.
+#include "edoc/ManagerEdoc.h"
+#include "framework/db/Database.h"
+#include "framework/db/Errors.h"
+#include "framework/db/Query.h"
+#include "framework/dialogs/U_PesquisaGlobal2.h"
+#include "framework/testing/FormTest.h"
+#include "framework/testing/Pictures.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/DBEdit.h"
+#include "framework/ui/DBGrid.h"
+#include "framework/ui/DBMemo.h"
+#include "framework/ui/GridModel.h"
+#include "framework/ui/ToolBar.h"
+#include "notes_out/avulsa/JanelasNotasSaida.h"
+#include "notes_out/avulsa/NotaAvulsaSql.h"
+#include "notes_out/avulsa/U_Nota_Avulsa.h"
+#include "notes_out/avulsa/U_Nota_Avulsa_Detalhe.h"
+
+#include <QGroupBox>
+#include <QTest>
+
+using namespace orvik;
+using namespace orvik::testing;
+
+namespace {
+
+class NotaAvulsa : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        FormsTest::SetUp();
+        exec(R"SQL(
+INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social, cgc, uf, ramo_atividade) VALUES
+  (7, 'Frigorífico Sete', '77.777.777/0001-77', 'MS', 'FRIG');
+INSERT INTO orvik.usuario_empresa (usuario, codigo_empresa) VALUES (session_user, 7);
+INSERT INTO orvik_fin.indice (codigo_indice, descricao) VALUES (1, 'Real');
+INSERT INTO orvik.config_orvik (ativa_log_auditoria, moeda_nacional) VALUES (0, 1);
+INSERT INTO orvik_ven.parametros (codigo_empresa, serie, especie, controla_numeracao_nota, utiliza_nfe)
+  VALUES (7, '1', 'NF', 1, 0);
+INSERT INTO orvik_ven.entidade (id_entidade, nome, ativa) VALUES (10, 'Cliente Ativo', 1), (11, 'Cliente Inativo', 0);
+INSERT INTO orvik_fin.cliente (codigo_cliente, razao_social, id_entidade) VALUES (20, 'Cliente Ativo', 10),
+  (21, 'Cliente Inativo', 11), (22, 'Cliente Bloqueado', 10);
+INSERT INTO orvik_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES
+  (1, 22, CURRENT_DATE - 2, 'L'), (2, 22, CURRENT_DATE - 1, 'L'), (3, 22, CURRENT_DATE - 1, 'B'),
+  (4, 20, CURRENT_DATE - 1, 'B'), (5, 20, CURRENT_DATE - 1, 'L');
+INSERT INTO orvik_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, permite_nota_avulsa, operacao,
+                                        serie, especie, gera_doc_sem_validade_fiscal, utiliza_serie_especifica,
+                                        serie_especifica, especie_especifica, permissao_empresa) VALUES
+  (1, 'Venda', 1, 1, 'V', NULL, NULL, 0, 0, NULL, NULL, 0),
+  (2, 'Sem avulsa', 1, 0, 'V', NULL, NULL, 0, 0, NULL, NULL, 0),
+  (3, 'Romaneio sem valor', 1, 1, 'O', 'R', 'ROM', 1, 0, NULL, NULL, 0),
+  (4, 'Série própria', 1, 1, 'V', NULL, NULL, 0, 1, '5', 'NFE', 0),
+  (5, 'Outra empresa', 1, 1, 'V', NULL, NULL, 0, 0, NULL, NULL, 1),
+  (6, 'Sem série', 1, 1, 'O', NULL, 'REC', 1, 0, NULL, NULL, 0);
+INSERT INTO orvik_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, permite_nota_avulsa,
+                                        nfe_produtor_rural) VALUES (8, 'Produtor rural', 1, 1, 1);
+INSERT INTO orvik_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, sequencial_romaneio)
+  VALUES (300, 4400, 7, NULL);
+)SQL");
+        hoje = QDate::fromString(scalar("SELECT CURRENT_DATE"), Qt::ISODate);
+        exec("SELECT setval('orvik_mat.sq_nota_saida', 5000)");
+    }
+    void TearDown() override
+    {
+        if (lista)
+            lista->Free();
+        lista = nullptr;
+        delete F_PesquisaGlobal2;
+        F_PesquisaGlobal2 = nullptr;
+        edoc::InstalaGerenciadorEdoc(nullptr);
+        FormsTest::TearDown();
+    }
+    // A stored standalone note of company 7 emitted today.
+    void Nota(qint64 id, int numero, const QString &situacao = {}, const QString &extra = {})
+    {
+        exec(QStringLiteral("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, nota_saida, "
+                            "especie, serie, data_emissao, data_saida, total_produtos, valor_total, codigo_indice, "
+                            "sequencial_categoria_pedido, codigo_cliente, situacao) VALUES (%1, 7, 'M', %2, 'NF', '1', "
+                            "CURRENT_DATE, CURRENT_DATE, 100, 100, 1, 1, 20, %3)")
+                 .arg(id)
+                 .arg(numero)
+                 .arg(situacao.isEmpty() ? QStringLiteral("NULL") : "'" + situacao + "'"));
+        if (!extra.isEmpty())
+            exec(QStringLiteral("UPDATE orvik_mat.nota_saida SET %1 WHERE sequencial_nota_saida = %2").arg(extra).arg(id));
+    }
+    TF_Nota_Avulsa &Lista()
+    {
+        if (lista)
+            return *lista;
+        database().Execute(QStringLiteral("SELECT pkg_orvik.set_empresa(7)"));
+        F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>();
+        lista = CreateForm<TF_Nota_Avulsa>();
+        ativa(lista);
+        return *lista;
+    }
+    QList<qint64> Chaves()
+    {
+        QList<qint64> out;
+        Query &q = *lista->Q_Nota_Saida;
+        for (q.First(); !q.Eof(); q.Next())
+            out << q.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsInteger();
+        return out;
+    }
+    void Seleciona(const QList<qint64> &chaves)
+    {
+        TDBGrid *grid = lista->DBGrid1;
+        Query &q = *lista->Q_Nota_Saida;
+        grid->clearSelection();
+        for (qint64 k : chaves) {
+            ASSERT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), k)) << k;
+            const int row = grid->Model()->RowOfRecNo(q.RecNo());
+            const QPoint p(grid->columnViewportPosition(0) + grid->columnWidth(0) / 2,
+                           grid->rowViewportPosition(row) + grid->rowHeight(row) / 2);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, p);
+            settle();
+        }
+    }
+    // Runs `passo` in the editor opened on a new note (or on note `chave`).
+    void Editor(qint64 chave, const std::function<void(TF_Nota_Avulsa_Detalhe &)> &passo)
+    {
+        TF_Nota_Avulsa &l = Lista();
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            auto &e = static_cast<TF_Nota_Avulsa_Detalhe &>(d);
+            ativa(&e);
+            passo(e);
+            if (e.isVisible()) {
+                if (e.MainTable) {
+                    e.MainTable->Cancel();
+                    e.MainTable->CancelUpdates();
+                }
+                e.done(mrCancel);
+            }
+        });
+        if (chave == 0) {
+            l.B_Novo->Click();
+        } else {
+            ASSERT_TRUE(l.Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", chave));
+            l.B_Altera->Click();
+        }
+    }
+    // Fills a new note so that every check passes.
+    static void Completa(Query &q)
+    {
+        q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(1);
+        q.FieldByName("CODIGO_CLIENTE").SetValue(20);
+        q.FieldByName("TOTAL_PRODUTOS").SetValue(100);
+        q.FieldByName("VALOR_TOTAL").SetValue(100);
+        q.FieldByName("NOTA_SAIDA").SetValue(900);
+        q.FieldByName("ESPECIE").SetAsString("NF");
+        q.FieldByName("SERIE").SetAsString("1");
+    }
+    TF_Nota_Avulsa *lista = nullptr;
+    QDate hoje;
+};
+
+TEST_F(NotaAvulsa, ANewNoteTakesItsDefaultsAndAManualNoteIsStoredIssued)
+{
+    MessageScript messages;
+    Editor(0, [&](TF_Nota_Avulsa_Detalhe &e) {
+        Query &q = *e.MainTable;
+        EXPECT_EQ(q.FieldByName("ORIGEM").AsString(), "M");
+        EXPECT_EQ(q.FieldByName("DATA_EMISSAO").AsDate(), hoje);
+        EXPECT_EQ(q.FieldByName("DATA_SAIDA").AsDate(), hoje);
+        EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA").AsInteger(), 7);
+        EXPECT_EQ(q.FieldByName("TIPO_FRETE").AsString(), "C");
+        EXPECT_EQ(q.FieldByName("FINALIDADE_EMISSAO").AsString(), "1");
+        EXPECT_TRUE(q.FieldByName("SITUACAO").IsNull());
+        EXPECT_EQ(q.FieldByName("SITUACAO_NOTA").AsString(), "P");
+        for (const char *c : {"TOTAL_PRODUTOS", "VALOR_TOTAL", "PESO_LIQUIDO", "PESO_BRUTO", "NOTA_MANUAL", "ALIQUOTA_FRETE"})
+            EXPECT_EQ(q.FieldByName(c).AsFloat(), 0) << c;
+        EXPECT_EQ(q.FieldByName("CODIGO_INDICE").AsInteger(), 1);
+        EXPECT_GT(q.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsInteger(), 5000);
+        SavePicture(&e, "nota_avulsa_detalhe");
+        Completa(q);
+        q.FieldByName("NOTA_MANUAL").SetValue(1);
+        q.FieldByName("NUMERO_CUPOM_FISCAL").SetValue(0);
+        clica(e.B_Grava);
+        EXPECT_FALSE(e.isVisible()) << messages.texts().join('|').toStdString();
+    });
+    EXPECT_EQ(scalar("SELECT situacao || ':' || COALESCE(numero_cupom_fiscal::text, 'null') || ':' || finalidade_emissao "
+                     "FROM orvik_mat.nota_saida"),
+              "I:null:1");
+}
+
+TEST_F(NotaAvulsa, EachCheckBeforeANoteIsStoredStopsWithItsMessageAndWritesNothing)
+{
+    struct Caso {
+        const char *descricao;
+        std::function<void(Query &, TF_Nota_Avulsa_Detalhe &)> prepara;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"no emission date", [](Query &q, auto &) { q.FieldByName("DATA_EMISSAO").Clear(); },
+         QStringLiteral("É necessário informar a Data de Emissão da Nota! Por favor, verifique!")},
+        {"no exit date", [](Query &q, auto &) { q.FieldByName("DATA_SAIDA").Clear(); },
+         QStringLiteral("É necessário informar a Data de Saída da Nota! Por favor, verifique!")},
+        {"rural series 919",
+         [](Query &q, TF_Nota_Avulsa_Detalhe &e) {
+             e.vCategoria = 1;
+             q.FieldByName("SERIE").SetAsString("919");
+         },
+         QStringLiteral("Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique "
+                        "configuração nos Parametros Comerciais, aba Faturamento!")},
+        {"rural series 970",
+         [](Query &q, TF_Nota_Avulsa_Detalhe &e) {
+             e.vCategoria = 1;
+             q.FieldByName("SERIE").SetAsString("970");
+         },
+         QStringLiteral("Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique "
+                        "configuração nos Parametros Comerciais, aba Faturamento!")},
+        {"complement without referenced note",
+         [](Query &, TF_Nota_Avulsa_Detalhe &e) { e.PainelNotaReferencia->setVisible(true); },
+         QStringLiteral("Nota Referencia deve ser informada.")},
+        {"coupon without ECF",
+         [](Query &, TF_Nota_Avulsa_Detalhe &e) { e.PainelCupomFiscal->setVisible(true); },
+         QStringLiteral("ATENÇÃO: É necessário informar o Equipamento ECF. Por favor verifique!")},
+        {"blocked customer (latest row by date, then by id)",
+         [](Query &q, auto &) { q.FieldByName("CODIGO_CLIENTE").SetValue(22); },
+         QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado.")},
+        {"unknown order", [](Query &q, auto &) { q.FieldByName("NUMERO_PEDIDO").SetAsString("9999"); },
+         QStringLiteral("Pedido inexistente!")},
+        {"category without standalone notes",
+         [](Query &q, auto &) { q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(2); },
+         QStringLiteral("Categoria informada não permite fazer nota avulsa.")},
+        {"no category", [](Query &q, auto &) { q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Clear(); },
+         QStringLiteral("Categoria não encontrada ou não permitida para a Empresa da Nota!")},
+        {"category of other companies",
+         [](Query &q, auto &) { q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(5); },
+         QStringLiteral("Categoria não encontrada ou não permitida para a Empresa da Nota!")},
+        {"export without port",
+         [](Query &, TF_Nota_Avulsa_Detalhe &e) { e.pnlEmbarque->setVisible(true); },
+         QStringLiteral("Categoria informada define que se trata de uma nota de Exportação, portanto é obrigatório "
+                        "informar o Porto Embarque da aba transportes! Por favor verifique!")},
+        {"inactive customer", [](Query &q, auto &) { q.FieldByName("CODIGO_CLIENTE").SetValue(21); },
+         QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ")},
+    };
+    for (const Caso &c : casos) {
+        MessageScript messages;
+        Editor(0, [&](TF_Nota_Avulsa_Detalhe &e) {
+            Query &q = *e.MainTable;
+            Completa(q);
+            c.prepara(q, e);
+            clica(e.B_Grava);
+            EXPECT_TRUE(e.isVisible()) << c.descricao;
+            EXPECT_EQ(q.State(), DataSetState::Insert) << c.descricao;
+            e.vCategoria = 0;
+            for (QGroupBox *g : {e.PainelNotaReferencia, e.PainelCupomFiscal, e.pnlEmbarque})
+                g->setVisible(false);
+        });
+        ASSERT_NE(messages.last(), nullptr) << c.descricao;
+        EXPECT_EQ(messages.last()->text, c.mensagem) << c.descricao;
+        EXPECT_EQ(scalar("SELECT count(*) FROM orvik_mat.nota_saida"), "0") << c.descricao;
+    }
+    // The bounds of the rural series and an empty one pass; the export check lets a note 'F' through.
+    for (const char *serie : {"920", "969", ""}) {
+        MessageScript messages;
+        Editor(0, [&](TF_Nota_Avulsa_Detalhe &e) {
+            Query &q = *e.MainTable;
+            Completa(q);
+            e.vCategoria = 1;
+            q.FieldByName("SERIE").SetAsString(serie);
+            clica(e.B_Grava);
+            EXPECT_FALSE(e.isVisible()) << serie << messages.texts().join('|').toStdString();
+            e.vCategoria = 0;
+        });
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM orvik_mat.nota_saida"), "3");
+}
+
+TEST_F(NotaAvulsa, NumberingByCategoryAndTheNumberTakenAgainWhenStored)
+{
+    TF_Nota_Avulsa &l = Lista();
+    Nota(1, 41, "I");
+    exec("INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+         "origem) VALUES (1, 7, 57, '1', 'NF', 'F'), (2, 7, 900, '1', 'NF', 'P')");
+    Query &q = *l.Q_Nota_Saida;
+    struct Caso {
+        const char *descricao;
+        const char *parametros;
+        int categoria;
+        bool semValidade;
+        QString esperado;   // especie:serie:numero
+    };
+    const Caso casos[] = {
+        // Numbering by maximum over both tables (incoming 'D'/'F' only): 57 + 1.
+        {"controlled numbering", "serie = '1'", 1, false, "NF:1:58"},
+        {"NF numbering", "controla_numeracao_nota = 0", 1, false, "NF:1:58"},
+        {"NF-e generator", "utiliza_nfe = 1, identificacao_ambiente_nfe = 2", 1, false, "NF:1:1"},
+        {"specific series", "utiliza_nfe = 1", 4, false, "NFE:5:1"},
+        {"without fiscal validity", "utiliza_nfe = 0", 3, true, "ROM:R:1"},
+        {"without fiscal validity, empty series", "utiliza_nfe = 0", 6, true, "REC::1"},
+    };
+    for (const Caso &c : casos) {
+        exec("UPDATE orvik_ven.parametros SET utiliza_nfe = 0, controla_numeracao_nota = 1");
+        exec(QStringLiteral("UPDATE orvik_ven.parametros SET %1").arg(c.parametros));
+        l.LeConfiguracaoNFe(7);
+        q.Append();
+        q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(c.categoria);
+        if (c.semValidade)
+            l.ValidarCategoria_SemValidacao();
+        else
+            l.ValidarCategoria_ComValidacao();
+        EXPECT_EQ(q.FieldByName("ESPECIE").AsString() + ":" + q.FieldByName("SERIE").AsString() + ":" +
+                      q.FieldByName("NOTA_SAIDA").AsString(),
+                  c.esperado)
+            << c.descricao;
+        q.Cancel();
+    }
+    // "METODO_A" without NF-e: the note's own key.
+    exec("UPDATE orvik_ven.parametros SET utiliza_nfe = 0");
+    exec("UPDATE orvik.config_orvik SET calculo_faturamento = 'METODO_A'");
+    l.LeConfiguracaoNFe(7);
+    q.Append();
+    q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(1);
+    l.ValidarCategoria_ComValidacao();
+    EXPECT_EQ(q.FieldByName("NOTA_SAIDA").AsFloat(), q.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
+    q.Cancel();
+    exec("UPDATE orvik.config_orvik SET calculo_faturamento = NULL");
+    // A company without a series: its message, naming the company.
+    exec("UPDATE orvik_ven.parametros SET serie = NULL");
+    {
+        MessageScript messages;
+        q.Append();
+        q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(1);
+        EXPECT_THROW(l.ValidarCategoria_ComValidacao(), AbortException);
+        EXPECT_EQ(messages.last()->text,
+                  QStringLiteral("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, "
+                                 "para a empresa 7."));
+        q.Cancel();
+    }
+    exec("UPDATE orvik_ven.parametros SET serie = '1'");
+    // The skip rule.
+    EXPECT_EQ(notes_out::avulsa::PulaMilhao(1000000), 1000001);
+    EXPECT_EQ(notes_out::avulsa::PulaMilhao(2000000), 2000001);
+    EXPECT_EQ(notes_out::avulsa::PulaMilhao(1000001), 1000001);
+    EXPECT_EQ(notes_out::avulsa::PulaMilhao(999999), 999999);
+
+    // A proposed number another session stored meanwhile gives way to the next one.
+    MessageScript messages;
+    Editor(0, [&](TF_Nota_Avulsa_Detalhe &e) {
+        Query &n = *e.MainTable;
+        Completa(n);
+        focusOn(e.DBEdit17);
+        digita(e.DBEdit17, "1");
+        tabFrom(e.DBEdit17);
+        EXPECT_EQ(n.FieldByName("NOTA_SAIDA").AsInteger(), 58);
+        exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, nota_saida, especie, "
+             "serie) VALUES (2, 7, 'M', 58, 'NF', '1')");
+        clica(e.B_Grava);
+        EXPECT_FALSE(e.isVisible()) << messages.texts().join('|').toStdString();
+    });
+    EXPECT_EQ(scalar("SELECT string_agg(nota_saida::text, ',' ORDER BY nota_saida) FROM orvik_mat.nota_saida"),
+              "41,58,59");
+    // An edited note keeps its stored number.
+    exec("UPDATE orvik_mat.nota_saida SET situacao = NULL, data_emissao = CURRENT_DATE, data_saida = CURRENT_DATE, "
+         "total_produtos = 1, valor_total = 1, codigo_indice = 1, sequencial_categoria_pedido = 1 "
+         "WHERE sequencial_nota_saida = 2");
+    l.B_LocalizaClick(nullptr);
+    Editor(2, [&](TF_Nota_Avulsa_Detalhe &e) {
+        e.MainTable->FieldByName("NOTA_SAIDA").SetValue(777);
+        clica(e.B_Grava);
+    });
+    EXPECT_EQ(scalar("SELECT nota_saida FROM orvik_mat.nota_saida WHERE sequencial_nota_saida = 2"), "58");
+}
+
+TEST_F(NotaAvulsa, TheListShowsStatusesEnablesByStatusAndRefusesWhatItMust)
+{
+    Nota(1, 1);                  // open
+    Nota(2, 2);                  // divergent
+    exec("INSERT INTO orvik_mat.nota_saida_divergencia VALUES (1, 2, 'Sem CFOP')");
+    Nota(3, 3, "G");
+    Nota(4, 4, "I");
+    Nota(5, 5, "I", "nota_manual = 1");
+    Nota(6, 6, "C");
+    Nota(7, 7, "R");
+    Nota(8, 8, {}, "data_emissao = CURRENT_DATE - 40");
+    TF_Nota_Avulsa &l = Lista();
+    EXPECT_EQ(Chaves(), (QList<qint64>{3, 2, 1}));
+    EXPECT_EQ(l.CkbAbertas->text(), "* Não Emitidas");
+    EXPECT_EQ(l.CkbCanceladas->text(), "* Canceladas");
+    ASSERT_TRUE(l.Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", 2));
+    EXPECT_EQ(l.Q_Nota_Saida->FieldByName("SITUACAO_NOTA").AsString(), "D");
+    for (TCheckBox *cb : {l.CkbEmitidas, l.CkbCanceladas, l.CkbDenegadas})
+        cb->SetChecked(true);
+    l.B_LocalizaClick(nullptr);
+    EXPECT_EQ(Chaves().size(), 7);
+    SavePicture(&l, "notas_avulsas");
+    struct Caso {
+        qint64 nota;
+        bool altera, exclui;
+    };
+    for (const Caso &c : {Caso{1, true, true}, Caso{3, true, true}, Caso{4, true, false}, Caso{5, true, true},
+                          Caso{6, false, false}, Caso{7, false, false}}) {
+        ASSERT_TRUE(l.Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", c.nota));
+        EXPECT_EQ(l.B_Altera->isEnabled(), c.altera) << c.nota;
+        EXPECT_EQ(l.B_Exclui->isEnabled(), c.exclui) << c.nota;
+    }
+    MessageScript messages;
+    // Delete refusals.
+    exec("INSERT INTO orvik_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida) VALUES (1, 1)");
+    ASSERT_TRUE(l.Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", 1));
+    EXPECT_THROW(l.B_Exclui->Click(), AbortException);
+    EXPECT_EQ(messages.last()->text,
+              QStringLiteral("Atenção. A nota possui item(ns), é necessário excluir ele(s) primeiro e depois excluir "
+                             "a nota."));
+    exec("INSERT INTO orvik_fin.cliente (codigo_cliente, razao_social) VALUES (99, 'X')");
+    exec("INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente, "
+         "valor) VALUES (1, 7, 'T1', 99, 10)");
+    exec("INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+         "VALUES (1, 3)");
+    ASSERT_TRUE(l.Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", 3));
+    EXPECT_THROW(l.B_Exclui->Click(), AbortException);
+    EXPECT_EQ(messages.last()->text,
+              QStringLiteral("Atenção. A nota possui Título(s) a Receber, é necessário excluir ele(s) primeiro e depois "
+                             "excluir a nota."));
+    // The e-document manager: none without an NF-e; an "NFe" note alone; other species every selected row under key 10.
+    ASSERT_TRUE(l.Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", 1));
+    EXPECT_THROW(l.b_eDoc->Click(), AbortException);
+    EXPECT_EQ(messages.last()->text,
+              QStringLiteral("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"));
+    exec("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota_saida) VALUES (31, 3), (32, 4)");
+    exec("UPDATE orvik_mat.nota_saida SET id_nota_fiscal = 31, especie = 'NFe' WHERE sequencial_nota_saida = 3");
+    exec("UPDATE orvik_mat.nota_saida SET id_nota_fiscal = 32, especie = 'NFSe' WHERE sequencial_nota_saida = 4");
+    l.B_LocalizaClick(nullptr);
+    ASSERT_TRUE(l.Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", 3));
+    l.b_eDoc->Click();
+    Seleciona({3, 4});
+    l.b_eDoc->Click();
+    EXPECT_EQ(edoc::GerenciadorEdoc().registro, (QStringList{"gerenciarNFe 31", "gerenciarNFSe 10"}));
+    // The cancel of an NF-e issued in production goes through the emitter.
+    exec("UPDATE orvik_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = 1, tipo_emissor = 1");
+    l.LeConfiguracaoNFe(7);
+    ASSERT_TRUE(l.Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", 3));
+    l.b_cancelaClick(nullptr);
+    EXPECT_EQ(messages.last()->text, QStringLiteral("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orvik."));
+    // Release for a new print: the issued notes back to 'G'; a cancelled one left as it was.
+    Seleciona({4, 5, 6});
+    messages.answer(mrYes);
+    l.SpeedButton1Click(nullptr);
+    EXPECT_TRUE(messages.last()->text.startsWith(QStringLiteral("Processo concluído com sucesso!")));
+    EXPECT_EQ(scalar("SELECT string_agg(situacao, '' ORDER BY sequencial_nota_saida) FROM orvik_mat.nota_saida "
+                     "WHERE sequencial_nota_saida IN (4, 5, 6)"),
+              "GGC");
+}
+
+TEST_F(NotaAvulsa, TheSettlementsRoadOpensItsReturnNoteNarrowedByKey)
+{
+    Nota(1, 1, "I");
+    Nota(2, 2, {}, "data_emissao = CURRENT_DATE - 400");
+    Nota(3, 3, "C");
+    database().Execute(QStringLiteral("SELECT pkg_orvik.set_empresa(7)"));
+    notes_out::avulsa::JanelasNotasComSaida janelas(std::make_unique<settlement::JanelasNotasSubstituta>());
+    // An old note: the hidden list has no period bound.
+    {
+        auto janela = janelas.NotaSaida(nullptr, 7, 2, false);
+        auto &lista = static_cast<notes_out::avulsa::JanelaNotaAvulsa &>(*janela).Lista();
+        EXPECT_FALSE(lista.isVisible());
+        ASSERT_EQ(lista.Q_Nota_Saida->RecordCount(), 1);
+        EXPECT_EQ(F_Nota_Avulsa, &lista);
+        ModalScript modal;
+        bool editavel = false;
+        modal.then([&](QDialog &d) {
+            auto &e = static_cast<TF_Nota_Avulsa_Detalhe &>(d);
+            editavel = !e.DBEdit2->isReadOnly() &&
+                       e.MainTable->State() == DataSetState::Edit;
+            d.done(mrCancel);
+        });
+        janela->Altera();
+        EXPECT_TRUE(editavel);
+        EXPECT_EQ(janela->Tributacao(), 0);
+    }
+    EXPECT_EQ(F_Nota_Avulsa, nullptr);
+    // An issued note opens read-only; a cancelled one does not open.
+    {
+        auto janela = janelas.NotaSaida(nullptr, 7, 1, true);
+        ModalScript modal;
+        bool somenteLeitura = false;
+        modal.then([&](QDialog &d) {
+            auto &e = static_cast<TF_Nota_Avulsa_Detalhe &>(d);
+            somenteLeitura = e.DBEdit2->isReadOnly() && e.B_Sair->isEnabled() && !e.B_Grava->isEnabled();
+            d.done(mrCancel);
+        });
+        janela->Altera();
+        EXPECT_TRUE(somenteLeitura);
+        EXPECT_EQ(modal.pendingHooks(), 0);
+    }
+    {
+        auto janela = janelas.NotaSaida(nullptr, 7, 3, true);
+        ModalScript modal;
+        janela->Altera();
+        EXPECT_EQ(modal.shown().size(), 0u);
+    }
+}
+
+} // namespace
