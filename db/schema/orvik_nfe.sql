@@ -31,7 +31,6 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   protocolo_cancelamento varchar(20),
   data_cancelamento      timestamp(0),
   usuario                varchar(63),
-  data_criacao           timestamp(0) DEFAULT LOCALTIMESTAMP(0),
   arquivo_tx2            text,
   linha_digitavel        varchar(60),
   justificativa_contingencia varchar(400),
