@@ -9,6 +9,8 @@
 #include "notes_out/avulsa/U_Nota_Avulsa.h"
 #include "BenchMain.h"
 
+#include <QDate>
+
 namespace {
 
 void preenche(PGconn *c)
@@ -45,7 +47,9 @@ QByteArray textoBruto()
 {
     QString sql = notes_out::avulsa::SqlNotaSaida();
     sql.replace(":EMPRESA", "1");
-    sql.replace(":DATA_INICIAL", "(CURRENT_DATE - 30)").replace(":DATA_FINAL", "CURRENT_DATE");
+    const QDate hoje = QDate::currentDate();
+    sql.replace(":DATA_INICIAL", "DATE '" + hoje.addDays(-30).toString(Qt::ISODate) + "'");
+    sql.replace(":DATA_FINAL", "DATE '" + hoje.toString(Qt::ISODate) + "'");
     sql.replace("(SELECT CARACTER FROM ORVIK.CLAUSULA_IN WHERE CHAVE = 0)", "('P', 'D', 'G', 'I', 'C', 'R')");
     return sql.toUtf8();
 }

@@ -18,6 +18,7 @@
 #include "framework/ui/ToolBar.h"
 #include "notes_out/FreteSql.h"
 #include "notes_out/avulsa/NotaAvulsaSql.h"
+#include "notes_out/avulsa/NotasSaidaAvulsas.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Cancela.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe.h"
 
@@ -103,6 +104,8 @@ void TF_Nota_Avulsa::FormCreate(QObject *Sender)
     MainTable = Q_Nota_Saida;
     m_detalhe = CreateForm<TF_Nota_Avulsa_Detalhe>(this);
     F_Nota_Avulsa_Detalhe = m_detalhe;
+    // The receivable titles read the list and its current note.
+    receivables::SetNotasSaidaAbertas(&notes_out::avulsa::NotasSaidaDaLista());
     // Used without being shown (the settlement's road), the list numbers and
     // locks as the shown list: the NF-e settings of the current company now,
     // the company box's at show.
@@ -119,8 +122,10 @@ void TF_Nota_Avulsa::FormDestroy(QObject *Sender)
         m_detalhe = nullptr;
         F_Nota_Avulsa_Detalhe = nullptr;
     }
-    if (F_Nota_Avulsa == this)
+    if (F_Nota_Avulsa == this) {
         F_Nota_Avulsa = nullptr;
+        receivables::SetNotasSaidaAbertas(nullptr);
+    }
 }
 
 int TF_Nota_Avulsa::EmpresaSelecionada() const { return combo_empresas->KeyValue().toInt(); }

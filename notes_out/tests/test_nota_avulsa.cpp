@@ -20,6 +20,7 @@
 #include "notes_out/avulsa/NotaAvulsaSql.h"
 #include "notes_out/avulsa/U_Nota_Avulsa.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe.h"
+#include "receivables/titles/NotasSaidaAbertas.h"
 
 #include <QGroupBox>
 #include <QTest>
@@ -382,6 +383,9 @@ TEST_F(NotaAvulsa, TheListShowsStatusesEnablesByStatusAndRefusesWhatItMust)
     Nota(8, 8, {}, "data_emissao = CURRENT_DATE - 40");
     TF_Nota_Avulsa &l = Lista();
     EXPECT_EQ(Chaves(), (QList<qint64>{3, 2, 1}));
+    // The receivable titles see the list and its current note.
+    EXPECT_TRUE(receivables::NotasSaida().NotaAvulsaAberta());
+    EXPECT_EQ(receivables::NotasSaida().NotaAvulsaAtual(), l.Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsInteger());
     EXPECT_EQ(l.CkbAbertas->text(), "* Não Emitidas");
     EXPECT_EQ(l.CkbCanceladas->text(), "* Canceladas");
     ASSERT_TRUE(l.Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", 2));
@@ -476,6 +480,7 @@ TEST_F(NotaAvulsa, TheSettlementsRoadOpensItsReturnNoteNarrowedByKey)
         EXPECT_EQ(janela->Tributacao(), 0);
     }
     EXPECT_EQ(F_Nota_Avulsa, nullptr);
+    EXPECT_FALSE(receivables::NotasSaida().NotaAvulsaAberta());
     // An issued note opens read-only; a cancelled one does not open.
     {
         auto janela = janelas.NotaSaida(nullptr, 7, 1, true);
