@@ -22,6 +22,7 @@
 #include "purchase/OrdemCompraRelatorio.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
 #include "purchase/abate/JanelasAbate.h"
+#include "purchase/envio/EnvioOrdemCompra.h"
 #include "purchase/U_OrdemCompraPesquisa.h"
 #include "purchase/U_OrdemCompraRegras.h"
 
@@ -103,8 +104,7 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget *owner) : TCF_OrdemCompraLista(owner)
         Guard(this, [&] { MainTable->Locate("Número Ordem Compra", DBPlanner2->Item(index).key); });
     };
 
-    // The order e-mail is not part of the list yet.
-    b_enviar->setEnabled(false);
+    b_enviar->OnClick = [this](QObject *) { purchase::EnviaOrdemCompra(*this); };
     purchase::LigaEscalaLista(*this);
 }
 

@@ -3786,4 +3786,118 @@
         <translation>SUMMARY</translation>
     </message>
 </context>
+<context>
+    <name>TEnvioOrdemCompra</name>
+    <message>
+        <source>Deseja enviar a Ordem de Compra </source>
+        <translation>Do you want to send Purchase Order </translation>
+    </message>
+    <message>
+        <source> por e-mail ao Fornecedor?</source>
+        <translation> by e-mail to the Supplier?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>A Ordem de Compra não possui itens para enviar.</source>
+        <translation>The Purchase Order has no items to send.</translation>
+    </message>
+    <message>
+        <source>Referente à Ordem de Compra </source>
+        <translation>Regarding Purchase Order </translation>
+    </message>
+    <message>
+        <source>Prezado Fornecedor </source>
+        <translation>Dear Supplier </translation>
+    </message>
+    <message>
+        <source>Segue e-mail com o arquivo ORDEM_COMPRA.PDF anexado referente a Ordem de Compra </source>
+        <translation>Attached is the file ORDEM_COMPRA.PDF regarding Purchase Order </translation>
+    </message>
+    <message>
+        <source>É necessário configurar o mail do comprador.</source>
+        <translation>The buyer's e-mail must be configured.</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o mail do fornecedor </source>
+        <translation>The e-mail of the supplier must be configured: </translation>
+    </message>
+    <message>
+        <source>Problemas no envio do e-mail...</source>
+        <translation>Problems sending the e-mail...</translation>
+    </message>
+    <message>
+        <source>Problemas no envio do e-mail do fornecedor ...</source>
+        <translation>Problems sending the supplier's e-mail ...</translation>
+    </message>
+</context>
+<context>
+    <name>TRelatorioPesagensTexto</name>
+    <message>
+        <source>RELATORIO DE PESAGENS</source>
+        <translation>WEIGHING REPORT</translation>
+    </message>
+    <message>
+        <source>DATA......:</source>
+        <translation>DATE......:</translation>
+    </message>
+    <message>
+        <source>LOTE...:</source>
+        <translation>LOT....:</translation>
+    </message>
+    <message>
+        <source>FORNECEDOR:</source>
+        <translation>SUPPLIER..:</translation>
+    </message>
+    <message>
+        <source>INICIO.:</source>
+        <translation>START..:</translation>
+    </message>
+    <message>
+        <source>PECUARISTA:</source>
+        <translation>RANCHER...:</translation>
+    </message>
+    <message>
+        <source>TERMINO:</source>
+        <translation>END....:</translation>
+    </message>
+    <message>
+        <source>SEQ  PRODUTO             PESO KGS</source>
+        <translation>SEQ  PRODUCT             WEIGHT KG</translation>
+    </message>
+    <message>
+        <source>RESUMO DE ANIMAIS SEQUESTRADOS</source>
+        <translation>SUMMARY OF QUARANTINED ANIMALS</translation>
+    </message>
+    <message>
+        <source>RESUMO DE PESAGENS</source>
+        <translation>WEIGHING SUMMARY</translation>
+    </message>
+    <message>
+        <source>TIPO</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>QTD.ANIMAIS</source>
+        <translation>NO.ANIMALS</translation>
+    </message>
+    <message>
+        <source>PESO KGS</source>
+        <translation>WEIGHT KG</translation>
+    </message>
+    <message>
+        <source> MEDIA</source>
+        <translation> AVG.</translation>
+    </message>
+    <message>
+        <source>TOTAIS:</source>
+        <translation>TOTALS:</translation>
+    </message>
+    <message>
+        <source>TOTAL GERAL:</source>
+        <translation>GRAND TOTAL:</translation>
+    </message>
+</context>
 </TS>

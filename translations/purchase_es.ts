@@ -3786,4 +3786,118 @@
         <translation>RESUMEN</translation>
     </message>
 </context>
+<context>
+    <name>TEnvioOrdemCompra</name>
+    <message>
+        <source>Deseja enviar a Ordem de Compra </source>
+        <translation>¿Desea enviar la Orden de Compra </translation>
+    </message>
+    <message>
+        <source> por e-mail ao Fornecedor?</source>
+        <translation> por e-mail al Proveedor?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>A Ordem de Compra não possui itens para enviar.</source>
+        <translation>La Orden de Compra no tiene ítems para enviar.</translation>
+    </message>
+    <message>
+        <source>Referente à Ordem de Compra </source>
+        <translation>Referente a la Orden de Compra </translation>
+    </message>
+    <message>
+        <source>Prezado Fornecedor </source>
+        <translation>Estimado Proveedor </translation>
+    </message>
+    <message>
+        <source>Segue e-mail com o arquivo ORDEM_COMPRA.PDF anexado referente a Ordem de Compra </source>
+        <translation>Adjuntamos el archivo ORDEM_COMPRA.PDF referente a la Orden de Compra </translation>
+    </message>
+    <message>
+        <source>É necessário configurar o mail do comprador.</source>
+        <translation>Es necesario configurar el e-mail del comprador.</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o mail do fornecedor </source>
+        <translation>Es necesario configurar el e-mail del proveedor </translation>
+    </message>
+    <message>
+        <source>Problemas no envio do e-mail...</source>
+        <translation>Problemas en el envío del e-mail...</translation>
+    </message>
+    <message>
+        <source>Problemas no envio do e-mail do fornecedor ...</source>
+        <translation>Problemas en el envío del e-mail del proveedor ...</translation>
+    </message>
+</context>
+<context>
+    <name>TRelatorioPesagensTexto</name>
+    <message>
+        <source>RELATORIO DE PESAGENS</source>
+        <translation>INFORME DE PESAJES</translation>
+    </message>
+    <message>
+        <source>DATA......:</source>
+        <translation>FECHA.....:</translation>
+    </message>
+    <message>
+        <source>LOTE...:</source>
+        <translation>LOTE...:</translation>
+    </message>
+    <message>
+        <source>FORNECEDOR:</source>
+        <translation>PROVEEDOR.:</translation>
+    </message>
+    <message>
+        <source>INICIO.:</source>
+        <translation>INICIO.:</translation>
+    </message>
+    <message>
+        <source>PECUARISTA:</source>
+        <translation>GANADERO..:</translation>
+    </message>
+    <message>
+        <source>TERMINO:</source>
+        <translation>TERMINO:</translation>
+    </message>
+    <message>
+        <source>SEQ  PRODUTO             PESO KGS</source>
+        <translation>SEC  PRODUCTO            PESO KGS</translation>
+    </message>
+    <message>
+        <source>RESUMO DE ANIMAIS SEQUESTRADOS</source>
+        <translation>RESUMEN DE ANIMALES SECUESTRADOS</translation>
+    </message>
+    <message>
+        <source>RESUMO DE PESAGENS</source>
+        <translation>RESUMEN DE PESAJES</translation>
+    </message>
+    <message>
+        <source>TIPO</source>
+        <translation>TIPO</translation>
+    </message>
+    <message>
+        <source>QTD.ANIMAIS</source>
+        <translation>CANT.ANIMALES</translation>
+    </message>
+    <message>
+        <source>PESO KGS</source>
+        <translation>PESO KGS</translation>
+    </message>
+    <message>
+        <source> MEDIA</source>
+        <translation> PROM.</translation>
+    </message>
+    <message>
+        <source>TOTAIS:</source>
+        <translation>TOTALES:</translation>
+    </message>
+    <message>
+        <source>TOTAL GERAL:</source>
+        <translation>TOTAL GENERAL:</translation>
+    </message>
+</context>
 </TS>

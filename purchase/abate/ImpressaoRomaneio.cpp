@@ -14,6 +14,7 @@
 #include "purchase/U_OrdemCompraDetalhe.h"
 #include "purchase/abate/RomaneioAbate.h"
 #include "purchase/abate/FolhaTexto.h"
+#include "purchase/abate/RelatorioPesagensTexto.h"
 #include "purchase/abate/RomaneioAbateTexto.h"
 #include "purchase/abate/RomaneioPesagemTexto.h"
 #include "purchase/U_OrdemCompra.h"
@@ -54,29 +55,6 @@ LEFT JOIN orvik_pec.classificacao_pesagem cl ON cl.id_classificacao_pesagem = c.
 WHERE c.id_lote_abate = :ID_LOTE_ABATE AND (NOT cfg.so_registrados OR r.id_carcaca_pesagem IS NOT NULL)
 ORDER BY c.id_carcaca_pesagem)SQL";
 
-// The lot's weighing header.
-const char *const kPesagemCarcaca = R"SQL(SELECT /*PRG# 3399*/ l.id_lote_abate AS "Lote",
-       pkg_lote_abate.currais(l.id_lote_abate) AS "Curral", o.id_ordem_compra_gado AS "Ordem Compra", l.observacoes,
-       CASE WHEN d.id_destino_abate IS NOT NULL THEN d.id_destino_abate || ' - ' || d.descricao END AS descricao_destino,
-       dono.codigo_entidade AS "Código Pecuarista", pr.descricao AS "Propriedade Rural", ci.descricao AS "Cidade",
-       ci.uf, dono.nome AS "Pecuarista", TO_CHAR(l.data_inicio, 'HH24:MI') AS hora_inicio,
-       TO_CHAR(l.data_fim, 'HH24:MI') AS hora_fim, TO_CHAR(l.data_inicio, 'DD/MM/YYYY') AS data_inicio,
-       TO_CHAR(l.data_fim, 'DD/MM/YYYY') AS data_fim,
-       SUBSTR(pkg_especie_gado.especie_gado(o.id_ordem_compra_gado, NULL, l.id_lote_abate), 1, 200) AS "Espécie",
-       (SELECT NVL(SUM(lc.quantidade), 0) FROM orvik_pec.lote_abate_curral lc
-         WHERE lc.id_lote_abate = l.id_lote_abate) AS "Cabeças",
-       l.sequencia AS "Sequência", o.data_abate,
-       (SELECT COUNT(*) FROM orvik_pec.carcaca_pesagem c WHERE c.id_lote_abate = l.id_lote_abate) AS "Pesadas",
-       l.numero_lote, l.sequencia
-FROM orvik_pec.lote_abate l
-JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
-LEFT JOIN orvik_pec.destino_abate d ON d.id_destino_abate = l.id_destino_abate
-LEFT JOIN orvik_ven.entidade dono ON dono.id_entidade = o.id_entidade_proprietario
-LEFT JOIN orvik_pec.propriedade_rural pr ON pr.id_propriedade_rural = o.id_propriedade_rural
-LEFT JOIN orvik_fin.cep ce ON ce.cep = pr.cep
-LEFT JOIN orvik_fin.cidade ci ON ci.id_cidade = ce.codigo_cidade
-WHERE l.id_lote_abate = :ID_LOTE_ABATE)SQL";
-
 } // namespace
 
 TImpressaoRomaneio::TImpressaoRomaneio(TF_OrdemCompraDetalhe &editor)
@@ -84,7 +62,6 @@ TImpressaoRomaneio::TImpressaoRomaneio(TF_OrdemCompraDetalhe &editor)
 {
     setObjectName("ImpressaoRomaneio");
     Q_Principal = NewQuery(this, "Q_Principal", kPrincipal);
-    Q_PesagemCarcaca = NewQuery(this, "Q_PesagemCarcaca", kPesagemCarcaca);
     RDprint1 = new report::RDprint(this);
     RDprint1->setObjectName("RDprint1");
     RDprint1->TamanhoQteLinhas = 66;
@@ -117,9 +94,10 @@ double TImpressaoRomaneio::lote() const
 
 void TImpressaoRomaneio::AbrePesagemCarcaca()
 {
-    Q_PesagemCarcaca->Close();
-    Q_PesagemCarcaca->ParamByName("ID_LOTE_ABATE").SetAsFloat(lote());
-    Q_PesagemCarcaca->Open();
+    Query &cabecalho = *m_editor.Q_PesagemCarcaca;
+    cabecalho.Close();
+    cabecalho.ParamByName("ID_LOTE_ABATE").SetAsFloat(lote());
+    cabecalho.Open();
 }
 
 void TImpressaoRomaneio::SpeedButton3Click()
@@ -172,13 +150,13 @@ void TImpressaoRomaneio::SpeedButton3Click()
             ~Libera() { f->Free(); }
         } libera{n};
         n->visualizarRomaneio(lote());
-    } else if (layout == QLatin1String("LAYOUT_G") || layout == QLatin1String("LAYOUT_L")) {
-        // The two-column report and the detailed sheet are not part of the library yet.
+    } else if (layout == QLatin1String("LAYOUT_L")) {
+        // The detailed sheet is not part of the library yet.
         throw Error(tr("O layout de romaneio %1 não está disponível.").arg(layout));
     } else {
         report::RDprint &rd = *RDprint1;
         rd.TamanhoQteLinhas = 66;
-        rd.TamanhoQteColunas = 90;
+        rd.TamanhoQteColunas = layout == QLatin1String("LAYOUT_G") ? 80 : 90;
         rd.UsaGerenciadorImpr = true;
         rd.TamanhoQteLPP = 6;
         rd.Open();
@@ -192,8 +170,10 @@ void TImpressaoRomaneio::SpeedButton3Click()
                         {{"empresa", empresas.Active() && !empresas.IsEmpty()
                                          ? empresas.FieldByName("CODIGO_EMPRESA").AsFloat() : 0.0}})
                 .toString();
-        TRomaneioPesagemTexto::Dados dados{*Q_PesagemCarcaca, *Q_Principal, primeira_cabeca, ultima_cabeca, empresa};
-        if (layout == QLatin1String("LAYOUT_K"))
+        TRomaneioPesagemTexto::Dados dados{*m_editor.Q_PesagemCarcaca, *Q_Principal, primeira_cabeca, ultima_cabeca, empresa};
+        if (layout == QLatin1String("LAYOUT_G"))
+            TRelatorioPesagensTexto::ImprimeRelatorioPesagens(folha, loteCarcacas);
+        else if (layout == QLatin1String("LAYOUT_K"))
             TRomaneioPesagemTexto::ImprimeRomaneioPesagemSemDestino(folha, dados);
         else
             TRomaneioPesagemTexto::ImprimeRomaneioPesagem(folha, dados);

@@ -30,9 +30,8 @@ public:
     explicit TImpressaoRomaneio(TF_OrdemCompraDetalhe &editor);
     ~TImpressaoRomaneio() override;
 
-    // The lot's carcasses (Q_Principal) and its header (Q_PesagemCarcaca).
+    // The lot's carcasses; the lot header is the editor's Q_PesagemCarcaca.
     orvik::Query *Q_Principal = nullptr;
-    orvik::Query *Q_PesagemCarcaca = nullptr;
     orvik::report::RDprint *RDprint1 = nullptr;
     std::unique_ptr<TRomaneioAbate> Romaneio;
     orvik::MenuItem *Visualizar1 = nullptr;
@@ -44,7 +43,7 @@ public:
 
     void SpeedButton3Click();
     void Visualizar1Click();
-    // Reopens the lot header for the editor's current lot.
+    // Reopens the editor's lot header for its current lot.
     void AbrePesagemCarcaca();
 
 private:

@@ -198,19 +198,25 @@ FROM g ORDER BY g.peso_inicial, g.descricao, g.valor)SQL")
 }
 
 // The halves of the species' carcasses between the bounds, half a head each,
-// side B under its own typification or quality when it has one.
+// side B under its own typification or quality when it has one, and the lot's
+// sanitary-slaughter animals of the species as whole heads of their mean weight.
 QString sqlMeiasCarcacas(const char *grupo, const char *grupoB, const char *tabela, const char *chave,
                          const char *colunas)
 {
     return QStringLiteral(R"SQL(WITH m AS (
-  SELECT c.%1 AS chave, NVL(c.peso1, 0) AS peso, c.id_tipificacao_gado FROM orvik_pec.carcaca_pesagem c
+  SELECT c.%1 AS chave, NVL(c.peso1, 0) AS peso, c.id_tipificacao_gado, 0.5 AS cabecas
+  FROM orvik_pec.carcaca_pesagem c
   WHERE c.id_lote_abate = :id_lote_abate AND c.id_especie_gado = :id_especie_gado
     AND c.id_carcaca_pesagem BETWEEN :primeira_cabeca AND :ultima_cabeca
   UNION ALL
-  SELECT NVL(c.%2, c.%1), NVL(c.peso2, 0), NVL(c.id_tipificacao_gado_b, c.id_tipificacao_gado)
+  SELECT NVL(c.%2, c.%1), NVL(c.peso2, 0), NVL(c.id_tipificacao_gado_b, c.id_tipificacao_gado), 0.5
   FROM orvik_pec.carcaca_pesagem c
   WHERE c.id_lote_abate = :id_lote_abate AND c.id_especie_gado = :id_especie_gado
-    AND c.id_carcaca_pesagem BETWEEN :primeira_cabeca AND :ultima_cabeca)
+    AND c.id_carcaca_pesagem BETWEEN :primeira_cabeca AND :ultima_cabeca
+  UNION ALL
+  SELECT s.%1, NVL(s.peso_medio, 0), s.id_tipificacao_gado, 1
+  FROM orvik_pec.abate_sanitario s
+  WHERE s.id_lote_abate = :id_lote_abate AND s.id_especie_gado = :id_especie_gado)
 SELECT /*PRG# 3396*/ %5
 FROM m
 JOIN orvik_pec.tipificacao_gado tg ON tg.id_tipificacao_gado = m.id_tipificacao_gado AND NVL(tg.graxaria, 0) <> 1
@@ -283,21 +289,24 @@ TRomaneioAbate::TRomaneioAbate()
     , Q_ResumoRomaneioAbate(consulta("Q_ResumoRomaneioAbate", sqlResumo()))
     , Q_ResumoRomaneioAbate2(consulta("Q_ResumoRomaneioAbate2", sqlResumoEspecie()))
     , Q_LayoutM(consulta("Q_LayoutM", sqlLayoutM()))
-    , Q_TotalGeral(consulta("Q_TotalGeral", R"SQL(SELECT /*PRG# 3396*/ DISTINCT c.id_especie_gado,
+    , Q_TotalGeral(consulta("Q_TotalGeral", R"SQL(SELECT /*PRG# 3396*/ DISTINCT x.id_especie_gado,
        e.descricao AS descricao_especie
-FROM orvik_pec.carcaca_pesagem c LEFT JOIN orvik_pec.especie_gado e ON e.id_especie_gado = c.id_especie_gado
-WHERE c.id_lote_abate = :lote_abate AND c.id_carcaca_pesagem BETWEEN :primeira_cabeca AND :ultima_cabeca
-ORDER BY c.id_especie_gado)SQL"))
+FROM (SELECT c.id_especie_gado FROM orvik_pec.carcaca_pesagem c
+       WHERE c.id_lote_abate = :lote_abate AND c.id_carcaca_pesagem BETWEEN :primeira_cabeca AND :ultima_cabeca
+      UNION
+      SELECT s.id_especie_gado FROM orvik_pec.abate_sanitario s WHERE s.id_lote_abate = :lote_abate) x
+LEFT JOIN orvik_pec.especie_gado e ON e.id_especie_gado = x.id_especie_gado
+ORDER BY x.id_especie_gado)SQL"))
     , Q_Classificacao(consulta("Q_Classificacao", sqlClassificacao()))
     , Q_Tipificacao(consulta("Q_Tipificacao",
                              sqlMeiasCarcacas("id_tipificacao_gado", "id_tipificacao_gado_b", "tipificacao_gado",
                                               "id_tipificacao_gado",
                                               "t.descricao, ROUND(TRUNC(SUM(m.peso), 4), 3) AS peso, "
-                                              "TO_CHAR(COUNT(*) * 0.5, 'FM0000.0') AS quantidade")))
+                                              "TO_CHAR(SUM(m.cabecas), 'FM0000.0') AS quantidade")))
     , Q_Qualidade(consulta("Q_Qualidade",
                            sqlMeiasCarcacas("id_qualidade_carcaca", "id_qualidade_carcaca_b", "qualidade_carcaca",
                                             "id_qualidade_carcaca",
-                                            "t.descricao, TO_CHAR(COUNT(*) * 0.5, 'FM0000.0') AS quantidade, "
+                                            "t.descricao, TO_CHAR(SUM(m.cabecas), 'FM0000.0') AS quantidade, "
                                             "SUM(m.peso) AS peso, ROUND(TRUNC(SUM(m.peso), 4) / COUNT(*), 3) AS media")))
     , Q_TotalGeral_Classi(consulta("Q_TotalGeral_Classi", sqlTotalGeralClassi()))
     , Q_Animais_Detalhe(consulta("Q_Animais_Detalhe", sqlAnimaisDetalhe()))

@@ -85,6 +85,21 @@ UPDATE orvik_pec.lote_abate SET data_inicio = TIMESTAMP '2026-03-04 05:06:00' WH
     // 251.01 / 15 = 16.73399..: four decimals 16.7339, then three 16.734.
     EXPECT_EQ(romaneio.Q_LayoutM->FieldByName("TOTAL_ARROBA").AsString(), "16,734");
     EXPECT_EQ(colunas(*romaneio.Q_TotalGeral, {"ID_ESPECIE_GADO"}), QStringList({"71", "72"}));
+    // A sanitary-slaughter animal: its species in the summary, one head of its mean weight in the tables.
+    exec("INSERT INTO orvik_pec.especie_gado (id_especie_gado, descricao) VALUES (73, 'Touro');"
+         "INSERT INTO orvik_pec.abate_sanitario (id_lote_abate, id_especie_gado, id_tipificacao_gado, "
+         "id_qualidade_carcaca, peso_medio) VALUES (31, 73, 1, 1, 180), (31, 71, 1, 1, 200)");
+    ASSERT_TRUE(romaneio.AbreLayoutM(31));
+    EXPECT_EQ(colunas(*romaneio.Q_TotalGeral, {"ID_ESPECIE_GADO"}), QStringList({"71", "72", "73"}));
+    romaneio.Q_Tipificacao->Close();
+    for (const char *p : {"id_lote_abate", "primeira_cabeca", "ultima_cabeca"})
+        romaneio.Q_Tipificacao->ParamByName(p).SetValue(romaneio.Q_LayoutM->FieldByName(QString(p).toUpper()).Value());
+    romaneio.Q_Tipificacao->ParamByName("id_especie_gado").SetAsInteger(71);
+    romaneio.Q_Tipificacao->Open();
+    EXPECT_EQ(colunas(*romaneio.Q_Tipificacao, {"DESCRICAO", "QUANTIDADE", "PESO"}),
+              QStringList({"Macho Inteiro 0003.0 772,01"}));
+    exec("DELETE FROM orvik_pec.abate_sanitario");
+    ASSERT_TRUE(romaneio.AbreLayoutM(31));
     const QString texto = semEspacos(textoPdf(*romaneio.ppLayout_M()));
     for (const char *esperado : {"Data: 04/03/2026", "Hora: 05:06", "71 - Boi", "Peso @",
                                  "1 71 - Boi 125,50 125,51 251,01 16,734", "Qtd. de Animais: 2",

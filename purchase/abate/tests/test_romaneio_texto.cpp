@@ -9,6 +9,8 @@
 #include "framework/ui/Edit.h"
 #include "framework/ui/ToolBar.h"
 #include "purchase/abate/ImpressaoRomaneio.h"
+#include "purchase/abate/FolhaTexto.h"
+#include "purchase/abate/RelatorioPesagensTexto.h"
 #include "purchase/abate/RomaneioAbateTexto.h"
 
 #include <QDir>
@@ -30,8 +32,8 @@ protected:
         AbateTest::SetUp();
         exec(R"SQL(
 UPDATE orvik_pec.tipificacao_gado SET sigla = 'MI' WHERE id_tipificacao_gado = 1;
-UPDATE orvik_pec.lote_abate SET observacoes = 'Chegou bem', data_inicio = TIMESTAMP '2026-03-04 05:06:00'
- WHERE id_lote_abate = 31;
+UPDATE orvik_pec.lote_abate SET data_inicio = TIMESTAMP '2026-03-04 05:06:00' WHERE id_lote_abate = 31;
+UPDATE orvik_pec.ordem_compra_gado SET observacao = 'Chegou bem' WHERE id_ordem_compra_gado = 1;
 INSERT INTO orvik_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado, id_tipificacao_gado,
   id_qualidade_carcaca, id_classificacao_pesagem, numero_carcaca1, numero_carcaca2, peso1, peso2,
   percentual_desconto_peso) VALUES
@@ -118,14 +120,14 @@ TEST_F(RomaneioTextoTest, SheetVariantsAndPageBreak)
     EXPECT_TRUE(linha(pagina, 10).startsWith("0001    125,50")) << linha(pagina, 10).toStdString();
     // An observation of 75 characters on one line, of 76 on two.
     for (int tamanho : {75, 76}) {
-        exec(QString("UPDATE orvik_pec.lote_abate SET observacoes = '%1' WHERE id_lote_abate = 31")
+        exec(QString("UPDATE orvik_pec.ordem_compra_gado SET observacao = '%1' WHERE id_ordem_compra_gado = 1")
                  .arg(QString(tamanho - 1, 'x') + "y"));
         std::tie(pagina, textos) = imprime();
         EXPECT_EQ(linha(pagina, 8).length(), tamanho == 75 ? 13 + 75 : 13 + 75) << tamanho;
         EXPECT_EQ(linha(pagina, 9), tamanho == 75 ? QString(74, '-') : QString(13, ' ').append("y").trimmed());
     }
     // A full page at line 64: the next page starts with the carcasses at line 2, no header.
-    exec("UPDATE orvik_pec.lote_abate SET observacoes = NULL WHERE id_lote_abate = 31;"
+    exec("UPDATE orvik_pec.ordem_compra_gado SET observacao = NULL WHERE id_ordem_compra_gado = 1;"
          "INSERT INTO orvik_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado, peso1, peso2, "
          "numero_carcaca1, numero_carcaca2) SELECT g, 31, 71, 100, 100, 2 * g - 1, 2 * g FROM generate_series(10, 69) g");
     layout(nullptr, "LAYOUT_C");
@@ -219,6 +221,56 @@ TEST_F(RomaneioTextoTest, HiddenEntryShowsTheGeneratorOnlyToAUserWithTheRight)
         lista->Free();
         lista = nullptr;
     }
+}
+
+
+TEST_F(RomaneioTextoTest, TwoColumnReportBalancesItsColumnsPageByPage)
+{
+    struct Caso {
+        int carcacas;
+        std::vector<std::pair<int, int>> colunas;   // rows left and right, page by page
+        int regua;                                  // line of the closing rule on the last page
+    };
+    const Caso casos[] = {
+        {1, {{1, 0}}, 10}, {57, {{29, 28}}, 38}, {113, {{56, 56}, {1, 0}}, 10}, {170, {{56, 56}, {29, 29}}, 38}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.carcacas);
+        exec(QString("DELETE FROM orvik_pec.registro_abate; DELETE FROM orvik_pec.carcaca_pesagem;"
+                     "INSERT INTO orvik_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado, "
+                     "id_qualidade_carcaca, peso1, peso2) SELECT g, 31, 71, 1, 100, 100 FROM generate_series(1, %1) g")
+                 .arg(c.carcacas));
+        report::RDprint rd;
+        rd.TamanhoQteColunas = 80;
+        rd.Open();
+        TFolhaTexto f(rd);
+        TRelatorioPesagensTexto::ImprimeRelatorioPesagens(f, 31);
+        const QStringList paginas = rd.PageImage().split('\f');
+        rd.Discard();
+        ASSERT_EQ(paginas.size(), int(c.colunas.size()));
+        for (int p = 0; p < paginas.size(); ++p) {
+            const QStringList linhas = paginas.at(p).split("\r\n");
+            // The header on every page.
+            EXPECT_TRUE(linhas.value(0).contains("RELATORIO DE PESAGENS")) << p;
+            int esquerda = 0, direita = 0;
+            for (const QString &l : linhas) {
+                esquerda += QRegularExpression("^\\d{3}  Boi").match(l).hasMatch() ? 1 : 0;
+                direita += l.mid(40, 6).contains(QRegularExpression("^\\d{3}  B")) ? 1 : 0;
+            }
+            EXPECT_EQ(std::make_pair(esquerda, direita), c.colunas.at(size_t(p))) << p;
+            if (p == paginas.size() - 1) {
+                EXPECT_EQ(linhas.value(c.regua - 1), QString(80, '=')) << paginas.at(p).toStdString();
+                EXPECT_TRUE(paginas.at(p).contains("RESUMO DE PESAGENS"));
+                EXPECT_TRUE(paginas.at(p).contains(QString("TOTAL GERAL:") ));
+            }
+        }
+    }
+    // The e-mailed copy: quantities without decimals.
+    QTemporaryDir dir;
+    report::RDprint rd;
+    TRelatorioPesagensTexto::GeraRelatorioPesagensEmail(rd, false, dir.filePath("g.txt"), 31);
+    QFile arquivo(dir.filePath("g.txt"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(arquivo.readAll()).contains(QRegularExpression("TOTAL GERAL:\\s+0170\\s")));
 }
 
 } // namespace
