@@ -205,6 +205,10 @@ TEST_F(ViagemSoap, AcceptedSendBuildsTheTripAndStoresBothCopies)
     EXPECT_GT(Filho(picanha, "DiasValidade").text().toInt(), 25000);
     // Without batches the gross weight is the order item's shipped weight.
     EXPECT_EQ(Filho(costela, "PesoTotalBruto").text(), "31.000");
+    // An invoice without items carries an empty list, not the previous invoice's.
+    const QDomElement segunda = nota.nextSiblingElement();
+    EXPECT_EQ(Filho(segunda, "Numero").text(), "602");
+    EXPECT_TRUE(Nomes(Filho(segunda, "Itens")).isEmpty());
 
     // What was recorded on the load.
     EXPECT_EQ(carga("status_monitoramento, protocolo_envio_moni, usuario_envio_monitoramento = current_user, "
