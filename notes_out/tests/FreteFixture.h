@@ -122,8 +122,11 @@ INSERT INTO orvik_ven.viagem_transportadora (id_viagem_transportadora, codigo_em
         if (lista)
             return *lista;
         database().Execute(QStringLiteral("SELECT pkg_orvik.set_empresa(1)"));
-        F_PesquisaGlobal = orvik::CreateForm<TF_PesquisaGlobal>();
-        F_PesquisaGlobal2 = orvik::CreateForm<TF_PesquisaGlobal2>();
+        // A test that opens the list again keeps the lookups it already has.
+        if (!F_PesquisaGlobal)
+            F_PesquisaGlobal = orvik::CreateForm<TF_PesquisaGlobal>();
+        if (!F_PesquisaGlobal2)
+            F_PesquisaGlobal2 = orvik::CreateForm<TF_PesquisaGlobal2>();
         lista = orvik::CreateForm<TF_Fretes_CTRC>();
         orvik::testing::ativa(lista);
         return *lista;
