@@ -3900,4 +3900,42 @@
         <translation>GRAND TOTAL:</translation>
     </message>
 </context>
+<context>
+    <name>TF_OrdemCompraDetalheInsereTabelaDesconto</name>
+    <message>
+        <source>&lt; Todas &gt;</source>
+        <translation>&lt; All &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas &gt; </source>
+        <translation>&lt; All &gt; </translation>
+    </message>
+    <message>
+        <source>É necessário informar a Espécie Gado!</source>
+        <translation>The cattle species must be given!</translation>
+    </message>
+    <message>
+        <source>Não existem registros a serem gerado(s).</source>
+        <translation>There are no records to generate.</translation>
+    </message>
+    <message>
+        <source>Existem </source>
+        <translation>There are </translation>
+    </message>
+    <message>
+        <source> registro(s) a ser(em) gerados. Deseja continuar?</source>
+        <translation> record(s) to generate. Do you want to continue?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_TabelaDescontoDetalhe</name>
+    <message>
+        <source>&lt; Todas &gt;</source>
+        <translation>&lt; All &gt;</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Espécie Gado!</source>
+        <translation>The cattle species must be given!</translation>
+    </message>
+</context>
 </TS>

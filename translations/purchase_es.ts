@@ -3900,4 +3900,42 @@
         <translation>TOTAL GENERAL:</translation>
     </message>
 </context>
+<context>
+    <name>TF_OrdemCompraDetalheInsereTabelaDesconto</name>
+    <message>
+        <source>&lt; Todas &gt;</source>
+        <translation>&lt; Todas &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas &gt; </source>
+        <translation>&lt; Todas &gt; </translation>
+    </message>
+    <message>
+        <source>É necessário informar a Espécie Gado!</source>
+        <translation>¡Es necesario informar la Especie de Ganado!</translation>
+    </message>
+    <message>
+        <source>Não existem registros a serem gerado(s).</source>
+        <translation>No existen registros a ser generados.</translation>
+    </message>
+    <message>
+        <source>Existem </source>
+        <translation>Existen </translation>
+    </message>
+    <message>
+        <source> registro(s) a ser(em) gerados. Deseja continuar?</source>
+        <translation> registro(s) a ser generado(s). ¿Desea continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_TabelaDescontoDetalhe</name>
+    <message>
+        <source>&lt; Todas &gt;</source>
+        <translation>&lt; Todas &gt;</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Espécie Gado!</source>
+        <translation>¡Es necesario informar la Especie de Ganado!</translation>
+    </message>
+</context>
 </TS>

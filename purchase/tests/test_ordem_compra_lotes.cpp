@@ -4,6 +4,7 @@
 #include "LotesFixture.h"
 
 #include "framework/ui/GridView.h"
+#include "notes_in/U_Acerto.h"
 #include "purchase/AberturaAcerto.h"
 
 #include <QCheckBox>
@@ -426,5 +427,41 @@ INSERT INTO orvik_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_cla
     });
 }
 
-} // namespace
+// "Acerto" with the settlement records registered as the host's library does:
+// the order's own settlements, modally, released afterwards.
+TEST_F(LotesTest, SettlementButtonOpensTheOrdersSettlementRecords)
+{
+    exec(R"SQL(
+INSERT INTO orvik.config_orvik (gera_faturamento_ordem_compra) VALUES (1);
+UPDATE orvik_pec.ordem_compra_gado SET situacao = 'AC' WHERE id_ordem_compra_gado = 1;
+UPDATE orvik_pec.lote_abate_preco SET especie_pauta = 71 WHERE id_lote_abate_preco = 1;
+INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, situacao_acerto, encerrado, cancelado, valor_liquido)
+  VALUES (1, 1, 'C', 0, 0, 100), (2, 3, 'C', 0, 0, 200);
+)SQL");
+    purchase::RegistraAbreAcerto(AbreAcertoOrdem);
+    struct Desregistra {
+        ~Desregistra() { purchase::RegistraAbreAcerto({}); }
+    } desregistra;
+    abre("O");
+    noEditor(lista->B_Altera, 1, [&](TF_OrdemCompraDetalhe &e) {
+        ASSERT_TRUE(e.btnAcerto->isEnabled());
+        ModalScript modal;
+        QStringList listados;
+        double ordem = 0;
+        modal.then([&](QDialog &d) {
+            auto &acerto = dynamic_cast<TF_Acerto &>(d);
+            ordem = acerto.FIdOrdemCompraGado;
+            Query &q = *acerto.MainTable;
+            for (q.First(); !q.Eof(); q.Next())
+                listados << q.FieldByName("ID_ACERTO").AsString();
+            d.done(mrCancel);
+        });
+        e.btnAcerto->Click();
+        EXPECT_EQ(modal.pendingHooks(), 0);
+        EXPECT_EQ(ordem, 1);
+        EXPECT_EQ(listados, QStringList({"1"}));
+        EXPECT_EQ(F_Acerto, nullptr);
+    });
+}
 
+} // namespace

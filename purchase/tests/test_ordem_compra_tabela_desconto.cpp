@@ -188,4 +188,60 @@ TEST_F(TabelaDescontoTest, ButtonsOffOnceTheFirstLotIsReleased)
     });
 }
 
+// The row dialog on a new row: its key fields name their rows on leaving, an
+// unknown code is cleared, quality 0 reads "< Todas >", the class brings its
+// weight range and its search needs the species.
+TEST_F(TabelaDescontoTest, NewRowKeyFieldsNameTheirRows)
+{
+    exec("INSERT INTO orvik_pec.ordem_compra_tabela_desconto (id_oc_tabela_desconto, id_tabela_desconto, "
+         "id_ordem_compra_gado, percentual_desconto) VALUES (1, 1, 3, 5)");
+    abre("O");
+    MessageScript script;
+    noEditor(lista->B_Altera, 3, [&](TF_OrdemCompraDetalhe &e) {
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            auto &dlg = static_cast<TF_TabelaDescontoDetalhe &>(d);
+            settle();
+            dlg.B_NovoClick(&dlg);
+            Query &t = *dlg.MainTable;
+            ASSERT_EQ(t.State(), DataSetState::Insert);
+            EXPECT_TRUE(dlg.edtEspecie->isEnabled());
+            // The class search needs a species first.
+            dlg.btnClassificacao->Click();
+            EXPECT_EQ(script.texts().last(), "É necessário informar a Espécie Gado!");
+            const struct {
+                TDBEdit *edit;
+                const char *campo, *codigo, *descricao;
+                const char *texto;   // the description after leaving, "" cleared
+            } casos[] = {
+                {dlg.edtEspecie, "ID_ESPECIE_GADO", "1", "DESC_ESPECIE_GADO", "Boi"},
+                {dlg.edtEspecie, "ID_ESPECIE_GADO", "999", "DESC_ESPECIE_GADO", ""},
+                {dlg.edtTipificacao, "ID_TIPIFICACAO_GADO", "1", "DESC_TIPIFICACAO_GADO", "Macho"},
+                {dlg.edtQualidade, "ID_QUALIDADE_CARCACA", "0", "DESC_QUALIDADE_CARCACA", "< Todas >"},
+                {dlg.edtQualidade, "ID_QUALIDADE_CARCACA", "1", "DESC_QUALIDADE_CARCACA", "Boa"},
+            };
+            for (const auto &c : casos) {
+                SCOPED_TRACE(c.codigo);
+                t.FieldByName(c.campo).SetAsString(c.codigo);
+                c.edit->OnExit(c.edit);
+                EXPECT_EQ(t.FieldByName(c.descricao).AsString(), c.texto);
+                EXPECT_EQ(t.FieldByName(c.campo).IsNull(), !*c.texto);
+            }
+            t.FieldByName("ID_CLASSIFICACAO_PESAGEM").SetAsInteger(1);
+            dlg.edtClassificacao->OnExit(dlg.edtClassificacao);
+            EXPECT_EQ(t.FieldByName("DESC_CLASSIFICACAO_PESAGEM").AsString() + " " +
+                          t.FieldByName("PESO_INICIAL").AsString() + " " + t.FieldByName("PESO_FINAL").AsString(),
+                      "Boi A 200 300");
+            t.FieldByName("ID_CLASSIFICACAO_PESAGEM").SetAsInteger(999);
+            dlg.edtClassificacao->OnExit(dlg.edtClassificacao);
+            EXPECT_TRUE(t.FieldByName("ID_CLASSIFICACAO_PESAGEM").IsNull());
+            EXPECT_TRUE(t.FieldByName("PESO_INICIAL").IsNull());
+            t.Cancel();
+            dlg.B_Sair->Click();
+        });
+        e.btnAlterarTabelaDesconto->Click();
+        EXPECT_EQ(modal.pendingHooks(), 0);
+    });
+}
+
 } // namespace
