@@ -1,5 +1,8 @@
 #include "settlement/CalculoPauta.h"
 
+#include "framework/db/Field.h"
+#include "framework/db/Query.h"
+
 #include <cmath>
 #include <utility>
 
@@ -165,6 +168,58 @@ double ValorPesado(const std::vector<LinhaPesada> &linhas, const QString &unidad
         // Half away from zero, as the settlement's subtotal rounds in the database.
         soma += std::round(l.pesoLiquido * l.valorUnitario / divisor * 100) / 100;
     return soma - adiantamentoCompra - descontoPf;
+}
+
+std::vector<GrupoPauta> LeGruposPauta(double ordem, bool porLote, const QString &uf, int situacao, double entidade,
+                                      double *cabecasAcerto)
+{
+    orvik::Query q;
+    q.SQL.SetText(QStringLiteral(
+        "WITH /*PRG# 3331*/ P AS (\n"
+        "  SELECT CAST(:ORDEM AS numeric) AS ORDEM, CAST(:POR_LOTE AS numeric) AS POR_LOTE, CAST(:UF AS varchar) AS UF,\n"
+        "         CAST(:SITUACAO AS numeric) AS S, CAST(:ENTIDADE AS numeric) AS ENTIDADE),\n"
+        "NOTAS AS (\n"
+        "  SELECT DISTINCT N.ALIQUOTA_ICMS, CI.UF\n"
+        "    FROM ORVIK_PEC.NOTA_FISCAL_PRODUTOR N CROSS JOIN P\n"
+        "    JOIN ORVIK_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL\n"
+        "    JOIN ORVIK_FIN.CEP CE ON CE.CEP = PR.CEP\n"
+        "    JOIN ORVIK_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE\n"
+        "   WHERE EXISTS (SELECT 1 FROM ORVIK_PEC.ITEM_NOTA_FISCAL_PRODUTOR I\n"
+        "                  WHERE I.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR)\n"
+        "     AND CASE WHEN P.POR_LOTE = 1 THEN N.ID_ENTIDADE = P.ENTIDADE\n"
+        "              ELSE N.ID_ORDEM_COMPRA_GADO = P.ORDEM END),\n"
+        "LOTES AS (\n"
+        "  SELECT L.ID_LOTE_ABATE FROM ORVIK_PEC.LOTE_ABATE L CROSS JOIN P\n"
+        "   WHERE CASE WHEN P.POR_LOTE = 1\n"
+        "              THEN L.ID_LOTE_ABATE IN (SELECT C.NUMERO FROM ORVIK.CLAUSULA_IN C WHERE C.CHAVE = 0)\n"
+        "              ELSE L.ID_ORDEM_COMPRA_GADO = P.ORDEM END)\n"
+        "SELECT LP.ID_ESPECIE_GADO_NOTA AS ESPECIE, PG.VALOR AS VALOR_PAUTA, NT.ALIQUOTA_ICMS,\n"
+        "       SUM(CASE WHEN P.S = 1 THEN NVL(LP.QUANTIDADE_ACERTO, 0)\n"
+        "                ELSE NVL(LP.QUANTIDADE, 0) - NVL(LP.QUANTIDADE_ACERTO, 0) END) AS CABECAS,\n"
+        "       SUM(NVL(LP.QUANTIDADE_ACERTO, 0)) AS CABECAS_ACERTO\n"
+        "  FROM ORVIK_PEC.LOTE_ABATE_PRECO LP CROSS JOIN P\n"
+        "  JOIN LOTES ON LOTES.ID_LOTE_ABATE = LP.ID_LOTE_ABATE\n"
+        "  JOIN ORVIK_PEC.PAUTA_COMPRA_GADO PG ON PG.ID_ESPECIE_GADO = LP.ESPECIE_PAUTA AND PG.UF = P.UF\n"
+        "  JOIN NOTAS NT ON NT.UF = PG.UF\n"
+        " GROUP BY LP.ID_ESPECIE_GADO_NOTA, PG.VALOR, NT.ALIQUOTA_ICMS,\n"
+        "          CASE WHEN P.POR_LOTE = 1 THEN LP.ID_LOTE_ABATE ELSE 0 END\n"
+        " ORDER BY 1, 3, 2"));
+    q.ParamByName("ORDEM").SetAsFloat(ordem);
+    q.ParamByName("POR_LOTE").SetAsInteger(porLote ? 1 : 0);
+    q.ParamByName("UF").SetAsString(uf);
+    q.ParamByName("SITUACAO").SetAsInteger(situacao);
+    q.ParamByName("ENTIDADE").SetAsFloat(entidade);
+    q.Open();
+    std::vector<GrupoPauta> grupos;
+    double acerto = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        grupos.push_back({q.FieldByName("ESPECIE").AsString(), q.FieldByName("VALOR_PAUTA").AsFloat(),
+                          q.FieldByName("ALIQUOTA_ICMS").AsFloat(), q.FieldByName("CABECAS").AsFloat()});
+        acerto += q.FieldByName("CABECAS_ACERTO").AsFloat();
+    }
+    if (cabecasAcerto)
+        *cabecasAcerto = acerto;
+    return grupos;
 }
 
 } // namespace settlement::pauta

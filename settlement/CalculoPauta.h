@@ -90,4 +90,14 @@ struct LinhaPesada {
 double ValorPesado(const std::vector<LinhaPesada> &linhas, const QString &unidadeCompra, double adiantamentoCompra,
                    double descontoPf);
 
+// The price groups of the order `ordem` (or, by lot, of the lots in IN-list
+// key 0 with the producer notes of the rancher `entidade`) on the pauta of
+// state `uf`: each price row's note species (its id as text) with the pauta
+// value of its pauta species, paired with every distinct ICMS rate of the
+// producer notes with items whose property lies in `uf`; heads of the
+// situation `situacao` (1: settled heads, else the heads still open).
+// `cabecasAcerto` receives Σ QUANTIDADE_ACERTO of the rows.
+std::vector<GrupoPauta> LeGruposPauta(double ordem, bool porLote, const QString &uf, int situacao, double entidade,
+                                      double *cabecasAcerto = nullptr);
+
 } // namespace settlement::pauta

@@ -3,9 +3,15 @@
 // another state, free Funrural, a legal entity), today's surcharge, the
 // embedding of a share of the difference, the discount rate and the weighed
 // value by purchase unit.
+#include "FaturamentoFixture.h"
+
+#include "framework/routines/U_ORVIK.h"
 #include "settlement/CalculoPauta.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
 
 using namespace settlement::pauta;
 
@@ -187,6 +193,88 @@ TEST(CalculoPauta, WeighedValueFollowsThePurchaseUnit)
     EXPECT_NEAR(ValorPesado(linhas, "@", 500, 10), 8582.27, 1e-9);
     // By kilogram the values are not divided by 15.
     EXPECT_NEAR(ValorPesado(linhas, "KG", 500, 10), 135874, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// Order 1 with lots 1 and 2 in state GO: BOI (pauta 200) with 10 heads settled
+// of 10 in lot 1 and 0 of 6 in lot 2, VACA (pauta 150) with 3 of 5 in lot 1;
+// the rancher's producer note at 12 % with items, another without items.
+class GruposPautaTest : public settlement::testing::FaturamentoFixture {
+protected:
+    void SetUp() override
+    {
+        FaturamentoFixture::SetUp();
+        ordem(1);
+        exec(R"SQL(
+INSERT INTO orvik_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa, data_abate) VALUES (2, 1, 1, CURRENT_DATE);
+UPDATE orvik_pec.nota_fiscal_produtor SET id_propriedade_rural = 100, aliquota_icms = 12, id_entidade = 10;
+INSERT INTO orvik_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor, quantidade) VALUES (1, 1, 16);
+INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, numero_nota, id_propriedade_rural, aliquota_icms, id_entidade)
+  VALUES (3, 1, '3', 100, 4, 10);
+INSERT INTO orvik_pec.pauta_compra_gado (id_pauta_compra_gado, uf, id_especie_gado, valor) VALUES (1, 'GO', 1, 200), (2, 'GO', 2, 150), (3, 'MS', 1, 999);
+INSERT INTO orvik_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, id_especie_gado_nota, especie_pauta, quantidade, quantidade_acerto)
+  VALUES (1, 1, 1, 1, 10, 10), (2, 1, 2, 2, 5, 3), (3, 2, 1, 1, 6, 0);
+)SQL");
+    }
+};
+
+TEST_F(GruposPautaTest, GroupsOfTheOrderOrOfTheListedLotsBySituation)
+{
+    struct Caso {
+        const char *nome;
+        bool porLote;
+        QList<int> lotes;   // IN-list key 0
+        QString uf;
+        int situacao;
+        std::vector<GrupoPauta> esperado;
+        double cabecasAcerto;
+    } casos[] = {
+        {"order, settled heads", false, {}, "GO", 1, {{"1", 200, 12, 10}, {"2", 150, 12, 3}}, 13},
+        {"order, open heads", false, {}, "GO", 0, {{"1", 200, 12, 6}, {"2", 150, 12, 2}}, 13},
+        // By lot each lot is a group of its own, a lot without heads included.
+        {"lots 1 and 2, settled", true, {1, 2}, "GO", 1, {{"1", 200, 12, 0}, {"1", 200, 12, 10}, {"2", 150, 12, 3}}, 13},
+        {"lot 2 only, open heads", true, {2}, "GO", 0, {{"1", 200, 12, 6}}, 0},
+        // No producer note of the order lies in MS.
+        {"another state", false, {}, "MS", 1, {}, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ::LimpaClausulaIn(0);
+        for (int lote : c.lotes)
+            ::InsereClausulaIn(0, lote);
+        double acerto = -1;
+        auto grupos = LeGruposPauta(1, c.porLote, c.uf, c.situacao, 10, &acerto);
+        std::sort(grupos.begin(), grupos.end(), [](const GrupoPauta &a, const GrupoPauta &b) {
+            return std::tie(a.especie, a.cabecas) < std::tie(b.especie, b.cabecas);
+        });
+        ASSERT_EQ(grupos.size(), c.esperado.size());
+        for (size_t i = 0; i < grupos.size(); ++i) {
+            EXPECT_EQ(grupos[i].especie, c.esperado[i].especie);
+            EXPECT_DOUBLE_EQ(grupos[i].valorPauta, c.esperado[i].valorPauta);
+            EXPECT_DOUBLE_EQ(grupos[i].aliquotaIcms, c.esperado[i].aliquotaIcms);
+            EXPECT_DOUBLE_EQ(grupos[i].cabecas, c.esperado[i].cabecas);
+        }
+        EXPECT_DOUBLE_EQ(acerto, c.cabecasAcerto);
+    }
+}
+
+TEST_F(GruposPautaTest, EveryPriceRowPairsWithEachIcmsRateOfTheNotes)
+{
+    exec("INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, numero_nota, "
+         "id_propriedade_rural, aliquota_icms, id_entidade) VALUES (2, 1, '2', 100, 7, 10);"
+         "INSERT INTO orvik_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor, "
+         "quantidade) VALUES (2, 2, 5)");
+    const auto linhas = LinhasDosGrupos(LeGruposPauta(1, false, "GO", 1, 10));
+    // Each species twice, with all its heads and the pauta value halved.
+    ASSERT_EQ(linhas.size(), 4u);
+    for (const LinhaPauta &l : linhas) {
+        SCOPED_TRACE((l.especie + " " + QString::number(l.aliquotaIcms)).toStdString());
+        EXPECT_DOUBLE_EQ(l.valorPauta, l.especie == "1" ? 100 : 75);
+        EXPECT_DOUBLE_EQ(l.quantidade, l.especie == "1" ? 10 : 3);
+    }
 }
 
 } // namespace
