@@ -139,7 +139,13 @@ CREATE TABLE orvik.config_orvik (
   -- road freight bills: 1 generates the titles of every bill; the registered
   -- print routine of the bills (empty: the pre-printed form)
   gerar_titulo_frete_ctrc       numeric(1) DEFAULT 0,
-  imprime_ctrc                  varchar(100)
+  imprime_ctrc                  varchar(100),
+  -- invoiced notes: form-number control (0 re-print allowed, below 0 no print),
+  -- the invoicing form ('P' by order), 1: notes added by hand, 1: freight export
+  controla_formulario           numeric(3) DEFAULT 0,
+  forma_faturamento             varchar(1),
+  faturamento_manual            numeric(1) DEFAULT 0,
+  exportacao_frete              numeric(1) DEFAULT 0
 );
 
 -- Scratch lists of keys handed to SQL. Each connection sees only its own rows:

@@ -244,7 +244,11 @@ CREATE TABLE orvik_mat.nota_saida (
   numero_complemento         numeric(10),
   codigo_atividade_servico   numeric(10),
   id_pesagem                 numeric(12),
-  sequencial_lancamento      numeric(12)
+  sequencial_lancamento      numeric(12),
+  -- the tax stamp as typed: number, check digit and series
+  selo_fiscal_numero     varchar(10),
+  selo_fiscal_digito     varchar(2),
+  selo_fiscal_serie      varchar(5)
 );
 CREATE INDEX nota_saida_avulsa ON orvik_mat.nota_saida (codigo_empresa, origem, data_emissao);
 

@@ -41,7 +41,10 @@ CREATE TABLE orvik_rh.funcionario (
   -- the trip-monitoring provider's code of the employee as driver or delivery assistant
   id_motorista_trafegus          varchar(40),
   -- the driver's licence
-  cnh                            varchar(20)
+  cnh                            varchar(20),
+  -- invoiced notes: may add, change and delete them by hand; may cancel them
+  alterar_nota_saida             numeric(1) DEFAULT 0,
+  cancelar_pedido                numeric(1) DEFAULT 0
 );
 CREATE UNIQUE INDEX funcionario_codigo ON orvik_rh.funcionario (codigo_funcionario);
 CREATE UNIQUE INDEX funcionario_username ON orvik_rh.funcionario (username);

@@ -521,7 +521,10 @@ CREATE TABLE orvik_ven.parametros (
   temperatura_minima           numeric(5),
   temperatura_maxima           numeric(5),
   -- freight generation of a shipping list: weights, value and carrier from its orders (not 0)
-  calcula_frete_automatico     numeric(1) DEFAULT 0
+  calcula_frete_automatico     numeric(1) DEFAULT 0,
+  -- the carrier of a FRIG note added by hand; 1: the note print stops on titles differing from the notes
+  sequencial_transportadora     numeric(10),
+  travar_fat_valor_divergente   numeric(1) DEFAULT 0
 );
 
 -- The collection users of a company.
@@ -612,7 +615,9 @@ CREATE TABLE orvik_ven.pedido (
   -- the sales representative (ORVIK_FIN.REPRESENTANTE)
   codigo_representante          numeric(10),
   -- the order's freight value (freight generation of a shipping list)
-  valor_frete                   numeric(15,2) DEFAULT 0
+  valor_frete                   numeric(15,2) DEFAULT 0,
+  -- 'I' home market (null counts as 'I'), 'E' export
+  mercado                       varchar(1)
 );
 CREATE INDEX pedido_romaneio ON orvik_ven.pedido (sequencial_romaneio);
 CREATE SEQUENCE orvik_ven.sq_item_pedido;
@@ -651,7 +656,10 @@ CREATE TABLE orvik_ven.item_pedido_lote (
   codigo_almoxarifado          numeric(6),
   peso                         numeric(15,3) DEFAULT 0,
   -- the production batch (ORVIK_PCP.LOTE_ENTRADA)
-  id_lote_entrada              numeric(12)
+  id_lote_entrada              numeric(12),
+  -- 1: the batch went to a note item of a distributed shipping list
+  distribuido                  numeric(1) DEFAULT 0,
+  id_item_saida_produto        numeric(12)
 );
 CREATE INDEX item_pedido_lote_item ON orvik_ven.item_pedido_lote (sequencial_item_pedido);
 

@@ -1,0 +1,94 @@
+#pragma once
+// TF_Nota_Faturada ("Notas Faturadas"): the outgoing notes invoiced for the
+// shipping list that is current in the invoicing context (ContextoRomaneio).
+// The buttons follow the current note after every scroll (AplicaRegrasLinha);
+// "Liberar Notas" releases printed notes for a new print.
+#include "framework/ui/U_EntryGrid2.h"
+
+class QLabel;
+class QFrame;
+
+namespace orvik {
+class DataSource;
+class TDBGrid;
+class UpdateSql;
+}
+
+class TF_Nota_Faturada : public TF_EntryGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Faturada(QWidget *owner = nullptr);
+
+    orvik::Query *Q_Nota_Fiscal = nullptr;
+    orvik::UpdateSql *Upd_Nota_Fiscal = nullptr;
+    orvik::DataSource *DS_Nota_Fiscal = nullptr;
+    orvik::Query *Q_Total = nullptr;
+    orvik::Query *Q_Peso_Romaneio = nullptr;
+    orvik::Query *Q_Parametros = nullptr;
+    orvik::Query *Q_VerificaBExcluir = nullptr;
+    orvik::TDBGrid *DBGrid1 = nullptr;
+
+    QLabel *Label_Quantidade = nullptr;
+    QLabel *Label_Peso = nullptr;
+    QLabel *Label_Valor = nullptr;
+
+    orvik::SpeedButton *B_Desfazer = nullptr;
+    orvik::SpeedButton *B_Nota = nullptr;
+    orvik::SpeedButton *B_Boleto = nullptr;
+    orvik::SpeedButton *B_Duplicata = nullptr;
+    orvik::SpeedButton *B_Selecionar = nullptr;
+    orvik::SpeedButton *B_Volumes = nullptr;
+    orvik::SpeedButton *B_CTRC = nullptr;
+    orvik::SpeedButton *B_Obs = nullptr;
+    orvik::SpeedButton *B_Liberar = nullptr;
+    orvik::SpeedButton *B_Ordem = nullptr;
+
+    QFrame *Panel_Lateral = nullptr;
+    orvik::SpeedButton *B_Cancela = nullptr;
+    orvik::SpeedButton *B_Adiciona = nullptr;
+    orvik::SpeedButton *B_Modifica = nullptr;
+    orvik::SpeedButton *B_Excluir = nullptr;
+    orvik::SpeedButton *B_Receituario = nullptr;
+
+    orvik::MenuItem *Adiciona1 = nullptr;
+    orvik::MenuItem *Modifica1 = nullptr;
+    orvik::MenuItem *Exclui2 = nullptr;
+    orvik::MenuItem *Cancela1 = nullptr;
+    orvik::MenuItem *NotaFiscal1 = nullptr;
+    orvik::MenuItem *Boleto1 = nullptr;
+    orvik::MenuItem *SelecionarTodos1 = nullptr;
+    orvik::MenuItem *Duplicata1 = nullptr;
+    orvik::MenuItem *Legenda1 = nullptr;
+
+    // Form state read by the dialogs and prints.
+    int utiliza_nfe = 0;
+    int tipo_ambiente = 0;
+    int tipo_emissor = 0;
+    double controla_formulario = 0;
+    QString forma_faturamento;
+    bool Permite_Cancelar = false;
+    int novo_registro = 0;
+    double numero_nota = 0;
+
+    void FormShow(QObject *Sender) override;
+    // Reopens the list for a shipping list, back on the note that was current.
+    void Ativa_Query(double Sequencial_Romaneio);
+    // Reopens the weight total of the shipping list.
+    void CalculaPeso();
+    // The button rules of the current note.
+    void AplicaRegrasLinha();
+
+    void SelecionarTodos();
+    virtual void B_LiberarClick(QObject *Sender);
+
+    // The company of the current note is FRIG or SOAP.
+    bool Frigorifico() const;
+    // The invoicing company uses tax stamps.
+    bool UsaSelo() const;
+
+private:
+    QString Ramo() const;
+    int m_distribuidos = 0;   // distributed batches of the shipping list, counted at show
+};
+
+extern TF_Nota_Faturada *F_Nota_Faturada;

@@ -1,0 +1,199 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>TF_Nota_Faturada</name>
+    <message>
+        <source>Notas Faturadas</source>
+        <translation>Invoiced Notes</translation>
+    </message>
+    <message>
+        <source>Romaneio: </source>
+        <translation>Shipping list: </translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Corporate Name</translation>
+    </message>
+    <message>
+        <source>Fantasia</source>
+        <translation>Trade Name</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Boleto</source>
+        <translation>Bank Slip</translation>
+    </message>
+    <message>
+        <source>Duplicata</source>
+        <translation>Trade Bill</translation>
+    </message>
+    <message>
+        <source>Selo Fiscal</source>
+        <translation>Tax Stamp</translation>
+    </message>
+    <message>
+        <source>Díg.</source>
+        <translation>Dig.</translation>
+    </message>
+    <message>
+        <source>Serie</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Receituário</source>
+        <translation>&amp;Prescription</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Peso Total</source>
+        <translation>Total Weight</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>  Legenda:</source>
+        <translation>  Legend:</translation>
+    </message>
+    <message>
+        <source>Gerada</source>
+        <translation>Generated</translation>
+    </message>
+    <message>
+        <source>Impressa</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>Cancelada</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Denegada</source>
+        <translation>Denied</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Exclui as Notas Fiscais geradas e volta a situação do Pedido para Aprovado.</source>
+        <translation>Deletes the generated invoices and returns the order to Approved.</translation>
+    </message>
+    <message>
+        <source>&amp;Nota Fiscal</source>
+        <translation>&amp;Invoice</translation>
+    </message>
+    <message>
+        <source>&amp;Boleto</source>
+        <translation>&amp;Bank Slip</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicata</source>
+        <translation>&amp;Trade Bill</translation>
+    </message>
+    <message>
+        <source>Selecionar &amp;Todos</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>&amp;Alterar Volumes</source>
+        <translation>&amp;Change Volumes</translation>
+    </message>
+    <message>
+        <source>Alterar volumes da nota</source>
+        <translation>Change the note's volumes</translation>
+    </message>
+    <message>
+        <source>Gerar CTRC</source>
+        <translation>Generate CTRC</translation>
+    </message>
+    <message>
+        <source>Alterar Obs</source>
+        <translation>Change Remarks</translation>
+    </message>
+    <message>
+        <source>Alterar Observação</source>
+        <translation>Change Remarks</translation>
+    </message>
+    <message>
+        <source>Liberar Notas</source>
+        <translation>Release Notes</translation>
+    </message>
+    <message>
+        <source>&amp;Ordem Entrega</source>
+        <translation>&amp;Delivery Order</translation>
+    </message>
+    <message>
+        <source>&amp;Legenda</source>
+        <translation>&amp;Legend</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar a(s) nota(s) !</source>
+        <translation>ATTENTION: The note(s) must be selected!</translation>
+    </message>
+    <message>
+        <source>Deseja liberar as Notas Selecionadas para uma nova impressão? </source>
+        <translation>Release the selected notes for a new print? </translation>
+    </message>
+    <message>
+        <source>Processo concluído com sucesso!</source>
+        <translation>Process completed successfully!</translation>
+    </message>
+    <message>
+        <source>Notas não liberadas: </source>
+        <translation>Notes not released: </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,199 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_BR">
+<context>
+    <name>TF_Nota_Faturada</name>
+    <message>
+        <source>Notas Faturadas</source>
+        <translation>Notas Facturadas</translation>
+    </message>
+    <message>
+        <source>Romaneio: </source>
+        <translation>Romaneo: </translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Nota Fiscal</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Fantasia</source>
+        <translation>Nombre Comercial</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Boleto</source>
+        <translation>Boleto</translation>
+    </message>
+    <message>
+        <source>Duplicata</source>
+        <translation>Duplicata</translation>
+    </message>
+    <message>
+        <source>Selo Fiscal</source>
+        <translation>Sello Fiscal</translation>
+    </message>
+    <message>
+        <source>Díg.</source>
+        <translation>Díg.</translation>
+    </message>
+    <message>
+        <source>Serie</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Receituário</source>
+        <translation>&amp;Receta</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Peso Total</source>
+        <translation>Peso Total</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>  Legenda:</source>
+        <translation>  Leyenda:</translation>
+    </message>
+    <message>
+        <source>Gerada</source>
+        <translation>Generada</translation>
+    </message>
+    <message>
+        <source>Impressa</source>
+        <translation>Impresa</translation>
+    </message>
+    <message>
+        <source>Cancelada</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>Denegada</source>
+        <translation>Denegada</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Exclui as Notas Fiscais geradas e volta a situação do Pedido para Aprovado.</source>
+        <translation>Elimina las notas fiscales generadas y vuelve el pedido a Aprobado.</translation>
+    </message>
+    <message>
+        <source>&amp;Nota Fiscal</source>
+        <translation>&amp;Nota Fiscal</translation>
+    </message>
+    <message>
+        <source>&amp;Boleto</source>
+        <translation>&amp;Boleto</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicata</source>
+        <translation>&amp;Duplicata</translation>
+    </message>
+    <message>
+        <source>Selecionar &amp;Todos</source>
+        <translation>Seleccionar &amp;Todos</translation>
+    </message>
+    <message>
+        <source>&amp;Alterar Volumes</source>
+        <translation>&amp;Cambiar Volúmenes</translation>
+    </message>
+    <message>
+        <source>Alterar volumes da nota</source>
+        <translation>Cambiar los volúmenes de la nota</translation>
+    </message>
+    <message>
+        <source>Gerar CTRC</source>
+        <translation>Generar CTRC</translation>
+    </message>
+    <message>
+        <source>Alterar Obs</source>
+        <translation>Cambiar Obs</translation>
+    </message>
+    <message>
+        <source>Alterar Observação</source>
+        <translation>Cambiar Observación</translation>
+    </message>
+    <message>
+        <source>Liberar Notas</source>
+        <translation>Liberar Notas</translation>
+    </message>
+    <message>
+        <source>&amp;Ordem Entrega</source>
+        <translation>&amp;Orden de Entrega</translation>
+    </message>
+    <message>
+        <source>&amp;Legenda</source>
+        <translation>&amp;Leyenda</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar a(s) nota(s) !</source>
+        <translation>ATENCIÓN: ¡Es necesario seleccionar la(s) nota(s)!</translation>
+    </message>
+    <message>
+        <source>Deseja liberar as Notas Selecionadas para uma nova impressão? </source>
+        <translation>¿Desea liberar las notas seleccionadas para una nueva impresión? </translation>
+    </message>
+    <message>
+        <source>Processo concluído com sucesso!</source>
+        <translation>¡Proceso concluido con éxito!</translation>
+    </message>
+    <message>
+        <source>Notas não liberadas: </source>
+        <translation>Notas no liberadas: </translation>
+    </message>
+</context>
+</TS>
