@@ -4,6 +4,18 @@
 <context>
     <name>TF_Nota_Faturada</name>
     <message>
+        <source>Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orvik.</source>
+        <translation>To cancel the selected note(s) use the Orvik Issuer.</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer faturamento?</source>
+        <translation>Undo the invoicing?</translation>
+    </message>
+    <message>
+        <source>Processamento Concluído!</source>
+        <translation>Processing completed!</translation>
+    </message>
+    <message>
         <source>Notas Faturadas</source>
         <translation>Invoiced Notes</translation>
     </message>
@@ -194,6 +206,29 @@
     <message>
         <source>Notas não liberadas: </source>
         <translation>Notes not released: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Fiscal_Cancela</name>
+    <message>
+        <source>Cancelamento de Nota Fiscal de Saída</source>
+        <translation>Outgoing Invoice Cancellation</translation>
+    </message>
+    <message>
+        <source>Motivo do Cancelamento</source>
+        <translation>Cancellation Reason</translation>
+    </message>
+    <message>
+        <source>Gerar uma nova nota para re-impressão</source>
+        <translation>Generate a new note for re-printing</translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento da Nota de Saida!</source>
+        <translation>Confirm the cancellation of the outgoing note!</translation>
+    </message>
+    <message>
+        <source>Cancelamento Concluído!</source>
+        <translation>Cancellation completed!</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,18 @@
 <context>
     <name>TF_Nota_Faturada</name>
     <message>
+        <source>Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orvik.</source>
+        <translation>Para cancelar la(s) nota(s) seleccionada(s) utilice el Emisor Orvik.</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer faturamento?</source>
+        <translation>¿Desea deshacer la facturación?</translation>
+    </message>
+    <message>
+        <source>Processamento Concluído!</source>
+        <translation>¡Procesamiento concluido!</translation>
+    </message>
+    <message>
         <source>Notas Faturadas</source>
         <translation>Notas Facturadas</translation>
     </message>
@@ -194,6 +206,29 @@
     <message>
         <source>Notas não liberadas: </source>
         <translation>Notas no liberadas: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Fiscal_Cancela</name>
+    <message>
+        <source>Cancelamento de Nota Fiscal de Saída</source>
+        <translation>Cancelación de Nota Fiscal de Salida</translation>
+    </message>
+    <message>
+        <source>Motivo do Cancelamento</source>
+        <translation>Motivo de la Cancelación</translation>
+    </message>
+    <message>
+        <source>Gerar uma nova nota para re-impressão</source>
+        <translation>Generar una nueva nota para reimpresión</translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento da Nota de Saida!</source>
+        <translation>¡Confirma la cancelación de la nota de salida!</translation>
+    </message>
+    <message>
+        <source>Cancelamento Concluído!</source>
+        <translation>¡Cancelación concluida!</translation>
     </message>
 </context>
 </TS>

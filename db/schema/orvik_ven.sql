@@ -617,7 +617,9 @@ CREATE TABLE orvik_ven.pedido (
   -- the order's freight value (freight generation of a shipping list)
   valor_frete                   numeric(15,2) DEFAULT 0,
   -- 'I' home market (null counts as 'I'), 'E' export
-  mercado                       varchar(1)
+  mercado                       varchar(1),
+  -- 1: the order's cancelled note is to be issued again
+  reimprimir_nota               numeric(1) DEFAULT 0
 );
 CREATE INDEX pedido_romaneio ON orvik_ven.pedido (sequencial_romaneio);
 CREATE SEQUENCE orvik_ven.sq_item_pedido;

@@ -14,6 +14,7 @@
 #include "framework/ui/Messages.h"
 #include "framework/ui/ToolBar.h"
 #include "notes_out/faturadas/ContextoRomaneio.h"
+#include "notes_out/faturadas/U_Nota_Fiscal_Cancela.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -299,6 +300,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget *owner) : TF_EntryGrid2(owner)
     SelecionarTodos1->OnClick = [this](QObject *) { SelecionarTodos(); };
     B_Selecionar->OnClick = [this](QObject *) { SelecionarTodos(); };
     B_Liberar->OnClick = [this](QObject *s) { B_LiberarClick(s); };
+    B_Cancela->OnClick = [this](QObject *s) { B_CancelaClick(s); };
+    B_Desfazer->OnClick = [this](QObject *s) { B_DesfazerClick(s); };
     DBGrid1->OnDblClick = [this](QObject *) {
         if (B_Modifica->isEnabled() && B_Modifica->isVisible())
             B_Modifica->Click();
@@ -591,4 +594,60 @@ void TF_Nota_Faturada::B_LiberarClick(QObject *)
         msg += QStringLiteral("\n") + Tr("Notas não liberadas: ") + deixadas.join(QStringLiteral(", "));
     MessageDlg(msg, MsgDlgType::mtInformation, mbOK);
     Ativa_Query(notes_out::Romaneio().SequencialRomaneio());
+}
+
+void TF_Nota_Faturada::Auditoria(const char *operacao, const char *acao, bool semNota)
+{
+    QString texto = QLatin1String(operacao);
+    if (!semNota)
+        texto += QStringLiteral(" - Nota Saída: ") + Q_Nota_Fiscal->FieldByName("NOTA_SAIDA").AsString();
+    texto += QStringLiteral(" - Usuário: ") + RetornaUsuarioBanco() + QStringLiteral(" - Data: ") +
+             DateToStr(RetornaDataHoraServidor().date());
+    GravaLogAuditoria(texto, QLatin1String(acao), QStringLiteral("F_Nota_Faturada"));
+}
+
+void TF_Nota_Faturada::B_CancelaClick(QObject *)
+{
+    if (utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1) {
+        MessageDlg(Tr("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orvik."),
+                   MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    Auditoria("(Cancelamento)", "update");
+    auto *dialogo = CreateForm<TF_Nota_Fiscal_Cancela>();
+    dialogo->Lista = this;
+    struct Libera {
+        TF_Nota_Fiscal_Cancela *d;
+        ~Libera()
+        {
+            d->Free();
+            F_Nota_Fiscal_Cancela = nullptr;
+        }
+    } libera{dialogo};
+    dialogo->ShowModal();
+    Ativa_Query(notes_out::Romaneio().SequencialRomaneio());
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::B_DesfazerClick(QObject *)
+{
+    if (MessageDlg(Tr("Deseja desfazer faturamento?"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+        return;
+    const double romaneio = notes_out::Romaneio().SequencialRomaneio();
+    Database &db = *Q_Nota_Fiscal->GetDatabase();
+    {
+        Transaction t(db);
+        Query q;
+        q.SetDatabase(&db);
+        q.SQL.SetText("SELECT pkg_nota_saida.desfazer_faturamento(:romaneio, :pedido)");
+        q.ParamByName("romaneio").SetValue(romaneio);
+        q.ParamByName("pedido").SetValue(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_PEDIDO").Value());
+        q.ExecSQL();
+        t.Commit();
+    }
+    MessageDlg(Tr("Processamento Concluído!"), MsgDlgType::mtInformation, mbOK);
+    Ativa_Query(romaneio);
+    Q_Nota_Fiscal->Last();
+    Label_Quantidade->setText(Vazia(*Q_Nota_Fiscal) ? QString() : Q_Nota_Fiscal->FieldByName("LINHA").AsString());
+    Label_Valor->setText(FormatFloat("###,###,##0.00", Q_Total->FieldByName("VALOR_TOTAL").AsFloat()));
 }

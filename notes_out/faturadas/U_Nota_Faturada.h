@@ -80,6 +80,12 @@ public:
 
     void SelecionarTodos();
     virtual void B_LiberarClick(QObject *Sender);
+    virtual void B_CancelaClick(QObject *Sender);
+    virtual void B_DesfazerClick(QObject *Sender);
+
+    // The audit entry of an operation: "(Cancelamento)" and the like, with the
+    // note number unless `semNota`.
+    void Auditoria(const char *operacao, const char *acao, bool semNota = false);
 
     // The company of the current note is FRIG or SOAP.
     bool Frigorifico() const;

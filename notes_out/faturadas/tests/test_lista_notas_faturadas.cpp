@@ -207,4 +207,37 @@ TEST_F(ListaNotasFaturadas, ReleaseRenumbersOnlyPrintedNotesWhoseNewNumberIsFree
     EXPECT_FALSE(database().InTransaction());
 }
 
+TEST_F(ListaNotasFaturadas, UndoRemovesTheOrdersGeneratedNotesAndReturnsItToApproved)
+{
+    Carteira();
+    exec("UPDATE orvik.config_orvik SET forma_faturamento = 'P'");
+    exec("INSERT INTO orvik_ven.item_romaneio (sequencial_romaneio, sequencial_pedido, sequencial_nota_saida) "
+         "VALUES (7, 70, 1), (7, 70, 4)");
+    TF_Nota_Faturada &l = Lista();
+    Vai(101);
+    EXPECT_FALSE(l.B_Desfazer->isEnabled());   // 104 is the highest
+    exec("UPDATE orvik_mat.nota_saida SET nota_saida = 109 WHERE sequencial_nota_saida = 1");
+    l.Ativa_Query(7);
+    Vai(109);
+    ASSERT_TRUE(l.B_Desfazer->isEnabled());
+    MessageScript messages;
+    messages.answer(mrNo);
+    l.B_Desfazer->Click();
+    EXPECT_EQ(messages.last()->text, QStringLiteral("Deseja desfazer faturamento?"));
+    EXPECT_EQ(Numeros(), (QList<int>{102, 103, 104, 109}));
+
+    messages.answer(mrYes);
+    l.B_Desfazer->Click();
+    EXPECT_EQ(messages.last()->text, QStringLiteral("Processamento Concluído!"));
+    // The denied note of the order stays; the order is approved again.
+    EXPECT_EQ(Numeros(), (QList<int>{102, 103, 104}));
+    EXPECT_EQ(scalar("SELECT situacao FROM orvik_ven.pedido WHERE sequencial_pedido = 70"), "A");
+    EXPECT_EQ(scalar("SELECT string_agg(CAST(sequencial_nota_saida AS varchar), ',') FROM orvik_ven.item_romaneio"),
+              "4");
+    EXPECT_EQ(l.Q_Nota_Fiscal->FieldByName("NOTA_SAIDA").AsInteger(), 104);   // on the last row
+    EXPECT_EQ(l.Label_Quantidade->text(), "3");
+    EXPECT_EQ(l.Label_Valor->text(), "200,00");
+    EXPECT_FALSE(database().InTransaction());
+}
+
 } // namespace
