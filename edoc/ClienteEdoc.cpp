@@ -182,22 +182,15 @@ QString ClienteEdoc::executar(OperacaoNFe operacao, const QStringList &valores) 
     const RequisicaoNFe &r = RequisicaoDe(operacao);
     if (valores.size() != qsizetype(r.campos.size()))
         throw orvik::Error(QStringLiteral("Requisição %1: %2 valores esperados").arg(r.caminho).arg(r.campos.size()));
-    orvik::HttpRequest req;
-    req.method = r.metodo;
-    req.url = m_serverURL + QString::fromLatin1(r.caminho);
-    req.connectTimeoutMs = m_timeoutConexaoMs;
-    req.timeoutMs = m_timeoutTotalMs;
-    req.headers = {{"Cookie", m_cookie},
-                   {"Content-Language", "pt-br"},
-                   {"Accept", "*/*"},
-                   {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
+    QString caminho = QString::fromLatin1(r.caminho);
+    QByteArray corpo;
     QStringList linhas;
     for (size_t i = 0; i < r.campos.size(); ++i) {
         const QString nome = QString::fromLatin1(r.campos[i]);
         const QString &valor = valores[qsizetype(i)];
         switch (r.forma) {
         case FormaCorpo::Caminho:
-            req.url += Codifica(valor);
+            caminho += Codifica(valor);
             break;
         case FormaCorpo::Bruto:
             if (valor.isEmpty())
@@ -212,11 +205,27 @@ QString ClienteEdoc::executar(OperacaoNFe operacao, const QStringList &valores) 
         }
     }
     if (r.forma == FormaCorpo::Chaves || r.forma == FormaCorpo::Bruto)
-        req.body = linhas.join(u'&').toUtf8();
+        corpo = linhas.join(u'&').toUtf8();
     else if (r.forma == FormaCorpo::TextoInteiro)
-        req.body = CodificaURL(linhas.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8();
-    if (r.forma != FormaCorpo::Caminho)
+        corpo = CodificaURL(linhas.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8();
+    return enviar(r.metodo, caminho, corpo);
+}
+
+QString ClienteEdoc::enviar(const QByteArray &metodo, const QString &caminho, const QByteArray &corpoFormulario) const
+{
+    orvik::HttpRequest req;
+    req.method = metodo;
+    req.url = m_serverURL + caminho;
+    req.connectTimeoutMs = m_timeoutConexaoMs;
+    req.timeoutMs = m_timeoutTotalMs;
+    req.headers = {{"Cookie", m_cookie},
+                   {"Content-Language", "pt-br"},
+                   {"Accept", "*/*"},
+                   {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
+    if (metodo == "POST") {
+        req.body = corpoFormulario;
         req.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
+    }
 
     const orvik::HttpResponse resp = orvik::HttpClient().send(req);
     if (!resp.ok())

@@ -75,6 +75,9 @@ public:
     // its fields and returns the reply text. Transport failures and HTTP
     // error statuses raise.
     QString executar(OperacaoNFe operacao, const QStringList &valores = {}) const;
+    // A request outside the catalogue: `caminho` after the base address, its
+    // arguments already percent-encoded; a form body when one is given.
+    QString enviar(const QByteArray &metodo, const QString &caminho, const QByteArray &corpoFormulario = {}) const;
 
     void validaException(const QString &retorno) const;
     static bool validaExceptionSemRetornarExcecao(const QString &retorno);

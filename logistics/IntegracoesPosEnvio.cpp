@@ -2,6 +2,7 @@
 
 #include "logistics/monitoring/U_IntegracaoMonitoramentoViagens.h"
 
+#include "framework/ui/RichLog.h"
 #include "framework/ui/ToolBar.h"
 
 #include <QCoreApplication>
@@ -30,17 +31,5 @@ void EnviaSafeTrace(QString &mensagem, bool, double, int)
 
 void AdicionaLinhaLog(QTextEdit *memo, const QString &texto, const QColor &cor)
 {
-    QTextCursor c(memo->document());
-    c.movePosition(QTextCursor::End);
-    QTextCharFormat f;
-    f.setForeground(cor);
-    f.setFontWeight(cor == QColor(Qt::black) ? QFont::Normal : QFont::Bold);
-    if (!memo->document()->isEmpty())
-        c.insertBlock();
-    c.insertText(texto, f);
-    memo->setTextCursor(c);
-    memo->ensureCursorVisible();
-    if (memo->isVisible() && memo->focusPolicy() != Qt::NoFocus)
-        memo->setFocus();
-    QCoreApplication::processEvents();
+    orvik::AdicionaLinhaLog(memo, texto, cor);
 }

@@ -17,6 +17,7 @@
 #include "framework/ui/Modal.h"
 #include "framework/ui/NumEdit.h"
 #include "framework/ui/ToolBar.h"
+#include "edoc/window/GerenciadorEdoc.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraRegras.h"
 #include "settlement/AcertoCalculoSql.h"
@@ -70,10 +71,11 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(QWidget *owner, TF_FaturamentoEntra
     Modifica2->OnClick = [this](QObject *) { SpeedButton5->Click(); };
     Exclui2->OnClick = [this](QObject *) { SpeedButton6->Click(); };
     Parametros2->OnClick = [this](QObject *s) { Parametros2Click(s); };
-    // Closing, release, documents, e-document and e-mail come with their
-    // windows.
-    for (SpeedButton *b : {SpeedButton8, B_Encerrar, SpeedButton15, B_Email})
+    // Closing, release, documents and e-mail come with their windows.
+    for (SpeedButton *b : {SpeedButton8, B_Encerrar, B_Email})
         b->OnClick = [](QObject *) {};
+    // The e-document manager on the order's notes.
+    SpeedButton15->OnClick = [this](QObject *) { orvik::edoc::GerenciarOrdemCompra(this, int(Ordem())); };
     B_Bonus->OnClick = [this](QObject *) {
         Q_Funcionario->Close();
         Q_Funcionario->ParamByName("USUARIO").SetAsString(RetornaUsuarioBanco());

@@ -2,6 +2,95 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>ATMWebSvr</name>
+    <message>
+        <source>O endereço do serviço de averbação (%1) não está configurado.</source>
+        <translation>The endorsement service address (%1) is not configured.</translation>
+    </message>
+</context>
+<context>
+    <name>AbridoresEdoc</name>
+    <message>
+        <source>O recurso &quot;%1&quot; ainda não está disponível.</source>
+        <translation>The &quot;%1&quot; feature is not available yet.</translation>
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancellation</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Documentos EPEC não Autorizados</source>
+        <translation>Unauthorised EPEC Documents</translation>
+    </message>
+    <message>
+        <source>Impressão de Documentos</source>
+        <translation>Document Printing</translation>
+    </message>
+    <message>
+        <source>Informe Chave NFSe</source>
+        <translation>Enter NFS-e Key</translation>
+    </message>
+    <message>
+        <source>Formulário de Confirmação</source>
+        <translation>Confirmation Form</translation>
+    </message>
+    <message>
+        <source>Formulário de Impressão</source>
+        <translation>Print Form</translation>
+    </message>
+</context>
+<context>
+    <name>Inutilizacao</name>
+    <message>
+        <source>Deseja realmente Inutilizar essa faixa de numeração?</source>
+        <translation>Do you really want to void this number range?</translation>
+    </message>
+    <message>
+        <source>Problemas ao Inutilizar numeração!</source>
+        <translation>Problems voiding the numbers!</translation>
+    </message>
+    <message>
+        <source>Problemas ao inutilizar faixa de numeração!</source>
+        <translation>Problems voiding the number range!</translation>
+    </message>
+    <message>
+        <source>O Manager respondeu com o status HTTP %1.</source>
+        <translation>The Manager answered with HTTP status %1.</translation>
+    </message>
+    <message>
+        <source>O Manager não respondeu.</source>
+        <translation>The Manager did not answer.</translation>
+    </message>
+    <message>
+        <source>O Campo faixa inicial deve ser preenchido!</source>
+        <translation>The start of range field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O Campo faixa final deve ser preenchido!</source>
+        <translation>The end of range field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O Campo Série deve ser preenchido!</source>
+        <translation>The Series field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O campo faixa inicial não pode ser maior que o campo faixa final!</source>
+        <translation>The start of range cannot be greater than the end of range!</translation>
+    </message>
+    <message>
+        <source>O Campo motivo deve ser preenchido e ter mais de 15 caracteres!</source>
+        <translation>The reason field must be filled in and have more than 15 characters!</translation>
+    </message>
+    <message>
+        <source>A faixa de numeração foi inutilizada pelo Manager (protocolo %1), mas o registro da inutilização ficou sem o protocolo: %2</source>
+        <translation>The number range was voided by the Manager (protocol %1), but the voiding record was left without the protocol: %2</translation>
+    </message>
+</context>
+<context>
     <name>TCF_CEP</name>
     <message>
         <source>Pesquisa CEP</source>
@@ -65,313 +154,6 @@
     </message>
 </context>
 <context>
-    <name>TF_CEP</name>
-    <message>
-        <source>A configuração %1 do serviço de CEP não está informada.</source>
-        <translation>The postal-code service setting %1 is not set.</translation>
-    </message>
-    <message>
-        <source>Código de município inválido: %1</source>
-        <translation>Invalid municipality code: %1</translation>
-    </message>
-</context>
-<context>
-    <name>WS_CEP</name>
-    <message>
-        <source>O endereço do serviço de CEP (ORVIK_CEP_HOST) não está configurado.</source>
-        <translation>The postal-code service address (ORVIK_CEP_HOST) is not configured.</translation>
-    </message>
-</context>
-<context>
-    <name>TCF_SEFAZ</name>
-    <message>
-        <source>Consulta Cadastro</source>
-        <translation>Registry Lookup</translation>
-    </message>
-    <message>
-        <source>UF</source>
-        <translation>State</translation>
-    </message>
-    <message>
-        <source>&amp;Prosseguir</source>
-        <translation>&amp;Proceed</translation>
-    </message>
-    <message>
-        <source>C&amp;onfirmar</source>
-        <translation>C&amp;onfirm</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>TF_SEFAZ</name>
-    <message>
-        <source>Selecione a UF do cadastro que deseja consultar e clique em &quot;Prosseguir&quot;.</source>
-        <translation>Select the state of the registration to look up and click &quot;Proceed&quot;.</translation>
-    </message>
-    <message>
-        <source>Incializando variáveis de ambiente</source>
-        <translation>Initialising environment variables</translation>
-    </message>
-    <message>
-        <source>Manager eDoc Consultando Sefaz</source>
-        <translation>eDoc Manager querying the tax authority</translation>
-    </message>
-    <message>
-        <source>Analisando retorno</source>
-        <translation>Analysing reply</translation>
-    </message>
-    <message>
-        <source>Retorno: </source>
-        <translation>Reply: </translation>
-    </message>
-    <message>
-        <source>Conexão com eDoc falhou</source>
-        <translation>Connection to eDoc failed</translation>
-    </message>
-    <message>
-        <source>O Manager eDoc respondeu com o status HTTP %1.</source>
-        <translation>The eDoc Manager answered with HTTP status %1.</translation>
-    </message>
-    <message>
-        <source>Validando CEP...</source>
-        <translation>Validating postal code...</translation>
-    </message>
-    <message>
-        <source>CEP não encontrado!</source>
-        <translation>Postal code not found!</translation>
-    </message>
-    <message>
-        <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
-        <translation>Choose the address and click &quot;Confirm&quot;.</translation>
-    </message>
-    <message>
-        <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
-        <translation>Communication problem with the postal-code web service. Check your Internet connection and try again.</translation>
-    </message>
-    <message>
-        <source>Deseja efetuar nova consulta?</source>
-        <translation>Do you want to run a new lookup?</translation>
-    </message>
-</context>
-<context>
-    <name>ATMWebSvr</name>
-    <message>
-        <source>O endereço do serviço de averbação (%1) não está configurado.</source>
-        <translation>The endorsement service address (%1) is not configured.</translation>
-    </message>
-</context>
-<context>
-    <name>U_AverbacaoSeguro</name>
-    <message>
-        <source>A resposta da averbação não é um XML válido.</source>
-        <translation>The endorsement reply is not valid XML.</translation>
-    </message>
-    <message>
-        <source>A resposta da averbação não tem o elemento %1.</source>
-        <translation>The endorsement reply has no element %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TSAT</name>
-    <message>
-        <source>Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT.</source>
-        <translation>The SAT communication parameters are not set in the POS Parameters window, SAT tab.</translation>
-    </message>
-    <message>
-        <source>O delimitador de campo utilizado na leitura do arquivo de retorno não está configurado na orvik_pdv.parametros campo sat_delimitador.</source>
-        <translation>The field delimiter of the reply file is not configured in orvik_pdv.parametros, field sat_delimitador.</translation>
-    </message>
-    <message>
-        <source>O CNPJ da Software House não está parametrizado.</source>
-        <translation>The software house CNPJ is not configured.</translation>
-    </message>
-    <message>
-        <source>A versão do SAT utilizado não está parametrizada.</source>
-        <translation>The SAT version in use is not configured.</translation>
-    </message>
-    <message>
-        <source>O modelo de documento utilizado para o SAT não está parametrizado.</source>
-        <translation>The document model used for the SAT is not configured.</translation>
-    </message>
-    <message>
-        <source>A assinatura do SAT não está parametrizada.</source>
-        <translation>The SAT signature is not configured.</translation>
-    </message>
-    <message>
-        <source>A UF do cliente não foi informada. Por favor verifique se o CEP do cliente está cadastrado.</source>
-        <translation>The customer state is missing. Please check that the customer postal code is registered.</translation>
-    </message>
-    <message>
-        <source>O município do cliente não foi informado. Por favor verifique se o município está informado no cadastro do cliente.</source>
-        <translation>The customer city is missing. Please check the customer record.</translation>
-    </message>
-    <message>
-        <source>O bairro do cliente não foi informado. Por favor verifique se o bairro está informado no cadastro do cliente.</source>
-        <translation>The customer district is missing. Please check the customer record.</translation>
-    </message>
-    <message>
-        <source>O endereço do cliente não foi informado. Por favor verifique se o endereço está informado no cadastro do cliente.</source>
-        <translation>The customer address is missing. Please check the customer record.</translation>
-    </message>
-    <message>
-        <source>A conexão da biblioteca (Data_Base) não existe.</source>
-        <translation>The library connection (Data_Base) does not exist.</translation>
-    </message>
-    <message>
-        <source>A conexão do SAT não pôde ser aberta: a conexão da biblioteca (Data_Base) não existe.</source>
-        <translation>The SAT connection could not be opened: the library connection (Data_Base) does not exist.</translation>
-    </message>
-    <message>
-        <source>Erro ao atualizar o TX2!</source>
-        <translation>Error updating the TX2!</translation>
-    </message>
-    <message>
-        <source>Falha ao atualizar o cupom! </source>
-        <translation>Failed to update the coupon! </translation>
-    </message>
-    <message>
-        <source>O Manager respondeu com o status HTTP %1: %2</source>
-        <translation>The Manager answered with HTTP status %1: %2</translation>
-    </message>
-    <message>
-        <source>O Delimitador de arquivo, para documentos do tipo CFE, configurado no sitema está diferente do Delimitador configurado no NeverStop, por favor verifique.</source>
-        <translation>The file delimiter for CFE documents configured in the system differs from the one configured in NeverStop, please check.</translation>
-    </message>
-    <message>
-        <source>Problema ao Enviar CFe ao SAT: O retorno não foi preenchido pelo SAT</source>
-        <translation>Problem sending the CFe to the SAT: the SAT returned no reply</translation>
-    </message>
-    <message>
-        <source>Problema ao Enviar CFe ao SAT: </source>
-        <translation>Problem sending the CFe to the SAT: </translation>
-    </message>
-    <message>
-        <source>Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.</source>
-        <translation>An error occurred sending the CF-e to the SAT. The error returned follows.</translation>
-    </message>
-    <message>
-        <source>Problema ao Consultar CFe no SAT: O retorno não foi preenchido pelo SAT</source>
-        <translation>Problem querying the CFe on the SAT: the SAT returned no reply</translation>
-    </message>
-    <message>
-        <source>O Cupom Consultado não foi encontrado no SAT.</source>
-        <translation>The coupon queried was not found on the SAT.</translation>
-    </message>
-    <message>
-        <source>O Manager não devolveu um PDF do CF-e %1.</source>
-        <translation>The Manager did not return a PDF of CF-e %1.</translation>
-    </message>
-    <message>
-        <source>Não foi possível criar a pasta temporária da impressão.</source>
-        <translation>Could not create the temporary print folder.</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o PDF do CF-e.</source>
-        <translation>Could not write the CF-e PDF.</translation>
-    </message>
-    <message>
-        <source>Não foi possível imprimir o CF-e %1.</source>
-        <translation>Could not print CF-e %1.</translation>
-    </message>
-</context>
-<context>
-    <name>Inutilizacao</name>
-    <message>
-        <source>Deseja realmente Inutilizar essa faixa de numeração?</source>
-        <translation>Do you really want to void this number range?</translation>
-    </message>
-    <message>
-        <source>Problemas ao Inutilizar numeração!</source>
-        <translation>Problems voiding the numbers!</translation>
-    </message>
-    <message>
-        <source>Problemas ao inutilizar faixa de numeração!</source>
-        <translation>Problems voiding the number range!</translation>
-    </message>
-    <message>
-        <source>O Manager respondeu com o status HTTP %1.</source>
-        <translation>The Manager answered with HTTP status %1.</translation>
-    </message>
-    <message>
-        <source>O Manager não respondeu.</source>
-        <translation>The Manager did not answer.</translation>
-    </message>
-    <message>
-        <source>O Campo faixa inicial deve ser preenchido!</source>
-        <translation>The start of range field must be filled in!</translation>
-    </message>
-    <message>
-        <source>O Campo faixa final deve ser preenchido!</source>
-        <translation>The end of range field must be filled in!</translation>
-    </message>
-    <message>
-        <source>O Campo Série deve ser preenchido!</source>
-        <translation>The Series field must be filled in!</translation>
-    </message>
-    <message>
-        <source>O campo faixa inicial não pode ser maior que o campo faixa final!</source>
-        <translation>The start of range cannot be greater than the end of range!</translation>
-    </message>
-    <message>
-        <source>O Campo motivo deve ser preenchido e ter mais de 15 caracteres!</source>
-        <translation>The reason field must be filled in and have more than 15 characters!</translation>
-    </message>
-    <message>
-        <source>A faixa de numeração foi inutilizada pelo Manager (protocolo %1), mas o registro da inutilização ficou sem o protocolo: %2</source>
-        <translation>The number range was voided by the Manager (protocol %1), but the voiding record was left without the protocol: %2</translation>
-    </message>
-</context>
-<context>
-    <name>TCF_Inutilizacao_eDoc</name>
-    <message>
-        <source>Inutilização</source>
-        <translation>Number voiding</translation>
-    </message>
-    <message>
-        <source>&amp;Inutilizar</source>
-        <translation>&amp;Void</translation>
-    </message>
-    <message>
-        <source>Inutiliza faixa de numeração</source>
-        <translation>Voids a number range</translation>
-    </message>
-    <message>
-        <source>Série</source>
-        <translation>Series</translation>
-    </message>
-    <message>
-        <source>Faixa Inicial</source>
-        <translation>Range Start</translation>
-    </message>
-    <message>
-        <source>Faixa Final</source>
-        <translation>Range End</translation>
-    </message>
-    <message>
-        <source>Operação</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
-        <source>Motivo</source>
-        <translation>Reason</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Protocolo</source>
-        <translation>Protocol</translation>
-    </message>
-    <message>
-        <source>Usuário</source>
-        <translation>User</translation>
-    </message>
-</context>
-<context>
     <name>TCF_Inutilizacao_CTe</name>
     <message>
         <source>Inutilização CTe</source>
@@ -427,6 +209,365 @@
     </message>
 </context>
 <context>
+    <name>TCF_Inutilizacao_eDoc</name>
+    <message>
+        <source>Inutilização</source>
+        <translation>Number voiding</translation>
+    </message>
+    <message>
+        <source>&amp;Inutilizar</source>
+        <translation>&amp;Void</translation>
+    </message>
+    <message>
+        <source>Inutiliza faixa de numeração</source>
+        <translation>Voids a number range</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Faixa Inicial</source>
+        <translation>Range Start</translation>
+    </message>
+    <message>
+        <source>Faixa Final</source>
+        <translation>Range End</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Protocolo</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_SEFAZ</name>
+    <message>
+        <source>Consulta Cadastro</source>
+        <translation>Registry Lookup</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>&amp;Prosseguir</source>
+        <translation>&amp;Proceed</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirmar</source>
+        <translation>C&amp;onfirm</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_eDoc</name>
+    <message>
+        <source>Gerenciador e-Doc</source>
+        <translation>e-Doc Manager</translation>
+    </message>
+    <message>
+        <source>Transmitir</source>
+        <translation>Transmit</translation>
+    </message>
+    <message>
+        <source>Visualizar e Transmitir Documentos EPEC não Autorizados</source>
+        <translation>View and Transmit Unauthorised EPEC Documents</translation>
+    </message>
+    <message>
+        <source>NFe</source>
+        <translation>NF-e</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Viagem</source>
+        <translation>Trip</translation>
+    </message>
+    <message>
+        <source>CTe</source>
+        <translation>CT-e</translation>
+    </message>
+    <message>
+        <source>NFSe</source>
+        <translation>NFS-e</translation>
+    </message>
+    <message>
+        <source>MDFe</source>
+        <translation>MDF-e</translation>
+    </message>
+    <message>
+        <source> DFe </source>
+        <translation> DF-e </translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entity</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso</source>
+        <translation>Access Key</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Protocolo</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Feito por</source>
+        <translation>Made by</translation>
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancellation</translation>
+    </message>
+    <message>
+        <source>DANFE</source>
+        <translation>DANFE</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Issuer</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Sel</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Reentrega</source>
+        <translation>Redelivery</translation>
+    </message>
+    <message>
+        <source>Duplicata</source>
+        <translation>Trade Bill</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Untick All</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Exportar Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Operações</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Envia</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Resolve</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Reenvia Email</source>
+        <translation>Resend E-mail</translation>
+    </message>
+    <message>
+        <source>Exporta XML</source>
+        <translation>Export XML</translation>
+    </message>
+    <message>
+        <source>Inutiliza</source>
+        <translation>Void</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Certificados</source>
+        <translation>Certificates</translation>
+    </message>
+    <message>
+        <source>Comprovantes</source>
+        <translation>Receipts</translation>
+    </message>
+    <message>
+        <source>Encerra</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Monitoramento</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Termo Compromisso</source>
+        <translation>Commitment Term</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Progresso</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Environment</translation>
+    </message>
+    <message>
+        <source>Contingência</source>
+        <translation>Contingency</translation>
+    </message>
+    <message>
+        <source>Sefaz</source>
+        <translation>Sefaz</translation>
+    </message>
+    <message>
+        <source>Atualiza</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Motivo Contingência</source>
+        <translation>Contingency Reason</translation>
+    </message>
+    <message>
+        <source>Utilizar Gerenciador eDoc</source>
+        <translation>Use e-Doc Manager</translation>
+    </message>
+    <message>
+        <source>Impressora</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Formulário</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Copiar Chave Acesso</source>
+        <translation>Copy Access Key</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CEP</name>
+    <message>
+        <source>A configuração %1 do serviço de CEP não está informada.</source>
+        <translation>The postal-code service setting %1 is not set.</translation>
+    </message>
+    <message>
+        <source>Código de município inválido: %1</source>
+        <translation>Invalid municipality code: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Inutilizacao_CTe</name>
+    <message>
+        <source>O Emitente deve ser preenchido!</source>
+        <translation>The issuer must be filled in!</translation>
+    </message>
+    <message>
+        <source>Parâmetros não cadastrados para empresa %1! Por Favor verifique!</source>
+        <translation>No parameters registered for company %1! Please check!</translation>
+    </message>
+</context>
+<context>
     <name>TF_Inutilizacao_eDoc</name>
     <message>
         <source>0 - Entrada</source>
@@ -442,14 +583,419 @@
     </message>
 </context>
 <context>
-    <name>TF_Inutilizacao_CTe</name>
+    <name>TF_SAT</name>
     <message>
-        <source>O Emitente deve ser preenchido!</source>
-        <translation>The issuer must be filled in!</translation>
+        <source>A conexão do SAT não pôde ser aberta: a conexão da biblioteca (Data_Base) não existe.</source>
+        <translation>The SAT connection could not be opened: the library connection (Data_Base) does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_SEFAZ</name>
+    <message>
+        <source>Selecione a UF do cadastro que deseja consultar e clique em &quot;Prosseguir&quot;.</source>
+        <translation>Select the state of the registration to look up and click &quot;Proceed&quot;.</translation>
     </message>
     <message>
-        <source>Parâmetros não cadastrados para empresa %1! Por Favor verifique!</source>
-        <translation>No parameters registered for company %1! Please check!</translation>
+        <source>Incializando variáveis de ambiente</source>
+        <translation>Initialising environment variables</translation>
+    </message>
+    <message>
+        <source>Manager eDoc Consultando Sefaz</source>
+        <translation>eDoc Manager querying the tax authority</translation>
+    </message>
+    <message>
+        <source>Analisando retorno</source>
+        <translation>Analysing reply</translation>
+    </message>
+    <message>
+        <source>Retorno: </source>
+        <translation>Reply: </translation>
+    </message>
+    <message>
+        <source>Conexão com eDoc falhou</source>
+        <translation>Connection to eDoc failed</translation>
+    </message>
+    <message>
+        <source>O Manager eDoc respondeu com o status HTTP %1.</source>
+        <translation>The eDoc Manager answered with HTTP status %1.</translation>
+    </message>
+    <message>
+        <source>Validando CEP...</source>
+        <translation>Validating postal code...</translation>
+    </message>
+    <message>
+        <source>CEP não encontrado!</source>
+        <translation>Postal code not found!</translation>
+    </message>
+    <message>
+        <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
+        <translation>Choose the address and click &quot;Confirm&quot;.</translation>
+    </message>
+    <message>
+        <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
+        <translation>Communication problem with the postal-code web service. Check your Internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>Deseja efetuar nova consulta?</source>
+        <translation>Do you want to run a new lookup?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_eDoc</name>
+    <message>
+        <source>DANFE</source>
+        <translation>DANFE</translation>
+    </message>
+    <message>
+        <source> NFe </source>
+        <translation> NF-e </translation>
+    </message>
+    <message>
+        <source>DACTE</source>
+        <translation>DACTE</translation>
+    </message>
+    <message>
+        <source> CTe </source>
+        <translation> CT-e </translation>
+    </message>
+    <message>
+        <source>Nenhum documento eletrônico (Próprio) a ser gerenciado</source>
+        <translation>No electronic document (own) to manage</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.
+</source>
+        <translation>An error occurred while running the requested process. The returned error follows.
+</translation>
+    </message>
+    <message>
+        <source>Deseja selecionar apenas as 50 primeiras NFe´s ?</source>
+        <translation>Select only the first 50 NF-e?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Falta Desenvolver!</source>
+        <translation>Not developed yet!</translation>
+    </message>
+    <message>
+        <source>Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!</source>
+        <translation>Interval of the EPEC contingency control not set in the NF-e parameters. Please check!</translation>
+    </message>
+    <message>
+        <source>Documentos em Contingência não Autorizados: %s (Transmitir)</source>
+        <translation>Unauthorised Contingency Documents: %s (Transmit)</translation>
+    </message>
+    <message>
+        <source> (Desabilitado)</source>
+        <translation> (Disabled)</translation>
+    </message>
+    <message>
+        <source>A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique</source>
+        <translation>The emission mode must be Normal to transmit. Please check</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.
+</source>
+        <translation>An error occurred while setting up the e-Doc parameters. The returned error follows.
+</translation>
+    </message>
+    <message>
+        <source>Consultando Status do Serviço...</source>
+        <translation>Querying the service status...</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a forma de Emissão para Contingência! </source>
+        <translation>Could not set the contingency emission mode! </translation>
+    </message>
+    <message>
+        <source>Solicitando alteração de modo ...</source>
+        <translation>Requesting mode change ...</translation>
+    </message>
+    <message>
+        <source>recuperando retorno ...</source>
+        <translation>reading the reply ...</translation>
+    </message>
+    <message>
+        <source>Modo de Emissão alterado com sucesso para Contingência </source>
+        <translation>Emission mode changed to contingency </translation>
+    </message>
+    <message>
+        <source>Informe o Motivo da Contingência.</source>
+        <translation>Enter the contingency reason.</translation>
+    </message>
+    <message>
+        <source>Modo de Emissão alterado com sucesso para </source>
+        <translation>Emission mode changed to </translation>
+    </message>
+    <message>
+        <source>Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!
+</source>
+        <translation>Could not change the mode! See the red message in the Progress box!
+</translation>
+    </message>
+    <message>
+        <source>O Modo &quot;FS-DA&quot; está desabilitado nos Parâmetros Comerciais.</source>
+        <translation>The &quot;FS-DA&quot; mode is disabled in the commercial parameters.</translation>
+    </message>
+    <message>
+        <source>Deseja realmente mudar o Modo de Transmissão?</source>
+        <translation>Change the transmission mode?</translation>
+    </message>
+    <message>
+        <source>Atenção! </source>
+        <translation>Attention! </translation>
+    </message>
+    <message>
+        <source>Data de Validade do Certificado não encontrada!</source>
+        <translation>Certificate expiry date not found!</translation>
+    </message>
+    <message>
+        <source>Faltam %1 Dia(s) para vencer o Certificado Digital!</source>
+        <translation>%1 day(s) left before the digital certificate expires!</translation>
+    </message>
+    <message>
+        <source>O Certificado Digital Vence Hoje!</source>
+        <translation>The digital certificate expires today!</translation>
+    </message>
+    <message>
+        <source>O Certificado Digital expirou!</source>
+        <translation>The digital certificate has expired!</translation>
+    </message>
+    <message>
+        <source>Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!</source>
+        <translation>The digital certificate could not be found. Please check its registration in the e-Doc manager!</translation>
+    </message>
+    <message>
+        <source>Homologação</source>
+        <translation>Homologation</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Email não enviado ao </source>
+        <translation>E-mail not sent to the </translation>
+    </message>
+    <message>
+        <source>Informe o email do tipo Faturamento no cadastro de Entidade - Aba &quot;Email&quot;</source>
+        <translation>Enter a billing e-mail in the entity register - &quot;Email&quot; tab</translation>
+    </message>
+    <message>
+        <source>ERRO TAG CTe </source>
+        <translation>CT-e TAG ERROR </translation>
+    </message>
+    <message>
+        <source>ERRO CTE: </source>
+        <translation>CT-E ERROR: </translation>
+    </message>
+    <message>
+        <source>. É necessário informar um veículo.</source>
+        <translation>. A vehicle is required.</translation>
+    </message>
+    <message>
+        <source>.O campo Capacidade (KG) do Veículo %1 ultrapassou 6 caracteres.</source>
+        <translation>.The capacity (kg) of vehicle %1 exceeds 6 characters.</translation>
+    </message>
+    <message>
+        <source>.O campo UF Placa do Veículo %1 está incorreto.</source>
+        <translation>.The plate state of vehicle %1 is wrong.</translation>
+    </message>
+    <message>
+        <source>.O campo UF do Proprietário do Veículo %1 está incorreto.</source>
+        <translation>.The owner&apos;s state of vehicle %1 is wrong.</translation>
+    </message>
+    <message>
+        <source>.O campo Base de Cálculo ICMS deverá ser preenchido.</source>
+        <translation>.The ICMS base must be filled in.</translation>
+    </message>
+    <message>
+        <source>.O campo Alíquota ICMS deverá ser preenchido.</source>
+        <translation>.The ICMS rate must be filled in.</translation>
+    </message>
+    <message>
+        <source>.O campo Valor Imposto ICMS deverá ser preenchido.</source>
+        <translation>.The ICMS amount must be filled in.</translation>
+    </message>
+    <message>
+        <source>.O campo Alíquota Redução ICMS deverá ser preenchido.</source>
+        <translation>.The ICMS reduction rate must be filled in.</translation>
+    </message>
+    <message>
+        <source>SEFAZ: Serviço paralizado Momentaneamente</source>
+        <translation>SEFAZ: service paused for now</translation>
+    </message>
+    <message>
+        <source>SEFAZ: Serviço paralizado sem Previsão</source>
+        <translation>SEFAZ: service paused with no forecast</translation>
+    </message>
+    <message>
+        <source>Atenção! Série %1 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969</source>
+        <translation>Attention! Series %1 is not allowed for an individual issuer. For this kind of issuer use a series between 920 and 969</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais aba Faturamento. Verifique!</source>
+        <translation>The commitment-term document must be set in the commercial parameters, Invoicing tab. Please check!</translation>
+    </message>
+    <message>
+        <source>O recurso &quot;%1&quot; ainda não está disponível.</source>
+        <translation>The &quot;%1&quot; feature is not available yet.</translation>
+    </message>
+    <message>
+        <source>Termo Compromisso</source>
+        <translation>Commitment Term</translation>
+    </message>
+    <message>
+        <source>Nenhum Documento Selecionado para ser Impresso!</source>
+        <translation>No document selected to print!</translation>
+    </message>
+    <message>
+        <source>O Manager eDoc não devolveu o endereço do PDF do MDFe %1.</source>
+        <translation>The e-Doc manager returned no PDF address for MDF-e %1.</translation>
+    </message>
+    <message>
+        <source>O arquivo do MDFe %1 não é um PDF.</source>
+        <translation>The file of MDF-e %1 is not a PDF.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Os Documentos %1 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!</source>
+        <translation>Documents %1 will not be printed: they are not authorised, cancelled or denied!</translation>
+    </message>
+    <message>
+        <source>OS outros Documentos Selecionados foram impressos!</source>
+        <translation>The other selected documents were printed!</translation>
+    </message>
+    <message>
+        <source>E-mail NFSe</source>
+        <translation>NFS-e e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>TSAT</name>
+    <message>
+        <source>Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT.</source>
+        <translation>The SAT communication parameters are not set in the POS Parameters window, SAT tab.</translation>
+    </message>
+    <message>
+        <source>O delimitador de campo utilizado na leitura do arquivo de retorno não está configurado na orvik_pdv.parametros campo sat_delimitador.</source>
+        <translation>The field delimiter of the reply file is not configured in orvik_pdv.parametros, field sat_delimitador.</translation>
+    </message>
+    <message>
+        <source>O CNPJ da Software House não está parametrizado.</source>
+        <translation>The software house CNPJ is not configured.</translation>
+    </message>
+    <message>
+        <source>A versão do SAT utilizado não está parametrizada.</source>
+        <translation>The SAT version in use is not configured.</translation>
+    </message>
+    <message>
+        <source>O modelo de documento utilizado para o SAT não está parametrizado.</source>
+        <translation>The document model used for the SAT is not configured.</translation>
+    </message>
+    <message>
+        <source>A assinatura do SAT não está parametrizada.</source>
+        <translation>The SAT signature is not configured.</translation>
+    </message>
+    <message>
+        <source>A UF do cliente não foi informada. Por favor verifique se o CEP do cliente está cadastrado.</source>
+        <translation>The customer state is missing. Please check that the customer postal code is registered.</translation>
+    </message>
+    <message>
+        <source>O município do cliente não foi informado. Por favor verifique se o município está informado no cadastro do cliente.</source>
+        <translation>The customer city is missing. Please check the customer record.</translation>
+    </message>
+    <message>
+        <source>O bairro do cliente não foi informado. Por favor verifique se o bairro está informado no cadastro do cliente.</source>
+        <translation>The customer district is missing. Please check the customer record.</translation>
+    </message>
+    <message>
+        <source>O endereço do cliente não foi informado. Por favor verifique se o endereço está informado no cadastro do cliente.</source>
+        <translation>The customer address is missing. Please check the customer record.</translation>
+    </message>
+    <message>
+        <source>A conexão da biblioteca (Data_Base) não existe.</source>
+        <translation>The library connection (Data_Base) does not exist.</translation>
+    </message>
+    <message>
+        <source>A conexão do SAT não pôde ser aberta: a conexão da biblioteca (Data_Base) não existe.</source>
+        <translation type="vanished">The SAT connection could not be opened: the library connection (Data_Base) does not exist.</translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar o TX2!</source>
+        <translation>Error updating the TX2!</translation>
+    </message>
+    <message>
+        <source>Falha ao atualizar o cupom! </source>
+        <translation>Failed to update the coupon! </translation>
+    </message>
+    <message>
+        <source>O Manager respondeu com o status HTTP %1: %2</source>
+        <translation>The Manager answered with HTTP status %1: %2</translation>
+    </message>
+    <message>
+        <source>O Delimitador de arquivo, para documentos do tipo CFE, configurado no sitema está diferente do Delimitador configurado no NeverStop, por favor verifique.</source>
+        <translation>The file delimiter for CFE documents configured in the system differs from the one configured in NeverStop, please check.</translation>
+    </message>
+    <message>
+        <source>Problema ao Enviar CFe ao SAT: O retorno não foi preenchido pelo SAT</source>
+        <translation>Problem sending the CFe to the SAT: the SAT returned no reply</translation>
+    </message>
+    <message>
+        <source>Problema ao Enviar CFe ao SAT: </source>
+        <translation>Problem sending the CFe to the SAT: </translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.</source>
+        <translation>An error occurred sending the CF-e to the SAT. The error returned follows.</translation>
+    </message>
+    <message>
+        <source>Problema ao Consultar CFe no SAT: O retorno não foi preenchido pelo SAT</source>
+        <translation>Problem querying the CFe on the SAT: the SAT returned no reply</translation>
+    </message>
+    <message>
+        <source>O Cupom Consultado não foi encontrado no SAT.</source>
+        <translation>The coupon queried was not found on the SAT.</translation>
+    </message>
+    <message>
+        <source>O Manager não devolveu um PDF do CF-e %1.</source>
+        <translation>The Manager did not return a PDF of CF-e %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária da impressão.</source>
+        <translation>Could not create the temporary print folder.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o PDF do CF-e.</source>
+        <translation>Could not write the CF-e PDF.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir o CF-e %1.</source>
+        <translation>Could not print CF-e %1.</translation>
+    </message>
+</context>
+<context>
+    <name>U_AverbacaoSeguro</name>
+    <message>
+        <source>A resposta da averbação não é um XML válido.</source>
+        <translation type="vanished">The endorsement reply is not valid XML.</translation>
+    </message>
+    <message>
+        <source>A resposta da averbação não tem o elemento %1.</source>
+        <translation type="vanished">The endorsement reply has no element %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WS_CEP</name>
+    <message>
+        <source>O endereço do serviço de CEP (ORVIK_CEP_HOST) não está configurado.</source>
+        <translation type="vanished">The postal-code service address (ORVIK_CEP_HOST) is not configured.</translation>
     </message>
 </context>
 </TS>

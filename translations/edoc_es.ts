@@ -2,6 +2,95 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>ATMWebSvr</name>
+    <message>
+        <source>O endereço do serviço de averbação (%1) não está configurado.</source>
+        <translation>La dirección del servicio de averbación (%1) no está configurada.</translation>
+    </message>
+</context>
+<context>
+    <name>AbridoresEdoc</name>
+    <message>
+        <source>O recurso &quot;%1&quot; ainda não está disponível.</source>
+        <translation>El recurso &quot;%1&quot; aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancelación</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Documentos EPEC não Autorizados</source>
+        <translation>Documentos EPEC no Autorizados</translation>
+    </message>
+    <message>
+        <source>Impressão de Documentos</source>
+        <translation>Impresión de Documentos</translation>
+    </message>
+    <message>
+        <source>Informe Chave NFSe</source>
+        <translation>Informe la Clave NFSe</translation>
+    </message>
+    <message>
+        <source>Formulário de Confirmação</source>
+        <translation>Formulario de Confirmación</translation>
+    </message>
+    <message>
+        <source>Formulário de Impressão</source>
+        <translation>Formulario de Impresión</translation>
+    </message>
+</context>
+<context>
+    <name>Inutilizacao</name>
+    <message>
+        <source>Deseja realmente Inutilizar essa faixa de numeração?</source>
+        <translation>¿Desea realmente inutilizar este rango de numeración?</translation>
+    </message>
+    <message>
+        <source>Problemas ao Inutilizar numeração!</source>
+        <translation>¡Problemas al inutilizar la numeración!</translation>
+    </message>
+    <message>
+        <source>Problemas ao inutilizar faixa de numeração!</source>
+        <translation>¡Problemas al inutilizar el rango de numeración!</translation>
+    </message>
+    <message>
+        <source>O Manager respondeu com o status HTTP %1.</source>
+        <translation>El Manager respondió con el estado HTTP %1.</translation>
+    </message>
+    <message>
+        <source>O Manager não respondeu.</source>
+        <translation>El Manager no respondió.</translation>
+    </message>
+    <message>
+        <source>O Campo faixa inicial deve ser preenchido!</source>
+        <translation>¡El campo rango inicial debe completarse!</translation>
+    </message>
+    <message>
+        <source>O Campo faixa final deve ser preenchido!</source>
+        <translation>¡El campo rango final debe completarse!</translation>
+    </message>
+    <message>
+        <source>O Campo Série deve ser preenchido!</source>
+        <translation>¡El campo Serie debe completarse!</translation>
+    </message>
+    <message>
+        <source>O campo faixa inicial não pode ser maior que o campo faixa final!</source>
+        <translation>¡El campo rango inicial no puede ser mayor que el campo rango final!</translation>
+    </message>
+    <message>
+        <source>O Campo motivo deve ser preenchido e ter mais de 15 caracteres!</source>
+        <translation>¡El campo motivo debe completarse y tener más de 15 caracteres!</translation>
+    </message>
+    <message>
+        <source>A faixa de numeração foi inutilizada pelo Manager (protocolo %1), mas o registro da inutilização ficou sem o protocolo: %2</source>
+        <translation>El rango de numeración fue inutilizado por el Manager (protocolo %1), pero el registro de la inutilización quedó sin el protocolo: %2</translation>
+    </message>
+</context>
+<context>
     <name>TCF_CEP</name>
     <message>
         <source>Pesquisa CEP</source>
@@ -65,313 +154,6 @@
     </message>
 </context>
 <context>
-    <name>TF_CEP</name>
-    <message>
-        <source>A configuração %1 do serviço de CEP não está informada.</source>
-        <translation>La configuración %1 del servicio de CEP no está informada.</translation>
-    </message>
-    <message>
-        <source>Código de município inválido: %1</source>
-        <translation>Código de municipio inválido: %1</translation>
-    </message>
-</context>
-<context>
-    <name>WS_CEP</name>
-    <message>
-        <source>O endereço do serviço de CEP (ORVIK_CEP_HOST) não está configurado.</source>
-        <translation>La dirección del servicio de CEP (ORVIK_CEP_HOST) no está configurada.</translation>
-    </message>
-</context>
-<context>
-    <name>TCF_SEFAZ</name>
-    <message>
-        <source>Consulta Cadastro</source>
-        <translation>Consulta de Registro</translation>
-    </message>
-    <message>
-        <source>UF</source>
-        <translation>UF</translation>
-    </message>
-    <message>
-        <source>&amp;Prosseguir</source>
-        <translation>&amp;Continuar</translation>
-    </message>
-    <message>
-        <source>C&amp;onfirmar</source>
-        <translation>C&amp;onfirmar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>TF_SEFAZ</name>
-    <message>
-        <source>Selecione a UF do cadastro que deseja consultar e clique em &quot;Prosseguir&quot;.</source>
-        <translation>Seleccione la UF del registro que desea consultar y haga clic en &quot;Continuar&quot;.</translation>
-    </message>
-    <message>
-        <source>Incializando variáveis de ambiente</source>
-        <translation>Inicializando variables de entorno</translation>
-    </message>
-    <message>
-        <source>Manager eDoc Consultando Sefaz</source>
-        <translation>Manager eDoc consultando la Sefaz</translation>
-    </message>
-    <message>
-        <source>Analisando retorno</source>
-        <translation>Analizando respuesta</translation>
-    </message>
-    <message>
-        <source>Retorno: </source>
-        <translation>Respuesta: </translation>
-    </message>
-    <message>
-        <source>Conexão com eDoc falhou</source>
-        <translation>La conexión con eDoc falló</translation>
-    </message>
-    <message>
-        <source>O Manager eDoc respondeu com o status HTTP %1.</source>
-        <translation>El Manager eDoc respondió con el estado HTTP %1.</translation>
-    </message>
-    <message>
-        <source>Validando CEP...</source>
-        <translation>Validando CEP...</translation>
-    </message>
-    <message>
-        <source>CEP não encontrado!</source>
-        <translation>¡CEP no encontrado!</translation>
-    </message>
-    <message>
-        <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
-        <translation>Elija la dirección y haga clic en &quot;Confirmar&quot;.</translation>
-    </message>
-    <message>
-        <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
-        <translation>Problema de comunicación con el servicio web de CEP. Verifique su conexión a Internet e intente consultar nuevamente.</translation>
-    </message>
-    <message>
-        <source>Deseja efetuar nova consulta?</source>
-        <translation>¿Desea realizar una nueva consulta?</translation>
-    </message>
-</context>
-<context>
-    <name>ATMWebSvr</name>
-    <message>
-        <source>O endereço do serviço de averbação (%1) não está configurado.</source>
-        <translation>La dirección del servicio de averbación (%1) no está configurada.</translation>
-    </message>
-</context>
-<context>
-    <name>U_AverbacaoSeguro</name>
-    <message>
-        <source>A resposta da averbação não é um XML válido.</source>
-        <translation>La respuesta de la averbación no es un XML válido.</translation>
-    </message>
-    <message>
-        <source>A resposta da averbação não tem o elemento %1.</source>
-        <translation>La respuesta de la averbación no tiene el elemento %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TSAT</name>
-    <message>
-        <source>Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT.</source>
-        <translation>Los parámetros de comunicación del SAT no están informados en la pantalla Parámetros de PDV, pestaña SAT.</translation>
-    </message>
-    <message>
-        <source>O delimitador de campo utilizado na leitura do arquivo de retorno não está configurado na orvik_pdv.parametros campo sat_delimitador.</source>
-        <translation>El delimitador de campo usado en la lectura del archivo de respuesta no está configurado en orvik_pdv.parametros campo sat_delimitador.</translation>
-    </message>
-    <message>
-        <source>O CNPJ da Software House não está parametrizado.</source>
-        <translation>El CNPJ de la Software House no está parametrizado.</translation>
-    </message>
-    <message>
-        <source>A versão do SAT utilizado não está parametrizada.</source>
-        <translation>La versión del SAT utilizado no está parametrizada.</translation>
-    </message>
-    <message>
-        <source>O modelo de documento utilizado para o SAT não está parametrizado.</source>
-        <translation>El modelo de documento utilizado para el SAT no está parametrizado.</translation>
-    </message>
-    <message>
-        <source>A assinatura do SAT não está parametrizada.</source>
-        <translation>La firma del SAT no está parametrizada.</translation>
-    </message>
-    <message>
-        <source>A UF do cliente não foi informada. Por favor verifique se o CEP do cliente está cadastrado.</source>
-        <translation>La UF del cliente no fue informada. Por favor verifique si el CEP del cliente está registrado.</translation>
-    </message>
-    <message>
-        <source>O município do cliente não foi informado. Por favor verifique se o município está informado no cadastro do cliente.</source>
-        <translation>El municipio del cliente no fue informado. Por favor verifique si el municipio está informado en el registro del cliente.</translation>
-    </message>
-    <message>
-        <source>O bairro do cliente não foi informado. Por favor verifique se o bairro está informado no cadastro do cliente.</source>
-        <translation>El barrio del cliente no fue informado. Por favor verifique si el barrio está informado en el registro del cliente.</translation>
-    </message>
-    <message>
-        <source>O endereço do cliente não foi informado. Por favor verifique se o endereço está informado no cadastro do cliente.</source>
-        <translation>La dirección del cliente no fue informada. Por favor verifique si la dirección está informada en el registro del cliente.</translation>
-    </message>
-    <message>
-        <source>A conexão da biblioteca (Data_Base) não existe.</source>
-        <translation>La conexión de la biblioteca (Data_Base) no existe.</translation>
-    </message>
-    <message>
-        <source>A conexão do SAT não pôde ser aberta: a conexão da biblioteca (Data_Base) não existe.</source>
-        <translation>La conexión del SAT no pudo abrirse: la conexión de la biblioteca (Data_Base) no existe.</translation>
-    </message>
-    <message>
-        <source>Erro ao atualizar o TX2!</source>
-        <translation>¡Error al actualizar el TX2!</translation>
-    </message>
-    <message>
-        <source>Falha ao atualizar o cupom! </source>
-        <translation>¡Falla al actualizar el cupón! </translation>
-    </message>
-    <message>
-        <source>O Manager respondeu com o status HTTP %1: %2</source>
-        <translation>El Manager respondió con el estado HTTP %1: %2</translation>
-    </message>
-    <message>
-        <source>O Delimitador de arquivo, para documentos do tipo CFE, configurado no sitema está diferente do Delimitador configurado no NeverStop, por favor verifique.</source>
-        <translation>El delimitador de archivo para documentos de tipo CFE configurado en el sistema es diferente del configurado en NeverStop, por favor verifique.</translation>
-    </message>
-    <message>
-        <source>Problema ao Enviar CFe ao SAT: O retorno não foi preenchido pelo SAT</source>
-        <translation>Problema al enviar el CFe al SAT: el SAT no completó la respuesta</translation>
-    </message>
-    <message>
-        <source>Problema ao Enviar CFe ao SAT: </source>
-        <translation>Problema al enviar el CFe al SAT: </translation>
-    </message>
-    <message>
-        <source>Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.</source>
-        <translation>Ocurrió un error al enviar el CF-e al SAT. A continuación el error devuelto.</translation>
-    </message>
-    <message>
-        <source>Problema ao Consultar CFe no SAT: O retorno não foi preenchido pelo SAT</source>
-        <translation>Problema al consultar el CFe en el SAT: el SAT no completó la respuesta</translation>
-    </message>
-    <message>
-        <source>O Cupom Consultado não foi encontrado no SAT.</source>
-        <translation>El cupón consultado no se encontró en el SAT.</translation>
-    </message>
-    <message>
-        <source>O Manager não devolveu um PDF do CF-e %1.</source>
-        <translation>El Manager no devolvió un PDF del CF-e %1.</translation>
-    </message>
-    <message>
-        <source>Não foi possível criar a pasta temporária da impressão.</source>
-        <translation>No fue posible crear la carpeta temporal de impresión.</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o PDF do CF-e.</source>
-        <translation>No fue posible grabar el PDF del CF-e.</translation>
-    </message>
-    <message>
-        <source>Não foi possível imprimir o CF-e %1.</source>
-        <translation>No fue posible imprimir el CF-e %1.</translation>
-    </message>
-</context>
-<context>
-    <name>Inutilizacao</name>
-    <message>
-        <source>Deseja realmente Inutilizar essa faixa de numeração?</source>
-        <translation>¿Desea realmente inutilizar este rango de numeración?</translation>
-    </message>
-    <message>
-        <source>Problemas ao Inutilizar numeração!</source>
-        <translation>¡Problemas al inutilizar la numeración!</translation>
-    </message>
-    <message>
-        <source>Problemas ao inutilizar faixa de numeração!</source>
-        <translation>¡Problemas al inutilizar el rango de numeración!</translation>
-    </message>
-    <message>
-        <source>O Manager respondeu com o status HTTP %1.</source>
-        <translation>El Manager respondió con el estado HTTP %1.</translation>
-    </message>
-    <message>
-        <source>O Manager não respondeu.</source>
-        <translation>El Manager no respondió.</translation>
-    </message>
-    <message>
-        <source>O Campo faixa inicial deve ser preenchido!</source>
-        <translation>¡El campo rango inicial debe completarse!</translation>
-    </message>
-    <message>
-        <source>O Campo faixa final deve ser preenchido!</source>
-        <translation>¡El campo rango final debe completarse!</translation>
-    </message>
-    <message>
-        <source>O Campo Série deve ser preenchido!</source>
-        <translation>¡El campo Serie debe completarse!</translation>
-    </message>
-    <message>
-        <source>O campo faixa inicial não pode ser maior que o campo faixa final!</source>
-        <translation>¡El campo rango inicial no puede ser mayor que el campo rango final!</translation>
-    </message>
-    <message>
-        <source>O Campo motivo deve ser preenchido e ter mais de 15 caracteres!</source>
-        <translation>¡El campo motivo debe completarse y tener más de 15 caracteres!</translation>
-    </message>
-    <message>
-        <source>A faixa de numeração foi inutilizada pelo Manager (protocolo %1), mas o registro da inutilização ficou sem o protocolo: %2</source>
-        <translation>El rango de numeración fue inutilizado por el Manager (protocolo %1), pero el registro de la inutilización quedó sin el protocolo: %2</translation>
-    </message>
-</context>
-<context>
-    <name>TCF_Inutilizacao_eDoc</name>
-    <message>
-        <source>Inutilização</source>
-        <translation>Inutilización</translation>
-    </message>
-    <message>
-        <source>&amp;Inutilizar</source>
-        <translation>&amp;Inutilizar</translation>
-    </message>
-    <message>
-        <source>Inutiliza faixa de numeração</source>
-        <translation>Inutiliza rango de numeración</translation>
-    </message>
-    <message>
-        <source>Série</source>
-        <translation>Serie</translation>
-    </message>
-    <message>
-        <source>Faixa Inicial</source>
-        <translation>Rango Inicial</translation>
-    </message>
-    <message>
-        <source>Faixa Final</source>
-        <translation>Rango Final</translation>
-    </message>
-    <message>
-        <source>Operação</source>
-        <translation>Operación</translation>
-    </message>
-    <message>
-        <source>Motivo</source>
-        <translation>Motivo</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Protocolo</source>
-        <translation>Protocolo</translation>
-    </message>
-    <message>
-        <source>Usuário</source>
-        <translation>Usuario</translation>
-    </message>
-</context>
-<context>
     <name>TCF_Inutilizacao_CTe</name>
     <message>
         <source>Inutilização CTe</source>
@@ -427,6 +209,365 @@
     </message>
 </context>
 <context>
+    <name>TCF_Inutilizacao_eDoc</name>
+    <message>
+        <source>Inutilização</source>
+        <translation>Inutilización</translation>
+    </message>
+    <message>
+        <source>&amp;Inutilizar</source>
+        <translation>&amp;Inutilizar</translation>
+    </message>
+    <message>
+        <source>Inutiliza faixa de numeração</source>
+        <translation>Inutiliza rango de numeración</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Faixa Inicial</source>
+        <translation>Rango Inicial</translation>
+    </message>
+    <message>
+        <source>Faixa Final</source>
+        <translation>Rango Final</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Protocolo</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_SEFAZ</name>
+    <message>
+        <source>Consulta Cadastro</source>
+        <translation>Consulta de Registro</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>&amp;Prosseguir</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirmar</source>
+        <translation>C&amp;onfirmar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_eDoc</name>
+    <message>
+        <source>Gerenciador e-Doc</source>
+        <translation>Gestor e-Doc</translation>
+    </message>
+    <message>
+        <source>Transmitir</source>
+        <translation>Transmitir</translation>
+    </message>
+    <message>
+        <source>Visualizar e Transmitir Documentos EPEC não Autorizados</source>
+        <translation>Ver y Transmitir Documentos EPEC no Autorizados</translation>
+    </message>
+    <message>
+        <source>NFe</source>
+        <translation>NFe</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Romaneo</translation>
+    </message>
+    <message>
+        <source>Viagem</source>
+        <translation>Viaje</translation>
+    </message>
+    <message>
+        <source>CTe</source>
+        <translation>CTe</translation>
+    </message>
+    <message>
+        <source>NFSe</source>
+        <translation>NFSe</translation>
+    </message>
+    <message>
+        <source>MDFe</source>
+        <translation>MDFe</translation>
+    </message>
+    <message>
+        <source> DFe </source>
+        <translation> DFe </translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entidad</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Fecha Emisión</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso</source>
+        <translation>Clave de Acceso</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Protocolo</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message>
+        <source>Feito por</source>
+        <translation>Hecho por</translation>
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancelación</translation>
+    </message>
+    <message>
+        <source>DANFE</source>
+        <translation>DANFE</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Emisor</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Sel</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Reentrega</source>
+        <translation>Reentrega</translation>
+    </message>
+    <message>
+        <source>Duplicata</source>
+        <translation>Duplicata</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportadora</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Exportar Excel</source>
+        <translation>Exportar Excel</translation>
+    </message>
+    <message>
+        <source>Operações</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>Envia</source>
+        <translation>Envía</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Resuelve</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Imprime</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista Previa</translation>
+    </message>
+    <message>
+        <source>Reenvia Email</source>
+        <translation>Reenvía Email</translation>
+    </message>
+    <message>
+        <source>Exporta XML</source>
+        <translation>Exporta XML</translation>
+    </message>
+    <message>
+        <source>Inutiliza</source>
+        <translation>Inutiliza</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Certificados</source>
+        <translation>Certificados</translation>
+    </message>
+    <message>
+        <source>Comprovantes</source>
+        <translation>Comprobantes</translation>
+    </message>
+    <message>
+        <source>Encerra</source>
+        <translation>Cierra</translation>
+    </message>
+    <message>
+        <source>Monitoramento</source>
+        <translation>Monitoreo</translation>
+    </message>
+    <message>
+        <source>Termo Compromisso</source>
+        <translation>Término Compromiso</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Progresso</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Contingência</source>
+        <translation>Contingencia</translation>
+    </message>
+    <message>
+        <source>Sefaz</source>
+        <translation>Sefaz</translation>
+    </message>
+    <message>
+        <source>Atualiza</source>
+        <translation>Actualiza</translation>
+    </message>
+    <message>
+        <source>Motivo Contingência</source>
+        <translation>Motivo Contingencia</translation>
+    </message>
+    <message>
+        <source>Utilizar Gerenciador eDoc</source>
+        <translation>Utilizar Gestor eDoc</translation>
+    </message>
+    <message>
+        <source>Impressora</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Formulário</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Copiar Chave Acesso</source>
+        <translation>Copiar Clave Acceso</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CEP</name>
+    <message>
+        <source>A configuração %1 do serviço de CEP não está informada.</source>
+        <translation>La configuración %1 del servicio de CEP no está informada.</translation>
+    </message>
+    <message>
+        <source>Código de município inválido: %1</source>
+        <translation>Código de municipio inválido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Inutilizacao_CTe</name>
+    <message>
+        <source>O Emitente deve ser preenchido!</source>
+        <translation>¡El emisor debe completarse!</translation>
+    </message>
+    <message>
+        <source>Parâmetros não cadastrados para empresa %1! Por Favor verifique!</source>
+        <translation>¡Parámetros no registrados para la empresa %1! ¡Por favor verifique!</translation>
+    </message>
+</context>
+<context>
     <name>TF_Inutilizacao_eDoc</name>
     <message>
         <source>0 - Entrada</source>
@@ -442,14 +583,419 @@
     </message>
 </context>
 <context>
-    <name>TF_Inutilizacao_CTe</name>
+    <name>TF_SAT</name>
     <message>
-        <source>O Emitente deve ser preenchido!</source>
-        <translation>¡El emisor debe completarse!</translation>
+        <source>A conexão do SAT não pôde ser aberta: a conexão da biblioteca (Data_Base) não existe.</source>
+        <translation>La conexión del SAT no pudo abrirse: la conexión de la biblioteca (Data_Base) no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_SEFAZ</name>
+    <message>
+        <source>Selecione a UF do cadastro que deseja consultar e clique em &quot;Prosseguir&quot;.</source>
+        <translation>Seleccione la UF del registro que desea consultar y haga clic en &quot;Continuar&quot;.</translation>
     </message>
     <message>
-        <source>Parâmetros não cadastrados para empresa %1! Por Favor verifique!</source>
-        <translation>¡Parámetros no registrados para la empresa %1! ¡Por favor verifique!</translation>
+        <source>Incializando variáveis de ambiente</source>
+        <translation>Inicializando variables de entorno</translation>
+    </message>
+    <message>
+        <source>Manager eDoc Consultando Sefaz</source>
+        <translation>Manager eDoc consultando la Sefaz</translation>
+    </message>
+    <message>
+        <source>Analisando retorno</source>
+        <translation>Analizando respuesta</translation>
+    </message>
+    <message>
+        <source>Retorno: </source>
+        <translation>Respuesta: </translation>
+    </message>
+    <message>
+        <source>Conexão com eDoc falhou</source>
+        <translation>La conexión con eDoc falló</translation>
+    </message>
+    <message>
+        <source>O Manager eDoc respondeu com o status HTTP %1.</source>
+        <translation>El Manager eDoc respondió con el estado HTTP %1.</translation>
+    </message>
+    <message>
+        <source>Validando CEP...</source>
+        <translation>Validando CEP...</translation>
+    </message>
+    <message>
+        <source>CEP não encontrado!</source>
+        <translation>¡CEP no encontrado!</translation>
+    </message>
+    <message>
+        <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
+        <translation>Elija la dirección y haga clic en &quot;Confirmar&quot;.</translation>
+    </message>
+    <message>
+        <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
+        <translation>Problema de comunicación con el servicio web de CEP. Verifique su conexión a Internet e intente consultar nuevamente.</translation>
+    </message>
+    <message>
+        <source>Deseja efetuar nova consulta?</source>
+        <translation>¿Desea realizar una nueva consulta?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_eDoc</name>
+    <message>
+        <source>DANFE</source>
+        <translation>DANFE</translation>
+    </message>
+    <message>
+        <source> NFe </source>
+        <translation> NFe </translation>
+    </message>
+    <message>
+        <source>DACTE</source>
+        <translation>DACTE</translation>
+    </message>
+    <message>
+        <source> CTe </source>
+        <translation> CTe </translation>
+    </message>
+    <message>
+        <source>Nenhum documento eletrônico (Próprio) a ser gerenciado</source>
+        <translation>Ningún documento electrónico (Propio) para gestionar</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.
+</source>
+        <translation>Ocurrió un error al intentar ejecutar el proceso solicitado. A continuación el error devuelto.
+</translation>
+    </message>
+    <message>
+        <source>Deseja selecionar apenas as 50 primeiras NFe´s ?</source>
+        <translation>¿Desea seleccionar solo las 50 primeras NFe?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Falta Desenvolver!</source>
+        <translation>¡Falta Desarrollar!</translation>
+    </message>
+    <message>
+        <source>Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!</source>
+        <translation>Intervalo para el Control de Contingencia EPEC no configurado en los Parámetros de la NFe. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Documentos em Contingência não Autorizados: %s (Transmitir)</source>
+        <translation>Documentos en Contingencia no Autorizados: %s (Transmitir)</translation>
+    </message>
+    <message>
+        <source> (Desabilitado)</source>
+        <translation> (Deshabilitado)</translation>
+    </message>
+    <message>
+        <source>A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique</source>
+        <translation>La forma de emisión debe estar en Modo Normal para realizar las transmisiones. Por Favor Verifique</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.
+</source>
+        <translation>Ocurrió un error al configurar los Parámetros del eDoc. A continuación el error devuelto.
+</translation>
+    </message>
+    <message>
+        <source>Consultando Status do Serviço...</source>
+        <translation>Consultando Estado del Servicio...</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a forma de Emissão para Contingência! </source>
+        <translation>¡Problemas al definir la forma de Emisión para Contingencia! </translation>
+    </message>
+    <message>
+        <source>Solicitando alteração de modo ...</source>
+        <translation>Solicitando cambio de modo ...</translation>
+    </message>
+    <message>
+        <source>recuperando retorno ...</source>
+        <translation>recuperando respuesta ...</translation>
+    </message>
+    <message>
+        <source>Modo de Emissão alterado com sucesso para Contingência </source>
+        <translation>Modo de Emisión cambiado con éxito a Contingencia </translation>
+    </message>
+    <message>
+        <source>Informe o Motivo da Contingência.</source>
+        <translation>Informe el Motivo de la Contingencia.</translation>
+    </message>
+    <message>
+        <source>Modo de Emissão alterado com sucesso para </source>
+        <translation>Modo de Emisión cambiado con éxito a </translation>
+    </message>
+    <message>
+        <source>Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!
+</source>
+        <translation>¡Problemas al cambiar el Modo! ¡Verifique el mensaje en rojo en el campo Progreso!
+</translation>
+    </message>
+    <message>
+        <source>O Modo &quot;FS-DA&quot; está desabilitado nos Parâmetros Comerciais.</source>
+        <translation>El Modo &quot;FS-DA&quot; está deshabilitado en los Parámetros Comerciales.</translation>
+    </message>
+    <message>
+        <source>Deseja realmente mudar o Modo de Transmissão?</source>
+        <translation>¿Desea realmente cambiar el Modo de Transmisión?</translation>
+    </message>
+    <message>
+        <source>Atenção! </source>
+        <translation>¡Atención! </translation>
+    </message>
+    <message>
+        <source>Data de Validade do Certificado não encontrada!</source>
+        <translation>¡Fecha de Validez del Certificado no encontrada!</translation>
+    </message>
+    <message>
+        <source>Faltam %1 Dia(s) para vencer o Certificado Digital!</source>
+        <translation>¡Faltan %1 Día(s) para vencer el Certificado Digital!</translation>
+    </message>
+    <message>
+        <source>O Certificado Digital Vence Hoje!</source>
+        <translation>¡El Certificado Digital Vence Hoy!</translation>
+    </message>
+    <message>
+        <source>O Certificado Digital expirou!</source>
+        <translation>¡El Certificado Digital expiró!</translation>
+    </message>
+    <message>
+        <source>Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!</source>
+        <translation>No fue posible localizar el certificado digital. ¡Verifique el registro en el Manager eDoc!</translation>
+    </message>
+    <message>
+        <source>Homologação</source>
+        <translation>Homologación</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Email não enviado ao </source>
+        <translation>Email no enviado al </translation>
+    </message>
+    <message>
+        <source>Informe o email do tipo Faturamento no cadastro de Entidade - Aba &quot;Email&quot;</source>
+        <translation>Informe el email del tipo Facturación en el registro de Entidad - Pestaña &quot;Email&quot;</translation>
+    </message>
+    <message>
+        <source>ERRO TAG CTe </source>
+        <translation>ERROR TAG CTe </translation>
+    </message>
+    <message>
+        <source>ERRO CTE: </source>
+        <translation>ERROR CTE: </translation>
+    </message>
+    <message>
+        <source>. É necessário informar um veículo.</source>
+        <translation>. Es necesario informar un vehículo.</translation>
+    </message>
+    <message>
+        <source>.O campo Capacidade (KG) do Veículo %1 ultrapassou 6 caracteres.</source>
+        <translation>.El campo Capacidad (KG) del Vehículo %1 superó 6 caracteres.</translation>
+    </message>
+    <message>
+        <source>.O campo UF Placa do Veículo %1 está incorreto.</source>
+        <translation>.El campo UF Placa del Vehículo %1 es incorrecto.</translation>
+    </message>
+    <message>
+        <source>.O campo UF do Proprietário do Veículo %1 está incorreto.</source>
+        <translation>.El campo UF del Propietario del Vehículo %1 es incorrecto.</translation>
+    </message>
+    <message>
+        <source>.O campo Base de Cálculo ICMS deverá ser preenchido.</source>
+        <translation>.El campo Base de Cálculo ICMS deberá completarse.</translation>
+    </message>
+    <message>
+        <source>.O campo Alíquota ICMS deverá ser preenchido.</source>
+        <translation>.El campo Alícuota ICMS deberá completarse.</translation>
+    </message>
+    <message>
+        <source>.O campo Valor Imposto ICMS deverá ser preenchido.</source>
+        <translation>.El campo Valor Impuesto ICMS deberá completarse.</translation>
+    </message>
+    <message>
+        <source>.O campo Alíquota Redução ICMS deverá ser preenchido.</source>
+        <translation>.El campo Alícuota Reducción ICMS deberá completarse.</translation>
+    </message>
+    <message>
+        <source>SEFAZ: Serviço paralizado Momentaneamente</source>
+        <translation>SEFAZ: Servicio paralizado Momentáneamente</translation>
+    </message>
+    <message>
+        <source>SEFAZ: Serviço paralizado sem Previsão</source>
+        <translation>SEFAZ: Servicio paralizado sin Previsión</translation>
+    </message>
+    <message>
+        <source>Atenção! Série %1 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969</source>
+        <translation>¡Atención! Serie %1 no permitida para emisor Persona Física. Para este tipo de emisor utilice serie entre 920 y 969</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais aba Faturamento. Verifique!</source>
+        <translation>Es necesario parametrizar el documento del Término de Compromiso en los Parámetros Comerciales pestaña Facturación. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>O recurso &quot;%1&quot; ainda não está disponível.</source>
+        <translation>El recurso &quot;%1&quot; aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Termo Compromisso</source>
+        <translation>Término Compromiso</translation>
+    </message>
+    <message>
+        <source>Nenhum Documento Selecionado para ser Impresso!</source>
+        <translation>¡Ningún Documento Seleccionado para Imprimir!</translation>
+    </message>
+    <message>
+        <source>O Manager eDoc não devolveu o endereço do PDF do MDFe %1.</source>
+        <translation>El Manager eDoc no devolvió la dirección del PDF del MDFe %1.</translation>
+    </message>
+    <message>
+        <source>O arquivo do MDFe %1 não é um PDF.</source>
+        <translation>El archivo del MDFe %1 no es un PDF.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No fue posible grabar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Os Documentos %1 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!</source>
+        <translation>¡Los Documentos %1 no se imprimirán pues no están Autorizados, Cancelados o Denegados!</translation>
+    </message>
+    <message>
+        <source>OS outros Documentos Selecionados foram impressos!</source>
+        <translation>¡Los otros Documentos Seleccionados fueron impresos!</translation>
+    </message>
+    <message>
+        <source>E-mail NFSe</source>
+        <translation>E-mail NFSe</translation>
+    </message>
+</context>
+<context>
+    <name>TSAT</name>
+    <message>
+        <source>Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT.</source>
+        <translation>Los parámetros de comunicación del SAT no están informados en la pantalla Parámetros de PDV, pestaña SAT.</translation>
+    </message>
+    <message>
+        <source>O delimitador de campo utilizado na leitura do arquivo de retorno não está configurado na orvik_pdv.parametros campo sat_delimitador.</source>
+        <translation>El delimitador de campo usado en la lectura del archivo de respuesta no está configurado en orvik_pdv.parametros campo sat_delimitador.</translation>
+    </message>
+    <message>
+        <source>O CNPJ da Software House não está parametrizado.</source>
+        <translation>El CNPJ de la Software House no está parametrizado.</translation>
+    </message>
+    <message>
+        <source>A versão do SAT utilizado não está parametrizada.</source>
+        <translation>La versión del SAT utilizado no está parametrizada.</translation>
+    </message>
+    <message>
+        <source>O modelo de documento utilizado para o SAT não está parametrizado.</source>
+        <translation>El modelo de documento utilizado para el SAT no está parametrizado.</translation>
+    </message>
+    <message>
+        <source>A assinatura do SAT não está parametrizada.</source>
+        <translation>La firma del SAT no está parametrizada.</translation>
+    </message>
+    <message>
+        <source>A UF do cliente não foi informada. Por favor verifique se o CEP do cliente está cadastrado.</source>
+        <translation>La UF del cliente no fue informada. Por favor verifique si el CEP del cliente está registrado.</translation>
+    </message>
+    <message>
+        <source>O município do cliente não foi informado. Por favor verifique se o município está informado no cadastro do cliente.</source>
+        <translation>El municipio del cliente no fue informado. Por favor verifique si el municipio está informado en el registro del cliente.</translation>
+    </message>
+    <message>
+        <source>O bairro do cliente não foi informado. Por favor verifique se o bairro está informado no cadastro do cliente.</source>
+        <translation>El barrio del cliente no fue informado. Por favor verifique si el barrio está informado en el registro del cliente.</translation>
+    </message>
+    <message>
+        <source>O endereço do cliente não foi informado. Por favor verifique se o endereço está informado no cadastro do cliente.</source>
+        <translation>La dirección del cliente no fue informada. Por favor verifique si la dirección está informada en el registro del cliente.</translation>
+    </message>
+    <message>
+        <source>A conexão da biblioteca (Data_Base) não existe.</source>
+        <translation>La conexión de la biblioteca (Data_Base) no existe.</translation>
+    </message>
+    <message>
+        <source>A conexão do SAT não pôde ser aberta: a conexão da biblioteca (Data_Base) não existe.</source>
+        <translation type="vanished">La conexión del SAT no pudo abrirse: la conexión de la biblioteca (Data_Base) no existe.</translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar o TX2!</source>
+        <translation>¡Error al actualizar el TX2!</translation>
+    </message>
+    <message>
+        <source>Falha ao atualizar o cupom! </source>
+        <translation>¡Falla al actualizar el cupón! </translation>
+    </message>
+    <message>
+        <source>O Manager respondeu com o status HTTP %1: %2</source>
+        <translation>El Manager respondió con el estado HTTP %1: %2</translation>
+    </message>
+    <message>
+        <source>O Delimitador de arquivo, para documentos do tipo CFE, configurado no sitema está diferente do Delimitador configurado no NeverStop, por favor verifique.</source>
+        <translation>El delimitador de archivo para documentos de tipo CFE configurado en el sistema es diferente del configurado en NeverStop, por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Problema ao Enviar CFe ao SAT: O retorno não foi preenchido pelo SAT</source>
+        <translation>Problema al enviar el CFe al SAT: el SAT no completó la respuesta</translation>
+    </message>
+    <message>
+        <source>Problema ao Enviar CFe ao SAT: </source>
+        <translation>Problema al enviar el CFe al SAT: </translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.</source>
+        <translation>Ocurrió un error al enviar el CF-e al SAT. A continuación el error devuelto.</translation>
+    </message>
+    <message>
+        <source>Problema ao Consultar CFe no SAT: O retorno não foi preenchido pelo SAT</source>
+        <translation>Problema al consultar el CFe en el SAT: el SAT no completó la respuesta</translation>
+    </message>
+    <message>
+        <source>O Cupom Consultado não foi encontrado no SAT.</source>
+        <translation>El cupón consultado no se encontró en el SAT.</translation>
+    </message>
+    <message>
+        <source>O Manager não devolveu um PDF do CF-e %1.</source>
+        <translation>El Manager no devolvió un PDF del CF-e %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária da impressão.</source>
+        <translation>No fue posible crear la carpeta temporal de impresión.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o PDF do CF-e.</source>
+        <translation>No fue posible grabar el PDF del CF-e.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir o CF-e %1.</source>
+        <translation>No fue posible imprimir el CF-e %1.</translation>
+    </message>
+</context>
+<context>
+    <name>U_AverbacaoSeguro</name>
+    <message>
+        <source>A resposta da averbação não é um XML válido.</source>
+        <translation type="vanished">La respuesta de la averbación no es un XML válido.</translation>
+    </message>
+    <message>
+        <source>A resposta da averbação não tem o elemento %1.</source>
+        <translation type="vanished">La respuesta de la averbación no tiene el elemento %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WS_CEP</name>
+    <message>
+        <source>O endereço do serviço de CEP (ORVIK_CEP_HOST) não está configurado.</source>
+        <translation type="vanished">La dirección del servicio de CEP (ORVIK_CEP_HOST) no está configurada.</translation>
     </message>
 </context>
 </TS>

@@ -255,7 +255,75 @@ CREATE TABLE orvik_fis.cte (
   xml_cancelamento  text,
   valor_prestacao_servico_total  numeric(15,2),
   data_emissao      timestamp(0),
-  valor_total_carga numeric(15,2)
+  valor_total_carga numeric(15,2),
+  -- 'CTe' electronic, 'CT' a paper bill; its category
+  especie           varchar(5) DEFAULT 'CTe',
+  id_categoria_cte  numeric(10),
+  -- the ICMS of the service: its CST (00 full, 20 reduced base, 60 withheld
+  -- before), base, rate, value, base reduction, and the withheld base, value and rate
+  icms_cst              varchar(3),
+  icms_base             numeric(15,2),
+  icms_aliquota         numeric(7,2),
+  icms_valor            numeric(15,2),
+  icms_perc_reducao_bc  numeric(7,2),
+  icms_st_base_ret      numeric(15,2),
+  icms_st_valor_ret     numeric(15,2),
+  icms_st_aliquota_ret  numeric(7,2)
+);
+-- CT-e categories; 1: its documents were issued outside the system.
+CREATE TABLE orvik_fis.categoria_cte (
+  id_categoria_cte                numeric(10) PRIMARY KEY,
+  descricao                       varchar(60),
+  documento_emitido_fora_sistema  numeric(1) DEFAULT 0
+);
+-- Vehicles of a road CT-e: plate, capacity in kilograms, the plate's state and
+-- the owner's state.
+CREATE TABLE orvik_fis.cte_veiculo (
+  id_cte            numeric(12) NOT NULL REFERENCES orvik_fis.cte ON DELETE CASCADE,
+  placa             varchar(8) NOT NULL,
+  capacidade_kg     numeric(10),
+  uf_placa          varchar(2),
+  uf_proprietario   varchar(2),
+  PRIMARY KEY (id_cte, placa)
+);
+-- Parties of a CT-e (sender, recipient, payer ...) in their order; PAPEL is
+-- the role as the messages name it.
+CREATE TABLE orvik_fis.cte_participante (
+  id_cte       numeric(12) NOT NULL REFERENCES orvik_fis.cte ON DELETE CASCADE,
+  ordem        numeric(2) NOT NULL,
+  papel        varchar(30) NOT NULL,
+  id_entidade  numeric(10) NOT NULL,
+  PRIMARY KEY (id_cte, ordem)
+);
+-- Cargo manifests (MDF-e): state ('D', 'P', 'A', 'C', 'E' closed), emission
+-- type (1 normal), access key and document model ('58' when empty).
+CREATE SEQUENCE orvik_fis.sq_mdfe;
+CREATE TABLE orvik_fis.mdfe (
+  id_mdfe                  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_mdfe'),
+  codigo_empresa           numeric(4),
+  numero_mdfe              numeric(10),
+  situacao_mdfe            varchar(1),
+  forma_emissao            numeric(1) DEFAULT 1,
+  chave_acesso             varchar(44),
+  modelo_codigo_documento  varchar(2),
+  informacao_complementar  varchar(5000)
+);
+-- Documents addressed to a company as the tax authority made them available:
+-- the document, its issuer, whether it was imported as an incoming note, and
+-- its XML.
+CREATE TABLE orvik_fis.mde_xmlnfe (
+  id_nota_fiscal         numeric(12) PRIMARY KEY,
+  codigo_empresa         numeric(4),
+  chave_acesso           varchar(44),
+  especie                varchar(5),
+  numero_documento       varchar(20),
+  serie                  varchar(3),
+  cnpj_emitente          varchar(14),
+  razao_social_emitente  varchar(100),
+  data_emissao           date,
+  valor_total            numeric(15,2),
+  importada              numeric(1) DEFAULT 0,
+  xml                    text
 );
 -- The loads a CT-e carries (CTE_VIAGEM) and the orders and outgoing notes of
 -- each (CTE_VIAGEM_PEDIDO).

@@ -38,7 +38,9 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   id_integracao_monitoramento  varchar(40),
   -- fiscal model code of the document ("55") and when it was created
   modelo                 varchar(2),
-  data_criacao           timestamp(0)
+  data_criacao           timestamp(0),
+  -- the order category of the note (ORVIK_VEN.CATEGORIA_PEDIDO)
+  categoria                    numeric(10)
 );
 CREATE INDEX nota_fiscal_nota_saida ON orvik_nfe.nota_fiscal (sequencial_nota_saida);
 CREATE INDEX nota_fiscal_epec ON orvik_nfe.nota_fiscal (codigo_empresa, situacao, forma_emissao);
@@ -58,7 +60,9 @@ CREATE TABLE orvik_nfe.item_nota (
   valor_unitario      numeric(15,4) DEFAULT 0,
   quantidade          numeric(15,3) DEFAULT 0,
   quantidade_volumes  numeric(10) DEFAULT 0,
-  id_integracao_monitoramento  varchar(40)
+  id_integracao_monitoramento  varchar(40),
+  -- the order item the note item invoices
+  sequencial_item_pedido       numeric(12)
 );
 CREATE INDEX item_nota_nota ON orvik_nfe.item_nota (id_nota_fiscal);
 

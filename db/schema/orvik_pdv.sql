@@ -88,7 +88,9 @@ CREATE TABLE orvik_pdv.cupom (
   txt2                       text,
   numero_documento           varchar(20),
   serie_nfe                  varchar(20),
-  data_autorizacao           timestamp(0)
+  data_autorizacao           timestamp(0),
+  -- the order category of the coupon (ORVIK_PDV.CATEGORIA_PEDIDO)
+  sequencial_categoria_pedido  numeric(10)
 );
 
 -- Items of a coupon with their taxes. CST_ICMS has three digits; ORIGEM 9
@@ -153,3 +155,12 @@ CREATE TABLE orvik_pdv.vigencia_nota_tecnica (
   data_vigencia        timestamp(0) NOT NULL
 );
 CREATE INDEX vigencia_nota_tecnica_codigo ON orvik_pdv.vigencia_nota_tecnica (codigo_nota_tecnica, modelo_documento);
+
+-- Order categories of the points of sale: the intermediary's CNPJ and the
+-- profile the documents name.
+CREATE TABLE orvik_pdv.categoria_pedido (
+  sequencial_categoria_pedido  numeric(10) PRIMARY KEY,
+  descricao                    varchar(60),
+  cnpj_intermediador           varchar(14),
+  identificacao_perfil         varchar(20)
+);

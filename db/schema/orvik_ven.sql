@@ -80,7 +80,12 @@ CREATE TABLE orvik_ven.categoria_pedido (
   nfe_produtor_rural           numeric(1) DEFAULT 0,
   nfe_transmitida_fora_sistema numeric(1) DEFAULT 0,
   referencia_cupom_fiscal      numeric(1) DEFAULT 0,
-  exportacao                   numeric(1) DEFAULT 0
+  exportacao                   numeric(1) DEFAULT 0,
+  -- EFD model code of its notes (the note's own code wins); the CNPJ of the
+  -- sale's intermediary and the profile the NF-e names
+  modelo_efd                   varchar(2),
+  cnpj_intermediador           varchar(14),
+  identificacao_perfil         varchar(20)
 );
 
 -- The companies a category of PERMISSAO_EMPRESA 1 is allowed for.
@@ -966,4 +971,12 @@ CREATE TABLE orvik_ven.motivo_devolucao_venda (
   gera_debito_comissao_agente    numeric(1) DEFAULT 0,
   instrucao_cobranca_com_envio   numeric(10),
   instrucao_cobranca_sem_envio   numeric(10)
+);
+
+-- Export containers of an order item: the drawback act and the export
+-- registration the NF-e item carries.
+CREATE TABLE orvik_ven.container_produto (
+  sequencial_item_pedido      numeric(12) PRIMARY KEY,
+  drawback                    varchar(20),
+  numero_registro_exportacao  varchar(20)
 );

@@ -4,17 +4,29 @@
 // pointing at a fake peer on 127.0.0.1, and environment settings restored
 // afterwards.
 #include "framework/db/Database.h"
+#include "framework/db/Errors.h"
 #include "framework/net/Secret.h"
 #include "framework/testing/DbTest.h"
 #include "framework/testing/FakeHttpPeer.h"
+#include "framework/testing/FormTest.h"
 
 #include <QByteArray>
+#include <functional>
 #include <map>
 #include <ostream>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QByteArray &b, std::ostream *os) { *os << '"' << b.toStdString() << '"'; }
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '{' << l.join(" | ").toStdString() << '}'; }
+
+// The message of the orvik::Error `f` raises; empty when it raises none.
+inline QString Erro(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const orvik::Error &e) {
+        return e.Message();
+    }
+    return {};
+}
 
 class EdocTest : public orvik::testing::DbTest {
 protected:

@@ -1,8 +1,10 @@
 #pragma once
 // A fake e-document manager on 127.0.0.1 over FakeHttpPeer: documents kept per
 // family and access key, consults answered in the order of the request's
-// field list, the service status, mode changes, and manager exceptions for
-// keys it does not hold. Requests are recorded by the peer; formulario()
+// field list, the service status, mode changes, the configuration read by
+// "modo?GetConfig=1" (and the CT-e's "modo?getconfig"), the certificate's
+// expiry date, PDFs of documents under /pdf/<key>.pdf, and manager exceptions
+// for keys it does not hold. Requests are recorded by the peer; formulario()
 // reads a form body back into its fields.
 #include "framework/testing/FakeHttpPeer.h"
 
@@ -15,7 +17,7 @@
 
 class FakeManager {
 public:
-    explicit FakeManager(orvik::testing::FakeHttpPeer &peer) : m_peer(peer)
+    explicit FakeManager(orvik::testing::FakeHttpPeer &peer) : base(peer.url()), m_peer(peer)
     {
         m_peer.respond([this](const orvik::testing::FakeRequest &r) { return responder(r); });
     }
@@ -36,6 +38,33 @@ public:
         std::lock_guard lock(m_mutex);
         m_status = texto;
     }
+    // The name=value lines of a family's "modo?GetConfig=1".
+    void configuracao(const QString &familia, const QString &texto)
+    {
+        std::lock_guard lock(m_mutex);
+        m_configuracao[familia] = texto;
+    }
+    // The CT-e's "modo?getconfig" answer.
+    void modoCTe(const QString &texto)
+    {
+        std::lock_guard lock(m_mutex);
+        m_modoCTe = texto;
+    }
+    // The certificate's expiry as the manager writes it ("DD/MM/YYYY HH24:MI:SS"),
+    // or any answer (an exception line, empty).
+    void certificado(const QString &texto)
+    {
+        std::lock_guard lock(m_mutex);
+        m_certificado = texto;
+    }
+    // The PDF of a document, served at /pdf/<key>.pdf (content as given).
+    void pdf(const QString &chave, const QByteArray &conteudo)
+    {
+        std::lock_guard lock(m_mutex);
+        m_pdfs[chave] = conteudo;
+    }
+    // The base address the print replies point at.
+    QString base;
 
     // The fields of a form body ("a=1&b=2", values form-encoded).
     static QMap<QString, QString> formulario(const QByteArray &corpo)
@@ -79,12 +108,36 @@ private:
     {
         std::lock_guard lock(m_mutex);
         const QStringList partes = r.path.split(u'/', Qt::SkipEmptyParts); // ManagerAPIWeb, family, operation
+        if (partes.size() == 2 && partes[0] == QLatin1String("pdf")) {
+            const QString chave = partes[1].section(u'.', 0, 0);
+            if (!m_pdfs.count(chave))
+                return texto(QStringLiteral("not found"), 404);
+            orvik::testing::FakeReply pdf;
+            pdf.body = m_pdfs[chave];
+            pdf.contentType = "application/pdf";
+            return pdf;
+        }
         if (partes.size() != 3 || partes[0] != QLatin1String("ManagerAPIWeb"))
             return texto(QStringLiteral("not found"), 404);
         const QString familia = partes[1];
         const QString operacao = partes[2];
         if (operacao == QLatin1String("status"))
             return texto(m_status);
+        if (operacao == QLatin1String("modo") && r.query.contains(QLatin1String("GETVENCIMENTOCERTIFICADO")))
+            return texto(m_certificado);
+        if (operacao == QLatin1String("modo") && r.query.startsWith(QLatin1String("GetConfig=1")))
+            return texto(m_configuracao[familia]);
+        if (operacao == QLatin1String("modo") && r.query == QLatin1String("getconfig"))
+            return texto(m_modoCTe);
+        if (operacao == QLatin1String("modo") && r.query.startsWith(QLatin1String("ImprimirUnidadeTributada=")))
+            return texto(QStringLiteral("OK"));
+        if (operacao == QLatin1String("imprime")) {
+            const QString chave = Argumento(r.query, QStringLiteral("ChaveNota"));
+            if (!m_pdfs.count(chave))
+                return texto(QStringLiteral("x") + delimitador + QStringLiteral("EspdManNFeHandleNotFoundException") +
+                             delimitador + QStringLiteral("Documento não encontrado"));
+            return texto(base + QStringLiteral("/pdf/") + chave + QStringLiteral(".pdf"));
+        }
         if (operacao == QLatin1String("modo"))
             return texto(QStringLiteral("OK") + delimitador + QStringLiteral(" Modo alterado para ") +
                          Argumento(r.query, QStringLiteral("Modo")));
@@ -109,4 +162,8 @@ private:
     std::mutex m_mutex;
     std::map<std::pair<QString, QString>, QMap<QString, QString>> m_documentos;
     QString m_status;
+    std::map<QString, QString> m_configuracao;
+    QString m_modoCTe;
+    QString m_certificado;
+    std::map<QString, QByteArray> m_pdfs;
 };

@@ -27,16 +27,6 @@ QString Chave(const QString &modelo = "55", const QString &tipoEmissao = "1")
     return "5026121234567800019" "0" + modelo + "001000000123" + tipoEmissao + "12345678" + "7";
 }
 
-QString Erro(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const orvik::Error &e) {
-        return e.Message();
-    }
-    return {};
-}
-
 class ClienteEdocTest : public EdocTest {
 protected:
     void SetUp() override

@@ -1,0 +1,1067 @@
+// The e-document manager window against a fake manager: its entries on a
+// purchase order, a load and one note, the selection, the progress log, the
+// emission modes and status, the EPEC watch, the certificate warning, the
+// document checks and the small services the families share.
+#include "EdocTest.h"
+#include "FakeManager.h"
+#include "edoc/window/AbridoresEdoc.h"
+#include "edoc/window/GerenciadorEdoc.h"
+#include "edoc/window/U_eDoc.h"
+#include "framework/db/Errors.h"
+#include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/routines/U_Sistema.h"
+#include "framework/testing/FormTest.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/DBText.h"
+#include "framework/ui/GridView.h"
+#include "framework/ui/Memo.h"
+#include "framework/ui/RichLog.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QDate>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace orvik;
+using orvik::testing::SavePicture;
+
+namespace {
+
+// A certificate expiry the given number of days from today.
+QString Vencimento(int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy") + " 23:59:59"; }
+
+bool abaVisivel(TF_eDoc *w, QWidget *aba) { return w->PageControl1->isTabVisible(w->PageControl1->indexOf(aba)); }
+
+class JanelaEdocTest : public EdocTest {
+protected:
+    void SetUp() override
+    {
+        EdocTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        parametrosManager();
+        exec("UPDATE orvik_nfe.parametros SET edoc_senha = '" + orvik::Encrypt("senha1") + "'");
+        exec("INSERT INTO orvik_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (1, 1)");
+        manager.certificado(Vencimento(400));
+    }
+    void TearDown() override
+    {
+        for (TF_eDoc *w : m_janelas)
+            w->Free();
+        EdocTest::TearDown();
+    }
+    TF_eDoc *janela()
+    {
+        auto *w = CreateForm<TF_eDoc>();
+        m_janelas << w;
+        return w;
+    }
+    // An NF-e of company 1; tipo 0 incoming, 1 outgoing.
+    int nota(int id, const QString &situacao, int tipo = 0, double sequencial = 0, const QString &origem = "FE",
+             double valor = 100)
+    {
+        exec(QString("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, "
+                     "sequencial_nota, numero_documento, serie, especie, valor_total, razao_social, origem, emitente, "
+                     "chave_acesso, data_emissao) VALUES (%1, 1, '%2', %3, %4, '%5', '1', 'NFE', %6, 'Pecuarista', "
+                     "'%7', 0, '50261212345678000190550010000001231123456787', DATE '2026-12-01')")
+                 .arg(id)
+                 .arg(situacao)
+                 .arg(tipo)
+                 .arg(sequencial ? QString::number(sequencial, 'f', 0) : QString("NULL"))
+                 .arg(id + 1000)
+                 .arg(valor, 0, 'f', 2)
+                 .arg(origem));
+        return id;
+    }
+    void notaEntrada(int seq, int numero, const QString &extra = {})
+    {
+        exec(QString("INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, "
+                     "nota_entrada, serie%3) VALUES (%1, 1, 77, %2, '1'%4)")
+                 .arg(seq)
+                 .arg(numero)
+                 .arg(extra.isEmpty() ? "" : ", numero_complemento")
+                 .arg(extra.isEmpty() ? "" : ", " + extra));
+    }
+    void ordem(int id)
+    {
+        exec(QString("INSERT INTO orvik_pec.ordem_compra_gado (id_ordem_compra_gado, situacao, codigo_empresa) "
+                     "VALUES (%1, 'A', 1)")
+                 .arg(id));
+    }
+    QList<int> coluna(Query *q, const QString &campo)
+    {
+        QList<int> valores;
+        for (q->First(); !q->Eof(); q->Next())
+            valores << q->FieldByName(campo).AsInteger();
+        return valores;
+    }
+    // The paths (with their queries) the fake manager was asked for.
+    QStringList pedidos() const
+    {
+        QStringList p;
+        for (const auto &r : peer.requests())
+            p << r.path + (r.query.isEmpty() ? QString() : "?" + r.query);
+        return p;
+    }
+
+    FakeManager manager{peer};
+    QList<TF_eDoc *> m_janelas;
+};
+
+// --- connection -------------------------------------------------------------------
+
+TEST_F(JanelaEdocTest, EveryRequestCarriesOneCookieAndAFailedSetUpShowsItsBoxWhileTheWindowOpens)
+{
+    ordem(1);
+    exec("INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, encerrado) VALUES (10, 1, 1)");
+    notaEntrada(500, 1);
+    exec("INSERT INTO orvik_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, sequencial_nota_entrada, "
+         "tipo_nota) VALUES (1, 10, 500, 'F')");
+    nota(1, "D", 0, 500);
+    // Whether the window opened on the order.
+    auto abre = [this] {
+        ModalScript modal;
+        modal.thenClose(mrOk);
+        janela()->gerenciarOrdemCompra(1);
+        return modal.shown().size() == 1;
+    };
+    {
+        MessageScript mensagens;
+        EXPECT_TRUE(abre());
+        EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(" | ").toStdString();
+        ASSERT_FALSE(peer.requests().empty());
+        for (const auto &r : peer.requests()) {
+            int cookies = 0;
+            for (const auto &h : r.headers)
+                cookies += h.first.compare("Cookie", Qt::CaseInsensitive) == 0;
+            EXPECT_EQ(cookies, 1) << r.path.toStdString();
+            EXPECT_EQ(r.header("Cookie"), "ManagerAPIWeb=cnpj=12345678000190&grupo=GRUPO1&usuario=edoc&senha=senha1;");
+        }
+    }
+    exec("UPDATE orvik_nfe.parametros SET edoc_host = NULL");
+    MessageScript mensagens;
+    EXPECT_TRUE(abre());
+    ASSERT_FALSE(mensagens.shown().empty());
+    EXPECT_EQ(mensagens.shown().front().text,
+              "Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\n"
+              "Atenção! Host não configurado!");
+    EXPECT_EQ(mensagens.shown().front().caption, "Gerenciador e-Doc");
+}
+
+// --- entries -------------------------------------------------------------------------
+
+TEST_F(JanelaEdocTest, PurchaseOrderListsTheNotesOfClosedSettlementsByTypeThenId)
+{
+    ordem(1);
+    // An open settlement whose notes are still in typing or processing: nothing to manage.
+    exec("INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, encerrado) VALUES (10, 1, 0)");
+    notaEntrada(500, 1);
+    notaEntrada(501, 2);
+    exec("INSERT INTO orvik_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, sequencial_nota_entrada, "
+         "tipo_nota) VALUES (1, 10, 500, 'F'), (2, 10, 501, 'P')");
+    nota(1, "D", 0, 500);
+    nota(2, "P", 0, 501);
+    {
+        MessageScript mensagens;
+        ModalScript modal;
+        auto *w = janela();
+        w->gerenciarOrdemCompra(1);
+        EXPECT_TRUE(modal.shown().empty());
+        EXPECT_EQ(mensagens.texts(), QStringList{"Nenhum documento eletrônico (Próprio) a ser gerenciado"});
+    }
+
+    // Closing it lists its own note and entered note (E), the outgoing and the
+    // incoming return notes (S), the complement of its own note (E) and a
+    // cancelled note (E).
+    exec("UPDATE orvik_pec.acerto SET encerrado = 1, seq_nota_saida_devolucao = 700, seq_nota_entrada_devolucao = 502 "
+         "WHERE id_acerto = 10");
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa) VALUES (700, 1)");
+    exec("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, "
+         "sequencial_nota_saida, numero_documento, valor_total) VALUES (3, 1, 'A', 1, 700, '9', 10)");
+    notaEntrada(502, 3);
+    nota(4, "D", 0, 502);
+    notaEntrada(503, 4, "1");
+    nota(5, "D", 0, 503);
+    notaEntrada(504, 5);
+    nota(6, "C", 0, 504);
+    exec("INSERT INTO orvik_pec.acerto_nota_cancelada (id_acerto, sequencial_nota_entrada) VALUES (10, 504)");
+    // Another order's note stays out.
+    ordem(2);
+    exec("INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, encerrado) VALUES (20, 2, 1)");
+    notaEntrada(510, 10);
+    exec("INSERT INTO orvik_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, sequencial_nota_entrada, "
+         "tipo_nota) VALUES (3, 20, 510, 'F')");
+    nota(7, "D", 0, 510);
+
+    MessageScript mensagens;
+    ModalScript modal;
+    QStringList tipos;
+    QList<int> ids, sel;
+    bool idVisivel = true;
+    modal.then([&](QDialog &d) {
+        auto &w = static_cast<TF_eDoc &>(d);
+        for (w.Q_OrdemCompra->First(); !w.Q_OrdemCompra->Eof(); w.Q_OrdemCompra->Next()) {
+            tipos << w.Q_OrdemCompra->FieldByName("TIPO").AsString();
+            ids << w.Q_OrdemCompra->FieldByName("ID_NOTA_FISCAL").AsInteger();
+            sel << w.Q_OrdemCompra->FieldByName("SEL").AsInteger();
+        }
+        EXPECT_TRUE(abaVisivel(&w, w.TabSheetOrdemCompra));
+        EXPECT_FALSE(abaVisivel(&w, w.TabSheetNFe));
+        EXPECT_FALSE(w.btnComprovantes->isVisible());
+        EXPECT_TRUE(w.Panel4->isVisible());
+        idVisivel = w.cxGridDBTOrdemCompra->ColumnByFieldName("ID_NOTA_FISCAL")->Visible();
+        SavePicture(&w, "edoc_ordem_compra");
+        d.done(mrOk);
+    });
+    auto *w = janela();
+    w->gerenciarOrdemCompra(1);
+    EXPECT_EQ(tipos, (QStringList{"E", "E", "E", "E", "S", "S"}));
+    EXPECT_EQ(ids, (QList<int>{1, 2, 5, 6, 3, 4}));
+    EXPECT_EQ(sel, (QList<int>{1, 1, 1, 0, 0, 1}));
+    EXPECT_FALSE(idVisivel);
+    EXPECT_FALSE(w->V_ValidaSigSifApuracaoFechamentoAbate);
+    EXPECT_FALSE(w->V_ExistGuiaRecolhimento);
+}
+
+TEST_F(JanelaEdocTest, OneNoteShowsTheCancellationGroupOnlyWhenCancelled)
+{
+    struct Caso {
+        const char *situacao;
+        bool cancelamento;
+    };
+    for (const Caso &c : {Caso{"C", true}, Caso{"A", false}, Caso{"D", false}, Caso{"G", false}}) {
+        SCOPED_TRACE(c.situacao);
+        exec("DELETE FROM orvik_nfe.nota_fiscal");
+        nota(1, c.situacao, 1, 0, "A");
+        MessageScript mensagens;
+        ModalScript modal;
+        bool grupo = !c.cancelamento;
+        modal.then([&](QDialog &d) {
+            auto &w = static_cast<TF_eDoc &>(d);
+            grupo = w.GroupBoxCancelamento->isVisible();
+            EXPECT_TRUE(abaVisivel(&w, w.TabSheetNFe));
+            EXPECT_FALSE(abaVisivel(&w, w.TabSheetRomaneio));
+            EXPECT_FALSE(w.Panel4->isVisible());
+            EXPECT_EQ(w.btnCertificados->isVisible(), QString(c.situacao) == "A");
+            d.done(mrOk);
+        });
+        const TNFe r = orvik::edoc::GerenciarNFe(nullptr, 1);
+        EXPECT_EQ(grupo, c.cancelamento);
+        EXPECT_EQ(r.id_nota, 1);
+        EXPECT_EQ(r.situacao, c.situacao);
+    }
+    // No such note: a warning, no window.
+    MessageScript mensagens;
+    ModalScript modal;
+    const TNFe r = orvik::edoc::GerenciarNFe(nullptr, 99);
+    EXPECT_TRUE(modal.shown().empty());
+    EXPECT_EQ(mensagens.texts(), QStringList{"Nenhum documento eletrônico (Próprio) a ser gerenciado"});
+    EXPECT_EQ(r.id_nota, 0);
+}
+
+TEST_F(JanelaEdocTest, ReceivedDocumentViewOffersOnlyPreviewPrintAndXmlExport)
+{
+    nota(1, "A", 0, 0, "A");
+    exec("INSERT INTO orvik_fis.mde_xmlnfe (id_nota_fiscal, codigo_empresa, chave_acesso, especie, numero_documento, "
+         "importada) VALUES (1, 1, '5026', 'cte', '55', 1)");
+    MessageScript mensagens;
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &w = static_cast<TF_eDoc &>(d);
+        EXPECT_TRUE(abaVisivel(&w, w.TabSheetDFe));
+        EXPECT_FALSE(abaVisivel(&w, w.TabSheetNFe));
+        EXPECT_EQ(w.PageControl1->tabText(w.PageControl1->indexOf(w.TabSheetDFe)), " CTe ");
+        EXPECT_EQ(w.lblImpressao->text(), "DACTE");
+        QStringList visiveis;
+        for (auto *b : w.Panel1->findChildren<SpeedButton *>())
+            if (b->isVisible())
+                visiveis << b->objectName();
+        visiveis.sort();
+        EXPECT_EQ(visiveis, (QStringList{"btnExporta", "btnImprime", "btnPreview"}));
+        EXPECT_FALSE(w.GroupGerenciador->isVisible());
+        EXPECT_FALSE(w.comboModo->isEnabled());
+        EXPECT_EQ(w.height(), 531);
+        EXPECT_EQ(w.retornaQueryAtiva(), w.Q_NFe);
+        d.done(mrOk);
+    });
+    orvik::edoc::GerenciarNFe(nullptr, 1, "Ex_F_Nota_Entrada_Novo");
+    EXPECT_EQ(modal.shown().size(), 1u);
+}
+
+// --- loads and selection --------------------------------------------------------------
+
+class CargaTest : public JanelaEdocTest {
+protected:
+    // A load of `n` outgoing notes whose values rise with their id; notes with
+    // an even id are re-deliveries.
+    void carga(int n)
+    {
+        exec("INSERT INTO orvik_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (40, 1)");
+        exec(QString("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_romaneio, "
+                     "reentrega, peso_bruto) SELECT 1000 + g, 1, 40, CASE WHEN MOD(g, 2) = 0 THEN 1 ELSE 0 END, g * 10 "
+                     "FROM generate_series(1, %1) g")
+                 .arg(n));
+        exec(QString("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, "
+                     "sequencial_nota_saida, numero_documento, valor_total) SELECT g, 1, 'A', 1, 1000 + g, "
+                     "CAST(g AS VARCHAR), g * 1.5 FROM generate_series(1, %1) g")
+                 .arg(n));
+        InsereClausulaIn(14, 40);
+    }
+    // Ids of the rows ticked, in the list's order.
+    QList<int> marcados(Query *q)
+    {
+        QList<int> ids;
+        for (q->First(); !q->Eof(); q->Next())
+            if (q->FieldByName("SEL").AsInteger() == 1)
+                ids << q->FieldByName("ID_NOTA_FISCAL").AsInteger();
+        return ids;
+    }
+};
+
+TEST_F(CargaTest, SelectAllOnFiftyOneNotesTicksTheFirstFiftyInTheGridsOrderWhenAsked)
+{
+    carga(51);
+    MessageScript mensagens;
+    ModalScript modal;
+    QList<int> primeiros, todos, invertidos;
+    QString pergunta;
+    modal.then([&](QDialog &d) {
+        auto &w = static_cast<TF_eDoc &>(d);
+        EXPECT_TRUE(abaVisivel(&w, w.TabSheetRomaneio));
+        EXPECT_EQ(w.Q_Romaneio->RecordCount(), 51);
+        EXPECT_EQ(w.v_sequencial_romaneio_selecionado, 40);
+        EXPECT_EQ(w.Q_Romaneio->FieldByName("VALOR_TOTAL").DisplayText(), "1,50");
+        EXPECT_EQ(w.Q_Romaneio->FieldByName("PESO_BRUTO").DisplayText(), "10,000");
+        // Highest value first.
+        w.cxGridDBTRomaneio->ColumnByFieldName("VALOR_TOTAL")->SetSortOrder(SortOrder::Descending);
+        mensagens.answer(IDYES);
+        w.b_SelecionarTodos->Click();
+        pergunta = mensagens.last() ? mensagens.last()->text : QString();
+        primeiros = marcados(w.Q_Romaneio);
+        mensagens.answer(IDNO);
+        w.b_SelecionarTodos->Click();
+        todos = marcados(w.Q_Romaneio);
+        w.b_DesmarcarTodos->Click();
+        EXPECT_TRUE(marcados(w.Q_Romaneio).isEmpty());
+        SavePicture(&w, "edoc_romaneio");
+        d.done(mrOk);
+    });
+    auto *w = janela();
+    w->gerenciarRomaneio();
+    EXPECT_EQ(pergunta, "Deseja selecionar apenas as 50 primeiras NFe´s ?");
+    QList<int> esperados;
+    for (int id = 2; id <= 51; ++id)
+        esperados << id;
+    EXPECT_EQ(primeiros, esperados);
+    EXPECT_EQ(todos.size(), 51);
+    // The load's scratch key is cleared when the entry returns.
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik.clausula_in WHERE chave = 14").toInt(), 0);
+}
+
+TEST_F(CargaTest, InvertTicksNullRowsAndTheSelectionTakesTheTickedNotesWithTheirRedeliveries)
+{
+    carga(4);
+    MessageScript mensagens;
+    ModalScript modal;
+    QList<int> selecionadas;
+    int reentregas = -1;
+    modal.then([&](QDialog &d) {
+        auto &w = static_cast<TF_eDoc &>(d);
+        w.Q_Romaneio->First();
+        w.Q_Romaneio->Edit();
+        w.Q_Romaneio->FieldByName("SEL").Clear();
+        w.Q_Romaneio->Post();
+        w.Q_Romaneio->Next();
+        w.Q_Romaneio->Edit();
+        w.Q_Romaneio->FieldByName("SEL").SetAsInteger(1);
+        w.Q_Romaneio->Post();
+        // SEL null, 1, 0, 0 -> 1, 0, 1, 1
+        w.b_InverterSelecao->Click();
+        EXPECT_EQ(marcados(w.Q_Romaneio), (QList<int>{1, 3, 4}));
+        Query *q = w.selecionarNFe();
+        selecionadas = coluna(q, "ID_NOTA_FISCAL");
+        reentregas = w.V_QtdeReentradaSelecionado;
+        d.done(mrOk);
+    });
+    janela()->gerenciarRomaneio();
+    EXPECT_EQ(selecionadas, (QList<int>{1, 3, 4}));
+    EXPECT_EQ(reentregas, 1);
+}
+
+// --- progress log ------------------------------------------------------------------------
+
+TEST_F(JanelaEdocTest, LogLinesKeepTheirColoursAndCountry5860AlsoShowsEveryNonEmptyLine)
+{
+    auto *w = janela();
+    {
+        MessageScript mensagens;
+        w->exibirLog("Enviando NFe...", Qt::black);
+        w->exibirLog("", Qt::black);
+        w->exibirLog("NFe autorizada", Qt::darkGreen);
+        w->exibirLog("Rejeição", Qt::red);
+        EXPECT_EQ(w->RichProgresso->Linhas(), (QStringList{"Enviando NFe...", "", "NFe autorizada", "Rejeição"}));
+        EXPECT_EQ(w->RichProgresso->CorDaLinha(3), QColor(Qt::red));
+        EXPECT_TRUE(mensagens.shown().empty());
+    }
+    exec("INSERT INTO orvik.config_orvik (codigo_pais_empresa) VALUES (5860)");
+    MessageScript mensagens;
+    w->exibirLog("Linha um", Qt::black);
+    w->exibirLog("", Qt::black);
+    w->exibirLog("Linha dois", Qt::red);
+    EXPECT_EQ(mensagens.texts(),
+              (QStringList{"Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\n"
+                           "Linha um",
+                           "Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\n"
+                           "Linha dois"}));
+}
+
+TEST_F(JanelaEdocTest, ButtonsAreEnabledTogetherAndTheExtrasCanStayOn)
+{
+    auto *w = janela();
+    w->habilitarBotoes(false, true);
+    EXPECT_FALSE(w->btnEnvia->isEnabled());
+    EXPECT_FALSE(w->btnAtualizaStatus->isEnabled());
+    EXPECT_TRUE(w->btnObservacoesCompraGado->isEnabled());
+    EXPECT_TRUE(w->btnDocumentos->isEnabled());
+    EXPECT_TRUE(w->btnComprovantes->isEnabled());
+    // The commitment term waits for its template printer.
+    EXPECT_FALSE(w->btnTermoCompromisso->isEnabled());
+    w->habilitarBotoes(true, false);
+    EXPECT_TRUE(w->btnEnvia->isEnabled());
+    EXPECT_TRUE(w->btnInutiliza->isEnabled());
+}
+
+// --- status and emission modes -----------------------------------------------------------------
+
+TEST_F(JanelaEdocTest, StatusSetsTheLabelsAndModeAndRunsOnlyInCountry5860)
+{
+    auto *w = janela();
+    w->configurarParametrosEDoc(QVariant());
+    manager.status("[Status]|AMBIENTE=Homologação|MODOATUAL=Normal|SCAN=XXXXInativo|NORMAL=XXXXEm operação[Estatística]");
+    w->consultarStatusNFe();
+    EXPECT_TRUE(pedidos().filter("/nfe/status").isEmpty());
+
+    exec("INSERT INTO orvik.config_orvik (codigo_pais_empresa) VALUES (5860)");
+    MessageScript mensagens;
+    struct Caso {
+        const char *resposta;
+        int indiceAntes;
+        const char *ambiente;
+        int indice;
+        bool motivo;
+    };
+    const Caso casos[] = {
+        {"AMBIENTE=Produção|MODOATUAL=Normal|SCAN=XXXXInativo|NORMAL=XXXXEm operação[Estatística]", 2, "Produção", 0,
+         false},
+        // No "SCAN=": environment and mode all the same.
+        {"AMBIENTE=Homologação|MODOATUAL=EPEC", 0, "Homologação", 3, true},
+        // A mode the combo does not know leaves it.
+        {"AMBIENTE=Produção|MODOATUAL=DPEC|SCAN=XXXX|NORMAL=XXXX", 2, "Produção", 2, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.resposta);
+        manager.status(c.resposta);
+        w->comboModo->SetItemIndex(c.indiceAntes);
+        w->btnAtualizaStatus->setEnabled(true);
+        w->TimerAtualizaStatus->stop();
+        w->consultarStatusNFe();
+        EXPECT_EQ(w->lblAmbiente->text(), c.ambiente);
+        EXPECT_EQ(w->comboModo->ItemIndex(), c.indice);
+        EXPECT_EQ(w->GroupMotivoContingencia->isVisibleTo(w), c.motivo);
+        EXPECT_FALSE(w->btnAtualizaStatus->isEnabled());
+        EXPECT_EQ(w->TimerAtualizaStatus->isActive(), QString(c.resposta).contains("MODOATUAL=Normal") ||
+                                                          QString(c.resposta).contains("DPEC"));
+    }
+    // The timer gives the button back once.
+    w->TimerAtualizaStatusTimer();
+    EXPECT_TRUE(w->btnAtualizaStatus->isEnabled());
+    EXPECT_FALSE(w->TimerAtualizaStatus->isActive());
+    EXPECT_EQ(w->TimerAtualizaStatus->interval(), 180000);
+    // FS-DA chosen: no request.
+    const int antes = int(peer.requests().size());
+    w->comboModo->SetItemIndex(1);
+    w->consultarStatusNFe();
+    EXPECT_EQ(int(peer.requests().size()), antes);
+}
+
+TEST_F(JanelaEdocTest, ModeChoiceHonoursTheFsdaPermissionAndDisabledItems)
+{
+    auto *w = janela();
+    w->configurarParametrosEDoc(QVariant());
+    MessageScript mensagens;
+    // FS-DA refused by the sales parameters.
+    w->vPermiteContigenciaFSDA = false;
+    w->comboModo->SetItemIndex(1);
+    w->comboModoCloseUp(w->comboModo);
+    EXPECT_EQ(w->comboModo->ItemIndex(), 0);
+    EXPECT_EQ(mensagens.texts(), QStringList{"O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."});
+    EXPECT_TRUE(pedidos().filter("modo?Modo").isEmpty());
+
+    // Marked twice, the suffix once; choosing it goes back to the previous item.
+    w->comboModo->SetItemIndex(3);
+    w->desabilitarItemCombo(w->comboModo, 1, true);
+    w->desabilitarItemCombo(w->comboModo, 1, true);
+    EXPECT_EQ(w->comboModo->itemText(1), "FS-DA (Desabilitado)");
+    w->comboModo->SetItemIndex(1);
+    EXPECT_EQ(w->comboModo->ItemIndex(), 3);
+    // Nothing is marked while FS-DA is allowed, nor past the last item.
+    w->vPermiteContigenciaFSDA = true;
+    w->desabilitarItemCombo(w->comboModo, 2, true);
+    w->vPermiteContigenciaFSDA = false;
+    w->desabilitarItemCombo(w->comboModo, 4, true);
+    EXPECT_EQ(w->comboModo->itemText(2), "SCAN");
+
+    // A confirmed change asks the manager with the mode's wire name.
+    mensagens.clear();
+    w->comboModo->SetItemIndex(3);
+    mensagens.answer(mrYes);
+    w->comboModoCloseUp(w->comboModo);
+    EXPECT_EQ(pedidos().filter("modo?Modo").value(0), "/ManagerAPIWeb/nfe/modo?Modo=EPEC");
+    EXPECT_EQ(mensagens.texts().value(1),
+              "Modo de Emissão alterado com sucesso para Contingência EPEC\nInforme o Motivo da Contingência.");
+    EXPECT_TRUE(w->GroupMotivoContingencia->isVisibleTo(w));
+    EXPECT_EQ(w->RichProgresso->Linhas(),
+              (QStringList{"Solicitando alteração de modo ...", "recuperando retorno ...", "Modo alterado para EPEC"}));
+    w->alterarModoNFe("FS-DA");
+    EXPECT_EQ(pedidos().filter("modo?Modo").value(1), "/ManagerAPIWeb/nfe/modo?Modo=FSDA");
+    w->alterarModoNFe("Normal");
+    EXPECT_FALSE(w->GroupMotivoContingencia->isVisibleTo(w));
+    EXPECT_EQ(mensagens.texts().last(), "Modo de Emissão alterado com sucesso para Normal");
+}
+
+TEST_F(JanelaEdocTest, EmissionModeOfTheComboAndItsReasonsAreWrittenToTheNote)
+{
+    nota(1, "D");
+    auto *w = janela();
+    struct Caso {
+        int indice;
+        QString texto;
+        int codigo;
+        const char *descricao;
+    };
+    for (const Caso &c : {Caso{0, "", 1, "Normal"}, Caso{1, "", 5, "FS-DA"}, Caso{3, "", 4, "EPEC"},
+                          Caso{2, "SVC-AN", 6, "SVC-AN"}, Caso{2, "SVC-RS", 7, "SVC-RS"}, Caso{2, "", 1, "Normal"}}) {
+        if (!c.texto.isEmpty())
+            w->comboModo->setItemText(2, c.texto);
+        else
+            w->comboModo->setItemText(2, "SCAN");
+        w->comboModo->SetItemIndex(c.indice);
+        const TFormaEmissao f = w->retornaFormaEmissao();
+        EXPECT_EQ(f.codigo, c.codigo) << c.descricao;
+        EXPECT_EQ(f.descricao, c.descricao);
+    }
+    w->carregarMotivosContingencia(" Falha na Sefaz ; ;Sem internet;");
+    EXPECT_EQ(w->comboMotivoContingencia->count(), 2);
+    EXPECT_EQ(w->retornaMotivoContingencia(), "");
+    w->comboMotivoContingencia->SetItemIndex(1);
+    w->comboModo->SetItemIndex(3);
+    TNFe nfe;
+    nfe.id_nota = 1;
+    w->setarFormaEmissaoSelecionada(nfe);
+    EXPECT_EQ(nfe.descricaoFormaEmissao, "EPEC");
+    const QVariantMap linha = SelectRow("SELECT forma_emissao, justificativa_contingencia FROM orvik_nfe.nota_fiscal");
+    EXPECT_EQ(linha.value("FORMA_EMISSAO").toInt(), 4);
+    EXPECT_EQ(linha.value("JUSTIFICATIVA_CONTINGENCIA").toString(), "Sem internet");
+    EXPECT_EQ(Erro([&] { w->setarFormaEmissaoNFe(99, 4, "x"); }).left(61),
+              "Problemas ao setar a forma de Emissão para Contingência! NF-e");
+}
+
+// --- EPEC ---------------------------------------------------------------------------------------------
+
+TEST_F(JanelaEdocTest, EpecWatchCountsTheCompanysPendingNotesAtItsInterval)
+{
+    auto *w = janela();
+    {
+        // Off: never armed, whatever the interval.
+        exec("UPDATE orvik_nfe.parametros SET ativa_controle_epec = 0, controle_epec_intervalo = 5");
+        w->HabilitarControleContingenciaEPEC(true);
+        EXPECT_FALSE(w->TimerStandBy->isActive());
+    }
+    exec("UPDATE orvik_nfe.parametros SET ativa_controle_epec = 1, controle_epec_intervalo = 2");
+    w->Q_Parametros->Close();
+    w->HabilitarControleContingenciaEPEC(true);
+    EXPECT_TRUE(w->TimerStandBy->isActive());
+    EXPECT_EQ(w->TimerStandBy->interval(), 120000);
+    w->HabilitarControleContingenciaEPEC(false);
+    EXPECT_FALSE(w->TimerStandBy->isActive());
+
+    const QString chaveEpec = "50261212345678000190550010000001234123456787";
+    exec("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, chave_acesso) "
+         "VALUES (1, 1, 'P', 4, '" + chaveEpec + "'), (2, 2, 'P', 4, '" + chaveEpec + "'), "
+         "(3, 1, 'A', 4, '" + chaveEpec + "'), (4, 1, 'P', 1, '" + chaveEpec + "')");
+    w->show();
+    w->TimerStandByTimer();
+    EXPECT_EQ(w->lblTextoDocumentosPendentes->text(), "Documentos em Contingência não Autorizados: 1 (Transmitir)");
+    EXPECT_TRUE(w->pnlAlerta->isVisible());
+    // A tick in EPEC mode leaves the bar.
+    exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'A'");
+    w->comboModo->SetItemIndex(3);
+    w->TimerStandByTimer();
+    EXPECT_TRUE(w->pnlAlerta->isVisible());
+    w->comboModo->SetItemIndex(0);
+    w->TimerStandByTimer();
+    EXPECT_FALSE(w->pnlAlerta->isVisible());
+    EXPECT_EQ(w->lblTextoDocumentosPendentes->text(), "Documentos em Contingência não Autorizados: 0 (Transmitir)");
+
+    // The bar's button demands the normal mode.
+    MessageScript mensagens;
+    w->comboModo->SetItemIndex(3);
+    w->btnContingencia->Click();
+    EXPECT_EQ(mensagens.texts(),
+              QStringList{"A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique"});
+    w->comboModo->SetItemIndex(0);
+    EXPECT_EQ(Erro([&] { w->btnContingencia->Click(); }),
+              "O recurso \"Documentos EPEC não Autorizados\" ainda não está disponível.");
+    w->hide();
+
+    // No interval: the warning and a silent stop.
+    exec("UPDATE orvik_nfe.parametros SET controle_epec_intervalo = 0");
+    w->Q_Parametros->Close();
+    w->TimerStandBy->start();
+    mensagens.clear();
+    EXPECT_THROW(w->HabilitarControleContingenciaEPEC(true), orvik::AbortException);
+    EXPECT_FALSE(w->TimerStandBy->isActive());
+    EXPECT_EQ(mensagens.texts(), QStringList{"Intervalo para o Controle de Contingência EPEC não configurado nos "
+                                             "Parametros da NFe. Por favor Verique!"});
+}
+
+TEST_F(JanelaEdocTest, FsdaPermissionAndAutomaticNumberingComeFromTheirParameters)
+{
+    auto *w = janela();
+    w->configurarParametrosEDoc(QVariant());
+    EXPECT_TRUE(w->permiteContingenciaFSDA(1));
+    exec("UPDATE orvik_ven.parametros SET permite_contigencia_fsda = 0");
+    EXPECT_FALSE(w->permiteContingenciaFSDA(1));
+    exec("UPDATE orvik_ven.parametros SET permite_contigencia_fsda = NULL");
+    EXPECT_TRUE(w->permiteContingenciaFSDA(1));
+    EXPECT_FALSE(w->permiteContingenciaFSDA(2));   // no row
+
+    manager.configuracao("nfe", "Versao=4.00\r\nNumeroAutomatico=1\r\n");
+    manager.configuracao("cte", "Versao=4.00\r\n");
+    QString valor = "x";
+    w->retornarNumeroAutomatico("NFE", valor);
+    EXPECT_EQ(valor, "1");
+    w->retornarNumeroAutomatico("CTE", valor);
+    EXPECT_EQ(valor, "");
+    const int antes = int(peer.requests().size());
+    w->retornarNumeroAutomatico("SAT", valor);
+    EXPECT_EQ(int(peer.requests().size()), antes);
+    EXPECT_TRUE(pedidos().contains("/ManagerAPIWeb/nfe/modo?GetConfig=1"));
+}
+
+// --- certificate --------------------------------------------------------------------------------------
+
+TEST_F(JanelaEdocTest, CertificateExpiryWarnsWithinTheNoticeDays)
+{
+    auto *w = janela();
+    w->configurarParametrosEDoc(QVariant());
+    struct Caso {
+        QString resposta;
+        QString mensagem;
+        bool vermelho;
+    };
+    const Caso casos[] = {
+        {Vencimento(10), "Faltam 10 Dia(s) para vencer o Certificado Digital!", true},
+        {Vencimento(49), "Faltam 49 Dia(s) para vencer o Certificado Digital!", true},
+        {Vencimento(50), "", false},
+        {Vencimento(0), "O Certificado Digital Vence Hoje!", true},
+        {Vencimento(-3), "O Certificado Digital expirou!", true},
+        {"", "Data de Validade do Certificado não encontrada!", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.resposta.toStdString());
+        manager.certificado(c.resposta);
+        w->VerificaVencimentoCertificado("nfe");
+        EXPECT_EQ(w->lblInfoCertificado->text(), c.mensagem);
+        if (!c.resposta.isEmpty()) {
+            EXPECT_EQ(w->lblInfoDataCertificado->palette().color(QPalette::WindowText) == QColor(Qt::red), c.vermelho);
+        }
+    }
+    const auto ultimo = peer.requests().back();
+    EXPECT_EQ(ultimo.path, "/ManagerAPIWeb/nfe/modo");
+    EXPECT_EQ(ultimo.query, "GETVENCIMENTOCERTIFICADO&Grupo=GRUPO1&CNPJ=12345678000190");
+    exec("UPDATE orvik_fis.empresa SET cidade = 'Campo Grande' WHERE codigo_empresa = 1");
+    w->Q_Parametros->Close();
+    w->VerificaVencimentoCertificado("nfse");
+    EXPECT_EQ(peer.requests().back().query,
+              "GETVENCIMENTOCERTIFICADO&nomecidade=Campo%20Grande&Grupo=GRUPO1&CNPJ=12345678000190");
+
+    // A manager that refuses the connection: the box, and the window opens all the same.
+    exec("UPDATE orvik_nfe.parametros SET edoc_porta = '1'");
+    nota(1, "A", 1, 0, "A");
+    MessageScript mensagens;
+    ModalScript modal;
+    modal.thenClose(mrOk);
+    orvik::edoc::GerenciarNFe(nullptr, 1);
+    EXPECT_EQ(modal.shown().size(), 1u);
+    ASSERT_FALSE(mensagens.texts().isEmpty());
+    EXPECT_TRUE(mensagens.texts().front().startsWith(
+        "Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\n"))
+        << mensagens.texts().front().toStdString();
+}
+
+TEST_F(JanelaEdocTest, AnExpiredCertificateReplacesTheProgressAreaWithItsPanel)
+{
+    auto *w = janela();
+    w->show();
+    EXPECT_FALSE(w->verificaCertificadoVencido("Status OK"));
+    EXPECT_FALSE(w->pnlStatusComunicacaoManager->isVisible());
+    const QString resposta = "Erro: certificado vencido em 01/12/2026 23:59:59 - renove o certificado digital da empresa";
+    EXPECT_TRUE(w->verificaCertificadoVencido(resposta));
+    EXPECT_TRUE(w->pnlStatusComunicacaoManager->isVisible());
+    EXPECT_FALSE(w->GroupProgresso->isVisible());
+    EXPECT_EQ(w->memoStatusComunicacao->Text(), "\n\nAtenção! " + resposta.mid(6, 43));
+    EXPECT_TRUE(w->memoStatusComunicacao->font().bold());
+    EXPECT_EQ(w->memoStatusComunicacao->font().pointSize(), 12);
+
+    w->habilitarBotoes(false, false);
+    w->exibirFalhaComunicacao(false, QString(120, u'x'));
+    EXPECT_EQ(w->memoStatusComunicacao->Text(), QString(120, u'x'));
+    EXPECT_FALSE(w->memoStatusComunicacao->font().bold());
+    EXPECT_EQ(w->memoStatusComunicacao->font().pointSize(), 8);
+    EXPECT_FALSE(w->pnlStatusComunicacaoManager->isVisible());
+    EXPECT_TRUE(w->btnEnvia->isEnabled());
+    EXPECT_TRUE(w->GroupProgresso->isVisible());
+    w->hide();
+}
+
+// --- checks ---------------------------------------------------------------------------------------------
+
+TEST_F(JanelaEdocTest, StateCodesPausedServiceAndIndividualSeriesRules)
+{
+    struct Uf {
+        const char *uf;
+        bool valida;
+    };
+    for (const Uf &c : {Uf{"", true}, Uf{"SP", true}, Uf{"sp", true}, Uf{"RO", true}, Uf{"FN", true}, Uf{"TO", true},
+                        Uf{"PM", false}, Uf{"EX", false}, Uf{"XX", false}})
+        EXPECT_EQ(TF_eDoc::ufValida(c.uf), c.valida) << c.uf;
+
+    auto *w = janela();
+    struct Sefaz {
+        const char *resposta;
+        bool paralisado;
+        const char *linha;
+    };
+    for (const Sefaz &c : {Sefaz{"108 - Servico Paralisado Momentaneamente", true, "SEFAZ: Serviço paralizado Momentaneamente"},
+                           Sefaz{"109|Servico PARALISADO sem previsao", true, "SEFAZ: Serviço paralizado sem Previsão"},
+                           Sefaz{"108 - Lote recebido", false, nullptr}, Sefaz{"100|Autorizado", false, nullptr}}) {
+        w->RichProgresso->Limpa();
+        EXPECT_EQ(w->servicoParalisado(c.resposta), c.paralisado) << c.resposta;
+        EXPECT_EQ(w->RichProgresso->Linhas(), c.linha ? QStringList{c.linha} : QStringList{});
+    }
+
+    struct Serie {
+        int serie;
+        bool pessoaFisica;
+        bool aceita;
+    };
+    for (const Serie &c : {Serie{920, true, true}, Serie{969, true, true}, Serie{919, true, false},
+                           Serie{970, true, false}, Serie{1, false, true}}) {
+        const QString erro = Erro([&] { TF_eDoc::validarSeriePessoaFisica(c.serie, c.pessoaFisica); });
+        EXPECT_EQ(erro.isEmpty(), c.aceita) << c.serie;
+    }
+    EXPECT_EQ(Erro([] { TF_eDoc::validarSeriePessoaFisica(919, true); }),
+              "Atenção! Série 919 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série "
+              "entre 920 e 969");
+}
+
+TEST_F(JanelaEdocTest, CteTagsReportEveryFaultBeforeRefusing)
+{
+    exec("INSERT INTO orvik_fis.cte (id_cte, codigo_empresa, icms_cst, icms_perc_reducao_bc, icms_base, icms_aliquota, "
+         "icms_valor) VALUES (1, 1, '20', 0, 100, 12, 12), (2, 1, '00', NULL, 100, 12, 12), (3, 1, '60', NULL, NULL, "
+         "NULL, NULL)");
+    exec("INSERT INTO orvik_fis.cte_veiculo (id_cte, placa, capacidade_kg, uf_placa, uf_proprietario) VALUES "
+         "(1, 'ABC1234', 1234567, 'PM', 'MS'), (2, 'XYZ9876', 30000, 'MS', '')");
+    auto *w = janela();
+    EXPECT_FALSE(w->validarTagsCTe("123", 1));
+    EXPECT_EQ(w->RichProgresso->Linhas(),
+              (QStringList{"", "ERRO TAG CTe 123.O campo Capacidade (KG) do Veículo ABC1234 ultrapassou 6 caracteres.",
+                           "ERRO TAG CTe 123.O campo UF Placa do Veículo ABC1234 está incorreto.",
+                           "ERRO TAG CTe 123.O campo Alíquota Redução ICMS deverá ser preenchido."}));
+    EXPECT_EQ(w->RichProgresso->CorDaLinha(1), QColor(Qt::red));
+    w->RichProgresso->Limpa();
+    EXPECT_TRUE(w->validarTagsCTe("124", 2));
+    EXPECT_TRUE(w->RichProgresso->Linhas().isEmpty());
+    // No vehicle: said in black, and it passes (complements carry none).
+    w->RichProgresso->Limpa();
+    EXPECT_FALSE(w->validarTagsCTe("125", 3));
+    EXPECT_EQ(w->RichProgresso->Linhas(),
+              (QStringList{"ERRO CTE: 125. É necessário informar um veículo.", "",
+                           "ERRO TAG CTe 125.O campo Base de Cálculo ICMS deverá ser preenchido.",
+                           "ERRO TAG CTe 125.O campo Valor Imposto ICMS deverá ser preenchido.",
+                           "ERRO TAG CTe 125.O campo Alíquota ICMS deverá ser preenchido."}));
+    EXPECT_EQ(w->RichProgresso->CorDaLinha(0), QColor(Qt::black));
+}
+
+TEST_F(JanelaEdocTest, TaxableUnitPrintFollowsTheSelectedNotesItems)
+{
+    nota(1, "A");
+    nota(2, "A");
+    exec("INSERT INTO orvik_nfe.item_nota (id_nota_fiscal, unidade_medida, unidade_tributavel) VALUES "
+         "(1, 'CX', 'CX'), (2, 'CX', 'KG')");
+    auto *w = janela();
+    w->configurarParametrosEDoc(QVariant());
+    InsereClausulaIn(1, 1);
+    w->configurarImpressaoUnidadeTributada();
+    InsereClausulaIn(1, 2);
+    w->configurarImpressaoUnidadeTributada();
+    EXPECT_EQ(pedidos().filter("ImprimirUnidadeTributada"),
+              (QStringList{"/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=0",
+                           "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=1"}));
+}
+
+TEST_F(JanelaEdocTest, SlaughterDayLockNeedsAClosedTallyOfTheOrdersLots)
+{
+    ordem(1);
+    exec("INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado) VALUES (10, 1)");
+    exec("INSERT INTO orvik_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa, data_abate) VALUES "
+         "(5, 1, 1, DATE '2026-12-10')");
+    exec("INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (1, 10, 5)");
+    exec("INSERT INTO orvik_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, codigo_empresa, data, "
+         "fechamento_data, situacao) VALUES (1, 1, DATE '2026-12-10', NULL, 'F')");
+    exec("INSERT INTO orvik_pcp.sigsif_apuracao_abate_lote VALUES (1, 5)");
+    auto *w = janela();
+    struct Caso {
+        const char *fechamento;
+        const char *situacao;
+        bool fechada;
+    };
+    for (const Caso &c : {Caso{"NULL", "'F'", false}, Caso{"LOCALTIMESTAMP(0)", "'F'", true},
+                          Caso{"LOCALTIMESTAMP(0)", "NULL", true}, Caso{"LOCALTIMESTAMP(0)", "'A'", false}}) {
+        exec(QString("UPDATE orvik_pcp.sigsif_apuracao_abate SET fechamento_data = %1, situacao = %2")
+                 .arg(c.fechamento, c.situacao));
+        EXPECT_EQ(w->apuracaoAbateFechada(1), c.fechada) << c.fechamento << " " << c.situacao;
+    }
+    exec("DELETE FROM orvik_pcp.sigsif_apuracao_abate_lote");
+    exec("UPDATE orvik_pcp.sigsif_apuracao_abate SET situacao = 'F'");
+    EXPECT_FALSE(w->apuracaoAbateFechada(1));
+}
+
+// --- small services -----------------------------------------------------------------------------
+
+TEST_F(JanelaEdocTest, SharedServicesCutAnswersWriteFieldsAndStoreText)
+{
+    auto *w = janela();
+    const QString xml = "<nfeProc><NFe/></nfeProc><cteProc/></cteProc><lixo/>";
+    for (QWidget *aba : {w->TabSheetMDFe, w->TabSheetCTe, w->TabSheetViagem})
+        w->PageControl1->setTabVisible(w->PageControl1->indexOf(aba), false);
+    EXPECT_EQ(w->extrairXMLProcessado("123456789" + xml), "<nfeProc><NFe/></nfeProc>");
+    w->PageControl1->setTabVisible(w->PageControl1->indexOf(w->TabSheetViagem), true);
+    EXPECT_EQ(w->extrairXMLProcessado("123456789" + xml), "<nfeProc><NFe/></nfeProc><cteProc/></cteProc>");
+    QString evento;
+    TF_eDoc::extrairProcEventoCTe("123456789<procEventoCTe>x</procEventoCTe>fim</procEventoCTe>", evento);
+    EXPECT_EQ(evento, "<procEventoCTe>x</procEventoCTe>");
+
+    // Every column but the last, nulls left out, lines joined.
+    Query q;
+    q.SQL.Assign({"SELECT 'A' || CHR(10) || '  B' \"xNome_E04\", CAST(NULL AS VARCHAR) \"IE_E17\", 3 \"nItem\", 9 FIM"});
+    q.Open();
+    QStringList tx2;
+    TF_eDoc::escreverCamposTX2FireDAC(tx2, q);
+    EXPECT_EQ(tx2, (QStringList{"xNome_E04=A B", "nItem=3"}));
+
+    nota(1, "D");
+    TNFe nfe;
+    nfe.id_nota = 1;
+    nfe.NFe = QStringList{"INCLUIR", "SALVAR"};
+    w->gravarTX2NFe(nfe);
+    EXPECT_EQ(SelectValue("SELECT arquivo_tx2 FROM orvik_nfe.nota_fiscal").toString(), "INCLUIR\r\nSALVAR");
+    EXPECT_EQ(w->retornaEmpresaNota(1), 1);
+
+    exec("INSERT INTO orvik_ven.categoria_pedido (sequencial_categoria_pedido, descricao, cnpj_intermediador, "
+         "identificacao_perfil) VALUES (3, 'Marketplace', '11222333000144', 'PERFIL1')");
+    exec("UPDATE orvik_nfe.nota_fiscal SET categoria = 3");
+    EXPECT_EQ(w->retornaCNPJIntermediadorNota(1), "11222333000144");
+    EXPECT_EQ(w->retornaPerfilCategoriaNota(1), "PERFIL1");
+    EXPECT_EQ(w->retornaCNPJIntermediadorNota(2), "");
+
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa) VALUES (70, 1)");
+    exec("INSERT INTO orvik_ven.controle_icmsst_retido (sequencial_nota_saida, quantidade) VALUES (70, 1), (71, 2)");
+    EXPECT_FALSE(w->excluirControleICMSSTRetido(70));
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik_ven.controle_icmsst_retido").toInt(), 1);
+
+    // Export fields of an item, without group lines.
+    exec("INSERT INTO orvik_ven.container_produto VALUES (900, 'DRW123', 'RE456')");
+    exec("INSERT INTO orvik_nfe.item_nota (id_item_nota, id_nota_fiscal, sequencial_item_pedido) VALUES (81, 1, 900), "
+         "(82, 1, NULL)");
+    QStringList item;
+    w->incluirExportacaoItemNFe(item, 81);
+    w->incluirExportacaoItemNFe(item, 82);
+    EXPECT_EQ(item, (QStringList{"nDraw_I51=DRW123", "nRE_I53=RE456"}));
+}
+
+TEST_F(JanelaEdocTest, CteRecipientsWithoutBillingAddressAreLoggedAndTheLineStillGoes)
+{
+    exec("INSERT INTO orvik_fis.cte (id_cte, codigo_empresa) VALUES (1, 1)");
+    exec("INSERT INTO orvik_ven.entidade (id_entidade, nome) VALUES (5, 'Remetente SA'), (6, 'Destino Ltda')");
+    exec("INSERT INTO orvik_ven.entidade_email (id_entidade, tipo_mail, email) VALUES (6, 'CO', 'comercial@x.com')");
+    exec("INSERT INTO orvik_fis.cte_participante VALUES (1, 1, 'Remetente', 5), (1, 2, 'Destinatário', 6)");
+    auto *w = janela();
+    TCTe cte;
+    cte.id_cte = 1;
+    w->incluirDestinatariosEmailCTe(cte);
+    EXPECT_EQ(cte.CTe, QStringList{"emaildestinatario="});
+    EXPECT_EQ(w->RichProgresso->Linhas().size(), 6);
+    EXPECT_EQ(w->RichProgresso->Linhas().mid(0, 3),
+              (QStringList{"Email não enviado ao Remetente",
+                           "Informe o email do tipo Faturamento no cadastro de Entidade - Aba \"Email\"",
+                           "Remetente: 5 - Remetente SA"}));
+    exec("INSERT INTO orvik_ven.entidade_email (id_entidade, tipo_mail, email) VALUES (5, 'FA', 'fat@r.com'), "
+         "(6, 'FA', 'fat@d.com')");
+    TCTe outro;
+    outro.id_cte = 1;
+    w->incluirDestinatariosEmailCTe(outro);
+    EXPECT_EQ(outro.CTe, QStringList{"emaildestinatario=fat@r.com,fat@d.com"});
+}
+
+TEST_F(JanelaEdocTest, CteModeAndTechnicalNoteDates)
+{
+    auto *w = janela();
+    w->configurarParametrosEDoc(QVariant());
+    w->lblAmbiente->setText("Produção");
+    manager.modoCTe("ModoOperacao=Normal|Ambiente=2");
+    EXPECT_EQ(w->retornaModoCTe(), "NORMAL");
+    EXPECT_EQ(w->lblAmbiente->text(), "Produção");
+    EXPECT_EQ(w->comboModo->ItemIndex(), 0);
+    manager.modoCTe("ModoOperacao=FSDA|Ambiente=2|");
+    EXPECT_EQ(w->retornaModoCTe(), "CONTINGENCIA");
+    EXPECT_EQ(w->lblAmbiente->text(), "Homologação");
+    EXPECT_EQ(w->comboModo->ItemIndex(), 1);
+    EXPECT_TRUE(w->GroupMotivoContingencia->isVisibleTo(w));
+
+    exec("INSERT INTO orvik_fis.mdfe (id_mdfe, codigo_empresa) VALUES (1, 1)");
+    exec("INSERT INTO orvik_pdv.vigencia_nota_tecnica VALUES ('2020.001', NULL, '58', '3.00', 'H', "
+         "TIMESTAMP '2022-04-01 00:00:00'), ('2020.001', NULL, '58', '3.00', 'P', TIMESTAMP '2022-06-01 00:00:00')");
+    EXPECT_EQ(w->retornarVigenciaNotaTecnicaMDFe("2020.001", "3.00", 1), QDate(2022, 4, 1));
+    w->lblAmbiente->clear();
+    EXPECT_EQ(w->retornarVigenciaNotaTecnicaMDFe("2020.001", "3.00", 1), QDate(2022, 6, 1));
+    EXPECT_EQ(w->retornarVigenciaNotaTecnicaMDFe("2020.001", "3.00", 99), QDate(2021, 1, 1));
+}
+
+// The shell the tests open files with.
+class ShellTeste : public orvik::Shell {
+public:
+    bool Open(const QString &file) override
+    {
+        abertos << file;
+        return true;
+    }
+    QStringList abertos;
+};
+
+TEST_F(JanelaEdocTest, ManifestPreviewMergesThePrintableOnesAndNamesTheOthers)
+{
+    ShellTeste shell;
+    orvik::Shell *anterior = orvik::SetShell(&shell);
+    const QString k1 = "50261212345678000190580010000000011123456787";
+    const QString k2 = "50261212345678000190580010000000021123456787";
+    exec("INSERT INTO orvik_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, situacao_mdfe, forma_emissao, chave_acesso) "
+         "VALUES (1, 1, 11, 'A', 1, '" + k1 + "'), (2, 1, 12, 'D', 1, 'X'), (3, 1, 13, 'D', 2, '" + k2 + "')");
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.drawText(100, 100, "MDFe");
+    }
+    manager.pdf(k1, pdf);
+    manager.pdf(k2, pdf);
+    auto *w = janela();
+    w->configurarParametrosEDoc(QVariant());
+    MessageScript mensagens;
+    {
+        EXPECT_THROW(w->previewMDFe(), orvik::AbortException);
+        EXPECT_EQ(mensagens.texts(), QStringList{"Nenhum Documento Selecionado para ser Impresso!"});
+    }
+    for (int id : {1, 2, 3})
+        InsereClausulaIn(16, id);
+    w->Q_MDFe->Open();
+    for (w->Q_MDFe->First(); !w->Q_MDFe->Eof(); w->Q_MDFe->Next()) {
+        w->Q_MDFe->Edit();
+        w->Q_MDFe->FieldByName("SEL").SetAsInteger(1);
+        w->Q_MDFe->Post();
+    }
+    mensagens.clear();
+    w->previewMDFe();
+    EXPECT_EQ(mensagens.texts(),
+              QStringList{"Os Documentos 12 não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                          "Denegados!\nOS outros Documentos Selecionados foram impressos!"});
+    ASSERT_EQ(shell.abertos.size(), 1);
+    EXPECT_TRUE(QFileInfo(shell.abertos[0]).fileName().startsWith("MDFe"));
+    EXPECT_TRUE(w->btnEnvia->isEnabled());
+    orvik::SetShell(anterior);
+}
+
+TEST_F(JanelaEdocTest, CommitmentTermNeedsItsTemplateAndPrintsTheSelectedLoads)
+{
+    auto *w = janela();
+    MessageScript mensagens;
+    EXPECT_THROW(w->btnTermoCompromissoClick(w->btnTermoCompromisso), orvik::AbortException);
+    EXPECT_EQ(mensagens.texts(), QStringList{"É necessário parametrizar o documento referente ao Termo de Compromisso "
+                                             "nos Parâmetros Comerciais aba Faturamento. Verifique!"});
+    exec("UPDATE orvik_ven.parametros SET id_documento_termo_compromisso = 44");
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_romaneio) VALUES "
+         "(1, 1, 40), (2, 1, 41)");
+    exec("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota_saida, situacao) VALUES "
+         "(1, 1, 1, 'A'), (2, 1, 2, 'A')");
+    auto &abridores = orvik::edoc::Abridores();
+    QVariantMap recebido;
+    double modelo = 0;
+    abridores.ImprimeDocumentoSemTela = [&](const QVariantMap &p, double m) {
+        recebido = p;
+        modelo = m;
+    };
+    InsereClausulaIn(14, 40);
+    InsereClausulaIn(14, 41);
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &j = static_cast<TF_eDoc &>(d);
+        EXPECT_TRUE(j.btnTermoCompromisso->isVisible());
+        EXPECT_TRUE(j.btnTermoCompromisso->isEnabled());
+        j.b_SelecionarTodos->Click();
+        j.btnTermoCompromisso->Click();
+        d.done(mrOk);
+    });
+    janela()->gerenciarRomaneio();
+    abridores.ImprimeDocumentoSemTela = nullptr;
+    EXPECT_EQ(modelo, 44);
+    EXPECT_EQ(recebido.value("SEQUENCIAL_ROMANEIO").toString(), "40\r\n41");
+}
+
+TEST_F(JanelaEdocTest, OpenersOfTheVoidingWindowsAndOfDialogsNotBuiltYet)
+{
+    nota(1, "A", 1, 0, "A");
+    MessageScript mensagens;
+    ModalScript modal;
+    QStringList classes;
+    modal.then([&](QDialog &d) {
+        auto &w = static_cast<TF_eDoc &>(d);
+        w.btnInutiliza->Click();
+        EXPECT_EQ(Erro([] { orvik::edoc::Abridores().Cancelamento(nullptr); }),
+                  "O recurso \"Cancelamento\" ainda não está disponível.");
+        // The key copy.
+        w.CopiarChaveAcesso1->Click();
+        EXPECT_EQ(QApplication::clipboard()->text(), "50261212345678000190550010000001231123456787");
+        d.done(mrOk);
+    });
+    modal.fallback = [&](QDialog &d) {
+        classes << d.metaObject()->className();
+        d.done(mrCancel);
+    };
+    orvik::edoc::GerenciarNFe(nullptr, 1);
+    EXPECT_EQ(classes, QStringList{"TF_Inutilizacao_eDoc"});
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// How the other windows open the e-document manager: each call creates the
+// window, runs one entry (which shows it modally) and releases it.
+#include <QString>
+
+class QWidget;
+struct TNFe;
+
+namespace orvik::edoc {
+
+// The NF-e of a cattle purchase order's closed settlements (the settlement's "e&Doc").
+void GerenciarOrdemCompra(QWidget *owner, int idOrdemCompra);
+// One NF-e; `identificador` names the opener ("Ex_F_Nota_Entrada_Novo": the
+// received-document view). Returns the note's id and state after the window closed.
+TNFe GerenciarNFe(QWidget *owner, int idNotaFiscal, const QString &identificador = {});
+// The notes of the loads the caller put under scratch key 14 (cleared on return).
+void GerenciarRomaneio(QWidget *owner);
+
+} // namespace orvik::edoc

@@ -1,0 +1,224 @@
+#pragma once
+// TF_eDoc: the e-document manager window. One class, its source split by
+// concern: the frame (entries, tabs, selection, log, buttons) in U_eDoc.cpp,
+// the manager client's window side (set-up, status, emission modes) in
+// U_eDoc_Modos.cpp, the EPEC control and mode guards in U_eDoc_EPEC.cpp, and
+// the small services and checks the families share in U_eDoc_Servicos.cpp.
+// Each document family owns a tab, its list query, its selection and its
+// operations; the common buttons act on the family on screen.
+#include "edoc/ClienteEdoc.h"
+#include "edoc/ManagerEdoc.h"
+#include "edoc/window/C_eDoc.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+
+// Records of the window (fields in the design's order).
+struct TNFe {
+    int id_nota = 0;
+    QStringList NFe;          // TX2 lines of the document
+    QString chave_acesso;
+    QString descricaoFormaEmissao;
+    QString situacao;
+    QString descricao_situacao;
+};
+struct TCTe {
+    int id_cte = 0;
+    QStringList CTe;
+    QString chave_acesso;
+    QString descricaoFormaEmissao;
+    QString situacao;
+    QString descricao_situacao;
+};
+struct TMDFe {
+    int id_mdfe = 0;
+    QStringList MDFe;
+    QString chave_acesso;
+    QString descricaoFormaEmissao;
+    QString situacao;
+    QString descricao_situacao;
+    QString retorno_completo;
+};
+struct TStatusNFCe {
+    QString Ambiente;
+    QString SitScan;
+    QString SitSefaz;
+    int Modo = 0;
+};
+struct TFormaEmissao {
+    qint16 codigo = 1;
+    QString descricao = QStringLiteral("Normal");
+    QString MotivoContingencia;
+};
+enum TOrigemEnvio_Log { oePDV, oeGerenciadoreDOC, oeThreadEnvio };
+
+namespace orvik {
+class Query;
+}
+
+class TF_eDoc : public TCF_eDoc, public orvik::edoc::TManagerEdoc {
+    Q_OBJECT
+public:
+    explicit TF_eDoc(QWidget *owner = nullptr);
+    ~TF_eDoc() override;
+
+    // Window state.
+    orvik::edoc::ClienteEdoc Cliente;   // ServerURL, delimitador, the HTTP requests
+    bool FSemControle = false;
+    bool utilizaSistemaMonitoramento = false;
+    bool utilizaIntegracaoSafeTrace = false;
+    bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+    bool V_ExistGuiaRecolhimento = false;
+    bool vPermiteContigenciaFSDA = true;
+    int V_QtdeReentradaSelecionado = 0;
+    int v_sequencial_romaneio_selecionado = 0;
+    int v_id_viagem_romaneio = 0;
+    int v_sequencial_romaneio_viagem = 0;
+    int FcontrolaExibicaoMSGExpedicao = 0;
+    QString sql_impressao_duplicata;
+    QString FSQLPlugBoleto;
+    int vParametroDataFaturamento = 0;
+    QString vDataFaturamento;
+    // Names the opener: "Ex_F_Nota_Entrada_Novo" switches gerenciarNFe to the
+    // received-document view.
+    QString vIdentificador;
+    double vCodigoEmpresa = 0;
+    TTipoConexao FtipoConexao = tcBDE;
+    TOrigemEnvio_Log fOrigemEnvioNota = oeGerenciadoreDOC;
+
+    // Entries: each shows the window modally.
+    TNFe gerenciarNFe(int id_nota_fiscal);
+    void gerenciarOrdemCompra(int id_ordem_compra);
+    void gerenciarRomaneio();
+
+    // The window's side read by the dialogs, the boleto engine and the hub.
+    bool Showing() const override { return isVisible(); }
+    bool TabSheetNFeVisible() const override;
+    bool TabSheetNFSeVisible() const override;
+    bool TabSheetRomaneioVisible() const override;
+    void exibirLog(const QString &texto, const QColor &cor) override;
+
+    orvik::Query *selecionarNFe();
+    orvik::Query *retornaQueryAtiva();
+    orvik::TcxGridTableView *gridAtiva(orvik::TcxGridTableView *view);
+    void habilitarBotoes(bool habilitar, bool manterExtras);
+    // The company of every parameter lookup: that of the active list.
+    double empresaAtiva();
+
+    virtual void b_SelecionarTodosClick(QObject *Sender);
+    virtual void b_DesmarcarTodosClick(QObject *Sender);
+    virtual void b_InverterSelecaoClick(QObject *Sender);
+    virtual void Q_NFeAfterOpen(orvik::Query &q);
+    virtual void Q_RomaneioAfterOpen(orvik::Query &q);
+    void FormCreate(QObject *Sender) override;
+    void FormShow(QObject *Sender) override;
+    void FormDestroy(QObject *Sender) override;
+    virtual void TimerAtualizaStatusTimer();
+    virtual void btnInutilizaClick(QObject *Sender);
+    virtual void btnAtualizaStatusClick(QObject *Sender);
+
+    // Manager client, window side.
+    void configurarParametrosEDoc(const QVariant &cnpj);
+    void consultarStatusNFe();
+    TFormaEmissao retornaFormaEmissao();
+    QString retornaMotivoContingencia();
+    void carregarMotivosContingencia(const QString &texto);
+    void setarFormaEmissaoNFe(int id_nota, int codigo, const QString &motivo);
+    void setarFormaEmissaoSelecionada(TNFe &nfe);
+    void alterarModoNFe(const QString &modo);
+    void validarModo(const QString &retorno);
+    virtual void comboModoChange(QObject *Sender);
+    virtual void comboModoCloseUp(QObject *Sender);
+
+    // EPEC control and mode guards.
+    void HabilitarControleContingenciaEPEC(bool Habilitar);
+    virtual void TimerStandByTimer();
+    void TrataIndicadoresContingencia(const TFormaEmissao &Forma_Emissao);
+    bool permiteContingenciaFSDA(double codigo_empresa);
+    void desabilitarItemCombo(QComboBox *combo, int indice, bool desabilitar);
+    void retornarNumeroAutomatico(const QString &familia, QString &valor);
+    virtual void btnContingenciaClick(QObject *Sender);
+
+    // Small services shared by the families.
+    bool verificaCertificadoVencido(const QString &resposta);
+    void exibirFalhaComunicacao(bool mostrar, const QString &texto);
+    void gravarTX2NFe(const TNFe &nfe);
+    QString extrairXMLProcessado(const QString &resposta);
+    QString retornaModoCTe();
+    void incluirExportacaoItemNFe(QStringList &tx2, double id_item_nota);
+    void incluirDestinatariosEmailCTe(TCTe &cte);
+    double retornaEmpresaNota(double id_nota_fiscal);
+    double retornaEmpresaCupom(double id_cupom);
+    double retornaCategoriaCupom(double id_cupom);
+    QString retornaCNPJIntermediadorNota(double id_nota_fiscal);
+    QString retornaCNPJIntermediadorCategoriaPDV(double categoria);
+    QString retornaPerfilCategoriaNota(double id_nota_fiscal);
+    QString retornaPerfilCategoriaPDV(double categoria);
+    double ctePossuiDocumentoForaSistema(double id_cte);
+    static void escreverCamposTX2FireDAC(QStringList &tx2, orvik::Query &q);
+
+    // Certificate, document checks and small commands.
+    void VerificaVencimentoCertificado(const QString &familia);
+    bool validarTagsCTe(const QString &documento, double id_cte);
+    static bool ufValida(const QString &uf);
+    bool servicoParalisado(const QString &retorno);
+    static void extrairProcEventoCTe(const QString &retorno, QString &evento);
+    static void validarSeriePessoaFisica(int serie, bool pessoaFisica);
+    void configurarImpressaoUnidadeTributada();
+    bool apuracaoAbateFechada(double id_ordem_compra);
+    bool excluirControleICMSSTRetido(double sequencial_nota_saida);
+    QDate retornarVigenciaNotaTecnicaMDFe(const QString &codigo, const QString &versao, double id_mdfe);
+    virtual void btnTermoCompromissoClick(QObject *Sender);
+    void previewMDFe();
+    void gerenciaEnvioemailsNFSe(orvik::Query &notas);
+    virtual void CopiarChaveAcesso1Click(QObject *Sender);
+    virtual void DBText4Click(QObject *Sender);
+    virtual void cxGridDBTViagemSelPropertiesEditValueChanged(QObject *Sender);
+    virtual void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(QObject *Sender);
+
+    // Steps of the families built elsewhere, with their interim answers.
+    std::function<void()> carregarModoManager = [] {};
+    std::function<void()> carregarModosNFe;   // keeps the design's items
+    std::function<bool(double id_ordem_compra)> verificaGuiaRecolhimento = [](double) { return false; };
+    std::function<void()> carregarPreferenciasImpressao = [] {};
+    std::function<bool()> verificaMDFeViagem = [] { return false; };
+    std::function<void()> buscarViagemRomaneio = [] {};
+    // The NF-e e-mail of an NFS-e (the NFS-e family).
+    std::function<void(double id_nota_fiscal, const QString &nome_dest, const QString &numero_documento,
+                       double id_entidade_dest)>
+        enviarEmailNFSe;
+    // The CT-e family's selection (fills key 1 with the ticked CT-e).
+    std::function<void()> selecionarCTeGrade;
+
+    // Printing of the commitment term through the document templates.
+    std::function<void(const QVariantMap &parametros, double idModelo)> imprimeDocumentoSemTela;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Rows of a list in the order its view shows them (filter and sort).
+    QList<int> registrosDaVista(orvik::TcxGridTableView *view) const;
+
+private:
+    enum class Marca { Todos, Nenhum, Inverter };
+    void marcar(Marca marca);
+    void marcarLista(orvik::Query &q, orvik::TcxGridTableView *view, const QString &chave, Marca marca,
+                     int limite);
+    void abrirParametros(double empresa);
+    void parametrosEmpresa(int alturaComNFe);
+    bool utilizaNFe(double empresa);
+    void mostrarCaixaErro(const QString &texto);
+    void aplicarEstiloCombo();
+    bool somente5860() const;
+    QString get(const QString &caminho);
+
+    int m_alturaSemNFe = 0;
+    bool m_visaoDestinada = false;
+    int m_indiceAnterior = 0;
+};
