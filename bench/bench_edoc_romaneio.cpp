@@ -57,9 +57,9 @@ BENCHMARK(BM_RawRomaneio)->Unit(benchmark::kMillisecond);
 void BM_JanelaRomaneio(benchmark::State &state)
 {
     bench::Banco banco;
-    orvik::LimpaClausulaIn(14);
+    LimpaClausulaIn(14);
     for (int r = 1; r <= kCargas; ++r)
-        orvik::InsereClausulaIn(14, r);
+        InsereClausulaIn(14, r);
     auto *f = orvik::CreateForm<TF_eDoc>();
     orvik::DataSetModel *model = f->cxGridDBTRomaneio->Site()->Model();
     int linhas = 0;

@@ -876,6 +876,20 @@
         <source>E-mail NFSe</source>
         <translation>NFS-e e-mail</translation>
     </message>
+    <message>
+        <source>Validando Categoria da Nota de Entrada</source>
+        <translation>Checking the entry note's category</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) na Categoria da Nota!
+Categoria de Entrada: </source>
+        <translation>Attention! Operation not allowed! The reversal (exit) movement type must be set in the note's category!
+Entry category: </translation>
+    </message>
+    <message>
+        <source>Categoria da Nota de Entrada Validada!!</source>
+        <translation>Entry note category checked!!</translation>
+    </message>
 </context>
 <context>
     <name>TSAT</name>

@@ -876,6 +876,20 @@
         <source>E-mail NFSe</source>
         <translation>E-mail NFSe</translation>
     </message>
+    <message>
+        <source>Validando Categoria da Nota de Entrada</source>
+        <translation>Validando Categoría de la Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) na Categoria da Nota!
+Categoria de Entrada: </source>
+        <translation>¡Atención! ¡Operación no permitida! ¡Es necesario parametrizar el Tipo de Movimiento de Reversión (Salida) en la Categoría de la Nota!
+Categoría de Entrada: </translation>
+    </message>
+    <message>
+        <source>Categoria da Nota de Entrada Validada!!</source>
+        <translation>¡¡Categoría de la Nota de Entrada Validada!!</translation>
+    </message>
 </context>
 <context>
     <name>TSAT</name>

@@ -27,7 +27,11 @@ CREATE TABLE orvik_mat.categoria_nota_entrada (
   forma_pgto_sefaz              varchar(2),
   desc_meio_pagamento_sefaz     varchar(100),
   -- EFD model code of its notes
-  modelo_efd                    varchar(2)
+  modelo_efd                    varchar(2),
+  -- 'N': its notes move no stock; the movement type that reverses one (an
+  -- NF-e of origin 'ES' needs it)
+  movimenta_estoque             varchar(1) DEFAULT 'S',
+  tipo_movimentacao_estorno     numeric(10)
 );
 
 CREATE TABLE orvik_mat.unidade_medida (

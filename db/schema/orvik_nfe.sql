@@ -43,6 +43,8 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   categoria                    numeric(10)
 );
 CREATE INDEX nota_fiscal_nota_saida ON orvik_nfe.nota_fiscal (sequencial_nota_saida);
+-- Numbers of the batches of documents posted to the e-document manager.
+CREATE SEQUENCE orvik_nfe.sq_numero_lote;
 CREATE INDEX nota_fiscal_epec ON orvik_nfe.nota_fiscal (codigo_empresa, situacao, forma_emissao);
 
 -- Items of an NF-e as the manager prints them: the unit sold and the taxable

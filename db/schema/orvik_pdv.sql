@@ -89,8 +89,10 @@ CREATE TABLE orvik_pdv.cupom (
   numero_documento           varchar(20),
   serie_nfe                  varchar(20),
   data_autorizacao           timestamp(0),
-  -- the order category of the coupon (ORVIK_PDV.CATEGORIA_PEDIDO)
-  sequencial_categoria_pedido  numeric(10)
+  -- the order category of the coupon (ORVIK_PDV.CATEGORIA_PEDIDO) and its
+  -- EFD model code ('65' when empty)
+  sequencial_categoria_pedido  numeric(10),
+  modelo_efd                   varchar(2)
 );
 
 -- Items of a coupon with their taxes. CST_ICMS has three digits; ORIGEM 9

@@ -865,11 +865,19 @@ TEST_F(JanelaEdocTest, SharedServicesCutAnswersWriteFieldsAndStoreText)
 
     // Every column but the last, nulls left out, lines joined.
     Query q;
-    q.SQL.Assign({"SELECT 'A' || CHR(10) || '  B' \"xNome_E04\", CAST(NULL AS VARCHAR) \"IE_E17\", 3 \"nItem\", 9 FIM"});
+    // Field names in capitals, as the manager's layout reads unquoted aliases.
+    q.SQL.Assign({"SELECT 'A' || CHR(10) || '  B' xNome_E04, CAST(NULL AS VARCHAR) IE_E17, ' ' CNPJ_E02, 3 nItem,",
+                  "  9 ID_NOTA"});
     q.Open();
     QStringList tx2;
     TF_eDoc::escreverCamposTX2FireDAC(tx2, q);
-    EXPECT_EQ(tx2, (QStringList{"xNome_E04=A B", "nItem=3"}));
+    EXPECT_EQ(tx2, (QStringList{"XNOME_E04=A B", "CNPJ_E02=", "NITEM=3"}));
+    // The key alone writes nothing.
+    Query chave;
+    chave.SQL.Assign({"SELECT 1 ID_NOTA"});
+    chave.Open();
+    TF_eDoc::gerarTX2Campos(tx2, chave);
+    EXPECT_EQ(tx2.size(), 3);
 
     nota(1, "D");
     TNFe nfe;
@@ -898,7 +906,7 @@ TEST_F(JanelaEdocTest, SharedServicesCutAnswersWriteFieldsAndStoreText)
     QStringList item;
     w->incluirExportacaoItemNFe(item, 81);
     w->incluirExportacaoItemNFe(item, 82);
-    EXPECT_EQ(item, (QStringList{"nDraw_I51=DRW123", "nRE_I53=RE456"}));
+    EXPECT_EQ(item, (QStringList{"NDRAW_I51=DRW123", "NRE_I53=RE456"}));
 }
 
 TEST_F(JanelaEdocTest, CteRecipientsWithoutBillingAddressAreLoggedAndTheLineStillGoes)
@@ -1062,6 +1070,112 @@ TEST_F(JanelaEdocTest, OpenersOfTheVoidingWindowsAndOfDialogsNotBuiltYet)
     };
     orvik::edoc::GerenciarNFe(nullptr, 1);
     EXPECT_EQ(classes, QStringList{"TF_Inutilizacao_eDoc"});
+}
+
+} // namespace
+
+namespace {
+
+// --- TX2 pieces of the NF-e document -----------------------------------------------------
+
+TEST_F(JanelaEdocTest, BatchNumbersComeFromTheirSequence)
+{
+    auto *w = janela();
+    QStringList tx2;
+    const double primeiro = w->gerarNumeroLote(tx2);
+    const double segundo = w->gerarNumeroLote(tx2);
+    EXPECT_EQ(segundo, primeiro + 1);
+    EXPECT_EQ(tx2, (QStringList{QString("NumLote=%1").arg(qint64(primeiro)), QString("NumLote=%1").arg(qint64(segundo))}));
+}
+
+TEST_F(JanelaEdocTest, EmailLinesNameTheRecipientAndTheCarrier)
+{
+    exec("INSERT INTO orvik_ven.entidade (id_entidade, nome) VALUES (5, 'Cliente'), (6, 'Transportes')");
+    exec("INSERT INTO orvik_ven.transportadora (sequencial_transportadora, razao_social, id_entidade) VALUES (1, 'T', 6)");
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_transportadora) "
+         "VALUES (70, 1, 1)");
+    exec("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota_saida, id_entidade, "
+         "numero_documento) VALUES (1, 1, 70, 5, '321')");
+    auto *w = janela();
+    struct Caso {
+        const char *emails;   // entity:address pairs of type FA
+        QStringList nfe;
+    };
+    const Caso casos[] = {
+        {"", {}},
+        {"5:a@c.com,5:b@c.com",
+         {"EmailDestinatario=a@c.com,b@c.com", "Assunto=NOTA FISCAL ELETRÔNICA : 321",
+          "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ", "AnexaPDF=1"}},
+        {"5:a@c.com,6:t@t.com",
+         {"EmailDestinatario=a@c.com", "EmailCCo=t@t.com", "Assunto=NOTA FISCAL ELETRÔNICA : 321",
+          "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ", "AnexaPDF=1"}},
+        {"6:t@t.com,6:u@t.com",
+         {"EmailDestinatario=t@t.com,u@t.com", "Assunto=NOTA FISCAL ELETRÔNICA : 321",
+          "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ", "AnexaPDF=1"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.emails);
+        exec("DELETE FROM orvik_ven.entidade_email");
+        for (const QString &par : QString(c.emails).split(',', Qt::SkipEmptyParts))
+            exec("INSERT INTO orvik_ven.entidade_email (id_entidade, tipo_mail, email) VALUES (" + par.section(':', 0, 0) +
+                 ", 'FA', '" + par.section(':', 1) + "')");
+        exec("INSERT INTO orvik_ven.entidade_email (id_entidade, tipo_mail, email) VALUES (5, 'CO', 'x@comercial.com')");
+        TNFe nfe;
+        nfe.id_nota = 1;
+        w->gerarTX2EmailNFe(nfe);
+        EXPECT_EQ(nfe.NFe, c.nfe);
+    }
+    TNFe nfse;
+    nfse.id_nota = 1;
+    w->gerarTX2EmailNFSe(nfse);
+    EXPECT_EQ(nfse.NFe, (QStringList{"EmailDestinatario=t@t.com;u@t.com",
+                                     "Assunto=NOTA FISCAL DE SERVICO ELETRONICA : 321",
+                                     "Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica "}));
+}
+
+TEST_F(JanelaEdocTest, ModelCardBrandAndTechnicalNoteLookups)
+{
+    exec("INSERT INTO orvik_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, modelo_efd, "
+         "movimenta_estoque) VALUES (3, 'Estorno', '01', 'N')");
+    exec("INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, sequencial_categoria_entrada) "
+         "VALUES (500, 1, 3), (501, 1, NULL)");
+    nota(1, "D", 0, 500, "ES");
+    nota(2, "D", 0, 501, "ES");
+    nota(3, "D", 1);
+    auto *w = janela();
+    EXPECT_EQ(w->retornaModeloNFe(1), "01");
+    EXPECT_EQ(w->retornaModeloNFe(2), "55");
+    EXPECT_EQ(w->retornaTipoDocumentoNFe(3), 1);
+
+    // An entry note of a category that moves no stock needs its reversal movement.
+    EXPECT_EQ(Erro([&] { w->validarCategoriaNotaEntrada(1); }),
+              "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) na "
+              "Categoria da Nota!\nCategoria de Entrada: 3-Estorno");
+    exec("UPDATE orvik_mat.categoria_nota_entrada SET tipo_movimentacao_estorno = 9");
+    w->RichProgresso->Limpa();
+    EXPECT_EQ(Erro([&] { w->validarCategoriaNotaEntrada(1); }), "");
+    EXPECT_EQ(w->RichProgresso->Linhas(),
+              (QStringList{"Validando Categoria da Nota de Entrada", "Categoria da Nota de Entrada Validada!!"}));
+
+    struct Bandeira {
+        const char *nome;
+        const char *codigo;
+    };
+    for (const Bandeira &b : {Bandeira{"visa", "01"}, Bandeira{"MASTERCARD", "02"}, Bandeira{"AMERICAN EXPRESS", "03"},
+                              Bandeira{"AMEREICAN EXPRESS", "03"}, Bandeira{"HIPER", "17"},
+                              Bandeira{"HIPERCARD", "07"}, Bandeira{"TICKET", "27"}, Bandeira{"VISA ELECTRON", "99"},
+                              Bandeira{"", "99"}})
+        EXPECT_EQ(TF_eDoc::codigoBandeira(b.nome), b.codigo) << b.nome;
+
+    exec("INSERT INTO orvik_pdv.vigencia_nota_tecnica VALUES ('2020.006', NULL, '55', '1.10', 'P', "
+         "TIMESTAMP '2022-04-04 00:00:00'), ('2021.001', 1, '58', '1.01', 'P', TIMESTAMP '2021-06-01 00:00:00'), "
+         "('2021.002', 1, '58', '1.01', 'P', LOCALTIMESTAMP(0) + INTERVAL '10 days')");
+    EXPECT_EQ(w->retornaVigenciaNotaTecnica("2020.006", "55", "P", 1.1, 1), QDateTime(QDate(2022, 4, 4), QTime(0, 0)));
+    EXPECT_FALSE(w->retornaVigenciaNotaTecnica("2020.006", "65", "P", 1.1, 1).isValid());
+    exec("INSERT INTO orvik_fis.mdfe (id_mdfe, codigo_empresa) VALUES (1, 1)");
+    EXPECT_TRUE(w->notaTecnica2021001Vigente(1));
+    EXPECT_FALSE(w->notaTecnicaVigente("2021.002", 1.01, 1));   // not in force yet
+    EXPECT_FALSE(w->notaTecnicaVigente("2099.001", 1.01, 1));   // no date
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "edoc/window/C_eDoc.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -162,6 +163,22 @@ public:
     QString retornaPerfilCategoriaPDV(double categoria);
     double ctePossuiDocumentoForaSistema(double id_cte);
     static void escreverCamposTX2FireDAC(QStringList &tx2, orvik::Query &q);
+
+    // The TX2 writer and the pieces of the NF-e document.
+    static void gerarTX2Campos(QStringList &lista, orvik::Query &q);
+    double gerarNumeroLote(QStringList &lista);
+    void validarCategoriaNotaEntrada(double id_nota);
+    void gerarTX2EmailNFe(TNFe &nfe);
+    void gerarTX2EmailNFSe(TNFe &nfse);
+    QString retornaModeloNFe(double id_nota);
+    QString retornaModeloCupom(double id_cupom);
+    double retornaTipoDocumentoNFe(double id_nota);
+    QDateTime retornaVigenciaNotaTecnica(const QString &nota, const QString &modelo, const QString &ambiente,
+                                         double versao, double empresa);
+    bool notaTecnicaVigente(const QString &nota, double versao, double id_mdfe);
+    bool notaTecnica2021001Vigente(double id_mdfe);
+    // The card-brand code of a payment (TBAND_YA06).
+    static QString codigoBandeira(const QString &bandeira);
 
     // Certificate, document checks and small commands.
     void VerificaVencimentoCertificado(const QString &familia);

@@ -218,15 +218,6 @@ QString TF_eDoc::retornaModoCTe()
     return QStringLiteral("CONTINGENCIA");
 }
 
-void TF_eDoc::escreverCamposTX2FireDAC(QStringList &tx2, Query &q)
-{
-    for (int i = 0; i + 1 < q.FieldCount(); ++i) {
-        const Field &f = q.Fields(i);
-        if (!f.IsNull())
-            tx2 << f.FieldName + u'=' + JuntaLinhas(f.AsString()).trimmed();
-    }
-}
-
 void TF_eDoc::incluirExportacaoItemNFe(QStringList &tx2, double id_item_nota)
 {
     Q_TagsNFeItemExportacao->Close();
