@@ -878,17 +878,57 @@
     </message>
     <message>
         <source>Validando Categoria da Nota de Entrada</source>
-        <translation>Checking the entry note's category</translation>
+        <translation>Checking the entry note&apos;s category</translation>
     </message>
     <message>
         <source>Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) na Categoria da Nota!
 Categoria de Entrada: </source>
-        <translation>Attention! Operation not allowed! The reversal (exit) movement type must be set in the note's category!
+        <translation>Attention! Operation not allowed! The reversal (exit) movement type must be set in the note&apos;s category!
 Entry category: </translation>
     </message>
     <message>
         <source>Categoria da Nota de Entrada Validada!!</source>
         <translation>Entry note category checked!!</translation>
+    </message>
+    <message>
+        <source>Enviando e-mail para Transportadora ...</source>
+        <translation>Sending the carrier e-mail ...</translation>
+    </message>
+    <message>
+        <source>Texto de E-mail da Transportadora (%1) não configurado!</source>
+        <translation>E-mail text of carrier (%1) not set!</translation>
+    </message>
+    <message>
+        <source>Nenhum e-mail da Transportadora (%1) configurado!</source>
+        <translation>No e-mail of carrier (%1) set!</translation>
+    </message>
+    <message>
+        <source>Erro ao enviar email. Verifique os dados do Remetente e/ou Destinatário</source>
+        <translation>The e-mail could not be queued. Check the sender and/or recipient</translation>
+    </message>
+    <message>
+        <source>E-mail do Romaneio (%1) enviado para Transportadora (%2).</source>
+        <translation>E-mail of load (%1) sent to carrier (%2).</translation>
+    </message>
+    <message>
+        <source>Envio de email para Transportadora finalizado.</source>
+        <translation>Carrier e-mail finished.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Data de Faturamento escolhida não foi aberta! </source>
+        <translation>Operation not allowed! The chosen billing date was not opened! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Data de Faturamento escolhida está Fechada! </source>
+        <translation>Operation not allowed! The chosen billing date is closed! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela principal! (Data Saída Nota: %1 Data de Faturamento: %2)</source>
+        <translation>Operation not allowed! The selected note does not belong to the billing date chosen in the main window! (Note exit date: %1 Billing date: %2)</translation>
+    </message>
+    <message>
+        <source>A Data Movimento %1 maior que a Data do Faturamento %2</source>
+        <translation>Movement date %1 is after billing date %2</translation>
     </message>
 </context>
 <context>

@@ -890,6 +890,46 @@ Categoría de Entrada: </translation>
         <source>Categoria da Nota de Entrada Validada!!</source>
         <translation>¡¡Categoría de la Nota de Entrada Validada!!</translation>
     </message>
+    <message>
+        <source>Enviando e-mail para Transportadora ...</source>
+        <translation>Enviando e-mail a la Transportadora ...</translation>
+    </message>
+    <message>
+        <source>Texto de E-mail da Transportadora (%1) não configurado!</source>
+        <translation>¡Texto de E-mail de la Transportadora (%1) no configurado!</translation>
+    </message>
+    <message>
+        <source>Nenhum e-mail da Transportadora (%1) configurado!</source>
+        <translation>¡Ningún e-mail de la Transportadora (%1) configurado!</translation>
+    </message>
+    <message>
+        <source>Erro ao enviar email. Verifique os dados do Remetente e/ou Destinatário</source>
+        <translation>Error al enviar email. Verifique los datos del Remitente y/o Destinatario</translation>
+    </message>
+    <message>
+        <source>E-mail do Romaneio (%1) enviado para Transportadora (%2).</source>
+        <translation>E-mail del Romaneo (%1) enviado a la Transportadora (%2).</translation>
+    </message>
+    <message>
+        <source>Envio de email para Transportadora finalizado.</source>
+        <translation>Envío de email a la Transportadora finalizado.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Data de Faturamento escolhida não foi aberta! </source>
+        <translation>¡Operación no permitida! ¡La Fecha de Facturación elegida no fue abierta! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Data de Faturamento escolhida está Fechada! </source>
+        <translation>¡Operación no permitida! ¡La Fecha de Facturación elegida está Cerrada! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela principal! (Data Saída Nota: %1 Data de Faturamento: %2)</source>
+        <translation>¡Operación no permitida! ¡La nota seleccionada no pertenece a la misma fecha de facturación elegida en la pantalla principal! (Fecha Salida Nota: %1 Fecha de Facturación: %2)</translation>
+    </message>
+    <message>
+        <source>A Data Movimento %1 maior que a Data do Faturamento %2</source>
+        <translation>La Fecha Movimiento %1 mayor que la Fecha de Facturación %2</translation>
+    </message>
 </context>
 <context>
     <name>TSAT</name>

@@ -51,7 +51,9 @@ CREATE TABLE orvik_fis.empresa (
   cnae                           varchar(10),
   sif                            varchar(10),
   -- bank history (ORVIK_FIN.HISTORICO_BANCARIO) proposed for receipts
-  codigo_historico_recebimento   numeric(6)
+  codigo_historico_recebimento   numeric(6),
+  -- the sender address of the outgoing-invoicing e-mails
+  mail_faturamento_saida         varchar(200)
 );
 
 -- A branch (codigo_empresa_filial) and the head company it belongs to.
@@ -386,4 +388,13 @@ CREATE TABLE orvik_fis.tipo_item_efd (
   id_tipo_item_efd  numeric(10) PRIMARY KEY,
   codigo            varchar(2) NOT NULL,
   descricao         varchar(100)
+);
+
+-- Billing days of a company: SITUACAO 'P' (or empty) not opened, 'F' closed,
+-- any other value open.
+CREATE TABLE orvik_fis.controle_data_faturamento (
+  codigo_empresa    numeric(4) NOT NULL,
+  data_faturamento  date NOT NULL,
+  situacao          varchar(1),
+  PRIMARY KEY (codigo_empresa, data_faturamento)
 );

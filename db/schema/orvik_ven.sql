@@ -555,7 +555,11 @@ CREATE TABLE orvik_ven.transportadora (
   numero                       varchar(10),
   inscricao_estadual           varchar(20),
   -- 1: the carrier may be named in the subcontracting remark of a freight bill
-  aceita_obs_subcontrato       numeric(1) DEFAULT 0
+  aceita_obs_subcontrato       numeric(1) DEFAULT 0,
+  -- 1: the carrier receives the e-mail of its loads' notes, written from its
+  -- template (ORVIK.AUTO_TEXTO)
+  enviar_email_transportadora  numeric(1) DEFAULT 0,
+  id_auto_texto                numeric(10)
 );
 
 CREATE SEQUENCE orvik_ven.sq_condicao_pagamento;
@@ -980,3 +984,14 @@ CREATE TABLE orvik_ven.container_produto (
   drawback                    varchar(20),
   numero_registro_exportacao  varchar(20)
 );
+
+-- Items of the return-occurrence reports, by the order they return goods of.
+CREATE SEQUENCE orvik_ven.sq_boletim_ocorrencia_dev_item;
+CREATE TABLE orvik_ven.boletim_ocorrencia_dev_item (
+  id_boletim_ocorrencia_dev_item  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_boletim_ocorrencia_dev_item'),
+  id_boletim_ocorrencia_dev       numeric(12),
+  sequencial_pedido               numeric(12) NOT NULL,
+  sequencial_produto              numeric(10),
+  quantidade                      numeric(15,3)
+);
+CREATE INDEX boletim_ocorrencia_dev_item_pedido ON orvik_ven.boletim_ocorrencia_dev_item (sequencial_pedido);

@@ -1179,3 +1179,199 @@ TEST_F(JanelaEdocTest, ModelCardBrandAndTechnicalNoteLookups)
 }
 
 } // namespace
+
+namespace {
+
+// --- carrier e-mail and load checks ---------------------------------------------------------------
+
+class EmailTransportadoraTest : public JanelaEdocTest {
+protected:
+    // A load of `n` notes of one carrier that wants the e-mail, with two addresses.
+    void cargaTransportadora(int romaneio, int n, int primeiraNota)
+    {
+        exec(QString("INSERT INTO orvik_ven.romaneio (sequencial_romaneio, codigo_empresa, placa_veiculo) "
+                     "VALUES (%1, 1, 'HTX4455')")
+                 .arg(romaneio));
+        exec(QString("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_romaneio, "
+                     "sequencial_transportadora, nota_saida, data_emissao, peso_bruto, valor_total, sequencial_pedido) "
+                     "SELECT g, 1, %1, 1, g, DATE '2026-12-10', 100.5, 250, g FROM generate_series(%2, %3) g")
+                 .arg(romaneio)
+                 .arg(primeiraNota)
+                 .arg(primeiraNota + n - 1));
+        exec(QString("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota_saida, "
+                     "situacao, chave_acesso) SELECT g, 1, g, CASE WHEN g = %1 THEN 'A' ELSE 'D' END, 'K' || g "
+                     "FROM generate_series(%1, %2) g")
+                 .arg(primeiraNota)
+                 .arg(primeiraNota + n - 1));
+    }
+    void SetUp() override
+    {
+        JanelaEdocTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        exec("UPDATE orvik_fis.empresa SET mail_faturamento_saida = 'faturamento@frig.com' WHERE codigo_empresa = 1");
+        exec("INSERT INTO orvik.processo_notificacao (id_processo_notificacao, descricao) VALUES (7, 'Transportadora')");
+        exec("INSERT INTO orvik.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES "
+             "(70, 7, 'Romaneio <SEQUENCIAL_ROMANEIO> placa <placa_veiculo>', "
+             "'Prezados <razao_social_transportadora>, notas de <razao_social_empresa>:' || CHR(10) || "
+             "'<lista_dados_notas>')");
+        exec("INSERT INTO orvik_ven.entidade (id_entidade, nome) VALUES (6, 'Transportes')");
+        exec("INSERT INTO orvik_ven.entidade_email (id_entidade, tipo_mail, email) VALUES (6, 'FA', 'a@t.com'), "
+             "(6, 'CO', 'b@t.com')");
+        exec("INSERT INTO orvik_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, "
+             "enviar_email_transportadora, id_auto_texto) VALUES (1, 'Transportes Rápido', 6, 1, 70)");
+    }
+    // The given notes as the send's selection.
+    Query *selecao(const QString &ids)
+    {
+        m_selecao.SQL.Assign({"SELECT ID_NOTA_FISCAL, SITUACAO, CODIGO_EMPRESA FROM orvik_nfe.nota_fiscal",
+                              "WHERE ID_NOTA_FISCAL IN (" + ids + ") ORDER BY 1"});
+        m_selecao.RequestLive = false;
+        m_selecao.Open();
+        return &m_selecao;
+    }
+    Query m_selecao;
+};
+
+TEST_F(EmailTransportadoraTest, ALoadOf23NotesGoesInMessagesOfTenTenAndThreeToEachAddress)
+{
+    cargaTransportadora(40, 23, 1);
+    // Another load whose notes were not authorised stays out.
+    cargaTransportadora(41, 2, 100);
+    exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 100");
+    auto *w = janela();
+    w->EnviarEmailTransportadora(*selecao("1, 100"));
+
+    Query q;
+    q.SQL.Assign({"SELECT destinatario, remetente, assunto, mensagem, tabela, chave, codigo_empresa, tipo, enviado,",
+                  "  id_processo_notificacao FROM orvik.notificacao ORDER BY id_notificacao"});
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 6);
+    QList<int> notas;
+    QList<bool> continua;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString m = q.FieldByName("mensagem").AsString();
+        if (q.RecNo() % 2 == 1) {
+            notas << int(m.count("     Pedido: "));
+            continua << m.endsWith("CONTINUE...");
+        }
+        EXPECT_EQ(q.FieldByName("destinatario").AsString(), q.RecNo() % 2 ? "a@t.com" : "b@t.com");
+        EXPECT_EQ(q.FieldByName("assunto").AsString(), "Romaneio 40 placa HTX4455");
+        EXPECT_TRUE(m.startsWith("Prezados Transportes Rápido, notas de Frigorífico Um:\n     Pedido: "));
+        EXPECT_EQ(q.FieldByName("remetente").AsString(), "faturamento@frig.com");
+        EXPECT_EQ(q.FieldByName("tabela").AsString(), "ORVIK_NFE.NOTA_FISCAL");
+        EXPECT_EQ(q.FieldByName("tipo").AsString(), "E");
+        EXPECT_EQ(q.FieldByName("enviado").AsInteger(), 0);
+        EXPECT_EQ(q.FieldByName("id_processo_notificacao").AsInteger(), 7);
+        EXPECT_EQ(q.FieldByName("codigo_empresa").AsInteger(), 1);
+    }
+    EXPECT_EQ(notas, (QList<int>{10, 10, 3}));
+    EXPECT_EQ(continua, (QList<bool>{true, true, false}));
+    q.First();
+    EXPECT_TRUE(q.FieldByName("mensagem").AsString().contains(
+        "     Pedido: 1\r\n     Nota: 1\r\n     Data: 10/12/2026\r\n     Chave de Acesso: K1\r\n"
+        "     Peso Bruto: 100,5 Kg \r\n     Valor Total: R$ 250\r\n\r\n"))
+        << q.FieldByName("mensagem").AsString().toStdString();
+    EXPECT_EQ(w->RichProgresso->Linhas(),
+              (QStringList{"Enviando e-mail para Transportadora ...", "E-mail do Romaneio (40) enviado para Transportadora (1).",
+                           "E-mail do Romaneio (40) enviado para Transportadora (1).",
+                           "E-mail do Romaneio (40) enviado para Transportadora (1).",
+                           "Envio de email para Transportadora finalizado."}));
+}
+
+TEST_F(EmailTransportadoraTest, ACarrierWithoutTemplateOrAddressOnlyGetsALogLine)
+{
+    cargaTransportadora(40, 2, 1);
+    auto *w = janela();
+    exec("UPDATE orvik_ven.transportadora SET id_auto_texto = 99");
+    w->EnviarEmailTransportadora(*selecao("1"));
+    EXPECT_TRUE(w->RichProgresso->Linhas().contains("Texto de E-mail da Transportadora (1) não configurado!"));
+    exec("UPDATE orvik_ven.transportadora SET id_auto_texto = 70");
+    exec("DELETE FROM orvik_ven.entidade_email");
+    w->RichProgresso->Limpa();
+    w->EnviarEmailTransportadora(*selecao("1"));
+    EXPECT_TRUE(w->RichProgresso->Linhas().contains("Nenhum e-mail da Transportadora (1) configurado!"));
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik.notificacao").toInt(), 0);
+    // Nothing authorised: nothing at all.
+    exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'D'");
+    w->RichProgresso->Limpa();
+    w->EnviarEmailTransportadora(*selecao("1"));
+    EXPECT_TRUE(w->RichProgresso->Linhas().isEmpty());
+}
+
+TEST_F(JanelaEdocTest, LoadChecksAndLookups)
+{
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido) VALUES "
+         "(70, 1, 600), (71, 1, 601)");
+    exec("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota_saida) VALUES (1, 1, 70), "
+         "(2, 1, 71)");
+    exec("INSERT INTO orvik_ven.boletim_ocorrencia_dev_item (sequencial_pedido) VALUES (600)");
+    auto *w = janela();
+    EXPECT_TRUE(w->VerificaBO(1));
+    EXPECT_FALSE(w->VerificaBO(2));
+
+    exec("INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, "
+         "data_baixa) VALUES (1, 1, '1', 10, DATE '2026-12-01'), (2, 1, '2', 10, NULL)");
+    exec("INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+         "VALUES (1, 70), (2, 71)");
+    InsereClausulaIn(9, 70);
+    EXPECT_TRUE(w->titulosReceberBaixados());
+    InsereClausulaIn(9, 71);
+    EXPECT_FALSE(w->titulosReceberBaixados());
+
+    exec("INSERT INTO orvik_fis.mdfe (id_mdfe, codigo_empresa, modelo_codigo_documento) VALUES (1, 2, NULL), "
+         "(2, 1, '59')");
+    double empresa = 0;
+    QString modelo;
+    EXPECT_TRUE(w->retornarEmpresaModeloMDFe(1, empresa, modelo));
+    EXPECT_EQ(empresa, 2);
+    EXPECT_EQ(modelo, "58");
+    EXPECT_TRUE(w->retornarEmpresaModeloMDFe(2, empresa, modelo));
+    EXPECT_EQ(modelo, "59");
+    EXPECT_FALSE(w->retornarEmpresaModeloMDFe(9, empresa, modelo));
+
+    w->comboImpressora->SetItems({"Impressora Padrão eDoc", "Expedicao"});
+    w->comboImpressora->SetItemIndex(1);
+    EXPECT_EQ(w->impressoraEDocSelecionada(), "");
+    w->chkUtilizarGerenciador->setChecked(true);
+    EXPECT_EQ(w->impressoraEDocSelecionada(), "Expedicao");
+    w->comboImpressora->SetItemIndex(0);
+    EXPECT_EQ(w->impressoraEDocSelecionada(), "");
+
+    w->show();
+    w->PageControl1->setCurrentWidget(w->TabSheetMDFe);
+    EXPECT_TRUE(w->abaMDFeAtiva());
+    w->PageControl1->setTabVisible(w->PageControl1->indexOf(w->TabSheetMDFe), false);
+    EXPECT_FALSE(w->abaMDFeAtiva());
+    w->hide();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JanelaEdocTest, BillingDayOfTheLoadNotes)
+{
+    auto *w = janela();
+    exec("INSERT INTO orvik_fis.controle_data_faturamento (codigo_empresa, data_faturamento, situacao) VALUES "
+         "(1, DATE '2026-12-10', 'P'), (1, DATE '2026-12-11', 'F'), (1, DATE '2026-12-12', 'A')");
+    struct Caso {
+        const char *faturamento;
+        QDate saida;
+        const char *erro;
+    };
+    const Caso casos[] = {
+        {"10/12/2026", QDate(2026, 12, 10), "Operação não permitida! A Data de Faturamento escolhida não foi aberta! "},
+        {"09/12/2026", QDate(2026, 12, 9), "Operação não permitida! A Data de Faturamento escolhida não foi aberta! "},
+        {"11/12/2026", QDate(2026, 12, 11), "Operação não permitida! A Data de Faturamento escolhida está Fechada! "},
+        {"12/12/2026", QDate(2026, 12, 11),
+         "Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
+         "principal! (Data Saída Nota: 11/12/2026 Data de Faturamento: 12/12/2026)"},
+        {"12/12/2026", QDate(2026, 12, 13), "A Data Movimento 13/12/2026 maior que a Data do Faturamento 12/12/2026"},
+        {"12/12/2026", QDate(2026, 12, 12), ""},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Erro([&] { w->verificaDataFaturamento(c.faturamento, c.saida, 1); }), c.erro) << c.faturamento;
+}
+
+} // namespace

@@ -180,6 +180,16 @@ public:
     // The card-brand code of a payment (TBAND_YA06).
     static QString codigoBandeira(const QString &bandeira);
 
+    // The carrier e-mail of the loads of the sent notes, and the load checks.
+    void EnviarEmailTransportadora(orvik::Query &notas);
+    bool VerificaBO(int AID_NFe);
+    bool titulosReceberBaixados();
+    bool retornarEmpresaModeloMDFe(double id_mdfe, double &codigo_empresa, QString &modelo);
+    QString impressoraEDocSelecionada();
+    bool abaMDFeAtiva();
+    void verificaDataFaturamento(const QString &data_faturamento, const QDate &data_saida, double codigo_empresa);
+    void validarDataFaturamentoRomaneio();
+
     // Certificate, document checks and small commands.
     void VerificaVencimentoCertificado(const QString &familia);
     bool validarTagsCTe(const QString &documento, double id_cte);
