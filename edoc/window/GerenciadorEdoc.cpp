@@ -14,7 +14,7 @@ struct Janela {
 
 void GerenciarOrdemCompra(QWidget *owner, int idOrdemCompra) { Janela(owner).f->gerenciarOrdemCompra(idOrdemCompra); }
 
-TNFe GerenciarNFe(QWidget *owner, int idNotaFiscal, const QString &identificador)
+::TNFe GerenciarNFe(QWidget *owner, int idNotaFiscal, const QString &identificador)
 {
     Janela j(owner);
     j.f->vIdentificador = identificador;

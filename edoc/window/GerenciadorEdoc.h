@@ -4,7 +4,7 @@
 #include <QString>
 
 class QWidget;
-struct TNFe;
+struct TNFe;   // the window's record (edoc/window/U_eDoc.h)
 
 namespace orvik::edoc {
 
@@ -12,7 +12,7 @@ namespace orvik::edoc {
 void GerenciarOrdemCompra(QWidget *owner, int idOrdemCompra);
 // One NF-e; `identificador` names the opener ("Ex_F_Nota_Entrada_Novo": the
 // received-document view). Returns the note's id and state after the window closed.
-TNFe GerenciarNFe(QWidget *owner, int idNotaFiscal, const QString &identificador = {});
+::TNFe GerenciarNFe(QWidget *owner, int idNotaFiscal, const QString &identificador = {});
 // The notes of the loads the caller put under scratch key 14 (cleared on return).
 void GerenciarRomaneio(QWidget *owner);
 
