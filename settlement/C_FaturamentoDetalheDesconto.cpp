@@ -9,6 +9,7 @@
 #include "framework/ui/FormKit.h"
 #include "framework/ui/NumEdit.h"
 #include "framework/ui/ToolBar.h"
+#include "settlement/ColunasGrade.h"
 #include "settlement/AdiantamentosSql.h"
 
 #include <QGroupBox>
@@ -31,18 +32,6 @@ const char *const kTempAdiantamento = R"SQL(SELECT /*PRG# 3321*/ T.ID_ORDEM_COMP
  WHERE T.ID_ORDEM_COMPRA_GADO = :ORDEM
  ORDER BY T.TIPO, T.ID_ADIANTAMENTO_COMPRA_GADO)SQL";
 
-struct Coluna {
-    const char *campo;
-    const char *titulo;
-    int largura;
-};
-
-void colunas(const FormKit &kit, TDBGrid *grade, std::initializer_list<Coluna> lista)
-{
-    for (const auto &c : lista)
-        SetColumnCaption(grade, grade->AddColumn(QString::fromUtf8(c.campo), QString(), c.largura), kit.Context(),
-                         c.titulo);
-}
 
 } // namespace
 
@@ -76,7 +65,7 @@ TCF_FaturamentoDetalheDesconto::TCF_FaturamentoDetalheDesconto(QWidget *owner) :
     DBGrid1->SetDataSource(DS_Adiantamento);
     DBGrid1->setReadOnly(true);
     DBGrid1->SetMultiSelect(true);
-    colunas(kit, DBGrid1,
+    settlement::AdicionaColunas(kit, DBGrid1,
             {{"SEQUENCIAL_TITULO_PAGAR", QT_TR_NOOP("Chave Título Pagar"), 120},
              {"EMPENHO", QT_TR_NOOP("Conta Contábil"), 190},
              {"Valor", QT_TR_NOOP("Valor"), 100},
@@ -100,7 +89,7 @@ TCF_FaturamentoDetalheDesconto::TCF_FaturamentoDetalheDesconto(QWidget *owner) :
     DBGrid2 = kit.Make<TDBGrid>(GroupBox_NotaEntrada, "DBGrid2");
     DBGrid2->SetDataSource(DS_TempAdiantamento);
     DBGrid2->SetMultiSelect(true);
-    colunas(kit, DBGrid2,
+    settlement::AdicionaColunas(kit, DBGrid2,
             {{"SEQUENCIAL_TITULO_PAGAR", QT_TR_NOOP("Chave Título Pagar"), 120},
              {"EMPENHO", QT_TR_NOOP("Conta Contábil"), 240},
              {"VALOR", QT_TR_NOOP("Valor"), 110},

@@ -10,6 +10,7 @@
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/Caption.h"
 #include "framework/ui/FormKit.h"
+#include "settlement/ColunasGrade.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -185,18 +186,6 @@ public:
     }
 };
 
-struct Coluna {
-    const char *campo;
-    const char *titulo;
-    int largura;
-};
-
-void colunas(const FormKit &kit, TDBGrid *grade, std::initializer_list<Coluna> lista)
-{
-    for (const auto &c : lista)
-        SetColumnCaption(grade, grade->AddColumn(QString::fromLatin1(c.campo), QString(), c.largura), kit.Context(),
-                         c.titulo);
-}
 
 // A read-only list with its add and remove buttons above it, as `pai`'s layout.
 QVBoxLayout *listaComBotoes(const FormKit &kit, QWidget *pai, std::pair<SpeedButton **, const char *> inclui,
@@ -369,7 +358,7 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
         QVBoxLayout *nf = listaComBotoes(kit, GroupBox_NFPJ, {&SpeedButton17, QT_TR_NOOP("Inclui NF PJ / NFe")},
                                          {&SpeedButton19, QT_TR_NOOP("Exclui NF PJ / NFe")}, nomes, 150,
                                          DBGrid_AcertoNotaFiscal, DS_AcertoNotaFiscal);
-        colunas(kit, DBGrid_AcertoNotaFiscal,
+        settlement::AdicionaColunas(kit, DBGrid_AcertoNotaFiscal,
                 {{"TIPO_NOTA_DESCRICAO", QT_TR_NOOP("Tipo Nota"), 150},
                  {"NUMERO_NOTA", QT_TR_NOOP("Nota Fiscal"), 100},
                  {"ESPECIE", QT_TR_NOOP("Espécie"), 70},
@@ -422,7 +411,7 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
         DBGrid2 = kit.Make<TDBGrid>(TS_Pagamento, "DBGrid2");
         DBGrid2->SetDataSource(DS_FormaPagamento);
         DBGrid2->setReadOnly(true);
-        colunas(kit, DBGrid2,
+        settlement::AdicionaColunas(kit, DBGrid2,
                 {{"Forma Pagamento", QT_TR_NOOP("Forma"), 120},
                  {"Especie Titulo", QT_TR_NOOP("Espécie"), 200},
                  {"PERCENTAGEM", QT_TR_NOOP("Porcentagem"), 100},
@@ -452,7 +441,7 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
         DBGrid3 = kit.Make<TDBGrid>(TS_Adiantamentos, "DBGrid3");
         DBGrid3->SetDataSource(DS_AdiantamentosNotaEntrada);
         DBGrid3->setReadOnly(true);
-        colunas(kit, DBGrid3,
+        settlement::AdicionaColunas(kit, DBGrid3,
                 {{"TIPO", QT_TR_NOOP("Tipo"), 160},
                  {"EMPENHO", QT_TR_NOOP("Conta Contábil"), 320},
                  {"VALOR", QT_TR_NOOP("Valor"), 120}});
@@ -472,7 +461,7 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
         caixa->addLayout(botoes);
         DBGrid4 = kit.Make<TDBGrid>(TS_Ocorrencias, "DBGrid4");
         DBGrid4->SetDataSource(DS_OcorrenciaAcerto);
-        colunas(kit, DBGrid4,
+        settlement::AdicionaColunas(kit, DBGrid4,
                 {{"DATA", QT_TR_NOOP("Data"), 95},
                  {"CODIGO_OCORRENCIA", QT_TR_NOOP("Código"), 70},
                  {"DESCRICAO", QT_TR_NOOP("Descrição"), 220},
@@ -507,7 +496,7 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
         caixa->addLayout(botoes);
         DBGrid5 = kit.Make<TDBGrid>(TS_Devolucoes, "DBGrid5");
         DBGrid5->SetDataSource(DS_Devolucao);
-        colunas(kit, DBGrid5,
+        settlement::AdicionaColunas(kit, DBGrid5,
                 {{"DESCRICAO_TIPO", QT_TR_NOOP("Tipo"), 90},
                  {"ID_ESPECIE_GADO", QT_TR_NOOP("Espécie"), 70},
                  {"DESCRICAO_ESPECIE", QT_TR_NOOP("Descrição"), 220},
@@ -573,7 +562,7 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
     listaComBotoes(kit, TS_Lotes, {&SpeedButton4, QT_TR_NOOP("Inclui Item na Oferta")},
                    {&SpeedButton6, QT_TR_NOOP("Exclui Item da Oferta")}, nomesLotes, 150, DBGrid_Lotes,
                    DS_LotesAbatidos);
-    colunas(kit, DBGrid_Lotes,
+    settlement::AdicionaColunas(kit, DBGrid_Lotes,
             {{"NUMERO_LOTE", QT_TR_NOOP("Lote"), 80},
              {"DATA_ABATE", QT_TR_NOOP("Data Abate"), 95},
              {"ESPECIE", QT_TR_NOOP("Espécie"), 320},
@@ -592,7 +581,7 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
     listaComBotoes(kit, TS_DocumentosReferenciados, {&SpeedButton18, QT_TR_NOOP("Inclui Nota do Produtor")},
                    {&SpeedButton20, QT_TR_NOOP("Exclui Nota do Produtor")}, nomesNotas, 170,
                    DBGrid_NotaFiscalProdutor, DS_NotaFiscalProdutor);
-    colunas(kit, DBGrid_NotaFiscalProdutor,
+    settlement::AdicionaColunas(kit, DBGrid_NotaFiscalProdutor,
             {{"NUMERO_NOTA_FISCAL_PRODUTOR", QT_TR_NOOP("Nota"), 110},
              {"SERIE", QT_TR_NOOP("Série"), 60},
              {"DATA_EMISSAO", QT_TR_NOOP("Data Emissão"), 100},

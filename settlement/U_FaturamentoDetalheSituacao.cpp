@@ -14,6 +14,7 @@
 #include "framework/ui/GridModel.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/ToolBar.h"
+#include "settlement/ColunasGrade.h"
 #include "settlement/Execucao.h"
 #include "settlement/U_FaturamentoDetalhe.h"
 #include "settlement/U_FaturamentoDetalheDesconto.h"
@@ -130,18 +131,11 @@ TF_FaturamentoDetalheSituacao::TF_FaturamentoDetalheSituacao(QWidget *owner, TF_
 
     DBGrid_Acerto->SetDataSource(DS_OutroAcerto);
     DBGrid_Acerto->ClearColumns();
-    {
-        const struct {
-            const char *campo, *titulo;
-            int largura;
-        } colunas[] = {{"DATA", QT_TR_NOOP("Data"), 85},
-                       {"PROPRIETARIO", QT_TR_NOOP("Pecuarista"), 260},
-                       {"INSCRICAO_PRODUTOR", QT_TR_NOOP("Inscrição Produtor"), 130},
-                       {"VALOR_LIQUIDO", QT_TR_NOOP("Valor Total"), 120}};
-        for (const auto &c : colunas)
-            SetColumnCaption(DBGrid_Acerto, DBGrid_Acerto->AddColumn(QString::fromLatin1(c.campo), QString(), c.largura),
-                             kit.Context(), c.titulo);
-    }
+    settlement::AdicionaColunas(kit, DBGrid_Acerto,
+                                {{"DATA", QT_TR_NOOP("Data"), 85},
+                                 {"PROPRIETARIO", QT_TR_NOOP("Pecuarista"), 260},
+                                 {"INSCRICAO_PRODUTOR", QT_TR_NOOP("Inscrição Produtor"), 130},
+                                 {"VALOR_LIQUIDO", QT_TR_NOOP("Valor Total"), 120}});
     GroupBox_Notas->setVisible(false);
     // The legend reads "Legenda", "Não Encerrados", "Encerrados", "Cancelados", "Devolvidos".
     if (auto *legenda = qobject_cast<QBoxLayout *>(GroupBox_Faturamentos->layout()->itemAt(1)->layout())) {

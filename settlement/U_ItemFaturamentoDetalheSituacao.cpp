@@ -15,6 +15,7 @@
 #include "framework/ui/FormKit.h"
 #include "framework/ui/GridModel.h"
 #include "framework/ui/Messages.h"
+#include "settlement/ColunasGrade.h"
 #include "settlement/AcertoCalculoSql.h"
 #include "settlement/AcertoRegras.h"
 #include "settlement/Execucao.h"
@@ -121,11 +122,6 @@ const char *const kFormaPagamento = R"SQL(SELECT /*PRG# 3332*/ FP.ID_ACERTO_FORM
  WHERE FP.ID_ACERTO = :ID_ACERTO AND FP.SITUACAO_PAGAMENTO = 'R'
  ORDER BY FP.ID_ACERTO_FORMA_PAGAMENTO)SQL";
 
-struct Coluna {
-    const char *campo, *titulo;
-    int largura;
-};
-
 } // namespace
 
 TF_ItemFaturamentoDetalheSituacao::TF_ItemFaturamentoDetalheSituacao(QWidget *owner, TF_FaturamentoDetalheSituacao *lista)
@@ -159,16 +155,15 @@ TF_ItemFaturamentoDetalheSituacao::TF_ItemFaturamentoDetalheSituacao(QWidget *ow
         Upd_FormaPagamento->ModifySQL.SetText(modifica.ModifySQL.Text());
     }
     DBGrid2->ClearColumns();
-    for (const Coluna &c : {Coluna{"Forma Pagamento", QT_TR_NOOP("Forma"), 120},
-                            Coluna{"Descrição Espécie Titulo", QT_TR_NOOP("Espécie"), 200},
-                            Coluna{"PERCENTAGEM", QT_TR_NOOP("Porcentagem"), 100},
-                            Coluna{"DATA", QT_TR_NOOP("Vencimento"), 100},
-                            Coluna{"VALOR_BRUTO", QT_TR_NOOP("Valor Total"), 70},
-                            Coluna{"VALOR_ADIANTAMENTO", QT_TR_NOOP("Adiantamento"), 80},
-                            Coluna{"VALOR_OCORRENCIA", QT_TR_NOOP("Ocorrências"), 82},
-                            Coluna{"VALOR", QT_TR_NOOP("Valor Líquido"), 130}})
-        SetColumnCaption(DBGrid2, DBGrid2->AddColumn(QString::fromUtf8(c.campo), QString(), c.largura), kit.Context(),
-                         c.titulo);
+    settlement::AdicionaColunas(kit, DBGrid2,
+                                {{"Forma Pagamento", QT_TR_NOOP("Forma"), 120},
+                                 {"Descrição Espécie Titulo", QT_TR_NOOP("Espécie"), 200},
+                                 {"PERCENTAGEM", QT_TR_NOOP("Porcentagem"), 100},
+                                 {"DATA", QT_TR_NOOP("Vencimento"), 100},
+                                 {"VALOR_BRUTO", QT_TR_NOOP("Valor Total"), 70},
+                                 {"VALOR_ADIANTAMENTO", QT_TR_NOOP("Adiantamento"), 80},
+                                 {"VALOR_OCORRENCIA", QT_TR_NOOP("Ocorrências"), 82},
+                                 {"VALOR", QT_TR_NOOP("Valor Líquido"), 130}});
     kit.Caption(SpeedButton5, QT_TR_NOOP("Altera Pagamento"));
     kit.Caption(SpeedButton2, QT_TR_NOOP("Exclui Pagamento"));
     btnDisponibilidadeCaixa->setVisible(false);
