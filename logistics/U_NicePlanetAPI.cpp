@@ -681,6 +681,17 @@ NP_ARQUIVO(alterarArquivoPecuarista, "APC", "pecuarista_files_editar", "Arquivo 
 NP_ARQUIVO(alterarArquivoPropriedade, "APR", "propriedade_files_editar", "Arquivo Proprietario - ", O::Arquivo, false, false, false)
 #undef NP_ARQUIVO
 
+QString tNicePlanetAPI::tokenDaOrdem(const QString &tokenMonitoramento, const QString &id_ordem_compra_gado,
+                                     QString &falha)
+{
+    if (!tokenMonitoramento.isEmpty())
+        return tokenMonitoramento;
+    const TAutenticacao a = autenticacao(id_ordem_compra_gado, QStringLiteral("OC"));
+    if (a.token.isEmpty())
+        falha = a.smessage;
+    return a.token;
+}
+
 TPecuarista tNicePlanetAPI::listarPecuarista(const QString &cpf, const QString &id_ordem_compra_gado)
 {
     return listarPecuarista(cpf, id_ordem_compra_gado, {});
@@ -694,15 +705,9 @@ TPecuarista tNicePlanetAPI::listarPecuarista(const QString &cpf, const QString &
         p.status = tr("CPF não Informado");
         return p;
     }
-    QString token = tokenMonitoramento;
-    if (token.isEmpty()) {
-        const TAutenticacao a = autenticacao(id_ordem_compra_gado, QStringLiteral("OC"));
-        if (a.token.isEmpty()) {
-            p.status = a.smessage;
-            return p;
-        }
-        token = a.token;
-    }
+    const QString token = tokenDaOrdem(tokenMonitoramento, id_ordem_compra_gado, p.status);
+    if (token.isEmpty())
+        return p;
     buscarRecurso(QStringLiteral("pecuarista"));
     const QString envio = objetoOrdenado({{"cpf", cpf}});
     QString resposta;
@@ -734,15 +739,9 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString &car, const QString
                                                const QString &tokenMonitoramento)
 {
     TPropriedade p;
-    QString token = tokenMonitoramento;
-    if (token.isEmpty()) {
-        const TAutenticacao a = autenticacao(id_ordem_compra_gado, QStringLiteral("OC"));
-        if (a.token.isEmpty()) {
-            p.status = a.smessage;
-            return p;
-        }
-        token = a.token;
-    }
+    const QString token = tokenDaOrdem(tokenMonitoramento, id_ordem_compra_gado, p.status);
+    if (token.isEmpty())
+        return p;
     buscarRecurso(QStringLiteral("propriedade"));
     const QString envio = objetoOrdenado({{"car", car}});
     QString resposta;

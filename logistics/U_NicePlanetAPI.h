@@ -98,6 +98,9 @@ public:
 
     // One authentication; prefixo and chave only label the log row.
     TAutenticacao autenticacao(const QString &chave, const QString &prefixo);
+    // The monitoring's token when the caller has one, else a new one for the order; empty, with the
+    // authentication's message in `falha`, when it fails.
+    QString tokenDaOrdem(const QString &tokenMonitoramento, const QString &id_ordem_compra_gado, QString &falha);
     TPecuarista listarPecuaristaOffline(const QString &id_ordem_compra_gado, const QString &id_propriedade_rural);
     TPropriedade listarPropriedadeOffline(const QString &id_ordem_compra_gado, const QString &id_propriedade_rural);
     // A new request for the property (no idSolicitacao) or the consult of one;
