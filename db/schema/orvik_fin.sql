@@ -809,11 +809,12 @@ CREATE TABLE orvik_fin.titulo_pagar_anexos (
 );
 CREATE INDEX titulo_pagar_anexos_titulo ON orvik_fin.titulo_pagar_anexos (sequencial_titulo_pagar);
 
--- Exchange contracts closing a foreign-currency payable at VALOR_CAMBIO.
+-- Exchange contracts closing a foreign-currency payable at VALOR_CAMBIO; an
+-- export contract (no payable) settles receivable titles through its movements.
 CREATE SEQUENCE orvik_fin.sq_contrato_cambio;
 CREATE TABLE orvik_fin.contrato_cambio (
   id_contrato_cambio       numeric(10) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_contrato_cambio'),
-  sequencial_titulo_pagar  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  sequencial_titulo_pagar  numeric(12) REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
   numero_contrato          varchar(30),
   data                     date,
   valor_cambio             numeric(15,6) NOT NULL
@@ -1580,6 +1581,19 @@ CREATE TABLE orvik_fin.recebimento_fatura (
 );
 CREATE INDEX recebimento_fatura_item_conversao ON orvik_fin.recebimento_fatura (sequencial_item_conversao);
 CREATE INDEX recebimento_fatura_titulo ON orvik_fin.recebimento_fatura (sequencial_titulo_receber);
+-- What an exchange contract settled of a title's invoice receipt: VALOR in the
+-- contract's currency, converted at TAXA_CONVERSAO.
+CREATE SEQUENCE orvik_fin.sq_movimento_contrato_cambio;
+CREATE TABLE orvik_fin.movimento_contrato_cambio (
+  id_movimento_contrato_cambio   numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_movimento_contrato_cambio'),
+  id_contrato_cambio             numeric(10) NOT NULL REFERENCES orvik_fin.contrato_cambio ON DELETE CASCADE,
+  sequencial_recebimento_fatura  numeric(12) NOT NULL REFERENCES orvik_fin.recebimento_fatura ON DELETE CASCADE,
+  data                           date,
+  valor                          numeric(15,2) NOT NULL,
+  taxa_conversao                 numeric(15,6) NOT NULL
+);
+CREATE INDEX movimento_contrato_cambio_recebimento
+  ON orvik_fin.movimento_contrato_cambio (sequencial_recebimento_fatura);
 CREATE SEQUENCE orvik_fin.sq_cheque_pre;
 CREATE TABLE orvik_fin.cheque_pre (
   sequencial_cheque_pre  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_cheque_pre'),

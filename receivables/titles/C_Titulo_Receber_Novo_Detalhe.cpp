@@ -160,7 +160,9 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
         "                GROUP BY R.MOEDA_RECEBIMENTO) X) M");
     // What the title received by currency: bank and direct receipts by their
     // currency, cheques (national unless in a configured foreign currency) and
-    // invoice receipts (national; the foreign amount at their quotation).
+    // invoice receipts (national; the foreign amount is what their exchange
+    // contracts settled, converted at the contracts' rates for a foreign title,
+    // else the net value at the receipt's quotation).
     Q_Resumo = kit.NewQuery(
         "Q_Resumo",
         "SELECT /*PRG #4050*/ ROUND(SUM(CASE WHEN X.MOEDA IS NULL OR X.MOEDA = C.MOEDA_NACIONAL\n"
@@ -184,9 +186,19 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
         "        SELECT R.MOEDA_RECEBIMENTO, R.VALOR_LIQUIDO, R.VALOR_LIQUIDO, 0\n"
         "          FROM ORVIK_FIN.RECEBIMENTO_TITULO_CHEQUE R WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
         "        UNION ALL\n"
-        "        SELECT NULL, R.VALOR_LIQUIDO, R.VALOR_LIQUIDO,\n"
-        "               CASE WHEN COALESCE(R.VALOR_COTACAO, 0) = 0 THEN 0 ELSE R.VALOR_LIQUIDO / R.VALOR_COTACAO END\n"
-        "          FROM ORVIK_FIN.RECEBIMENTO_FATURA R WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial) X\n"
+        "        SELECT NULL, R.VALOR_LIQUIDO,\n"
+        "               CASE WHEN MC.QTDE > 0 AND T.CODIGO_INDICE IS DISTINCT FROM\n"
+        "                         (SELECT CF.MOEDA_NACIONAL FROM ORVIK.CONFIG_ORVIK CF LIMIT 1)\n"
+        "                    THEN MC.NACIONAL ELSE R.VALOR_LIQUIDO END,\n"
+        "               CASE WHEN MC.QTDE > 0 THEN MC.VALOR\n"
+        "                    WHEN COALESCE(R.VALOR_COTACAO, 0) = 0 THEN 0 ELSE R.VALOR_LIQUIDO / R.VALOR_COTACAO END\n"
+        "          FROM ORVIK_FIN.RECEBIMENTO_FATURA R\n"
+        "          JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+        "          CROSS JOIN LATERAL (SELECT COUNT(*) QTDE, SUM(M.VALOR) VALOR,\n"
+        "                                     ROUND(SUM(M.VALOR * M.TAXA_CONVERSAO), 2) NACIONAL\n"
+        "                                FROM ORVIK_FIN.MOVIMENTO_CONTRATO_CAMBIO M\n"
+        "                               WHERE M.SEQUENCIAL_RECEBIMENTO_FATURA = R.SEQUENCIAL_RECEBIMENTO_FATURA) MC\n"
+        "         WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial) X\n"
         "  CROSS JOIN (SELECT CF.MOEDA_NACIONAL, CF.MOEDA_ESTRANGEIRA1, CF.MOEDA_ESTRANGEIRA2,\n"
         "                     CASE WHEN COALESCE(CF.CONTA_MOEDA_INTERNACIONAL, 0) = 1\n"
         "                            OR NOT EXISTS (SELECT 1 FROM ORVIK_FIN.RECEBIMENTO_TITULO R\n"
@@ -196,6 +208,27 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
         "                          THEN 1 ELSE 0 END USA_INTERNACIONAL\n"
         "                FROM ORVIK.CONFIG_ORVIK CF LIMIT 1) C\n"
         " GROUP BY C.USA_INTERNACIONAL");
+    // The exchange figures of a new title: what its exchange-contract movements
+    // settled, the rest at today's rate, and the rates of its issue day.
+    Q_Cotacao = kit.NewQuery(
+        "Q_Cotacao",
+        "SELECT X.VALOR_LIQUIDADO_CONVERSAO,\n"
+        "       CAST(:VALOR_TOTAL AS numeric) - X.VALOR_LIQUIDADO_CONVERSAO VALOR_ABERTO_CONVERSAO,\n"
+        "       ROUND((CAST(:VALOR_TOTAL AS numeric) - X.VALOR_LIQUIDADO_CONVERSAO) * CAST(:COTACAO_HOJE AS numeric), 2)\n"
+        "         VALOR_LIQUIDADO,\n"
+        "       ROUND(CAST(:VALOR_LIQUIDO_E1 AS numeric) * CAST(:COTACAO_HOJE AS numeric), 2) VALOR_LIQE1_CONVERSAO,\n"
+        "       ROUND(CAST(:VALOR_LIQUIDO_E2 AS numeric) * CAST(:COTACAO_HOJE AS numeric), 2) VALOR_LIQE2_CONVERSAO,\n"
+        "       CASE WHEN :ORIGEM = 'F'\n"
+        "            THEN COALESCE(CAST(:VALOR AS numeric), ORVIK_FIN.VALOR_INDICE(:CODIGO_INDICE, CAST(:HOJE AS date)))\n"
+        "            ELSE ORVIK_FIN.VALOR_INDICE(:CODIGO_INDICE, CAST(:HOJE AS date)) END VALOR_CAMBIO,\n"
+        "       COALESCE(NULLIF(ORVIK_FIN.VALOR_INDICE(:CODIGO_INDICE, CAST(:HOJE AS date)), 0),\n"
+        "                ORVIK_FIN.VALOR_INDICE(:CODIGO_INDICE, CURRENT_DATE - 1)) COTACAO_HOJE\n"
+        "  FROM (SELECT COALESCE(SUM(M.VALOR), 0) VALOR_LIQUIDADO_CONVERSAO\n"
+        "          FROM ORVIK_FIN.MOVIMENTO_CONTRATO_CAMBIO M\n"
+        "          JOIN ORVIK_FIN.CONTRATO_CAMBIO C ON C.ID_CONTRATO_CAMBIO = M.ID_CONTRATO_CAMBIO\n"
+        "          JOIN ORVIK_FIN.RECEBIMENTO_FATURA R\n"
+        "            ON R.SEQUENCIAL_RECEBIMENTO_FATURA = M.SEQUENCIAL_RECEBIMENTO_FATURA\n"
+        "         WHERE R.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER) X");
     // Credit bureau: the documents of the item holding this title, and the
     // boleto items of type 'B' linked to it with their remittance.
     Q_OrigemSerasa = kit.NewQuery(

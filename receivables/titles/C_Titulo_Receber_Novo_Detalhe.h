@@ -45,6 +45,7 @@ public:
     orvik::DataSource *DS_Baixa = nullptr;
     orvik::Query *Q_ConfigOrvik = nullptr;   // currencies of the receipt summary
     orvik::Query *Q_Resumo = nullptr;        // what was received by currency
+    orvik::Query *Q_Cotacao = nullptr;       // exchange figures of a new title
     orvik::Query *Q_OrigemSerasa = nullptr;  // credit bureau: the item's documents
     orvik::DataSource *DS_OrigemSerasa = nullptr;
     orvik::Query *Q_BoletoSerasa = nullptr;  // credit bureau: the boleto items (cached)

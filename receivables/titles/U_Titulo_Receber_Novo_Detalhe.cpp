@@ -1192,6 +1192,30 @@ void TF_Titulo_Receber_Novo_Detalhe::SaiMoeda()
         campo(nome).DisplayFormat = formato;
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::AbreCotacao()
+{
+    auto resumo = [this](const char *coluna) {
+        return Q_Resumo->Active() && !Q_Resumo->IsEmpty() ? Q_Resumo->FieldByName(QLatin1String(coluna)).AsFloat() : 0.0;
+    };
+    const QVariant hoje =
+        campo("DATA_EMISSAO").IsNull() ? QVariant(::RetornaDataHoraServidor().date()) : campo("DATA_EMISSAO").Value();
+    Q_Cotacao->Close();
+    Q_Cotacao->ParamByName(QStringLiteral("HOJE")).SetValue(hoje);
+    Q_Cotacao->ParamByName(QStringLiteral("ORIGEM")).SetValue(campo("ORIGEM").Value());
+    // The issue rate agreed at invoicing: the title's value is no exchange rate.
+    Q_Cotacao->ParamByName(QStringLiteral("VALOR")).SetValue(campo("VALOR_CAMBIO_FATURAMENTO").Value());
+    Q_Cotacao->ParamByName(QStringLiteral("CODIGO_INDICE")).SetValue(campo("CODIGO_INDICE").Value());
+    Q_Cotacao->ParamByName(QStringLiteral("COTACAO_HOJE")).SetAsFloat(campo("COTACAO_HOJE").AsFloat());
+    Q_Cotacao->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(campo("CHAVE").Value());
+    Q_Cotacao->ParamByName(QStringLiteral("VALOR_LIQUIDO_E1")).SetAsFloat(resumo("VALOR_LIQUIDO_E1"));
+    Q_Cotacao->ParamByName(QStringLiteral("VALOR_LIQUIDO_E2")).SetAsFloat(resumo("VALOR_LIQUIDO_E2"));
+    Q_Cotacao->ParamByName(QStringLiteral("VALOR_TOTAL")).SetAsFloat(campo("VALOR_TOTAL_CONVERTIDO").AsFloat());
+    Q_Cotacao->Open();
+    for (const char *c : {"VALOR_LIQUIDADO_CONVERSAO", "VALOR_ABERTO_CONVERSAO", "VALOR_LIQUIDADO", "VALOR_LIQE1_CONVERSAO",
+                          "VALOR_LIQE2_CONVERSAO", "VALOR_CAMBIO", "COTACAO_HOJE"})
+        Q_Cotacao->FieldByName(QLatin1String(c)).DisplayFormat = QStringLiteral(",0.00");
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::SaiValor()
 {
     if (!emEdicao())
@@ -1208,8 +1232,9 @@ void TF_Titulo_Receber_Novo_Detalhe::SaiValor()
         }
         campo("VALOR_CONVERTIDO").SetAsFloat(valor * rate);
         campo("VALOR_ATUALIZADO").SetAsFloat(valor * rate);
-        campo("VALOR_CAMBIO").SetAsFloat(rate);
-        campo("COTACAO_HOJE").SetAsFloat(rate);
+        AbreCotacao();
+        campo("VALOR_CAMBIO").SetValue(Q_Cotacao->FieldByName(QStringLiteral("VALOR_CAMBIO")).Value());
+        campo("COTACAO_HOJE").SetValue(Q_Cotacao->FieldByName(QStringLiteral("COTACAO_HOJE")).Value());
     }
     if (!origemDiversos())
         return;

@@ -146,6 +146,7 @@ public:
     void SaiEspecie();
     void SaiMoeda();
     void SaiValor();
+    void AbreCotacao();   // Q_Cotacao for the title being typed
     void SaiDesconto();
     void SaiVencimentoOriginal();
     void SaiEspecieCobranca();

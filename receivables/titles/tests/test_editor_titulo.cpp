@@ -657,6 +657,62 @@ UPDATE orvik.config_orvik SET controla_lucro_perda = 1;
 
 namespace {
 
+TEST_F(EditorTituloReceber, AValueTypedOnANewForeignTitleTakesTheRatesOfItsIssueDay)
+{
+    const struct Caso {
+        const char *nome;
+        const char *origem;
+        double taxaEmissao;      // the quotation stored on the issue day
+        QVariant cambioFaturamento;
+        double valorCambio, cotacaoHoje;
+    } casos[] = {
+        {"issue day's rate", "D", 5.0, QVariant(), 5.0, 5.0},
+        {"no rate that day: yesterday's", "D", 0.0, QVariant(), 0.0, 5.5},
+        {"invoiced at an agreed rate", "F", 5.0, QVariant(4.8), 4.8, 5.0},
+        {"invoiced without one", "F", 5.0, QVariant(), 5.0, 5.0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("DELETE FROM orvik_fin.cotacao_indice; INSERT INTO orvik_fin.cotacao_indice "
+                            "(codigo_indice, data, valor) VALUES (2, CURRENT_DATE - 10, %1), (2, CURRENT_DATE - 1, 5.5)")
+                 .arg(c.taxaEmissao));
+        Edita(0, [&](TF_Titulo_Receber_Novo_Detalhe &e) {
+            Query &q = *e.MainTable;
+            q.FieldByName("ORIGEM").SetAsString(QLatin1String(c.origem));
+            q.FieldByName("CODIGO_INDICE").SetAsInteger(2);
+            q.FieldByName("DATA_EMISSAO").SetAsDate(hoje.addDays(-10));
+            q.FieldByName("VALOR_CAMBIO_FATURAMENTO").SetValue(c.cambioFaturamento);
+            q.FieldByName("VALOR").SetAsFloat(200);
+            e.DBEdit_Valor->OnExit(e.DBEdit_Valor);
+            EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_CAMBIO").AsFloat(), c.valorCambio);
+            EXPECT_DOUBLE_EQ(q.FieldByName("COTACAO_HOJE").AsFloat(), c.cotacaoHoje);
+            EXPECT_DOUBLE_EQ(e.Q_Cotacao->FieldByName("VALOR_LIQUIDADO_CONVERSAO").AsFloat(), 0.0);
+            EXPECT_DOUBLE_EQ(e.Q_Cotacao->FieldByName("VALOR_ABERTO_CONVERSAO").AsFloat(), 200.0);
+        });
+    }
+}
+
+TEST_F(EditorTituloReceber, InvoiceReceiptsSettledByAnExchangeContractCountAtTheContractsRates)
+{
+    Titulo(86, 1, "EXP-1", hoje, "valor = 100, codigo_indice = 2");
+    exec(R"SQL(
+INSERT INTO orvik_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (2, 'A Vista', 'D', 1);
+INSERT INTO orvik_fin.contrato_cambio (id_contrato_cambio, numero_contrato, valor_cambio) VALUES (5, 'ACC-7', 5.1);
+INSERT INTO orvik_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa,
+       valor_bruto, valor_liquido, data, valor_cotacao) VALUES
+  (960, 86, 2, 100, 100, CURRENT_DATE, 5), (961, 86, 2, 50, 50, CURRENT_DATE, 5);
+INSERT INTO orvik_fin.movimento_contrato_cambio (id_contrato_cambio, sequencial_recebimento_fatura, valor,
+       taxa_conversao) VALUES (5, 960, 12.5, 5.1), (5, 960, 7.5, 5.2);
+)SQL");
+    Edita(86, [](TF_Titulo_Receber_Novo_Detalhe &e) {
+        // 12,5 x 5,1 + 7,5 x 5,2 for the contract's receipt, 50 as received for the other.
+        EXPECT_EQ(e.Label_ValorLiquidadoN->text(), "152,75");
+        // The contract's 20 and the other receipt's 50 at its quotation.
+        EXPECT_EQ(e.Label_ValorLiquidadoDolar->text(), "30,00");
+        EXPECT_FALSE(e.Label_ValorLiquidadoDolar->isHidden());
+    });
+}
+
 TEST_F(EditorTituloReceber, TheNegotiationTabShowsTheBatchUnderTheCurrentWalletAndWhoTookIt)
 {
     exec(R"SQL(
