@@ -4,6 +4,7 @@
 #include "framework/net/Secret.h"
 #include "framework/db/Errors.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -84,27 +85,27 @@ void SetManagerEdoc(TManagerEdoc *manager) { g_manager = manager; }
 
 TManagerEdoc *ManagerEdocVisivel() { return g_manager && g_manager->Showing() ? g_manager : nullptr; }
 
-TNFe TGerenciadorEdoc::gerenciarNFe(double id_nota_fiscal)
-{
-    registro << QStringLiteral("gerenciarNFe %1").arg(id_nota_fiscal);
-    return {};
-}
-
-void TGerenciadorEdoc::gerenciarNFSe(int chave) { registro << QStringLiteral("gerenciarNFSe %1").arg(chave); }
-
 namespace {
 std::unique_ptr<TGerenciadorEdoc> &Gerenciador()
 {
-    static std::unique_ptr<TGerenciadorEdoc> g = std::make_unique<TGerenciadorEdoc>();
+    static std::unique_ptr<TGerenciadorEdoc> g;
     return g;
 }
 } // namespace
 
-TGerenciadorEdoc &GerenciadorEdoc() { return *Gerenciador(); }
-
-void InstalaGerenciadorEdoc(std::unique_ptr<TGerenciadorEdoc> gerenciador)
+void RecursoNaoDisponivel(const char *recurso)
 {
-    Gerenciador() = gerenciador ? std::move(gerenciador) : std::make_unique<TGerenciadorEdoc>();
+    throw orvik::Error(QCoreApplication::translate("AbridoresEdoc", "O recurso \"%1\" ainda não está disponível.")
+                           .arg(QCoreApplication::translate("AbridoresEdoc", recurso)));
 }
+
+TGerenciadorEdoc &GerenciadorEdoc()
+{
+    if (!Gerenciador())
+        RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Gerenciador e-Doc"));
+    return *Gerenciador();
+}
+
+void InstalaGerenciadorEdoc(std::unique_ptr<TGerenciadorEdoc> gerenciador) { Gerenciador() = std::move(gerenciador); }
 
 } // namespace orvik::edoc

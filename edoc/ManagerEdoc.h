@@ -118,26 +118,30 @@ TManagerEdoc *ManagerEdocVisivel();
 struct TNFe {
     double id_nota_fiscal = 0;
     QString status;           // the status code
-    QString descricaoStatus;  // its text
+    QString descricaoStatus;  // the manager list's SITUACAO_NOTA
 };
 
 // The manager window as the note lists open it: on one NF-e (its
 // ORVIK_NFE.NOTA_FISCAL id), or on the service notes whose ids are the
 // NUMERO values of ORVIK.CLAUSULA_IN under `chave`; each shows the manager
-// modally. Until the manager window is built the stand-in shows nothing,
-// answers an empty TNFe and records each call ("gerenciarNFe 12",
-// "gerenciarNFSe 10").
+// modally. The library that holds the window installs it when it is loaded
+// (edoc/window/GerenciadorEdoc.h).
 class TGerenciadorEdoc {
 public:
     virtual ~TGerenciadorEdoc() = default;
-    virtual TNFe gerenciarNFe(double id_nota_fiscal);
-    virtual void gerenciarNFSe(int chave);
-    QStringList registro;
+    virtual TNFe gerenciarNFe(double id_nota_fiscal) = 0;
+    virtual void gerenciarNFSe(int chave) = 0;
 };
 
-// The installed manager (the stand-in while none is).
+// The installed manager; with none installed it raises
+// "O recurso "Gerenciador e-Doc" ainda não está disponível.".
 TGerenciadorEdoc &GerenciadorEdoc();
+// Installs the manager (nullptr: none).
 void InstalaGerenciadorEdoc(std::unique_ptr<TGerenciadorEdoc> gerenciador);
+
+// Raises "O recurso "<recurso>" ainda não está disponível." (the name is
+// translated in the AbridoresEdoc context) for a piece not built yet.
+[[noreturn]] void RecursoNaoDisponivel(const char *recurso);
 
 // The manager window while it exists, else nullptr.
 TManagerEdoc *ManagerEdoc();

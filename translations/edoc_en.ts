@@ -11,6 +11,14 @@
 <context>
     <name>AbridoresEdoc</name>
     <message>
+        <source>Gerenciador e-Doc</source>
+        <translation>e-Doc Manager</translation>
+    </message>
+    <message>
+        <source>NFS-e</source>
+        <translation>NFS-e</translation>
+    </message>
+    <message>
         <source>O recurso &quot;%1&quot; ainda não está disponível.</source>
         <translation>The &quot;%1&quot; feature is not available yet.</translation>
     </message>

@@ -11,6 +11,14 @@
 <context>
     <name>AbridoresEdoc</name>
     <message>
+        <source>Gerenciador e-Doc</source>
+        <translation>Gestor e-Doc</translation>
+    </message>
+    <message>
+        <source>NFS-e</source>
+        <translation>NFS-e</translation>
+    </message>
+    <message>
         <source>O recurso &quot;%1&quot; ainda não está disponível.</source>
         <translation>El recurso &quot;%1&quot; aún no está disponible.</translation>
     </message>

@@ -269,6 +269,41 @@ TEST_F(JanelaEdocTest, OneNoteShowsTheCancellationGroupOnlyWhenCancelled)
     EXPECT_EQ(r.id_nota, 0);
 }
 
+TEST_F(JanelaEdocTest, NoteListsReachTheWindowThroughTheInstalledManager)
+{
+    struct Desinstala {
+        ~Desinstala() { orvik::edoc::InstalaGerenciadorEdoc(nullptr); }
+    } desinstala;
+    orvik::edoc::InstalaGerenciadorEdoc(nullptr);
+    try {
+        orvik::edoc::GerenciadorEdoc();
+        ADD_FAILURE() << "no manager installed";
+    } catch (const orvik::Error &e) {
+        EXPECT_EQ(QString(e.what()), "O recurso \"Gerenciador e-Doc\" ainda não está disponível.");
+    }
+    orvik::edoc::InstalaGerenciadorEdoc(std::make_unique<orvik::edoc::GerenciadorEdocJanela>());
+    nota(7, "C", 1, 0, "A");
+    MessageScript mensagens;
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &w = static_cast<TF_eDoc &>(d);
+        EXPECT_TRUE(abaVisivel(&w, w.TabSheetNFe));
+        EXPECT_EQ(w.Q_NFe->FieldByName("ID_NOTA_FISCAL").AsInteger(), 7);
+        d.done(mrOk);
+    });
+    const orvik::edoc::TNFe r = orvik::edoc::GerenciadorEdoc().gerenciarNFe(7);
+    EXPECT_EQ(modal.shown().size(), 1u);
+    EXPECT_EQ(r.id_nota_fiscal, 7);
+    EXPECT_EQ(r.status, "C");
+    EXPECT_EQ(r.descricaoStatus, "C"); // the list's SITUACAO_NOTA
+    try {
+        orvik::edoc::GerenciadorEdoc().gerenciarNFSe(10);
+        ADD_FAILURE() << "the service-note entry is not built";
+    } catch (const orvik::Error &e) {
+        EXPECT_EQ(QString(e.what()), "O recurso \"NFS-e\" ainda não está disponível.");
+    }
+}
+
 TEST_F(JanelaEdocTest, ReceivedDocumentViewOffersOnlyPreviewPrintAndXmlExport)
 {
     nota(1, "A", 0, 0, "A");

@@ -13,12 +13,6 @@ namespace orvik::edoc {
 
 namespace {
 
-[[noreturn]] void naoDisponivel(const char *dialogo)
-{
-    throw orvik::Error(QCoreApplication::translate("AbridoresEdoc", "O recurso \"%1\" ainda não está disponível.")
-                           .arg(QCoreApplication::translate("AbridoresEdoc", dialogo)));
-}
-
 AbridoresEdoc criar()
 {
     AbridoresEdoc a;
@@ -36,22 +30,22 @@ AbridoresEdoc criar()
     a.SAT = [](double idCupom, TTipoConexao conexao) { return std::make_unique<TSAT>(idCupom, conexao); };
     a.AverbacaoCTe = [](int operacao, double idCte) { return AverbarCTe(operacao, idCte); };
 
-    a.Cancelamento = [](QWidget *) -> int { naoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Cancelamento")); };
-    a.Observacao = [](QWidget *) { naoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Observações")); };
+    a.Cancelamento = [](QWidget *) -> int { RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Cancelamento")); };
+    a.Observacao = [](QWidget *) { RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Observações")); };
     a.ContingenciaEPEC = [](QWidget *) {
-        naoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Documentos EPEC não Autorizados"));
+        RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Documentos EPEC não Autorizados"));
     };
     a.ImpressaoDocumentos = [](QWidget *) {
-        naoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Impressão de Documentos"));
+        RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Impressão de Documentos"));
     };
     a.SetaChaveNFSe = [](QWidget *, const QString &) {
-        naoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Informe Chave NFSe"));
+        RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Informe Chave NFSe"));
     };
     a.ValidaNumeroNota = [](QWidget *, double) -> bool {
-        naoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Formulário de Confirmação"));
+        RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Formulário de Confirmação"));
     };
     a.SetCustomForm = [](const QString &, double, double) {
-        naoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Formulário de Impressão"));
+        RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Formulário de Impressão"));
     };
     // Left empty: the commitment-term button stays disabled until it is given.
     a.ImprimeDocumentoSemTela = nullptr;

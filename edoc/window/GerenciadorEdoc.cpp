@@ -2,6 +2,8 @@
 
 #include "edoc/window/U_eDoc.h"
 
+#include <QApplication>
+
 namespace orvik::edoc {
 
 namespace {
@@ -22,5 +24,17 @@ void GerenciarOrdemCompra(QWidget *owner, int idOrdemCompra) { Janela(owner).f->
 }
 
 void GerenciarRomaneio(QWidget *owner) { Janela(owner).f->gerenciarRomaneio(); }
+
+TNFe GerenciadorEdocJanela::gerenciarNFe(double id_nota_fiscal)
+{
+    const ::TNFe nota = GerenciarNFe(QApplication::activeWindow(), int(id_nota_fiscal));
+    TNFe resposta;
+    resposta.id_nota_fiscal = nota.id_nota;
+    resposta.status = nota.situacao;
+    resposta.descricaoStatus = nota.descricao_situacao;
+    return resposta;
+}
+
+void GerenciadorEdocJanela::gerenciarNFSe(int) { RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "NFS-e")); }
 
 } // namespace orvik::edoc

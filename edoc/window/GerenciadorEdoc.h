@@ -1,6 +1,8 @@
 #pragma once
 // How the other windows open the e-document manager: each call creates the
 // window, runs one entry (which shows it modally) and releases it.
+#include "edoc/ManagerEdoc.h"
+
 #include <QString>
 
 class QWidget;
@@ -15,5 +17,15 @@ void GerenciarOrdemCompra(QWidget *owner, int idOrdemCompra);
 ::TNFe GerenciarNFe(QWidget *owner, int idNotaFiscal, const QString &identificador = {});
 // The notes of the loads the caller put under scratch key 14 (cleared on return).
 void GerenciarRomaneio(QWidget *owner);
+
+// The window as the note lists reach it through TGerenciadorEdoc (installed
+// when compraplug loads): gerenciarNFe opens it on the note, owned by the
+// active window, and answers the note's id, state and state text; the NFS-e
+// entry is not built yet and says so.
+class GerenciadorEdocJanela : public TGerenciadorEdoc {
+public:
+    TNFe gerenciarNFe(double id_nota_fiscal) override;
+    void gerenciarNFSe(int chave) override;
+};
 
 } // namespace orvik::edoc

@@ -7,6 +7,7 @@
 #include "framework/db/Database.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
 #include "framework/dialogs/U_PesquisaGlobal2.h"
 #include "framework/testing/FormTest.h"
 #include "framework/testing/Pictures.h"
@@ -432,11 +433,28 @@ TEST_F(NotaAvulsa, TheListShowsStatusesEnablesByStatusAndRefusesWhatItMust)
     exec("UPDATE orvik_mat.nota_saida SET id_nota_fiscal = 31, especie = 'NFe' WHERE sequencial_nota_saida = 3");
     exec("UPDATE orvik_mat.nota_saida SET id_nota_fiscal = 32, especie = 'NFSe' WHERE sequencial_nota_saida = 4");
     l.B_LocalizaClick(nullptr);
+    // The manager window is the e-document library's (its own tests drive it); here a double records the calls.
+    struct GerenciadorRegistrado : edoc::TGerenciadorEdoc {
+        QStringList *registro;
+        explicit GerenciadorRegistrado(QStringList *r) : registro(r) {}
+        edoc::TNFe gerenciarNFe(double id) override
+        {
+            *registro << QStringLiteral("gerenciarNFe %1").arg(id);
+            return {};
+        }
+        void gerenciarNFSe(int chave) override
+        {
+            *registro << QStringLiteral("gerenciarNFSe %1 %2").arg(chave).arg(SelectValue(
+                "SELECT string_agg(CAST(numero AS TEXT), ',' ORDER BY numero) FROM orvik.clausula_in WHERE chave = 10").toString());
+        }
+    };
+    QStringList chamadas;
+    edoc::InstalaGerenciadorEdoc(std::make_unique<GerenciadorRegistrado>(&chamadas));
     ASSERT_TRUE(l.Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", 3));
     l.b_eDoc->Click();
     Seleciona({3, 4});
     l.b_eDoc->Click();
-    EXPECT_EQ(edoc::GerenciadorEdoc().registro, (QStringList{"gerenciarNFe 31", "gerenciarNFSe 10"}));
+    EXPECT_EQ(chamadas, (QStringList{"gerenciarNFe 31", "gerenciarNFSe 10 31,32"}));
     // The cancel of an NF-e issued in production goes through the emitter.
     exec("UPDATE orvik_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = 1, tipo_emissor = 1");
     l.LeConfiguracaoNFe(7);

@@ -1,6 +1,7 @@
 // Entry of compraplug: cattle purchase orders, incoming invoicing and the daily
 // purchase limits, and the windows they reach.
 #include "bindings/Registration.h"
+#include "edoc/window/GerenciadorEdoc.h"
 #include "framework/plugin/Exports.h"
 #include "logistics/traceability/UMapeamentoDadosParaJSON.h"
 #include "notes_in/JanelasNotasEntrada.h"
@@ -41,6 +42,12 @@ static const bool reciboAtLoad = [] {
 static const bool janelasNotasAtLoad = [] {
     settlement::InstalaJanelasNotas(std::make_unique<notes_out::avulsa::JanelasNotasComSaida>(
         std::make_unique<orvik::notas_entrada::JanelasNotasEntrada>()));
+    return true;
+}();
+
+// The standalone-note list's "e&Doc" opens the e-document manager window.
+static const bool gerenciadorEdocAtLoad = [] {
+    orvik::edoc::InstalaGerenciadorEdoc(std::make_unique<orvik::edoc::GerenciadorEdocJanela>());
     return true;
 }();
 
