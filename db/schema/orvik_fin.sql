@@ -102,7 +102,9 @@ CREATE TABLE orvik_fin.cliente (
   contato                 varchar(60),
   id_integracao_ravex     varchar(40),
   id_uf_ravex             varchar(40),
-  id_cidade_ravex         varchar(40)
+  id_cidade_ravex         varchar(40),
+  -- 1: a public body
+  orgao_publico           numeric(1) DEFAULT 0
 );
 
 -- Blocks and releases of a customer; the latest row (by DATA, then by key) is
@@ -1744,3 +1746,15 @@ CREATE TABLE orvik_fin.regiao_venda (
   sequencial_regiao_venda  numeric(10) PRIMARY KEY,
   nome                     varchar(60)
 );
+
+-- Fiscal-coupon printers (ECF) of a company that a standalone outgoing note may
+-- refer to.
+CREATE TABLE orvik_fin.pdv (
+  sequencial_pdv  numeric(10) PRIMARY KEY,
+  codigo_pdv      varchar(10) NOT NULL,
+  nome_pdv        varchar(60),
+  modelo          varchar(40),
+  numero_serie    varchar(40),
+  codigo_empresa  numeric(4) NOT NULL
+);
+CREATE UNIQUE INDEX pdv_empresa_codigo ON orvik_fin.pdv (codigo_empresa, codigo_pdv);

@@ -28,6 +28,8 @@ CREATE TABLE orvik_fis.empresa (
   deduz_fecp_base_cofins  numeric(1) DEFAULT 0,
   -- currency of the company's payables (ORVIK_FIN.INDICE)
   codigo_indice           numeric(6) DEFAULT 1,
+  -- 1: the company's services bear ISS
+  incide_iss              numeric(1) DEFAULT 0,
   numero           varchar(10),
   fone             varchar(20),
   cep              varchar(10),
@@ -397,4 +399,13 @@ CREATE TABLE orvik_fis.controle_data_faturamento (
   data_faturamento  date NOT NULL,
   situacao          varchar(1),
   PRIMARY KEY (codigo_empresa, data_faturamento)
+);
+
+-- Fiscal document models of the EFD ("55" NF-e, "65" NFC-e, "2D" coupon ...);
+-- VALIDA_CFOP 1: the items' CFOP is checked against the destination state.
+CREATE TABLE orvik_fis.modelo_documento_efd (
+  id_modelo_documento  numeric(4) PRIMARY KEY,
+  codigo               varchar(2) NOT NULL UNIQUE,
+  descricao            varchar(100),
+  valida_cfop          numeric(1) DEFAULT 0
 );

@@ -252,7 +252,9 @@ CREATE TABLE orvik_mat.nota_saida (
   -- the tax stamp as typed: number, check digit and series
   selo_fiscal_numero     varchar(10),
   selo_fiscal_digito     varchar(2),
-  selo_fiscal_serie      varchar(5)
+  selo_fiscal_serie      varchar(5),
+  -- the point-of-sale coupon (ORVIK_PDV.CUPOM) the note was issued for
+  id_cupom               numeric(12)
 );
 CREATE INDEX nota_saida_avulsa ON orvik_mat.nota_saida (codigo_empresa, origem, data_emissao);
 
@@ -632,3 +634,9 @@ CREATE TABLE orvik_mat.material (
   id_tipo_item_efd    numeric(10) REFERENCES orvik_fis.tipo_item_efd
 );
 CREATE INDEX material_produto ON orvik_mat.material (sequencial_produto);
+
+-- Service activity codes of an electronic service note.
+CREATE TABLE orvik_mat.codigo_atividade (
+  codigo_atividade  numeric(10) PRIMARY KEY,
+  descricao         varchar(200) NOT NULL
+);

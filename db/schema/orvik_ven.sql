@@ -995,3 +995,16 @@ CREATE TABLE orvik_ven.boletim_ocorrencia_dev_item (
   quantidade                      numeric(15,3)
 );
 CREATE INDEX boletim_ocorrencia_dev_item_pedido ON orvik_ven.boletim_ocorrencia_dev_item (sequencial_pedido);
+
+-- Ports of shipment of an export note.
+CREATE TABLE orvik_ven.porto (
+  sequencial_porto  numeric(10) PRIMARY KEY,
+  descricao         varchar(100) NOT NULL
+);
+
+-- The rural properties as the sales side reads them: owner entity, name,
+-- producer registration and address.
+CREATE VIEW orvik_ven.v_propriedade_rural AS
+SELECT p.id_propriedade_rural, p.id_entidade, p.descricao, p.inscricao_produtor,
+       p.cnpj_propriedade, TRIM(CONCAT_WS(' ', p.endereco, p.numero)) AS endereco, p.bairro, p.cep, p.ativa
+  FROM orvik_pec.propriedade_rural p;

@@ -7,6 +7,7 @@
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
+#include "framework/plugin/RotinasImpressao.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/DBEdit.h"
@@ -21,6 +22,7 @@
 #include "notes_out/avulsa/NotasSaidaAvulsas.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Cancela.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe.h"
+#include "notes_out/faturadas/U_Nota_Faturada.h"
 
 #include <QGroupBox>
 #include <QTabWidget>
@@ -104,6 +106,8 @@ void TF_Nota_Avulsa::FormCreate(QObject *Sender)
     MainTable = Q_Nota_Saida;
     m_detalhe = CreateForm<TF_Nota_Avulsa_Detalhe>(this);
     F_Nota_Avulsa_Detalhe = m_detalhe;
+    m_faturada = CreateForm<TF_Nota_Faturada>(this);
+    F_Nota_Faturada = m_faturada;
     // The receivable titles read the list and its current note.
     receivables::SetNotasSaidaAbertas(&notes_out::avulsa::NotasSaidaDaLista());
     // Used without being shown (the settlement's road), the list numbers and
@@ -121,6 +125,12 @@ void TF_Nota_Avulsa::FormDestroy(QObject *Sender)
         m_detalhe->Free();
         m_detalhe = nullptr;
         F_Nota_Avulsa_Detalhe = nullptr;
+    }
+    if (m_faturada) {
+        if (F_Nota_Faturada == m_faturada)
+            F_Nota_Faturada = nullptr;
+        m_faturada->Free();
+        m_faturada = nullptr;
     }
     if (F_Nota_Avulsa == this) {
         F_Nota_Avulsa = nullptr;
@@ -368,6 +378,27 @@ void TF_Nota_Avulsa::b_cancelaClick(QObject *)
     } libera;
     F_Nota_Avulsa_Cancela->ShowModal();
     ReabreMantendoPosicao();
+}
+
+void TF_Nota_Avulsa::b_imprime_duplicataClick(QObject *)
+{
+    const QString clausula_in = Q_Nota_Saida->Active() && !Q_Nota_Saida->IsEmpty()
+                                    ? Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsString()
+                                    : QString();
+    if (clausula_in.isEmpty()) {
+        MessageDlg(tr("Não há duplicatas a serem impressas !"), MsgDlgType::mtInformation, mbOK);
+        Abort();
+    }
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, clausula_in.toDouble());
+    plugin::RotinaImpressao imprime;
+    try {
+        imprime = plugin::RotinaImpressaoPorNome(RetornaConfiguracao("imprime_duplicata").toString().trimmed());
+    } catch (const plugin::ErroCarregandoDll &) {
+        MessageDlg(tr("Não foi possível executar a impressão da(s) duplicata(s)!"), MsgDlgType::mtError, mbOK);
+        return;
+    }
+    imprime(*m_faturada, clausula_in.toDouble());
 }
 
 void TF_Nota_Avulsa::SpeedButton1Click(QObject *)

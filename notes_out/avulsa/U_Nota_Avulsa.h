@@ -13,6 +13,7 @@
 #include <QVariant>
 
 class TF_Nota_Avulsa_Detalhe;
+class TF_Nota_Faturada;
 
 class TF_Nota_Avulsa : public TCF_Nota_Avulsa {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     double Incide_ISS = 0;
 
     TF_Nota_Avulsa_Detalhe *Detalhe() const { return m_detalhe; }
+    // The invoiced-note list created hidden with the list (the duplicate print reads it).
+    TF_Nota_Faturada *NotaFaturada() const { return m_faturada; }
     // The company in the company box (0 when none).
     int EmpresaSelecionada() const;
     // Reads the NF-e settings of `empresa`.
@@ -44,6 +47,9 @@ public:
     virtual void B_LocalizaClick(QObject *Sender);
     virtual void b_eDocClick(QObject *Sender);
     virtual void b_cancelaClick(QObject *Sender);
+    // Duplicate print of the current note: the routine "imprime_duplicata"
+    // names in the print-routine registry, given the invoiced-note list.
+    virtual void b_imprime_duplicataClick(QObject *Sender);
     // Release for a new print: the selected issued notes back to 'G'.
     virtual void SpeedButton1Click(QObject *Sender);
     void ReabreMantendoPosicao();
@@ -66,6 +72,7 @@ private:
     QColor CorSituacao(const QString &situacao) const;
     [[noreturn]] void Para(const QString &mensagem, QWidget *foco = nullptr);
     TF_Nota_Avulsa_Detalhe *m_detalhe = nullptr;
+    TF_Nota_Faturada *m_faturada = nullptr;
     Regra m_regra = Regra::Nenhuma;
     QVariantMap m_contexto;
     QVariant m_numeroProposto;

@@ -1,10 +1,12 @@
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe.h"
 
 #include "framework/db/DataSource.h"
+#include "framework/db/Database.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
+#include "framework/db/Transaction.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/ToolBar.h"
 #include "notes_out/avulsa/U_Nota_Avulsa.h"
@@ -27,6 +29,15 @@ TF_Nota_Avulsa &TF_Nota_Avulsa_Detalhe::Lista() const
     if (!lista)
         throw Error(QStringLiteral("TF_Nota_Avulsa_Detalhe: created without its list"));
     return *lista;
+}
+
+void TF_Nota_Avulsa_Detalhe::Grava()
+{
+    Database &db = *MainTable->GetDatabase();
+    Transaction tx(db);
+    TCF_Nota_Avulsa_Detalhe::Grava();
+    if (tx.Active() && db.InTransaction())
+        tx.Commit();
 }
 
 void TF_Nota_Avulsa_Detalhe::FormShow(QObject *Sender)

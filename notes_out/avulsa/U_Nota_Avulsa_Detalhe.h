@@ -22,6 +22,10 @@ public:
     int vCategoria = 0;
 
     void FormShow(QObject *Sender) override;
+    // The note is posted inside the save's transaction: the list's checks
+    // before it is stored write (titles of a changed total) and lock (the
+    // numbering and the production NF-e tables) until the commit.
+    void Grava() override;
     // Carrier, volume species and count, weights, plate and its state writable, the carrier lookup enabled.
     void habilita_campos_transportadora();
     // The current note's category transmits its NF-e outside the system.

@@ -9,6 +9,7 @@
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/dialogs/U_PesquisaGlobal2.h"
+#include "framework/plugin/RotinasImpressao.h"
 #include "framework/testing/FormTest.h"
 #include "framework/testing/Pictures.h"
 #include "framework/ui/CheckBox.h"
@@ -21,10 +22,13 @@
 #include "notes_out/avulsa/NotaAvulsaSql.h"
 #include "notes_out/avulsa/U_Nota_Avulsa.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe.h"
+#include "notes_out/faturadas/U_Nota_Faturada.h"
 #include "receivables/titles/NotasSaidaAbertas.h"
 
 #include <QGroupBox>
 #include <QTest>
+
+#include <libpq-fe.h>
 
 using namespace orvik;
 using namespace orvik::testing;
@@ -518,6 +522,120 @@ TEST_F(NotaAvulsa, TheSettlementsRoadOpensItsReturnNoteNarrowedByKey)
         ModalScript modal;
         janela->Altera();
         EXPECT_EQ(modal.shown().size(), 0u);
+    }
+}
+
+
+TEST_F(NotaAvulsa, TheListJoinsTheNotesModelPropertyDevicePortAndActivity)
+{
+    exec(R"SQL(
+UPDATE orvik_fis.empresa SET incide_iss = 1 WHERE codigo_empresa = 7;
+UPDATE orvik_fin.cliente SET endereco = 'Rua A', numero = '10', bairro = 'Centro', endereco_cobranca = 'Rua B',
+       numero_cobranca = '20', cep_cobranca = '79000-000', inscricao_estadual = '123', orgao_publico = 1
+ WHERE codigo_cliente = 20;
+INSERT INTO orvik_fis.modelo_documento_efd (id_modelo_documento, codigo, descricao, valida_cfop) VALUES
+  (1, '55', 'NF-e', 1), (2, '01', 'Nota Fiscal', 0);
+UPDATE orvik_ven.categoria_pedido SET modelo_efd = '01' WHERE sequencial_categoria_pedido = 1;
+INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, modelo) VALUES (900, '55');
+INSERT INTO orvik_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade) VALUES (40, 'Fazenda Boa Vista', 10);
+INSERT INTO orvik_fin.pdv (sequencial_pdv, codigo_pdv, nome_pdv, codigo_empresa) VALUES (50, 'E1', 'Caixa 1', 7);
+INSERT INTO orvik_mat.codigo_atividade (codigo_atividade, descricao) VALUES (1401, 'Manutenção');
+INSERT INTO orvik_ven.porto (sequencial_porto, descricao) VALUES (60, 'Paranaguá');
+)SQL");
+    Nota(1, 1, {}, "id_propriedade_rural = 40, sequencial_pdv = 50, codigo_atividade_servico = 1401, "
+                   "sequencial_porto = 60, id_cupom = 77");
+    Nota(2, 2, {}, "id_nota_fiscal = 900");
+    TF_Nota_Avulsa &l = Lista();
+    Query &q = *l.Q_Nota_Saida;
+    struct Caso {
+        qint64 nota;
+        const char *coluna, *valor;
+    };
+    for (const Caso &c : {Caso{1, "MODELO_DOCUMENTO", "01"}, Caso{1, "VALIDA_CFOP", "0"},
+                          Caso{2, "MODELO_DOCUMENTO", "55"}, Caso{2, "VALIDA_CFOP", "1"},
+                          Caso{1, "DESCRICAO", "Fazenda Boa Vista"}, Caso{1, "CODIGO_PDV", "E1"},
+                          Caso{1, "NOME_PDV", "Caixa 1"}, Caso{1, "NOTA_PDV", "77"}, Caso{2, "NOTA_PDV", "0"},
+                          Caso{1, "INCIDE_ISS", "1"}, Caso{1, "DESCRICAO_COD_ATIVIDADE", "Manutenção"},
+                          Caso{1, "DESC_PORTO", "Paranaguá"}, Caso{1, "ENDERECO_CLIENTE", "Rua A 10"},
+                          Caso{1, "ENDERECO_COBRANCA_CLIENTE", "Rua B 20"}, Caso{1, "BAIRRO_CLIENTE", "Centro"},
+                          Caso{1, "CEP_COBRANCA_CLIENTE", "79000-000"}, Caso{1, "INSCRICAO_CLIENTE", "123"},
+                          Caso{1, "ORGAO_PUBLICO", "1"}}) {
+        ASSERT_TRUE(q.Locate("SEQUENCIAL_NOTA_SAIDA", c.nota));
+        EXPECT_EQ(q.FieldByName(QLatin1String(c.coluna)).AsString(), QString::fromUtf8(c.valor)) << c.coluna;
+    }
+    EXPECT_EQ(l.Incide_ISS, 1);
+}
+
+TEST_F(NotaAvulsa, TheDuplicatePrintHandsTheHiddenInvoicedListToItsRoutine)
+{
+    Nota(1, 1);
+    TF_Nota_Avulsa &l = Lista();
+    // The invoiced-note list lives hidden as long as the list.
+    ASSERT_NE(l.NotaFaturada(), nullptr);
+    EXPECT_EQ(F_Nota_Faturada, l.NotaFaturada());
+    EXPECT_FALSE(l.NotaFaturada()->isVisible());
+    MessageScript messages;
+    // No routine under the configured name.
+    exec("UPDATE orvik.config_orvik SET imprime_duplicata = ' DuplicataTeste '");
+    l.b_imprime_duplicataClick(nullptr);
+    EXPECT_EQ(messages.last()->text, "Não foi possível executar a impressão da(s) duplicata(s)!");
+    // The registered routine gets the invoiced list and the note, listed under scratch key 0.
+    QObject *recebida = nullptr;
+    double chave = 0;
+    QString clausula;
+    plugin::RegistraRotinaImpressao("DuplicataTeste", [&](QObject &f, double k) {
+        recebida = &f;
+        chave = k;
+        clausula = SelectValue("SELECT string_agg(CAST(numero AS varchar), ',') FROM orvik.clausula_in WHERE chave = 0").toString();
+    });
+    const int antes = int(messages.shown().size());
+    l.b_imprime_duplicataClick(nullptr);
+    plugin::RegistraRotinaImpressao("DuplicataTeste", {});
+    EXPECT_EQ(recebida, l.NotaFaturada());
+    EXPECT_EQ(chave, 1);
+    EXPECT_EQ(clausula, "1");
+    EXPECT_EQ(int(messages.shown().size()), antes);
+    // No current note: nothing to print.
+    l.CkbAbertas->SetChecked(false);
+    l.B_LocalizaClick(nullptr);
+    EXPECT_THROW(l.b_imprime_duplicataClick(nullptr), AbortException);
+    EXPECT_EQ(messages.last()->text, "Não há duplicatas a serem impressas !");
+    lista->Free();
+    lista = nullptr;
+    EXPECT_EQ(F_Nota_Faturada, nullptr);
+}
+
+TEST_F(NotaAvulsa, AProductionNFeSaveKeepsTheIncomingNotesWaitingUntilItCommits)
+{
+    // Whether another session's incoming note must wait while the save is inside its transaction.
+    auto entradaEspera = [this]() {
+        PGconn *c = PQconnectdb(connInfo().toUtf8().constData());
+        PQclear(PQexec(c, "SET lock_timeout = '300ms'"));
+        PGresult *r = PQexec(c, "INSERT INTO orvik_mat.nota_entrada (codigo_empresa, nota_entrada) VALUES (7, 1)");
+        const char *estado = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        const bool espera = estado && QByteArray(estado) == "55P03";
+        PQclear(r);
+        PQfinish(c);
+        return espera;
+    };
+    for (int ambiente : {1, 2}) {
+        exec(QStringLiteral("UPDATE orvik_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = %1")
+                 .arg(ambiente));
+        if (lista)
+            lista->Free();
+        lista = nullptr;
+        MessageScript messages;
+        std::optional<bool> esperou;
+        Editor(0, [&](TF_Nota_Avulsa_Detalhe &e) {
+            Completa(*e.MainTable);
+            TF_DetailGrid5::OnCommitScope gancho(e, [&](int) { esperou = entradaEspera(); });
+            clica(e.B_Grava);
+            EXPECT_FALSE(e.isVisible()) << messages.texts().join('|').toStdString();
+        });
+        ASSERT_TRUE(esperou.has_value()) << ambiente;
+        EXPECT_EQ(*esperou, ambiente == 1) << ambiente;
+        // Once committed the incoming note goes in at once.
+        EXPECT_FALSE(entradaEspera()) << ambiente;
     }
 }
 
