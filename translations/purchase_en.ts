@@ -3547,10 +3547,6 @@
         <source>Não há dados para impressão do relatório!</source>
         <translation>There is no data to print the report!</translation>
     </message>
-    <message>
-        <source>O layout de romaneio %1 não está disponível.</source>
-        <translation>The tally layout %1 is not available.</translation>
-    </message>
 </context>
 <context>
     <name>TRomaneioAbateTexto</name>
@@ -3669,6 +3665,54 @@
 </context>
 <context>
     <name>TRomaneioPesagemTexto</name>
+    <message>
+        <source>Seq.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Especie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Banda A</source>
+        <translation>Side A</translation>
+    </message>
+    <message>
+        <source>Peso A</source>
+        <translation>Weight A</translation>
+    </message>
+    <message>
+        <source>Banda B</source>
+        <translation>Side B</translation>
+    </message>
+    <message>
+        <source>Peso B</source>
+        <translation>Weight B</translation>
+    </message>
+    <message>
+        <source>Total(KG)</source>
+        <translation>Total(KG)</translation>
+    </message>
+    <message>
+        <source>Peso @</source>
+        <translation>Weight @</translation>
+    </message>
+    <message>
+        <source>TOTAL@:</source>
+        <translation>TOTAL@:</translation>
+    </message>
+    <message>
+        <source>MÉDIA POR CAB.:</source>
+        <translation>AVG PER HEAD:</translation>
+    </message>
+    <message>
+        <source>MEDIA@</source>
+        <translation>AVG@</translation>
+    </message>
+    <message>
+        <source>VALOR@</source>
+        <translation>PRICE@</translation>
+    </message>
     <message>
         <source>PECUARISTA:</source>
         <translation>RANCHER:</translation>

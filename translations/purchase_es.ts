@@ -3547,10 +3547,6 @@
         <source>Não há dados para impressão do relatório!</source>
         <translation>¡No hay datos para imprimir el informe!</translation>
     </message>
-    <message>
-        <source>O layout de romaneio %1 não está disponível.</source>
-        <translation>El formato de romaneo %1 no está disponible.</translation>
-    </message>
 </context>
 <context>
     <name>TRomaneioAbateTexto</name>
@@ -3669,6 +3665,54 @@
 </context>
 <context>
     <name>TRomaneioPesagemTexto</name>
+    <message>
+        <source>Seq.</source>
+        <translation>Sec.</translation>
+    </message>
+    <message>
+        <source>Especie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Banda A</source>
+        <translation>Media A</translation>
+    </message>
+    <message>
+        <source>Peso A</source>
+        <translation>Peso A</translation>
+    </message>
+    <message>
+        <source>Banda B</source>
+        <translation>Media B</translation>
+    </message>
+    <message>
+        <source>Peso B</source>
+        <translation>Peso B</translation>
+    </message>
+    <message>
+        <source>Total(KG)</source>
+        <translation>Total(KG)</translation>
+    </message>
+    <message>
+        <source>Peso @</source>
+        <translation>Peso @</translation>
+    </message>
+    <message>
+        <source>TOTAL@:</source>
+        <translation>TOTAL@:</translation>
+    </message>
+    <message>
+        <source>MÉDIA POR CAB.:</source>
+        <translation>PROM. POR CAB.:</translation>
+    </message>
+    <message>
+        <source>MEDIA@</source>
+        <translation>PROM.@</translation>
+    </message>
+    <message>
+        <source>VALOR@</source>
+        <translation>PRECIO@</translation>
+    </message>
     <message>
         <source>PECUARISTA:</source>
         <translation>GANADERO:</translation>

@@ -50,4 +50,25 @@ public:
     }
 };
 
+// Runs a sheet in a job of its own on 66 lines of `colunas` columns, then
+// shows the set-up dialog (`imprime`) or writes the page image to `arquivo`.
+// The job is closed also after an error, and nothing is written then.
+inline void ImprimeTrabalho(orvik::report::RDprint &rd, int colunas, bool imprime, const QString &arquivo,
+                            const std::function<void(TFolhaTexto &)> &folha)
+{
+    rd.TamanhoQteLinhas = 66;
+    rd.TamanhoQteColunas = colunas;
+    rd.UsaGerenciadorImpr = true;
+    rd.TamanhoQteLPP = 6;
+    rd.Open();
+    DescartaTrabalho descarta{rd};
+    TFolhaTexto f(rd);
+    folha(f);
+    if (imprime)
+        rd.Setup();
+    else
+        rd.SaveText(arquivo);
+    rd.Close();
+}
+
 } // namespace purchase

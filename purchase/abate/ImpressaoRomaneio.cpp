@@ -150,9 +150,6 @@ void TImpressaoRomaneio::SpeedButton3Click()
             ~Libera() { f->Free(); }
         } libera{n};
         n->visualizarRomaneio(lote());
-    } else if (layout == QLatin1String("LAYOUT_L")) {
-        // The detailed sheet is not part of the library yet.
-        throw Error(tr("O layout de romaneio %1 não está disponível.").arg(layout));
     } else {
         report::RDprint &rd = *RDprint1;
         rd.TamanhoQteLinhas = 66;
@@ -164,17 +161,15 @@ void TImpressaoRomaneio::SpeedButton3Click()
         AbrePesagemCarcaca();
         TFolhaTexto folha(rd);
         const Query &empresas = *m_editor.Lista->Q_Empresa;
-        const QString empresa =
-            SelectValue("SELECT /*PRG# 3399*/ SUBSTR(razao_social, 1, 30) FROM orvik_fis.empresa "
-                        "WHERE codigo_empresa = :empresa",
-                        {{"empresa", empresas.Active() && !empresas.IsEmpty()
-                                         ? empresas.FieldByName("CODIGO_EMPRESA").AsFloat() : 0.0}})
-                .toString();
+        const QString empresa = TRomaneioPesagemTexto::NomeEmpresa(
+            empresas.Active() && !empresas.IsEmpty() ? empresas.FieldByName("CODIGO_EMPRESA").AsFloat() : 0.0);
         TRomaneioPesagemTexto::Dados dados{*m_editor.Q_PesagemCarcaca, *Q_Principal, primeira_cabeca, ultima_cabeca, empresa};
         if (layout == QLatin1String("LAYOUT_G"))
             TRelatorioPesagensTexto::ImprimeRelatorioPesagens(folha, loteCarcacas);
         else if (layout == QLatin1String("LAYOUT_K"))
             TRomaneioPesagemTexto::ImprimeRomaneioPesagemSemDestino(folha, dados);
+        else if (layout == QLatin1String("LAYOUT_L"))
+            TRomaneioPesagemTexto::ImprimeRomaneioPesagemDetalhado(folha, dados);
         else
             TRomaneioPesagemTexto::ImprimeRomaneioPesagem(folha, dados);
         rd.Setup();

@@ -254,19 +254,7 @@ void TRelatorioPesagensTexto::ImprimeRelatorioPesagens(TFolhaTexto &f, double lo
 
 void TRelatorioPesagensTexto::GeraRelatorioPesagensEmail(RDprint &rd, bool imprime, const QString &arquivo, double lote)
 {
-    rd.TamanhoQteLinhas = 66;
-    rd.TamanhoQteColunas = 80;
-    rd.UsaGerenciadorImpr = true;
-    rd.TamanhoQteLPP = 6;
-    rd.Open();
-    DescartaTrabalho descarta{rd};
-    TFolhaTexto f(rd);
-    ImprimeRelatorioPesagens(f, lote, true);
-    if (imprime)
-        rd.Setup();
-    else
-        rd.SaveText(arquivo);
-    rd.Close();
+    ImprimeTrabalho(rd, 80, imprime, arquivo, [lote](TFolhaTexto &f) { ImprimeRelatorioPesagens(f, lote, true); });
 }
 
 } // namespace purchase

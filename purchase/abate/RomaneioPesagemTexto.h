@@ -4,13 +4,19 @@
 // "LAYOUT_A" of layout_pesagem_carcaca), and the totals per species by class,
 // typification and quality with the lot's summary (variants B, C and D change
 // the widths, the pieces line and the per-species table). "LAYOUT_K" prints it
-// without destination. The sheet prints into an open job and leaves it open.
+// without destination; "LAYOUT_L" is the detailed sheet (column titles, the
+// arroba weight of each carcass, arroba totals and the lot's prices by class).
+// These print into an open job and leave it open. The e-mailed copy reads the
+// lot by its id, counts whole carcasses in its tables and writes a text file.
 #include <QCoreApplication>
 #include <QString>
 
 namespace orvik {
 class Query;
+namespace report {
+class RDprint;
 }
+} // namespace orvik
 
 namespace purchase {
 
@@ -32,9 +38,21 @@ public:
 
     static void ImprimeRomaneioPesagem(TFolhaTexto &f, Dados d);
     static void ImprimeRomaneioPesagemSemDestino(TFolhaTexto &f, Dados d);
+    static void ImprimeRomaneioPesagemDetalhado(TFolhaTexto &f, Dados d);
+    // The e-mailed copy of the default sheet for lot `lote`, with the name of
+    // company `empresa`: to the printer (set-up dialog) or to the text file.
+    static void GeraRomaneioPesagemEmail(orvik::report::RDprint &rd, bool imprime, const QString &arquivo,
+                                         double empresa, double lote);
+
+    // The lot header the sheets print (parameter ID_LOTE_ABATE).
+    static QString SqlCabecalho();
+    // The first 30 characters of the company's corporate name; empty without a row.
+    static QString NomeEmpresa(double empresa);
+
+    enum class Forma { Padrao, SemDestino, Detalhado, Email };
 
 private:
-    static void imprime(TFolhaTexto &f, Dados d, bool semDestino);
+    class Folha;
 };
 
 } // namespace purchase

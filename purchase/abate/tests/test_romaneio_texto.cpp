@@ -12,6 +12,7 @@
 #include "purchase/abate/FolhaTexto.h"
 #include "purchase/abate/RelatorioPesagensTexto.h"
 #include "purchase/abate/RomaneioAbateTexto.h"
+#include "purchase/abate/RomaneioPesagemTexto.h"
 
 #include <QDir>
 #include <QFile>
@@ -271,6 +272,81 @@ TEST_F(RomaneioTextoTest, TwoColumnReportBalancesItsColumnsPageByPage)
     QFile arquivo(dir.filePath("g.txt"));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(arquivo.readAll()).contains(QRegularExpression("TOTAL GERAL:\\s+0170\\s")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RomaneioTextoTest, DetailedSheetListsArrobasAndTheLotPricesByClass)
+{
+    layout("layout_l", "LAYOUT_A");   // the detailed sheet ignores the variant
+    const auto [pagina, textos] = imprime();
+    ASSERT_GE(pagina.size(), 40) << textos.join("|").toStdString();
+    const QString tudo = pagina.join("\n");
+    EXPECT_EQ(linha(pagina, 1), "Frigorifico Um");
+    EXPECT_EQ(linha(pagina, 2), "");
+    EXPECT_TRUE(linha(pagina, 3).startsWith("PECUARISTA:  Pecuarista Pessoa")) << tudo.toStdString();
+    EXPECT_TRUE(linha(pagina, 6).contains(QRegularExpression("^QUANTIDADE: +DATA: 04/03/2026 +HORA:05:06$")))
+        << linha(pagina, 6).toStdString();
+    EXPECT_TRUE(linha(pagina, 8).startsWith("DESTINO:")) << tudo.toStdString();
+    EXPECT_EQ(linha(pagina, 9), "OBS:         Chegou bem");
+    EXPECT_EQ(linha(pagina, 10), QString(74, '-'));
+    EXPECT_EQ(linha(pagina, 11), "Seq.  Especie      Banda A  Peso A   Banda B Peso B =  Total(KG)   Peso @");
+    EXPECT_EQ(linha(pagina, 13), "1     Boi          0001     125,50   0002    125,00 =  250,50      16,70 @");
+    EXPECT_EQ(linha(pagina, 15), "3     Vaca         0005     100,00   0006    101,00 =  201,00      13,40 @");
+    // No pieces line; per species the arroba totals under the animals line.
+    EXPECT_FALSE(tudo.contains("Total Pecas"));
+    // The arroba values are placed over the ends of their captions, as the columns of the sheet say.
+    EXPECT_TRUE(tudo.contains("QUANT. DE ANIMAIS: 00002,0  TOTAL:    571,50  Kg  MEDIA:    285,75  Kg\n"
+                              "                            TOTAL@     38,10  @   MEDIA POR CA    19,05@\n"))
+        << tudo.toStdString();
+    // Boi A carcass at both prices its class has in the lot (300 on two lines counts once); Boi B has no price.
+    EXPECT_TRUE(tudo.contains("CLASSIFICACAO      QTD.        PESO       MEDIA      MEDIA@      VALOR@")) << tudo.toStdString();
+    EXPECT_TRUE(tudo.contains("Boi A              0001      250,50      250,50       16,70      280,00\n"
+                              "Boi A              0001      250,50      250,50       16,70      300,00\n\n"
+                              "TIPIFICACAO"))
+        << tudo.toStdString();
+    EXPECT_FALSE(tudo.contains(QRegularExpression("Boi B +\\d{4}  ")));
+    EXPECT_TRUE(tudo.contains("RESUMO"));
+}
+
+TEST_F(RomaneioTextoTest, EmailedSheetCountsWholeCarcassesAndFormatsWithoutDecimals)
+{
+    layout(nullptr, "LAYOUT_C");
+    // Side B of carcass 1 typed apart: the printed sheet counts half a head under each.
+    exec("UPDATE orvik_pec.carcaca_pesagem SET id_tipificacao_gado_b = 2 WHERE id_carcaca_pesagem = 1");
+    const QStringList impresso = imprime().first;
+    EXPECT_TRUE(impresso.join("\n").contains(QRegularExpression("Graxaria\\s+0000,5\\s+125,00"))) << impresso.join("\n").toStdString();
+
+    QTemporaryDir dir;
+    report::RDprint rd;
+    auto gera = [&](const QString &nome) {
+        TRomaneioPesagemTexto::GeraRomaneioPesagemEmail(rd, false, dir.filePath(nome), 1, 31);
+        EXPECT_FALSE(rd.IsOpen());
+        QFile arquivo(dir.filePath(nome));
+        EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
+        return QString::fromUtf8(arquivo.readAll()).split("\r\n");
+    };
+    const QStringList pagina = gera("lote.txt");
+    const QString tudo = pagina.join("\n");
+    EXPECT_TRUE(linha(pagina, 1).isEmpty());
+    EXPECT_TRUE(linha(pagina, 3).endsWith("OC:  1")) << linha(pagina, 3).toStdString();   // no SEQUENCIA
+    EXPECT_TRUE(linha(pagina, 5).contains(QRegularExpression("DATA: 04/03/2026 +HORA:05:06$"))) << linha(pagina, 5).toStdString();
+    EXPECT_TRUE(linha(pagina, 7).startsWith("DESTINO:"));
+    EXPECT_EQ(linha(pagina, 10), "0001    125,50                 0002    125,00 = 250,50   Boi        MI");
+    EXPECT_TRUE(tudo.contains("Total Pecas: 00006 ")) << tudo.toStdString();
+    EXPECT_TRUE(tudo.contains(QRegularExpression("QUANT. DE ANIMAIS:   00002  TOTAL:\\s+571,50  Kg"))) << tudo.toStdString();
+    // The whole carcass under its side-A typification.
+    EXPECT_TRUE(tudo.contains(QRegularExpression("Macho Inteiro\\s+0002\\s+571,50\n"))) << tudo.toStdString();
+    EXPECT_FALSE(tudo.contains(QRegularExpression("Graxaria\\s+0000")));
+
+    // A lot without start: the order's slaughter date and "00:00".
+    exec("UPDATE orvik_pec.lote_abate SET data_inicio = NULL WHERE id_lote_abate = 31");
+    const QStringList semInicio = gera("sem_inicio.txt");
+    EXPECT_TRUE(linha(semInicio, 5).contains(
+        QRegularExpression("DATA: " + QDate::currentDate().toString("dd/MM/yyyy") + " +HORA:00:00$")))
+        << linha(semInicio, 5).toStdString();
 }
 
 } // namespace
