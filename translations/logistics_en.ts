@@ -9,6 +9,81 @@
     </message>
 </context>
 <context>
+    <name>PedidoDevolucao</name>
+    <message>
+        <source>Nenhuma digitação de pedido edita o pedido da devolução: o pedido não foi gravado.</source>
+        <translation>No order entry is editing the return&apos;s order: the order was not saved.</translation>
+    </message>
+    <message>
+        <source>Já existe pedido para este Cliente nesta mesma data! Deseja continuar?</source>
+        <translation>There is already an order for this Client on this same date! Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um Cliente Bloqueado!</source>
+        <translation>This operation cannot be done with a Blocked Client!</translation>
+    </message>
+    <message>
+        <source>Esse Cliente não é desse Representante!</source>
+        <translation>This Client does not belong to this Representative!</translation>
+    </message>
+    <message>
+        <source> Este cliente não tem uma região de venda cadastrada.<byte value="xd"/> Cadastre uma região para o cliente ou informe uma região <byte value="xd"/> na tela de seleção de pedidos.</source>
+        <translation> This client has no sales region registered.<byte value="xd"/> Register a region for the client or enter a region <byte value="xd"/> on the order selection screen.</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não possui permissão de cadastro de pedidos<byte value="xd"/>na Equipe de Venda informada ou a equipe de venda não existe.<byte value="xd"/><byte value="xd"/>Informe uma Equipe de Venda válida!</source>
+        <translation>The user %1 is not allowed to register orders<byte value="xd"/>in the given Sales Team or the sales team does not exist.<byte value="xd"/><byte value="xd"/>Enter a valid Sales Team!</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não possui permissão de cadastro de pedidos<byte value="xd"/>em nenhuma Equipe de Venda. Complemente o cadastro de Equipe de Vendas por usuários.</source>
+        <translation>The user %1 is not allowed to register orders<byte value="xd"/>in any Sales Team. Complete the registration of Sales Teams by user.</translation>
+    </message>
+    <message>
+        <source>O usuário %1 possui permissão de cadastro de pedidos <byte value="xd"/>em várias Equipes de Vendas. Informe a Equipe de Vendas para continuar.</source>
+        <translation>The user %1 is allowed to register orders <byte value="xd"/>in several Sales Teams. Enter the Sales Team to continue.</translation>
+    </message>
+    <message>
+        <source>Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!</source>
+        <translation>This is not a valid Category for the Agent, or it is not allowed for the Order&apos;s Company!</translation>
+    </message>
+    <message>
+        <source>Esta não é uma Categoria válida para o Cliente, ou não permitida para a Empresa do Pedido!!</source>
+        <translation>This is not a valid Category for the Client, or it is not allowed for the Order&apos;s Company!!</translation>
+    </message>
+    <message>
+        <source>Esta não é uma Categoria válida para o Agente/Cliente, ou não permitida para a Empresa do Pedido!!</source>
+        <translation>This is not a valid Category for the Agent/Client, or it is not allowed for the Order&apos;s Company!!</translation>
+    </message>
+    <message>
+        <source>Essa Tabela de Preço não pertence a este Representante!</source>
+        <translation>This Price Table does not belong to this Representative!</translation>
+    </message>
+    <message>
+        <source>Esta Condição de Pagamento não é autorizada para este Cliente!</source>
+        <translation>This Payment Condition is not authorised for this Client!</translation>
+    </message>
+    <message>
+        <source>Essa Espécie de Pagamento não é autorizada para este Cliente!</source>
+        <translation>This Payment Species is not authorised for this Client!</translation>
+    </message>
+    <message>
+        <source>Essa Espécie de Pagamento não é desse Representante!</source>
+        <translation>This Payment Species does not belong to this Representative!</translation>
+    </message>
+    <message>
+        <source>Este não é um agente válido! </source>
+        <translation>This is not a valid agent! </translation>
+    </message>
+    <message>
+        <source>Este Cliente não pertence ao Agente informado! </source>
+        <translation>This Client does not belong to the given Agent! </translation>
+    </message>
+    <message>
+        <source>Seção inválida para o cliente informado !</source>
+        <translation>Invalid section for the given client !</translation>
+    </message>
+</context>
+<context>
     <name>TCF_IntegracaoMonitoramentoViagens</name>
     <message>
         <source>Integração Monitoramento de Viagens</source>

@@ -9,6 +9,81 @@
     </message>
 </context>
 <context>
+    <name>PedidoDevolucao</name>
+    <message>
+        <source>Nenhuma digitação de pedido edita o pedido da devolução: o pedido não foi gravado.</source>
+        <translation>Ninguna digitación de pedido edita el pedido de la devolución: el pedido no fue grabado.</translation>
+    </message>
+    <message>
+        <source>Já existe pedido para este Cliente nesta mesma data! Deseja continuar?</source>
+        <translation>¡Ya existe pedido para este Cliente en esta misma fecha! ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um Cliente Bloqueado!</source>
+        <translation>¡No es posible realizar esta operación con un Cliente Bloqueado!</translation>
+    </message>
+    <message>
+        <source>Esse Cliente não é desse Representante!</source>
+        <translation>¡Este Cliente no es de este Representante!</translation>
+    </message>
+    <message>
+        <source> Este cliente não tem uma região de venda cadastrada.<byte value="xd"/> Cadastre uma região para o cliente ou informe uma região <byte value="xd"/> na tela de seleção de pedidos.</source>
+        <translation> Este cliente no tiene una región de venta registrada.<byte value="xd"/> Registre una región para el cliente o informe una región <byte value="xd"/> en la pantalla de selección de pedidos.</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não possui permissão de cadastro de pedidos<byte value="xd"/>na Equipe de Venda informada ou a equipe de venda não existe.<byte value="xd"/><byte value="xd"/>Informe uma Equipe de Venda válida!</source>
+        <translation>El usuario %1 no tiene permiso de registro de pedidos<byte value="xd"/>en el Equipo de Venta informado o el equipo de venta no existe.<byte value="xd"/><byte value="xd"/>¡Informe un Equipo de Venta válido!</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não possui permissão de cadastro de pedidos<byte value="xd"/>em nenhuma Equipe de Venda. Complemente o cadastro de Equipe de Vendas por usuários.</source>
+        <translation>El usuario %1 no tiene permiso de registro de pedidos<byte value="xd"/>en ningún Equipo de Venta. Complete el registro de Equipos de Venta por usuarios.</translation>
+    </message>
+    <message>
+        <source>O usuário %1 possui permissão de cadastro de pedidos <byte value="xd"/>em várias Equipes de Vendas. Informe a Equipe de Vendas para continuar.</source>
+        <translation>El usuario %1 tiene permiso de registro de pedidos <byte value="xd"/>en varios Equipos de Venta. Informe el Equipo de Venta para continuar.</translation>
+    </message>
+    <message>
+        <source>Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!</source>
+        <translation>¡Esta no es una Categoría válida para el Agente, o no permitida para la Empresa del Pedido!</translation>
+    </message>
+    <message>
+        <source>Esta não é uma Categoria válida para o Cliente, ou não permitida para a Empresa do Pedido!!</source>
+        <translation>¡¡Esta no es una Categoría válida para el Cliente, o no permitida para la Empresa del Pedido!!</translation>
+    </message>
+    <message>
+        <source>Esta não é uma Categoria válida para o Agente/Cliente, ou não permitida para a Empresa do Pedido!!</source>
+        <translation>¡¡Esta no es una Categoría válida para el Agente/Cliente, o no permitida para la Empresa del Pedido!!</translation>
+    </message>
+    <message>
+        <source>Essa Tabela de Preço não pertence a este Representante!</source>
+        <translation>¡Esta Tabla de Precio no pertenece a este Representante!</translation>
+    </message>
+    <message>
+        <source>Esta Condição de Pagamento não é autorizada para este Cliente!</source>
+        <translation>¡Esta Condición de Pago no está autorizada para este Cliente!</translation>
+    </message>
+    <message>
+        <source>Essa Espécie de Pagamento não é autorizada para este Cliente!</source>
+        <translation>¡Esta Especie de Pago no está autorizada para este Cliente!</translation>
+    </message>
+    <message>
+        <source>Essa Espécie de Pagamento não é desse Representante!</source>
+        <translation>¡Esta Especie de Pago no es de este Representante!</translation>
+    </message>
+    <message>
+        <source>Este não é um agente válido! </source>
+        <translation>¡Este no es un agente válido! </translation>
+    </message>
+    <message>
+        <source>Este Cliente não pertence ao Agente informado! </source>
+        <translation>¡Este Cliente no pertenece al Agente informado! </translation>
+    </message>
+    <message>
+        <source>Seção inválida para o cliente informado !</source>
+        <translation>¡Sección inválida para el cliente informado!</translation>
+    </message>
+</context>
+<context>
     <name>TCF_IntegracaoMonitoramentoViagens</name>
     <message>
         <source>Integração Monitoramento de Viagens</source>

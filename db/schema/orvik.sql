@@ -145,7 +145,16 @@ CREATE TABLE orvik.config_orvik (
   controla_formulario           numeric(3) DEFAULT 0,
   forma_faturamento             varchar(1),
   faturamento_manual            numeric(1) DEFAULT 0,
-  exportacao_frete              numeric(1) DEFAULT 0
+  exportacao_frete              numeric(1) DEFAULT 0,
+  -- orders: 1 the first occurrence is written with a new order; the most
+  -- items an order may hold; 1 items go through the price-list check; the
+  -- cash payment condition of 'CA'/'CO' tables; 'T' an item's table value
+  -- is the price table's
+  controla_numeracao_pedido     numeric(1) DEFAULT 0,
+  limite_itens_pedido           numeric(6),
+  utiliza_tabela_preco          numeric(1) DEFAULT 0,
+  condicao_pagamento_vista      numeric(10),
+  valor_unitario_tabela_preco   varchar(1)
 );
 
 -- Scratch lists of keys handed to SQL. Each connection sees only its own rows:

@@ -104,7 +104,15 @@ CREATE TABLE orvik_fin.cliente (
   id_uf_ravex             varchar(40),
   id_cidade_ravex         varchar(40),
   -- 1: a public body
-  orgao_publico           numeric(1) DEFAULT 0
+  orgao_publico           numeric(1) DEFAULT 0,
+  -- sales: the client's region, situation (ORVIK_FIN.SITUACAO_CLIENTE), own
+  -- price table, order and credit limits, special discount allowed (1)
+  sequencial_regiao_venda     numeric(10),
+  sequencial_situacao_cliente numeric(10),
+  sequencial_tabela_preco     numeric(10),
+  limite_pedido               numeric(15,2) DEFAULT 0,
+  limite_credito              numeric(15,2) DEFAULT 0,
+  permitir_desconto_especial  numeric(1) DEFAULT 0
 );
 
 -- Blocks and releases of a customer; the latest row (by DATA, then by key) is
@@ -1078,7 +1086,17 @@ CREATE TABLE orvik_fin.representante (
   composicao_comissao          varchar(1),
   -- contact of the sales representative (sent with the trip's invoices)
   e_mail                varchar(100),
-  fone                  varchar(20)
+  fone                  varchar(20),
+  -- order entry: the agent's sale form (the order's FORMA_PEDIDO), the share
+  -- over the limit an order may reach, the discounts he may grant (1), his
+  -- commission type (ORVIK_FIN.TIPO_COMISSAO) and agent type ('S', 'G', ...)
+  venda_padrao              varchar(1),
+  percentual_limite_pedido  numeric(7,4) DEFAULT 0,
+  desconto_promocional      numeric(1) DEFAULT 0,
+  desconto_concedido        numeric(1) DEFAULT 0,
+  desconto_especial         numeric(1) DEFAULT 0,
+  id_tipo_comissao          numeric(10),
+  tipo_agente               varchar(1)
 );
 
 -- Discount batches of receivable titles handed to a bank.
@@ -1758,3 +1776,58 @@ CREATE TABLE orvik_fin.pdv (
   codigo_empresa  numeric(4) NOT NULL
 );
 CREATE UNIQUE INDEX pdv_empresa_codigo ON orvik_fin.pdv (codigo_empresa, codigo_pdv);
+
+-- Situations of a client and the payment conditions (ORVIK_VEN.CONDICAO_PAGAMENTO)
+-- each allows.
+CREATE TABLE orvik_fin.situacao_cliente (
+  sequencial_situacao_cliente  numeric(10) PRIMARY KEY,
+  descricao                    varchar(60) NOT NULL
+);
+CREATE TABLE orvik_fin.condicao_situacao (
+  sequencial_situacao_cliente    numeric(10) NOT NULL REFERENCES orvik_fin.situacao_cliente ON DELETE CASCADE,
+  sequencial_condicao_pagamento  numeric(10) NOT NULL,
+  PRIMARY KEY (sequencial_situacao_cliente, sequencial_condicao_pagamento)
+);
+
+-- The clients of each agent.
+CREATE TABLE orvik_fin.cliente_representante (
+  codigo_cliente        numeric(10) NOT NULL REFERENCES orvik_fin.cliente ON DELETE CASCADE,
+  codigo_representante  numeric(10) NOT NULL REFERENCES orvik_fin.representante ON DELETE CASCADE,
+  PRIMARY KEY (codigo_cliente, codigo_representante)
+);
+CREATE INDEX cliente_representante_representante ON orvik_fin.cliente_representante (codigo_representante);
+
+-- The charge species a client pays by (PADRAO 1: its default) and those an
+-- agent sells with, with the agent's least order value for each.
+CREATE TABLE orvik_fin.especie_cobranca_cliente (
+  codigo_cliente       numeric(10) NOT NULL REFERENCES orvik_fin.cliente ON DELETE CASCADE,
+  id_especie_cobranca  numeric(10) NOT NULL REFERENCES orvik_fin.especie_cobranca,
+  padrao               numeric(1) DEFAULT 0,
+  PRIMARY KEY (codigo_cliente, id_especie_cobranca)
+);
+CREATE TABLE orvik_fin.especie_cobranca_repres (
+  codigo_representante  numeric(10) NOT NULL REFERENCES orvik_fin.representante ON DELETE CASCADE,
+  id_especie_cobranca   numeric(10) NOT NULL REFERENCES orvik_fin.especie_cobranca,
+  pedido_minimo         numeric(15,2) DEFAULT 0,
+  PRIMARY KEY (codigo_representante, id_especie_cobranca)
+);
+
+-- The sales regions an agent serves and those a database user keys orders for.
+CREATE TABLE orvik_fin.regiao_representante (
+  sequencial_regiao_venda  numeric(10) NOT NULL REFERENCES orvik_fin.regiao_venda ON DELETE CASCADE,
+  codigo_representante     numeric(10) NOT NULL REFERENCES orvik_fin.representante ON DELETE CASCADE,
+  PRIMARY KEY (sequencial_regiao_venda, codigo_representante)
+);
+CREATE TABLE orvik_fin.regiao_usuario (
+  sequencial_regiao_venda  numeric(10) NOT NULL REFERENCES orvik_fin.regiao_venda ON DELETE CASCADE,
+  usuario                  varchar(63) NOT NULL,
+  PRIMARY KEY (sequencial_regiao_venda, usuario)
+);
+
+-- Commission types of the agents; COMPOSICAO 'O': the item's table value
+-- follows the price table.
+CREATE TABLE orvik_fin.tipo_comissao (
+  id_tipo_comissao  numeric(10) PRIMARY KEY,
+  descricao         varchar(60),
+  composicao        varchar(1)
+);

@@ -20,7 +20,9 @@ CREATE TABLE orvik_ven.entidade (
   id_pais                      numeric(6),
   -- 1: a rancher under the special ICMS regime (the full ICMS of his producer notes is recovered)
   regime_especial              numeric(1) DEFAULT 0,
-  cidade                       varchar(60)
+  cidade                       varchar(60),
+  -- the trade name the sales forms show
+  fantasia                     varchar(100)
 );
 CREATE INDEX entidade_codigo ON orvik_ven.entidade (codigo_entidade);
 
@@ -85,7 +87,9 @@ CREATE TABLE orvik_ven.categoria_pedido (
   -- sale's intermediary and the profile the NF-e names
   modelo_efd                   varchar(2),
   cnpj_intermediador           varchar(14),
-  identificacao_perfil         varchar(20)
+  identificacao_perfil         varchar(20),
+  -- 1: offered first by the order entry's category lookup
+  categoria_default            numeric(1) DEFAULT 0
 );
 
 -- The companies a category of PERMISSAO_EMPRESA 1 is allowed for.
@@ -529,7 +533,17 @@ CREATE TABLE orvik_ven.parametros (
   calcula_frete_automatico     numeric(1) DEFAULT 0,
   -- the carrier of a FRIG note added by hand; 1: the note print stops on titles differing from the notes
   sequencial_transportadora     numeric(10),
-  travar_fat_valor_divergente   numeric(1) DEFAULT 0
+  travar_fat_valor_divergente   numeric(1) DEFAULT 0,
+  -- order entry: the sequence that numbers the company's orders (null:
+  -- ORVIK_VEN.SQ_PEDIDO); categories offered (0 the agent's, 1 the client's,
+  -- 2 and 3 either); agents and clients by sales region ('R'), by sales team
+  -- ('E') or by the user's teams (anything else); price tables belong to a
+  -- company (1); the items' billing columns shown (1)
+  sq_pedido                     varchar(61),
+  filtro_categoria_pedido       numeric(1) DEFAULT 0,
+  filtro_digitacao_pedido       varchar(1),
+  tabela_preco_descentralizada  numeric(1) DEFAULT 0,
+  habilita_criterio_faturamento numeric(1) DEFAULT 0
 );
 
 -- The collection users of a company.
@@ -628,8 +642,38 @@ CREATE TABLE orvik_ven.pedido (
   -- 'I' home market (null counts as 'I'), 'E' export
   mercado                       varchar(1),
   -- 1: the order's cancelled note is to be issued again
-  reimprimir_nota               numeric(1) DEFAULT 0
+  reimprimir_nota               numeric(1) DEFAULT 0,
+  -- the order header as the order entry keys it: arrival date, price table,
+  -- commission, quota and re-dispatch, the four discounts (percent), the
+  -- client's own order number ('S/N' when none), billing preference, the
+  -- note's remarks, the operation and remittance CFOPs, who typed it, the
+  -- agent's sale form (REPRESENTANTE.VENDA_PADRAO), sales region,
+  -- cancellation date, commercial section and sales team, the invoiced and
+  -- received shares (percent)
+  data_chegada                  timestamp(0),
+  sequencial_tabela_preco       numeric(10),
+  comissao                      numeric(7,4) DEFAULT 0,
+  sequencial_cota               numeric(10),
+  sequencial_redespacho         numeric(10),
+  desconto_promocional          numeric(7,4) DEFAULT 0,
+  desconto_concedido            numeric(7,4) DEFAULT 0,
+  desconto_duplicata            numeric(7,4) DEFAULT 0,
+  desconto_especial             numeric(7,4) DEFAULT 0,
+  pedido_cliente                varchar(30),
+  preferencia_faturamento       varchar(1),
+  observacao_nota               varchar(4000),
+  codigo_natureza_operacao      numeric(5,3),
+  codigo_natureza_remessa       numeric(5,3),
+  usuario_digitacao             varchar(63),
+  forma_pedido                  varchar(1),
+  sequencial_regiao_venda       numeric(10),
+  data_cancelamento             timestamp(0),
+  id_secao_comercial            numeric(10),
+  id_equipe_venda               numeric(10),
+  percentual_faturamento        numeric(7,4) DEFAULT 0,
+  percentual_recebimento        numeric(7,4) DEFAULT 0
 );
+CREATE INDEX pedido_cliente_emissao ON orvik_ven.pedido (codigo_cliente, data_emissao);
 CREATE INDEX pedido_romaneio ON orvik_ven.pedido (sequencial_romaneio);
 CREATE SEQUENCE orvik_ven.sq_item_pedido;
 CREATE TABLE orvik_ven.item_pedido (
@@ -649,7 +693,22 @@ CREATE TABLE orvik_ven.item_pedido (
   seq_conta_corrente_entrada  numeric(12),
   -- shipped gross weight (MODO_EMBARQUE 'B') and the quantity to invoice
   quantidade_peso_bruto   numeric(15,3) DEFAULT 0,
-  quantidade_faturar      numeric(15,3) DEFAULT 0
+  quantidade_faturar      numeric(15,3) DEFAULT 0,
+  -- how the item is sold: 'U' by unit (valued by the product's net weight),
+  -- 'P' by weight; the price table's value, cost, negotiated least weight and
+  -- least unit price the price check wrote; the billing unit, quantity and
+  -- price; validity, discount; 1: the day's production may be loaded
+  tipo_unidade_medida         varchar(1),
+  valor_unitario_tabela       numeric(15,4),
+  preco_custo                 numeric(15,4),
+  peso_minimo_negociado       numeric(15,3),
+  valor_unitario_minimo       numeric(15,4),
+  unidade_medida_faturamento  varchar(6),
+  quantidade_faturamento      numeric(15,3),
+  valor_unitario_faturamento  numeric(15,4),
+  data_validade               date,
+  desconto                    numeric(15,2) DEFAULT 0,
+  permite_carregar_producao_dia numeric(1) DEFAULT 0
 );
 CREATE INDEX item_pedido_pedido ON orvik_ven.item_pedido (sequencial_pedido);
 
@@ -1008,3 +1067,93 @@ CREATE VIEW orvik_ven.v_propriedade_rural AS
 SELECT p.id_propriedade_rural, p.id_entidade, p.descricao, p.inscricao_produtor,
        p.cnpj_propriedade, TRIM(CONCAT_WS(' ', p.endereco, p.numero)) AS endereco, p.bairro, p.cep, p.ativa
   FROM orvik_pec.propriedade_rural p;
+
+-- Sales teams, the database users who key orders for each and the agents
+-- (ORVIK_FIN.REPRESENTANTE) who are its members.
+CREATE TABLE orvik_ven.equipe_venda (
+  id_equipe_venda      numeric(10) PRIMARY KEY,
+  codigo_equipe_venda  numeric(10) NOT NULL,
+  descricao            varchar(60) NOT NULL
+);
+CREATE UNIQUE INDEX equipe_venda_codigo ON orvik_ven.equipe_venda (codigo_equipe_venda);
+CREATE TABLE orvik_ven.equipe_venda_usuario (
+  id_equipe_venda  numeric(10) NOT NULL REFERENCES orvik_ven.equipe_venda ON DELETE CASCADE,
+  username         varchar(63) NOT NULL,
+  PRIMARY KEY (id_equipe_venda, username)
+);
+CREATE TABLE orvik_ven.equipe_venda_membro (
+  id_equipe_venda       numeric(10) NOT NULL REFERENCES orvik_ven.equipe_venda ON DELETE CASCADE,
+  codigo_representante  numeric(10) NOT NULL,
+  PRIMARY KEY (id_equipe_venda, codigo_representante)
+);
+
+-- The order categories an agent or a client may use.
+CREATE TABLE orvik_ven.categoria_pedido_representante (
+  sequencial_categoria_pedido  numeric(10) NOT NULL REFERENCES orvik_ven.categoria_pedido ON DELETE CASCADE,
+  codigo_representante         numeric(10) NOT NULL,
+  PRIMARY KEY (sequencial_categoria_pedido, codigo_representante)
+);
+CREATE TABLE orvik_ven.categoria_pedido_cliente (
+  sequencial_categoria_pedido  numeric(10) NOT NULL REFERENCES orvik_ven.categoria_pedido ON DELETE CASCADE,
+  codigo_cliente               numeric(10) NOT NULL,
+  PRIMARY KEY (sequencial_categoria_pedido, codigo_cliente)
+);
+
+-- Price tables (NUMERO_TABELA is what users type; with decentralised tables
+-- each belongs to a company), the agents who sell by each, and the prices
+-- of ITEM_PRECO. TIPO_PRECO 'CA'/'CO': priced for the cash payment condition.
+-- TABELA_PRECO_BASE: the table a derived table takes its floors from.
+CREATE TABLE orvik_ven.tabela_preco (
+  sequencial_tabela_preco  numeric(10) PRIMARY KEY,
+  numero_tabela            numeric(10) NOT NULL,
+  descricao                varchar(100),
+  codigo_empresa           numeric(4),
+  cancelado                numeric(1) DEFAULT 0,
+  tipo_preco               varchar(2),
+  tabela_preco_base        numeric(10)
+);
+CREATE INDEX tabela_preco_numero ON orvik_ven.tabela_preco (numero_tabela, codigo_empresa);
+CREATE TABLE orvik_ven.tabela_preco_representante (
+  sequencial_tabela_preco  numeric(10) NOT NULL REFERENCES orvik_ven.tabela_preco ON DELETE CASCADE,
+  codigo_representante     numeric(10) NOT NULL,
+  PRIMARY KEY (sequencial_tabela_preco, codigo_representante)
+);
+
+-- Commercial sections and the clients of each, with the price table the
+-- section gives the client.
+CREATE TABLE orvik_ven.secao_comercial (
+  id_secao_comercial  numeric(10) PRIMARY KEY,
+  descricao           varchar(60) NOT NULL
+);
+CREATE TABLE orvik_ven.secao_comercial_cliente (
+  id_secao_comercial       numeric(10) NOT NULL REFERENCES orvik_ven.secao_comercial ON DELETE CASCADE,
+  codigo_cliente           numeric(10) NOT NULL,
+  sequencial_tabela_preco  numeric(10),
+  PRIMARY KEY (id_secao_comercial, codigo_cliente)
+);
+CREATE INDEX secao_comercial_cliente_cliente ON orvik_ven.secao_comercial_cliente (codigo_cliente);
+
+-- Occurrences of an order (its status history); the first is written with
+-- the order when the configuration numbers orders (CONTROLA_NUMERACAO_PEDIDO 1).
+CREATE SEQUENCE orvik_ven.sq_ocorrencia_pedido;
+CREATE TABLE orvik_ven.ocorrencia_pedido (
+  id_ocorrencia_pedido    numeric(12) PRIMARY KEY,
+  sequencial_pedido       numeric(12) NOT NULL REFERENCES orvik_ven.pedido ON DELETE CASCADE
+                          DEFERRABLE INITIALLY DEFERRED,
+  codigo_empresa          numeric(4),
+  data_ult_alteracao      timestamp(0),
+  status_pedido           numeric(2) DEFAULT 0,
+  usuario_ult_alt_pedido  varchar(63),
+  status_faturamento      numeric(2) DEFAULT 0,
+  data_pedido             timestamp(0)
+);
+CREATE INDEX ocorrencia_pedido_pedido ON orvik_ven.ocorrencia_pedido (sequencial_pedido);
+
+-- The orders that re-invoice the goods of a return (ID_DEVOLUCAO_PEDIDO).
+CREATE SEQUENCE orvik_ven.sq_devolucao_pedido_refaturado;
+CREATE TABLE orvik_ven.devolucao_pedido_refaturado (
+  id_devolucao_pedido_refaturado  numeric(12) PRIMARY KEY,
+  id_devolucao_pedido             numeric(12),
+  sequencial_pedido               numeric(12) NOT NULL
+);
+CREATE INDEX devolucao_pedido_refaturado_pedido ON orvik_ven.devolucao_pedido_refaturado (sequencial_pedido);

@@ -6,6 +6,7 @@
 #include "framework/db/Query.h"
 #include "framework/testing/DbTest.h"
 #include "logistics/returns/TelaDevolucao.h"
+#include "logistics/returns/tests/TelaDevolucaoTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -13,45 +14,6 @@ using namespace orvik;
 namespace lg = orvik::logistics;
 
 namespace {
-
-// A returns screen with fixed answers, as the host's would give them.
-class TelaDevolucaoTeste : public lg::TelaDevolucao {
-public:
-    int tipo = 1;
-    bool integral = true, agrupado = false;
-    double idDevolucao = 0;
-    bool concluida = false;
-    int assistente = 0;
-    Query *itens = nullptr;
-
-    int TipoDevolucao() const override { return tipo; }
-    bool Integral() const override { return integral; }
-    bool QuebraPeso() const override { return true; }
-    QVariant EmpresaDevolucao() const override { return 1; }
-    Query &ItensDevolvidos() override { return *itens; }
-    void RemoveItemAtual() override {}
-    void EsvaziaItens() override {}
-    lg::ParametrosDevolucao Parametros() const override { return {7, 8, QVariant(), QVariant(), QVariant()}; }
-    double PedidoDevolvido() const override { return 500; }
-    double NotaDevolvida() const override { return 900; }
-    bool PedidoAgrupado() const override { return agrupado; }
-    double ClienteDevolucao() const override { return 80; }
-    double FornecedorDevolucao() const override { return 0; }
-    double ValorDevolucao() const override { return 150.5; }
-    QString PlacaVeiculoDevolucao() const override { return QStringLiteral("ABC1D23"); }
-    QString NumeroLacreDevolucao() const override { return QStringLiteral("L9"); }
-    double TransportadoraDevolucao() const override { return 70; }
-    double IdDevolucao() const override { return idDevolucao; }
-    void SetIdDevolucao(double id) override { idDevolucao = id; }
-    void SetDevolucaoConcluida(bool c) override { concluida = c; }
-    void SetAssistenteAtivo(int a) override { assistente = a; }
-    QString Composicao() const override { return QStringLiteral("N"); }
-    double TotalDesconto() const override { return 150.5; }
-    double TotalDesconto2() const override { return 2; }
-    double TotalValorIcmsSt() const override { return 3; }
-    double TotalGeral() const override { return 1000; }
-    double DescontoSobrepreco() const override { return 4; }
-};
 
 class TelaDevolucaoTest : public orvik::testing::DbTest {
 protected:
@@ -79,7 +41,7 @@ TEST_F(TelaDevolucaoTest, WithoutScreenNothingIsAnswered)
 
 TEST_F(TelaDevolucaoTest, ReceivablesSeeTheReturnOfTheScreen)
 {
-    TelaDevolucaoTeste tela;
+    lg::testing::TelaDevolucaoTeste tela;
     lg::SetTelaDevolucao(&tela);
     lg::ExigeTelaDevolucao().SetIdDevolucao(33);
     lg::DevolucaoTitulosDaTela receber;
