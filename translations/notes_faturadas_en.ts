@@ -4,6 +4,22 @@
 <context>
     <name>TF_Nota_Faturada</name>
     <message>
+        <source>Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! </source>
+        <translation>This tax stamp number was already printed on another note! Enter the correct number! </translation>
+    </message>
+    <message>
+        <source>O Pedido digitado não consta no Romaneio a ser Faturado !</source>
+        <translation>The order entered is not in the shipping list being invoiced !</translation>
+    </message>
+    <message>
+        <source>CTRC</source>
+        <translation>CTRC</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Título já foi baixado.</source>
+        <translation>Operation not allowed! The title has already been settled.</translation>
+    </message>
+    <message>
         <source>Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orvik.</source>
         <translation>To cancel the selected note(s) use the Orvik Issuer.</translation>
     </message>
@@ -229,6 +245,59 @@
     <message>
         <source>Cancelamento Concluído!</source>
         <translation>Cancellation completed!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Faturamento_Nota_Saida</name>
+    <message>
+        <source>Detalhes Nota Fiscal</source>
+        <translation>Invoice Details</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Faturada_Volumes</name>
+    <message>
+        <source>Alterar Volumes Nota Fiscal Saída</source>
+        <translation>Change Outgoing Invoice Volumes</translation>
+    </message>
+    <message>
+        <source>No. Pedido</source>
+        <translation>Order No.</translation>
+    </message>
+    <message>
+        <source>No. Nota</source>
+        <translation>Note No.</translation>
+    </message>
+    <message>
+        <source>Razão Social Cliente</source>
+        <translation>Customer Company Name</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+<context>
+    <name>TF_AtualizaObservacaoNota</name>
+    <message>
+        <source>Atualizar Observação das Notas </source>
+        <translation>Update Notes' Remarks </translation>
+    </message>
+    <message>
+        <source>Opção</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Sobrepor</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Acrescentar</source>
+        <translation>Append</translation>
+    </message>
+    <message>
+        <source>Observação Corpo</source>
+        <translation>Body Remarks</translation>
     </message>
 </context>
 </TS>

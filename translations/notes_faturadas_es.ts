@@ -4,6 +4,22 @@
 <context>
     <name>TF_Nota_Faturada</name>
     <message>
+        <source>Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! </source>
+        <translation>¡Este número de Sello Fiscal ya fue impreso en otra nota! ¡Informe el número correcto! </translation>
+    </message>
+    <message>
+        <source>O Pedido digitado não consta no Romaneio a ser Faturado !</source>
+        <translation>¡El Pedido digitado no consta en el Romaneo a Facturar !</translation>
+    </message>
+    <message>
+        <source>CTRC</source>
+        <translation>CTRC</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Título já foi baixado.</source>
+        <translation>¡Operación no permitida! El Título ya fue liquidado.</translation>
+    </message>
+    <message>
         <source>Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orvik.</source>
         <translation>Para cancelar la(s) nota(s) seleccionada(s) utilice el Emisor Orvik.</translation>
     </message>
@@ -229,6 +245,59 @@
     <message>
         <source>Cancelamento Concluído!</source>
         <translation>¡Cancelación concluida!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Faturamento_Nota_Saida</name>
+    <message>
+        <source>Detalhes Nota Fiscal</source>
+        <translation>Detalles Nota Fiscal</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Faturada_Volumes</name>
+    <message>
+        <source>Alterar Volumes Nota Fiscal Saída</source>
+        <translation>Cambiar Volúmenes Nota Fiscal de Salida</translation>
+    </message>
+    <message>
+        <source>No. Pedido</source>
+        <translation>N.º Pedido</translation>
+    </message>
+    <message>
+        <source>No. Nota</source>
+        <translation>N.º Nota</translation>
+    </message>
+    <message>
+        <source>Razão Social Cliente</source>
+        <translation>Razón Social Cliente</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+</context>
+<context>
+    <name>TF_AtualizaObservacaoNota</name>
+    <message>
+        <source>Atualizar Observação das Notas </source>
+        <translation>Actualizar Observación de las Notas </translation>
+    </message>
+    <message>
+        <source>Opção</source>
+        <translation>Opción</translation>
+    </message>
+    <message>
+        <source>Sobrepor</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Acrescentar</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Observação Corpo</source>
+        <translation>Observación Cuerpo</translation>
     </message>
 </context>
 </TS>

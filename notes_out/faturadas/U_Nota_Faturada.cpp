@@ -4,7 +4,9 @@
 #include "framework/db/DataSource.h"
 #include "framework/db/Format.h"
 #include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
+#include "framework/db/Errors.h"
 #include "framework/db/UpdateSql.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/Caption.h"
@@ -14,6 +16,13 @@
 #include "framework/ui/Messages.h"
 #include "framework/ui/ToolBar.h"
 #include "notes_out/faturadas/ContextoRomaneio.h"
+#include "notes_out/FreteSql.h"
+#include "notes_out/faturadas/FreteNotaFaturada.h"
+#include "notes_out/faturadas/NotaFaturadaSql.h"
+#include "notes_out/faturadas/NotasSaidaFaturadas.h"
+#include "notes_out/faturadas/U_AtualizaObservacaoNota.h"
+#include "notes_out/faturadas/U_Faturamento_Nota_Saida.h"
+#include "notes_out/faturadas/U_Nota_Faturada_Volumes.h"
 #include "notes_out/faturadas/U_Nota_Fiscal_Cancela.h"
 
 #include <QCoreApplication>
@@ -105,6 +114,11 @@ void ConfiguraUpdate(UpdateSql &upd)
                               .arg(cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", "))));
     upd.DeleteSQL.SetText(QStringLiteral(
         "DELETE /*PRG#4492*/ FROM ORVIK_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA"));
+}
+
+bool Vazio(const Field &f)
+{
+    return f.IsNull() || f.AsString().trimmed().isEmpty();
 }
 
 bool Vazia(const Query &q)
@@ -320,13 +334,47 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget *owner) : TF_EntryGrid2(owner)
         else if (d == QLatin1String("Gerada"))
             cell.TextColor = Qt::darkGreen;
     };
-    Q_Nota_Fiscal->AfterOpen = [](Query &q) {
+    Q_Nota_Fiscal->AfterOpen = [this](Query &q) {
         for (const char *campo :
              {"VALOR_TOTAL", "FRETE", "QUANTIDADE_VOLUMES", "PESO_BRUTO", "PESO_LIQUIDO", "TOTAL_PRODUTOS"})
             if (Field *f = q.FindField(QLatin1String(campo)))
                 f->DisplayFormat = QStringLiteral(",0.00");
+        MascaraSelo();
     };
     Q_Nota_Fiscal->AfterScroll = [this](Query &) { AplicaRegrasLinha(); };
+    Q_Nota_Fiscal->BeforeInsert = [this](Query &q) { AntesDeInserir(q); };
+    Q_Nota_Fiscal->OnNewRecord = [this](Query &q) { NovaNota(q); };
+    Q_Nota_Fiscal->BeforePost = [this](Query &q) { AntesDeGravar(q); };
+    Q_Nota_Fiscal->AfterPost = [this](Query &q) { DepoisDeGravar(q); };
+    Q_Nota_Fiscal->OnUpdateRecord = [this](Query &q, UpdateKind tipo, UpdateAction &acao) { GravaLinha(q, tipo, acao); };
+    B_Adiciona->OnClick = [this](QObject *s) { B_AdicionaClick(s); };
+    B_Modifica->OnClick = [this](QObject *s) { B_ModificaClick(s); };
+    B_Excluir->OnClick = [this](QObject *s) { B_ExcluirClick(s); };
+    B_Volumes->OnClick = [this](QObject *s) { B_VolumesClick(s); };
+    B_Obs->OnClick = [this](QObject *s) { B_ObsClick(s); };
+    B_CTRC->OnClick = [this](QObject *s) { B_CTRCClick(s); };
+
+    Editor = CreateForm<TF_Faturamento_Nota_Saida>(this);
+    F_Faturamento_Nota_Saida = Editor;
+    Volumes = CreateForm<TF_Nota_Faturada_Volumes>(this);
+    F_Nota_Faturada_Volumes = Volumes;
+    notes_out::RegistraNotasFaturadas();
+}
+
+void TF_Nota_Faturada::FormDestroy(QObject *Sender)
+{
+    TF_EntryGrid2::FormDestroy(Sender);
+    for (TF_DetailGrid2 *d : std::initializer_list<TF_DetailGrid2 *>{Editor, Volumes})
+        if (d)
+            d->Free();
+    Editor = nullptr;
+    Volumes = nullptr;
+    F_Faturamento_Nota_Saida = nullptr;
+    F_Nota_Faturada_Volumes = nullptr;
+    if (F_Nota_Faturada == this) {
+        F_Nota_Faturada = nullptr;
+        notes_out::RetiraNotasFaturadas();
+    }
 }
 
 QString TF_Nota_Faturada::Ramo() const
@@ -374,6 +422,7 @@ void TF_Nota_Faturada::FormShow(QObject *Sender)
     Q_Parametros->Open();
     TColumn *selo = DBGrid1->Column(10);
     Largura(selo, UsaSelo() ? 70 : 0);
+    MascaraSelo();
 
     Mostra(B_Desfazer, forma_faturamento == QLatin1String("P"));
     const bool manual = RetornaConfiguracao("faturamento_manual").toInt() == 1;
@@ -391,7 +440,20 @@ void TF_Nota_Faturada::FormShow(QObject *Sender)
     Q_Nota_Fiscal->First();
 
     Mostra(B_Volumes, Ramo() == QLatin1String("OUTR"), 102);
-    Mostra(B_CTRC, false, 75);
+    // The freight bill: on export freight, or when the shipping list's carrier
+    // is one of the group's own carrier companies.
+    const bool frete =
+        RetornaConfiguracao("EXPORTACAO_FRETE").toInt() == 1 ||
+        SelectValue("SELECT 1 FROM ORVIK_VEN.ROMANEIO R\n"
+                    "  JOIN ORVIK_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+                    "  JOIN ORVIK_FIS.EMPRESA E ON E.RAMO_ATIVIDADE = 'TRAN'\n"
+                    "                          AND ORVIK.SO_NUMERO(E.CGC) = ORVIK.SO_NUMERO(T.CNPJ)\n"
+                    " WHERE R.SEQUENCIAL_ROMANEIO = :romaneio LIMIT 1",
+                    {{"romaneio", romaneio}})
+            .isValid();
+    Mostra(B_CTRC, frete, 75);
+    if (frete)
+        LegendaFrete();
 
     if (!Frigorifico()) {
         Largura(DBGrid1->Column(4), 225);
@@ -481,10 +543,13 @@ void TF_Nota_Faturada::AplicaRegrasLinha()
 
     B_Obs->setEnabled(situacao == QLatin1String("G"));                                         // 1
     DBGrid1->setReadOnly(!(UsaSelo() && situacao != QLatin1String("I")));                      // 2
+    MascaraSelo();
     B_Desfazer->setEnabled(!vazia && situacao != QLatin1String("I") &&                         // 3
                            q.FieldByName("NOTA_SAIDA").AsFloat() == q.FieldByName("MAIOR_NOTA").AsFloat());
-    if (B_CTRC->isVisible())                                                                    // 4
+    if (B_CTRC->isVisible()) {                                                                  // 4
+        LegendaFrete();
         B_CTRC->setEnabled(!situacao.startsWith('C') && !situacao.startsWith('R'));
+    }
     B_Adiciona->setEnabled(podeAlterar);                                                        // 5
     if (frig) {                                                                                 // 6
         B_Liberar->setEnabled(situacao == QLatin1String("I"));
@@ -596,14 +661,21 @@ void TF_Nota_Faturada::B_LiberarClick(QObject *)
     Ativa_Query(notes_out::Romaneio().SequencialRomaneio());
 }
 
-void TF_Nota_Faturada::Auditoria(const char *operacao, const char *acao, bool semNota)
+QString TF_Nota_Faturada::TextoNota(bool comValor, const char *separador) const
 {
-    QString texto = QLatin1String(operacao);
-    if (!semNota)
-        texto += QStringLiteral(" - Nota Saída: ") + Q_Nota_Fiscal->FieldByName("NOTA_SAIDA").AsString();
-    texto += QStringLiteral(" - Usuário: ") + RetornaUsuarioBanco() + QStringLiteral(" - Data: ") +
-             DateToStr(RetornaDataHoraServidor().date());
-    GravaLogAuditoria(texto, QLatin1String(acao), QStringLiteral("F_Nota_Faturada"));
+    // Stored entries keep the system's own words whatever the user's language.
+    QString texto = QLatin1String(separador) + QStringLiteral("Nota Saída: ") +
+                    Q_Nota_Fiscal->FieldByName("NOTA_SAIDA").AsString();
+    if (comValor)
+        texto += QStringLiteral(" - Valor Total: ") + Q_Nota_Fiscal->FieldByName("VALOR_TOTAL").AsString();
+    return texto;
+}
+
+void TF_Nota_Faturada::Auditoria(const QString &texto, const char *acao)
+{
+    GravaLogAuditoria(texto + QStringLiteral(" - Usuário: ") + RetornaUsuarioBanco() + QStringLiteral(" - Data: ") +
+                          DateToStr(RetornaDataHoraServidor().date()),
+                      QLatin1String(acao), QStringLiteral("F_Nota_Faturada"));
 }
 
 void TF_Nota_Faturada::B_CancelaClick(QObject *)
@@ -613,7 +685,7 @@ void TF_Nota_Faturada::B_CancelaClick(QObject *)
                    MsgDlgType::mtInformation, mbOK);
         return;
     }
-    Auditoria("(Cancelamento)", "update");
+    Auditoria(QStringLiteral("(Cancelamento)") + TextoNota(), "update");
     auto *dialogo = CreateForm<TF_Nota_Fiscal_Cancela>();
     dialogo->Lista = this;
     struct Libera {
@@ -650,4 +722,261 @@ void TF_Nota_Faturada::B_DesfazerClick(QObject *)
     Q_Nota_Fiscal->Last();
     Label_Quantidade->setText(Vazia(*Q_Nota_Fiscal) ? QString() : Q_Nota_Fiscal->FieldByName("LINHA").AsString());
     Label_Valor->setText(FormatFloat("###,###,##0.00", Q_Total->FieldByName("VALOR_TOTAL").AsFloat()));
+}
+
+// ---- Adding, changing and deleting notes ----
+
+void TF_Nota_Faturada::MascaraSelo()
+{
+    if (Field *f = Q_Nota_Fiscal->FindField(QStringLiteral("SELO_FISCAL_NUMERO")))
+        f->EditMask = UsaSelo() ? QStringLiteral("0000000 0") : QString();
+}
+
+void TF_Nota_Faturada::AntesDeInserir(Query &)
+{
+    // Notes are added through "&Adiciona" only.
+    if (novo_registro != 1)
+        Abort();
+}
+
+void TF_Nota_Faturada::NovaNota(Query &q)
+{
+    const notes_out::ContextoRomaneio &ctx = notes_out::Romaneio();
+    const QVariant serie = Vazia(*Q_Parametros) ? QVariant() : Q_Parametros->FieldByName("SERIE").Value();
+    q.FieldByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(RetornaSequencial("ORVIK_MAT.SQ_NOTA_SAIDA"));
+    q.FieldByName("SEQUENCIAL_ROMANEIO").SetAsFloat(ctx.SequencialRomaneio());
+    q.FieldByName("CODIGO_EMPRESA").SetAsInteger(ctx.EmpresaRomaneio());
+    q.FieldByName("TIPO_FRETE").SetAsString(QStringLiteral("C"));
+    q.FieldByName("ESPECIE").SetAsString(QStringLiteral("NF"));
+    q.FieldByName("SERIE").SetValue(serie);
+    q.FieldByName("FRETE").SetAsFloat(0);
+    q.FieldByName("SITUACAO").SetAsString(QStringLiteral("G"));
+    q.FieldByName("BOLETO").SetAsString(QStringLiteral("Não"));
+    q.FieldByName("DUPLICATA").SetAsString(QStringLiteral("Não"));
+    q.FieldByName("DATA_EMISSAO").SetAsDate(QDate::currentDate());
+    q.FieldByName("DATA_SAIDA").SetAsDate(QDate::currentDate());
+    q.FieldByName("ALIQUOTA_FRETE").SetAsFloat(0);
+    if (Frigorifico()) {
+        q.FieldByName("NOTA_SAIDA").SetValue(
+            SelectValue("SELECT COALESCE(MAX(NOTA_SAIDA), 0) + 1 FROM ORVIK_MAT.NOTA_SAIDA WHERE SERIE = :serie",
+                        {{"serie", serie}}));
+        q.FieldByName("SEQUENCIAL_TRANSPORTADORA")
+            .SetValue(RetornaValorCampo("ORVIK_VEN.PARAMETROS", "SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPRESA",
+                                        QString(), ctx.EmpresaRomaneio()));
+        q.FieldByName("SEQUENCIAL_PEDIDO").SetAsFloat(0);
+        q.FieldByName("ESPECIE_VOLUMES").SetAsString(QStringLiteral("CARNE BOVINA"));
+    }
+    Largura(DBGrid1->Column(10), UsaSelo() ? 70 : 0);
+    MascaraSelo();
+}
+
+void TF_Nota_Faturada::AntesDeGravar(Query &q)
+{
+    const QVariant pedido = q.FieldByName("SEQUENCIAL_PEDIDO").Value();
+    // 1: boleto and duplicate by the order's collection kind.
+    const QString tipo = SelectValue("SELECT EC.TIPO FROM ORVIK_VEN.PEDIDO P\n"
+                                     "  JOIN ORVIK_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
+                                     " WHERE P.SEQUENCIAL_PEDIDO = :pedido",
+                                     {{"pedido", pedido}})
+                             .toString();
+    q.FieldByName("BOLETO").SetAsString(tipo == QLatin1String("CO") ? QStringLiteral("Sim") : QStringLiteral("Não"));
+    q.FieldByName("DUPLICATA").SetAsString(tipo == QLatin1String("CA") ? QStringLiteral("Sim") : QStringLiteral("Não"));
+    // 2: a stamp already printed on another note.
+    const QString selo = q.FieldByName("SELO_FISCAL").AsString().trimmed();
+    if (UsaSelo() && q.State() == DataSetState::Edit && !selo.isEmpty() &&
+        SelectValue("SELECT 1 FROM ORVIK_MAT.NOTA_SAIDA WHERE SITUACAO = 'I' AND SELO_FISCAL = :selo\n"
+                    "   AND SEQUENCIAL_NOTA_SAIDA <> :nota LIMIT 1",
+                    {{"selo", selo}, {"nota", q.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()}})
+            .isValid()) {
+        MessageDlg(Tr("Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! "),
+                   MsgDlgType::mtWarning, mbOK);
+        Abort();
+    }
+    // 3: the payment condition typed for an order its customer represents.
+    const QVariant condicao = q.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO").Value();
+    const QString codigo = Editor ? Editor->CodigoCondicaoPagamento.trimmed() : QStringLiteral("0");
+    if ((condicao.isNull() || condicao.toDouble() == 0) && codigo != QLatin1String("0") && !codigo.isEmpty() &&
+        SelectValue("SELECT 1 FROM ORVIK_VEN.PEDIDO P\n"
+                    "  JOIN ORVIK_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
+                    "  JOIN ORVIK_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+                    " WHERE P.SEQUENCIAL_PEDIDO = :pedido AND R.COMPOSICAO_COMISSAO = 'R'\n"
+                    "   AND R.ID_ENTIDADE = C.ID_ENTIDADE",
+                    {{"pedido", pedido}})
+            .isValid())
+        q.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")
+            .SetValue(SelectValue("SELECT SEQUENCIAL_CONDICAO_PAGAMENTO FROM ORVIK_VEN.CONDICAO_PAGAMENTO\n"
+                                  " WHERE CODIGO_CONDICAO_PAGAMENTO = :codigo",
+                                  {{"codigo", codigo}}));
+    // 4: the order belongs to the shipping list.
+    if (!pedido.isNull() &&
+        !SelectValue("SELECT 1 FROM ORVIK_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :pedido AND SEQUENCIAL_ROMANEIO = :romaneio",
+                     {{"pedido", pedido}, {"romaneio", notes_out::Romaneio().SequencialRomaneio()}})
+             .isValid()) {
+        MessageDlg(Tr("O Pedido digitado não consta no Romaneio a ser Faturado !"), MsgDlgType::mtWarning, mbOK);
+        Abort();
+    }
+}
+
+void TF_Nota_Faturada::DepoisDeGravar(Query &q)
+{
+    if (m_depoisDeGravar)
+        return;
+    m_depoisDeGravar = true;
+    struct Fim {
+        bool &f;
+        ~Fim() { f = false; }
+    } fim{m_depoisDeGravar};
+    Auditoria(QStringLiteral("(Gravação)") + TextoNota(true, " -  "), "update");
+    const bool nova = q.GetUpdateStatus() == UpdateStatus::Inserted;
+    // A new note left without a number is not kept (a stored one keeps its row).
+    if (nova && Vazio(q.FieldByName("NOTA_SAIDA")))
+        q.Delete();
+    Database &db = *q.GetDatabase();
+    Transaction t(db);
+    if (nova && !q.IsEmpty() && q.GetUpdateStatus() == UpdateStatus::Inserted && Frigorifico()) {
+        // The series' number again under its lock: a number another session
+        // stored meanwhile gives way to the next one.
+        const QVariant serie = q.FieldByName("SERIE").Value();
+        SelectValue("SELECT CAST(pg_advisory_xact_lock(hashtext('orvik_mat.numeracao_serie'), "
+                    "hashtext(COALESCE(CAST(:serie AS varchar), ''))) AS varchar)",
+                    {{"serie", serie}});
+        if (SelectValue("SELECT 1 FROM ORVIK_MAT.NOTA_SAIDA WHERE SERIE = :serie AND NOTA_SAIDA = :numero LIMIT 1",
+                        {{"serie", serie}, {"numero", q.FieldByName("NOTA_SAIDA").Value()}})
+                .isValid()) {
+            q.Edit();
+            q.FieldByName("NOTA_SAIDA").SetValue(
+                SelectValue("SELECT COALESCE(MAX(NOTA_SAIDA), 0) + 1 FROM ORVIK_MAT.NOTA_SAIDA WHERE SERIE = :serie",
+                            {{"serie", serie}}));
+            q.Post();
+        }
+    }
+    SaveUpdates(db, {&q});
+    t.Commit();
+}
+
+void TF_Nota_Faturada::GravaLinha(Query &, UpdateKind tipo, UpdateAction &)
+{
+    if (tipo != UpdateKind::Delete || !m_exclusaoFrigorifico)
+        return;
+    // Before the note goes, in its transaction: its shipping-list rows, its
+    // titles and, in distribution mode, its batches (its items go with it).
+    Database &db = *Q_Nota_Fiscal->GetDatabase();
+    const QVariant nota = numero_nota;
+    if (SelectValue("SELECT 1 FROM ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+                    "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+                    " WHERE R.SEQUENCIAL_NOTA_SAIDA = :nota AND T.DATA_BAIXA IS NOT NULL LIMIT 1",
+                    {{"nota", nota}})
+            .isValid())
+        throw Error(Tr("Operação não permitida! O Título já foi baixado."));
+    notes_out::Executa(db,
+                       "DELETE FROM ORVIK_VEN.ITEM_ROMANEIO\n"
+                       " WHERE SEQUENCIAL_ROMANEIO = :romaneio AND SEQUENCIAL_NOTA_SAIDA = :nota",
+                       {{"romaneio", notes_out::Romaneio().SequencialRomaneio()}, {"nota", nota}});
+    notes_out::Executa(db,
+                       "DELETE FROM ORVIK_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN\n"
+                       "  (SELECT SEQUENCIAL_TITULO_RECEBER FROM ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER\n"
+                       "    WHERE SEQUENCIAL_NOTA_SAIDA = :nota)",
+                       {{"nota", nota}});
+    if (notes_out::Romaneio().ModoDistribuicao())
+        notes_out::LiberaLotesDistribuidos(db, nota);
+}
+
+void TF_Nota_Faturada::B_AdicionaClick(QObject *)
+{
+    Auditoria(QStringLiteral("(Inclusão)"), "insert");
+    novo_registro = 1;
+    struct Fim {
+        int &n;
+        ~Fim() { n = 0; }
+    } fim{novo_registro};
+    Editor->NovoRegistro(*Q_Nota_Fiscal);
+    Ativa_Query(notes_out::Romaneio().SequencialRomaneio());
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::B_ModificaClick(QObject *)
+{
+    Auditoria(QStringLiteral("(Alteração)") + TextoNota(true), "update");
+    Editor->AlteraRegistro(*Q_Nota_Fiscal);
+    Ativa_Query(notes_out::Romaneio().SequencialRomaneio());
+    if (Frigorifico() && notes_out::Romaneio().BloqueiaInclusao())
+        B_Adiciona->setEnabled(false);
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::B_ExcluirClick(QObject *)
+{
+    Auditoria(QStringLiteral("(Exclusão)") + TextoNota(), "delete");
+    numero_nota = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat();
+    const bool frigorifico = Frigorifico();
+    m_exclusaoFrigorifico = frigorifico;
+    struct Fim {
+        bool &f;
+        ~Fim() { f = false; }
+    } fim{m_exclusaoFrigorifico};
+    Editor->ExcluiRegistro(*Q_Nota_Fiscal);
+    if (frigorifico && notes_out::Romaneio().BloqueiaInclusao())
+        B_Adiciona->setEnabled(false);
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::B_VolumesClick(QObject *)
+{
+    Volumes->AlteraRegistro(*Q_Nota_Fiscal);
+}
+
+void TF_Nota_Faturada::B_ObsClick(QObject *)
+{
+    auto *dialogo = CreateForm<TF_AtualizaObservacaoNota>(this);
+    struct Libera {
+        TF_AtualizaObservacaoNota *d;
+        ~Libera() { d->Free(); }
+    } libera{dialogo};
+    dialogo->ShowModal();
+}
+
+// ---- Freight ----
+
+void TF_Nota_Faturada::LegendaFrete()
+{
+    m_geraFrete = SelectValue("SELECT 1 FROM ORVIK_MAT.NOTA_SAIDA N\n"
+                              " WHERE N.SEQUENCIAL_ROMANEIO = :romaneio AND N.SEQUENCIAL_ROMANEIO > 0\n"
+                              "   AND NVL(N.SITUACAO, ' ') NOT IN ('C', 'R')\n"
+                              "   AND NOT EXISTS (SELECT 1 FROM ORVIK_PEC.FRETE_CTRC F\n"
+                              "                    WHERE F.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)\n"
+                              " LIMIT 1",
+                              {{"romaneio", notes_out::Romaneio().SequencialRomaneio()}})
+                      .isValid();
+    B_CTRC->setText(m_geraFrete ? Tr("Gerar CTRC") : Tr("CTRC"));
+}
+
+QList<qint64> TF_Nota_Faturada::NotasSelecionadas()
+{
+    QList<qint64> notas;
+    const int atual = Q_Nota_Fiscal->RecNo();
+    for (int recno : DBGrid1->SelectedRows()) {
+        Q_Nota_Fiscal->SetRecNo(recno);
+        notas << qint64(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
+    }
+    if (atual > 0)
+        Q_Nota_Fiscal->SetRecNo(atual);
+    return notas;
+}
+
+void TF_Nota_Faturada::B_CTRCClick(QObject *)
+{
+    if (!B_CTRC->isEnabled())
+        return;
+    if (DBGrid1->SelectedRows().isEmpty()) {
+        MessageDlg(Tr("ATENÇÃO: É necessário selecionar a(s) nota(s) !"), MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    const notes_out::ContextoRomaneio &ctx = notes_out::Romaneio();
+    const notes_out::NotasRomaneio notas{ctx.SequencialRomaneio(), ctx.Frete().toString(), NotasSelecionadas()};
+    if (m_geraFrete)
+        notes_out::FreteNotaFaturada().GerarFrete(this, notas);
+    else if (B_CTRC->isVisible())
+        notes_out::FreteNotaFaturada().OpcoesCtrc(this, notas);
+    if (B_CTRC->isVisible())
+        LegendaFrete();
 }

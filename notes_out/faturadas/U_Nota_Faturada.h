@@ -3,10 +3,13 @@
 // shipping list that is current in the invoicing context (ContextoRomaneio).
 // The buttons follow the current note after every scroll (AplicaRegrasLinha);
 // "Liberar Notas" releases printed notes for a new print.
+#include "framework/db/Query.h"
 #include "framework/ui/U_EntryGrid2.h"
 
 class QLabel;
 class QFrame;
+class TF_Faturamento_Nota_Saida;
+class TF_Nota_Faturada_Volumes;
 
 namespace orvik {
 class DataSource;
@@ -70,7 +73,12 @@ public:
     int novo_registro = 0;
     double numero_nota = 0;
 
+    // Owned: the note detail and the volumes editor.
+    TF_Faturamento_Nota_Saida *Editor = nullptr;
+    TF_Nota_Faturada_Volumes *Volumes = nullptr;
+
     void FormShow(QObject *Sender) override;
+    void FormDestroy(QObject *Sender) override;
     // Reopens the list for a shipping list, back on the note that was current.
     void Ativa_Query(double Sequencial_Romaneio);
     // Reopens the weight total of the shipping list.
@@ -82,10 +90,24 @@ public:
     virtual void B_LiberarClick(QObject *Sender);
     virtual void B_CancelaClick(QObject *Sender);
     virtual void B_DesfazerClick(QObject *Sender);
+    virtual void B_AdicionaClick(QObject *Sender);
+    virtual void B_ModificaClick(QObject *Sender);
+    virtual void B_ExcluirClick(QObject *Sender);
+    virtual void B_VolumesClick(QObject *Sender);
+    virtual void B_ObsClick(QObject *Sender);
+    virtual void B_CTRCClick(QObject *Sender);
 
-    // The audit entry of an operation: "(Cancelamento)" and the like, with the
-    // note number unless `semNota`.
-    void Auditoria(const char *operacao, const char *acao, bool semNota = false);
+    // The freight button's caption: "Gerar CTRC" while a live note of the
+    // shipping list has no freight bill, else "CTRC".
+    void LegendaFrete();
+    // The selected notes (SEQUENCIAL_NOTA_SAIDA) in the grid's order.
+    QList<qint64> NotasSelecionadas();
+
+    // The audit entry of an operation: `texto` ("(Cancelamento) - Nota Saída: 12")
+    // followed by the user and the server date.
+    void Auditoria(const QString &texto, const char *acao);
+    // " - Nota Saída: " and the current note's number (and " - Valor Total: ").
+    QString TextoNota(bool comValor = false, const char *separador = " - ") const;
 
     // The company of the current note is FRIG or SOAP.
     bool Frigorifico() const;
@@ -94,7 +116,16 @@ public:
 
 private:
     QString Ramo() const;
-    int m_distribuidos = 0;   // distributed batches of the shipping list, counted at show
+    void AntesDeInserir(orvik::Query &q);
+    void NovaNota(orvik::Query &q);
+    void AntesDeGravar(orvik::Query &q);
+    void DepoisDeGravar(orvik::Query &q);
+    void GravaLinha(orvik::Query &q, orvik::UpdateKind tipo, orvik::UpdateAction &acao);
+    void MascaraSelo();
+    int m_distribuidos = 0;      // distributed batches of the shipping list, counted at show
+    bool m_geraFrete = true;     // the freight button generates (caption "Gerar CTRC")
+    bool m_depoisDeGravar = false;
+    bool m_exclusaoFrigorifico = false;   // the delete under way removes the FRIG companions
 };
 
 extern TF_Nota_Faturada *F_Nota_Faturada;

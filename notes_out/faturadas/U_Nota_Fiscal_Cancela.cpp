@@ -10,12 +10,15 @@
 #include "framework/ui/Messages.h"
 #include "framework/ui/ToolBar.h"
 #include "notes_out/faturadas/ContextoRomaneio.h"
+#include "notes_out/FreteSql.h"
+#include "notes_out/faturadas/NotaFaturadaSql.h"
 #include "notes_out/faturadas/U_Nota_Faturada.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
 using namespace orvik;
+using notes_out::Executa;
 
 TF_Nota_Fiscal_Cancela *F_Nota_Fiscal_Cancela = nullptr;
 
@@ -24,16 +27,6 @@ namespace {
 QString Tr(const char *texto)
 {
     return QCoreApplication::translate("TF_Nota_Fiscal_Cancela", texto);
-}
-
-void Executa(Database &db, const QString &sql, const QVariantMap &params)
-{
-    Query q;
-    q.SetDatabase(&db);
-    q.SQL.SetText(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.ParamByName(it.key()).SetValue(it.value());
-    q.ExecSQL();
 }
 
 } // namespace
@@ -108,11 +101,7 @@ void TF_Nota_Fiscal_Cancela::Cancelar()
                     ":REIMPRIMIR_NOTA)",
                 {{"SEQUENCIAL_PEDIDO", pedido}, {"SEQUENCIAL_NOTA_SAIDA", seqNota}, {"REIMPRIMIR_NOTA", reimprimir ? 1 : 0}});
         if (!reimprimir && distribuicao)
-            Executa(db, "UPDATE orvik_ven.item_pedido_lote SET distribuido = 0, id_item_saida_produto = NULL\n"
-                        " WHERE distribuido = 1 AND id_item_saida_produto IN\n"
-                        "       (SELECT sequencial_item_saida_produto FROM orvik_ven.item_saida_produto\n"
-                        "         WHERE sequencial_nota_saida = :nota)",
-                    {{"nota", seqNota}});
+            notes_out::LiberaLotesDistribuidos(db, seqNota);
     }
     bool fecharPedido = true;
     if (distribuicao || especial) {
