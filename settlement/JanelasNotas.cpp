@@ -57,6 +57,12 @@ QHash<QString, ImprimeNotaSaidaRotina> &rotinasSaida()
     return r;
 }
 
+QHash<QString, ImprimeNotaGadoRotina> &rotinasGado()
+{
+    static QHash<QString, ImprimeNotaGadoRotina> r;
+    return r;
+}
+
 template <class Rotina>
 void registra(QHash<QString, Rotina> &rotinas, const QString &nome, Rotina rotina)
 {
@@ -117,5 +123,12 @@ void RegistraImpressaoNotaSaida(const QString &nome, ImprimeNotaSaidaRotina roti
 ImprimeNotaEntradaRotina RotinaImpressaoNotaEntrada(const QString &nome) { return procura(rotinasEntrada(), nome); }
 
 ImprimeNotaSaidaRotina RotinaImpressaoNotaSaida(const QString &nome) { return procura(rotinasSaida(), nome); }
+
+void RegistraImpressaoNotaGado(const QString &nome, ImprimeNotaGadoRotina rotina)
+{
+    registra(rotinasGado(), nome, std::move(rotina));
+}
+
+ImprimeNotaGadoRotina RotinaImpressaoNotaGado(const QString &nome) { return procura(rotinasGado(), nome); }
 
 } // namespace settlement

@@ -18,6 +18,7 @@
 #include <memory>
 
 class QWidget;
+class TF_RFaturamentoEntrada;
 
 namespace orvik::report {
 class RDprint;
@@ -108,12 +109,18 @@ using ImprimeNotaEntradaRotina = std::function<void(JanelaNotaEntrada &janela, d
 // caller's dot-matrix printing component.
 using ImprimeNotaSaidaRotina = std::function<void(JanelaNotaSaida &janela, orvik::report::RDprint *impressora)>;
 
+// Print routine of a settlement's incoming note from the financial documents
+// window: that window's form variable and the note key.
+using ImprimeNotaGadoRotina = std::function<void(TF_RFaturamentoEntrada *&formulario, double nota)>;
+
 // The registry of print routines by name (an empty routine removes the name).
 void RegistraImpressaoNotaEntrada(const QString &nome, ImprimeNotaEntradaRotina rotina);
 void RegistraImpressaoNotaSaida(const QString &nome, ImprimeNotaSaidaRotina rotina);
+void RegistraImpressaoNotaGado(const QString &nome, ImprimeNotaGadoRotina rotina);
 // The routine of a configured name (trimmed); an empty or unknown name raises
 // ErroCarregandoDll.
 ImprimeNotaEntradaRotina RotinaImpressaoNotaEntrada(const QString &nome);
 ImprimeNotaSaidaRotina RotinaImpressaoNotaSaida(const QString &nome);
+ImprimeNotaGadoRotina RotinaImpressaoNotaGado(const QString &nome);
 
 } // namespace settlement

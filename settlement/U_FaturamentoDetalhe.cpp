@@ -71,8 +71,9 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(QWidget *owner, TF_FaturamentoEntra
     Modifica2->OnClick = [this](QObject *) { SpeedButton5->Click(); };
     Exclui2->OnClick = [this](QObject *) { SpeedButton6->Click(); };
     Parametros2->OnClick = [this](QObject *s) { Parametros2Click(s); };
-    // Closing, release, documents and e-mail come with their windows.
-    for (SpeedButton *b : {SpeedButton8, B_Encerrar, B_Email})
+    SpeedButton8->OnClick = [this](QObject *s) { SpeedButton8Click(s); };
+    // Closing, release and e-mail come with their windows.
+    for (SpeedButton *b : {B_Encerrar, B_Email})
         b->OnClick = [](QObject *) {};
     // The e-document manager on the order's notes.
     SpeedButton15->OnClick = [this](QObject *) { orvik::edoc::GerenciarOrdemCompra(this, int(Ordem())); };

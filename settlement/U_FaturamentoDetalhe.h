@@ -107,6 +107,16 @@ public:
     // A note being edited takes the company's latest observations where its
     // own are empty.
     void inserirObservacoesNota(orvik::Query &nota);
+    // ---- Closing and documents of a settlement (U_FaturamentoDetalheEncerramento) ----
+    // The document checks of the current settlement (advances deducted, payables,
+    // legal-entity notes, the server's validation); false after the message.
+    bool validaDocumentos();
+    // False when a legal-entity settlement of the order has notes that do not
+    // add up to its gross value (that settlement is opened in the editor).
+    bool VerificarAcertoPessoaJuridica();
+    // "Documentos Financeiros": the documents window after the checks.
+    virtual void SpeedButton8Click(QObject *Sender);
+
     // The order and company of the invoicing window's current row.
     double Ordem() const;
     double Empresa() const;

@@ -2,6 +2,417 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>DocumentosFinanceiros</name>
+    <message>
+        <source>1ª Via</source>
+        <translation>1st Copy</translation>
+    </message>
+    <message>
+        <source>2ª Via</source>
+        <translation>2nd Copy</translation>
+    </message>
+    <message>
+        <source>Cópia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Inscr. Est.</source>
+        <translation>State Reg.</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Fone/Fax</source>
+        <translation>Phone/Fax</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Nota Promissória </source>
+        <translation>Promissory Note </translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Não Negociável</source>
+        <translation>Not Negotiable</translation>
+    </message>
+    <message>
+        <source>Aos</source>
+        <translation>On the</translation>
+    </message>
+    <message>
+        <source> dia(s) do mes de </source>
+        <translation> day(s) of the month of </translation>
+    </message>
+    <message>
+        <source>pagarei </source>
+        <translation>I will pay </translation>
+    </message>
+    <message>
+        <source>por esta única via de </source>
+        <translation>by this sole copy of </translation>
+    </message>
+    <message>
+        <source>NOTA PROMISSÓRIA </source>
+        <translation>PROMISSORY NOTE </translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF Nº </source>
+        <translation>CNPJ/CPF No. </translation>
+    </message>
+    <message>
+        <source>ou à sua ordem, a quantia de </source>
+        <translation>or to their order, the sum of </translation>
+    </message>
+    <message>
+        <source>em moeda corrente deste País.</source>
+        <translation>in the legal currency of this Country.</translation>
+    </message>
+    <message>
+        <source>Pagável em</source>
+        <translation>Payable in</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Issuer</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Não tendo sido descontada ou colocada em</source>
+        <translation>If not discounted or placed for</translation>
+    </message>
+    <message>
+        <source>cobrança em Banco, esta N.P.R. será liquidada</source>
+        <translation>collection at a Bank, this R.P.N. will be settled</translation>
+    </message>
+    <message>
+        <source>em escritório na praça de sua emissão.</source>
+        <translation>at the office in the place of its issue.</translation>
+    </message>
+    <message>
+        <source>   Nota Promissória Rural </source>
+        <translation>   Rural Promissory Note </translation>
+    </message>
+    <message>
+        <source> dia(s) del mes de </source>
+        <translation> day(s) of the month of </translation>
+    </message>
+    <message>
+        <source> por esta </source>
+        <translation> by this </translation>
+    </message>
+    <message>
+        <source>NOTA PROMISSÓRIA RURAL</source>
+        <translation>RURAL PROMISSORY NOTE</translation>
+    </message>
+    <message>
+        <source>pagaremos à </source>
+        <translation>we will pay </translation>
+    </message>
+    <message>
+        <source>ou à sua ordem na praça de </source>
+        <translation>or to their order in </translation>
+    </message>
+    <message>
+        <source>- a quantia de</source>
+        <translation>- the sum of</translation>
+    </message>
+    <message>
+        <source>a quantia de</source>
+        <translation>the sum of</translation>
+    </message>
+    <message>
+        <source>pelo valor da compra que lhe fizemos de</source>
+        <translation>for the purchase we made from you of</translation>
+    </message>
+    <message>
+        <source>Fatura Nº(s)</source>
+        <translation>Invoice No(s).</translation>
+    </message>
+    <message>
+        <source>Chave:</source>
+        <translation>Key:</translation>
+    </message>
+    <message>
+        <source>  Recibo</source>
+        <translation>  Receipt</translation>
+    </message>
+    <message>
+        <source>Valor Recebido</source>
+        <translation>Amount Received</translation>
+    </message>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da firma</source>
+        <translation>I DECLARE, for all legal purposes, to have received from the firm</translation>
+    </message>
+    <message>
+        <source>a importância líquida de</source>
+        <translation>the net amount of</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento de</source>
+        <translation>for the payment of</translation>
+    </message>
+    <message>
+        <source>relativo ao negócio de compra de gado de</source>
+        <translation>concerning the cattle purchase from</translation>
+    </message>
+    <message>
+        <source>.E.Nº </source>
+        <translation>.R.No. </translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber. </source>
+        <translation>In witness whereof, I sign this receipt, giving full, general and irrevocable discharge, having nothing further to receive. </translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ:</source>
+        <translation>CPF/CNPJ:</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source> dia(s) do mês de </source>
+        <translation> day(s) of the month of </translation>
+    </message>
+    <message>
+        <source>na praça de (</source>
+        <translation>in (</translation>
+    </message>
+    <message>
+        <source>)- a quantia de</source>
+        <translation>)- the sum of</translation>
+    </message>
+    <message>
+        <source>) a quantia de</source>
+        <translation>) the sum of</translation>
+    </message>
+    <message>
+        <source>conforme Nota(s) Fiscal(is) Fatura Nº(s)</source>
+        <translation>as per Invoice(s) No(s).</translation>
+    </message>
+    <message>
+        <source>INSTRUMENTO PARTICULAR DE COMPRA E VENDA</source>
+        <translation>PRIVATE INSTRUMENT OF PURCHASE AND SALE</translation>
+    </message>
+    <message>
+        <source>DE BOVINOS PARA ABATE, QUE ENTRE SI FIRMAM</source>
+        <translation>OF CATTLE FOR SLAUGHTER, SIGNED BETWEEN</translation>
+    </message>
+    <message>
+        <source> E,</source>
+        <translation> AND,</translation>
+    </message>
+    <message>
+        <source>, brasileiro, pecuarista, inscrição estadual </source>
+        <translation>, Brazilian, rancher, state registration </translation>
+    </message>
+    <message>
+        <source>, CPF/CNPJ </source>
+        <translation>, CPF/CNPJ </translation>
+    </message>
+    <message>
+        <source>, domiciliado em </source>
+        <translation>, domiciled at </translation>
+    </message>
+    <message>
+        <source>, doravante denominado simplesmente &quot;VENDEDOR&quot;;</source>
+        <translation>, hereinafter called simply &quot;SELLER&quot;;</translation>
+    </message>
+    <message>
+        <source>, pessoa jurídica de direito privado, inscrita no CNPJ sob o nº </source>
+        <translation>, a private legal entity registered under CNPJ no. </translation>
+    </message>
+    <message>
+        <source>, estabelecida em </source>
+        <translation>, established at </translation>
+    </message>
+    <message>
+        <source>, na cidade de </source>
+        <translation>, in the city of </translation>
+    </message>
+    <message>
+        <source>, Estado de </source>
+        <translation>, State of </translation>
+    </message>
+    <message>
+        <source>, neste ato representada por seu representante legal, doravante denominada simplesmente &quot;COMPRADORA&quot;.</source>
+        <translation>, herein represented by its legal representative, hereinafter called simply &quot;BUYER&quot;.</translation>
+    </message>
+    <message>
+        <source>CAPÍTULO I - DO OBJETO</source>
+        <translation>CHAPTER I - SUBJECT</translation>
+    </message>
+    <message>
+        <source>Cláusula 1ª:</source>
+        <translation>Clause 1:</translation>
+    </message>
+    <message>
+        <source>O presente contrato tem por objeto a venda de </source>
+        <translation>This contract covers the sale of </translation>
+    </message>
+    <message>
+        <source>) cabeças de bovinos de propriedade do VENDEDOR, vacinados e livres de doenças, conforme documento veterinário anexo.</source>
+        <translation>) head of cattle owned by the SELLER, vaccinated and disease-free, as per the attached veterinary document.</translation>
+    </message>
+    <message>
+        <source>CAPÍTULO II - DO PREÇO E FORMA DE PAGAMENTO</source>
+        <translation>CHAPTER II - PRICE AND PAYMENT</translation>
+    </message>
+    <message>
+        <source>Cláusula 2ª:</source>
+        <translation>Clause 2:</translation>
+    </message>
+    <message>
+        <source>O preço total é de </source>
+        <translation>The total price is </translation>
+    </message>
+    <message>
+        <source>), representado pela(s) nota(s) fiscal(is) fatura </source>
+        <translation>), represented by the invoice(s) </translation>
+    </message>
+    <message>
+        <source>, que a COMPRADORA pagará ao VENDEDOR.</source>
+        <translation>, which the BUYER will pay to the SELLER.</translation>
+    </message>
+    <message>
+        <source>Cláusula 3ª:</source>
+        <translation>Clause 3:</translation>
+    </message>
+    <message>
+        <source>O pagamento será feito por nota promissória rural vinculada a transferência eletrônica para a conta corrente </source>
+        <translation>Payment will be made by rural promissory note tied to an electronic transfer to current account </translation>
+    </message>
+    <message>
+        <source>, agência </source>
+        <translation>, branch </translation>
+    </message>
+    <message>
+        <source>, banco </source>
+        <translation>, bank </translation>
+    </message>
+    <message>
+        <source> do VENDEDOR, servindo o comprovante da transferência como quitação.</source>
+        <translation> of the SELLER, the transfer receipt serving as discharge.</translation>
+    </message>
+    <message>
+        <source>CAPÍTULO III - DO PRAZO DO PAGAMENTO</source>
+        <translation>CHAPTER III - PAYMENT TERMS</translation>
+    </message>
+    <message>
+        <source>Cláusula 4ª:</source>
+        <translation>Clause 4:</translation>
+    </message>
+    <message>
+        <source>O pagamento será efetuado nos seguintes vencimentos: </source>
+        <translation>Payment will be made on the following due dates: </translation>
+    </message>
+    <message>
+        <source>CAPÍTULO IV - DAS DISPOSIÇÕES FINAIS</source>
+        <translation>CHAPTER IV - FINAL PROVISIONS</translation>
+    </message>
+    <message>
+        <source>Cláusula 5ª:</source>
+        <translation>Clause 5:</translation>
+    </message>
+    <message>
+        <source>Este instrumento não poderá ser endossado, transferido ou cedido sem o consentimento da outra parte.</source>
+        <translation>This instrument may not be endorsed, transferred or assigned without the consent of the other party.</translation>
+    </message>
+    <message>
+        <source>Cláusula 6ª:</source>
+        <translation>Clause 6:</translation>
+    </message>
+    <message>
+        <source>Fica eleito o foro da comarca de </source>
+        <translation>The courts of </translation>
+    </message>
+    <message>
+        <source> para dirimir as questões oriundas deste instrumento.</source>
+        <translation> are chosen to settle any dispute arising from this instrument.</translation>
+    </message>
+    <message>
+        <source>E, por estarem assim justas e contratadas, as partes assinam o presente instrumento em duas vias de igual teor e forma.</source>
+        <translation>In witness whereof, the parties sign this instrument in two copies of equal content and form.</translation>
+    </message>
+    <message>
+        <source>COMPRADORA</source>
+        <translation>BUYER</translation>
+    </message>
+    <message>
+        <source>VENDEDOR</source>
+        <translation>SELLER</translation>
+    </message>
+    <message>
+        <source>Testemunhas:</source>
+        <translation>Witnesses:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>CPF:</source>
+        <translation>CPF:</translation>
+    </message>
+    <message>
+        <source>RG:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Nota Promissória</source>
+        <translation>Promissory Note</translation>
+    </message>
+    <message>
+        <source>Nota Promissória Rural</source>
+        <translation>Rural Promissory Note</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Receipt</translation>
+    </message>
+</context>
+<context>
     <name>TCF_AcrescimoPauta</name>
     <message>
         <source>Acréscimo Pauta Gado</source>
@@ -1159,6 +1570,45 @@
     </message>
 </context>
 <context>
+    <name>TCF_RFaturamentoEntrada</name>
+    <message>
+        <source>Imprime Documentos Financeiros</source>
+        <translation>Print Financial Documents</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Nota Promissória</source>
+        <translation>Promissory Note</translation>
+    </message>
+    <message>
+        <source>Nota Promissória Rural</source>
+        <translation>Rural Promissory Note</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Issuer</translation>
+    </message>
+    <message>
+        <source>Pesquisa Emitente</source>
+        <translation>Search Issuer</translation>
+    </message>
+    <message>
+        <source>Gerar N.P.R. com Contrato</source>
+        <translation>Generate R.P.N. with Contract</translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um funcionário válido! </source>
+        <translation>The selected Code is not a valid employee! </translation>
+    </message>
+</context>
+<context>
     <name>TF_AcrescimoPauta</name>
     <message>
         <source>Já existe acréscimo para esta espécie nesta data!</source>
@@ -1386,6 +1836,14 @@
     <message>
         <source>Não foi possível executar a impressão da nota!</source>
         <translation>The note could not be printed!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é possível imprimir os documentos porque não foi descontado o valor total dos Adiantamentos no(s) acerto(s) desta Ordem de Compra!</source>
+        <translation>WARNING: The documents cannot be printed because the full value of the Advances was not deducted in the settlement(s) of this Purchase Order!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Valor Bruto do Acerto está diferente da somatória do Valor das Notas de PJ/NFe lançadas no Acerto!</source>
+        <translation>Warning! The Gross Value of the Settlement differs from the sum of the Values of the PJ/NFe Notes entered in the Settlement!</translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2500,37 @@ There are pending advances not included in the settlement. Continue?</translatio
     <message>
         <source>O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!</source>
         <translation>The Settlement Net Value less the Sum (Credits less Debits) of the Occurrences cannot be below zero!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RFaturamentoEntrada</name>
+    <message>
+        <source>Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a Empresa</source>
+        <translation>ICMS Group not configured in the Cattle Purchase parameters (Invoicing Tab) for Company</translation>
+    </message>
+    <message>
+        <source>Para continuar faça a parametrização necessária.</source>
+        <translation>To continue, set up the required parameters.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Atenção! Parametrizar a natureza operação de transferência!</source>
+        <translation>Warning! Set up the transfer operation nature!</translation>
+    </message>
+    <message>
+        <source> para abate</source>
+        <translation> for slaughter</translation>
+    </message>
+    <message>
+        <source> para abate conforme Nota(s) Fiscal(is)</source>
+        <translation> for slaughter as per Invoice(s)</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão da(s) nota(s)!</source>
+        <translation>The note(s) could not be printed!</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,417 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>DocumentosFinanceiros</name>
+    <message>
+        <source>1ª Via</source>
+        <translation>1ª Vía</translation>
+    </message>
+    <message>
+        <source>2ª Via</source>
+        <translation>2ª Vía</translation>
+    </message>
+    <message>
+        <source>Cópia</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Sucursal</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Inscr. Est.</source>
+        <translation>Inscr. Est.</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>RUC</translation>
+    </message>
+    <message>
+        <source>Fone/Fax</source>
+        <translation>Tel./Fax</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Nota Promissória </source>
+        <translation>Pagaré </translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Não Negociável</source>
+        <translation>No Negociable</translation>
+    </message>
+    <message>
+        <source>Aos</source>
+        <translation>A los</translation>
+    </message>
+    <message>
+        <source> dia(s) do mes de </source>
+        <translation> día(s) del mes de </translation>
+    </message>
+    <message>
+        <source>pagarei </source>
+        <translation>pagaré </translation>
+    </message>
+    <message>
+        <source>por esta única via de </source>
+        <translation>por esta única vía de </translation>
+    </message>
+    <message>
+        <source>NOTA PROMISSÓRIA </source>
+        <translation>PAGARÉ </translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF Nº </source>
+        <translation>RUC/CI Nº </translation>
+    </message>
+    <message>
+        <source>ou à sua ordem, a quantia de </source>
+        <translation>o a su orden, la cantidad de </translation>
+    </message>
+    <message>
+        <source>em moeda corrente deste País.</source>
+        <translation>en moneda corriente de este País.</translation>
+    </message>
+    <message>
+        <source>Pagável em</source>
+        <translation>Pagadero en</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Emisor</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CI/RUC</translation>
+    </message>
+    <message>
+        <source>Não tendo sido descontada ou colocada em</source>
+        <translation>No habiendo sido descontada o puesta en</translation>
+    </message>
+    <message>
+        <source>cobrança em Banco, esta N.P.R. será liquidada</source>
+        <translation>cobranza en Banco, este P.R. será liquidado</translation>
+    </message>
+    <message>
+        <source>em escritório na praça de sua emissão.</source>
+        <translation>en la oficina de la plaza de su emisión.</translation>
+    </message>
+    <message>
+        <source>   Nota Promissória Rural </source>
+        <translation>   Pagaré Rural </translation>
+    </message>
+    <message>
+        <source> dia(s) del mes de </source>
+        <translation> día(s) del mes de </translation>
+    </message>
+    <message>
+        <source> por esta </source>
+        <translation> por este </translation>
+    </message>
+    <message>
+        <source>NOTA PROMISSÓRIA RURAL</source>
+        <translation>PAGARÉ RURAL</translation>
+    </message>
+    <message>
+        <source>pagaremos à </source>
+        <translation>pagaremos a </translation>
+    </message>
+    <message>
+        <source>ou à sua ordem na praça de </source>
+        <translation>o a su orden en la plaza de </translation>
+    </message>
+    <message>
+        <source>- a quantia de</source>
+        <translation>- la cantidad de</translation>
+    </message>
+    <message>
+        <source>a quantia de</source>
+        <translation>la cantidad de</translation>
+    </message>
+    <message>
+        <source>pelo valor da compra que lhe fizemos de</source>
+        <translation>por el valor de la compra que le hicimos de</translation>
+    </message>
+    <message>
+        <source>Fatura Nº(s)</source>
+        <translation>Factura Nº(s)</translation>
+    </message>
+    <message>
+        <source>Chave:</source>
+        <translation>Clave:</translation>
+    </message>
+    <message>
+        <source>  Recibo</source>
+        <translation>  Recibo</translation>
+    </message>
+    <message>
+        <source>Valor Recebido</source>
+        <translation>Valor Recibido</translation>
+    </message>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da firma</source>
+        <translation>DECLARO, para los debidos fines de derecho, haber recibido de la firma</translation>
+    </message>
+    <message>
+        <source>a importância líquida de</source>
+        <translation>el importe líquido de</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento de</source>
+        <translation>referente al pago de</translation>
+    </message>
+    <message>
+        <source>relativo ao negócio de compra de gado de</source>
+        <translation>relativo al negocio de compra de ganado de</translation>
+    </message>
+    <message>
+        <source>.E.Nº </source>
+        <translation>.E.Nº </translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>Dpto.</translation>
+    </message>
+    <message>
+        <source>Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber. </source>
+        <translation>Por ser verdad, firmo el presente recibo, dando amplia, general e irrevocable quitación, nada más teniendo que recibir. </translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ:</source>
+        <translation>CI/RUC:</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source> dia(s) do mês de </source>
+        <translation> día(s) del mes de </translation>
+    </message>
+    <message>
+        <source>na praça de (</source>
+        <translation>en la plaza de (</translation>
+    </message>
+    <message>
+        <source>)- a quantia de</source>
+        <translation>)- la cantidad de</translation>
+    </message>
+    <message>
+        <source>) a quantia de</source>
+        <translation>) la cantidad de</translation>
+    </message>
+    <message>
+        <source>conforme Nota(s) Fiscal(is) Fatura Nº(s)</source>
+        <translation>según Factura(s) Nº(s)</translation>
+    </message>
+    <message>
+        <source>INSTRUMENTO PARTICULAR DE COMPRA E VENDA</source>
+        <translation>INSTRUMENTO PRIVADO DE COMPRAVENTA</translation>
+    </message>
+    <message>
+        <source>DE BOVINOS PARA ABATE, QUE ENTRE SI FIRMAM</source>
+        <translation>DE BOVINOS PARA FAENA, QUE ENTRE SÍ FIRMAN</translation>
+    </message>
+    <message>
+        <source> E,</source>
+        <translation> Y,</translation>
+    </message>
+    <message>
+        <source>, brasileiro, pecuarista, inscrição estadual </source>
+        <translation>, brasileño, ganadero, inscripción estatal </translation>
+    </message>
+    <message>
+        <source>, CPF/CNPJ </source>
+        <translation>, CI/RUC </translation>
+    </message>
+    <message>
+        <source>, domiciliado em </source>
+        <translation>, domiciliado en </translation>
+    </message>
+    <message>
+        <source>, doravante denominado simplesmente &quot;VENDEDOR&quot;;</source>
+        <translation>, en adelante denominado simplemente &quot;VENDEDOR&quot;;</translation>
+    </message>
+    <message>
+        <source>, pessoa jurídica de direito privado, inscrita no CNPJ sob o nº </source>
+        <translation>, persona jurídica de derecho privado, inscrita en el RUC con el nº </translation>
+    </message>
+    <message>
+        <source>, estabelecida em </source>
+        <translation>, establecida en </translation>
+    </message>
+    <message>
+        <source>, na cidade de </source>
+        <translation>, en la ciudad de </translation>
+    </message>
+    <message>
+        <source>, Estado de </source>
+        <translation>, Estado de </translation>
+    </message>
+    <message>
+        <source>, neste ato representada por seu representante legal, doravante denominada simplesmente &quot;COMPRADORA&quot;.</source>
+        <translation>, en este acto representada por su representante legal, en adelante denominada simplemente &quot;COMPRADORA&quot;.</translation>
+    </message>
+    <message>
+        <source>CAPÍTULO I - DO OBJETO</source>
+        <translation>CAPÍTULO I - DEL OBJETO</translation>
+    </message>
+    <message>
+        <source>Cláusula 1ª:</source>
+        <translation>Cláusula 1ª:</translation>
+    </message>
+    <message>
+        <source>O presente contrato tem por objeto a venda de </source>
+        <translation>El presente contrato tiene por objeto la venta de </translation>
+    </message>
+    <message>
+        <source>) cabeças de bovinos de propriedade do VENDEDOR, vacinados e livres de doenças, conforme documento veterinário anexo.</source>
+        <translation>) cabezas de bovinos de propiedad del VENDEDOR, vacunados y libres de enfermedades, según documento veterinario anexo.</translation>
+    </message>
+    <message>
+        <source>CAPÍTULO II - DO PREÇO E FORMA DE PAGAMENTO</source>
+        <translation>CAPÍTULO II - DEL PRECIO Y FORMA DE PAGO</translation>
+    </message>
+    <message>
+        <source>Cláusula 2ª:</source>
+        <translation>Cláusula 2ª:</translation>
+    </message>
+    <message>
+        <source>O preço total é de </source>
+        <translation>El precio total es de </translation>
+    </message>
+    <message>
+        <source>), representado pela(s) nota(s) fiscal(is) fatura </source>
+        <translation>), representado por la(s) factura(s) </translation>
+    </message>
+    <message>
+        <source>, que a COMPRADORA pagará ao VENDEDOR.</source>
+        <translation>, que la COMPRADORA pagará al VENDEDOR.</translation>
+    </message>
+    <message>
+        <source>Cláusula 3ª:</source>
+        <translation>Cláusula 3ª:</translation>
+    </message>
+    <message>
+        <source>O pagamento será feito por nota promissória rural vinculada a transferência eletrônica para a conta corrente </source>
+        <translation>El pago se hará por pagaré rural vinculado a transferencia electrónica a la cuenta corriente </translation>
+    </message>
+    <message>
+        <source>, agência </source>
+        <translation>, agencia </translation>
+    </message>
+    <message>
+        <source>, banco </source>
+        <translation>, banco </translation>
+    </message>
+    <message>
+        <source> do VENDEDOR, servindo o comprovante da transferência como quitação.</source>
+        <translation> del VENDEDOR, sirviendo el comprobante de la transferencia como quitación.</translation>
+    </message>
+    <message>
+        <source>CAPÍTULO III - DO PRAZO DO PAGAMENTO</source>
+        <translation>CAPÍTULO III - DEL PLAZO DEL PAGO</translation>
+    </message>
+    <message>
+        <source>Cláusula 4ª:</source>
+        <translation>Cláusula 4ª:</translation>
+    </message>
+    <message>
+        <source>O pagamento será efetuado nos seguintes vencimentos: </source>
+        <translation>El pago se efectuará en los siguientes vencimientos: </translation>
+    </message>
+    <message>
+        <source>CAPÍTULO IV - DAS DISPOSIÇÕES FINAIS</source>
+        <translation>CAPÍTULO IV - DE LAS DISPOSICIONES FINALES</translation>
+    </message>
+    <message>
+        <source>Cláusula 5ª:</source>
+        <translation>Cláusula 5ª:</translation>
+    </message>
+    <message>
+        <source>Este instrumento não poderá ser endossado, transferido ou cedido sem o consentimento da outra parte.</source>
+        <translation>Este instrumento no podrá ser endosado, transferido o cedido sin el consentimiento de la otra parte.</translation>
+    </message>
+    <message>
+        <source>Cláusula 6ª:</source>
+        <translation>Cláusula 6ª:</translation>
+    </message>
+    <message>
+        <source>Fica eleito o foro da comarca de </source>
+        <translation>Se elige el fuero de la circunscripción de </translation>
+    </message>
+    <message>
+        <source> para dirimir as questões oriundas deste instrumento.</source>
+        <translation> para dirimir las cuestiones derivadas de este instrumento.</translation>
+    </message>
+    <message>
+        <source>E, por estarem assim justas e contratadas, as partes assinam o presente instrumento em duas vias de igual teor e forma.</source>
+        <translation>Y, por estar así de acuerdo, las partes firman el presente instrumento en dos vías de igual tenor y forma.</translation>
+    </message>
+    <message>
+        <source>COMPRADORA</source>
+        <translation>COMPRADORA</translation>
+    </message>
+    <message>
+        <source>VENDEDOR</source>
+        <translation>VENDEDOR</translation>
+    </message>
+    <message>
+        <source>Testemunhas:</source>
+        <translation>Testigos:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>CPF:</source>
+        <translation>CI:</translation>
+    </message>
+    <message>
+        <source>RG:</source>
+        <translation>Doc.:</translation>
+    </message>
+    <message>
+        <source>Nota Promissória</source>
+        <translation>Pagaré</translation>
+    </message>
+    <message>
+        <source>Nota Promissória Rural</source>
+        <translation>Pagaré Rural</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Recibo</translation>
+    </message>
+</context>
+<context>
     <name>TCF_AcrescimoPauta</name>
     <message>
         <source>Acréscimo Pauta Gado</source>
@@ -1159,6 +1570,45 @@
     </message>
 </context>
 <context>
+    <name>TCF_RFaturamentoEntrada</name>
+    <message>
+        <source>Imprime Documentos Financeiros</source>
+        <translation>Imprime Documentos Financieros</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Nota Promissória</source>
+        <translation>Pagaré</translation>
+    </message>
+    <message>
+        <source>Nota Promissória Rural</source>
+        <translation>Pagaré Rural</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Recibo</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Emisor</translation>
+    </message>
+    <message>
+        <source>Pesquisa Emitente</source>
+        <translation>Busca Emisor</translation>
+    </message>
+    <message>
+        <source>Gerar N.P.R. com Contrato</source>
+        <translation>Generar P.R. con Contrato</translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um funcionário válido! </source>
+        <translation>¡El Código seleccionado no es un empleado válido! </translation>
+    </message>
+</context>
+<context>
     <name>TF_AcrescimoPauta</name>
     <message>
         <source>Já existe acréscimo para esta espécie nesta data!</source>
@@ -1386,6 +1836,14 @@
     <message>
         <source>Não foi possível executar a impressão da nota!</source>
         <translation>¡No fue posible ejecutar la impresión de la nota!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é possível imprimir os documentos porque não foi descontado o valor total dos Adiantamentos no(s) acerto(s) desta Ordem de Compra!</source>
+        <translation>ATENCIÓN: ¡No es posible imprimir los documentos porque no se descontó el valor total de los Anticipos en la(s) liquidación(es) de esta Orden de Compra!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Valor Bruto do Acerto está diferente da somatória do Valor das Notas de PJ/NFe lançadas no Acerto!</source>
+        <translation>¡Atención! ¡El Valor Bruto de la Liquidación es diferente de la suma del Valor de las Notas de PJ/NFe registradas en la Liquidación!</translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2500,37 @@ Existen anticipos pendientes que no fueron incluidos en la liquidación. ¿Desea
     <message>
         <source>O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!</source>
         <translation>¡El Valor Líquido de la Liquidación menos la Suma (Créditos menos Débitos) de las Ocurrencias no puede ser menor que cero!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RFaturamentoEntrada</name>
+    <message>
+        <source>Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a Empresa</source>
+        <translation>Grupo de Icms no configurado en los parámetros de Compra de Ganado (Pestaña Facturación) para la Empresa</translation>
+    </message>
+    <message>
+        <source>Para continuar faça a parametrização necessária.</source>
+        <translation>Para continuar haga la parametrización necesaria.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Atenção! Parametrizar a natureza operação de transferência!</source>
+        <translation>¡Atención! ¡Parametrizar la naturaleza de operación de transferencia!</translation>
+    </message>
+    <message>
+        <source> para abate</source>
+        <translation> para faena</translation>
+    </message>
+    <message>
+        <source> para abate conforme Nota(s) Fiscal(is)</source>
+        <translation> para faena según Factura(s)</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão da(s) nota(s)!</source>
+        <translation>¡No fue posible ejecutar la impresión de la(s) nota(s)!</translation>
     </message>
 </context>
 <context>

@@ -396,3 +396,22 @@ BEGIN
             v_parte, 1, 'A');
   END LOOP;
 END $$;
+
+-- The server's check of an order's settlements before their documents print
+-- or they close: every open ordinary settlement needs its incoming note (the
+-- documents and the payables hang on it). Raises with the settlement's key;
+-- answers 1 when the order passes.
+CREATE OR REPLACE FUNCTION pkg_acerto.valida_acerto(p_ordem numeric) RETURNS numeric
+LANGUAGE plpgsql STABLE AS $$
+DECLARE v_acerto numeric;
+BEGIN
+  SELECT a.id_acerto INTO v_acerto
+    FROM orvik_pec.acerto a
+   WHERE a.id_ordem_compra_gado = p_ordem AND COALESCE(a.situacao_acerto, 'C') = 'C'
+     AND COALESCE(a.cancelado, 0) = 0 AND COALESCE(a.encerrado, 0) = 0 AND a.sequencial_nota_entrada IS NULL
+   ORDER BY a.id_acerto LIMIT 1;
+  IF FOUND THEN
+    RAISE EXCEPTION 'O Acerto % não possui Nota Fiscal de Entrada!', v_acerto;
+  END IF;
+  RETURN 1;
+END $$;

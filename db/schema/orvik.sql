@@ -125,6 +125,10 @@ CREATE TABLE orvik.config_orvik (
   recupera_ipi                  numeric(1) DEFAULT 0,
   tabela_pauta                  numeric(10),
   imprime_nota_servico_gado     varchar(100),
+  -- the settlement's financial documents: the employee (entity code) proposed as the promissory
+  -- note's issuer, and the registered print routine of a settlement's incoming note
+  emitente_default              numeric(10),
+  imprime_nota_entrada_gado     varchar(100),
   -- print routine of a standalone outgoing note (a settlement's return note)
   imprime_nota_saida_avulsa     varchar(100),
   -- every purchase must name its slaughter destination ("procedência")

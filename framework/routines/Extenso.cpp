@@ -107,4 +107,16 @@ QString DiaExtenso(int dia)
     return QString::fromUtf8(dias[dia - 1]);
 }
 
+QString DiaExtensoEspanhol(int dia)
+{
+    static const char *const dias[] = {
+        "Uno", "Dos", "Tres", "Cuatro", "Cinco", "Seis", "Siete", "Ocho", "Nueve", "Diez", "Once", "Doce", "Trece",
+        "Catorce", "Quince", "Dieciséis", "Diecisiete", "Dieciocho", "Diecinueve", "Veinte", "Veintiuno",
+        "Veintidós", "Veintitrés", "Veinticuatro", "Veinticinco", "Veintiséis", "Veintisiete", "Veintiocho",
+        "Veintinueve", "Treinta", "Treinta y uno"};
+    if (dia < 1 || dia > 31)
+        return {};
+    return QString::fromUtf8(dias[dia - 1]);
+}
+
 } // namespace orvik

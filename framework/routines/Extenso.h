@@ -31,5 +31,7 @@ QString NumeroPorExtenso(qint64 numero);
 // The day of a month in words, capitalised, for dates printed in words
 // ("Um", "Dois", ..., "Trinta e Um"); "" outside 1..31.
 QString DiaExtenso(int dia);
+// The same in Spanish ("Uno", "Dos", ..., "Treinta y uno").
+QString DiaExtensoEspanhol(int dia);
 
 } // namespace orvik

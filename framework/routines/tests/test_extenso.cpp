@@ -43,4 +43,8 @@ TEST(Extenso, CurrencyWordsAndDays)
     EXPECT_EQ(DiaExtenso(31).toStdString(), "Trinta e Um");
     EXPECT_EQ(DiaExtenso(0), QString());
     EXPECT_EQ(DiaExtenso(32), QString());
+    EXPECT_EQ(DiaExtensoEspanhol(1).toStdString(), "Uno");
+    EXPECT_EQ(DiaExtensoEspanhol(16).toStdString(), "Dieciséis");
+    EXPECT_EQ(DiaExtensoEspanhol(31).toStdString(), "Treinta y uno");
+    EXPECT_EQ(DiaExtensoEspanhol(0), QString());
 }
