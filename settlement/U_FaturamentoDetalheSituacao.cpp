@@ -13,6 +13,7 @@
 #include "framework/ui/FormKit.h"
 #include "framework/ui/GridModel.h"
 #include "framework/ui/Messages.h"
+#include "framework/ui/Modal.h"
 #include "framework/ui/ToolBar.h"
 #include "settlement/ColunasGrade.h"
 #include "settlement/Execucao.h"
@@ -20,6 +21,7 @@
 #include "settlement/U_FaturamentoDetalheDesconto.h"
 #include "settlement/U_FaturamentoEntrada.h"
 #include "settlement/U_ItemFaturamentoDetalheSituacao.h"
+#include "settlement/U_RFaturamentoEntradaSituacao.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -154,9 +156,10 @@ TF_FaturamentoDetalheSituacao::TF_FaturamentoDetalheSituacao(QWidget *owner, TF_
         b->setVisible(false);
     SpeedButton3->move(B_Sair->x() - 1, SpeedButton3->y());
     ToolBar1->Arrange();
-    // The print of real settlements comes with the financial documents.
-    SpeedButton8->setEnabled(false);
-    Imprime2->setEnabled(false);
+    // "Imprimir Documentos" (Ctrl+I): the promissory notes of the current real settlement.
+    Imprime2->setVisible(true);
+    Imprime2->OnClick = [this](QObject *) { SpeedButton8->Click(); };
+    SpeedButton8->OnClick = [this](QObject *s) { SpeedButton8Click(s); };
     // "Parametros" would open the ordinary mode without an ordinary
     // settlement; the real editor opens the real mode.
     Parametros2->setVisible(false);
@@ -258,8 +261,9 @@ void TF_FaturamentoDetalheSituacao::AtivaQueryAcerto()
 void TF_FaturamentoDetalheSituacao::HabilitaBotoes()
 {
     const bool tem = temAcerto();
-    for (SpeedButton *b : {SpeedButton5, SpeedButton6})
+    for (SpeedButton *b : {SpeedButton5, SpeedButton6, SpeedButton8})
         b->setEnabled(tem);
+    Imprime2->setEnabled(tem);
     Modifica2->setEnabled(tem);
     Exclui2->setEnabled(tem);
     SpeedButton3->setEnabled(tem && Q_OutroAcerto->FieldByName("ENCERRADO").AsInteger() == 1);
@@ -472,4 +476,17 @@ void TF_FaturamentoDetalheSituacao::GeraFormaPagamentoReal(Query &a)
              {"LIQUIDO", liquido},
              {"EMPENHO", empenho}});
     }
+}
+
+void TF_FaturamentoDetalheSituacao::SpeedButton8Click(QObject *)
+{
+    if (!temAcerto())
+        return;
+    auto *f = CreateForm<TF_RFaturamentoEntradaSituacao>(this, this);
+    struct Libera {
+        TF_RFaturamentoEntradaSituacao *f;
+        ~Libera() { f->Free(); }
+    } libera{f};
+    orvik::ShowModal(f);
+    AtivaQueryAcerto();
 }

@@ -50,6 +50,8 @@ public:
     virtual void SpeedButton5Click(QObject *Sender);
     virtual void SpeedButton6Click(QObject *Sender);
     virtual void SpeedButton3Click(QObject *Sender);
+    // "Imprimir Documentos": the real settlement's promissory notes.
+    virtual void SpeedButton8Click(QObject *Sender);
     // Cancels the current settlement; no control of the window runs it.
     virtual void SpeedButton2Click(QObject *Sender);
     virtual void Q_OutroAcertoAfterOpen(orvik::Query &DataSet);

@@ -2534,6 +2534,13 @@ There are pending advances not included in the settlement. Continue?</translatio
     </message>
 </context>
 <context>
+    <name>TF_RFaturamentoEntradaSituacao</name>
+    <message>
+        <source>Pesquisa assessores</source>
+        <translation>Search advisers</translation>
+    </message>
+</context>
+<context>
     <name>TRegrasAcerto</name>
     <message>
         <source>Atenção</source>

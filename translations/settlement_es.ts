@@ -2534,6 +2534,13 @@ Existen anticipos pendientes que no fueron incluidos en la liquidación. ¿Desea
     </message>
 </context>
 <context>
+    <name>TF_RFaturamentoEntradaSituacao</name>
+    <message>
+        <source>Pesquisa assessores</source>
+        <translation>Busca asesores</translation>
+    </message>
+</context>
+<context>
     <name>TRegrasAcerto</name>
     <message>
         <source>Atenção</source>

@@ -3,6 +3,9 @@
 #include "DescontoFixture.h"
 #include "EditorAcertoFixture.h"
 
+#include "framework/report/ReportPages.h"
+#include "framework/report/ReportViewer.h"
+#include "framework/report/U_Preview.h"
 #include "framework/testing/Pictures.h"
 #include "framework/ui/DBControls.h"
 #include "framework/ui/DBGrid.h"
@@ -10,7 +13,10 @@
 #include "settlement/U_DetalheAcertoFormaPagamentoSituacao.h"
 #include "settlement/U_FaturamentoDetalheSituacao.h"
 #include "settlement/U_ItemFaturamentoDetalheSituacao.h"
+#include "settlement/U_RFaturamentoEntradaSituacao.h"
 
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace orvik;
@@ -236,7 +242,8 @@ TEST_F(AcertoRealTest, AClosedRealSettlementShowsRedAndIsReleased)
                                e.SpeedButton12, e.SpeedButton9, e.B_Grava})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     });
-    EXPECT_FALSE(reais->SpeedButton8->isEnabled());
+    // A closed one still prints its documents.
+    EXPECT_TRUE(reais->SpeedButton8->isEnabled());
     MessageScript m;
     m.responder = [](const ShownMessage &) -> std::optional<int> { return IDYES; };
     reais->SpeedButton3->Click();
@@ -319,4 +326,53 @@ TEST_F(AcertoRealTest, EachOccurrenceSavesTheSettlementAndNoneTakesTheNetBelowZe
         EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik_pec.ocorrencia_acerto WHERE id_acerto = 60").toInt(), c.gravadas)
             << c.caso;
     }
+}
+
+TEST_F(AcertoRealTest, RealSettlementPrintsOnePromissoryNotePagePerRealLine)
+{
+    exec(kAcerto60);
+    exec("UPDATE orvik_fis.empresa SET cidade = 'Nova Crixás' WHERE codigo_empresa = 1;"
+         "INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, data, valor,"
+         "  situacao_pagamento) VALUES (1, 60, DATE '2027-01-05', 1234.56, 'R'), (2, 60, DATE '2027-02-01', 500, 'R'),"
+         "  (3, 60, DATE '2027-03-31', 265.44, 'R'), (4, 60, DATE '2027-03-31', 99, 'C')");
+    abreReais();
+    ASSERT_TRUE(reais->Q_OutroAcerto->Locate("ID_ACERTO", 60));
+    ASSERT_TRUE(reais->SpeedButton8->isEnabled());
+    std::vector<QStringList> paginas;
+    bool escolhaFixa = false, semEmitente = false;
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &f = static_cast<TF_RFaturamentoEntradaSituacao &>(d);
+        escolhaFixa = f.rbNotaPromissoria->isChecked() && !f.rbNotaPromissoria->isEnabled() &&
+                      !f.rbNotaPromissoriaRural->isEnabled() && !f.rbRecibo->isEnabled();
+        semEmitente = !f.GB_Emitente->isVisibleTo(&f);
+        ModalScript preview;
+        preview.then([&](QDialog &p) {
+            auto &v = dynamic_cast<TF_Preview &>(p);
+            for (int i = 0; i < v.ppViewer1->Pages()->PageCount(); ++i)
+                paginas.push_back(v.ppViewer1->Pages()->PageTexts(i));
+            p.done(mrCancel);
+        });
+        // "&Imprime" asks for the printer first: cancelled, nothing shows.
+        MessageScript impressora;
+        impressora.answerPrint(false);
+        f.B_Imprime->Click();
+        EXPECT_TRUE(preview.shown().empty());
+        f.B_Visualiza->Click();
+        d.done(mrCancel);
+    });
+    reais->SpeedButton8->Click();
+    ASSERT_EQ(modal.shown().size(), 1u);
+    EXPECT_TRUE(escolhaFixa);
+    EXPECT_TRUE(semEmitente);
+    ASSERT_EQ(paginas.size(), 3u);
+    for (const QStringList &p : paginas)
+        for (const char *t : {"1ª Via", "2ª Via", "Cópia", "Pecuarista Dez", "123.456.789-09", "Não Negociável"})
+            EXPECT_TRUE(p.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(paginas[0].contains("Cinco"));
+    EXPECT_TRUE(paginas[0].contains(" dia(s) do mes de "));
+    EXPECT_TRUE(paginas[0].contains("JANEIRO   de 2027"));
+    EXPECT_TRUE(paginas[0].contains("(MIL DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS)"));
+    EXPECT_TRUE(paginas[2].contains("Trinta e Um"));
+    EXPECT_TRUE(paginas[0].join('|').contains(QString::fromUtf8("Nova Crixás, ")));
 }
