@@ -11,6 +11,7 @@
 #include "settlement/C_DetalheAcertoFormaPagamento.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLabel>
 
 using namespace orvik;
@@ -131,6 +132,39 @@ void SaidaEmpenhoLinha(const Field &codigo, QLabel *rotulo, QWidget *edit, const
     MessageDlg(QCoreApplication::translate("TF_DetalheAcertoFormaPagamento", recusa), MsgDlgType::mtWarning, mbOK);
     edit->setFocus();
     Abort();
+}
+
+void SaidaFormaPagamentoDoDia(TCF_DetalheAcertoFormaPagamento &d, Query &l)
+{
+    const Field &codigo = l.FieldByName("CODIGO_FORMA_PAGAMENTO");
+    if (codigo.IsNull() || codigo.AsFloat() == 0)
+        return;
+    const QVariantMap forma = LeFormaPagamento(codigo, d.lblFormaPagamento);
+    const bool livre = codigo.AsInteger() == 99;
+    if (!livre) {
+        l.FieldByName("DATA").SetValue(RetornaDataHoraServidor().date().addDays(forma.value("DIAS").toInt()));
+        d.DBLookupComboBox1->setFocus();
+    }
+    d.DBDate_DATA->setReadOnly(!livre);
+    d.DBDate_DATA->setEnabled(livre);
+}
+
+void PesquisaFormaPagamentoLinha(TCF_DetalheAcertoFormaPagamento &d, Query &l, const std::function<void()> &saida)
+{
+    d.DBEdit_CODIGO_FORMA_PAGAMENTO->setFocus();
+    if (EscolheNaLinha(l, QStringLiteral("CODIGO_FORMA_PAGAMENTO"), SqlPesquisaFormaPagamento()))
+        saida();
+}
+
+void PesquisaEmpenhoLinha(TCF_DetalheAcertoFormaPagamento &d, Query &l, int planoContasUnificado,
+                          const QVariant &empresa, const std::function<void()> &saida)
+{
+    d.DBEdit_CODIGO_EMPENHO->setFocus();
+    QVariantMap params{{"GRUPO_EMPENHO", RetornaConfiguracao(QStringLiteral("GRUPO_EMPENHO"))}};
+    if (planoContasUnificado == 1)
+        params.insert(QStringLiteral("EMPRESA"), empresa);
+    if (EscolheNaLinha(l, QStringLiteral("CODIGO_EMPENHO"), SqlPesquisaEmpenhoLinha(planoContasUnificado == 1), params))
+        saida();
 }
 
 } // namespace settlement

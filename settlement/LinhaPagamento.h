@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <functional>
 
 class QLabel;
 class QWidget;
@@ -50,5 +51,18 @@ bool EmpenhoContaDaEmpresa(const QVariant &empenho, const QVariant &empresa);
 // ("Empenho não ativado para Financeiro!!") is refused with a warning, the
 // focus goes back to `edit` and the step stops silently.
 void SaidaEmpenhoLinha(const orvik::Field &codigo, QLabel *descricao, QWidget *edit, const QString &textoDigitado);
+
+// Leaving the payment form of a line dated from today: a code other than 0
+// shows its description; a form other than 99 dates the line today plus its
+// days, the due date read-only and disabled, and the focus goes to the
+// species; form 99 keeps an editable due date.
+void SaidaFormaPagamentoDoDia(TCF_DetalheAcertoFormaPagamento &dialogo, orvik::Query &linha);
+// The lookup buttons of the payment form and of the commitment (of the
+// configured group; under the unified chart of accounts, of `empresa`), each
+// followed by the exit of its field.
+void PesquisaFormaPagamentoLinha(TCF_DetalheAcertoFormaPagamento &dialogo, orvik::Query &linha,
+                                 const std::function<void()> &saida);
+void PesquisaEmpenhoLinha(TCF_DetalheAcertoFormaPagamento &dialogo, orvik::Query &linha, int planoContasUnificado,
+                          const QVariant &empresa, const std::function<void()> &saida);
 
 } // namespace settlement

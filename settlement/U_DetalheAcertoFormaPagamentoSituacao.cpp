@@ -51,26 +51,13 @@ void TF_DetalheAcertoFormaPagamentoSituacao::B_GravaClick(QObject *Sender)
 
 void TF_DetalheAcertoFormaPagamentoSituacao::SpeedButton12Click(QObject *)
 {
-    DBEdit_CODIGO_FORMA_PAGAMENTO->setFocus();
-    if (settlement::EscolheNaLinha(Linha(), QStringLiteral("CODIGO_FORMA_PAGAMENTO"),
-                                   settlement::SqlPesquisaFormaPagamento()))
-        DBEdit_CODIGO_FORMA_PAGAMENTOExit(DBEdit_CODIGO_FORMA_PAGAMENTO);
+    settlement::PesquisaFormaPagamentoLinha(*this, Linha(),
+                                            [this] { DBEdit_CODIGO_FORMA_PAGAMENTOExit(DBEdit_CODIGO_FORMA_PAGAMENTO); });
 }
 
 void TF_DetalheAcertoFormaPagamentoSituacao::DBEdit_CODIGO_FORMA_PAGAMENTOExit(QObject *)
 {
-    Query &l = Linha();
-    const Field &codigo = l.FieldByName("CODIGO_FORMA_PAGAMENTO");
-    if (codigo.IsNull() || codigo.AsFloat() == 0)
-        return;
-    const QVariantMap forma = settlement::LeFormaPagamento(codigo, lblFormaPagamento);
-    const bool livre = codigo.AsInteger() == 99;
-    if (!livre) {
-        l.FieldByName("DATA").SetValue(RetornaDataHoraServidor().date().addDays(forma.value("DIAS").toInt()));
-        DBLookupComboBox1->setFocus();
-    }
-    DBDate_DATA->setReadOnly(!livre);
-    DBDate_DATA->setEnabled(livre);
+    settlement::SaidaFormaPagamentoDoDia(*this, Linha());
 }
 
 void TF_DetalheAcertoFormaPagamentoSituacao::DBEdit_PERCENTAGEMEnter(QObject *)
@@ -107,13 +94,8 @@ void TF_DetalheAcertoFormaPagamentoSituacao::DBEdit_VALORExit(QObject *)
 
 void TF_DetalheAcertoFormaPagamentoSituacao::SpeedButton1Click(QObject *)
 {
-    DBEdit_CODIGO_EMPENHO->setFocus();
-    QVariantMap params{{"GRUPO_EMPENHO", RetornaConfiguracao(QStringLiteral("GRUPO_EMPENHO"))}};
-    if (plano_contas_unificado == 1)
-        params.insert(QStringLiteral("EMPRESA"), Editor->Lista->Empresa());
-    if (settlement::EscolheNaLinha(Linha(), QStringLiteral("CODIGO_EMPENHO"),
-                                   settlement::SqlPesquisaEmpenhoLinha(plano_contas_unificado == 1), params))
-        DBEdit_CODIGO_EMPENHOExit(DBEdit_CODIGO_EMPENHO);
+    settlement::PesquisaEmpenhoLinha(*this, Linha(), plano_contas_unificado, Editor->Lista->Empresa(),
+                                     [this] { DBEdit_CODIGO_EMPENHOExit(DBEdit_CODIGO_EMPENHO); });
 }
 
 void TF_DetalheAcertoFormaPagamentoSituacao::DBEdit_CODIGO_EMPENHOExit(QObject *)

@@ -3,8 +3,10 @@
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
 #include "framework/ui/CheckBox.h"
+#include "settlement/U_CalculoFaturamentoEntrada.h"
 #include "settlement/U_FaturamentoDetalheSituacao.h"
 #include "settlement/U_FaturamentoEntrada.h"
+#include "settlement/U_ItemFaturamentoDetalhe.h"
 
 using namespace orvik;
 
@@ -14,15 +16,13 @@ TF_FaturamentoEntradaAtalhos::TF_FaturamentoEntradaAtalhos(QWidget *owner) : TCF
     VisualizaTodos1->OnClick = [this](QObject *) { B_VisualizaTodos->Click(); };
     B_InsereAcertoReal->OnClick = [this](QObject *s) { B_InsereAcertoRealClick(s); };
     InsereAcertoReal1->OnClick = [this](QObject *) { B_InsereAcertoReal->Click(); };
-    // The pauta recalculation window is not part of the library yet: its
-    // button stays disabled (Habilita).
+    B_Recalcular->OnClick = [this](QObject *s) { B_RecalcularClick(s); };
+    Recalcular1->OnClick = [this](QObject *) { B_Recalcular->Click(); };
     UtilizaAliquota1->OnClick = [](QObject *) {};
 }
 
 void TF_FaturamentoEntradaAtalhos::Habilita(bool todos, bool acertoReal, bool recalcular, bool aliquota)
 {
-    // Not before its window exists.
-    recalcular = false;
     B_VisualizaTodos->setEnabled(todos);
     VisualizaTodos1->setEnabled(todos);
     B_InsereAcertoReal->setEnabled(acertoReal);
@@ -62,4 +62,20 @@ void TF_FaturamentoEntradaAtalhos::B_InsereAcertoRealClick(QObject *)
         ~Libera() { f->Free(); }
     } libera{reais};
     reais->ShowModal();
+}
+
+void TF_FaturamentoEntradaAtalhos::B_RecalcularClick(QObject *)
+{
+    // The settlement open in the editor, on the lot current in its list.
+    TF_ItemFaturamentoDetalhe *editor = ::F_ItemFaturamentoDetalhe;
+    if (!editor || !editor->Cabecalho || editor->Acerto().IsEmpty())
+        return;
+    auto *recalculo = CreateForm<TF_CalculoFaturamentoEntrada>(this, editor);
+    struct Libera {
+        TF_CalculoFaturamentoEntrada *f;
+        ~Libera() { f->Free(); }
+    } libera{recalculo};
+    const Query &lotes = *editor->Q_LotesAbatidos;
+    recalculo->lote = lotes.Active() && !lotes.IsEmpty() ? lotes.FieldByName("ID_LOTE_ABATE").AsFloat() : 0;
+    recalculo->ShowModal();
 }

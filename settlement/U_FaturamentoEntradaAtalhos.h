@@ -19,6 +19,9 @@ public:
     virtual void B_VisualizaTodosClick(QObject *Sender);
     // The real settlements of the invoicing window's current order.
     virtual void B_InsereAcertoRealClick(QObject *Sender);
+    // "&Recalcular Acerto sobre a Pauta": the pauta recalculation of the
+    // editor's settlement.
+    virtual void B_RecalcularClick(QObject *Sender);
 
     // Enabled buttons: "Visualiza Todos", "Insere Acerto Real", "Recalcular",
     // "Visualiza Alíquota" (each button with its menu item).

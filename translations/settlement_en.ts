@@ -510,6 +510,181 @@
     </message>
 </context>
 <context>
+    <name>TCF_CalculoFaturamentoEntrada</name>
+    <message>
+        <source>Calculo do Faturamento de Entrada</source>
+        <translation>Incoming Invoicing Calculation</translation>
+    </message>
+    <message>
+        <source>Cálculo para a Ordem de Compra</source>
+        <translation>Calculation for the Purchase Order</translation>
+    </message>
+    <message>
+        <source>Cálculo por Lote</source>
+        <translation>Calculation by Lot</translation>
+    </message>
+    <message>
+        <source>Valores Pauta</source>
+        <translation>Pauta Values</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Valor Unit. Pauta</source>
+        <translation>Pauta Unit Value</translation>
+    </message>
+    <message>
+        <source>Aliquota ICMS</source>
+        <translation>ICMS Rate</translation>
+    </message>
+    <message>
+        <source>Valor Apurado</source>
+        <translation>Computed Value</translation>
+    </message>
+    <message>
+        <source>ValorTotal</source>
+        <translation>TotalValue</translation>
+    </message>
+    <message>
+        <source>ICMS Origem</source>
+        <translation>Origin ICMS</translation>
+    </message>
+    <message>
+        <source>Alíquota ICMS</source>
+        <translation>ICMS Rate</translation>
+    </message>
+    <message>
+        <source>Alíquota </source>
+        <translation>Rate </translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>Total Líquido NF</source>
+        <translation>Invoice Net Total</translation>
+    </message>
+    <message>
+        <source>Valor do Romaneio</source>
+        <translation>Weighing List Value</translation>
+    </message>
+    <message>
+        <source>Atualiza Acerto com Valores da Pauta</source>
+        <translation>Update Settlement with Pauta Values</translation>
+    </message>
+    <message>
+        <source>Insere Acréscimo para a Pauta</source>
+        <translation>Insert Pauta Surcharge</translation>
+    </message>
+    <message>
+        <source>Atualiza Valores acrescentando o Valor Acréscimo</source>
+        <translation>Update Values adding the Surcharge</translation>
+    </message>
+    <message>
+        <source>Atualiza Acerto</source>
+        <translation>Update Settlement</translation>
+    </message>
+    <message>
+        <source>Insere Acréscimo</source>
+        <translation>Insert Surcharge</translation>
+    </message>
+    <message>
+        <source>Atualiza Acerto com Acréscimo</source>
+        <translation>Update Settlement with Surcharge</translation>
+    </message>
+    <message>
+        <source>% Sobre o Valor da Pauta</source>
+        <translation>% Over the Pauta Value</translation>
+    </message>
+    <message>
+        <source>&amp;Integral</source>
+        <translation>&amp;Whole</translation>
+    </message>
+    <message>
+        <source>&amp;Executa</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>Cálculo do Faturamento</source>
+        <translation>Invoicing Calculation</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Valor dos Produtos (NF)</source>
+        <translation>Products Value (Invoice)</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Valor </source>
+        <translation>Value </translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Advances</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Net Value</translation>
+    </message>
+    <message>
+        <source>Valor NP</source>
+        <translation>Promissory Note Value</translation>
+    </message>
+    <message>
+        <source>Atualiza Acerto com Valores Calculados</source>
+        <translation>Update Settlement with Calculated Values</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Forma</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Porcentagem</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Imprimir Nota Promissória</source>
+        <translation>Print Promissory Note</translation>
+    </message>
+    <message>
+        <source>Altera Item da Oferta</source>
+        <translation>Change Offer Item</translation>
+    </message>
+    <message>
+        <source>Exclui Item da Oferta</source>
+        <translation>Delete Offer Item</translation>
+    </message>
+    <message>
+        <source>Imprime Forma Pagamento</source>
+        <translation>Print Payment Method</translation>
+    </message>
+</context>
+<context>
     <name>TCF_ConsultaCarcacas</name>
     <message>
         <source>Espécie</source>
@@ -1631,6 +1806,33 @@
     <message>
         <source>Deseja excluir registro?</source>
         <translation>Delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CalculoFaturamentoEntrada</name>
+    <message>
+        <source>Alíquota </source>
+        <translation>Rate </translation>
+    </message>
+    <message>
+        <source>Valor </source>
+        <translation>Value </translation>
+    </message>
+    <message>
+        <source>Digite o Percentual!</source>
+        <translation>Type the Percentage!</translation>
+    </message>
+    <message>
+        <source>Execute o cálculo antes de atualizar o acerto!</source>
+        <translation>Run the calculation before updating the settlement!</translation>
+    </message>
+    <message>
+        <source>Nenhum valor de pauta encontrado para o acerto!</source>
+        <translation>No pauta value found for the settlement!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Invalid ledger account, not of the company or not visible in the Financial Module! It must be set up in the Chart of Accounts! </translation>
     </message>
 </context>
 <context>

@@ -510,6 +510,181 @@
     </message>
 </context>
 <context>
+    <name>TCF_CalculoFaturamentoEntrada</name>
+    <message>
+        <source>Calculo do Faturamento de Entrada</source>
+        <translation>Cálculo de la Facturación de Entrada</translation>
+    </message>
+    <message>
+        <source>Cálculo para a Ordem de Compra</source>
+        <translation>Cálculo para la Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Cálculo por Lote</source>
+        <translation>Cálculo por Lote</translation>
+    </message>
+    <message>
+        <source>Valores Pauta</source>
+        <translation>Valores Pauta</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Valor Unit. Pauta</source>
+        <translation>Valor Unit. Pauta</translation>
+    </message>
+    <message>
+        <source>Aliquota ICMS</source>
+        <translation>Alícuota ICMS</translation>
+    </message>
+    <message>
+        <source>Valor Apurado</source>
+        <translation>Valor Calculado</translation>
+    </message>
+    <message>
+        <source>ValorTotal</source>
+        <translation>ValorTotal</translation>
+    </message>
+    <message>
+        <source>ICMS Origem</source>
+        <translation>ICMS Origen</translation>
+    </message>
+    <message>
+        <source>Alíquota ICMS</source>
+        <translation>Alícuota ICMS</translation>
+    </message>
+    <message>
+        <source>Alíquota </source>
+        <translation>Alícuota </translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <source>Total Líquido NF</source>
+        <translation>Total Líquido NF</translation>
+    </message>
+    <message>
+        <source>Valor do Romaneio</source>
+        <translation>Valor del Romaneo</translation>
+    </message>
+    <message>
+        <source>Atualiza Acerto com Valores da Pauta</source>
+        <translation>Actualiza Liquidación con Valores de la Pauta</translation>
+    </message>
+    <message>
+        <source>Insere Acréscimo para a Pauta</source>
+        <translation>Inserta Recargo para la Pauta</translation>
+    </message>
+    <message>
+        <source>Atualiza Valores acrescentando o Valor Acréscimo</source>
+        <translation>Actualiza Valores agregando el Valor Recargo</translation>
+    </message>
+    <message>
+        <source>Atualiza Acerto</source>
+        <translation>Actualiza Liquidación</translation>
+    </message>
+    <message>
+        <source>Insere Acréscimo</source>
+        <translation>Inserta Recargo</translation>
+    </message>
+    <message>
+        <source>Atualiza Acerto com Acréscimo</source>
+        <translation>Actualiza Liquidación con Recargo</translation>
+    </message>
+    <message>
+        <source>% Sobre o Valor da Pauta</source>
+        <translation>% Sobre el Valor de la Pauta</translation>
+    </message>
+    <message>
+        <source>&amp;Integral</source>
+        <translation>&amp;Integral</translation>
+    </message>
+    <message>
+        <source>&amp;Executa</source>
+        <translation>&amp;Ejecuta</translation>
+    </message>
+    <message>
+        <source>Cálculo do Faturamento</source>
+        <translation>Cálculo de la Facturación</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Valor dos Produtos (NF)</source>
+        <translation>Valor de los Productos (NF)</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Valor </source>
+        <translation>Valor </translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Anticipos</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Valor Líquido</translation>
+    </message>
+    <message>
+        <source>Valor NP</source>
+        <translation>Valor NP</translation>
+    </message>
+    <message>
+        <source>Atualiza Acerto com Valores Calculados</source>
+        <translation>Actualiza Liquidación con Valores Calculados</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Forma</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Porcentagem</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Imprimir Nota Promissória</source>
+        <translation>Imprimir Pagaré</translation>
+    </message>
+    <message>
+        <source>Altera Item da Oferta</source>
+        <translation>Modifica Ítem de la Oferta</translation>
+    </message>
+    <message>
+        <source>Exclui Item da Oferta</source>
+        <translation>Excluye Ítem de la Oferta</translation>
+    </message>
+    <message>
+        <source>Imprime Forma Pagamento</source>
+        <translation>Imprime Forma de Pago</translation>
+    </message>
+</context>
+<context>
     <name>TCF_ConsultaCarcacas</name>
     <message>
         <source>Espécie</source>
@@ -1631,6 +1806,33 @@
     <message>
         <source>Deseja excluir registro?</source>
         <translation>¿Desea eliminar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CalculoFaturamentoEntrada</name>
+    <message>
+        <source>Alíquota </source>
+        <translation>Alícuota </translation>
+    </message>
+    <message>
+        <source>Valor </source>
+        <translation>Valor </translation>
+    </message>
+    <message>
+        <source>Digite o Percentual!</source>
+        <translation>¡Digite el Porcentaje!</translation>
+    </message>
+    <message>
+        <source>Execute o cálculo antes de atualizar o acerto!</source>
+        <translation>¡Ejecute el cálculo antes de actualizar la liquidación!</translation>
+    </message>
+    <message>
+        <source>Nenhum valor de pauta encontrado para o acerto!</source>
+        <translation>¡Ningún valor de pauta encontrado para la liquidación!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
     </message>
 </context>
 <context>
