@@ -279,6 +279,8 @@ public:
     // The lots the settlement report covers, written to the IN-list key 1, in order.
     QList<double> LotesImprimirAcerto();
     virtual void btnAcertoClick(QObject *Sender);
+    // "Imprimir Acerto": the settlement statement of the lots LotesImprimirAcerto chooses.
+    virtual void SpeedButton5Click(QObject *Sender);
     // The lot's price line columns as the weight-kind sheet shows them.
     void ColunasPorTipoPeso();
 

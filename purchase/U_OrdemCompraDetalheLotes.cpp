@@ -19,6 +19,7 @@
 #include "purchase/AberturaAcerto.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/abate/JanelasAbate.h"
+#include "purchase/acerto/U_OrdemCompraDetalheRelAdiantamento.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -85,6 +86,7 @@ void TF_OrdemCompraDetalhe::LigaLotesAbate()
         }
     };
     btnAcerto->OnClick = [this](QObject *s) { btnAcertoClick(s); };
+    SpeedButton5->OnClick = [this](QObject *s) { SpeedButton5Click(s); };
     purchase::LigaJanelasAbate(*this);
     b_LiberaFaturamento->OnClick = [this](QObject *s) { b_LiberaFaturamentoClick(s); };
     connect(PageControlPrecosLote, &QTabWidget::currentChanged, this,
@@ -384,6 +386,21 @@ QList<double> TF_OrdemCompraDetalhe::LotesImprimirAcerto()
     if (!selecionados.isEmpty() && chkImprimeReciboUnico->isChecked() && id_lote_abate != 0)
         l.Locate("ID_LOTE_ABATE", id_lote_abate);
     return lotes;
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton5Click(QObject *)
+{
+    GravaLotePendente();
+    auto *relatorio = CreateForm<TF_OrdemCompraDetalheRelAdiantamento>(this, this);
+    struct Libera {
+        TF_OrdemCompraDetalheRelAdiantamento *f;
+        ~Libera() { f->Free(); }
+    } libera{relatorio};
+    relatorio->vORDEM_COMPRA = numero("Número Ordem Compra");
+    relatorio->vFILTRA_LOTE_ABATE = 1;
+    relatorio->vIMPRIME_RECIBO_UNICO = chkImprimeReciboUnico->isChecked() ? 1 : 0;
+    LotesImprimirAcerto();
+    relatorio->ShowModal();
 }
 
 void TF_OrdemCompraDetalhe::btnAcertoClick(QObject *)

@@ -3982,4 +3982,331 @@
         <translation>The cattle species must be given!</translation>
     </message>
 </context>
+<context>
+    <name>TF_OrdemCompraDetalheRelAdiantamento</name>
+    <message>
+        <source>Relatório de Acerto</source>
+        <translation>Settlement Report</translation>
+    </message>
+    <message>
+        <source>Valor do Adiantamento</source>
+        <translation>Advance Amount</translation>
+    </message>
+    <message>
+        <source>Informe o Valor do Adiantamento</source>
+        <translation>Enter the advance amount</translation>
+    </message>
+    <message>
+        <source>Enviar o Romaneio do Abate por e-mail</source>
+        <translation>Send the slaughter tally by e-mail</translation>
+    </message>
+    <message>
+        <source>Imprimir Graxaria</source>
+        <translation>Print Rendering</translation>
+    </message>
+    <message>
+        <source>Imprimir Contas Bancárias do Pecuarista no Cabeçalho</source>
+        <translation>Print the Rancher's Bank Accounts in the Header</translation>
+    </message>
+    <message>
+        <source>A Ordem de Compra %1 não existe.</source>
+        <translation>Purchase order %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>O layout de acerto %1 não possui relatório.</source>
+        <translation>Settlement layout %1 has no report.</translation>
+    </message>
+    <message>
+        <source>Acerto</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <source>Ordem Compra:</source>
+        <translation>Purchase Order:</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário:</source>
+        <translation>Cattle Adviser:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Rancher:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Property:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Lote:</source>
+        <translation>Lot:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>Hora:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Moneda:</source>
+        <translation>Currency:</translation>
+    </message>
+    <message>
+        <source>CONTAS BANCÁRIAS</source>
+        <translation>BANK ACCOUNTS</translation>
+    </message>
+    <message>
+        <source>Banco:</source>
+        <translation>Bank:</translation>
+    </message>
+    <message>
+        <source>Agência:</source>
+        <translation>Branch:</translation>
+    </message>
+    <message>
+        <source>Conta Corrente:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Idade</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Qtde.</source>
+        <translation>Qty.</translation>
+    </message>
+    <message>
+        <source>Desconto(%)</source>
+        <translation>Discount(%)</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Unitário</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>KESTROVA Software</source>
+        <translation>KESTROVA Software</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Bônus U.E.</source>
+        <translation>EU Bonus</translation>
+    </message>
+    <message>
+        <source>Bônus Qualidade</source>
+        <translation>Quality Bonus</translation>
+    </message>
+    <message>
+        <source>Bônus Fidelidade</source>
+        <translation>Loyalty Bonus</translation>
+    </message>
+    <message>
+        <source>IRRF</source>
+        <translation>IRRF</translation>
+    </message>
+    <message>
+        <source>CSLL</source>
+        <translation>CSLL</translation>
+    </message>
+    <message>
+        <source>Despesas</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Deductions</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>Fundesa</source>
+        <translation>Fundesa</translation>
+    </message>
+    <message>
+        <source>Fundepec</source>
+        <translation>Fundepec</translation>
+    </message>
+    <message>
+        <source>Fundeinfra</source>
+        <translation>Fundeinfra</translation>
+    </message>
+    <message>
+        <source>Valor GTA</source>
+        <translation>GTA Amount</translation>
+    </message>
+    <message>
+        <source>Valor Comissão</source>
+        <translation>Commission Amount</translation>
+    </message>
+    <message>
+        <source>Valor Frete</source>
+        <translation>Freight Amount</translation>
+    </message>
+    <message>
+        <source>Valor Médio</source>
+        <translation>Average Price</translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation>Grand Total</translation>
+    </message>
+    <message>
+        <source>Vencimento(s):</source>
+        <translation>Due date(s):</translation>
+    </message>
+    <message>
+        <source>Observações:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>DV</source>
+        <translation>CD</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>Tax ID</translation>
+    </message>
+    <message>
+        <source>Lote / Sequencia:</source>
+        <translation>Lot / Sequence:</translation>
+    </message>
+    <message>
+        <source>@ Total</source>
+        <translation>@ Total</translation>
+    </message>
+    <message>
+        <source>@ Média</source>
+        <translation>@ Avg</translation>
+    </message>
+    <message>
+        <source>Desc.</source>
+        <translation>Disc.</translation>
+    </message>
+    <message>
+        <source>Valor Líquido:</source>
+        <translation>Net Amount:</translation>
+    </message>
+    <message>
+        <source>Funrural:</source>
+        <translation>Funrural:</translation>
+    </message>
+    <message>
+        <source>FundePec:</source>
+        <translation>FundePec:</translation>
+    </message>
+    <message>
+        <source>FundeInfra</source>
+        <translation>FundeInfra</translation>
+    </message>
+    <message>
+        <source>Vencimento:</source>
+        <translation>Due date:</translation>
+    </message>
+    <message>
+        <source>O romaneio de abate do layout H não é enviado por e-mail; desmarque &quot;Enviar o Romaneio do Abate por e-mail&quot;.</source>
+        <translation>The layout H slaughter tally is not sent by e-mail; untick &quot;Send the slaughter tally by e-mail&quot;.</translation>
+    </message>
+    <message>
+        <source>Deseja enviar o acerto para o email do Pecuarista?</source>
+        <translation>Send the settlement to the rancher's e-mail?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Acerto da Ordem de Compra %1</source>
+        <translation>Settlement of purchase order %1</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o e-mail do Setor de Compras. (Cadastro Empresa -&gt; Parâmetros Internet -&gt;  E-Mail Setor Compras)</source>
+        <translation>The purchasing department's e-mail must be set up. (Company -&gt; Internet Parameters -&gt;  Purchasing E-mail)</translation>
+    </message>
+    <message>
+        <source>Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado</source>
+        <translation>The rancher has no e-mail registered! Check the e-mail set up</translation>
+    </message>
+    <message>
+        <source>nos Dados Gerais da Entidade ou então e-mail do tipo &quot;Pessoal&quot; na relação de e-mails</source>
+        <translation>in the entity's general data or an e-mail of type &quot;Personal&quot; in the list of e-mails</translation>
+    </message>
+    <message>
+        <source>cadastrados.</source>
+        <translation>registered.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do e-mail.</source>
+        <translation>The e-mail's temporary folder could not be created.</translation>
+    </message>
+</context>
 </TS>

@@ -3982,4 +3982,331 @@
         <translation>¡Es necesario informar la Especie de Ganado!</translation>
     </message>
 </context>
+<context>
+    <name>TF_OrdemCompraDetalheRelAdiantamento</name>
+    <message>
+        <source>Relatório de Acerto</source>
+        <translation>Informe de Liquidación</translation>
+    </message>
+    <message>
+        <source>Valor do Adiantamento</source>
+        <translation>Valor del Anticipo</translation>
+    </message>
+    <message>
+        <source>Informe o Valor do Adiantamento</source>
+        <translation>Informe el valor del anticipo</translation>
+    </message>
+    <message>
+        <source>Enviar o Romaneio do Abate por e-mail</source>
+        <translation>Enviar el romaneo de faena por e-mail</translation>
+    </message>
+    <message>
+        <source>Imprimir Graxaria</source>
+        <translation>Imprimir Grasería</translation>
+    </message>
+    <message>
+        <source>Imprimir Contas Bancárias do Pecuarista no Cabeçalho</source>
+        <translation>Imprimir Cuentas Bancarias del Ganadero en el Encabezado</translation>
+    </message>
+    <message>
+        <source>A Ordem de Compra %1 não existe.</source>
+        <translation>La orden de compra %1 no existe.</translation>
+    </message>
+    <message>
+        <source>O layout de acerto %1 não possui relatório.</source>
+        <translation>El formato de liquidación %1 no tiene informe.</translation>
+    </message>
+    <message>
+        <source>Acerto</source>
+        <translation>Liquidación</translation>
+    </message>
+    <message>
+        <source>Ordem Compra:</source>
+        <translation>Orden Compra:</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário:</source>
+        <translation>Asesor Ganadero:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Ganadero:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Establecimiento:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Lote:</source>
+        <translation>Lote:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Hora:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Moneda:</source>
+        <translation>Moneda:</translation>
+    </message>
+    <message>
+        <source>CONTAS BANCÁRIAS</source>
+        <translation>CUENTAS BANCARIAS</translation>
+    </message>
+    <message>
+        <source>Banco:</source>
+        <translation>Banco:</translation>
+    </message>
+    <message>
+        <source>Agência:</source>
+        <translation>Agencia:</translation>
+    </message>
+    <message>
+        <source>Conta Corrente:</source>
+        <translation>Cuenta Corriente:</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Idade</source>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>Qtde.</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Desconto(%)</source>
+        <translation>Descuento(%)</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Unitário</source>
+        <translation>Unitario</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>KESTROVA Software</source>
+        <translation>KESTROVA Software</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Bônus U.E.</source>
+        <translation>Bono U.E.</translation>
+    </message>
+    <message>
+        <source>Bônus Qualidade</source>
+        <translation>Bono Calidad</translation>
+    </message>
+    <message>
+        <source>Bônus Fidelidade</source>
+        <translation>Bono Fidelidad</translation>
+    </message>
+    <message>
+        <source>IRRF</source>
+        <translation>IRRF</translation>
+    </message>
+    <message>
+        <source>CSLL</source>
+        <translation>CSLL</translation>
+    </message>
+    <message>
+        <source>Despesas</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <source>Fundesa</source>
+        <translation>Fundesa</translation>
+    </message>
+    <message>
+        <source>Fundepec</source>
+        <translation>Fundepec</translation>
+    </message>
+    <message>
+        <source>Fundeinfra</source>
+        <translation>Fundeinfra</translation>
+    </message>
+    <message>
+        <source>Valor GTA</source>
+        <translation>Valor GTA</translation>
+    </message>
+    <message>
+        <source>Valor Comissão</source>
+        <translation>Valor Comisión</translation>
+    </message>
+    <message>
+        <source>Valor Frete</source>
+        <translation>Valor Flete</translation>
+    </message>
+    <message>
+        <source>Valor Médio</source>
+        <translation>Valor Promedio</translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation>Total General</translation>
+    </message>
+    <message>
+        <source>Vencimento(s):</source>
+        <translation>Vencimiento(s):</translation>
+    </message>
+    <message>
+        <source>Observações:</source>
+        <translation>Observaciones:</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>DV</source>
+        <translation>DV</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>RUC/CI</translation>
+    </message>
+    <message>
+        <source>Lote / Sequencia:</source>
+        <translation>Lote / Secuencia:</translation>
+    </message>
+    <message>
+        <source>@ Total</source>
+        <translation>@ Total</translation>
+    </message>
+    <message>
+        <source>@ Média</source>
+        <translation>@ Prom.</translation>
+    </message>
+    <message>
+        <source>Desc.</source>
+        <translation>Desc.</translation>
+    </message>
+    <message>
+        <source>Valor Líquido:</source>
+        <translation>Valor Neto:</translation>
+    </message>
+    <message>
+        <source>Funrural:</source>
+        <translation>Funrural:</translation>
+    </message>
+    <message>
+        <source>FundePec:</source>
+        <translation>FundePec:</translation>
+    </message>
+    <message>
+        <source>FundeInfra</source>
+        <translation>FundeInfra</translation>
+    </message>
+    <message>
+        <source>Vencimento:</source>
+        <translation>Vencimiento:</translation>
+    </message>
+    <message>
+        <source>O romaneio de abate do layout H não é enviado por e-mail; desmarque &quot;Enviar o Romaneio do Abate por e-mail&quot;.</source>
+        <translation>El romaneo de faena del formato H no se envía por e-mail; desmarque &quot;Enviar el romaneo de faena por e-mail&quot;.</translation>
+    </message>
+    <message>
+        <source>Deseja enviar o acerto para o email do Pecuarista?</source>
+        <translation>¿Desea enviar la liquidación al e-mail del ganadero?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Acerto da Ordem de Compra %1</source>
+        <translation>Liquidación de la orden de compra %1</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o e-mail do Setor de Compras. (Cadastro Empresa -&gt; Parâmetros Internet -&gt;  E-Mail Setor Compras)</source>
+        <translation>Es necesario configurar el e-mail del Sector de Compras. (Empresa -&gt; Parámetros Internet -&gt;  E-Mail Sector Compras)</translation>
+    </message>
+    <message>
+        <source>Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado</source>
+        <translation>¡El ganadero no tiene e-mail registrado! Verifique el e-mail configurado</translation>
+    </message>
+    <message>
+        <source>nos Dados Gerais da Entidade ou então e-mail do tipo &quot;Pessoal&quot; na relação de e-mails</source>
+        <translation>en los Datos Generales de la Entidad o un e-mail del tipo &quot;Personal&quot; en la lista de e-mails</translation>
+    </message>
+    <message>
+        <source>cadastrados.</source>
+        <translation>registrados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do e-mail.</source>
+        <translation>No fue posible crear la carpeta temporal del e-mail.</translation>
+    </message>
+</context>
 </TS>
