@@ -4,6 +4,62 @@
 <context>
     <name>TF_Nota_Faturada</name>
     <message>
+        <source>ATENÇÃO: É necessário selecionar a(s) duplicata(s) !</source>
+        <translation>ATTENTION: the duplicate(s) must be selected !</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão da(s) nota(s)!</source>
+        <translation>The note(s) could not be printed!</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão da(s) duplicata(s)!</source>
+        <translation>The duplicate(s) could not be printed!</translation>
+    </message>
+    <message>
+        <source>Número Inválido!</source>
+        <translation>Invalid number!</translation>
+    </message>
+    <message>
+        <source>A última Nota de Saída impressa foi a </source>
+        <translation>The last outgoing note printed was </translation>
+    </message>
+    <message>
+        <source>Confirma a Impressão da Nota de número: </source>
+        <translation>Confirm printing the note number: </translation>
+    </message>
+    <message>
+        <source> Já existe uma Nota impressa com este mesmo número!</source>
+        <translation> A note with this same number was already printed!</translation>
+    </message>
+    <message>
+        <source>O Valor do Pedido </source>
+        <translation>The value of order </translation>
+    </message>
+    <message>
+        <source>) não confere </source>
+        <translation>) does not match </translation>
+    </message>
+    <message>
+        <source>com o valor do Título (R$ </source>
+        <translation>the value of the title (R$ </translation>
+    </message>
+    <message>
+        <source>)! Deseja continuar?</source>
+        <translation>)! Continue?</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Erro de gravação do arquivo </source>
+        <translation>Error writing the file </translation>
+    </message>
+    <message>
         <source>Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! </source>
         <translation>This tax stamp number was already printed on another note! Enter the correct number! </translation>
     </message>
@@ -298,6 +354,28 @@
     <message>
         <source>Observação Corpo</source>
         <translation>Body Remarks</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Numero_Nota</name>
+    <message>
+        <source>Formulário Inicial</source>
+        <translation>Initial Form</translation>
+    </message>
+    <message>
+        <source>Número do formulário Inicial:</source>
+        <translation>Number of the initial form:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Faturamento_Mensagem</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 </TS>

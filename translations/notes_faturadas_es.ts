@@ -4,6 +4,62 @@
 <context>
     <name>TF_Nota_Faturada</name>
     <message>
+        <source>ATENÇÃO: É necessário selecionar a(s) duplicata(s) !</source>
+        <translation>ATENCIÓN: ¡Es necesario seleccionar la(s) duplicata(s) !</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão da(s) nota(s)!</source>
+        <translation>¡No fue posible imprimir la(s) nota(s)!</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão da(s) duplicata(s)!</source>
+        <translation>¡No fue posible imprimir la(s) duplicata(s)!</translation>
+    </message>
+    <message>
+        <source>Número Inválido!</source>
+        <translation>¡Número inválido!</translation>
+    </message>
+    <message>
+        <source>A última Nota de Saída impressa foi a </source>
+        <translation>La última Nota de Salida impresa fue la </translation>
+    </message>
+    <message>
+        <source>Confirma a Impressão da Nota de número: </source>
+        <translation>Confirma la impresión de la Nota número: </translation>
+    </message>
+    <message>
+        <source> Já existe uma Nota impressa com este mesmo número!</source>
+        <translation> ¡Ya existe una Nota impresa con este mismo número!</translation>
+    </message>
+    <message>
+        <source>O Valor do Pedido </source>
+        <translation>El Valor del Pedido </translation>
+    </message>
+    <message>
+        <source>) não confere </source>
+        <translation>) no coincide </translation>
+    </message>
+    <message>
+        <source>com o valor do Título (R$ </source>
+        <translation>con el valor del Título (R$ </translation>
+    </message>
+    <message>
+        <source>)! Deseja continuar?</source>
+        <translation>)! ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Erro de gravação do arquivo </source>
+        <translation>Error de grabación del archivo </translation>
+    </message>
+    <message>
         <source>Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! </source>
         <translation>¡Este número de Sello Fiscal ya fue impreso en otra nota! ¡Informe el número correcto! </translation>
     </message>
@@ -298,6 +354,28 @@
     <message>
         <source>Observação Corpo</source>
         <translation>Observación Cuerpo</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Numero_Nota</name>
+    <message>
+        <source>Formulário Inicial</source>
+        <translation>Formulario Inicial</translation>
+    </message>
+    <message>
+        <source>Número do formulário Inicial:</source>
+        <translation>Número del formulario inicial:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Faturamento_Mensagem</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 </TS>

@@ -137,6 +137,8 @@ CREATE TABLE orvik.config_orvik (
   -- boleto component's image address, banner address and mail credential
   -- (sealed with orvik::Encrypt; none: the component sends no mail)
   imprime_duplicata             varchar(100),
+  -- the print routine of the invoiced notes (registered by name)
+  imprime_nota_saida            varchar(100),
   url_imagens_cobrebemx         varchar(400),
   url_logotipo_cobrebemx        varchar(400),
   senha_email_cobrebemx         varchar(400),

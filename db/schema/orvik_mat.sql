@@ -256,7 +256,17 @@ CREATE TABLE orvik_mat.nota_saida (
   -- the point-of-sale coupon (ORVIK_PDV.CUPOM) the note was issued for
   id_cupom               numeric(12)
 );
+
 CREATE INDEX nota_saida_avulsa ON orvik_mat.nota_saida (codigo_empresa, origem, data_emissao);
+
+-- The pre-printed form numbers of the outgoing notes of companies numbered
+-- by form (the invoiced notes' print proposes the highest plus one).
+CREATE TABLE orvik_mat.nota_saida_sequencia (
+  codigo_empresa         numeric(4) NOT NULL,
+  sequencia_nota         numeric(10) NOT NULL,
+  sequencial_nota_saida  numeric(12) REFERENCES orvik_mat.nota_saida ON DELETE SET NULL,
+  PRIMARY KEY (codigo_empresa, sequencia_nota)
+);
 
 -- Divergences found in an outgoing note (the list shows such a note as 'D').
 CREATE TABLE orvik_mat.nota_saida_divergencia (

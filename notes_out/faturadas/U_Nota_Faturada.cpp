@@ -170,6 +170,39 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget *owner) : TF_EntryGrid2(owner)
     Q_VerificaBExcluir = kit.NewQuery("Q_VerificaBExcluir",
                                       "SELECT COUNT(*) AS QTD FROM ORVIK_MAT.NOTA_SAIDA\n"
                                       " WHERE SEQUENCIAL_PEDIDO = :pedido AND SITUACAO IN ('C', 'R')");
+    // One row per note to print: the FRIG/SOAP notes of scratch key 0 and the
+    // others named by :clausula_in (keys joined by ",", bound, never pasted).
+    Q_Imprime_Nota = kit.NewQuery(
+        "Q_Imprime_Nota",
+        "SELECT /*PRG#4492*/ N.*, CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO AS DESCRICAO_CONDICAO_PAGAMENTO,\n"
+        "       (SELECT string_agg(CAST(PC.QUANTIDADE_DIAS AS varchar), '/' ORDER BY PC.PARCELA)\n"
+        "          FROM ORVIK_VEN.PARCELA_CONDICAO PC\n"
+        "         WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO = N.SEQUENCIAL_CONDICAO_PAGAMENTO) AS DIAS_PARCELAS,\n"
+        "       C.RAZAO_SOCIAL, C.CGC, C.INSCRICAO_ESTADUAL, C.ENDERECO, C.NUMERO, C.CEP, C.CIDADE, C.UF AS UF_CLIENTE,\n"
+        "       C.ENDERECO_COBRANCA, C.CIDADE_COBRANCA, C.UF_COBRANCA,\n"
+        "       COALESCE(T.RAZAO_SOCIAL, 'O PROPRIO') AS RAZAO_SOCIAL_TRANSPORTADORA, T.CNPJ AS CNPJ_TRANSPORTADORA,\n"
+        "       RO.PLACA_VEICULO AS PLACA_ROMANEIO, RO.UF_PLACA AS UF_PLACA_ROMANEIO,\n"
+        "       P.NUMERO_PEDIDO, P.CODIGO_REPRESENTANTE, RE.RAZAO_SOCIAL AS RAZAO_SOCIAL_REPRESENTANTE,\n"
+        "       ORVIK_VEN.CODIGO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA) AS CODIGO_NATUREZA_OPERACAO,\n"
+        "       ORVIK_VEN.DESCRICAO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA) AS DESCRICAO_NATUREZA_OPERACAO,\n"
+        "       (SELECT SUM(I.BASE_CALCULO_ICMS) FROM ORVIK_VEN.ITEM_SAIDA_PRODUTO I\n"
+        "         WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA) AS BASE_CALCULO_ICMS,\n"
+        "       (SELECT SUM(I.VALOR_ICMS_NFE) FROM ORVIK_VEN.ITEM_SAIDA_PRODUTO I\n"
+        "         WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA) AS VALOR_ICMS,\n"
+        "       CA.DESCRICAO AS DESCRICAO_CATEGORIA, EC.DESCRICAO AS DESCRICAO_ESPECIE_COBRANCA\n"
+        "  FROM ORVIK_MAT.NOTA_SAIDA N\n"
+        "  LEFT JOIN ORVIK_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = N.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+        "  LEFT JOIN ORVIK_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+        "  LEFT JOIN ORVIK_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA\n"
+        "  LEFT JOIN ORVIK_VEN.ROMANEIO RO ON RO.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
+        "  LEFT JOIN ORVIK_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+        "  LEFT JOIN ORVIK_FIN.REPRESENTANTE RE ON RE.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
+        "  LEFT JOIN ORVIK_VEN.CATEGORIA_PEDIDO CA ON CA.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "  LEFT JOIN ORVIK_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
+        " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT CI.NUMERO FROM ORVIK.CLAUSULA_IN CI WHERE CI.CHAVE = 0)\n"
+        "    OR N.SEQUENCIAL_NOTA_SAIDA = ANY (CAST(string_to_array(NULLIF(:clausula_in, ''), ',') AS numeric[]))\n"
+        " ORDER BY N.NOTA_SAIDA");
+    sql_impressao = Q_Imprime_Nota->SQL.Text();
     MainTable = Q_Nota_Fiscal;
 
     auto *formLayout = static_cast<QVBoxLayout *>(layout());
@@ -353,6 +386,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget *owner) : TF_EntryGrid2(owner)
     B_Volumes->OnClick = [this](QObject *s) { B_VolumesClick(s); };
     B_Obs->OnClick = [this](QObject *s) { B_ObsClick(s); };
     B_CTRC->OnClick = [this](QObject *s) { B_CTRCClick(s); };
+    B_Nota->OnClick = [this](QObject *s) { B_NotaClick(s); };
+    B_Duplicata->OnClick = [this](QObject *s) { B_DuplicataClick(s); };
 
     Editor = CreateForm<TF_Faturamento_Nota_Saida>(this);
     F_Faturamento_Nota_Saida = Editor;
@@ -459,6 +494,7 @@ void TF_Nota_Faturada::FormShow(QObject *Sender)
         Largura(DBGrid1->Column(4), 225);
         Largura(DBGrid1->Column(5), 0);
         B_Liberar->setVisible(false);
+        sql_impressao_duplicata = SqlDuplicatas(Duplicatas::Cobranca);
     } else {
         if (ctx.BloqueiaInclusao())
             B_Adiciona->setEnabled(false);
@@ -467,7 +503,18 @@ void TF_Nota_Faturada::FormShow(QObject *Sender)
         B_Liberar->setVisible(!(controla_formulario != 1 ||
                                 (utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1)));
         m_distribuidos = 0;
-        if (ctx.ModoDistribuicao()) {
+        if (!ctx.ModoDistribuicao()) {
+            // Orders whose agent takes commission type 3 print by instalments, without titles.
+            const bool semTitulo =
+                !Vazia(*Q_Nota_Fiscal) &&
+                SelectValue("SELECT 1 FROM ORVIK_VEN.PEDIDO P\n"
+                            "  JOIN ORVIK_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
+                            " WHERE P.SEQUENCIAL_ROMANEIO = :romaneio AND R.ID_TIPO_COMISSAO = 3 LIMIT 1",
+                            {{"romaneio", romaneio}})
+                    .isValid();
+            sql_impressao_duplicata = SqlDuplicatas(semTitulo ? Duplicatas::SemTitulo : Duplicatas::MetodoC);
+        } else {
+            sql_impressao_duplicata = SqlDuplicatas(Duplicatas::Marchant);
             Query q;
             q.SetDatabase(Q_Nota_Fiscal->GetDatabase());
             q.SQL.SetText("SELECT COUNT(*) AS QTD FROM ORVIK_VEN.ITEM_PEDIDO_LOTE L\n"
@@ -798,8 +845,9 @@ void TF_Nota_Faturada::AntesDeGravar(Query &q)
     if ((condicao.isNull() || condicao.toDouble() == 0) && codigo != QLatin1String("0") && !codigo.isEmpty() &&
         SelectValue("SELECT 1 FROM ORVIK_VEN.PEDIDO P\n"
                     "  JOIN ORVIK_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
+                    "  JOIN ORVIK_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO\n"
                     "  JOIN ORVIK_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
-                    " WHERE P.SEQUENCIAL_PEDIDO = :pedido AND R.COMPOSICAO_COMISSAO = 'R'\n"
+                    " WHERE P.SEQUENCIAL_PEDIDO = :pedido AND TC.COMPOSICAO = 'R'\n"
                     "   AND R.ID_ENTIDADE = C.ID_ENTIDADE",
                     {{"pedido", pedido}})
             .isValid())

@@ -6,6 +6,7 @@
 #include "framework/db/Query.h"
 #include "framework/ui/U_EntryGrid2.h"
 
+class QFile;
 class QLabel;
 class QFrame;
 class TF_Faturamento_Nota_Saida;
@@ -73,6 +74,21 @@ public:
     int novo_registro = 0;
     double numero_nota = 0;
 
+    // The print context the configured print routines read.
+    QString clausula_in;                 // keys of the notes of other branches, joined by ","
+    QString sql_impressao;               // Q_Imprime_Nota's statement
+    QString sql_impressao_duplicata;     // the duplicate statement chosen at show
+    bool VerificouCondEspeciais = false;
+    double numero_nota_inicial = 0;
+    double v_numero_aux = 0;             // proposed first-form number
+    QString v_aux;                       // typed first-form number
+    QString SQL_Exportacao, SQL_Somas;
+    QFile *F = nullptr;                  // output of pula_linha
+    int num = 0;                         // lines pula_linha writes
+    QString sql_generico, extenso, texto1, texto2, texto3, CondEspeciais;
+    double sequencial_romaneio = 0;
+    orvik::Query *Q_Imprime_Nota = nullptr;
+
     // Owned: the note detail and the volumes editor.
     TF_Faturamento_Nota_Saida *Editor = nullptr;
     TF_Nota_Faturada_Volumes *Volumes = nullptr;
@@ -96,6 +112,17 @@ public:
     virtual void B_VolumesClick(QObject *Sender);
     virtual void B_ObsClick(QObject *Sender);
     virtual void B_CTRCClick(QObject *Sender);
+    virtual void B_NotaClick(QObject *Sender);
+    virtual void B_DuplicataClick(QObject *Sender);
+
+    // Services of the configured print routines.
+    void pula_linha();
+    static QString RetZero(const QString &texto, int largura);
+    static QString RetRec(const QString &texto, int largura);
+    static QString RetSpace(const QString &texto, int largura);
+    // The duplicate statements (tag "/*PRG#4492*/"): one row per title.
+    enum class Duplicatas { Cobranca, MetodoC, Marchant, SemTitulo };
+    static QString SqlDuplicatas(Duplicatas tipo);
 
     // The freight button's caption: "Gerar CTRC" while a live note of the
     // shipping list has no freight bill, else "CTRC".
@@ -122,6 +149,10 @@ private:
     void DepoisDeGravar(orvik::Query &q);
     void GravaLinha(orvik::Query &q, orvik::UpdateKind tipo, orvik::UpdateAction &acao);
     void MascaraSelo();
+    // At least one row selected, the current one among them (else the message).
+    bool SelecaoValida();
+    // The value check of a FRIG note: false when the user stops the print.
+    bool ConfereValores();
     int m_distribuidos = 0;      // distributed batches of the shipping list, counted at show
     bool m_geraFrete = true;     // the freight button generates (caption "Gerar CTRC")
     bool m_depoisDeGravar = false;
