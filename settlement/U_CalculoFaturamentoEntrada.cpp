@@ -18,6 +18,7 @@
 #include "settlement/U_CalculoDetalheAcertoFormaPagamento.h"
 #include "settlement/U_FaturamentoDetalhe.h"
 #include "settlement/U_ItemFaturamentoDetalhe.h"
+#include "settlement/U_RCalculoFaturamentoEntrada.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -54,6 +55,8 @@ TF_CalculoFaturamentoEntrada::TF_CalculoFaturamentoEntrada(QWidget *owner, TF_It
     AtualizaAcertoAcrescimo1->OnClick = [this](QObject *) { B_AtualizaAcrescimo->Click(); };
     B_AtualizaCalculo->OnClick = [this](QObject *s) { B_AtualizaCalculoClick(s); };
     AtualizaAcerto2->OnClick = [this](QObject *) { B_AtualizaCalculo->Click(); };
+    B_ImprimeNP->OnClick = [this](QObject *s) { B_ImprimeNPClick(s); };
+    ImprimeFormaPagamento1->OnClick = [this](QObject *) { B_ImprimeNP->Click(); };
     B_AlteraLinha->OnClick = [this](QObject *s) { LinhaPagamentoClick(s); };
     B_ExcluiLinha->OnClick = [this](QObject *s) { LinhaPagamentoClick(s); };
     DBGrid_Pagamento->OnDblClick = [this](QObject *) {
@@ -163,9 +166,8 @@ void TF_CalculoFaturamentoEntrada::HabilitaBotoes()
     AtualizaAcerto2->setEnabled(aberto);
     B_AlteraLinha->setEnabled(linhas);
     B_ExcluiLinha->setEnabled(linhas);
-    // The print of the difference is not part of the library yet.
-    B_ImprimeNP->setEnabled(false);
-    ImprimeFormaPagamento1->setEnabled(false);
+    B_ImprimeNP->setEnabled(linhas);
+    ImprimeFormaPagamento1->setEnabled(linhas);
     B_AtualizaAcrescimo->setEnabled(acrescimo);
     AtualizaAcertoAcrescimo1->setEnabled(acrescimo);
     const bool percentual = aberto && CheckBox_Integral->Checked();
@@ -524,6 +526,19 @@ void TF_CalculoFaturamentoEntrada::LinhaPagamentoClick(QObject *Sender)
         else
             d.AlteraRegistro(*Q_FormaPagamento);
     });
+}
+
+void TF_CalculoFaturamentoEntrada::B_ImprimeNPClick(QObject *)
+{
+    F_RCalculoFaturamentoEntrada = CreateForm<TF_RCalculoFaturamentoEntrada>(this, Cabecalho);
+    struct Libera {
+        ~Libera()
+        {
+            F_RCalculoFaturamentoEntrada->Free();
+            F_RCalculoFaturamentoEntrada = nullptr;
+        }
+    } libera;
+    F_RCalculoFaturamentoEntrada->ShowModal();
 }
 
 void TF_CalculoFaturamentoEntrada::Q_FormaPagamentoNewRecord(Query &q)

@@ -44,6 +44,8 @@ public:
     virtual void B_AtualizaCalculoClick(QObject *Sender);
     virtual void B_AtualizaAcrescimoClick(QObject *Sender);
     virtual void B_InsereAcrescimoClick(QObject *Sender);
+    // "Imprimir Nota Promissória": the promissory notes of the "R" lines.
+    virtual void B_ImprimeNPClick(QObject *Sender);
     // "Altera Item da Oferta" and "Exclui Item da Oferta"; the sender decides.
     virtual void LinhaPagamentoClick(QObject *Sender);
     virtual void Q_FormaPagamentoNewRecord(orvik::Query &DataSet);
