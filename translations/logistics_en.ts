@@ -84,6 +84,189 @@
     </message>
 </context>
 <context>
+    <name>TCF_DevolucaoDigitacaoPedido</name>
+    <message>
+        <source>Digitação Pedido</source>
+        <translation>Order Entry</translation>
+    </message>
+    <message>
+        <source>&amp;Devolução</source>
+        <translation>&amp;Return</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Data Entrega</source>
+        <translation>Delivery Date</translation>
+    </message>
+    <message>
+        <source>Região de Venda</source>
+        <translation>Sales Region</translation>
+    </message>
+    <message>
+        <source>Equipe de Venda</source>
+        <translation>Sales Team</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Seção</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Tabela Preço</source>
+        <translation>Price Table</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Payment Condition</translation>
+    </message>
+    <message>
+        <source>Espécie Pagamento</source>
+        <translation>Payment Species</translation>
+    </message>
+    <message>
+        <source>Situação do Cliente </source>
+        <translation>Client Situation </translation>
+    </message>
+    <message>
+        <source>Limite p/ Pedido</source>
+        <translation>Order Limit</translation>
+    </message>
+    <message>
+        <source>Limite Crédito</source>
+        <translation>Credit Limit</translation>
+    </message>
+    <message>
+        <source>Débito</source>
+        <translation>Debit</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Peso Total Pedido</source>
+        <translation>Order Total Weight</translation>
+    </message>
+    <message>
+        <source>Valor Total Pedido</source>
+        <translation>Order Total Value</translation>
+    </message>
+    <message>
+        <source>&amp;Produtos</source>
+        <translation>&amp;Products</translation>
+    </message>
+    <message>
+        <source>&amp;Observações</source>
+        <translation>&amp;Remarks</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validity</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unitário</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Unidade Faturamento</source>
+        <translation>Billing Unit</translation>
+    </message>
+    <message>
+        <source>Quantidade Faturamento</source>
+        <translation>Billing Quantity</translation>
+    </message>
+    <message>
+        <source>Vr. Unitário Faturamento</source>
+        <translation>Billing Unit Price</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Delete Item</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona Itens</source>
+        <translation>&amp;Add Items</translation>
+    </message>
+    <message>
+        <source>&amp;Composição</source>
+        <translation>&amp;Composition</translation>
+    </message>
+    <message>
+        <source>Inclui Produto Composição</source>
+        <translation>Adds the Composition&apos;s Products</translation>
+    </message>
+    <message>
+        <source> Obs. Faturamento </source>
+        <translation> Billing Remarks </translation>
+    </message>
+    <message>
+        <source> Obs. Expedição </source>
+        <translation> Shipping Remarks </translation>
+    </message>
+    <message>
+        <source> Obs. Romaneio </source>
+        <translation> Load List Remarks </translation>
+    </message>
+    <message>
+        <source>Desconto Promocional</source>
+        <translation>Promotional Discount</translation>
+    </message>
+    <message>
+        <source>Desconto Especial</source>
+        <translation>Special Discount</translation>
+    </message>
+    <message>
+        <source>Desconto Financeiro</source>
+        <translation>Financial Discount</translation>
+    </message>
+</context>
+<context>
     <name>TCF_IntegracaoMonitoramentoViagens</name>
     <message>
         <source>Integração Monitoramento de Viagens</source>
@@ -136,6 +319,73 @@
     <message>
         <source>Cancelar Rotas</source>
         <translation>Cancel Routes</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DevolucaoDigitacaoPedido</name>
+    <message>
+        <source>Este representante não existe ou não está relacionado</source>
+        <translation>This representative does not exist or is not related</translation>
+    </message>
+    <message>
+        <source>com a Equipe de Venda informada !</source>
+        <translation>to the given Sales Team !</translation>
+    </message>
+    <message>
+        <source>Já existe pedido para este Cliente nesta mesma data! Deseja continuar?</source>
+        <translation>There is already an order for this Client on this same date! Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um Cliente Bloqueado!</source>
+        <translation>This operation cannot be done with a Blocked Client!</translation>
+    </message>
+    <message>
+        <source>Esse Cliente não é desse Representante!</source>
+        <translation>This Client does not belong to this Representative!</translation>
+    </message>
+    <message>
+        <source>Essa Categoria não pertence a este Cliente ou Representante!</source>
+        <translation>This Category does not belong to this Client or Representative!</translation>
+    </message>
+    <message>
+        <source>Essa Tabela de Preço não pertence a este Representante!</source>
+        <translation>This Price Table does not belong to this Representative!</translation>
+    </message>
+    <message>
+        <source>Esta Condição de Pagamento não é autorizada para este Cliente!</source>
+        <translation>This Payment Condition is not authorised for this Client!</translation>
+    </message>
+    <message>
+        <source>Essa Espécie de Pagamento não é autorizada para este Cliente!</source>
+        <translation>This Payment Species is not authorised for this Client!</translation>
+    </message>
+    <message>
+        <source>Essa Espécie de Pagamento não é desse Representante!</source>
+        <translation>This Payment Species does not belong to this Representative!</translation>
+    </message>
+    <message>
+        <source>Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?</source>
+        <translation>There are products with a zero unit price! If you leave the screen your order will be deleted. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Este produto não possui composição!</source>
+        <translation>This product has no composition!</translation>
+    </message>
+    <message>
+        <source>Quantidade de itens maior que a quantidade permitida.</source>
+        <translation>More items than allowed.</translation>
+    </message>
+    <message>
+        <source>Este produto não pertence à esta tabela! </source>
+        <translation>This product does not belong to this table! </translation>
+    </message>
+    <message>
+        <source>Valor unitário não pode ser menor que %1 !</source>
+        <translation>The unit price cannot be less than %1 !</translation>
+    </message>
+    <message>
+        <source>O Produto %1 não está informado na Tabela Base %2 .Verifique!</source>
+        <translation>Product %1 is not in Base Table %2 .Please check!</translation>
     </message>
 </context>
 <context>

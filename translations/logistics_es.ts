@@ -84,6 +84,189 @@
     </message>
 </context>
 <context>
+    <name>TCF_DevolucaoDigitacaoPedido</name>
+    <message>
+        <source>Digitação Pedido</source>
+        <translation>Digitación Pedido</translation>
+    </message>
+    <message>
+        <source>&amp;Devolução</source>
+        <translation>&amp;Devolución</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Data Entrega</source>
+        <translation>Fecha Entrega</translation>
+    </message>
+    <message>
+        <source>Região de Venda</source>
+        <translation>Región de Venta</translation>
+    </message>
+    <message>
+        <source>Equipe de Venda</source>
+        <translation>Equipo de Venta</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Seção</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Tabela Preço</source>
+        <translation>Tabla Precio</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Condición Pago</translation>
+    </message>
+    <message>
+        <source>Espécie Pagamento</source>
+        <translation>Especie Pago</translation>
+    </message>
+    <message>
+        <source>Situação do Cliente </source>
+        <translation>Situación del Cliente </translation>
+    </message>
+    <message>
+        <source>Limite p/ Pedido</source>
+        <translation>Límite p/ Pedido</translation>
+    </message>
+    <message>
+        <source>Limite Crédito</source>
+        <translation>Límite Crédito</translation>
+    </message>
+    <message>
+        <source>Débito</source>
+        <translation>Débito</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Peso Total Pedido</source>
+        <translation>Peso Total Pedido</translation>
+    </message>
+    <message>
+        <source>Valor Total Pedido</source>
+        <translation>Valor Total Pedido</translation>
+    </message>
+    <message>
+        <source>&amp;Produtos</source>
+        <translation>&amp;Productos</translation>
+    </message>
+    <message>
+        <source>&amp;Observações</source>
+        <translation>&amp;Observaciones</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Unitário</source>
+        <translation>Unitario</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Unidade Faturamento</source>
+        <translation>Unidad Facturación</translation>
+    </message>
+    <message>
+        <source>Quantidade Faturamento</source>
+        <translation>Cantidad Facturación</translation>
+    </message>
+    <message>
+        <source>Vr. Unitário Faturamento</source>
+        <translation>Vr. Unitario Facturación</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Excluye Ítem</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona Itens</source>
+        <translation>&amp;Agrega Ítems</translation>
+    </message>
+    <message>
+        <source>&amp;Composição</source>
+        <translation>&amp;Composición</translation>
+    </message>
+    <message>
+        <source>Inclui Produto Composição</source>
+        <translation>Incluye Producto Composición</translation>
+    </message>
+    <message>
+        <source> Obs. Faturamento </source>
+        <translation> Obs. Facturación </translation>
+    </message>
+    <message>
+        <source> Obs. Expedição </source>
+        <translation> Obs. Expedición </translation>
+    </message>
+    <message>
+        <source> Obs. Romaneio </source>
+        <translation> Obs. Romaneo </translation>
+    </message>
+    <message>
+        <source>Desconto Promocional</source>
+        <translation>Descuento Promocional</translation>
+    </message>
+    <message>
+        <source>Desconto Especial</source>
+        <translation>Descuento Especial</translation>
+    </message>
+    <message>
+        <source>Desconto Financeiro</source>
+        <translation>Descuento Financiero</translation>
+    </message>
+</context>
+<context>
     <name>TCF_IntegracaoMonitoramentoViagens</name>
     <message>
         <source>Integração Monitoramento de Viagens</source>
@@ -136,6 +319,73 @@
     <message>
         <source>Cancelar Rotas</source>
         <translation>Cancelar Rutas</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DevolucaoDigitacaoPedido</name>
+    <message>
+        <source>Este representante não existe ou não está relacionado</source>
+        <translation>Este representante no existe o no está relacionado</translation>
+    </message>
+    <message>
+        <source>com a Equipe de Venda informada !</source>
+        <translation>con el Equipo de Venta informado !</translation>
+    </message>
+    <message>
+        <source>Já existe pedido para este Cliente nesta mesma data! Deseja continuar?</source>
+        <translation>¡Ya existe pedido para este Cliente en esta misma fecha! ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um Cliente Bloqueado!</source>
+        <translation>¡No es posible realizar esta operación con un Cliente Bloqueado!</translation>
+    </message>
+    <message>
+        <source>Esse Cliente não é desse Representante!</source>
+        <translation>¡Este Cliente no es de este Representante!</translation>
+    </message>
+    <message>
+        <source>Essa Categoria não pertence a este Cliente ou Representante!</source>
+        <translation>¡Esta Categoría no pertenece a este Cliente o Representante!</translation>
+    </message>
+    <message>
+        <source>Essa Tabela de Preço não pertence a este Representante!</source>
+        <translation>¡Esta Tabla de Precio no pertenece a este Representante!</translation>
+    </message>
+    <message>
+        <source>Esta Condição de Pagamento não é autorizada para este Cliente!</source>
+        <translation>¡Esta Condición de Pago no está autorizada para este Cliente!</translation>
+    </message>
+    <message>
+        <source>Essa Espécie de Pagamento não é autorizada para este Cliente!</source>
+        <translation>¡Esta Especie de Pago no está autorizada para este Cliente!</translation>
+    </message>
+    <message>
+        <source>Essa Espécie de Pagamento não é desse Representante!</source>
+        <translation>¡Esta Especie de Pago no es de este Representante!</translation>
+    </message>
+    <message>
+        <source>Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?</source>
+        <translation>¡Hay producto(s) con valor unitario cero! Si abandona la pantalla su pedido será excluido. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Este produto não possui composição!</source>
+        <translation>¡Este producto no tiene composición!</translation>
+    </message>
+    <message>
+        <source>Quantidade de itens maior que a quantidade permitida.</source>
+        <translation>Cantidad de ítems mayor que la cantidad permitida.</translation>
+    </message>
+    <message>
+        <source>Este produto não pertence à esta tabela! </source>
+        <translation>¡Este producto no pertenece a esta tabla! </translation>
+    </message>
+    <message>
+        <source>Valor unitário não pode ser menor que %1 !</source>
+        <translation>¡El valor unitario no puede ser menor que %1 !</translation>
+    </message>
+    <message>
+        <source>O Produto %1 não está informado na Tabela Base %2 .Verifique!</source>
+        <translation>¡El Producto %1 no está informado en la Tabla Base %2 .Verifique!</translation>
     </message>
 </context>
 <context>

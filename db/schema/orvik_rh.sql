@@ -44,7 +44,10 @@ CREATE TABLE orvik_rh.funcionario (
   cnh                            varchar(20),
   -- invoiced notes: may add, change and delete them by hand; may cancel them
   alterar_nota_saida             numeric(1) DEFAULT 0,
-  cancelar_pedido                numeric(1) DEFAULT 0
+  cancelar_pedido                numeric(1) DEFAULT 0,
+  -- orders: 1 sees every order and region (0 only his regions'); 1 may change orders
+  visualizar_pedidos             numeric(1) DEFAULT 0,
+  alterar_pedidos                numeric(1) DEFAULT 0
 );
 CREATE UNIQUE INDEX funcionario_codigo ON orvik_rh.funcionario (codigo_funcionario);
 CREATE UNIQUE INDEX funcionario_username ON orvik_rh.funcionario (username);

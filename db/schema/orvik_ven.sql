@@ -164,7 +164,10 @@ CREATE TABLE orvik_ven.produto (
   quantidade_embalagem         numeric(9,3) DEFAULT 0,
   peso_embalagem_individual    numeric(12,4) DEFAULT 0,
   peso_embalagem_coletiva      numeric(12,4) DEFAULT 0,
-  tara_producao                numeric(12,4) DEFAULT 0
+  tara_producao                numeric(12,4) DEFAULT 0,
+  -- the product line (price lists by line); 1: the day's production may be loaded
+  sequencial_linha             numeric(10),
+  permite_carregar_producao_dia numeric(1) DEFAULT 0
 );
 CREATE UNIQUE INDEX produto_codigo ON orvik_ven.produto (codigo_produto);
 CREATE INDEX produto_grupo_icms ON orvik_ven.produto (sequencial_grupo_icms);
@@ -834,7 +837,9 @@ CREATE TABLE orvik_ven.romaneio (
   data_cancelamento_moni       timestamp(0),
   usuario_cancelamento_moni    varchar(30),
   id_pesagem                   numeric(12),
-  sequencial_regiao_venda      numeric(10)
+  sequencial_regiao_venda      numeric(10),
+  -- the remarks of a load list made by the return order entry
+  observacoes                  varchar(4000)
 );
 CREATE INDEX romaneio_integracao_ravex ON orvik_ven.romaneio (id_integracao_ravex);
 
@@ -951,7 +956,13 @@ CREATE TABLE orvik_ven.item_preco (
   sequencial_tabela_preco  numeric(10) NOT NULL,
   sequencial_produto       numeric(10) NOT NULL,
   preco                    numeric(15,4),
-  PRIMARY KEY (sequencial_tabela_preco, sequencial_produto)
+  PRIMARY KEY (sequencial_tabela_preco, sequencial_produto),
+  -- the least price a sale may take, a released price (over the base
+  -- table's floor), a promotion price, and the negotiated least weight
+  preco_minimo             numeric(15,4),
+  preco_liberado           numeric(15,4),
+  preco_promocao           numeric(15,4),
+  peso_minimo_negociado    numeric(15,3)
 );
 
 -- The group's producing companies named in the remarks of an invoiced note
@@ -1157,3 +1168,12 @@ CREATE TABLE orvik_ven.devolucao_pedido_refaturado (
   sequencial_pedido               numeric(12) NOT NULL
 );
 CREATE INDEX devolucao_pedido_refaturado_pedido ON orvik_ven.devolucao_pedido_refaturado (sequencial_pedido);
+
+-- The components a composed product is sold as (COMPOSICAO: the order entry
+-- replaces the product by them).
+CREATE TABLE orvik_ven.composicao (
+  sequencial_produto        numeric(10) NOT NULL REFERENCES orvik_ven.produto ON DELETE CASCADE,
+  sequencial_produto_filho  numeric(10) NOT NULL REFERENCES orvik_ven.produto,
+  quantidade                numeric(15,3) DEFAULT 1,
+  PRIMARY KEY (sequencial_produto, sequencial_produto_filho)
+);

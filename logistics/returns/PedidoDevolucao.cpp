@@ -8,12 +8,12 @@
 #include "framework/db/UpdateSql.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/Messages.h"
+#include "logistics/returns/ConsultasDevolucao.h"
 #include "logistics/returns/TelaDevolucao.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QRegularExpression>
 
 namespace orvik::logistics {
 
@@ -93,28 +93,7 @@ QString SqlPedido()
         .arg(RamoPedido(false), RamoPedido(true));
 }
 
-// The rules build their statements from parts: each gets the values it names.
-QVariantMap SoOsNomeados(const QString &sql, const QVariantMap &valores)
-{
-    QVariantMap params;
-    for (auto i = valores.cbegin(); i != valores.cend(); ++i)
-        if (sql.contains(QRegularExpression(QStringLiteral(":%1\\b").arg(i.key()),
-                                            QRegularExpression::CaseInsensitiveOption)))
-            params.insert(i.key(), i.value());
-    return params;
-}
-
-bool Existe(const QString &sql, const QVariantMap &valores) { return !SelectValue(sql, SoOsNomeados(sql, valores)).isNull(); }
-QVariant Valor(const QString &sql, const QVariantMap &valores) { return SelectValue(sql, SoOsNomeados(sql, valores)); }
-
-[[noreturn]] void Recusa(const QString &texto, MsgDlgType tipo)
-{
-    MessageDlg(texto, tipo, mbOK);
-    Abort();
-}
-
-bool Vazio(const Field &f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
-bool VazioOuZero(const Field &f) { return Vazio(f) || f.AsFloat() == 0; }
+bool VazioOuZero(const Field &f) { return logistics::VazioOuZero(f.Value()); }
 
 } // namespace
 
