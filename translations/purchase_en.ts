@@ -3985,6 +3985,26 @@
 <context>
     <name>TF_OrdemCompraDetalheRelAdiantamento</name>
     <message>
+        <source>Resumo por Acabamento de Carcaça</source>
+        <translation>Summary by Carcass Finish</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Média kg</source>
+        <translation>Avg kg</translation>
+    </message>
+    <message>
+        <source>Média @</source>
+        <translation>Avg @</translation>
+    </message>
+    <message>
+        <source>Resumo por Idade do Animal</source>
+        <translation>Summary by Animal Age</translation>
+    </message>
+    <message>
         <source>Relatório de Acerto</source>
         <translation>Settlement Report</translation>
     </message>

@@ -3985,6 +3985,26 @@
 <context>
     <name>TF_OrdemCompraDetalheRelAdiantamento</name>
     <message>
+        <source>Resumo por Acabamento de Carcaça</source>
+        <translation>Resumen por Terminación de Canal</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Média kg</source>
+        <translation>Prom. kg</translation>
+    </message>
+    <message>
+        <source>Média @</source>
+        <translation>Prom. @</translation>
+    </message>
+    <message>
+        <source>Resumo por Idade do Animal</source>
+        <translation>Resumen por Edad del Animal</translation>
+    </message>
+    <message>
         <source>Relatório de Acerto</source>
         <translation>Informe de Liquidación</translation>
     </message>

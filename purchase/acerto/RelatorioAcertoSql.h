@@ -6,6 +6,8 @@
 // too), informa_adto with adiantamento (the typed advance), aliquota (the
 // Funrural rate) and, for layout B, recibo_unico.
 
+#include <QString>
+
 namespace purchase::acerto {
 
 // Shared common table expressions: o (the order with its company's
@@ -166,16 +168,19 @@ LEFT JOIN orvik_fin.indice ix ON ix.codigo_indice = o.codigo_indice
 LEFT JOIN orvik_fis.empresa em ON em.codigo_empresa = o.codigo_empresa
 LEFT JOIN LATERAL (SELECT l.data_inicio FROM l ORDER BY l.id_lote_abate LIMIT 1) pl ON TRUE)SQL";
 
-// Layout B: one row per line, grouped by lot (one group with a single
-// receipt), with the lot's deductions on every row of the lot.
-inline constexpr const char *kLayoutB = R"SQL(,
+// The lots of layout B and their group: each lot, or one group for a single receipt.
+inline constexpr const char *kLotesB = R"SQL(,
 lb AS (
   SELECT l.id_lote_abate,
          CASE WHEN :recibo_unico = 1 THEN 0 ELSE l.sequencia END AS sequencia,
          CASE WHEN :recibo_unico = 1 THEN (SELECT STRING_AGG(x.numero_lote, ', ' ORDER BY x.numero_lote) FROM l x)
               ELSE l.numero_lote || ' / ' || l.sequencia END AS lote,
          CASE WHEN :recibo_unico = 1 THEN 0 ELSE l.id_lote_abate END AS grupo
-  FROM l),
+  FROM l))SQL";
+
+// Layout B: one row per line, grouped by lot (one group with a single
+// receipt), with the lot's deductions on every row of the lot.
+inline constexpr const char *kLayoutB = R"SQL(,
 -- The deductions of a lot: settled when a settlement covers it, else computed.
 dl AS (
   SELECT l.id_lote_abate, MAX(fl.funrural) AS funrural_acertado,
@@ -227,5 +232,26 @@ LEFT JOIN orvik_pec.tipificacao_gado t ON t.id_tipificacao_gado = p.id_tipificac
 LEFT JOIN orvik_pec.qualidade_carcaca q ON q.id_qualidade_carcaca = p.id_qualidade_carcaca
 LEFT JOIN orvik_pec.idade i ON i.id_idade = p.id_idade
 ORDER BY lb.grupo, e.descricao, cl.peso_inicial DESC, q.descricao)SQL";
+
+// Layout B's summaries of a group (parameter grupo): by quality with the share
+// of heads, and by age.
+inline constexpr const char *kResumoQualidadeB = R"SQL(
+SELECT /*PRG# 3401*/ q.descricao AS qualidade, SUM(p.quantidade) AS quantidade, SUM(p.peso_liquido) AS peso_liquido,
+       ROUND(SUM(p.quantidade) * 100 / NULLIF(SUM(SUM(p.quantidade)) OVER (), 0), 2) AS percentual,
+       ROUND(SUM(p.peso_liquido) / NULLIF(SUM(p.quantidade), 0), 2) AS media_kg,
+       ROUND(SUM(p.peso_liquido) / NULLIF(SUM(p.quantidade), 0) / 15, 2) AS media_arroba
+FROM p JOIN lb ON lb.id_lote_abate = p.id_lote_abate
+LEFT JOIN orvik_pec.qualidade_carcaca q ON q.id_qualidade_carcaca = p.id_qualidade_carcaca
+WHERE lb.grupo = :grupo
+GROUP BY q.descricao ORDER BY q.descricao)SQL";
+
+// The age summary: the quality summary's figures per age.
+inline QString ResumoIdadeB()
+{
+    return QString::fromUtf8(kResumoQualidadeB)
+        .replace(QLatin1String("q.descricao AS qualidade"), QLatin1String("q.descricao AS idade"))
+        .replace(QLatin1String("orvik_pec.qualidade_carcaca q ON q.id_qualidade_carcaca = p.id_qualidade_carcaca"),
+                 QLatin1String("orvik_pec.idade q ON q.id_idade = p.id_idade"));
+}
 
 } // namespace purchase::acerto

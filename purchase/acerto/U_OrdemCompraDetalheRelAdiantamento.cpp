@@ -75,7 +75,11 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
     Q_Parametros = kit.NewQuery("Q_Parametros", kParametros);
     Q_LayoutA = kit.NewQuery("Q_LayoutA", sql(purchase::acerto::kLayoutA));
     Q_TotaisA = kit.NewQuery("Q_TotaisA", sql(purchase::acerto::kTotaisA));
-    Q_LayoutB = kit.NewQuery("Q_LayoutB", sql(purchase::acerto::kLayoutB));
+    // Layout B and its per-lot summaries read the lots with their group.
+    const QString loteB = sql("") + QString::fromUtf8(purchase::acerto::kLotesB);
+    Q_LayoutB = kit.NewQuery("Q_LayoutB", loteB + QString::fromUtf8(purchase::acerto::kLayoutB));
+    Q_QualidadeB = kit.NewQuery("Q_QualidadeB", loteB + QString::fromUtf8(purchase::acerto::kResumoQualidadeB));
+    Q_IdadeB = kit.NewQuery("Q_IdadeB", loteB + purchase::acerto::ResumoIdadeB());
     Q_ContasBancarias = kit.NewQuery("Q_ContasBancarias", kContasBancarias);
     MainTable = Q_LayoutA;
     RDprint1 = new RDprint(this);
@@ -217,6 +221,15 @@ void TF_OrdemCompraDetalheRelAdiantamento::PreparaRelatorio()
     };
     if (Layout() == QLatin1String("B")) {
         abre(*Q_LayoutB, true);
+        // The summaries open per lot group, as its footer prints.
+        for (Query *q : {Q_QualidadeB, Q_IdadeB}) {
+            q->Close();
+            q->ParamByName("ordem").SetAsFloat(vORDEM_COMPRA);
+            q->ParamByName("filtra").SetAsFloat(vFILTRA_LOTE_ABATE);
+            q->ParamByName("graxaria").SetAsFloat(vIMPRIME_GRAXARIA);
+            q->ParamByName("aliquota").SetAsFloat(aliquota);
+            q->ParamByName("recibo_unico").SetAsFloat(vIMPRIME_RECIBO_UNICO);
+        }
     } else {
         abre(*Q_LayoutA, false);
     }
@@ -503,18 +516,18 @@ std::unique_ptr<Report> TF_OrdemCompraDetalheRelAdiantamento::RelatorioB()
         const char *formato;
     };
     const Coluna colunas[] = {
-        {0, 20, QT_TR_NOOP("Espécie"), "ESPECIE", nullptr},
-        {20, 28, QT_TR_NOOP("Classificação"), "CLASSIFICACAO", nullptr},
-        {48, 22, QT_TR_NOOP("Tipificação"), "TIPIFICACAO", nullptr},
-        {70, 18, QT_TR_NOOP("Qualidade"), "QUALIDADE", nullptr},
-        {88, 14, QT_TR_NOOP("Idade"), "IDADE", nullptr},
-        {102, 10, QT_TR_NOOP("Qtde."), "QUANTIDADE", "#,0"},
-        {112, 16, QT_TR_NOOP("Líquido"), "PESO_LIQUIDO", "#,0.00"},
-        {128, 14, QT_TR_NOOP("Unitário"), "VALOR_UNITARIO", "#,0.00"},
-        {142, 14, QT_TR_NOOP("@ Total"), "ARROBAS", "#,0.00"},
-        {156, 16, QT_TR_NOOP("Total"), "VALOR", "#,0.00"},
-        {172, 10, QT_TR_NOOP("@ Média"), "ARROBA_MEDIA", "#,0.00"},
-        {182, 8, QT_TR_NOOP("Desc."), "PERCENTUAL_DESCONTO", nullptr},
+        {0, 16, QT_TR_NOOP("Espécie"), "ESPECIE", nullptr},
+        {16, 24, QT_TR_NOOP("Classificação"), "CLASSIFICACAO", nullptr},
+        {40, 20, QT_TR_NOOP("Tipificação"), "TIPIFICACAO", nullptr},
+        {60, 16, QT_TR_NOOP("Qualidade"), "QUALIDADE", nullptr},
+        {76, 12, QT_TR_NOOP("Idade"), "IDADE", nullptr},
+        {88, 10, QT_TR_NOOP("Qtde."), "QUANTIDADE", "#,0"},
+        {98, 16, QT_TR_NOOP("Líquido"), "PESO_LIQUIDO", "#,0.00"},
+        {114, 14, QT_TR_NOOP("Unitário"), "VALOR_UNITARIO", "#,0.00"},
+        {128, 14, QT_TR_NOOP("@ Total"), "ARROBAS", "#,0.00"},
+        {142, 18, QT_TR_NOOP("Total"), "VALOR", "#,0.00"},
+        {160, 15, QT_TR_NOOP("@ Média"), "ARROBA_MEDIA", "#,0.00"},
+        {176, 14, QT_TR_NOOP("Desc."), "PERCENTUAL_DESCONTO", nullptr},
     };
     Band &d = rep.Detail(4);
     for (const Coluna &c : colunas) {
@@ -534,19 +547,19 @@ std::unique_ptr<Report> TF_OrdemCompraDetalheRelAdiantamento::RelatorioB()
     }
     gh.HLine(29);
 
-    Band &gf = lote.Footer(36);
+    Band &gf = lote.Footer(30);
     gf.HLine(0);
-    CalcItem &cabecas = gf.Sum(102, 1, 10, "QUANTIDADE");
+    CalcItem &cabecas = gf.Sum(88, 1, 10, "QUANTIDADE");
     cabecas.Format("#,0").AlignRight().Bold();
-    CalcItem &liquido = gf.Sum(112, 1, 16, "PESO_LIQUIDO");
+    CalcItem &liquido = gf.Sum(98, 1, 16, "PESO_LIQUIDO");
     liquido.Format("#,0.00").AlignRight().Bold();
-    CalcItem &arrobas = gf.Sum(142, 1, 14, "ARROBAS");
+    CalcItem &arrobas = gf.Sum(128, 1, 14, "ARROBAS");
     arrobas.Format("#,0.00").AlignRight().Bold();
-    CalcItem &total = gf.Sum(156, 1, 16, "VALOR");
+    CalcItem &total = gf.Sum(142, 1, 18, "VALOR");
     total.Format("#,0.00").AlignRight().Bold();
-    LabelItem &medio = gf.Label(128, 1, 14, QString());
+    LabelItem &medio = gf.Label(114, 1, 14, QString());
     medio.AlignRight().Bold();
-    LabelItem &arrobaTotal = gf.Label(172, 1, 10, QString());
+    LabelItem &arrobaTotal = gf.Label(160, 1, 15, QString());
     arrobaTotal.AlignRight().Bold();
     auto linha = [&](double top, const QString &rotulo, const char *campo) -> LabelItem & {
         LabelItem &l = gf.Label(100, top, 40, rotulo);
@@ -562,8 +575,38 @@ std::unique_ptr<Report> TF_OrdemCompraDetalheRelAdiantamento::RelatorioB()
     linha(15, tr("Adiantamento"), "ADIANTAMENTO");
     LabelItem &fundepec = linha(19, tr("FundePec:"), "FUNDEPEC");
     linha(23, tr("FundeInfra"), "FUNDEINFRA");
+    // Per quality and per age of the lot group.
+    auto resumo = [&](Query &dados, const char *tituloResumo, std::initializer_list<Coluna> campos) {
+        Report &sub = gf.SubReport(0, 28, dados);
+        Band &st = sub.Title(9);
+        st.Label(0, 1, 90, tr(tituloResumo)).Bold();
+        Band &sd = sub.Detail(4);
+        for (const Coluna &c : campos) {
+            LabelItem &titulo = st.Label(c.left, 5, c.width, tr(c.titulo));
+            titulo.Bold();
+            DataItem &dado = sd.Text(c.left, 0, c.width, QLatin1String(c.campo));
+            if (c.formato) {
+                dado.Format(QLatin1String(c.formato)).AlignRight();
+                titulo.AlignRight();
+            }
+        }
+    };
+    const Coluna qtde{40, 15, QT_TR_NOOP("Qtde."), "QUANTIDADE", "#,0"};
+    const Coluna peso{55, 22, QT_TR_NOOP("Líquido"), "PESO_LIQUIDO", "#,0.00"};
+    const Coluna mediaKg{92, 20, QT_TR_NOOP("Média kg"), "MEDIA_KG", "#,0.00"};
+    const Coluna mediaArroba{112, 20, QT_TR_NOOP("Média @"), "MEDIA_ARROBA", "#,0.00"};
+    resumo(*Q_QualidadeB, QT_TR_NOOP("Resumo por Acabamento de Carcaça"),
+           {{0, 40, QT_TR_NOOP("Qualidade"), "QUALIDADE", nullptr}, qtde, peso,
+            {77, 15, QT_TR_NOOP("%"), "PERCENTUAL", "#,0.00"}, mediaKg, mediaArroba});
+    resumo(*Q_IdadeB, QT_TR_NOOP("Resumo por Idade do Animal"),
+           {{0, 40, QT_TR_NOOP("Idade"), "IDADE", nullptr}, qtde, peso, mediaKg, mediaArroba});
     gf.BeforePrint = [&, this](Band &) {
         const Query &q = *Q_LayoutB;
+        for (Query *resumo : {Q_QualidadeB, Q_IdadeB}) {
+            resumo->Close();
+            resumo->ParamByName("grupo").SetAsFloat(q.FieldByName("GRUPO").AsFloat());
+            resumo->Open();
+        }
         const double fundesa = q.FieldByName("FUNDESA").AsFloat();
         fundepec.Caption = fundesa > 0 ? tr("Fundesa") : tr("FundePec:");
         const double deducoes = q.FieldByName("FUNRURAL").AsFloat() + (fundesa > 0 ? fundesa : q.FieldByName("FUNDEPEC").AsFloat())

@@ -53,6 +53,8 @@ public:
     orvik::Query *Q_LayoutA = nullptr;
     orvik::Query *Q_TotaisA = nullptr;
     orvik::Query *Q_LayoutB = nullptr;
+    orvik::Query *Q_QualidadeB = nullptr;
+    orvik::Query *Q_IdadeB = nullptr;
     orvik::Query *Q_ContasBancarias = nullptr;
     orvik::report::RDprint *RDprint1 = nullptr;
 

@@ -152,7 +152,15 @@ INSERT INTO orvik_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo
     // Lot 31: 75776.67 less its lines' Funrural; lot 32: 12000 less 180.
     EXPECT_TRUE(texto.contains("74.640,02")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("11.820,00")) << texto.toStdString();
-    EXPECT_TRUE(texto.contains("Página 2")|| texto.contains("2 / 2") || texto.contains("2 de 2")) << texto.toStdString();
+    // Each lot's page ends with its own quality and age summaries.
+    const QStringList paginas = texto.split('\f');
+    ASSERT_GE(paginas.size(), 2) << texto.toStdString();
+    EXPECT_TRUE(paginas.at(0).contains("Resumo por Acabamento de Carcaça")) << paginas.at(0).toStdString();
+    EXPECT_TRUE(paginas.at(0).contains(QRegularExpression("Boa\\s+15\\s+3.955,50\\s+100,00\\s+263,70\\s+17,58")))
+        << paginas.at(0).toStdString();
+    EXPECT_TRUE(paginas.at(1).contains(QRegularExpression("Boa\\s+2\\s+600,00\\s+100,00\\s+300,00\\s+20,00")))
+        << paginas.at(1).toStdString();
+    EXPECT_TRUE(paginas.at(1).contains("Resumo por Idade do Animal"));
 }
 
 TEST_F(RelAcertoTest, EmailQueuesTheStatementWithTheWeighingSheetOfEachLot)
