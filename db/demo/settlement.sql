@@ -225,3 +225,22 @@ INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acer
        sequencial_especie_titulo, data, percentagem, valor, valor_adiantamento, valor_ocorrencia, codigo_empenho,
        situacao_pagamento) VALUES
   (3071, 3071, 1, 5, CURRENT_DATE, 100, 12000.00, 0, 0, 2101001, 'R');
+
+-- The pauta recalculation: the priced lots of orders 301-305 on the state's
+-- pauta of their note species, and the producer notes' 12 % ICMS with their
+-- heads, so the recalculation of a settlement shows its pauta values.
+UPDATE orvik_pec.lote_abate_preco SET especie_pauta = id_especie_gado_nota
+ WHERE id_lote_abate BETWEEN 3001 AND 3005 AND especie_pauta IS NULL;
+UPDATE orvik_pec.nota_fiscal_produtor SET aliquota_icms = 12
+ WHERE id_nota_fiscal_produtor BETWEEN 3001 AND 3004 AND aliquota_icms IS NULL;
+INSERT INTO orvik_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor,
+       id_especie_gado, quantidade)
+SELECT n.id_nota_fiscal_produtor * 10 + ROW_NUMBER() OVER (PARTITION BY n.id_nota_fiscal_produtor
+                                                           ORDER BY p.id_especie_gado_nota),
+       n.id_nota_fiscal_produtor, p.id_especie_gado_nota, SUM(p.quantidade)
+  FROM orvik_pec.nota_fiscal_produtor n
+  JOIN orvik_pec.lote_abate_preco p ON p.id_lote_abate = n.id_lote_abate
+ WHERE n.id_nota_fiscal_produtor BETWEEN 3001 AND 3004
+   AND NOT EXISTS (SELECT 1 FROM orvik_pec.item_nota_fiscal_produtor i
+                    WHERE i.id_nota_fiscal_produtor = n.id_nota_fiscal_produtor)
+ GROUP BY n.id_nota_fiscal_produtor, p.id_especie_gado_nota;

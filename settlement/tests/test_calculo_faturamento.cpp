@@ -124,20 +124,40 @@ const QStringList kColunasPauta{"QUANTIDADE", "VALOR_PAUTA", "ALIQUOTA_ICMS", "V
 
 TEST_F(CalculoFaturamentoTest, PautaValuesOfTheSettlementsLotsOrOfTheWholeOrderForEachRancher)
 {
+    // The parameters, company state and region of each case, from the fixture's (d = 1, GO, region CO).
+    const QString padrao = "UPDATE orvik_ven.entidade SET tipo_entidade = 'F' WHERE id_entidade = 10;"
+                           "UPDATE orvik_pec.parametros SET destaca_funrural_nota = 1 WHERE codigo_empresa = 1;"
+                           "UPDATE orvik_fis.empresa SET uf = 'GO' WHERE codigo_empresa = 1;"
+                           "UPDATE orvik_mat.estado SET codigo_regiao_uf = 'CO' WHERE uf = 'GO';"
+                           "UPDATE orvik_pec.ordem_compra_gado SET funrural_livre = 0 WHERE id_ordem_compra_gado = 1;";
     struct Caso {
         const char *nome;
-        const char *tipoEntidade;
+        const char *preparo;
         bool porOrdem;
         const char *esperado;
     } casos[] = {
         // W = 2500 × 20 / 15; Fr = TRUNC(2000 × 2.3 %); L = S − Fr; "DIFERENCA" = (W − Fr) − L.
-        {"individual, by lot", "F", false, "10 200 12 176 1760 240 2.3 46 2000 1954 3287.33 1333.33"},
-        {"individual, per order", "F", true, "14 200 12 176 2464 336 2.3 64.4 2800 2735.6 4602.26 1866.66"},
-        {"legal entity, by lot", "J", false, "10 200 12 176 1760 240 0 0 2000 2000 3333.33 1333.33"},
+        {"individual, by lot", "", false, "10 200 12 176 1760 240 2.3 46 2000 1954 3287.33 1333.33"},
+        {"individual, per order", "", true, "14 200 12 176 2464 336 2.3 64.4 2800 2735.6 4602.26 1866.66"},
+        {"legal entity, by lot", "UPDATE orvik_ven.entidade SET tipo_entidade = 'J' WHERE id_entidade = 10", false,
+         "10 200 12 176 1760 240 0 0 2000 2000 3333.33 1333.33"},
+        // d ≠ 1: the Funrural leaves the unit value instead of the net value.
+        {"d = 0, company outside SP", "UPDATE orvik_pec.parametros SET destaca_funrural_nota = 0", false,
+         "10 200 12 171.4 1714 240 2.3 46 1954 1954 3287.33 1333.33"},
+        {"d = 0, SP and region DE",
+         "UPDATE orvik_pec.parametros SET destaca_funrural_nota = 0; UPDATE orvik_fis.empresa SET uf = 'SP';"
+         "UPDATE orvik_mat.estado SET codigo_regiao_uf = 'DE' WHERE uf = 'GO'",
+         false, "10 200 12 171.4 1714 240 2.3 46 1954 1954 3287.33 1333.33"},
+        // SP in another region keeps T and deducts X = TRUNC(S × r %) from the difference only.
+        {"d = 0, SP and another region",
+         "UPDATE orvik_pec.parametros SET destaca_funrural_nota = 0; UPDATE orvik_fis.empresa SET uf = 'SP'", false,
+         "10 200 12 176 1760 240 2.3 46 2000 2000 3287.33 1333.33"},
+        {"Funrural free order", "UPDATE orvik_pec.ordem_compra_gado SET funrural_livre = 1", false,
+         "10 200 12 176 1760 240 2.3 46 2000 1954 3333.33 1379.33"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        exec(QString("UPDATE orvik_ven.entidade SET tipo_entidade = '%1' WHERE id_entidade = 10").arg(c.tipoEntidade));
+        exec(padrao + c.preparo);
         if (janela) {
             janela->Free();
             janela = nullptr;
