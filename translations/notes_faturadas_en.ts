@@ -4,6 +4,246 @@
 <context>
     <name>TF_Nota_Faturada</name>
     <message>
+        <source>Não há ordens de entrega a serem impressas !</source>
+        <translation>There are no delivery orders to print !</translation>
+    </message>
+    <message>
+        <source>Ordem de Entrega</source>
+        <translation>Delivery Order</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>CNPJ:</translation>
+    </message>
+    <message>
+        <source>Insc.Est.:</source>
+        <translation>State Reg.:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>End.:</source>
+        <translation>Addr.:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>ZIP:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Transportador:</source>
+        <translation>Carrier:</translation>
+    </message>
+    <message>
+        <source>Motorista:</source>
+        <translation>Driver:</translation>
+    </message>
+    <message>
+        <source>CPF:</source>
+        <translation>CPF:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Itinerário:</source>
+        <translation>Route:</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message>
+        <source>Declaro para os devidos fins, que retirei os produtos acima discriminados em perfeito estado e condições de uso.</source>
+        <translation>I declare that I collected the products listed above in perfect condition and fit for use.</translation>
+    </message>
+    <message>
+        <source>Responsável pela Entrega</source>
+        <translation>Responsible for the Delivery</translation>
+    </message>
+    <message>
+        <source>Documento sem Validade Fiscal</source>
+        <translation>Document without Fiscal Validity</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Fatura</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Addressee</translation>
+    </message>
+    <message>
+        <source>Nome / Razão Social</source>
+        <translation>Name / Company Name</translation>
+    </message>
+    <message>
+        <source>C N P J / C P F</source>
+        <translation>C N P J / C P F</translation>
+    </message>
+    <message>
+        <source>Data da emissão</source>
+        <translation>Issue date</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Bairro / Distrito</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Data saída</source>
+        <translation>Exit date</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Fone / Fax</source>
+        <translation>Phone / Fax</translation>
+    </message>
+    <message>
+        <source>U. F.</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>State Registration</translation>
+    </message>
+    <message>
+        <source>Hora da saída</source>
+        <translation>Exit time</translation>
+    </message>
+    <message>
+        <source>Dados do Produto</source>
+        <translation>Product Data</translation>
+    </message>
+    <message>
+        <source>Cód. Prod.</source>
+        <translation>Prod. Code</translation>
+    </message>
+    <message>
+        <source>Descrição dos Produtos</source>
+        <translation>Product Description</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Unid.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Valor Total de Produtos</source>
+        <translation>Total Value of Products</translation>
+    </message>
+    <message>
+        <source>Transportador / Volumes Transportados</source>
+        <translation>Carrier / Volumes Carried</translation>
+    </message>
+    <message>
+        <source>Frete por conta</source>
+        <translation>Freight paid by</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>1 - Emitente</source>
+        <translation>1 - Issuer</translation>
+    </message>
+    <message>
+        <source>2 - Destinatário</source>
+        <translation>2 - Addressee</translation>
+    </message>
+    <message>
         <source>ATENÇÃO: É necessário selecionar a(s) duplicata(s) !</source>
         <translation>ATTENTION: the duplicate(s) must be selected !</translation>
     </message>

@@ -4,6 +4,246 @@
 <context>
     <name>TF_Nota_Faturada</name>
     <message>
+        <source>Não há ordens de entrega a serem impressas !</source>
+        <translation>¡No hay órdenes de entrega para imprimir !</translation>
+    </message>
+    <message>
+        <source>Ordem de Entrega</source>
+        <translation>Orden de Entrega</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>CNPJ:</translation>
+    </message>
+    <message>
+        <source>Insc.Est.:</source>
+        <translation>Insc.Est.:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>End.:</source>
+        <translation>Dir.:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>CP:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>UF:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Transportador:</source>
+        <translation>Transportista:</translation>
+    </message>
+    <message>
+        <source>Motorista:</source>
+        <translation>Conductor:</translation>
+    </message>
+    <message>
+        <source>CPF:</source>
+        <translation>CPF:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Itinerário:</source>
+        <translation>Itinerario:</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volúmenes</translation>
+    </message>
+    <message>
+        <source>Declaro para os devidos fins, que retirei os produtos acima discriminados em perfeito estado e condições de uso.</source>
+        <translation>Declaro para los debidos fines que retiré los productos arriba detallados en perfecto estado y condiciones de uso.</translation>
+    </message>
+    <message>
+        <source>Responsável pela Entrega</source>
+        <translation>Responsable de la Entrega</translation>
+    </message>
+    <message>
+        <source>Documento sem Validade Fiscal</source>
+        <translation>Documento sin Validez Fiscal</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Fatura</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Nome / Razão Social</source>
+        <translation>Nombre / Razón Social</translation>
+    </message>
+    <message>
+        <source>C N P J / C P F</source>
+        <translation>C N P J / C P F</translation>
+    </message>
+    <message>
+        <source>Data da emissão</source>
+        <translation>Fecha de emisión</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Bairro / Distrito</source>
+        <translation>Barrio / Distrito</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Data saída</source>
+        <translation>Fecha de salida</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Fone / Fax</source>
+        <translation>Teléfono / Fax</translation>
+    </message>
+    <message>
+        <source>U. F.</source>
+        <translation>U. F.</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>Inscripción Estatal</translation>
+    </message>
+    <message>
+        <source>Hora da saída</source>
+        <translation>Hora de salida</translation>
+    </message>
+    <message>
+        <source>Dados do Produto</source>
+        <translation>Datos del Producto</translation>
+    </message>
+    <message>
+        <source>Cód. Prod.</source>
+        <translation>Cód. Prod.</translation>
+    </message>
+    <message>
+        <source>Descrição dos Produtos</source>
+        <translation>Descripción de los Productos</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Unid.</source>
+        <translation>Unid.</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Valor Total de Produtos</source>
+        <translation>Valor Total de Productos</translation>
+    </message>
+    <message>
+        <source>Transportador / Volumes Transportados</source>
+        <translation>Transportista / Volúmenes Transportados</translation>
+    </message>
+    <message>
+        <source>Frete por conta</source>
+        <translation>Flete por cuenta de</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>1 - Emitente</source>
+        <translation>1 - Emisor</translation>
+    </message>
+    <message>
+        <source>2 - Destinatário</source>
+        <translation>2 - Destinatario</translation>
+    </message>
+    <message>
         <source>ATENÇÃO: É necessário selecionar a(s) duplicata(s) !</source>
         <translation>ATENCIÓN: ¡Es necesario seleccionar la(s) duplicata(s) !</translation>
     </message>

@@ -38,3 +38,12 @@ BEGIN
      AND coalesce(n.situacao, 'G') = 'G';
   UPDATE orvik_ven.pedido SET situacao = 'A' WHERE sequencial_pedido = p_pedido;
 END $$;
+
+-- Batch package: the volumes of order item p_item as printed on the delivery
+-- order, the number of batches separated for it ('' when none).
+CREATE SCHEMA IF NOT EXISTS pkg_item_pedido_lote;
+CREATE OR REPLACE FUNCTION pkg_item_pedido_lote.volumes(p_item numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN COUNT(*) = 0 THEN '' ELSE CAST(COUNT(*) AS varchar) END
+    FROM orvik_ven.item_pedido_lote WHERE sequencial_item_pedido = p_item;
+$$;

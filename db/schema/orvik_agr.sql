@@ -8,5 +8,9 @@ CREATE TABLE orvik_agr.propriedade_rural (
   inscricao_estadual    varchar(20),
   endereco              varchar(100),
   cep                   varchar(9),
-  telefone              varchar(20)
+  telefone              varchar(20),
+  -- the farm's town and the way there (the delivery order's itinerary)
+  cidade                varchar(60),
+  uf                    varchar(2),
+  complemento           varchar(200)
 );

@@ -55,7 +55,9 @@ CREATE TABLE orvik_fis.empresa (
   -- bank history (ORVIK_FIN.HISTORICO_BANCARIO) proposed for receipts
   codigo_historico_recebimento   numeric(6),
   -- the sender address of the outgoing-invoicing e-mails
-  mail_faturamento_saida         varchar(200)
+  mail_faturamento_saida         varchar(200),
+  -- the company's web site (printed on the document without fiscal validity)
+  home_page                    varchar(100)
 );
 
 -- A branch (codigo_empresa_filial) and the head company it belongs to.

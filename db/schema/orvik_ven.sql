@@ -136,6 +136,8 @@ CREATE TABLE orvik_ven.produto (
   sequencial_produto     numeric(10) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_produto'),
   codigo_produto         numeric(10) NOT NULL,
   descricao              varchar(100) NOT NULL,
+  -- what the product is packed or made of (printed on the delivery order)
+  material               varchar(60),
   sequencial_grupo_icms  numeric(10) REFERENCES orvik_ven.grupo_icms,
   produto_cupim          numeric(1) DEFAULT 0,
   id_especie_gado_cupim  numeric(10) REFERENCES orvik_pec.especie_gado,
@@ -785,6 +787,8 @@ CREATE TABLE orvik_ven.romaneio (
   -- REST providers (meaning per provider), letters for the SOAP trip send.
   codigo_veiculo               numeric(10),
   codigo_motorista             numeric(10),
+  -- the driver's name when he is no employee
+  nome_motorista               varchar(100),
   codigo_entregador            numeric(10),
   codigo_entregador2           numeric(10),
   sequencial_transportadora    numeric(10),

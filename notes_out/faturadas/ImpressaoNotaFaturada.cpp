@@ -11,7 +11,12 @@
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/Messages.h"
+#include "framework/report/Report.h"
+#include "framework/report/U_Preview.h"
 #include "notes_out/faturadas/ContextoRomaneio.h"
+#include "notes_out/faturadas/DocumentoSemValidade.h"
+#include "notes_out/faturadas/OrdemEntrega.h"
+#include "notes_out/FreteSql.h"
 #include "notes_out/faturadas/U_Faturamento_Mensagem.h"
 #include "notes_out/faturadas/U_Numero_Nota.h"
 #include "settlement/JanelasNotas.h"
@@ -26,6 +31,11 @@ namespace {
 QString Tr(const char *texto)
 {
     return QCoreApplication::translate("TF_Nota_Faturada", texto);
+}
+
+bool Vazia(const Query &q)
+{
+    return !q.Active() || q.IsEmpty();
 }
 
 bool Cancelada(const Query &q)
@@ -201,8 +211,8 @@ void TF_Nota_Faturada::B_NotaClick(QObject *)
         if (utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2)) {
             settlement::Janelas().GerarNFe(this, nfe, int(nfe.size()), 1,
                                            controla_formulario > 0 ? numero_nota_inicial : -1, QStringLiteral("F"));
-            // The document without fiscal validity (semValidade) is not printed yet.
-            Q_UNUSED(semValidade);
+            if (semValidade)
+                MostraDocumentoSemValidade();
         }
         if (semNfeProducao) {
             plugin::RotinaImpressao rotina;
@@ -321,4 +331,63 @@ QString TF_Nota_Faturada::SqlDuplicatas(Duplicatas tipo)
                 : QStringLiteral("  LEFT JOIN ORVIK_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n")) +
            QStringLiteral("  JOIN ORVIK_FIN.CLIENTE C ON C.CODIGO_CLIENTE = ") + cliente +
            QStringLiteral("\n ORDER BY N.NOTA_SAIDA, T.NUMERO_TITULO");
+}
+
+QImage TF_Nota_Faturada::Logotipo()
+{
+    if (!m_logotipoLido) {
+        m_logotipoLido = true;
+        try {
+            m_logotipo = RetornaLogotipoEmpresa();
+        } catch (const std::exception &) {
+            m_logotipo = QImage();   // the report prints without it
+        }
+    }
+    return m_logotipo;
+}
+
+void TF_Nota_Faturada::B_OrdemClick(QObject *)
+{
+    // The generated and printed notes of the current row's shipping list.
+    const QVariant romaneio = Vazia(*Q_Nota_Fiscal) ? QVariant(notes_out::Romaneio().SequencialRomaneio())
+                                                    : Q_Nota_Fiscal->FieldByName("SEQUENCIAL_ROMANEIO").Value();
+    Query notas;
+    notas.SetDatabase(Q_Nota_Fiscal->GetDatabase());
+    notas.SQL.SetText("SELECT DISTINCT N.SEQUENCIAL_ROMANEIO, N.SEQUENCIAL_NOTA_SAIDA FROM ORVIK_MAT.NOTA_SAIDA N\n"
+                      "  JOIN ORVIK_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
+                      " WHERE N.SEQUENCIAL_ROMANEIO = :romaneio AND N.SITUACAO IN ('G', 'I')\n"
+                      " ORDER BY N.SEQUENCIAL_ROMANEIO, N.SEQUENCIAL_NOTA_SAIDA");
+    notas.ParamByName("romaneio").SetValue(romaneio);
+    notas.Open();
+    LimpaClausulaIn(0);
+    for (notas.First(); !notas.Eof(); notas.Next())
+        InsereClausulaIn(0, notas.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
+    if (notas.IsEmpty()) {
+        MessageDlg(Tr("Não há ordens de entrega a serem impressas !"), MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    Q_Ordem_Carregamento->Close();
+    Q_Ordem_Carregamento->Open();
+    struct Fecha {
+        Query *q;
+        ~Fecha() { q->Close(); }
+    } fecha{Q_Ordem_Carregamento};
+    std::unique_ptr<report::Report> ordem = notes_out::OrdemEntrega(*Q_Ordem_Carregamento, Logotipo());
+    TF_Preview preview(this);
+    preview.Execute(*ordem);
+}
+
+void TF_Nota_Faturada::MostraDocumentoSemValidade()
+{
+    Q_Doc->Close();
+    Q_Doc->Open();
+    std::unique_ptr<report::Report> documento = notes_out::DocumentoSemValidade(*Q_Doc, *Q_Tit, *Q_Item, Logotipo());
+    TF_Preview preview(this);
+    preview.Execute(*documento);
+    notes_out::Executa(*Q_Nota_Fiscal->GetDatabase(),
+                       "UPDATE /*PRG 4492*/ ORVIK_MAT.NOTA_SAIDA N SET SITUACAO = 'I'\n"
+                       " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT CI.NUMERO FROM ORVIK.CLAUSULA_IN CI WHERE CI.CHAVE = 0)\n"
+                       "   AND EXISTS (SELECT 1 FROM ORVIK_VEN.CATEGORIA_PEDIDO CP\n"
+                       "                WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                       "                  AND CP.GERA_DOC_SEM_VALIDADE_FISCAL = 1)");
 }

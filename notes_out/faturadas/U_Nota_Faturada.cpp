@@ -19,7 +19,9 @@
 #include "notes_out/FreteSql.h"
 #include "notes_out/faturadas/FreteNotaFaturada.h"
 #include "notes_out/faturadas/NotaFaturadaSql.h"
+#include "notes_out/faturadas/DocumentoSemValidade.h"
 #include "notes_out/faturadas/NotasSaidaFaturadas.h"
+#include "notes_out/faturadas/OrdemEntrega.h"
 #include "notes_out/faturadas/U_AtualizaObservacaoNota.h"
 #include "notes_out/faturadas/U_Faturamento_Nota_Saida.h"
 #include "notes_out/faturadas/U_Nota_Faturada_Volumes.h"
@@ -203,6 +205,10 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget *owner) : TF_EntryGrid2(owner)
         "    OR N.SEQUENCIAL_NOTA_SAIDA = ANY (CAST(string_to_array(NULLIF(:clausula_in, ''), ',') AS numeric[]))\n"
         " ORDER BY N.NOTA_SAIDA");
     sql_impressao = Q_Imprime_Nota->SQL.Text();
+    Q_Doc = kit.NewQuery("Q_Doc", QString::fromUtf8(notes_out::kSqlDoc));
+    Q_Tit = kit.NewQuery("Q_Tit", QString::fromUtf8(notes_out::kSqlTit));
+    Q_Item = kit.NewQuery("Q_Item", QString::fromUtf8(notes_out::kSqlItem));
+    Q_Ordem_Carregamento = kit.NewQuery("Q_Ordem_Carregamento", QString::fromUtf8(notes_out::kSqlOrdemCarregamento));
     MainTable = Q_Nota_Fiscal;
 
     auto *formLayout = static_cast<QVBoxLayout *>(layout());
@@ -388,6 +394,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget *owner) : TF_EntryGrid2(owner)
     B_CTRC->OnClick = [this](QObject *s) { B_CTRCClick(s); };
     B_Nota->OnClick = [this](QObject *s) { B_NotaClick(s); };
     B_Duplicata->OnClick = [this](QObject *s) { B_DuplicataClick(s); };
+    B_Ordem->OnClick = [this](QObject *s) { B_OrdemClick(s); };
 
     Editor = CreateForm<TF_Faturamento_Nota_Saida>(this);
     F_Faturamento_Nota_Saida = Editor;

@@ -4,6 +4,7 @@
 // The buttons follow the current note after every scroll (AplicaRegrasLinha);
 // "Liberar Notas" releases printed notes for a new print.
 #include "framework/db/Query.h"
+#include <QImage>
 #include "framework/ui/U_EntryGrid2.h"
 
 class QFile;
@@ -114,6 +115,15 @@ public:
     virtual void B_CTRCClick(QObject *Sender);
     virtual void B_NotaClick(QObject *Sender);
     virtual void B_DuplicataClick(QObject *Sender);
+    virtual void B_OrdemClick(QObject *Sender);
+    // The document without fiscal validity of the notes of scratch key 0, then those notes printed ('I').
+    void MostraDocumentoSemValidade();
+    orvik::Query *Q_Doc = nullptr;
+    orvik::Query *Q_Tit = nullptr;
+    orvik::Query *Q_Item = nullptr;
+    orvik::Query *Q_Ordem_Carregamento = nullptr;
+    // The current company's logo for the reports, read once (empty when it cannot be read).
+    QImage Logotipo();
 
     // Services of the configured print routines.
     void pula_linha();
@@ -156,7 +166,9 @@ private:
     int m_distribuidos = 0;      // distributed batches of the shipping list, counted at show
     bool m_geraFrete = true;     // the freight button generates (caption "Gerar CTRC")
     bool m_depoisDeGravar = false;
-    bool m_exclusaoFrigorifico = false;   // the delete under way removes the FRIG companions
+    bool m_exclusaoFrigorifico = false;
+    QImage m_logotipo;
+    bool m_logotipoLido = false;   // the delete under way removes the FRIG companions
 };
 
 extern TF_Nota_Faturada *F_Nota_Faturada;

@@ -6,17 +6,22 @@
 #include "framework/db/Errors.h"
 #include "framework/db/QueryKit.h"
 #include "framework/plugin/RotinasImpressao.h"
+#include "framework/report/Report.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/testing/Pictures.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/Modal.h"
 #include "framework/ui/NumEdit.h"
 #include "framework/ui/ToolBar.h"
+#include "notes_out/faturadas/DocumentoSemValidade.h"
+#include "notes_out/faturadas/OrdemEntrega.h"
 #include "notes_out/faturadas/U_Faturamento_Mensagem.h"
 #include "notes_out/faturadas/U_Numero_Nota.h"
 #include "settlement/JanelasNotas.h"
 
 #include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvik;
@@ -361,6 +366,111 @@ TEST_F(ImpressaoNotaFaturada, TheTextHelpersPadAndCut)
     };
     for (const auto &c : casos)
         EXPECT_EQ(c.rotina(QLatin1String(c.texto), c.largura), QLatin1String(c.esperado)) << c.texto << " " << c.largura;
+}
+
+TEST_F(ImpressaoNotaFaturada, TheDeliveryOrderListsTheGeneratedAndPrintedNotesOfTheShippingList)
+{
+    exec(R"SQL(
+UPDATE orvik_fis.empresa SET ramo_atividade = 'AGRI', cidade = 'Campo Grande', uf = 'MS';
+INSERT INTO orvik_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj) VALUES (20, 'José Motorista', 'F', '123.456.789-00');
+INSERT INTO orvik_rh.funcionario (id_funcionario, codigo_funcionario, id_entidade, nome) VALUES (2, 77, 20, 'José Motorista');
+UPDATE orvik_ven.romaneio SET data_saida = TIMESTAMP '2024-03-03 07:30', codigo_motorista = 77, placa_veiculo = 'ABC1D23'
+ WHERE sequencial_romaneio = 7;
+INSERT INTO orvik_agr.propriedade_rural (id_propriedade_rural, descricao, endereco, cep, cidade, uf, complemento)
+  VALUES (4, 'Fazenda Boa Vista', 'Rodovia MS-080 km 12', '79000-000', 'Rochedo', 'MS', 'Entrada após a ponte');
+UPDATE orvik_mat.nota_saida SET id_propriedade_rural = 4 WHERE sequencial_nota_saida = 1;
+INSERT INTO orvik_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('SC', 'Saco');
+INSERT INTO orvik_ven.produto (sequencial_produto, codigo_produto, descricao, material) VALUES
+  (9, 9, 'Adubo Plantio', 'Ráfia');
+INSERT INTO orvik_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES (80, 70, 9);
+INSERT INTO orvik_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto) VALUES
+  (81, 80, 9), (82, 80, 9);
+INSERT INTO orvik_ven.item_saida_produto (sequencial_nota_saida, sequencial_produto, codigo_unidade_medida, quantidade)
+  VALUES (1, 9, 'SC', 40), (2, 9, 'SC', 10), (3, 9, 'SC', 99);
+)SQL");
+    TF_Nota_Faturada &l = Lista();
+    EXPECT_TRUE(l.B_Ordem->isVisibleTo(&l));
+    ModalScript modal;
+    modal.then([](QDialog &preview) {
+        SavePicture(&preview, "nota_faturada_ordem_entrega");
+        preview.done(mrCancel);
+    });
+    l.B_Ordem->Click();
+    EXPECT_EQ(modal.pendingHooks(), 0);
+    EXPECT_EQ(Chave(0), "1,2,5");   // the cancelled 103 and the denied 104 stay out
+    EXPECT_FALSE(l.Q_Ordem_Carregamento->Active());
+
+    l.Q_Ordem_Carregamento->Open();
+    EXPECT_EQ(l.Q_Ordem_Carregamento->RecordCount(), 2);   // 105 has no item
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath("ordem.pdf");
+    notes_out::OrdemEntrega(*l.Q_Ordem_Carregamento, QImage())->ExportPdf(pdf);
+    l.Q_Ordem_Carregamento->Close();
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(texto.waitForFinished(20000));
+    const QString conteudo = QString::fromUtf8(texto.readAllStandardOutput());
+    for (const char *esperado : {"Ordem de Entrega", "Campo Grande, 3 de Março de 2024", "Rodovia MS-080 km 12",
+                                 "Entrada após a ponte", "José Motorista", "123.456.789-00", "Adubo Plantio", "Saco",
+                                 "Responsável pela Entrega", "Declaro para os devidos fins"})
+        EXPECT_TRUE(conteudo.contains(QString::fromUtf8(esperado))) << esperado << "\n" << conteudo.toStdString();
+
+    // A shipping list without generated or printed notes.
+    exec("UPDATE orvik_mat.nota_saida SET situacao = 'C'");
+    MessageScript messages;
+    ModalScript nenhuma;   // no preview
+    l.B_Ordem->Click();
+    EXPECT_EQ(messages.last()->text, QStringLiteral("Não há ordens de entrega a serem impressas !"));
+    EXPECT_TRUE(nenhuma.shown().empty());
+}
+
+TEST_F(ImpressaoNotaFaturada, InProductionNotesWithoutFiscalValidityGetTheirDocumentAndArePrinted)
+{
+    exec(R"SQL(
+UPDATE orvik_fis.empresa SET ramo_atividade = 'FRIG', home_page = 'www.um.com.br';
+UPDATE orvik_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = 1, tipo_emissor = 2;
+INSERT INTO orvik_ven.categoria_pedido (sequencial_categoria_pedido, descricao, serie, gera_doc_sem_validade_fiscal)
+  VALUES (6, 'Remessa interna', '1', 1);
+UPDATE orvik_mat.nota_saida SET sequencial_categoria_pedido = 6 WHERE sequencial_nota_saida = 5;
+INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (11, 'DUP', 'Dup');
+INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, sequencial_especie_titulo,
+       numero_titulo, codigo_cliente, data_emissao, data_vencimento, valor, codigo_indice) VALUES
+  (600, 1, 11, '105-1', 60, DATE '2024-03-03', DATE '2024-04-03', 250, 1);
+INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,
+       sequencial_pedido) VALUES (600, 5, 71);
+INSERT INTO orvik_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (9, 901, 'Costela Bovina');
+INSERT INTO orvik_ven.item_saida_produto (sequencial_nota_saida, sequencial_produto, codigo_unidade_medida, quantidade,
+       peso, valor_unitario) VALUES (5, 9, 'KG', 10, 12.5, 20);
+)SQL");
+    TF_Nota_Faturada &l = Lista();
+    Seleciona({101, 105});
+    ModalScript modal;
+    modal.then([](QDialog &preview) {   // the document in the preview
+        SavePicture(&preview, "nota_faturada_documento");
+        preview.done(mrCancel);
+    });
+    l.B_Nota->Click();
+    EXPECT_EQ(modal.pendingHooks(), 0);
+    EXPECT_EQ(*registro, QStringList{"GerarNFe F 1"});   // 105's category makes no NF-e
+    EXPECT_EQ(scalar("SELECT string_agg(nota_saida || situacao, ',' ORDER BY nota_saida) FROM orvik_mat.nota_saida "
+                     "WHERE sequencial_nota_saida IN (1, 5)"),
+              "101G,105I");
+
+    Q_UNUSED(l);
+    lista->Q_Doc->Close();
+    lista->Q_Doc->Open();
+    ASSERT_EQ(lista->Q_Doc->RecordCount(), 1);
+    EXPECT_EQ(lista->Q_Doc->FieldByName("NOTA_SAIDA").AsString(), "00000105");
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath("documento.pdf");
+    notes_out::DocumentoSemValidade(*lista->Q_Doc, *lista->Q_Tit, *lista->Q_Item, QImage())->ExportPdf(pdf);
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(texto.waitForFinished(20000));
+    const QString conteudo = QString::fromUtf8(texto.readAllStandardOutput());
+    for (const char *esperado : {"Destinatário", "Dados do Produto", "Valor Total de Produtos", "105-1", "250,00",
+                                 "Costela Bovina", "Site www.um.com.br", "Cliente A Ltda", "Fatura"})
+        EXPECT_TRUE(conteudo.contains(QString::fromUtf8(esperado))) << esperado << "\n" << conteudo.toStdString();
 }
 
 } // namespace
