@@ -17,7 +17,6 @@
 #include "framework/ui/Modal.h"
 #include "framework/ui/NumEdit.h"
 #include "framework/ui/ToolBar.h"
-#include "edoc/window/GerenciadorEdoc.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraRegras.h"
 #include "settlement/AcertoCalculoSql.h"
@@ -72,11 +71,10 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(QWidget *owner, TF_FaturamentoEntra
     Exclui2->OnClick = [this](QObject *) { SpeedButton6->Click(); };
     Parametros2->OnClick = [this](QObject *s) { Parametros2Click(s); };
     SpeedButton8->OnClick = [this](QObject *s) { SpeedButton8Click(s); };
-    // Closing, release and e-mail come with their windows.
-    for (SpeedButton *b : {B_Encerrar, B_Email})
-        b->OnClick = [](QObject *) {};
-    // The e-document manager on the order's notes.
-    SpeedButton15->OnClick = [this](QObject *) { orvik::edoc::GerenciarOrdemCompra(this, int(Ordem())); };
+    B_Encerrar->OnClick = [this](QObject *s) { B_EncerrarClick(s); };
+    // The e-mail comes with the statement window of the weighing sheets.
+    B_Email->OnClick = [](QObject *) {};
+    SpeedButton15->OnClick = [this](QObject *s) { SpeedButton15Click(s); };
     B_Bonus->OnClick = [this](QObject *) {
         Q_Funcionario->Close();
         Q_Funcionario->ParamByName("USUARIO").SetAsString(RetornaUsuarioBanco());

@@ -116,6 +116,20 @@ public:
     bool VerificarAcertoPessoaJuridica();
     // "Documentos Financeiros": the documents window after the checks.
     virtual void SpeedButton8Click(QObject *Sender);
+    // "e&Doc": closes every open settlement of the order after its checks,
+    // then hands the order to the e-document manager. A refusal stops the walk.
+    virtual void SpeedButton15Click(QObject *Sender);
+    // Closes the current settlement after the cash check, or releases a closed one.
+    virtual void B_EncerrarClick(QObject *Sender);
+    // True (after the message when `mostra`) when the settlement's NF-e forbid releasing it.
+    bool VerificarNotasAutorizadas(bool mostra, double idAcerto);
+    // False (after the message) when a payment line "C" exceeds the day's cash.
+    bool ValidaCaixaDisponivelAcerto();
+    // Posts the settlement webhook ("I" closing, "D" release) when its resource
+    // is on; a refusal raises "Erro ao comunicar com o WebHooks ".
+    void NotificaWebhookAcerto(const QString &idAcerto, const QString &operacao);
+    // The TFSA of the settlement's note after closing, unless already discounted.
+    void CalculaTFSA(double empresa, double nota);
 
     // The order and company of the invoicing window's current row.
     double Ordem() const;
@@ -183,6 +197,10 @@ private:
     // note's payables goes to one of those lines.
     void AjustaArredondamento(orvik::Query &acerto, int financeiro);
     void ExecutaAcaoAcerto(char acao);
+    // The checks of "e&Doc" for the current settlement, then its closing; false when refused.
+    bool EncerraAcertoEdoc();
+    // ENCERRADO 1 with the webhook in one transaction, then the TFSA and the list again.
+    void EncerraAcertoAtual();
     bool ValidaCategoria();
     void BuscaFormaPgtoSefazCategoria(double categoria);
     bool temAcerto() const;

@@ -413,6 +413,21 @@
     </message>
 </context>
 <context>
+    <name>TAcertoPecuarista</name>
+    <message>
+        <source>Acerto não localizado, verifique!</source>
+        <translation>Settlement not found, please check!</translation>
+    </message>
+    <message>
+        <source>Acerto não existe forma de pagamento</source>
+        <translation>The settlement has no payment lines</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado documento para o acerto informado</source>
+        <translation>No document was found for the given settlement</translation>
+    </message>
+</context>
+<context>
     <name>TCF_AcrescimoPauta</name>
     <message>
         <source>Acréscimo Pauta Gado</source>
@@ -2046,6 +2061,78 @@
     <message>
         <source>Atenção! O Valor Bruto do Acerto está diferente da somatória do Valor das Notas de PJ/NFe lançadas no Acerto!</source>
         <translation>Warning! The Gross Value of the Settlement differs from the sum of the Values of the PJ/NFe Notes entered in the Settlement!</translation>
+    </message>
+    <message>
+        <source>Não foi possível encerrar o Acerto porque o Valor da Parcela com vencimento para </source>
+        <translation>The Settlement could not be closed because the Instalment Value due on </translation>
+    </message>
+    <message>
+        <source> excedeu o Caixa Disponível para esta data na empresa </source>
+        <translation> exceeded the Available Cash for that date in company </translation>
+    </message>
+    <message>
+        <source>Valor Parcela: </source>
+        <translation>Instalment Value: </translation>
+    </message>
+    <message>
+        <source>, Caixa Disponível: </source>
+        <translation>, Available Cash: </translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks </source>
+        <translation>Error communicating with the WebHooks </translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe Lote Abatido vinculado a este acerto. Por favor verifique!</source>
+        <translation>Warning! No Slaughtered Lot is linked to this settlement. Please check!</translation>
+    </message>
+    <message>
+        <source>) está cancelada, portanto o Acerto não pode ser encerrado</source>
+        <translation>) is cancelled, so the Settlement cannot be closed</translation>
+    </message>
+    <message>
+        <source>) está denegada, portanto o Acerto não pode ser encerrado</source>
+        <translation>) is denied, so the Settlement cannot be closed</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida. Para Liberar o Acerto, cancele as Notas Fiscais, pois as mesmas estão Autorizadas!</source>
+        <translation>Warning! Operation not allowed. To Release the Settlement, cancel the Fiscal Notes, as they are Authorised!</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida. Existem notas denegadas!</source>
+        <translation>Warning! Operation not allowed. There are denied notes!</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida. Existem notas canceladas!</source>
+        <translation>Warning! Operation not allowed. There are cancelled notes!</translation>
+    </message>
+    <message>
+        <source>Numero Documento: </source>
+        <translation>Document Number: </translation>
+    </message>
+    <message>
+        <source> Espécie: </source>
+        <translation> Species: </translation>
+    </message>
+    <message>
+        <source> Série: </source>
+        <translation> Series: </translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso seja necessário reabra a apuração.!</source>
+        <translation>Warning! Operation not allowed, the Slaughter Date is closed in the SIGSIF Slaughter Map tally. If needed, reopen the tally.!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para esta operação!</source>
+        <translation>User without permission for this operation!</translation>
+    </message>
+    <message>
+        <source>Deseja liberar o Acerto selecionado? </source>
+        <translation>Release the selected Settlement? </translation>
+    </message>
+    <message>
+        <source>Acerto Liberado! </source>
+        <translation>Settlement Released! </translation>
     </message>
 </context>
 <context>

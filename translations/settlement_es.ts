@@ -413,6 +413,21 @@
     </message>
 </context>
 <context>
+    <name>TAcertoPecuarista</name>
+    <message>
+        <source>Acerto não localizado, verifique!</source>
+        <translation>¡Liquidación no localizada, verifique!</translation>
+    </message>
+    <message>
+        <source>Acerto não existe forma de pagamento</source>
+        <translation>La liquidación no tiene forma de pago</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado documento para o acerto informado</source>
+        <translation>No se encontró documento para la liquidación informada</translation>
+    </message>
+</context>
+<context>
     <name>TCF_AcrescimoPauta</name>
     <message>
         <source>Acréscimo Pauta Gado</source>
@@ -2046,6 +2061,78 @@
     <message>
         <source>Atenção! O Valor Bruto do Acerto está diferente da somatória do Valor das Notas de PJ/NFe lançadas no Acerto!</source>
         <translation>¡Atención! ¡El Valor Bruto de la Liquidación es diferente de la suma del Valor de las Notas de PJ/NFe registradas en la Liquidación!</translation>
+    </message>
+    <message>
+        <source>Não foi possível encerrar o Acerto porque o Valor da Parcela com vencimento para </source>
+        <translation>No fue posible cerrar la Liquidación porque el Valor de la Cuota con vencimiento para </translation>
+    </message>
+    <message>
+        <source> excedeu o Caixa Disponível para esta data na empresa </source>
+        <translation> excedió la Caja Disponible para esta fecha en la empresa </translation>
+    </message>
+    <message>
+        <source>Valor Parcela: </source>
+        <translation>Valor Cuota: </translation>
+    </message>
+    <message>
+        <source>, Caixa Disponível: </source>
+        <translation>, Caja Disponible: </translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks </source>
+        <translation>Error al comunicar con los WebHooks </translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe Lote Abatido vinculado a este acerto. Por favor verifique!</source>
+        <translation>¡Atención! No existe Lote Faenado vinculado a esta liquidación. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>) está cancelada, portanto o Acerto não pode ser encerrado</source>
+        <translation>) está cancelada, por lo tanto la Liquidación no puede ser cerrada</translation>
+    </message>
+    <message>
+        <source>) está denegada, portanto o Acerto não pode ser encerrado</source>
+        <translation>) está denegada, por lo tanto la Liquidación no puede ser cerrada</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida. Para Liberar o Acerto, cancele as Notas Fiscais, pois as mesmas estão Autorizadas!</source>
+        <translation>¡Atención! Operación no permitida. Para Liberar la Liquidación, cancele las Notas Fiscales, ¡pues las mismas están Autorizadas!</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida. Existem notas denegadas!</source>
+        <translation>¡Atención! Operación no permitida. ¡Existen notas denegadas!</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida. Existem notas canceladas!</source>
+        <translation>¡Atención! Operación no permitida. ¡Existen notas canceladas!</translation>
+    </message>
+    <message>
+        <source>Numero Documento: </source>
+        <translation>Número Documento: </translation>
+    </message>
+    <message>
+        <source> Espécie: </source>
+        <translation> Especie: </translation>
+    </message>
+    <message>
+        <source> Série: </source>
+        <translation> Serie: </translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso seja necessário reabra a apuração.!</source>
+        <translation>¡Atención! Operación no permitida, la Fecha de Faena está cerrada en la Apuración del Mapa de Faena SIGSIF. Si es necesario reabra la apuración.!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para esta operação!</source>
+        <translation>¡Usuario sin permiso para esta operación!</translation>
+    </message>
+    <message>
+        <source>Deseja liberar o Acerto selecionado? </source>
+        <translation>¿Desea liberar la Liquidación seleccionada? </translation>
+    </message>
+    <message>
+        <source>Acerto Liberado! </source>
+        <translation>¡Liquidación Liberada! </translation>
     </message>
 </context>
 <context>

@@ -244,3 +244,7 @@ SELECT n.id_nota_fiscal_produtor * 10 + ROW_NUMBER() OVER (PARTITION BY n.id_not
    AND NOT EXISTS (SELECT 1 FROM orvik_pec.item_nota_fiscal_produtor i
                     WHERE i.id_nota_fiscal_produtor = n.id_nota_fiscal_produtor)
  GROUP BY n.id_nota_fiscal_produtor, p.id_especie_gado_nota;
+
+-- The settlement's ERP resource under the (switched off) ERP service: closing and release queue the settlement for it.
+INSERT INTO orvik_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) VALUES
+  (2, 'ACERTOPECUARISTA', 'pkg_acerto.integra_acerto_pecuarista');

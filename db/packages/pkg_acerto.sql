@@ -415,3 +415,28 @@ BEGIN
   END IF;
   RETURN 1;
 END $$;
+
+-- The ERP resource ACERTOPECUARISTA (named by the integration console): a
+-- settlement's closing ('I') or release ('D') is queued for the ERP as a
+-- pending log row of the resource, in the caller's transaction. An unknown
+-- settlement raises, and the caller then stops.
+CREATE OR REPLACE PROCEDURE pkg_acerto.integra_acerto_pecuarista(p_chave varchar, p_operacao varchar)
+LANGUAGE plpgsql AS $$
+DECLARE v_recurso numeric;
+BEGIN
+  IF p_chave !~ '^[0-9]+$' OR NOT EXISTS (SELECT 1 FROM orvik_pec.acerto WHERE id_acerto = CAST(p_chave AS numeric)) THEN
+    RAISE EXCEPTION 'Acerto % não localizado para a integração.', p_chave;
+  END IF;
+  SELECT r.id_integracao_recurso INTO v_recurso
+    FROM orvik_mat.integracao_recurso r
+    JOIN orvik_mat.integracao_api a ON a.id_integracao_api = r.id_integracao_api
+   WHERE UPPER(r.nome_recurso) = 'ACERTOPECUARISTA' AND UPPER(a.nome) LIKE '%PROTHEUS%'
+   ORDER BY r.id_integracao_recurso LIMIT 1;
+  IF v_recurso IS NULL THEN
+    RAISE EXCEPTION 'Recurso ACERTOPECUARISTA não configurado no Console de Integração.';
+  END IF;
+  INSERT INTO orvik_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log, chave, situacao,
+                                        json_envio, resolve_integracao)
+  VALUES (nextval('orvik_mat.sq_integracao_log'), v_recurso, LOCALTIMESTAMP(0), p_chave, 'PENDENTE',
+          json_build_object('id_acerto', CAST(p_chave AS numeric), 'operacao', p_operacao)::text, 1);
+END $$;

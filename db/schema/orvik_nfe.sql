@@ -40,7 +40,9 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   modelo                 varchar(2),
   data_criacao           timestamp(0),
   -- the order category of the note (ORVIK_VEN.CATEGORIA_PEDIDO)
-  categoria                    numeric(10)
+  categoria                    numeric(10),
+  -- the addressee's CNPJ or CPF, digits only (the settlement webhook sends it)
+  cnpj_cpf_dest                varchar(14)
 );
 CREATE INDEX nota_fiscal_nota_saida ON orvik_nfe.nota_fiscal (sequencial_nota_saida);
 -- Numbers of the batches of documents posted to the e-document manager.
@@ -64,9 +66,18 @@ CREATE TABLE orvik_nfe.item_nota (
   quantidade_volumes  numeric(10) DEFAULT 0,
   id_integracao_monitoramento  varchar(40),
   -- the order item the note item invoices
-  sequencial_item_pedido       numeric(12)
+  sequencial_item_pedido       numeric(12),
+  -- the item's total as invoiced
+  total_item                   numeric(15,2) DEFAULT 0
 );
 CREATE INDEX item_nota_nota ON orvik_nfe.item_nota (id_nota_fiscal);
+
+-- Correction letters: the document ID_NOTA_FISCAL_CCE amends the note ID_NOTA_FISCAL.
+CREATE TABLE orvik_nfe.nota_fiscal_cce (
+  id_nota_fiscal_cce  numeric(12) NOT NULL REFERENCES orvik_nfe.nota_fiscal ON DELETE CASCADE,
+  id_nota_fiscal      numeric(12) NOT NULL REFERENCES orvik_nfe.nota_fiscal ON DELETE CASCADE,
+  PRIMARY KEY (id_nota_fiscal_cce, id_nota_fiscal)
+);
 
 -- Connection of each company to the outside e-document manager.
 -- EDOC_SENHA holds the sealed form (orvik::Encrypt); EDOC_DELIMITADOR is the

@@ -194,7 +194,14 @@ QString TConexao::RequestJson(const QString &ANomeApi, const QString &AOperacao,
                               const QString &Aid_integracao, const QJsonObject &AJson, int &AStatusCode,
                               const QString &AMetodoLog, const QString &AJsonRetorno)
 {
-    const QByteArray envio = QJsonDocument(AJson).toJson(QJsonDocument::Compact);
+    return RequestJson(ANomeApi, AOperacao, AServico, Aid_integracao,
+                       QJsonDocument(AJson).toJson(QJsonDocument::Compact), AStatusCode, AMetodoLog, AJsonRetorno);
+}
+
+QString TConexao::RequestJson(const QString &ANomeApi, const QString &AOperacao, const QString &AServico,
+                              const QString &Aid_integracao, const QByteArray &envio, int &AStatusCode,
+                              const QString &AMetodoLog, const QString &AJsonRetorno)
+{
     const QString envioTexto = QString::fromUtf8(envio);
     const int metodo = RetornaTipoOperacao(AOperacao);
     const int operacaoLog = RetornaTipoOperacao(AMetodoLog);

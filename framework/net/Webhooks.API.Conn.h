@@ -62,6 +62,11 @@ public:
     QString RequestJson(const QString &ANomeApi, const QString &AOperacao, const QString &AServico,
                         const QString &Aid_integracao, const QJsonObject &AJson, int &AStatusCode,
                         const QString &AMetodoLog, const QString &AJsonRetorno);
+    // The same with the document already written (UTF-8 JSON), for documents
+    // whose keys must keep their order.
+    QString RequestJson(const QString &ANomeApi, const QString &AOperacao, const QString &AServico,
+                        const QString &Aid_integracao, const QByteArray &AEnvio, int &AStatusCode,
+                        const QString &AMetodoLog, const QString &AJsonRetorno);
 
     // Situation of a call by its HTTP status (10061: connection refused).
     struct Situacao {
