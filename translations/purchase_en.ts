@@ -3265,6 +3265,10 @@
 <context>
     <name>TRomaneioAbate</name>
     <message>
+        <source>Romaneo de Faena</source>
+        <translation>Slaughter Tally</translation>
+    </message>
+    <message>
         <source>Romaneio de Abate</source>
         <translation>Slaughter Tally</translation>
     </message>
@@ -4291,10 +4295,6 @@
     <message>
         <source>Vencimento:</source>
         <translation>Due date:</translation>
-    </message>
-    <message>
-        <source>O romaneio de abate do layout H não é enviado por e-mail; desmarque &quot;Enviar o Romaneio do Abate por e-mail&quot;.</source>
-        <translation>The layout H slaughter tally is not sent by e-mail; untick &quot;Send the slaughter tally by e-mail&quot;.</translation>
     </message>
     <message>
         <source>Deseja enviar o acerto para o email do Pecuarista?</source>

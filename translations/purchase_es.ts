@@ -3265,6 +3265,10 @@
 <context>
     <name>TRomaneioAbate</name>
     <message>
+        <source>Romaneo de Faena</source>
+        <translation>Romaneo de Faena</translation>
+    </message>
+    <message>
         <source>Romaneio de Abate</source>
         <translation>Romaneo de Faena</translation>
     </message>
@@ -4291,10 +4295,6 @@
     <message>
         <source>Vencimento:</source>
         <translation>Vencimiento:</translation>
-    </message>
-    <message>
-        <source>O romaneio de abate do layout H não é enviado por e-mail; desmarque &quot;Enviar o Romaneio do Abate por e-mail&quot;.</source>
-        <translation>El romaneo de faena del formato H no se envía por e-mail; desmarque &quot;Enviar el romaneo de faena por e-mail&quot;.</translation>
     </message>
     <message>
         <source>Deseja enviar o acerto para o email do Pecuarista?</source>

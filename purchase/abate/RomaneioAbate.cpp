@@ -23,11 +23,18 @@ const char *const kPecuarista =
     "CASE WHEN o.id_entidade_proprietario IS NULL THEN ass.nome END, "
     "pkg_lote_abate.nome_pecuarista(o.id_ordem_compra_gado), dono.nome)";
 
-QString sqlRomaneio()
+// The carcasses of one lot, or (ordem) of every lot of an order or the lots of
+// CLAUSULA_IN key 1 (filtra 1), numbered across the lots.
+QString sqlRomaneio(bool ordem = false)
 {
+    const QLatin1String carcacas =
+        ordem ? QLatin1String("orvik_pec.carcaca_pesagem cp JOIN orvik_pec.lote_abate la ON la.id_lote_abate = "
+                              "cp.id_lote_abate WHERE la.id_ordem_compra_gado = :ordem AND (:filtra = 0 OR "
+                              "la.id_lote_abate IN (SELECT ci.numero FROM orvik.clausula_in ci WHERE ci.chave = 1))")
+              : QLatin1String("orvik_pec.carcaca_pesagem cp WHERE cp.id_lote_abate = :ID_LOTE_ABATE");
     return QStringLiteral(R"SQL(WITH c AS (
   SELECT cp.*, ROW_NUMBER() OVER (ORDER BY cp.id_carcaca_pesagem) AS n
-  FROM orvik_pec.carcaca_pesagem cp WHERE cp.id_lote_abate = :ID_LOTE_ABATE)
+  FROM %3)
 SELECT /*PRG# 3396*/ er.descricao AS estabelecimento,
        SUBSTR(%1, 1, 100) AS pecuarista,
        pr.descricao AS propriedade, TRIM(COALESCE(pr.endereco, '') || ' ' || COALESCE(pr.numero, '')) AS endereco,
@@ -56,16 +63,17 @@ LEFT JOIN orvik_pec.tipificacao_gado tg ON tg.id_tipificacao_gado = c.id_tipific
 LEFT JOIN orvik_pec.qualidade_carcaca q ON q.id_qualidade_carcaca = c.id_qualidade_carcaca
 LEFT JOIN orvik_pec.classificacao_pesagem cl ON cl.id_classificacao_pesagem = c.id_classificacao_pesagem
 ORDER BY c.n)SQL")
-        .arg(QLatin1String(kPecuarista), QLatin1String(kOrdemEspecie));
+        .arg(QLatin1String(kPecuarista), QLatin1String(kOrdemEspecie), carcacas);
 }
 
 // Per species, class, typification and quality. Where the company types the
 // sides apart each side counts half a head under its own quality and
 // typification (side A with its own weight); otherwise a carcass is one head.
-QString sqlResumo()
+// inteiras: every carcass one head with both halves, whatever the company's side typing.
+QString sqlResumo(bool inteiras = false)
 {
     return QStringLiteral(R"SQL(WITH banda AS (
-  SELECT NVL(MAX(p.utiliza_desclassificacao_banda), 0) AS separa
+  SELECT %2 AS separa
   FROM orvik_pec.lote_abate l JOIN orvik_pec.parametros p ON p.codigo_empresa = l.codigo_empresa
   WHERE l.id_lote_abate = :ID_LOTE_ABATE),
 lados AS (
@@ -97,7 +105,8 @@ SELECT /*PRG# 3396*/ g.*, ROUND(g.peso / NULLIF(g.quantidade, 0), 2) AS media,
        ROUND(SUM(g.peso) OVER () / NULLIF(SUM(g.quantidade) OVER (), 0), 2) AS media_total
 FROM g
 ORDER BY g.ordem_especie, g.descricao_especie, g.id_tipificacao_gado, g.peso_inicial DESC, g.qualidade)SQL")
-        .arg(QLatin1String(kOrdemEspecie));
+        .arg(QLatin1String(kOrdemEspecie),
+             inteiras ? QLatin1String("0") : QLatin1String("NVL(MAX(p.utiliza_desclassificacao_banda), 0)"));
 }
 
 QString sqlResumoEspecie()
@@ -324,7 +333,7 @@ TRomaneioAbate::~TRomaneioAbate()
 
 void TRomaneioAbate::Q_RomaneioAbateAfterOpen(Query &DataSet)
 {
-    const QVariant lote = DataSet.ParamByName("ID_LOTE_ABATE").Value();
+    const QVariant lote = LoteResumo != 0 ? QVariant(LoteResumo) : DataSet.ParamByName("ID_LOTE_ABATE").Value();
     abre(*Q_ResumoRomaneioAbate, {{"ID_LOTE_ABATE", lote}});
     abre(*Q_ResumoRomaneioAbate2, {{"ID_LOTE_ABATE", lote}});
 }
@@ -368,9 +377,20 @@ const QImage &TRomaneioAbate::logotipo()
     return m_logo;
 }
 
-std::unique_ptr<Report> TRomaneioAbate::rbRelatorioRomaneioAbate()
+bool TRomaneioAbate::AbreLayoutHOrdem(double ordem, bool filtra, double lote)
 {
-    auto r = std::make_unique<Report>(tr("Romaneio de Abate"));
+    Q_RomaneioAbate->Close();
+    Q_RomaneioAbate->SQL.SetText(sqlRomaneio(true));
+    Q_ResumoRomaneioAbate->Close();
+    Q_ResumoRomaneioAbate->SQL.SetText(sqlResumo(true));
+    LoteResumo = lote;
+    abre(*Q_RomaneioAbate, {{"ordem", ordem}, {"filtra", filtra ? 1 : 0}});
+    return !Q_RomaneioAbate->IsEmpty();
+}
+
+std::unique_ptr<Report> TRomaneioAbate::rbRelatorioRomaneioAbate(bool email)
+{
+    auto r = std::make_unique<Report>(email ? tr("Romaneo de Faena") : tr("Romaneio de Abate"));
     Report &rep = *r;
     rep.TwoPass = true;
     rep.SetDataSet(*Q_RomaneioAbate);
@@ -378,7 +398,7 @@ std::unique_ptr<Report> TRomaneioAbate::rbRelatorioRomaneioAbate()
     Band &ph = rep.PageHeader(62);
     ImageItem &logo = ph.Image(0, 0, 35, 16).Fitting(ImageFit::KeepAspect);
     ph.BeforePrint = [this, &logo](Band &) { logo.Show(logotipo()); };
-    ph.Label(100, 2, 90, tr("Romaneio de Abate")).Bold().FontSize(16).AlignRight();
+    ph.Label(100, 2, 90, email ? tr("Romaneo de Faena") : tr("Romaneio de Abate")).Bold().FontSize(16).AlignRight();
     ph.HLine(18);
     auto campo = [&ph](double left, double top, const QString &rotulo, const char *field, double width = 70) {
         ph.Label(left, top, 28, rotulo).Italic();
@@ -421,7 +441,8 @@ std::unique_ptr<Report> TRomaneioAbate::rbRelatorioRomaneioAbate()
     d.Text(174, 0, 16, "PESO_FINAL").Format("#0.00;;  -    ").AlignRight();
 
     Band &pf = rep.PageFooter(10);
-    pf.HLine(0);
+    if (!email)
+        pf.HLine(0);
     pf.Label(0, 2, 60, tr("Kestrova - Sistemas Corporativos"));
     LabelItem &usuario = pf.Label(62, 2, 50, QString());
     rep.BeforePrint = [&usuario](Report &) { usuario.Caption = tr("Usuário: ") + RetornaUsuarioBanco(); };
@@ -470,13 +491,15 @@ std::unique_ptr<Report> TRomaneioAbate::rbRelatorioRomaneioAbate()
     et.HLine(8);
     Band &ed = porEspecie.Detail(5);
     ed.Text(0, 0, 60, "DESCRICAO_ESPECIE");
-    ed.Text(110, 0, 25, "QUANTIDADE").Format("#,0.00;-#,0.00").AlignRight();
+    // The e-mailed copy prints the species quantities with one decimal.
+    const QString quantidades = email ? QStringLiteral("#,0.0;-#,0.0") : QStringLiteral("#,0.00;-#,0.00");
+    ed.Text(110, 0, 25, "QUANTIDADE").Format(quantidades).AlignRight();
     ed.Text(140, 0, 25, "PESO").Format("#,0.00;-#,0.00").AlignRight();
     ed.Text(165, 0, 25, "MEDIA").Format("#,0.00;-#,0.00").AlignRight();
     Band &es = porEspecie.Summary(18);
     es.HLine(0);
     es.Label(0, 1, 60, tr("Quantidade de Animais")).Bold();
-    es.Text(110, 1, 25, "QUANTIDADE_TOTAL").Format("#,0.00;-#,0.00").AlignRight().Bold();
+    es.Text(110, 1, 25, "QUANTIDADE_TOTAL").Format(quantidades).AlignRight().Bold();
     es.Label(0, 6, 60, tr("Total")).Bold();
     es.Text(110, 6, 25, "PESO_TOTAL").Format("#,0.00;-#,0.00").AlignRight().Bold();
     es.Label(136, 6, 10, tr("Kg")).Bold();

@@ -43,10 +43,17 @@ public:
     // Open Q_RomaneioAbate (and its summaries) or Q_LayoutM (its totals and
     // Q_TotalGeral) for a lot; false when the lot has no carcass.
     bool AbreLayoutH(double lote);
+    // Layout H over the carcasses of every lot of an order (filtra: the lots of
+    // CLAUSULA_IN key 1), numbered across the lots, its summaries of lot `lote`
+    // counting whole carcasses: the copy e-mailed with the settlement statement.
+    bool AbreLayoutHOrdem(double ordem, bool filtra, double lote);
+    // The lot of the summaries when set (the order-wide romaneio).
+    double LoteResumo = 0;
     bool AbreLayoutM(double lote);
 
     // The reports over the opened queries.
-    std::unique_ptr<orvik::report::Report> rbRelatorioRomaneioAbate();
+    // email: the e-mailed copy ("Romaneo de Faena", one-decimal species quantities, no rule above the footer).
+    std::unique_ptr<orvik::report::Report> rbRelatorioRomaneioAbate(bool email = false);
     std::unique_ptr<orvik::report::Report> ppLayout_M();
 
     // Handlers of the queries.

@@ -21,6 +21,7 @@
 #include "purchase/abate/RomaneioAbateTexto.h"
 #include "purchase/abate/RomaneioPesagemTexto.h"
 #include "purchase/abate/ImpressaoRomaneio.h"
+#include "purchase/abate/RomaneioAbate.h"
 
 #include <QDir>
 #include <QLabel>
@@ -632,14 +633,24 @@ std::unique_ptr<Report> TF_OrdemCompraDetalheRelAdiantamento::RelatorioB()
 
 QStringList TF_OrdemCompraDetalheRelAdiantamento::GeraRomaneiosEmail(const QString &pasta)
 {
-    vLote_Abate = SelectValue("SELECT /*PRG# 3401*/ NVL(MIN(id_lote_abate), 0) FROM orvik_pec.lote_abate "
-                              "WHERE id_ordem_compra_gado = :ordem",
-                              {{"ordem", vORDEM_COMPRA}})
+    // The first lot of the statement (the lowest id): the lot of the layout-H summaries.
+    vLote_Abate = SelectValue("SELECT /*PRG# 3401*/ NVL(MIN(l.id_lote_abate), 0) FROM orvik_pec.lote_abate l "
+                              "WHERE l.id_ordem_compra_gado = :ordem AND (:filtra = 0 OR l.id_lote_abate IN "
+                              "(SELECT c.numero FROM orvik.clausula_in c WHERE c.chave = 1))",
+                              {{"ordem", vORDEM_COMPRA}, {"filtra", vFILTRA_LOTE_ABATE}})
                       .toDouble();
     const QString layout = purchase::TImpressaoRomaneio::Layout();
-    if (layout == QLatin1String("LAYOUT_H"))
-        throw Error(tr("O romaneio de abate do layout H não é enviado por e-mail; desmarque \"Enviar o Romaneio do "
-                       "Abate por e-mail\"."));
+    if (layout == QLatin1String("LAYOUT_H")) {
+        // One romaneio over every carcass of the statement's lots.
+        purchase::TRomaneioAbate romaneio;
+        if (!romaneio.AbreLayoutHOrdem(vORDEM_COMPRA, vFILTRA_LOTE_ABATE == 1, vLote_Abate))
+            return {};
+        nomeArquivoRomaneio =
+            QStringLiteral("ROMANEIO_DE_ABATE_ACERTO_OC%1.PDF").arg(QString::number(vORDEM_COMPRA, 'f', 0));
+        const QString caminho = QDir(pasta).filePath(nomeArquivoRomaneio);
+        romaneio.rbRelatorioRomaneioAbate(true)->ExportPdf(caminho);
+        return {caminho};
+    }
     Query lotes;
     lotes.SQL.SetText("SELECT /*PRG# 3401*/ l.id_lote_abate FROM orvik_pec.lote_abate l "
                       "WHERE l.id_ordem_compra_gado = :ordem AND (:filtra = 0 OR l.id_lote_abate IN "

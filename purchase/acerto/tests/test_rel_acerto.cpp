@@ -14,6 +14,7 @@
 #include "framework/ui/Modal.h"
 #include "framework/ui/ToolBar.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
+#include "purchase/abate/RomaneioAbate.h"
 #include "purchase/acerto/U_OrdemCompraDetalheRelAdiantamento.h"
 
 #include <QDir>
@@ -306,6 +307,46 @@ TEST_F(RelAcertoTest, LotsTabButtonOpensTheStatementOfTheChosenLots)
         EXPECT_EQ(filtra, 1);
         EXPECT_EQ(lotes.toString(), "31");
     });
+}
+
+TEST_F(RelAcertoTest, UnderLayoutHOneRomaneioCoversTheStatementsLots)
+{
+    exec(R"SQL(
+UPDATE orvik.config_orvik SET layout_romaneio_ordem_compra = 'layout_h';
+INSERT INTO orvik_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa, numero_lote, sequencia, data_abate)
+  VALUES (32, 1, 1, 'L32', 2, CURRENT_DATE);
+INSERT INTO orvik_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado, id_tipificacao_gado,
+  id_qualidade_carcaca, id_classificacao_pesagem, peso1, peso2, id_tipificacao_gado_b) VALUES
+  (1, 31, 71, 1, 1, 1, 125.5, 125, 2), (2, 32, 71, 1, 1, 1, 110, 111, NULL), (3, 31, 71, 1, 1, 1, 100, 100, NULL);
+UPDATE orvik_pec.parametros SET utiliza_desclassificacao_banda = 1 WHERE codigo_empresa = 1;
+INSERT INTO orvik.processo_notificacao (id_processo_notificacao, descricao, remetente_default)
+  VALUES (8, 'Acerto', 'acerto@frigo.test');
+UPDATE orvik_ven.entidade SET e_mail = 'pec@pec.test' WHERE id_entidade = 10;
+)SQL");
+    // The carcasses of both lots numbered in id order; the summary of the first lot by whole carcass.
+    purchase::TRomaneioAbate romaneio;
+    ASSERT_TRUE(romaneio.AbreLayoutHOrdem(1, false, 31));
+    EXPECT_EQ(romaneio.Q_RomaneioAbate->RecordCount(), 3);
+    // Side B of carcass 1 is typed apart, yet each carcass counts once under its own typification.
+    EXPECT_EQ(colunas(*romaneio.Q_ResumoRomaneioAbate, {"TIPIFICACAO", "QUANTIDADE"}), QStringList({"Macho Inteiro 2"}));
+    const QString texto = textoPdf(*romaneio.rbRelatorioRomaneioAbate(true));
+    EXPECT_TRUE(texto.contains("Romaneo de Faena")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression("0003\\s+110,00\\s+0004\\s+111,00"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("Romaneio de Abate"));
+
+    MessageScript m;
+    m.answer(IDYES);
+    ModalScript modal;
+    modal.then([](QDialog &d) {
+        auto &f = static_cast<TF_OrdemCompraDetalheRelAdiantamento &>(d);
+        f.CB_EnviarRomaneio->SetChecked(true);
+        f.B_Envia->Click();
+        d.done(mrOk);
+    });
+    TF_OrdemCompraDetalheRelAdiantamento::EnviaAcertoPorEmail(nullptr, 1, 1);
+    EXPECT_EQ(scalar("SELECT STRING_AGG(nome_arquivo, ',' ORDER BY nome_arquivo) FROM orvik.notificacao_anexo"),
+              "ACERTO_OC1.PDF,ROMANEIO_DE_ABATE_ACERTO_OC1.PDF");
+    EXPECT_EQ(m.texts(), QStringList({"Deseja enviar o acerto para o email do Pecuarista?"}));
 }
 
 } // namespace
