@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>Adiciona as notas do frete</source>
-        <translation>Adds the bill's invoices</translation>
+        <translation>Adds the bill&apos;s invoices</translation>
     </message>
     <message>
         <source>Observação</source>
@@ -889,15 +889,15 @@
     <name>TCF_Nota_Avulsa_Detalhe</name>
     <message>
         <source>Nota Fiscal de Saída Manual - Detalhe</source>
-        <translation>Standalone Outgoing Invoice</translation>
+        <translation type="vanished">Standalone Outgoing Invoice</translation>
     </message>
     <message>
         <source>&amp;Nota</source>
-        <translation>&amp;Invoice</translation>
+        <translation type="vanished">&amp;Invoice</translation>
     </message>
     <message>
         <source>&amp;Transporte</source>
-        <translation>&amp;Transport</translation>
+        <translation type="vanished">&amp;Transport</translation>
     </message>
     <message>
         <source>Número</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Nota Referência</source>
-        <translation>Referenced Invoice</translation>
+        <translation type="vanished">Referenced Invoice</translation>
     </message>
     <message>
         <source>Finalidade de Emissão</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Cupom Fiscal</source>
-        <translation>Fiscal Coupon</translation>
+        <translation type="vanished">Fiscal Coupon</translation>
     </message>
     <message>
         <source>Equipamento ECF</source>
@@ -1017,7 +1017,319 @@
     </message>
     <message>
         <source>Placa</source>
-        <translation>Plate</translation>
+        <translation type="vanished">Plate</translation>
+    </message>
+    <message>
+        <source>Detalhes da Nota Fiscal de Saída Manual</source>
+        <translation>Standalone Outgoing Invoice Details</translation>
+    </message>
+    <message>
+        <source>Fec&amp;har</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Efetua o Fechamento da Nota Fiscal</source>
+        <translation>Closes the invoice</translation>
+    </message>
+    <message>
+        <source>Cance&amp;la</source>
+        <translation>Cance&amp;l</translation>
+    </message>
+    <message>
+        <source>Efetua o Cancelamento da Nota Fiscal</source>
+        <translation>Cancels the invoice</translation>
+    </message>
+    <message>
+        <source>Fecha&amp;r</source>
+        <translation>Clo&amp;se</translation>
+    </message>
+    <message>
+        <source>Espécie / Série</source>
+        <translation>Kind / Series</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso</source>
+        <translation>Access Key</translation>
+    </message>
+    <message>
+        <source>Código Atividade</source>
+        <translation>Activity Code</translation>
+    </message>
+    <message>
+        <source>Corpo da Nota</source>
+        <translation>Invoice Body</translation>
+    </message>
+    <message>
+        <source>Transportador/Volumes</source>
+        <translation>Carrier/Packages</translation>
+    </message>
+    <message>
+        <source>Itens</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Títulos</source>
+        <translation>Receivables</translation>
+    </message>
+    <message>
+        <source>Tributação</source>
+        <translation>Taxes</translation>
+    </message>
+    <message>
+        <source>Divergências</source>
+        <translation>Divergences</translation>
+    </message>
+    <message>
+        <source>Documentos Referenciados</source>
+        <translation>Referenced Documents</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Data Saída</source>
+        <translation>Exit Date</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <source>Valor IPI</source>
+        <translation>IPI Value</translation>
+    </message>
+    <message>
+        <source>Alíquota Frete</source>
+        <translation>Freight Rate</translation>
+    </message>
+    <message>
+        <source>Despesas Acessórias</source>
+        <translation>Other Expenses</translation>
+    </message>
+    <message>
+        <source>Valor ICMS ST</source>
+        <translation>ICMS ST Value</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Collection Kind</translation>
+    </message>
+    <message>
+        <source>Selo Fiscal</source>
+        <translation>Tax Stamp</translation>
+    </message>
+    <message>
+        <source>Cupom Fiscal Referenciado</source>
+        <translation>Referenced Fiscal Coupon</translation>
+    </message>
+    <message>
+        <source>Modalidade Frete</source>
+        <translation>Freight Modality</translation>
+    </message>
+    <message>
+        <source>Pesagem</source>
+        <translation>Weighing</translation>
+    </message>
+    <message>
+        <source>Placa / UF</source>
+        <translation>Plate / State</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Valor Unit. Pauta</source>
+        <translation>List Unit Value</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>INSS</source>
+        <translation>INSS</translation>
+    </message>
+    <message>
+        <source>IRRF</source>
+        <translation>IRRF</translation>
+    </message>
+    <message>
+        <source>ISS</source>
+        <translation>ISS</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Receivable</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Venc. Original</source>
+        <translation>Original Due</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Data Baixa</source>
+        <translation>Settled On</translation>
+    </message>
+    <message>
+        <source>Valor Baixa</source>
+        <translation>Settled Value</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Operation Nature</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto</source>
+        <translation>Tax Type</translation>
+    </message>
+    <message>
+        <source>Tipo Tributação</source>
+        <translation>Taxation Type</translation>
+    </message>
+    <message>
+        <source>Base Cálculo</source>
+        <translation>Tax Base</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Imposto Debitado</source>
+        <translation>Tax Debited</translation>
+    </message>
+    <message>
+        <source>Re&amp;processar</source>
+        <translation>Re&amp;process</translation>
+    </message>
+    <message>
+        <source>Exclui Tributação e Gera Novamente</source>
+        <translation>Deletes the taxes and generates them again</translation>
+    </message>
+    <message>
+        <source>Valor A</source>
+        <translation>Value A</translation>
+    </message>
+    <message>
+        <source>Valor B</source>
+        <translation>Value B</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Valor </source>
+        <translation>Value </translation>
+    </message>
+    <message>
+        <source>Número OS</source>
+        <translation>Service Order</translation>
+    </message>
+    <message>
+        <source>Número Container</source>
+        <translation>Container Number</translation>
+    </message>
+    <message>
+        <source>Tipo Container</source>
+        <translation>Container Type</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odify</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>De&amp;lete</translation>
     </message>
 </context>
 <context>
@@ -1049,8 +1361,8 @@
 <context>
     <name>TF_Fretes_CTRC</name>
     <message>
-        <source>'%1' não é um valor numérico válido</source>
-        <translation>'%1' is not a valid number</translation>
+        <source>&apos;%1&apos; não é um valor numérico válido</source>
+        <translation>&apos;%1&apos; is not a valid number</translation>
     </message>
     <message>
         <source>ATENÇÃO: É necessário selecionar o(s) frete(s) !</source>
@@ -1082,11 +1394,11 @@
     </message>
     <message>
         <source>É necessário Informar dados do Remetente!</source>
-        <translation>Enter the sender's data!</translation>
+        <translation>Enter the sender&apos;s data!</translation>
     </message>
     <message>
         <source>É necessário Informar dados do Destinatário!</source>
-        <translation>Enter the recipient's data!</translation>
+        <translation>Enter the recipient&apos;s data!</translation>
     </message>
     <message>
         <source>É necessário Informar a Situação Tributária do ICMS!</source>
@@ -1146,7 +1458,7 @@
     </message>
     <message>
         <source>É necessário cadastrar Registro Nacional de Transportadores(RNTRC) no cadastro de Bens!</source>
-        <translation>Register the carriers' national registration (RNTRC) in the asset register!</translation>
+        <translation>Register the carriers&apos; national registration (RNTRC) in the asset register!</translation>
     </message>
     <message>
         <source>A Categoria de pedido dos parâmetros de venda referente a saídas de fretes está parametrizada para gerar o arquivo 70 do Sintegra,e está faltando informar alguns campos referente a nota fiscal transportada, essas informações são necessárias para geração do Sintegra. Deseja Continuar? </source>
@@ -1186,7 +1498,7 @@
     </message>
     <message>
         <source>Os fretes selecionados não são da mesma classe de frete (coligada ou terceiros) do frete atual!</source>
-        <translation>The selected bills are not of the current bill's freight class (group or outside)!</translation>
+        <translation>The selected bills are not of the current bill&apos;s freight class (group or outside)!</translation>
     </message>
     <message>
         <source>O frete não será impresso.</source>
@@ -1217,8 +1529,8 @@
         <translation>Warning</translation>
     </message>
     <message>
-        <source>'' não é um valor numérico válido</source>
-        <translation>'' is not a valid number</translation>
+        <source>&apos;&apos; não é um valor numérico válido</source>
+        <translation>&apos;&apos; is not a valid number</translation>
     </message>
 </context>
 <context>
@@ -1233,11 +1545,11 @@
     </message>
     <message>
         <source>U.F. do Remetente inexistente ou não Informado!</source>
-        <translation>Sender's state missing or unknown!</translation>
+        <translation>Sender&apos;s state missing or unknown!</translation>
     </message>
     <message>
         <source>U.F. do Destinatário inexistente ou não Informado!</source>
-        <translation>Recipient's state missing or unknown!</translation>
+        <translation>Recipient&apos;s state missing or unknown!</translation>
     </message>
     <message>
         <source>Tipo de Frete(Pago/A Pagar) não Informado!</source>
@@ -1275,8 +1587,8 @@
         <translation>Commitment not enabled for finance!</translation>
     </message>
     <message>
-        <source>'%1' não é um valor numérico válido</source>
-        <translation>'%1' is not a valid number</translation>
+        <source>&apos;%1&apos; não é um valor numérico válido</source>
+        <translation>&apos;%1&apos; is not a valid number</translation>
     </message>
     <message>
         <source>Data Inválida para o Vencimento</source>
@@ -1286,8 +1598,8 @@
 <context>
     <name>TF_GerarFrete</name>
     <message>
-        <source>'%1' não é um valor numérico válido</source>
-        <translation>'%1' is not a valid number</translation>
+        <source>&apos;%1&apos; não é um valor numérico válido</source>
+        <translation>&apos;%1&apos; is not a valid number</translation>
     </message>
     <message>
         <source>Código preço frete inválido!</source>
@@ -1360,21 +1672,22 @@
     </message>
     <message numerus="yes">
         <source>%n nota(s) cancelada(s) ou denegada(s) não foram liberadas.</source>
-        <translation><numerusform>%n cancelled or denied invoice(s) were not released.</numerusform>
+        <translation>
+            <numerusform>%n cancelled or denied invoice(s) were not released.</numerusform>
             <numerusform>%n cancelled or denied invoice(s) were not released.</numerusform>
         </translation>
     </message>
     <message>
         <source>É necessário informar a Data de Emissão da Nota! Por favor, verifique!</source>
-        <translation>Enter the invoice's issue date! Please check!</translation>
+        <translation>Enter the invoice&apos;s issue date! Please check!</translation>
     </message>
     <message>
         <source>É necessário informar a Data de Saída da Nota! Por favor, verifique!</source>
-        <translation>Enter the invoice's exit date! Please check!</translation>
+        <translation>Enter the invoice&apos;s exit date! Please check!</translation>
     </message>
     <message>
         <source>É necessário informar o Total dos Produtos! Por favor, verifique!</source>
-        <translation>Enter the products' total! Please check!</translation>
+        <translation>Enter the products&apos; total! Please check!</translation>
     </message>
     <message>
         <source>É necessário informar a Moeda! Por favor, verifique!</source>
@@ -1398,7 +1711,7 @@
     </message>
     <message>
         <source>ATENÇÃO: É necessário informar a Data de Emissão do Cupom Fiscal. Por favor verifique!</source>
-        <translation>WARNING: enter the fiscal coupon's issue date. Please check!</translation>
+        <translation>WARNING: enter the fiscal coupon&apos;s issue date. Please check!</translation>
     </message>
     <message>
         <source>Não é possível realizar esta operação com um cliente bloqueado.</source>
@@ -1426,7 +1739,7 @@
     </message>
     <message>
         <source>Categoria não encontrada ou não permitida para a Empresa da Nota!</source>
-        <translation>Category not found or not allowed for the invoice's company!</translation>
+        <translation>Category not found or not allowed for the invoice&apos;s company!</translation>
     </message>
     <message>
         <source>Categoria informada define que se trata de uma nota de Exportação, portanto é obrigatório informar o Porto Embarque da aba transportes! Por favor verifique!</source>
@@ -1444,12 +1757,51 @@
         <source>É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, para a empresa </source>
         <translation>Enter the series in the Sales Parameters, Invoicing tab, for company </translation>
     </message>
+    <message>
+        <source>Não há duplicatas a serem impressas !</source>
+        <translation>There are no bills to print!</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão da(s) duplicata(s)!</source>
+        <translation>The bill(s) could not be printed!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Nota_Avulsa_Cancela</name>
     <message>
         <source>Cancelamento de Nota Fiscal de Saída</source>
         <translation>Outgoing Invoice Cancellation</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Avulsa_Detalhe</name>
+    <message>
+        <source>Fec&amp;har</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reopen</translation>
+    </message>
+    <message>
+        <source>Efetua o Fechamento da Nota Fiscal</source>
+        <translation>Closes the invoice</translation>
+    </message>
+    <message>
+        <source>Reabri a Nota Fiscal</source>
+        <translation>Reopens the invoice</translation>
+    </message>
+    <message>
+        <source>Fecha&amp;r</source>
+        <translation>Clo&amp;se</translation>
+    </message>
+    <message>
+        <source>Cliente não informado, não é permitido mudar de aba antes de informar o cliente!</source>
+        <translation>No customer given: the tab cannot change before the customer is given!</translation>
+    </message>
+    <message>
+        <source>Não existe título gerado para esta nota! Deseja gerar um título neste momento?</source>
+        <translation>No receivable was generated for this invoice! Generate one now?</translation>
     </message>
 </context>
 </TS>

@@ -889,15 +889,15 @@
     <name>TCF_Nota_Avulsa_Detalhe</name>
     <message>
         <source>Nota Fiscal de Saída Manual - Detalhe</source>
-        <translation>Nota Fiscal de Salida Manual - Detalle</translation>
+        <translation type="vanished">Nota Fiscal de Salida Manual - Detalle</translation>
     </message>
     <message>
         <source>&amp;Nota</source>
-        <translation>&amp;Nota</translation>
+        <translation type="vanished">&amp;Nota</translation>
     </message>
     <message>
         <source>&amp;Transporte</source>
-        <translation>&amp;Transporte</translation>
+        <translation type="vanished">&amp;Transporte</translation>
     </message>
     <message>
         <source>Número</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Nota Referência</source>
-        <translation>Nota Referencia</translation>
+        <translation type="vanished">Nota Referencia</translation>
     </message>
     <message>
         <source>Finalidade de Emissão</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Cupom Fiscal</source>
-        <translation>Cupón Fiscal</translation>
+        <translation type="vanished">Cupón Fiscal</translation>
     </message>
     <message>
         <source>Equipamento ECF</source>
@@ -1017,7 +1017,319 @@
     </message>
     <message>
         <source>Placa</source>
-        <translation>Placa</translation>
+        <translation type="vanished">Placa</translation>
+    </message>
+    <message>
+        <source>Detalhes da Nota Fiscal de Saída Manual</source>
+        <translation>Detalles de la Nota Fiscal de Salida Manual</translation>
+    </message>
+    <message>
+        <source>Fec&amp;har</source>
+        <translation>Cer&amp;rar</translation>
+    </message>
+    <message>
+        <source>Efetua o Fechamento da Nota Fiscal</source>
+        <translation>Efectúa el cierre de la nota fiscal</translation>
+    </message>
+    <message>
+        <source>Cance&amp;la</source>
+        <translation>Cance&amp;la</translation>
+    </message>
+    <message>
+        <source>Efetua o Cancelamento da Nota Fiscal</source>
+        <translation>Efectúa la anulación de la nota fiscal</translation>
+    </message>
+    <message>
+        <source>Fecha&amp;r</source>
+        <translation>Cerra&amp;r</translation>
+    </message>
+    <message>
+        <source>Espécie / Série</source>
+        <translation>Especie / Serie</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso</source>
+        <translation>Clave de Acceso</translation>
+    </message>
+    <message>
+        <source>Código Atividade</source>
+        <translation>Código Actividad</translation>
+    </message>
+    <message>
+        <source>Corpo da Nota</source>
+        <translation>Cuerpo de la Nota</translation>
+    </message>
+    <message>
+        <source>Transportador/Volumes</source>
+        <translation>Transportista/Volúmenes</translation>
+    </message>
+    <message>
+        <source>Itens</source>
+        <translation>Ítems</translation>
+    </message>
+    <message>
+        <source>Títulos</source>
+        <translation>Títulos</translation>
+    </message>
+    <message>
+        <source>Tributação</source>
+        <translation>Tributación</translation>
+    </message>
+    <message>
+        <source>Divergências</source>
+        <translation>Divergencias</translation>
+    </message>
+    <message>
+        <source>Documentos Referenciados</source>
+        <translation>Documentos Referenciados</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>Contenedor</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Data Saída</source>
+        <translation>Fecha Salida</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Fecha Emisión</translation>
+    </message>
+    <message>
+        <source>Frete</source>
+        <translation>Flete</translation>
+    </message>
+    <message>
+        <source>Valor IPI</source>
+        <translation>Valor IPI</translation>
+    </message>
+    <message>
+        <source>Alíquota Frete</source>
+        <translation>Alícuota Flete</translation>
+    </message>
+    <message>
+        <source>Despesas Acessórias</source>
+        <translation>Gastos Accesorios</translation>
+    </message>
+    <message>
+        <source>Valor ICMS ST</source>
+        <translation>Valor ICMS ST</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Especie Cobranza</translation>
+    </message>
+    <message>
+        <source>Selo Fiscal</source>
+        <translation>Sello Fiscal</translation>
+    </message>
+    <message>
+        <source>Cupom Fiscal Referenciado</source>
+        <translation>Cupón Fiscal Referenciado</translation>
+    </message>
+    <message>
+        <source>Modalidade Frete</source>
+        <translation>Modalidad Flete</translation>
+    </message>
+    <message>
+        <source>Pesagem</source>
+        <translation>Pesaje</translation>
+    </message>
+    <message>
+        <source>Placa / UF</source>
+        <translation>Placa / UF</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Ítem</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Valor Unit. Pauta</source>
+        <translation>Valor Unit. Pauta</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>INSS</source>
+        <translation>INSS</translation>
+    </message>
+    <message>
+        <source>IRRF</source>
+        <translation>IRRF</translation>
+    </message>
+    <message>
+        <source>ISS</source>
+        <translation>ISS</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reducción</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Esp.</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Venc. Original</source>
+        <translation>Venc. Original</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Data Baixa</source>
+        <translation>Fecha Baja</translation>
+    </message>
+    <message>
+        <source>Valor Baixa</source>
+        <translation>Valor Baja</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Naturaleza Operación</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto</source>
+        <translation>Tipo Impuesto</translation>
+    </message>
+    <message>
+        <source>Tipo Tributação</source>
+        <translation>Tipo Tributación</translation>
+    </message>
+    <message>
+        <source>Base Cálculo</source>
+        <translation>Base Cálculo</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Imposto Debitado</source>
+        <translation>Impuesto Debitado</translation>
+    </message>
+    <message>
+        <source>Re&amp;processar</source>
+        <translation>Re&amp;procesar</translation>
+    </message>
+    <message>
+        <source>Exclui Tributação e Gera Novamente</source>
+        <translation>Elimina la tributación y la genera nuevamente</translation>
+    </message>
+    <message>
+        <source>Valor A</source>
+        <translation>Valor A</translation>
+    </message>
+    <message>
+        <source>Valor B</source>
+        <translation>Valor B</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Valor </source>
+        <translation>Valor </translation>
+    </message>
+    <message>
+        <source>Número OS</source>
+        <translation>Número OS</translation>
+    </message>
+    <message>
+        <source>Número Container</source>
+        <translation>Número Contenedor</translation>
+    </message>
+    <message>
+        <source>Tipo Container</source>
+        <translation>Tipo Contenedor</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odifica</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>E&amp;limina</translation>
     </message>
 </context>
 <context>
@@ -1049,8 +1361,8 @@
 <context>
     <name>TF_Fretes_CTRC</name>
     <message>
-        <source>'%1' não é um valor numérico válido</source>
-        <translation>'%1' no es un valor numérico válido</translation>
+        <source>&apos;%1&apos; não é um valor numérico válido</source>
+        <translation>&apos;%1&apos; no es un valor numérico válido</translation>
     </message>
     <message>
         <source>ATENÇÃO: É necessário selecionar o(s) frete(s) !</source>
@@ -1217,8 +1529,8 @@
         <translation>Atención</translation>
     </message>
     <message>
-        <source>'' não é um valor numérico válido</source>
-        <translation>'' no es un valor numérico válido</translation>
+        <source>&apos;&apos; não é um valor numérico válido</source>
+        <translation>&apos;&apos; no es un valor numérico válido</translation>
     </message>
 </context>
 <context>
@@ -1275,8 +1587,8 @@
         <translation>¡Compromiso no activado para finanzas!</translation>
     </message>
     <message>
-        <source>'%1' não é um valor numérico válido</source>
-        <translation>'%1' no es un valor numérico válido</translation>
+        <source>&apos;%1&apos; não é um valor numérico válido</source>
+        <translation>&apos;%1&apos; no es un valor numérico válido</translation>
     </message>
     <message>
         <source>Data Inválida para o Vencimento</source>
@@ -1286,8 +1598,8 @@
 <context>
     <name>TF_GerarFrete</name>
     <message>
-        <source>'%1' não é um valor numérico válido</source>
-        <translation>'%1' no es un valor numérico válido</translation>
+        <source>&apos;%1&apos; não é um valor numérico válido</source>
+        <translation>&apos;%1&apos; no es un valor numérico válido</translation>
     </message>
     <message>
         <source>Código preço frete inválido!</source>
@@ -1360,7 +1672,8 @@
     </message>
     <message numerus="yes">
         <source>%n nota(s) cancelada(s) ou denegada(s) não foram liberadas.</source>
-        <translation><numerusform>%n nota(s) cancelada(s) o denegada(s) no fueron liberadas.</numerusform>
+        <translation>
+            <numerusform>%n nota(s) cancelada(s) o denegada(s) no fueron liberadas.</numerusform>
             <numerusform>%n nota(s) cancelada(s) o denegada(s) no fueron liberadas.</numerusform>
         </translation>
     </message>
@@ -1444,12 +1757,51 @@
         <source>É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, para a empresa </source>
         <translation>Es necesario informar la serie en el registro de parámetros de ventas, pestaña Facturación, para la empresa </translation>
     </message>
+    <message>
+        <source>Não há duplicatas a serem impressas !</source>
+        <translation>¡No hay duplicatas para imprimir!</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão da(s) duplicata(s)!</source>
+        <translation>¡No fue posible imprimir la(s) duplicata(s)!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Nota_Avulsa_Cancela</name>
     <message>
         <source>Cancelamento de Nota Fiscal de Saída</source>
         <translation>Cancelación de Nota Fiscal de Salida</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Avulsa_Detalhe</name>
+    <message>
+        <source>Fec&amp;har</source>
+        <translation>Cer&amp;rar</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reabrir</translation>
+    </message>
+    <message>
+        <source>Efetua o Fechamento da Nota Fiscal</source>
+        <translation>Efectúa el cierre de la nota fiscal</translation>
+    </message>
+    <message>
+        <source>Reabri a Nota Fiscal</source>
+        <translation>Reabre la nota fiscal</translation>
+    </message>
+    <message>
+        <source>Fecha&amp;r</source>
+        <translation>Cerra&amp;r</translation>
+    </message>
+    <message>
+        <source>Cliente não informado, não é permitido mudar de aba antes de informar o cliente!</source>
+        <translation>¡Cliente no informado, no se permite cambiar de pestaña antes de informar el cliente!</translation>
+    </message>
+    <message>
+        <source>Não existe título gerado para esta nota! Deseja gerar um título neste momento?</source>
+        <translation>¡No existe título generado para esta nota! ¿Desea generar un título ahora?</translation>
     </message>
 </context>
 </TS>

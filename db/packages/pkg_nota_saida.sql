@@ -54,17 +54,65 @@ LANGUAGE sql STABLE AS $$
     FROM orvik_mat.nota_saida n WHERE n.sequencial_nota_saida = p_nota;
 $$;
 
--- The tax summary of a standalone note: one ICMS line (tax type 1) per
--- operation code and rate of its items, replacing the lines made before.
+-- The tax summary of a standalone note: one ICMS line (tax type 1, ORIGEM 'A')
+-- per operation code and rate of its items, replacing the lines it made before
+-- (lines typed by hand stay).
 CREATE OR REPLACE FUNCTION pkg_tributacao_saida.gera_tributacao_nota_avulsa(p_nota numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
-  DELETE FROM orvik_fis.tributacao_saida WHERE sequencial_nota_saida = p_nota AND codigo_tipo_imposto = 1;
-  INSERT INTO orvik_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+  DELETE FROM orvik_fis.tributacao_saida
+   WHERE sequencial_nota_saida = p_nota AND codigo_tipo_imposto = 1 AND COALESCE(origem, 'A') = 'A';
+  INSERT INTO orvik_fis.tributacao_saida (sequencial_nota_saida, origem, codigo_tipo_imposto, codigo_tipo_tributacao,
                                           codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
-  SELECT p_nota, 1, CASE WHEN COALESCE(i.aliquota_icms_nfe, 0) > 0 THEN 1 ELSE 3 END, i.codigo_natureza_operacao,
+  SELECT p_nota, 'A', 1, CASE WHEN COALESCE(i.aliquota_icms_nfe, 0) > 0 THEN 1 ELSE 3 END, i.codigo_natureza_operacao,
          SUM(COALESCE(i.base_calculo_icms, 0)), COALESCE(i.aliquota_icms_nfe, 0), SUM(COALESCE(i.valor_icms_nfe, 0))
     FROM orvik_mat.item_nota_servico i
    WHERE i.sequencial_nota_saida = p_nota
    GROUP BY i.codigo_natureza_operacao, COALESCE(i.aliquota_icms_nfe, 0);
+END $$;
+
+-- The receivable titles of a standalone note that has none: one "DUP" title per
+-- instalment of its payment condition (days after the emission; one title due at
+-- the emission without instalments), of the customer, company and currency of the
+-- note, origin 'F', linked to the note; the instalments share the total in cents,
+-- the last one taking the remainder, so they sum to the note's total.
+CREATE OR REPLACE FUNCTION pkg_nota_saida.gerar_titulo_nota_saida_avulsa(p_nota numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  n         orvik_mat.nota_saida%ROWTYPE;
+  v_especie numeric;
+  v_parcelas integer;
+  v_parte   numeric;
+  v_titulo  numeric;
+  p         record;
+  i         integer := 0;
+BEGIN
+  SELECT * INTO n FROM orvik_mat.nota_saida WHERE sequencial_nota_saida = p_nota;
+  IF NOT FOUND OR EXISTS (SELECT 1 FROM orvik_fin.relacionamento_titulo_receber r
+                           WHERE r.sequencial_nota_saida = p_nota) THEN
+    RETURN;
+  END IF;
+  SELECT sequencial_especie_titulo INTO v_especie FROM orvik_fin.especie_titulo WHERE codigo_especie = 'DUP'
+   ORDER BY sequencial_especie_titulo LIMIT 1;
+  SELECT COUNT(*) INTO v_parcelas FROM orvik_ven.parcela_condicao
+   WHERE sequencial_condicao_pagamento = n.sequencial_condicao_pagamento;
+  v_parcelas := GREATEST(v_parcelas, 1);
+  v_parte := TRUNC(COALESCE(n.valor_total, 0) / v_parcelas, 2);
+  FOR p IN SELECT pc.parcela, COALESCE(pc.quantidade_dias, 0) AS dias FROM orvik_ven.parcela_condicao pc
+            WHERE pc.sequencial_condicao_pagamento = n.sequencial_condicao_pagamento
+           UNION ALL SELECT 1, 0 WHERE NOT EXISTS (SELECT 1 FROM orvik_ven.parcela_condicao pc
+                                                  WHERE pc.sequencial_condicao_pagamento = n.sequencial_condicao_pagamento)
+           ORDER BY 1 LOOP
+    i := i + 1;
+    INSERT INTO orvik_fin.titulo_receber (codigo_empresa, numero_titulo, codigo_cliente, id_especie_cobranca,
+                                          data_emissao, data_vencimento, data_vencimento_original, valor,
+                                          sequencial_especie_titulo, origem, codigo_indice, sequencial_nota_saida)
+    VALUES (n.codigo_empresa, n.nota_saida || '/' || i, n.codigo_cliente, n.id_especie_cobranca, n.data_emissao,
+            n.data_emissao + p.dias, n.data_emissao + p.dias,
+            CASE WHEN i = v_parcelas THEN COALESCE(n.valor_total, 0) - v_parte * (v_parcelas - 1) ELSE v_parte END,
+            v_especie, 'F', n.codigo_indice, p_nota)
+    RETURNING sequencial_titulo_receber INTO v_titulo;
+    INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
+    VALUES (v_titulo, p_nota);
+  END LOOP;
 END $$;

@@ -411,3 +411,35 @@ CREATE TABLE orvik_fis.modelo_documento_efd (
   descricao            varchar(100),
   valida_cfop          numeric(1) DEFAULT 0
 );
+
+-- NF-e freight modalities (0 sender, 1 recipient, 2 third party, 3 and 4 own
+-- transport, 9 none; the later layouts add more).
+CREATE TABLE orvik_fis.modalidade_frete_nfe (
+  modalidade  numeric(1) PRIMARY KEY,
+  descricao   varchar(200) NOT NULL
+);
+INSERT INTO orvik_fis.modalidade_frete_nfe (modalidade, descricao) VALUES
+  (0, 'Contratação do Frete por conta do Remetente (CIF)'),
+  (1, 'Contratação do Frete por conta do Destinatário (FOB)'),
+  (2, 'Contratação do Frete por conta de Terceiros'),
+  (3, 'Transporte Próprio por conta do Remetente'),
+  (4, 'Transporte Próprio por conta do Destinatário'),
+  (9, 'Sem Ocorrência de Transporte');
+
+-- Fixed assets an outgoing note's item may move, their write-off types
+-- (CLASSIFICACAO 'T' transfer) and places.
+CREATE TABLE orvik_fis.bem (
+  id_bem      numeric(12) PRIMARY KEY,
+  codigo_bem  varchar(20) NOT NULL,
+  descricao   varchar(200) NOT NULL,
+  data_baixa  date
+);
+CREATE TABLE orvik_fis.tipo_baixa_bem (
+  id_tipo_baixa_bem  numeric(10) PRIMARY KEY,
+  descricao          varchar(100) NOT NULL,
+  classificacao      varchar(1)
+);
+CREATE TABLE orvik_fis.local (
+  id_local   numeric(10) PRIMARY KEY,
+  descricao  varchar(100) NOT NULL
+);

@@ -272,7 +272,10 @@ CREATE TABLE orvik_mat.nota_saida_sequencia (
 CREATE TABLE orvik_mat.nota_saida_divergencia (
   id_nota_saida_divergencia  numeric(12) PRIMARY KEY,
   sequencial_nota_saida      numeric(12) NOT NULL REFERENCES orvik_mat.nota_saida ON DELETE CASCADE,
-  descricao                  varchar(400)
+  descricao                  varchar(400),
+  -- the two values that disagree
+  valor_a                    varchar(100),
+  valor_b                    varchar(100)
 );
 CREATE INDEX nota_saida_divergencia_nota ON orvik_mat.nota_saida_divergencia (sequencial_nota_saida);
 
@@ -354,7 +357,79 @@ CREATE TABLE orvik_mat.item_nota_servico (
   situacao_tributaria_cofins    varchar(3),
   base_calculo_cofins           numeric(15,2),
   aliquota_percentual_cofins    numeric(7,4),
-  valor_cofins_nfe              numeric(15,2)
+  valor_cofins_nfe              numeric(15,2),
+  -- the standalone note's item: asset movement, tax engine results (amounts kept
+  -- unrounded where the engine stores them so), ST retained, relief, DIFAL and
+  -- poverty fund, presumed credit, manual-base flags and monophasic fuel ICMS
+  codigo_produto                 numeric(10),
+  valor_unitario_pauta           numeric(20,8),
+  id_bem                         numeric(12),
+  id_tipo_baixa_bem              numeric(10),
+  observacao_baixa_bem           varchar(400),
+  codigo_objeto_custo_bem        numeric(10),
+  id_local_bem                   numeric(10),
+  responsavel_bem                varchar(100),
+  observacao_local_bem           varchar(400),
+  codigo_material                numeric(10),
+  base_calculo_icms_st           numeric(20,8),
+  valor_icms_st                  numeric(20,8),
+  modalidade_icms_st             numeric(1),
+  modalidade_icms                numeric(1),
+  aliquota_icms_st               numeric(20,8),
+  reducao_base_icms_st           numeric(20,8),
+  codigo_almoxarifado            numeric(6),
+  codigo_produto_anp             varchar(20),
+  uf_consumo                     varchar(2),
+  despesas_acessorias            numeric(20,8),
+  id_natureza_receita_pis_cofins numeric(10),
+  id_observacao_pis_cofins       numeric(10),
+  base_calculo_iss               numeric(20,8),
+  valor_iss                      numeric(20,8),
+  iva_inciso                     varchar(20),
+  base_calculo_icms_uf_destino   numeric(20,8),
+  aliquota_credito_presumido_mt  numeric(20,8),
+  aliquota_icms_inter            numeric(20,8),
+  aliq_icms_interna_uf_destino   numeric(20,8),
+  percentual_combate_pobreza     numeric(20,8),
+  percentual_icms_inter_part     numeric(20,8),
+  valor_combate_pobreza          numeric(20,8),
+  valor_icms_inter_uf_destino    numeric(20,8),
+  valor_icms_inter_uf_rem        numeric(20,8),
+  aliq_int_reducao_dest_difal    numeric(20,8),
+  numero_drawnback               varchar(20),
+  descricao_produto_anp          varchar(200),
+  formato_icms_st_retido         varchar(5),
+  base_calculo_icms_st_retido    numeric(20,8),
+  aliquota_icms_st_retido        numeric(20,8),
+  aliquota_red_icms_st_retido    numeric(20,8),
+  valor_icms_st_retido           numeric(20,8),
+  aliquota_desoneracao           numeric(20,8),
+  valor_desoneracao              numeric(20,8),
+  forma_calculo_difal            varchar(5),
+  aliquota_credito_presumido     numeric(20,8),
+  aliquota_retencao              numeric(20,8),
+  cod_ajuste_credito_presumido   varchar(20),
+  id_historico_cred_presumido    numeric(12),
+  cod_ajuste_presumido_apuracao  varchar(20),
+  motivo_desoneracao_icms        varchar(5),
+  cod_ajuste_icms_desonerado     varchar(20),
+  possui_resolucao_icms_sefaz    numeric(1) DEFAULT 0,
+  base_icms_manual               numeric(1) DEFAULT 0,
+  base_icms_st_manual            numeric(1) DEFAULT 0,
+  base_pis_manual                numeric(1) DEFAULT 0,
+  base_cofins_manual             numeric(1) DEFAULT 0,
+  qbcmonoreten                   numeric(20,8),
+  adremicmsreten                 numeric(20,8),
+  vicmsmonoreten                 numeric(20,8),
+  motredadrem                    numeric(1) DEFAULT 9,
+  vicmsmonoop                    numeric(20,8),
+  vicmsmonodif                   numeric(20,8),
+  qbcmonoret                     numeric(20,8),
+  adremicmsret                   numeric(20,8),
+  vicmsmonoret                   numeric(20,8),
+  percentual_destino             numeric(20,8),
+  percentual_indice_mistura      numeric(20,8),
+  operacao_st_dief               varchar(10)
 );
 CREATE INDEX item_nota_servico_nota ON orvik_mat.item_nota_servico (sequencial_nota_saida);
 
@@ -378,7 +453,10 @@ CREATE TABLE orvik_fis.tributacao_saida (
   base_calculo                 numeric(15,2) DEFAULT 0,
   aliquota                     numeric(7,4) DEFAULT 0,
   imposto_debitado             numeric(15,2) DEFAULT 0,
-  observacoes                  varchar(400)
+  observacoes                  varchar(400),
+  -- the corresponding ICMS rate; ORIGEM 'A' a row the tax package generated
+  aliquota_icms_corresp        numeric(7,4),
+  origem                       varchar(1)
 );
 CREATE INDEX tributacao_saida_nota ON orvik_fis.tributacao_saida (sequencial_nota_saida);
 
@@ -650,3 +728,25 @@ CREATE TABLE orvik_mat.codigo_atividade (
   codigo_atividade  numeric(10) PRIMARY KEY,
   descricao         varchar(200) NOT NULL
 );
+
+-- Documents an outgoing note refers to: an NF-e record of the system, or only
+-- the access key of a document issued by others.
+CREATE SEQUENCE orvik_mat.sq_nota_saida_documentos;
+CREATE TABLE orvik_mat.nota_saida_documentos (
+  id_nota_saida_documentos     numeric(12) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_nota_saida_documentos'),
+  sequencial_nota_saida        numeric(12) NOT NULL REFERENCES orvik_mat.nota_saida ON DELETE CASCADE,
+  id_nota_fiscal_referenciada  numeric(12),
+  chave_acesso                 varchar(44)
+);
+CREATE INDEX nota_saida_documentos_nota ON orvik_mat.nota_saida_documentos (sequencial_nota_saida);
+
+-- Containers of an outgoing note named by a service order.
+CREATE SEQUENCE orvik_mat.sq_nota_saida_ordem_servico;
+CREATE TABLE orvik_mat.nota_saida_ordem_servico (
+  id_nota_saida_ordem_servico  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_nota_saida_ordem_servico'),
+  sequencial_nota_saida        numeric(12) NOT NULL REFERENCES orvik_mat.nota_saida ON DELETE CASCADE,
+  numero_os                    varchar(20),
+  numero_container             varchar(20),
+  tipo_container               varchar(20)
+);
+CREATE INDEX nota_saida_ordem_servico_nota ON orvik_mat.nota_saida_ordem_servico (sequencial_nota_saida);

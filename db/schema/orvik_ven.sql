@@ -81,8 +81,15 @@ CREATE TABLE orvik_ven.categoria_pedido (
   nota_servico_eletronica      numeric(1) DEFAULT 0,
   nfe_produtor_rural           numeric(1) DEFAULT 0,
   nfe_transmitida_fora_sistema numeric(1) DEFAULT 0,
-  referencia_cupom_fiscal      numeric(1) DEFAULT 0,
-  exportacao                   numeric(1) DEFAULT 0,
+  -- standalone notes: 1 refers to a fiscal coupon; SUB_OPERACAO "EXP" an export
+  -- (port of shipment); OBRIGATORIO_TITULO_RECEBER 2 allows no receivable
+  -- title; an ICMS transfer note; 1 shows the referenced documents / the containers tab
+  cupom_fiscal_referenciado    numeric(1) DEFAULT 0,
+  sub_operacao                 varchar(5),
+  obrigatorio_titulo_receber   numeric(1) DEFAULT 0,
+  nota_transferencia_icms      numeric(1) DEFAULT 0,
+  informar_ref_nfe             numeric(1) DEFAULT 0,
+  informar_os_terceiro         numeric(1) DEFAULT 0,
   -- EFD model code of its notes (the note's own code wins); the CNPJ of the
   -- sale's intermediary and the profile the NF-e names
   modelo_efd                   varchar(2),
@@ -548,7 +555,14 @@ CREATE TABLE orvik_ven.parametros (
   filtro_categoria_pedido       numeric(1) DEFAULT 0,
   filtro_digitacao_pedido       varchar(1),
   tabela_preco_descentralizada  numeric(1) DEFAULT 0,
-  habilita_criterio_faturamento numeric(1) DEFAULT 0
+  habilita_criterio_faturamento numeric(1) DEFAULT 0,
+  -- standalone notes: 1 shows the order fields, 0 hides them; the freight on the
+  -- note print, the base percentage, and the rural producer's NF-e series and species
+  exibir_pedido_nota_avulsa     numeric(1),
+  imprime_frete_nota            numeric(1) DEFAULT 0,
+  percentual_base               numeric(7,4),
+  serie_nfe_sai_produtor_rural  varchar(3),
+  especie_nfe_sai_produtor_rural varchar(5)
 );
 
 -- The collection users of a company.

@@ -37,6 +37,13 @@ namespace {
 
 bool Vazio(const Field &f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
 
+// The editor's first tab in front, without the tab change's save (the save is running).
+void PrimeiraAba(TF_Nota_Avulsa_Detalhe &e)
+{
+    const QSignalBlocker semTroca(e.PageControl1);
+    e.PageControl1->setCurrentWidget(e.TabSheet1);
+}
+
 // The colour a status box names ("clRed", "clBlue", ...).
 QColor CorDelphi(const QString &nome)
 {
@@ -534,15 +541,15 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(Query &q)
         }
     }
     // 9: a complement note names its referenced note.
-    if (e.PainelNotaReferencia->isVisibleTo(&e) && Vazio(q.FieldByName("ID_NOTA_FISCAL_REFERENCIA"))) {
-        e.PageControl1->setCurrentWidget(e.TabSheet1);
+    if (!e.PainelNotaReferencia->isHidden() && Vazio(q.FieldByName("ID_NOTA_FISCAL_REFERENCIA"))) {
+        PrimeiraAba(e);
         MessageDlg(tr("Nota Referencia deve ser informada."), MsgDlgType::mtInformation, mbOK);
         e.DBEdtNotaRef->setFocus();
         Abort();
     }
     // 10: the fiscal coupon a note refers to.
-    if (e.PainelCupomFiscal->isVisibleTo(&e)) {
-        e.PageControl1->setCurrentWidget(e.TabSheet1);
+    if (!e.PainelCupomFiscal->isHidden()) {
+        PrimeiraAba(e);
         if (Vazio(q.FieldByName("CODIGO_PDV"))) {
             MessageDlg(tr("ATENÇÃO: É necessário informar o Equipamento ECF. Por favor verifique!"),
                        MsgDlgType::mtInformation, mbOK);
@@ -661,7 +668,7 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(Query &q)
              .isValid())
         Para(tr("Categoria não encontrada ou não permitida para a Empresa da Nota!"));
     // 20: an export note names its port.
-    if (e.pnlEmbarque->isVisibleTo(&e) && Vazio(q.FieldByName("SEQUENCIAL_PORTO")) &&
+    if (!e.pnlEmbarque->isHidden() && Vazio(q.FieldByName("SEQUENCIAL_PORTO")) &&
         q.FieldByName("SITUACAO").AsString() != QLatin1String("F"))
         Para(tr("Categoria informada define que se trata de uma nota de Exportação, portanto é obrigatório informar o "
                 "Porto Embarque da aba transportes! Por favor verifique!"));

@@ -7,20 +7,78 @@
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/ui/DBCheckBox.h"
+#include "framework/ui/DBDateEdit.h"
 #include "framework/ui/DBEdit.h"
+#include "framework/ui/DBGrid.h"
+#include "framework/ui/DBText.h"
+#include "framework/ui/Messages.h"
 #include "framework/ui/ToolBar.h"
 #include "notes_out/avulsa/U_Nota_Avulsa.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
 
 using namespace orvik;
 
 TF_Nota_Avulsa_Detalhe *F_Nota_Avulsa_Detalhe = nullptr;
 
+namespace {
+
+bool Vazio(const Field &f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
+
+void Fundo(QWidget *w, bool branco)
+{
+    w->setStyleSheet(branco ? QStringLiteral("background-color: white;") : QStringLiteral("background-color: palette(window);"));
+}
+
+// Holds a flag raised for the life of a handler.
+struct Ergue {
+    bool &flag;
+    explicit Ergue(bool &f) : flag(f) { flag = true; }
+    ~Ergue() { flag = false; }
+    Ergue(const Ergue &) = delete;
+    Ergue &operator=(const Ergue &) = delete;
+};
+
+} // namespace
+
 TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget *owner) : TCF_Nota_Avulsa_Detalhe(owner)
 {
     DBEdit17->OnEnter = [this](QObject *) { DBEdit17Enter(); };
     DBEdit17->OnExit = [this](QObject *) { DBEdit17Exit(); };
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
+    for (TDBGrid *g : {DBGrid_Itens, DBGrid_Titulos, DBGrid_Tributacao})
+        g->OnTitleClick = [this](TColumn &c) { CliqueTitulo(&c); };
+    const auto formata = [](Query &q, std::initializer_list<const char *> campos, const char *formato) {
+        for (const char *c : campos)
+            if (Field *f = q.FindField(QLatin1String(c)))
+                f->DisplayFormat = QLatin1String(formato);
+    };
+    Q_Item_Servico->AfterOpen = [formata](Query &q) {
+        // Every other value and rate ",0.00".
+        for (int i = 0; i < q.FieldCount(); ++i)
+            if (q.Fields(i).DataType == FieldType::Float || q.Fields(i).DataType == FieldType::Numeric)
+                q.Fields(i).DisplayFormat = QStringLiteral(",0.00");
+        formata(q, {"QUANTIDADE", "VALOR_UNITARIO_PAUTA", "VALOR_TOTAL", "DESPESAS_ACESSORIAS"}, "##,###,##0.00");
+        formata(q, {"VALOR_UNITARIO"}, "##,###,##0.00000000");
+        formata(q, {"PESO"}, "##,###,##0.0000");
+        formata(q, {"INSS", "ISS", "IRRF", "IPI"}, "##0.00");
+        formata(q, {"ICMS", "REDUCAO_BASE_ICMS"}, "##0.0000");
+        formata(q, {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "REDUCAO_BASE_ICMS_ST", "ADREMICMSRETEN",
+                    "ADREMICMSRET"},
+                ",0.0000");
+    };
+    Q_Titulo_Receber->AfterOpen = [formata](Query &q) {
+        formata(q, {"VALOR", "VALOR_RECEBIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"},
+                "##,###,##0.00");
+    };
+    Q_Tributacao->AfterOpen = [formata](Query &q) {
+        formata(q, {"BASE_CALCULO", "IMPOSTO_DEBITADO"}, ",0.00");
+        formata(q, {"ALIQUOTA"}, ",0.0000");
+    };
 }
 
 TF_Nota_Avulsa &TF_Nota_Avulsa_Detalhe::Lista() const
@@ -29,6 +87,14 @@ TF_Nota_Avulsa &TF_Nota_Avulsa_Detalhe::Lista() const
     if (!lista)
         throw Error(QStringLiteral("TF_Nota_Avulsa_Detalhe: created without its list"));
     return *lista;
+}
+
+Query &TF_Nota_Avulsa_Detalhe::Nota() const { return *Lista().Q_Nota_Saida; }
+
+bool TF_Nota_Avulsa_Detalhe::EmEdicao() const
+{
+    const DataSetState s = Nota().State();
+    return s == DataSetState::Edit || s == DataSetState::Insert;
 }
 
 void TF_Nota_Avulsa_Detalhe::Grava()
@@ -40,56 +106,387 @@ void TF_Nota_Avulsa_Detalhe::Grava()
         tx.Commit();
 }
 
+void TF_Nota_Avulsa_Detalhe::GravaMantendoEdicao()
+{
+    Grava();
+    if (Nota().State() == DataSetState::Browse && !Nota().IsEmpty())
+        Nota().Edit();
+}
+
+void TF_Nota_Avulsa_Detalhe::ReabreDetalhe(Query &q)
+{
+    q.Close();
+    q.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+    q.Open();
+}
+
 void TF_Nota_Avulsa_Detalhe::FormShow(QObject *Sender)
 {
     TCF_Nota_Avulsa_Detalhe::FormShow(Sender);
-    LeCategoria();
-    m_categoriaAoEntrar = Lista().Q_Nota_Saida->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value();
+    const Ergue exibindo(m_naExibicao);
+    Query &n = Nota();
+    // 2, 3: the NF-e settings of the current company; the initial numbering.
+    const QVariantMap nfe = SelectRow("SELECT /*PRG#4492*/ COALESCE(UTILIZA_NFE, 0) AS UTILIZA_NFE,\n"
+                                      "       COALESCE(IDENTIFICACAO_AMBIENTE_NFE, 0) AS IDENTIFICACAO_AMBIENTE_NFE\n"
+                                      "  FROM ORVIK_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA",
+                                      {{"EMPRESA", RetornaEmpresaCorrente()}});
+    utiliza_nfe = nfe.value("UTILIZA_NFE").toInt();
+    tipo_ambiente = nfe.value("IDENTIFICACAO_AMBIENTE_NFE").toInt();
+    MainTable = &n;
+    serie_inicial = n.FieldByName("SERIE").AsString();
+    especie_inicial = n.FieldByName("ESPECIE").AsString();
+    nota_inicial = n.FieldByName("NOTA_SAIDA").AsFloat();
+    // 4: the category's flags.
+    const QVariantMap c = SelectRow("SELECT COALESCE(NFE_TRANSMITIDA_FORA_SISTEMA, 0) AS NFE_TRANSMITIDA_FORA_SISTEMA,\n"
+                                    "       SUB_OPERACAO, COALESCE(OBRIGATORIO_TITULO_RECEBER, 0) AS OBRIGATORIO_TITULO_RECEBER,\n"
+                                    "       COALESCE(NOTA_TRANSFERENCIA_ICMS, 0) AS NOTA_TRANSFERENCIA_ICMS\n"
+                                    "  FROM ORVIK_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C",
+                                    {{"C", n.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value()}});
+    if (c.value("NFE_TRANSMITIDA_FORA_SISTEMA").toInt() == 1)
+        b_conferir_nota->setEnabled(true);
+    Fechar1->setEnabled(true);
+    pnlEmbarque->setVisible(c.value("SUB_OPERACAO").toString().trimmed() == QLatin1String("EXP"));
+    vObrigatorioTituloReceber = c.value("OBRIGATORIO_TITULO_RECEBER").toInt();
+    NFE_transferencia_icms = c.value("NOTA_TRANSFERENCIA_ICMS").toDouble();
+    // 5: first tab, items, parameters, freight modalities by the NF-e layout.
+    {
+        const QSignalBlocker semTroca(PageControl1);
+        PageControl1->setCurrentIndex(0);
+    }
+    ReabreDetalhe(*Q_Item_Servico);
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName("CODIGO_EMPRESA").SetValue(n.FieldByName("CODIGO_EMPRESA").Value());
+    Q_Parametros->Open();
+    QString versao = Q_Parametros->FieldByName("VERSAO_XML_NFE").AsString().trimmed();
+    if (versao.isEmpty())
+        versao = QStringLiteral("3.10");
+    Q_ModalidadeFrete->Close();
+    Q_ModalidadeFrete->ParamByName("TODAS").SetValue(versao.left(1).toInt() > 3 ? 1 : 0);
+    Q_ModalidadeFrete->Open();
+    // 6: the cancel button.
+    BotaoCancela();
+    // A transfer note keeps only the fields the list opened (number, remarks, carrier, volumes).
+    const bool transferencia = n.FieldByName("TRANSFERENCIA").AsInteger() == 1 && EmEdicao();
+    // 7: the numbering lock.
+    if (!transferencia)
+        TravaNumeracao(false);
+    // 8: the tax stamp.
+    const bool selo = Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL").AsInteger() == 1;
+    DBEdit_SELO_FISCAL->setVisible(selo);
+    Label_Selo->setVisible(selo);
+    if (!selo)
+        DBEdit_SELO_FISCAL->setEnabled(false);
+    else if (!transferencia)
+        DBEdit_SELO_FISCAL->setEnabled(true);
+    if (selo)
+        n.FieldByName("SELO_FISCAL").EditMask = QStringLiteral("0000000 0");
+    // 9: the range of numbers.
+    const bool faixa = RetornaConfiguracao("VISUALIZA_NUMERO_COMPLEMENTO").toInt() == 1;
+    DBEdit_NUMERO_COMPLEMENTO->setVisible(faixa);
+    Label_a->setVisible(faixa);
+    // 10: titles and tax summary.
+    ReabreDetalhe(*Q_Titulo_Receber);
+    ReabreDetalhe(*Q_Tributacao);
+    // 11: the plate.
+    n.FieldByName("PLACA_VEICULO").EditMask = QStringLiteral("aaa 9a99;0;_");
+    // 12: printed by hand only under METODO_A.
+    const QString metodo = RetornaConfiguracao("CALCULO_FATURAMENTO").toString().trimmed();
+    DBCheck_NOTA_MANUAL->setVisible(metodo == QLatin1String("METODO_A"));
+    // 13: the order fields.
+    const QVariant exibePedido = SelectValue("SELECT EXIBIR_PEDIDO_NOTA_AVULSA FROM ORVIK_VEN.PARAMETROS\n"
+                                             " WHERE CODIGO_EMPRESA = :EMPRESA",
+                                             {{"EMPRESA", n.FieldByName("CODIGO_EMPRESA").Value()}});
+    if (!exibePedido.isNull() && (exibePedido.toInt() == 1 || exibePedido.toInt() == 0))
+        for (QWidget *w : std::initializer_list<QWidget *>{Label_Pedido, DBEdit_NUMERO_PEDIDO, DBText_EmissaoPedido, B_Pedido})
+            w->setVisible(exibePedido.toInt() == 1);
+    // 14: deferred ICMS remark of a new note.
+    if (metodo == QLatin1String("METODO_E") && n.State() == DataSetState::Insert)
+        n.FieldByName("OBSERVACOES_ADICIONAIS")
+            .SetAsString(QStringLiteral("ICMS DIFERIDO NOS TERMOS DO ARTIGO 364 DO RICMS / 00 - DECRETO 45.490/00."));
+    // 15.
+    if (!transferencia)
+        BloqueiaClienteComTitulos();
+    AplicaParametrosCategoria();
+    // 16: the coupon fields while the NF-e record is not authorised.
+    if (!PainelCupomFiscal->isHidden() && n.State() == DataSetState::Edit) {
+        const bool livre = SelectValue("SELECT SITUACAO FROM ORVIK_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
+                                       {{"ID", n.FieldByName("ID_NOTA_FISCAL").Value()}})
+                               .toString() != QLatin1String("A");
+        for (QWidget *w : std::initializer_list<QWidget *>{DBEdit26, B_PDV, DBEdit25, cxDBDateEdit1}) {
+            w->setEnabled(livre);
+            Fundo(w, livre);
+        }
+    }
+    // 17: a closed note is read-only.
+    const QString situacao = n.FieldByName("SITUACAO").AsString();
+    const bool fechada = situacao == QLatin1String("G") || situacao == QLatin1String("I") ||
+                         situacao == QLatin1String("C") || situacao == QLatin1String("R");
+    if (fechada)
+        AtivaDesativaTela(0);
+    else if (!transferencia)
+        AtivaDesativaTela(1);
+    // 18: the CFOP check; the discount is computed.
+    valida_cfop = n.FieldByName("VALIDA_CFOP").AsInteger();
+    DBEdit_DESCONTO_VALOR->setEnabled(false);
+    Label_Desconto->setEnabled(false);
+    // 19: referenced documents and containers.
+    ReabreDetalhe(*Q_NotaSaidaDocumentos);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetContainer),
+                                CategoriaInformaOSTerceiro(n.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value()));
+    ReabreDetalhe(*Q_Container);
+    OldCategoria = n.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsFloat();
 }
 
-void TF_Nota_Avulsa_Detalhe::LeCategoria()
+void TF_Nota_Avulsa_Detalhe::BotaoCancela()
 {
-    const QVariantMap c = SelectRow("SELECT COALESCE(NOTA_SERVICO_ELETRONICA, 0) AS NOTA_SERVICO_ELETRONICA,\n"
-                                    "       COALESCE(NFE_PRODUTOR_RURAL, 0) AS NFE_PRODUTOR_RURAL,\n"
-                                    "       COALESCE(NOTA_COMPLEMENTO, 0) AS NOTA_COMPLEMENTO,\n"
-                                    "       COALESCE(REFERENCIA_CUPOM_FISCAL, 0) AS REFERENCIA_CUPOM_FISCAL,\n"
-                                    "       COALESCE(EXPORTACAO, 0) AS EXPORTACAO\n"
-                                    "  FROM ORVIK_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C",
-                                    {{"C", Lista().Q_Nota_Saida->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value()}});
+    Query &n = Nota();
+    B_Cancela->setEnabled(n.FieldByName("SITUACAO_NOTA").AsString() != QLatin1String("C"));
+    B_Cancela->setVisible(NFeTrasmitidaForaSistema() && n.FieldByName("SITUACAO").AsString() == QLatin1String("I"));
+}
+
+void TF_Nota_Avulsa_Detalhe::TravaNumeracao(bool foraSistema)
+{
+    const bool trava = !foraSistema && (Q_Parametros->FieldByName("CONTROLA_NUMERACAO_NOTA").AsInteger() == 1 ||
+                                        (utiliza_nfe == 1 && tipo_ambiente == 1));
+    for (QWidget *w : std::initializer_list<QWidget *>{DBEdit2, DBEdit_ESPECIE, DBEdit5})
+        w->setEnabled(!trava);
+    if (trava) {
+        DBEdit_CHAVE_ACESSO_NFE->setEnabled(false);
+        Fundo(DBEdit_CHAVE_ACESSO_NFE, false);
+        // At show the category is where typing starts.
+        if (!foraSistema && m_naExibicao && DBEdit17->isEnabled() && isVisible())
+            DBEdit17->setFocus();
+    } else if (foraSistema) {
+        DBEdit_CHAVE_ACESSO_NFE->setEnabled(true);
+        Fundo(DBEdit_CHAVE_ACESSO_NFE, true);
+    }
+}
+
+void TF_Nota_Avulsa_Detalhe::AplicaParametrosCategoria()
+{
+    Query &n = Nota();
+    const QVariantMap c = SelectRow(
+        "SELECT COALESCE(NOTA_COMPLEMENTO, 0) AS NOTA_COMPLEMENTO,\n"
+        "       COALESCE(NOTA_SERVICO_ELETRONICA, 0) AS NOTA_SERVICO_ELETRONICA,\n"
+        "       COALESCE(CUPOM_FISCAL_REFERENCIADO, 0) AS CUPOM_FISCAL_REFERENCIADO, OPERACAO,\n"
+        "       COALESCE(INFORMAR_REF_NFE, 0) AS INFORMAR_REF_NFE,\n"
+        "       COALESCE(OBRIGATORIO_TITULO_RECEBER, 0) AS OBRIGATORIO_TITULO_RECEBER,\n"
+        "       COALESCE(NFE_PRODUTOR_RURAL, 0) AS NFE_PRODUTOR_RURAL\n"
+        "  FROM ORVIK_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C",
+        {{"C", n.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value()}});
     NOTA_SERVICO_ELETRONICA = c.value("NOTA_SERVICO_ELETRONICA").toDouble();
-    NFE_PRODUTOR_RURAL = c.value("NFE_PRODUTOR_RURAL").toDouble();
+    vObrigatorioTituloReceber = c.value("OBRIGATORIO_TITULO_RECEBER").toInt();
     vCategoria = c.value("NFE_PRODUTOR_RURAL").toInt();
-    PainelNotaReferencia->setVisible(c.value("NOTA_COMPLEMENTO").toInt() == 1);
-    PainelCupomFiscal->setVisible(c.value("REFERENCIA_CUPOM_FISCAL").toInt() == 1);
-    pnlEmbarque->setVisible(c.value("EXPORTACAO").toInt() == 1);
+    NFE_PRODUTOR_RURAL = c.value("NFE_PRODUTOR_RURAL").toDouble();
+    const bool edicao = EmEdicao();
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetDocumentos), false);
+    if (edicao)
+        n.FieldByName("OPERACAO").SetValue(c.value("OPERACAO"));
+    if (NOTA_SERVICO_ELETRONICA == 1)
+        PainelAtividade->setVisible(true);
+    const auto limpaCupom = [&] {
+        if (!edicao)
+            return;
+        for (const char *f : {"SEQUENCIAL_PDV", "NUMERO_CUPOM_FISCAL", "DATA_EMISSAO_CUPOM_FISCAL", "CODIGO_PDV", "NOME_PDV"})
+            n.FieldByName(QLatin1String(f)).Clear();
+    };
+    const bool complemento = c.value("NOTA_COMPLEMENTO").toInt() == 1;
+    const bool cupom = c.value("CUPOM_FISCAL_REFERENCIADO").toInt() == 1;
+    if (!complemento && !cupom) {
+        PainelNotaReferencia->setVisible(false);
+        PainelCupomFiscal->setVisible(false);
+        resize(width(), 660);
+        limpaCupom();
+        if (c.value("INFORMAR_REF_NFE").toInt() == 1)
+            PageControl1->setTabVisible(PageControl1->indexOf(TabSheetDocumentos), true);
+    } else if (!complemento) {
+        PainelCupomFiscal->setVisible(true);
+        PainelNotaReferencia->setVisible(false);
+        resize(width(), 700);
+    } else {
+        PainelNotaReferencia->setVisible(true);
+        PainelCupomFiscal->setVisible(false);
+        resize(width(), 700);
+        limpaCupom();
+    }
+}
+
+void TF_Nota_Avulsa_Detalhe::BloqueiaClienteComTitulos()
+{
+    ReabreDetalhe(*Q_Titulo_Receber);
+    const bool semTitulos = Q_Titulo_Receber->IsEmpty();
+    const bool libera = semTitulos && Nota().FieldByName("SITUACAO").AsString() != QLatin1String("I");
+    if (semTitulos && !libera)
+        return;
+    DBEdit_CODIGO_CLIENTE->setEnabled(libera);
+    B_Cliente->setEnabled(libera);
+}
+
+void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(int Status)
+{
+    const bool ativa = Status == 1;
+    HabilitaControles(Panel_Cabecalho, ativa);
+    HabilitaControles(PageControl1, ativa);
+    for (QWidget *w : std::initializer_list<QWidget *>{DBGrid_Container, B_ModificaContainer, B_ExcluiContainer})
+        w->setEnabled(ativa);
+    b_conferir_nota->setText(ativa ? tr("Fec&har") : tr("&Reabrir"));
+    b_conferir_nota->setToolTip(ativa ? tr("Efetua o Fechamento da Nota Fiscal") : tr("Reabri a Nota Fiscal"));
+    Fechar1->setText(ativa ? tr("Fecha&r") : tr("&Reabrir"));
+}
+
+void TF_Nota_Avulsa_Detalhe::PageControl1Change()
+{
+    if (m_mudandoAba)
+        return;
+    const Ergue mudando(m_mudandoAba);
+    Query &n = Nota();
+    if (!n.Active())
+        return;
+    // 1: a note names its customer before anything hangs off it.
+    if (Vazio(n.FieldByName("CODIGO_CLIENTE"))) {
+        MessageDlg(tr("Cliente não informado, não é permitido mudar de aba antes de informar o cliente!"),
+                   MsgDlgType::mtInformation, mbOK);
+        PageControl1->setCurrentIndex(0);
+        return;
+    }
+    // 2: the header is saved first.
+    if (EmEdicao()) {
+        try {
+            GravaMantendoEdicao();
+        } catch (...) {
+            PageControl1->setCurrentIndex(0);
+            throw;
+        }
+        serie_inicial = n.FieldByName("SERIE").AsString();
+        especie_inicial = n.FieldByName("ESPECIE").AsString();
+        nota_inicial = n.FieldByName("NOTA_SAIDA").AsFloat();
+    }
+    QWidget *aba = PageControl1->currentWidget();
+    if (aba == TabSheetTributacao) {
+        // 3: reprocessing is for Brazilian companies.
+        const QString pais = SelectValue("SELECT P.CODIGO_PAIS FROM ORVIK_FIS.PAIS P\n"
+                                         "  JOIN ORVIK_FIS.EMPRESA E ON E.ID_PAIS = P.ID_PAIS\n"
+                                         " WHERE E.CODIGO_EMPRESA = :EMPRESA",
+                                         {{"EMPRESA", n.FieldByName("CODIGO_EMPRESA").Value()}})
+                                 .toString();
+        B_Reprocessar->setVisible(pais == QLatin1String("55"));
+    } else if (aba == TabSheetTitulos) {
+        // 4: the titles a note lacks, unless its category allows none.
+        ReabreDetalhe(*Q_Titulo_Receber);
+        if (vObrigatorioTituloReceber != 2 && Q_Titulo_Receber->IsEmpty()) {
+            GeraTitulos();
+            ReabreDetalhe(*Q_Titulo_Receber);
+        }
+    } else if (aba == TabSheetDivergencias) {
+        ReabreDetalhe(*Q_Divergencias);
+    }
+}
+
+void TF_Nota_Avulsa_Detalhe::GeraTitulos()
+{
+    Database &db = *Nota().GetDatabase();
+    Transaction tx(db);
+    Q_Gera_Titulo->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+    Q_Gera_Titulo->ExecSQL();
+    tx.Commit();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_NovoClick(QObject *Sender)
+{
+    TCF_Nota_Avulsa_Detalhe::B_NovoClick(Sender);
+    DBEdit_CODIGO_CLIENTE->setEnabled(true);
+}
+
+void TF_Nota_Avulsa_Detalhe::FormClose(QObject *Sender, TCloseAction &Action)
+{
+    TCF_Nota_Avulsa_Detalhe::FormClose(Sender, Action);
+    // "Cancel" to the question keeps the editor open: nothing more then.
+    if (Action == caNone || !MainTable || !Nota().Active())
+        return;
+    Query &n = Nota();
+    if (vObrigatorioTituloReceber != 2 && !n.IsEmpty() && !Vazio(n.FieldByName("CODIGO_CONDICAO_PAGAMENTO")) &&
+        !Vazio(n.FieldByName("ID_ESPECIE_COBRANCA")) &&
+        !SelectValue("SELECT 1 FROM ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :N LIMIT 1",
+                     {{"N", n.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()}})
+             .isValid() &&
+        SelectValue("SELECT 1 FROM ORVIK_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                    {{"N", n.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()}})
+            .isValid() &&
+        MessageDlg(tr("Não existe título gerado para esta nota! Deseja gerar um título neste momento?"),
+                   MsgDlgType::mtConfirmation, mbYesNo) == mrYes)
+        GeraTitulos();
+    if (n.State() == DataSetState::Browse)
+        Lista().ReabreMantendoPosicao();
 }
 
 void TF_Nota_Avulsa_Detalhe::DBEdit17Enter()
 {
-    m_categoriaAoEntrar = Lista().Q_Nota_Saida->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value();
+    OldCategoria = Nota().FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsFloat();
 }
 
 void TF_Nota_Avulsa_Detalhe::DBEdit17Exit()
 {
-    Query &q = *Lista().Q_Nota_Saida;
+    // Moving the focus from here leaves the field again.
+    if (m_saindoCategoria)
+        return;
+    const Ergue saindo(m_saindoCategoria);
+    Query &q = Nota();
     const QVariant categoria = q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value();
+    const bool edicao = EmEdicao();
+    // 1: the description among the categories allowed for standalone notes.
+    if (edicao)
+        q.FieldByName("DESCRICAO_CATEGORIA")
+            .SetValue(SelectValue("SELECT DESCRICAO FROM ORVIK_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C\n"
+                                  "   AND PERMITE_NOTA_AVULSA = 1 AND ATIVA = 1",
+                                  {{"C", categoria}}));
+    // 2: the category's flags.
+    NewCategoria = categoria.toDouble();
+    const QVariantMap c = SelectRow("SELECT COALESCE(GERA_DOC_SEM_VALIDADE_FISCAL, 0) AS GERA_DOC_SEM_VALIDADE_FISCAL,\n"
+                                    "       COALESCE(NOTA_SERVICO_ELETRONICA, 0) AS NOTA_SERVICO_ELETRONICA, SUB_OPERACAO,\n"
+                                    "       COALESCE(OBRIGATORIO_TITULO_RECEBER, 0) AS OBRIGATORIO_TITULO_RECEBER,\n"
+                                    "       COALESCE(NOTA_TRANSFERENCIA_ICMS, 0) AS NOTA_TRANSFERENCIA_ICMS,\n"
+                                    "       COALESCE(NFE_PRODUTOR_RURAL, 0) AS NFE_PRODUTOR_RURAL\n"
+                                    "  FROM ORVIK_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C",
+                                    {{"C", categoria}});
+    NOTA_SERVICO_ELETRONICA = c.value("NOTA_SERVICO_ELETRONICA").toDouble();
+    vObrigatorioTituloReceber = c.value("OBRIGATORIO_TITULO_RECEBER").toInt();
+    NFE_transferencia_icms = c.value("NOTA_TRANSFERENCIA_ICMS").toDouble();
+    NFE_PRODUTOR_RURAL = c.value("NFE_PRODUTOR_RURAL").toDouble();
+    // 3: numbering of a new note, or of an edited one whose category changed.
     const bool nova = q.State() == DataSetState::Insert;
-    const bool mudou = q.State() == DataSetState::Edit && categoria != m_categoriaAoEntrar;
-    if (!nova && !mudou)
-        return;
-    LeCategoria();
-    if (categoria.isNull())
-        return;
-    m_categoriaAoEntrar = categoria;
-    // The calling contract of the list's numbering: by the category's fiscal validity.
-    const bool semValidade = SelectValue("SELECT COALESCE(GERA_DOC_SEM_VALIDADE_FISCAL, 0) FROM ORVIK_VEN.CATEGORIA_PEDIDO\n"
-                                         " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C",
-                                         {{"C", categoria}})
-                                 .toInt() == 1;
-    if (semValidade)
-        F_Nota_Avulsa->ValidarCategoria_SemValidacao();
-    else
-        F_Nota_Avulsa->ValidarCategoria_ComValidacao();
+    if (!categoria.isNull() && (nova || (q.State() == DataSetState::Edit && OldCategoria != NewCategoria))) {
+        if (c.value("GERA_DOC_SEM_VALIDADE_FISCAL").toInt() == 1)
+            Lista().ValidarCategoria_SemValidacao();
+        else
+            Lista().ValidarCategoria_ComValidacao();
+        OldCategoria = NewCategoria;
+    }
+    // 4, 5: cancel button and numbering lock.
+    BotaoCancela();
+    TravaNumeracao(NFeTrasmitidaForaSistema());
+    // 6.
+    AplicaParametrosCategoria();
+    // 7: a complement note refers to a note of its species and series.
+    if (!PainelNotaReferencia->isHidden() && edicao) {
+        if (Vazio(q.FieldByName("ESPECIE_REFERENCIADA")))
+            q.FieldByName("ESPECIE_REFERENCIADA").SetValue(q.FieldByName("ESPECIE").Value());
+        if (Vazio(q.FieldByName("SERIE_REFERENCIADA")))
+            q.FieldByName("SERIE_REFERENCIADA").SetValue(q.FieldByName("SERIE").Value());
+        if (PageControl1->currentIndex() == 0 && DBEdtNotaRef->isVisible() && DBEdtNotaRef->isEnabled())
+            DBEdtNotaRef->setFocus();
+        const QString finalidade = q.FieldByName("FINALIDADE_EMISSAO").AsString().trimmed();
+        if (finalidade.isEmpty() || finalidade == QLatin1String("1"))
+            q.FieldByName("FINALIDADE_EMISSAO").SetAsString(QStringLiteral("2"));
+    }
+    // 8: a rural producer's NF-e takes the producer's series and species.
+    if (vCategoria == 1 && edicao) {
+        q.FieldByName("ESPECIE").SetValue(Q_Parametros->FieldByName("ESPECIE_NFE_SAI_PRODUTOR_RURAL").Value());
+        q.FieldByName("SERIE").SetValue(Q_Parametros->FieldByName("SERIE_NFE_SAI_PRODUTOR_RURAL").Value());
+    }
+    // 9: the panels and tabs of the category.
+    PainelAtividade->setVisible(NOTA_SERVICO_ELETRONICA == 1);
+    pnlEmbarque->setVisible(c.value("SUB_OPERACAO").toString().trimmed() == QLatin1String("EXP"));
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetContainer), CategoriaInformaOSTerceiro(categoria));
 }
 
 void TF_Nota_Avulsa_Detalhe::habilita_campos_transportadora()
@@ -100,7 +497,7 @@ void TF_Nota_Avulsa_Detalhe::habilita_campos_transportadora()
         e->setReadOnly(false);
     }
     B_Transportadora->setEnabled(true);
-    Query &q = *Lista().Q_Nota_Saida;
+    Query &q = Nota();
     for (const char *c : {"SEQUENCIAL_TRANSPORTADORA", "ESPECIE_VOLUMES", "QUANTIDADE_VOLUMES", "PESO_LIQUIDO",
                           "PESO_BRUTO", "PLACA_VEICULO", "UF_PLACA"})
         q.FieldByName(QLatin1String(c)).ReadOnly = false;
@@ -108,8 +505,15 @@ void TF_Nota_Avulsa_Detalhe::habilita_campos_transportadora()
 
 bool TF_Nota_Avulsa_Detalhe::NFeTrasmitidaForaSistema() const
 {
-    return SelectValue("SELECT COALESCE(NFE_TRANSMITIDA_FORA_SISTEMA, 0) FROM ORVIK_VEN.CATEGORIA_PEDIDO\n"
+    return SelectValue("SELECT /*PRG# 4488*/ NFE_TRANSMITIDA_FORA_SISTEMA FROM ORVIK_VEN.CATEGORIA_PEDIDO\n"
                        " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C",
-                       {{"C", Lista().Q_Nota_Saida->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value()}})
+                       {{"C", Nota().FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value()}})
+               .toInt() == 1;
+}
+
+bool TF_Nota_Avulsa_Detalhe::CategoriaInformaOSTerceiro(const QVariant &categoria) const
+{
+    return SelectValue("SELECT INFORMAR_OS_TERCEIRO FROM ORVIK_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C",
+                       {{"C", categoria}})
                .toInt() == 1;
 }

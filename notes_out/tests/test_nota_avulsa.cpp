@@ -65,6 +65,9 @@ INSERT INTO orvik_ven.categoria_pedido (sequencial_categoria_pedido, descricao, 
   (6, 'Sem série', 1, 1, 'O', NULL, 'REC', 1, 0, NULL, NULL, 0);
 INSERT INTO orvik_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, permite_nota_avulsa,
                                         nfe_produtor_rural) VALUES (8, 'Produtor rural', 1, 1, 1);
+INSERT INTO orvik_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, permite_nota_avulsa,
+                                        nota_complemento, cupom_fiscal_referenciado, sub_operacao) VALUES
+  (9, 'Complemento', 1, 1, 1, 0, NULL), (10, 'Cupom fiscal', 1, 1, 0, 1, NULL), (11, 'Exportação', 1, 1, 0, 0, 'EXP');
 INSERT INTO orvik_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, sequencial_romaneio)
   VALUES (300, 4400, 7, NULL);
 )SQL");
@@ -150,6 +153,13 @@ INSERT INTO orvik_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, 
             l.B_Altera->Click();
         }
     }
+    // Types a category as the user does: its exit numbers the note and shows its panels.
+    static void Categoria(TF_Nota_Avulsa_Detalhe &e, const QString &categoria)
+    {
+        focusOn(e.DBEdit17);
+        digita(e.DBEdit17, categoria);
+        tabFrom(e.DBEdit17);
+    }
     // Fills a new note so that every check passes.
     static void Completa(Query &q)
     {
@@ -207,24 +217,36 @@ TEST_F(NotaAvulsa, EachCheckBeforeANoteIsStoredStopsWithItsMessageAndWritesNothi
         {"no exit date", [](Query &q, auto &) { q.FieldByName("DATA_SAIDA").Clear(); },
          QStringLiteral("É necessário informar a Data de Saída da Nota! Por favor, verifique!")},
         {"rural series 919",
-         [](Query &q, TF_Nota_Avulsa_Detalhe &e) {
-             e.vCategoria = 1;
-             q.FieldByName("SERIE").SetAsString("919");
+         [this](Query &, TF_Nota_Avulsa_Detalhe &e) {
+             // A rural producer's category takes the producer's series of the parameters.
+             exec("UPDATE orvik_ven.parametros SET serie_nfe_sai_produtor_rural = '919', "
+                  "especie_nfe_sai_produtor_rural = 'NFE'");
+             e.Q_Parametros->Close();
+             e.Q_Parametros->Open();
+             Categoria(e, "8");
+             EXPECT_EQ(e.vCategoria, 1);
+             EXPECT_EQ(e.MainTable->FieldByName("SERIE").AsString(), "919");
          },
          QStringLiteral("Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique "
                         "configuração nos Parametros Comerciais, aba Faturamento!")},
         {"rural series 970",
-         [](Query &q, TF_Nota_Avulsa_Detalhe &e) {
-             e.vCategoria = 1;
-             q.FieldByName("SERIE").SetAsString("970");
+         [this](Query &, TF_Nota_Avulsa_Detalhe &e) {
+             // A rural producer's category takes the producer's series of the parameters.
+             exec("UPDATE orvik_ven.parametros SET serie_nfe_sai_produtor_rural = '970', "
+                  "especie_nfe_sai_produtor_rural = 'NFE'");
+             e.Q_Parametros->Close();
+             e.Q_Parametros->Open();
+             Categoria(e, "8");
+             EXPECT_EQ(e.vCategoria, 1);
+             EXPECT_EQ(e.MainTable->FieldByName("SERIE").AsString(), "970");
          },
          QStringLiteral("Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique "
                         "configuração nos Parametros Comerciais, aba Faturamento!")},
         {"complement without referenced note",
-         [](Query &, TF_Nota_Avulsa_Detalhe &e) { e.PainelNotaReferencia->setVisible(true); },
+         [](Query &, TF_Nota_Avulsa_Detalhe &e) { Categoria(e, "9"); },
          QStringLiteral("Nota Referencia deve ser informada.")},
         {"coupon without ECF",
-         [](Query &, TF_Nota_Avulsa_Detalhe &e) { e.PainelCupomFiscal->setVisible(true); },
+         [](Query &, TF_Nota_Avulsa_Detalhe &e) { Categoria(e, "10"); },
          QStringLiteral("ATENÇÃO: É necessário informar o Equipamento ECF. Por favor verifique!")},
         {"blocked customer (latest row by date, then by id)",
          [](Query &q, auto &) { q.FieldByName("CODIGO_CLIENTE").SetValue(22); },
@@ -240,7 +262,7 @@ TEST_F(NotaAvulsa, EachCheckBeforeANoteIsStoredStopsWithItsMessageAndWritesNothi
          [](Query &q, auto &) { q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(5); },
          QStringLiteral("Categoria não encontrada ou não permitida para a Empresa da Nota!")},
         {"export without port",
-         [](Query &, TF_Nota_Avulsa_Detalhe &e) { e.pnlEmbarque->setVisible(true); },
+         [](Query &, TF_Nota_Avulsa_Detalhe &e) { Categoria(e, "11"); },
          QStringLiteral("Categoria informada define que se trata de uma nota de Exportação, portanto é obrigatório "
                         "informar o Porto Embarque da aba transportes! Por favor verifique!")},
         {"inactive customer", [](Query &q, auto &) { q.FieldByName("CODIGO_CLIENTE").SetValue(21); },
@@ -269,11 +291,15 @@ TEST_F(NotaAvulsa, EachCheckBeforeANoteIsStoredStopsWithItsMessageAndWritesNothi
         Editor(0, [&](TF_Nota_Avulsa_Detalhe &e) {
             Query &q = *e.MainTable;
             Completa(q);
-            e.vCategoria = 1;
-            q.FieldByName("SERIE").SetAsString(serie);
+            exec(QStringLiteral("UPDATE orvik_ven.parametros SET serie_nfe_sai_produtor_rural = NULLIF('%1', ''), "
+                                "especie_nfe_sai_produtor_rural = 'NFE'")
+                     .arg(QLatin1String(serie)));
+            e.Q_Parametros->Close();
+            e.Q_Parametros->Open();
+            Categoria(e, "8");
+            EXPECT_EQ(q.FieldByName("SERIE").AsString(), QLatin1String(serie));
             clica(e.B_Grava);
             EXPECT_FALSE(e.isVisible()) << serie << messages.texts().join('|').toStdString();
-            e.vCategoria = 0;
         });
     }
     EXPECT_EQ(scalar("SELECT count(*) FROM orvik_mat.nota_saida"), "3");
@@ -636,6 +662,253 @@ TEST_F(NotaAvulsa, AProductionNFeSaveKeepsTheIncomingNotesWaitingUntilItCommits)
         EXPECT_EQ(*esperou, ambiente == 1) << ambiente;
         // Once committed the incoming note goes in at once.
         EXPECT_FALSE(entradaEspera()) << ambiente;
+    }
+}
+
+
+// Shows the editor on stored note `chave` as the list does for a change, runs `passo` and leaves it.
+void Mostra(TF_Nota_Avulsa &l, qint64 chave, const std::function<void(TF_Nota_Avulsa_Detalhe &)> &passo)
+{
+    ASSERT_TRUE(l.Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", chave)) << chave;
+    ModalScript modal;
+    bool mostrou = false;
+    modal.then([&](QDialog &d) {
+        auto &e = static_cast<TF_Nota_Avulsa_Detalhe &>(d);
+        mostrou = true;
+        passo(e);
+        if (e.isVisible()) {
+            e.MainTable->Cancel();
+            e.MainTable->CancelUpdates();
+            e.done(mrCancel);
+        }
+    });
+    l.Detalhe()->AlteraRegistro(*l.Q_Nota_Saida);
+    EXPECT_TRUE(mostrou) << chave;
+}
+
+TEST_F(NotaAvulsa, TheEditorShowsItsFieldsByTheCompanysSettingsTheCategoryAndTheStatus)
+{
+    exec("INSERT INTO orvik_fis.modalidade_frete_nfe VALUES (5, 'Modalidade do leiaute 4')");
+    exec("INSERT INTO orvik_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, permite_nota_avulsa, "
+         "nfe_transmitida_fora_sistema, informar_os_terceiro) VALUES (12, 'Emitida fora', 1, 1, 1, 1)");
+    Nota(1, 1, {}, "tipo_frete = 'C'");
+    Nota(2, 2, {}, "tipo_frete = 'F'");
+    Nota(3, 3, {}, "tipo_frete = '2'");
+    for (const char *s : {"G", "I", "C", "R"})
+        Nota(10 + QByteArray(s).at(0), 10 + QByteArray(s).at(0), QString::fromLatin1(s));
+    Nota(20, 20, "I", "sequencial_categoria_pedido = 12");
+    Nota(21, 21, "G", "sequencial_categoria_pedido = 12");
+    Nota(22, 22, {}, "sequencial_categoria_pedido = 9, sequencial_pdv = 50, numero_cupom_fiscal = 7");
+    TF_Nota_Avulsa &l = Lista();
+    for (TCheckBox *cb : {l.CkbEmitidas, l.CkbCanceladas, l.CkbDenegadas})
+        cb->SetChecked(true);
+    l.B_LocalizaClick(nullptr);
+
+    // Numbering lock by the numbering control and the NF-e environment.
+    struct Trava {
+        int controla, nfe, ambiente;
+        bool travada;
+    };
+    for (const Trava &t : {Trava{1, 0, 0, true}, Trava{0, 1, 1, true}, Trava{0, 1, 2, false}, Trava{0, 0, 0, false}}) {
+        exec(QStringLiteral("UPDATE orvik_ven.parametros SET controla_numeracao_nota = %1, utiliza_nfe = %2, "
+                            "identificacao_ambiente_nfe = %3")
+                 .arg(t.controla)
+                 .arg(t.nfe)
+                 .arg(t.ambiente));
+        Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+            for (QWidget *w : std::initializer_list<QWidget *>{e.DBEdit2, e.DBEdit_ESPECIE, e.DBEdit5})
+                EXPECT_EQ(w->isEnabled(), !t.travada) << t.controla << t.nfe << t.ambiente << w->objectName().toStdString();
+            if (t.travada) {
+                EXPECT_FALSE(e.DBEdit_CHAVE_ACESSO_NFE->isEnabled());
+            }
+        });
+    }
+    // Stamp, range, printed by hand and order fields by the settings.
+    exec("UPDATE orvik_ven.parametros SET utiliza_selo_fiscal = 1, exibir_pedido_nota_avulsa = 0");
+    exec("UPDATE orvik.config_orvik SET calculo_faturamento = 'METODO_A', visualiza_numero_complemento = 1");
+    Mostra(l, 1, [](TF_Nota_Avulsa_Detalhe &e) {
+        EXPECT_FALSE(e.DBEdit_SELO_FISCAL->isHidden());
+        EXPECT_EQ(e.MainTable->FieldByName("SELO_FISCAL").EditMask, "0000000 0");
+        EXPECT_EQ(e.MainTable->FieldByName("PLACA_VEICULO").EditMask, "aaa 9a99;0;_");
+        EXPECT_FALSE(e.DBEdit_NUMERO_COMPLEMENTO->isHidden());
+        EXPECT_FALSE(e.DBCheck_NOTA_MANUAL->isHidden());
+        EXPECT_TRUE(e.DBEdit_NUMERO_PEDIDO->isHidden());
+        EXPECT_TRUE(e.B_Pedido->isHidden());
+    });
+    exec("UPDATE orvik_ven.parametros SET utiliza_selo_fiscal = 0, exibir_pedido_nota_avulsa = 1");
+    exec("UPDATE orvik.config_orvik SET calculo_faturamento = 'METODO_C', visualiza_numero_complemento = 0");
+    Mostra(l, 1, [](TF_Nota_Avulsa_Detalhe &e) {
+        EXPECT_TRUE(e.DBEdit_SELO_FISCAL->isHidden());
+        EXPECT_TRUE(e.Label_Selo->isHidden());
+        EXPECT_TRUE(e.DBEdit_NUMERO_COMPLEMENTO->isHidden());
+        EXPECT_TRUE(e.DBCheck_NOTA_MANUAL->isHidden());
+        EXPECT_FALSE(e.DBEdit_NUMERO_PEDIDO->isHidden());
+        // A value other than 0 and 1 leaves the order fields as they were.
+        e.DBEdit_NUMERO_PEDIDO->setVisible(false);
+    });
+    exec("UPDATE orvik_ven.parametros SET exibir_pedido_nota_avulsa = 2");
+    Mostra(l, 1, [](TF_Nota_Avulsa_Detalhe &e) { EXPECT_TRUE(e.DBEdit_NUMERO_PEDIDO->isHidden()); });
+
+    // Freight modalities by the NF-e layout; the stored code shows its modality.
+    struct Leiaute {
+        const char *versao;
+        int modalidades;
+    };
+    for (const Leiaute &v : {Leiaute{nullptr, 6}, Leiaute{"3.10", 6}, Leiaute{"4.00", 7}}) {
+        exec(QStringLiteral("UPDATE orvik_ven.parametros SET versao_xml_nfe = %1")
+                 .arg(v.versao ? QStringLiteral("'%1'").arg(QLatin1String(v.versao)) : QStringLiteral("NULL")));
+        Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+            EXPECT_EQ(e.DBLookup_TIPO_FRETE->count(), v.modalidades) << (v.versao ? v.versao : "null");
+        });
+    }
+    for (const auto &[nota, texto] : {std::pair{1, "0 - Contratação do Frete por conta do Remetente (CIF)"},
+                                     std::pair{2, "1 - Contratação do Frete por conta do Destinatário (FOB)"},
+                                     std::pair{3, "2 - Contratação do Frete por conta de Terceiros"}})
+        Mostra(l, nota, [&](TF_Nota_Avulsa_Detalhe &e) { EXPECT_EQ(e.DBLookup_TIPO_FRETE->Text(), texto) << nota; });
+
+    // A deferred-ICMS profile writes its remark on a new note.
+    exec("UPDATE orvik.config_orvik SET calculo_faturamento = 'METODO_E'");
+    Editor(0, [](TF_Nota_Avulsa_Detalhe &e) {
+        EXPECT_EQ(e.MainTable->FieldByName("OBSERVACOES_ADICIONAIS").AsString(),
+                  "ICMS DIFERIDO NOS TERMOS DO ARTIGO 364 DO RICMS / 00 - DECRETO 45.490/00.");
+    });
+    Mostra(l, 1, [](TF_Nota_Avulsa_Detalhe &e) { EXPECT_TRUE(e.MainTable->FieldByName("OBSERVACOES_ADICIONAIS").IsNull()); });
+    exec("UPDATE orvik.config_orvik SET calculo_faturamento = NULL");
+
+    // Closed notes are read-only with "&Reabrir"; an open one edits with "Fec&har".
+    for (const char *s : {"G", "I", "C", "R"})
+        Mostra(l, 10 + QByteArray(s).at(0), [&](TF_Nota_Avulsa_Detalhe &e) {
+            EXPECT_TRUE(e.DBEdit17->isReadOnly()) << s;
+            EXPECT_FALSE(e.DBMemo1->isEnabled()) << s;
+            EXPECT_EQ(e.b_conferir_nota->text(), "&Reabrir") << s;
+            EXPECT_EQ(e.Fechar1->text(), "&Reabrir") << s;
+        });
+    Mostra(l, 1, [](TF_Nota_Avulsa_Detalhe &e) {
+        EXPECT_TRUE(e.DBMemo1->isEnabled());
+        EXPECT_FALSE(e.DBEdit17->isReadOnly());
+        EXPECT_EQ(e.b_conferir_nota->text(), "Fec&har");
+        EXPECT_EQ(e.b_conferir_nota->toolTip(), "Efetua o Fechamento da Nota Fiscal");
+        EXPECT_TRUE(e.PageControl1->isTabVisible(e.PageControl1->indexOf(e.TabSheetDivergencias)));
+        EXPECT_FALSE(e.PageControl1->isTabVisible(e.PageControl1->indexOf(e.TabSheetContainer)));
+        EXPECT_TRUE(e.B_Cancela->isHidden());
+    });
+    // An outside-transmitted category: cancel for its issued note, not for one in emission; the containers tab.
+    Mostra(l, 20, [](TF_Nota_Avulsa_Detalhe &e) {
+        EXPECT_FALSE(e.B_Cancela->isHidden());
+        EXPECT_TRUE(e.B_Cancela->isEnabled());
+        EXPECT_TRUE(e.PageControl1->isTabVisible(e.PageControl1->indexOf(e.TabSheetContainer)));
+        SavePicture(&e, "nota_avulsa_detalhe");
+    });
+    Mostra(l, 21, [](TF_Nota_Avulsa_Detalhe &e) { EXPECT_TRUE(e.B_Cancela->isHidden()); });
+    // A complement category shows its panel and clears the coupon fields of an edited note.
+    Mostra(l, 22, [](TF_Nota_Avulsa_Detalhe &e) {
+        EXPECT_FALSE(e.PainelNotaReferencia->isHidden());
+        EXPECT_TRUE(e.PainelCupomFiscal->isHidden());
+        EXPECT_TRUE(e.MainTable->FieldByName("SEQUENCIAL_PDV").IsNull());
+        EXPECT_TRUE(e.MainTable->FieldByName("NUMERO_CUPOM_FISCAL").IsNull());
+    });
+}
+
+TEST_F(NotaAvulsa, ChangingTabNeedsTheCustomerAndTheTitlesTabGeneratesTheTitles)
+{
+    exec("INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+         "VALUES (1, 'DUP', 'Duplicata')");
+    exec("INSERT INTO orvik_ven.condicao_pagamento VALUES (1, '30/60', '30 e 60 dias', 1)");
+    exec("INSERT INTO orvik_ven.parcela_condicao (sequencial_condicao_pagamento, parcela, quantidade_dias) "
+         "VALUES (1, 1, 30), (1, 2, 60)");
+    Nota(1, 1, {}, "codigo_cliente = NULL");
+    Nota(2, 2, {}, "valor_total = 100.01, sequencial_condicao_pagamento = 1");
+    exec("INSERT INTO orvik_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, permite_nota_avulsa, "
+         "obrigatorio_titulo_receber) VALUES (13, 'Sem títulos', 1, 1, 2)");
+    Nota(3, 3, {}, "sequencial_categoria_pedido = 13");
+    TF_Nota_Avulsa &l = Lista();
+    MessageScript messages;
+    // Without a customer the editor stays on the first tab and saves nothing.
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        e.MainTable->FieldByName("OBSERVACOES_CORPO").SetAsString("alterada");
+        e.PageControl1->setCurrentWidget(e.TabSheetTitulos);
+        EXPECT_EQ(e.PageControl1->currentIndex(), 0);
+        EXPECT_EQ(messages.last()->text,
+                  "Cliente não informado, não é permitido mudar de aba antes de informar o cliente!");
+    });
+    EXPECT_EQ(scalar("SELECT COALESCE(observacoes_corpo, '') FROM orvik_mat.nota_saida WHERE sequencial_nota_saida = 1"), "");
+    // "Títulos" saves the header and generates the instalments, summing to the total.
+    Mostra(l, 2, [&](TF_Nota_Avulsa_Detalhe &e) {
+        e.MainTable->FieldByName("OBSERVACOES_CORPO").SetAsString("salva na troca de aba");
+        e.PageControl1->setCurrentWidget(e.TabSheetTitulos);
+        EXPECT_EQ(e.MainTable->State(), DataSetState::Edit);
+        EXPECT_EQ(e.Q_Titulo_Receber->RecordCount(), 2);
+        SavePicture(&e, "nota_avulsa_detalhe_titulos");
+    });
+    EXPECT_EQ(scalar("SELECT observacoes_corpo FROM orvik_mat.nota_saida WHERE sequencial_nota_saida = 2"),
+              "salva na troca de aba");
+    EXPECT_EQ(scalar("SELECT string_agg(t.numero_titulo || '=' || t.valor || '@' || (t.data_vencimento - CURRENT_DATE) "
+                     "|| t.origem || e.codigo_especie, ',' ORDER BY t.numero_titulo) FROM orvik_fin.titulo_receber t "
+                     "JOIN orvik_fin.relacionamento_titulo_receber r USING (sequencial_titulo_receber) "
+                     "JOIN orvik_fin.especie_titulo e USING (sequencial_especie_titulo) WHERE r.sequencial_nota_saida = 2"),
+              "2/1=50.00@30FDUP,2/2=50.01@60FDUP");
+    // A category without titles generates none; "Re&processar" only for a Brazilian company.
+    exec("INSERT INTO orvik_fis.pais (id_pais, codigo_pais, nome) VALUES (1, 55, 'Brasil')");
+    exec("UPDATE orvik_fis.empresa SET id_pais = 1");
+    Mostra(l, 3, [&](TF_Nota_Avulsa_Detalhe &e) {
+        e.PageControl1->setCurrentWidget(e.TabSheetTitulos);
+        EXPECT_EQ(e.Q_Titulo_Receber->RecordCount(), 0);
+        e.PageControl1->setCurrentWidget(e.TabSheetTributacao);
+        EXPECT_FALSE(e.B_Reprocessar->isHidden());
+    });
+    exec("UPDATE orvik_fis.pais SET codigo_pais = 5860");
+    Mostra(l, 3, [&](TF_Nota_Avulsa_Detalhe &e) {
+        e.PageControl1->setCurrentWidget(e.TabSheetTributacao);
+        EXPECT_TRUE(e.B_Reprocessar->isHidden());
+    });
+}
+
+TEST_F(NotaAvulsa, ClosingANoteWithoutTitlesOffersThemAndCancelAsksNothingMore)
+{
+    exec("INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+         "VALUES (1, 'DUP', 'Duplicata')");
+    exec("INSERT INTO orvik_ven.condicao_pagamento VALUES (1, 'AV', 'À vista', 0)");
+    exec("INSERT INTO orvik_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (1, 'Carteira')");
+    Nota(1, 1, {}, "sequencial_condicao_pagamento = 1, id_especie_cobranca = 1");
+    TF_Nota_Avulsa &l = Lista();
+    const QString pergunta = "Não existe título gerado para esta nota! Deseja gerar um título neste momento?";
+    const auto fecha = [&](const std::function<void(TF_Nota_Avulsa_Detalhe &)> &antes) {
+        Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+            antes(e);
+            e.close();
+        });
+    };
+    {
+        // "Cancel" to the changed-data question keeps the editor open and asks nothing else.
+        MessageScript messages;
+        messages.answer(mrCancel);
+        fecha([&](TF_Nota_Avulsa_Detalhe &e) {
+            e.MainTable->FieldByName("OBSERVACOES_CORPO").SetAsString("x");
+            e.close();
+            EXPECT_TRUE(e.isVisible());
+            EXPECT_EQ(messages.texts(), QStringList{"Dados alterados. Deseja gravar o registro?"});
+            e.MainTable->Cancel();
+            messages.answer(mrNo);
+        });
+    }
+    {
+        MessageScript messages;
+        messages.answer(mrNo);
+        fecha([](TF_Nota_Avulsa_Detalhe &) {});
+        EXPECT_EQ(messages.texts(), QStringList{pergunta});
+        EXPECT_EQ(scalar("SELECT count(*) FROM orvik_fin.titulo_receber"), "0");
+    }
+    {
+        MessageScript messages;
+        messages.answer(mrYes);
+        fecha([](TF_Nota_Avulsa_Detalhe &) {});
+        EXPECT_EQ(messages.texts(), QStringList{pergunta});
+        EXPECT_EQ(scalar("SELECT valor FROM orvik_fin.titulo_receber"), "100.00");
+    }
+    {
+        MessageScript messages;
+        fecha([](TF_Nota_Avulsa_Detalhe &) {});
+        EXPECT_TRUE(messages.texts().isEmpty());
     }
 }
 
