@@ -396,8 +396,12 @@ void TF_Nota_Avulsa::b_imprime_duplicataClick(QObject *)
         MessageDlg(tr("Não há duplicatas a serem impressas !"), MsgDlgType::mtInformation, mbOK);
         Abort();
     }
+    // The invoiced list's print context, as its own duplicate print leaves it.
+    m_faturada->clausula_in = clausula_in;
+    m_faturada->sql_impressao_duplicata = TF_Nota_Faturada::SqlDuplicatas(TF_Nota_Faturada::Duplicatas::MetodoC);
     LimpaClausulaIn(0);
     InsereClausulaIn(0, clausula_in.toDouble());
+    m_faturada->VerificouCondEspeciais = false;
     plugin::RotinaImpressao imprime;
     try {
         imprime = plugin::RotinaImpressaoPorNome(RetornaConfiguracao("imprime_duplicata").toString().trimmed());

@@ -5,6 +5,7 @@
 // arguments of the package in order and what its body stores; the options
 // dialog opening the bill list narrowed to the shipping list.
 #include "FreteFixture.h"
+#include "notes_out/faturadas/FreteNotaFaturada.h"
 
 #include "framework/testing/Pictures.h"
 #include "framework/ui/CheckBox.h"
@@ -16,6 +17,7 @@
 #include "framework/ui/RadioGroup.h"
 #include "framework/ui/ToolBar.h"
 #include "notes_out/U_GerarFrete.h"
+#include "notes_out/faturadas/FreteNotaFaturada.h"
 #include "notes_out/U_Nota_Faturada_CTRC.h"
 
 #include <QGroupBox>
@@ -243,6 +245,33 @@ TEST_F(GerarFrete, ThePackageStoresAPendingBillPerNoteAndEditarCtrcOpensThemNarr
     });
     opcoes->SpeedButton2->Click();
     EXPECT_EQ(listados, (QList<qint64>{1, 2}));
+}
+
+
+TEST_F(GerarFrete, TheInvoicedListsFreightButtonOpensTheGenerationAndTheOptionsOnItsNotes)
+{
+    FreteTest::Lista();
+    // What the invoiced-note list hands its freight seam: the shipping list and the selected notes.
+    const notes_out::NotasRomaneio notas{900, "E", {81, 82, 83}};
+    QStringList abertas;
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto *g = qobject_cast<TF_GerarFrete *>(&d);
+        ASSERT_NE(g, nullptr);
+        abertas << d.windowTitle();
+        EXPECT_EQ(g->RG_QuemPaga->ItemIndex(), 0);   // the list's FRETE "E"
+        EXPECT_DOUBLE_EQ(g->Edit_PesoNotas->Value(), 1500);   // its notes
+        d.done(mrCancel);
+    });
+    modal.then([&](QDialog &d) {
+        EXPECT_NE(qobject_cast<TF_Nota_Faturada_CTRC *>(&d), nullptr);
+        abertas << d.windowTitle();
+        d.done(mrCancel);
+    });
+    notes_out::FreteNotaFaturada().GerarFrete(nullptr, notas);
+    notes_out::FreteNotaFaturada().OpcoesCtrc(nullptr, notas);
+    EXPECT_EQ(abertas, (QStringList{"Gerar Frete", "Opções"}));
+    EXPECT_EQ(modal.pendingHooks(), 0);
 }
 
 } // namespace

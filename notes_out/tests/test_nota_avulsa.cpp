@@ -609,9 +609,17 @@ TEST_F(NotaAvulsa, TheDuplicatePrintHandsTheHiddenInvoicedListToItsRoutine)
     QObject *recebida = nullptr;
     double chave = 0;
     QString clausula;
+    QString contexto;
+    l.NotaFaturada()->VerificouCondEspeciais = true;
     plugin::RegistraRotinaImpressao("DuplicataTeste", [&](QObject &f, double k) {
         recebida = &f;
         chave = k;
+        auto &faturada = static_cast<TF_Nota_Faturada &>(f);
+        contexto = faturada.clausula_in + (faturada.VerificouCondEspeciais ? "|verificou" : "|nao verificou") +
+                   (faturada.sql_impressao_duplicata ==
+                            TF_Nota_Faturada::SqlDuplicatas(TF_Nota_Faturada::Duplicatas::MetodoC)
+                        ? "|metodo C"
+                        : "|outra");
         clausula = SelectValue("SELECT string_agg(CAST(numero AS varchar), ',') FROM orvik.clausula_in WHERE chave = 0").toString();
     });
     const int antes = int(messages.shown().size());
@@ -620,6 +628,7 @@ TEST_F(NotaAvulsa, TheDuplicatePrintHandsTheHiddenInvoicedListToItsRoutine)
     EXPECT_EQ(recebida, l.NotaFaturada());
     EXPECT_EQ(chave, 1);
     EXPECT_EQ(clausula, "1");
+    EXPECT_EQ(contexto, "1|nao verificou|metodo C");
     EXPECT_EQ(int(messages.shown().size()), antes);
     // No current note: nothing to print.
     l.CkbAbertas->SetChecked(false);
