@@ -18,6 +18,7 @@
 #include "framework/ui/NumEdit.h"
 #include "framework/ui/ToolBar.h"
 #include "purchase/U_OrdemCompra.h"
+#include "purchase/acerto/U_OrdemCompraDetalheRelAdiantamento.h"
 #include "purchase/U_OrdemCompraRegras.h"
 #include "settlement/AcertoCalculoSql.h"
 #include "settlement/AcertoRegras.h"
@@ -72,8 +73,11 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(QWidget *owner, TF_FaturamentoEntra
     Parametros2->OnClick = [this](QObject *s) { Parametros2Click(s); };
     SpeedButton8->OnClick = [this](QObject *s) { SpeedButton8Click(s); };
     B_Encerrar->OnClick = [this](QObject *s) { B_EncerrarClick(s); };
-    // The e-mail comes with the statement window of the weighing sheets.
-    B_Email->OnClick = [](QObject *) {};
+    // The order's settlement statement as an e-mail to the rancher.
+    B_Email->OnClick = [this](QObject *) {
+        if (B_Email->isEnabled())
+            TF_OrdemCompraDetalheRelAdiantamento::EnviaAcertoPorEmail(this, Ordem(), Empresa());
+    };
     SpeedButton15->OnClick = [this](QObject *s) { SpeedButton15Click(s); };
     B_Bonus->OnClick = [this](QObject *) {
         Q_Funcionario->Close();

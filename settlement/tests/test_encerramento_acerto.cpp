@@ -5,6 +5,8 @@
 
 #include "framework/dialogs/U_LoginOrdemCompra.h"
 #include "framework/testing/FakeHttpPeer.h"
+#include "framework/ui/CheckBox.h"
+#include "purchase/acerto/U_OrdemCompraDetalheRelAdiantamento.h"
 #include "settlement/Webhooks.API.AcertoPecuarista.h"
 
 #include <QJsonArray>
@@ -396,6 +398,31 @@ TEST_F(EncerramentoTest, ReleaseChecksTheDayTheNotesAndTheTypedUsersRight)
         EXPECT_EQ(ultimoDocumento().value("operacao").toString(), "delete");
         EXPECT_EQ(cabecalho->B_Encerrar->text(), "&Encerrar");
     }
+}
+
+TEST_F(EncerramentoTest, EmailButtonOpensTheOrdersStatementForSending)
+{
+    abre();
+    double ordem = 0, empresa = 0;
+    bool soEnvio = false;
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &f = dynamic_cast<TF_OrdemCompraDetalheRelAdiantamento &>(d);
+        ordem = f.vORDEM_COMPRA;
+        empresa = f.VCOD_EMPRESA;
+        EXPECT_FALSE(f.B_Visualiza->isVisibleTo(&f));
+        EXPECT_FALSE(f.B_Imprime->isVisibleTo(&f));
+        EXPECT_FALSE(f.CB_ValorAdiantamento->isVisibleTo(&f));
+        soEnvio = f.vFILTRA_LOTE_ABATE == 0;   // every lot of the order
+        d.done(mrCancel);
+    });
+    MessageScript m;
+    m.answerDefaults();
+    cabecalho->B_Email->Click();
+    ASSERT_EQ(modal.shown().size(), 1u);
+    EXPECT_EQ(ordem, 1);
+    EXPECT_EQ(empresa, 1);
+    EXPECT_TRUE(soEnvio);
 }
 
 } // namespace
