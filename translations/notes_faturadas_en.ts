@@ -546,6 +546,206 @@
 <context>
     <name>TF_Faturamento_Nota_Saida</name>
     <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Categoria Nota</source>
+        <translation>Note Category</translation>
+    </message>
+    <message>
+        <source>Selo Fiscal</source>
+        <translation>Tax Stamp</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>&amp;Características dos Volumes</source>
+        <translation>&amp;Volume Characteristics</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Total Produtos</source>
+        <translation>Products Total</translation>
+    </message>
+    <message>
+        <source>&amp;Itens</source>
+        <translation>&amp;Items</translation>
+    </message>
+    <message>
+        <source>Trans&amp;porte</source>
+        <translation>Trans&amp;port</translation>
+    </message>
+    <message>
+        <source>&amp;Valores</source>
+        <translation>&amp;Values</translation>
+    </message>
+    <message>
+        <source>Tít&amp;ulos</source>
+        <translation>Tit&amp;les</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Valor Unit. Pauta</source>
+        <translation>Reference Unit Value</translation>
+    </message>
+    <message>
+        <source>Desc. (%)</source>
+        <translation>Disc. (%)</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Valor Frete</source>
+        <translation>Freight Value</translation>
+    </message>
+    <message>
+        <source>Alíquota Frete</source>
+        <translation>Freight Rate</translation>
+    </message>
+    <message>
+        <source>Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <source>CIF</source>
+        <translation>CIF</translation>
+    </message>
+    <message>
+        <source>FOB</source>
+        <translation>FOB</translation>
+    </message>
+    <message>
+        <source>Totais Nota</source>
+        <translation>Note Totals</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>&amp;Tributação de Impostos</source>
+        <translation>&amp;Tax Summary</translation>
+    </message>
+    <message>
+        <source>Imposto</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>Tributação</source>
+        <translation>Taxation</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Operation Nature</translation>
+    </message>
+    <message>
+        <source>Base Cálculo</source>
+        <translation>Tax Base</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>&amp;Observações</source>
+        <translation>&amp;Remarks</translation>
+    </message>
+    <message>
+        <source>&amp;Observação Corpo</source>
+        <translation>&amp;Body Remarks</translation>
+    </message>
+    <message>
+        <source>O Pedido digitado não consta no Romaneio a ser Faturado !!!</source>
+        <translation>The order entered is not in the shipping list being invoiced !!!</translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um cliente bloqueado !</source>
+        <translation>This operation is not possible with a blocked customer !</translation>
+    </message>
+    <message>
         <source>Detalhes Nota Fiscal</source>
         <translation>Invoice Details</translation>
     </message>

@@ -546,6 +546,206 @@
 <context>
     <name>TF_Faturamento_Nota_Saida</name>
     <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Categoria Nota</source>
+        <translation>Categoría Nota</translation>
+    </message>
+    <message>
+        <source>Selo Fiscal</source>
+        <translation>Sello Fiscal</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>&amp;Características dos Volumes</source>
+        <translation>&amp;Características de los Volúmenes</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Total Produtos</source>
+        <translation>Total Productos</translation>
+    </message>
+    <message>
+        <source>&amp;Itens</source>
+        <translation>&amp;Ítems</translation>
+    </message>
+    <message>
+        <source>Trans&amp;porte</source>
+        <translation>Trans&amp;porte</translation>
+    </message>
+    <message>
+        <source>&amp;Valores</source>
+        <translation>&amp;Valores</translation>
+    </message>
+    <message>
+        <source>Tít&amp;ulos</source>
+        <translation>Tít&amp;ulos</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Valor Unit. Pauta</source>
+        <translation>Valor Unit. Pauta</translation>
+    </message>
+    <message>
+        <source>Desc. (%)</source>
+        <translation>Desc. (%)</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <source>Valor Frete</source>
+        <translation>Valor Flete</translation>
+    </message>
+    <message>
+        <source>Alíquota Frete</source>
+        <translation>Alícuota Flete</translation>
+    </message>
+    <message>
+        <source>Frete</source>
+        <translation>Flete</translation>
+    </message>
+    <message>
+        <source>CIF</source>
+        <translation>CIF</translation>
+    </message>
+    <message>
+        <source>FOB</source>
+        <translation>FOB</translation>
+    </message>
+    <message>
+        <source>Totais Nota</source>
+        <translation>Totales Nota</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>&amp;Tributação de Impostos</source>
+        <translation>&amp;Tributación de Impuestos</translation>
+    </message>
+    <message>
+        <source>Imposto</source>
+        <translation>Impuesto</translation>
+    </message>
+    <message>
+        <source>Tributação</source>
+        <translation>Tributación</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Naturaleza Operación</translation>
+    </message>
+    <message>
+        <source>Base Cálculo</source>
+        <translation>Base Cálculo</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>&amp;Observações</source>
+        <translation>&amp;Observaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Observação Corpo</source>
+        <translation>&amp;Observación Cuerpo</translation>
+    </message>
+    <message>
+        <source>O Pedido digitado não consta no Romaneio a ser Faturado !!!</source>
+        <translation>¡¡¡El Pedido digitado no consta en el Romaneo a Facturar !!!</translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um cliente bloqueado !</source>
+        <translation>¡No es posible realizar esta operación con un cliente bloqueado !</translation>
+    </message>
+    <message>
         <source>Detalhes Nota Fiscal</source>
         <translation>Detalles Nota Fiscal</translation>
     </message>

@@ -433,11 +433,16 @@ CREATE TABLE orvik_mat.item_nota_servico (
 );
 CREATE INDEX item_nota_servico_nota ON orvik_mat.item_nota_servico (sequencial_nota_saida);
 
--- Discounts of an outgoing note.
+-- Discounts of an outgoing note: TIPO 'PR' promotional, 'ES' special, 'CO'
+-- granted, 'TR' exchange, 'SF' Suframa, 'IC' ICMS waived.
+CREATE SEQUENCE orvik_mat.sq_nota_saida_desconto;
 CREATE TABLE orvik_mat.nota_saida_desconto (
+  id_nota_saida_desconto numeric(12) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_nota_saida_desconto'),
   sequencial_nota_saida  numeric(12) NOT NULL REFERENCES orvik_mat.nota_saida ON DELETE CASCADE,
   descricao              varchar(100),
-  valor                  numeric(15,2) DEFAULT 0
+  valor                  numeric(15,2) DEFAULT 0,
+  tipo                   varchar(2),
+  percentual             numeric(7,4)
 );
 CREATE INDEX nota_saida_desconto_nota ON orvik_mat.nota_saida_desconto (sequencial_nota_saida);
 

@@ -96,7 +96,9 @@ CREATE TABLE orvik_ven.categoria_pedido (
   cnpj_intermediador           varchar(14),
   identificacao_perfil         varchar(20),
   -- 1: offered first by the order entry's category lookup
-  categoria_default            numeric(1) DEFAULT 0
+  categoria_default            numeric(1) DEFAULT 0,
+  -- 1: the note's freight value counts in the total of a FRIG / SOAP note
+  frete_valor_fixo             numeric(1) DEFAULT 0
 );
 
 -- The companies a category of PERMISSAO_EMPRESA 1 is allowed for.
@@ -935,6 +937,9 @@ CREATE TABLE orvik_ven.item_saida_produto (
   quantidade                     numeric(15,4) DEFAULT 0,
   peso                           numeric(15,3) DEFAULT 0,
   valor_unitario                 numeric(15,4) DEFAULT 0,
+  -- 'P' sold by weight, 'U' by unit; the reference (pauta) price of the item
+  tipo_unidade_medida            varchar(1),
+  valor_unitario_pauta           numeric(15,4),
   desconto                       numeric(7,4),
   codigo_situacao_tributaria     varchar(3),
   modalidade_base_icms           numeric(1),

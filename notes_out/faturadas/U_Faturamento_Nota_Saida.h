@@ -1,12 +1,27 @@
 #pragma once
 // TF_Faturamento_Nota_Saida ("Detalhes Nota Fiscal"): the editor of one
 // invoiced note, owned by the invoiced-note list and working on its
-// Q_Nota_Fiscal. It saves, deletes and closes as the base editor does; the
-// note's own fields and items are not edited here yet. Closing it ends the
-// list's add mode (novo_registro 0).
+// Q_Nota_Fiscal (every header control is bound to the list's DS_Nota_Fiscal).
+// It shows the note's header and volumes, its items in the shape of the
+// company's branch, its transport, its totals, discount lines and tax
+// summary. After invoicing most of it is locked (DesabilitaAlteracoes); a
+// shipping list in distribution mode without distributed batches unlocks it.
+// Closing it ends the list's add mode (novo_registro 0).
 #include "framework/ui/U_DetailGrid2.h"
 
+class QGroupBox;
+class QLabel;
+class QTabWidget;
 class TF_Nota_Faturada;
+
+namespace orvik {
+class DataSource;
+class TDBEdit;
+class TDBGrid;
+class TDBRadioGroup;
+class TDBText;
+class TDBMemo;
+}
 
 class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
     Q_OBJECT
@@ -15,10 +30,91 @@ public:
 
     // The payment-condition code typed for a customer-represented order ("0": none).
     QString CodigoCondicaoPagamento = QStringLiteral("0");
+    QString numero_pedido;   // the note's order number when the form was shown
 
+    orvik::TDBEdit *DBEdit_NOTA_SAIDA = nullptr;
+    orvik::TDBEdit *DBEdit_ESPECIE = nullptr;
+    orvik::TDBEdit *DBEdit_SERIE = nullptr;
+    orvik::TDBEdit *DBEdit_DATA_EMISSAO = nullptr;
+    orvik::TDBEdit *DBEdit_DATA_SAIDA = nullptr;
+    orvik::TDBEdit *DBEdit_NUMERO_PEDIDO = nullptr;
+    orvik::SpeedButton *b_pedido = nullptr;
+    orvik::TDBEdit *DBEdit_CODIGO_CLIENTE = nullptr;
+    orvik::SpeedButton *b_cliente = nullptr;
+    orvik::TDBText *DBText_RAZAO_SOCIAL = nullptr;
+    orvik::TDBEdit *DBEdit_CATEGORIA = nullptr;
+    orvik::SpeedButton *b_categoria = nullptr;
+    orvik::TDBText *DBText_DESCRICAO_CATEGORIA = nullptr;
+    QLabel *Label_Selo = nullptr;
+    QLabel *Label_SerieSelo = nullptr;
+    orvik::TDBEdit *DBEdit_SELO_FISCAL_NUMERO = nullptr;
+    orvik::TDBEdit *DBEdit_SELO_FISCAL_DIGITO = nullptr;
+    orvik::TDBEdit *DBEdit_SELO_FISCAL_SERIE = nullptr;
+    QGroupBox *GroupBox_Volumes = nullptr;
+    orvik::TDBEdit *DBEdit_ESPECIE_VOLUMES = nullptr;
+    orvik::TDBEdit *DBEdit_QUANTIDADE_VOLUMES = nullptr;
+    orvik::TDBEdit *DBEdit_MARCA = nullptr;
+    orvik::TDBEdit *DBEdit_PESO_LIQUIDO = nullptr;
+    orvik::TDBEdit *DBEdit_PESO_BRUTO = nullptr;
+    orvik::TDBText *DBText_TOTAL_PRODUTOS_VOLUMES = nullptr;
+
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TS_Itens = nullptr;
+    QWidget *TS_Transporte = nullptr;
+    QWidget *TS_Valores = nullptr;
+    QWidget *TS_Titulos = nullptr;
+    orvik::TDBGrid *DBGrid_Itens = nullptr;
+    QWidget *Panel_Itens = nullptr;
+    orvik::SpeedButton *B_AdicionaItem = nullptr;
+    orvik::SpeedButton *B_ModificaItem = nullptr;
+    orvik::SpeedButton *B_ExcluiItem = nullptr;
+    orvik::TDBEdit *DBEdit_TRANSPORTADORA = nullptr;
+    orvik::SpeedButton *b_transportadora = nullptr;
+    orvik::TDBText *DBText_RAZAO_SOCIAL_TRANSPORTADORA = nullptr;
+    orvik::TDBEdit *DBEdit_FRETE = nullptr;
+    orvik::TDBEdit *DBEdit_ALIQUOTA_FRETE = nullptr;
+    orvik::TDBRadioGroup *DBRadio_TIPO_FRETE = nullptr;
+    orvik::TDBText *DBText_TOTAL_PRODUTOS = nullptr;
+    QLabel *Label_TotalDesconto = nullptr;
+    orvik::TDBText *DBText_VALOR_TOTAL = nullptr;
+    orvik::TDBGrid *DBGrid_Desconto = nullptr;
+    QWidget *Panel_Desconto = nullptr;
+    orvik::SpeedButton *B_AdicionaDesconto = nullptr;
+    orvik::SpeedButton *B_ModificaDesconto = nullptr;
+    orvik::SpeedButton *B_ExcluiDesconto = nullptr;
+    orvik::TDBGrid *DBGrid_Tributacao = nullptr;
+    orvik::SpeedButton *B_Gerar = nullptr;
+    orvik::TDBText *DBText_NATUREZA = nullptr;
+    orvik::TDBMemo *DBMemo_OBSERVACOES = nullptr;
+    orvik::TDBMemo *DBMemo_OBSERVACOES_CORPO = nullptr;
+
+    orvik::Query *Q_Item_Saida = nullptr;
+    orvik::DataSource *DS_Item_Saida = nullptr;
+    orvik::Query *Q_Desconto_Nota = nullptr;
+    orvik::DataSource *DS_Desconto_Nota = nullptr;
+    orvik::Query *Q_Total_Desconto = nullptr;
+    orvik::Query *Q_Tributacao_Saida = nullptr;
+    orvik::DataSource *DS_Tributacao_Saida = nullptr;
+    orvik::Query *Q_Totais = nullptr;
+
+    void FormShow(QObject *Sender) override;
     void FormClose(QObject *Sender, TCloseAction &Action) override;
+    // The lock after invoicing: number, dates, order, customer, category,
+    // freight value and rate, the item and discount panels.
+    void DesabilitaAlteracoes();
+    void HabilitaAlteracoes();
+    // Recomputes the note's totals and writes them into the note (left in edit).
+    void Atualiza_Totais();
+    void SaiPedido();
+    void SaiCliente();
+    void SaiCategoria();
+    void SaiTransportadora();
+    // Reopens the discount total ("Descontos").
+    void AbreTotalDesconto();
 
 private:
+    orvik::Query &Nota() const;
+    bool Frigorifico() const;
     TF_Nota_Faturada *m_lista;
 };
 

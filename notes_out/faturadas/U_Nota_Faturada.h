@@ -146,6 +146,8 @@ public:
     // " - Nota Saída: " and the current note's number (and " - Valor Total: ").
     QString TextoNota(bool comValor = false, const char *separador = " - ") const;
 
+    // Distributed batches of the shipping list, counted at show (FRIG / SOAP).
+    int DistribuidosNaExibicao() const { return m_distribuidos; }
     // The company of the current note is FRIG or SOAP.
     bool Frigorifico() const;
     // The invoicing company uses tax stamps.

@@ -93,6 +93,15 @@ INSERT INTO orvik_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, 
         return *lista;
     }
 
+    // The list created again (after the configuration or the context changed).
+    TF_Nota_Faturada &Reabre()
+    {
+        if (lista)
+            lista->Free();
+        lista = nullptr;
+        return Lista();
+    }
+
     QList<int> Numeros()
     {
         QList<int> out;

@@ -95,10 +95,7 @@ TEST_F(ImpressaoNotaFaturada, TheNotePrintLeavesCancelledAndDeniedNotesOutOfEver
                  .arg(QLatin1String(c.ramo))
                  .arg(c.nfe)
                  .arg(c.ambiente));
-        if (lista)
-            lista->Free();
-        lista = nullptr;
-        TF_Nota_Faturada &l = Lista();
+        TF_Nota_Faturada &l = Reabre();
         Seleciona({101, 102, 103, 104, 105});
         MessageScript messages;
         l.B_Nota->Click();
@@ -145,10 +142,7 @@ TEST_F(ImpressaoNotaFaturada, TheDuplicatePrintListsEverySelectedNote)
         SCOPED_TRACE(ramo);
         registro->clear();
         exec(QStringLiteral("UPDATE orvik_fis.empresa SET ramo_atividade = '%1'").arg(QLatin1String(ramo)));
-        if (lista)
-            lista->Free();
-        lista = nullptr;
-        TF_Nota_Faturada &l = Lista();
+        TF_Nota_Faturada &l = Reabre();
         l.VerificouCondEspeciais = true;
         Seleciona({101, 105});
         l.B_Duplicata->Click();
@@ -194,10 +188,7 @@ UPDATE orvik_ven.pedido SET sequencial_condicao_pagamento = 3 WHERE sequencial_p
         SCOPED_TRACE(c.nome);
         exec(QStringLiteral("UPDATE orvik_fis.empresa SET ramo_atividade = '%1'").arg(QLatin1String(c.ramo)));
         contexto->marchant = c.marchant;
-        if (lista)
-            lista->Free();
-        lista = nullptr;
-        TF_Nota_Faturada &l = Lista();
+        TF_Nota_Faturada &l = Reabre();
         EXPECT_EQ(l.sql_impressao_duplicata, TF_Nota_Faturada::SqlDuplicatas(c.esperada));
         EXPECT_EQ(SelectValue(QStringLiteral("SELECT string_agg(concat_ws(' ', nota_saida, numero_titulo, "
                                              "to_char(data_vencimento, 'YYYY-MM-DD'), to_char(valor, 'FM9990.00'), "
@@ -311,10 +302,7 @@ INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, 
         SCOPED_TRACE(c.nome);
         registro->clear();
         exec(QStringLiteral("UPDATE orvik_ven.parametros SET travar_fat_valor_divergente = %1").arg(c.trava));
-        if (lista)
-            lista->Free();
-        lista = nullptr;
-        TF_Nota_Faturada &l = Lista();
+        TF_Nota_Faturada &l = Reabre();
         Seleciona({101});
         ModalScript modal;
         modal.then([&](QDialog &d) {

@@ -361,10 +361,7 @@ INSERT INTO orvik_ven.transportadora (sequencial_transportadora, razao_social, c
                  .arg(c.transportadora));
         if (c.faturada)
             exec("INSERT INTO orvik_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, sequencial_nota_saida) VALUES (1, 1, 1)");
-        if (lista)
-            lista->Free();
-        lista = nullptr;
-        TF_Nota_Faturada &l = Lista();
+        TF_Nota_Faturada &l = Reabre();
         EXPECT_EQ(l.B_CTRC->isVisibleTo(&l), c.visivel);
         if (!c.visivel)
             continue;
