@@ -3989,6 +3989,26 @@
 <context>
     <name>TF_OrdemCompraDetalheRelAdiantamento</name>
     <message>
+        <source>Sequência Carcaça</source>
+        <translation>Carcass Sequence</translation>
+    </message>
+    <message>
+        <source>Pesagem Feto</source>
+        <translation>Fetus Weighing</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
         <source>Resumo por Acabamento de Carcaça</source>
         <translation>Summary by Carcass Finish</translation>
     </message>

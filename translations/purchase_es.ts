@@ -3989,6 +3989,26 @@
 <context>
     <name>TF_OrdemCompraDetalheRelAdiantamento</name>
     <message>
+        <source>Sequência Carcaça</source>
+        <translation>Secuencia Canal</translation>
+    </message>
+    <message>
+        <source>Pesagem Feto</source>
+        <translation>Pesaje Feto</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
         <source>Resumo por Acabamento de Carcaça</source>
         <translation>Resumen por Terminación de Canal</translation>
     </message>

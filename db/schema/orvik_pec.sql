@@ -1165,6 +1165,19 @@ CREATE TABLE orvik_pec.abate_sanitario (
   peso_medio            numeric(9,3) DEFAULT 0
 );
 CREATE INDEX abate_sanitario_lote ON orvik_pec.abate_sanitario (id_lote_abate);
+-- Fetus weighings of a lot's carcasses: the carcass's sequence, the weighing's
+-- number, and the gross, tare and net weights (printed on the settlement statement).
+CREATE SEQUENCE orvik_pec.sq_pesagem_feto;
+CREATE TABLE orvik_pec.pesagem_feto (
+  id_pesagem_feto     numeric(12) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_pesagem_feto'),
+  id_lote_abate       numeric(10) NOT NULL REFERENCES orvik_pec.lote_abate ON DELETE CASCADE,
+  sequencia_carcaca   numeric(6),
+  pesagem             numeric(6),
+  peso_bruto          numeric(9,3) DEFAULT 0,
+  tara                numeric(9,3) DEFAULT 0,
+  peso_liquido        numeric(9,3) DEFAULT 0
+);
+CREATE INDEX pesagem_feto_lote ON orvik_pec.pesagem_feto (id_lote_abate);
 -- Each run of the weighing generator (weights drawn without a scale): who,
 -- when, for which lot, how many heads, and how ('N' new, 'A' appended,
 -- 'S' overwritten, 'D' undone); the rows a run wrote point to it.

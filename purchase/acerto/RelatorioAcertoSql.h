@@ -233,6 +233,16 @@ LEFT JOIN orvik_pec.qualidade_carcaca q ON q.id_qualidade_carcaca = p.id_qualida
 LEFT JOIN orvik_pec.idade i ON i.id_idade = p.id_idade
 ORDER BY lb.grupo, e.descricao, cl.peso_inicial DESC, q.descricao)SQL";
 
+// The fetus weighings of the statement's lots (grupo 0) or of one lot.
+inline constexpr const char *kFetos = R"SQL(SELECT /*PRG# 3401*/ f.sequencia_carcaca, f.pesagem, f.peso_liquido,
+       f.peso_bruto, f.tara
+FROM orvik_pec.pesagem_feto f
+JOIN orvik_pec.lote_abate l ON l.id_lote_abate = f.id_lote_abate
+WHERE l.id_ordem_compra_gado = :ordem
+  AND (:filtra = 0 OR l.id_lote_abate IN (SELECT c.numero FROM orvik.clausula_in c WHERE c.chave = 1))
+  AND (:grupo = 0 OR l.id_lote_abate = :grupo)
+ORDER BY l.id_lote_abate, f.sequencia_carcaca, f.id_pesagem_feto)SQL";
+
 // Layout B's summaries of a group (parameter grupo): by quality with the share
 // of heads, and by age.
 inline constexpr const char *kResumoQualidadeB = R"SQL(

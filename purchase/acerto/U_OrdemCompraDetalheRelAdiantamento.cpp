@@ -82,6 +82,7 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
     Q_QualidadeB = kit.NewQuery("Q_QualidadeB", loteB + QString::fromUtf8(purchase::acerto::kResumoQualidadeB));
     Q_IdadeB = kit.NewQuery("Q_IdadeB", loteB + purchase::acerto::ResumoIdadeB());
     Q_ContasBancarias = kit.NewQuery("Q_ContasBancarias", kContasBancarias);
+    Q_Fetos = kit.NewQuery("Q_Fetos", purchase::acerto::kFetos);
     MainTable = Q_LayoutA;
     RDprint1 = new RDprint(this);
     RDprint1->setObjectName("RDprint1");
@@ -296,6 +297,43 @@ Band &TF_OrdemCompraDetalheRelAdiantamento::Rodape(Report &rep)
     return pf;
 }
 
+void TF_OrdemCompraDetalheRelAdiantamento::AbreFetos(double grupo)
+{
+    Q_Fetos->Close();
+    Q_Fetos->ParamByName("ordem").SetAsFloat(vORDEM_COMPRA);
+    Q_Fetos->ParamByName("filtra").SetAsFloat(vFILTRA_LOTE_ABATE);
+    Q_Fetos->ParamByName("grupo").SetAsFloat(grupo);
+    Q_Fetos->Open();
+}
+
+Report &TF_OrdemCompraDetalheRelAdiantamento::Fetos(Band &band, double top)
+{
+    Report &fetos = band.SubReport(0, top, *Q_Fetos);
+    Band &ft = fetos.Title(5);
+    Band &fd = fetos.Detail(4);
+    struct Coluna {
+        double left;
+        const char *titulo;
+        const char *campo;
+    };
+    const Coluna colunas[] = {{0, QT_TR_NOOP("Sequência Carcaça"), "SEQUENCIA_CARCACA"},
+                              {30, QT_TR_NOOP("Pesagem Feto"), "PESAGEM"},
+                              {60, QT_TR_NOOP("Peso Líquido"), "PESO_LIQUIDO"},
+                              {90, QT_TR_NOOP("Peso Bruto"), "PESO_BRUTO"},
+                              {120, QT_TR_NOOP("Tara"), "TARA"}};
+    for (const Coluna &c : colunas) {
+        ft.Label(c.left, 0, 28, tr(c.titulo)).Bold().AlignRight();
+        DataItem &dado = fd.Text(c.left, 0, 28, QLatin1String(c.campo)).AlignRight();
+        if (c.left >= 60)
+            dado.Format("#,0.000;-#,0.000");
+    }
+    Band &fs = fetos.Summary(5);
+    fs.HLine(0, 60, 58);
+    fs.Sum(60, 1, 28, "PESO_LIQUIDO").Format("#,0.000;-#,0.000").AlignRight().Bold();
+    fs.Sum(90, 1, 28, "PESO_BRUTO").Format("#,0.000;-#,0.000").AlignRight().Bold();
+    return fetos;
+}
+
 std::unique_ptr<Report> TF_OrdemCompraDetalheRelAdiantamento::RelatorioA()
 {
     auto r = std::make_unique<Report>(tr("Acerto"));
@@ -463,6 +501,9 @@ std::unique_ptr<Report> TF_OrdemCompraDetalheRelAdiantamento::RelatorioA()
     s.Label(0, y, 30, tr("Observações:")).Bold();
     s.Memo(30, y, 160, "OBSERVACOES").From(t);
     y += 6;
+    // The fetus weighings, then the accounts, below the summary's values.
+    AbreFetos(0);
+    Fetos(s, y).Visible = !Q_Fetos->IsEmpty();
     if (contasNoResumo) {
         Report &contas = s.SubReport(0, y, *Q_ContasBancarias);
         Band &ct = contas.Title(5);
@@ -576,6 +617,7 @@ std::unique_ptr<Report> TF_OrdemCompraDetalheRelAdiantamento::RelatorioB()
     linha(15, tr("Adiantamento"), "ADIANTAMENTO");
     LabelItem &fundepec = linha(19, tr("FundePec:"), "FUNDEPEC");
     linha(23, tr("FundeInfra"), "FUNDEINFRA");
+    Report &fetos = Fetos(gf, 28);
     // Per quality and per age of the lot group.
     auto resumo = [&](Query &dados, const char *tituloResumo, std::initializer_list<Coluna> campos) {
         Report &sub = gf.SubReport(0, 28, dados);
@@ -603,6 +645,8 @@ std::unique_ptr<Report> TF_OrdemCompraDetalheRelAdiantamento::RelatorioB()
            {{0, 40, QT_TR_NOOP("Idade"), "IDADE", nullptr}, qtde, peso, mediaKg, mediaArroba});
     gf.BeforePrint = [&, this](Band &) {
         const Query &q = *Q_LayoutB;
+        AbreFetos(q.FieldByName("GRUPO").AsFloat());
+        fetos.Visible = !Q_Fetos->IsEmpty();
         for (Query *resumo : {Q_QualidadeB, Q_IdadeB}) {
             resumo->Close();
             resumo->ParamByName("grupo").SetAsFloat(q.FieldByName("GRUPO").AsFloat());

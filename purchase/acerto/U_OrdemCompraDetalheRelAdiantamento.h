@@ -56,6 +56,7 @@ public:
     orvik::Query *Q_QualidadeB = nullptr;
     orvik::Query *Q_IdadeB = nullptr;
     orvik::Query *Q_ContasBancarias = nullptr;
+    orvik::Query *Q_Fetos = nullptr;
     orvik::report::RDprint *RDprint1 = nullptr;
 
     // Opens the statement of `ordem` as the settlement window's e-mail-only
@@ -86,6 +87,9 @@ private:
     // The title with the company's logo and the footer with the user, shared by both layouts.
     static orvik::report::Band &Titulo(orvik::report::Report &rep, double altura);
     static orvik::report::Band &Rodape(orvik::report::Report &rep);
+    // The fetus weighings of the lots of `grupo` (0: of the whole statement) under `top` of `band`.
+    orvik::report::Report &Fetos(orvik::report::Band &band, double top);
+    void AbreFetos(double grupo);
 
     TF_OrdemCompraDetalhe *m_editor = nullptr;
 };

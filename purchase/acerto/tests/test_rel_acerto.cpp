@@ -349,4 +349,34 @@ UPDATE orvik_ven.entidade SET e_mail = 'pec@pec.test' WHERE id_entidade = 10;
     EXPECT_EQ(m.texts(), QStringList({"Deseja enviar o acerto para o email do Pecuarista?"}));
 }
 
+TEST_F(RelAcertoTest, FetusWeighingsOfTheLotsFollowTheSummary)
+{
+    exec(R"SQL(
+INSERT INTO orvik_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa, numero_lote, sequencia, data_abate)
+  VALUES (32, 1, 1, 'L32', 2, CURRENT_DATE);
+INSERT INTO orvik_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, id_classificacao_pesagem,
+  id_tipificacao_gado, id_qualidade_carcaca, quantidade, peso, peso_liquido, valor_unitario)
+  VALUES (7, 32, 'M', 1, 1, 1, 2, 600, 600, 300);
+INSERT INTO orvik_pec.pesagem_feto (id_lote_abate, sequencia_carcaca, pesagem, peso_bruto, tara, peso_liquido)
+  VALUES (31, 4, 1, 12.5, 0.5, 12), (31, 9, 2, 10.25, 0.25, 10);
+)SQL");
+    for (const char *layout : {"A", "B"}) {
+        SCOPED_TRACE(layout);
+        exec(QString("UPDATE orvik_pec.parametros SET layout_acerto = '%1'").arg(layout));
+        auto &f = novo(1, 0);
+        f.PreparaRelatorio();
+        const QStringList paginas = pdf().split('\f');
+        // Net and gross sums of lot 31's two weighings.
+        EXPECT_TRUE(paginas.at(0).contains(QRegularExpression("Sequência Carcaça\\s+Pesagem Feto\\s+Peso Líquido\\s+Peso Bruto\\s+Tara")))
+            << paginas.at(0).toStdString();
+        EXPECT_TRUE(paginas.at(0).contains(QRegularExpression("22,000\\s+22,750"))) << paginas.at(0).toStdString();
+        if (QLatin1String(layout) == QLatin1String("B")) {
+            ASSERT_GE(paginas.size(), 2);
+            EXPECT_FALSE(paginas.at(1).contains("Pesagem Feto")) << paginas.at(1).toStdString();   // lot 32 has none
+        }
+        form->Free();
+        form = nullptr;
+    }
+}
+
 } // namespace
