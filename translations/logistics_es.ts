@@ -1104,6 +1104,17 @@
     </message>
 </context>
 <context>
+    <name>U_IntegracaoSafeTrace</name>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido (%2)</source>
+        <translation>&apos;%1&apos; no es un valor entero válido (%2)</translation>
+    </message>
+    <message>
+        <source>Erro na geração dos dados de Integração Safe Trace: </source>
+        <translation>Error en la generación de los datos de Integración Safe Trace: </translation>
+    </message>
+</context>
+<context>
     <name>tNicePlanetAPI</name>
     <message>
         <source>JSON de Envio está vazio.</source>

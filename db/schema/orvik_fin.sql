@@ -112,7 +112,10 @@ CREATE TABLE orvik_fin.cliente (
   sequencial_tabela_preco     numeric(10),
   limite_pedido               numeric(15,2) DEFAULT 0,
   limite_credito              numeric(15,2) DEFAULT 0,
-  permitir_desconto_especial  numeric(1) DEFAULT 0
+  permitir_desconto_especial  numeric(1) DEFAULT 0,
+  -- traceability: the head office's CNPJ, the client's orders traced (1)
+  cgc_matriz        varchar(18),
+  ativo_safe_trace  numeric(1) DEFAULT 0
 );
 
 -- Blocks and releases of a customer; the latest row (by DATA, then by key) is
@@ -202,7 +205,10 @@ CREATE TABLE orvik_fin.cidade (
   codigo                 numeric(10),
   descricao              varchar(100) NOT NULL,
   uf                     varchar(2) NOT NULL,
-  codigo_municipio_ibge  numeric(7)
+  codigo_municipio_ibge  numeric(7),
+  -- the city's coordinates
+  latitude   varchar(20),
+  longitude  varchar(20)
 );
 CREATE INDEX cidade_uf_descricao ON orvik_fin.cidade (uf, descricao);
 CREATE INDEX cidade_ibge ON orvik_fin.cidade (codigo_municipio_ibge);

@@ -71,5 +71,41 @@ CREATE TABLE orvik_pcp.lote_entrada (
   data_validade     timestamp(0),
   quantidade        numeric(15,3),
   peso              numeric(15,3) DEFAULT 0,
-  tara_total        numeric(15,3)
+  tara_total        numeric(15,3),
+  -- the box or batch: its number, SIF, expedition pallet, slaughter date of its
+  -- meat, the production table that made it, and the received product it came from
+  numero_caixa          varchar(30),
+  codigo_sif            varchar(10),
+  id_pallet_expedicao   varchar(30),
+  data_abate            timestamp(0),
+  id_tabela_pcp         numeric(12),
+  id_item_recepcao_produto numeric(12)
 );
+
+-- Production: families of cuts, the production tables (what a deboning run
+-- makes), their production orders (with the raw material's slaughter date and
+-- SIF), and the quarters of carcass that enter as input batches.
+CREATE TABLE orvik_pcp.familia (
+  id_familia  numeric(10) PRIMARY KEY,
+  descricao   varchar(60) NOT NULL
+);
+CREATE TABLE orvik_pcp.tabela_pcp (
+  id_tabela_pcp  numeric(12) PRIMARY KEY,
+  id_familia     numeric(10) REFERENCES orvik_pcp.familia,
+  descricao      varchar(60)
+);
+CREATE TABLE orvik_pcp.ordem_producao (
+  id_ordem_producao  numeric(12) PRIMARY KEY,
+  id_tabela_pcp      numeric(12) NOT NULL REFERENCES orvik_pcp.tabela_pcp,
+  data_abate         timestamp(0),
+  sif                varchar(10)
+);
+CREATE INDEX ordem_producao_tabela ON orvik_pcp.ordem_producao (id_tabela_pcp);
+CREATE TABLE orvik_pcp.quarteio (
+  id_quarteio        numeric(12) PRIMARY KEY,
+  id_lote_entrada    numeric(12) NOT NULL REFERENCES orvik_pcp.lote_entrada,
+  id_registro_abate  numeric(12) NOT NULL,
+  -- the half-carcass (1 or 2)
+  banda              numeric(1)
+);
+CREATE INDEX quarteio_lote ON orvik_pcp.quarteio (id_lote_entrada);

@@ -56,7 +56,9 @@ CREATE TABLE orvik_pec.propriedade_rural (
   codigo_fazenda_integracao  varchar(40),
   id_integracao_vinculo      varchar(40),
   -- the property may deliver to the European Union (its lots then earn the "UE" bonus)
-  habilitado_ue              numeric(1) DEFAULT 0
+  habilitado_ue              numeric(1) DEFAULT 0,
+  -- the property's federal land registration
+  nirf  varchar(20)
 );
 CREATE INDEX propriedade_rural_entidade ON orvik_pec.propriedade_rural (id_entidade);
 
@@ -1013,7 +1015,9 @@ CREATE TABLE orvik_pec.registro_abate (
   id_tipificacao_carcaca  numeric(10) REFERENCES orvik_pec.tipificacao_carcaca,
   sexo                    varchar(1),
   id_idade                numeric(10) REFERENCES orvik_pec.idade,
-  id_endereco_estoque     numeric(10) REFERENCES orvik_pec.endereco_estoque
+  id_endereco_estoque     numeric(10) REFERENCES orvik_pec.endereco_estoque,
+  -- the animal's teeth count
+  numero_dentes  numeric(2)
 );
 CREATE INDEX registro_abate_lote ON orvik_pec.registro_abate (id_lote_abate);
 CREATE INDEX registro_abate_carcaca ON orvik_pec.registro_abate (id_carcaca_pesagem);
@@ -1924,3 +1928,22 @@ CREATE TABLE orvik_pec.item_manifesto_carga (
   id_manifesto_carga       numeric(12) REFERENCES orvik_pec.manifesto_carga ON DELETE CASCADE
 );
 CREATE INDEX item_manifesto_carga_manifesto ON orvik_pec.item_manifesto_carga (id_manifesto_carga);
+
+-- Deboning weighings: an input batch (a quarter's LOTE_ENTRADA, or a batch of
+-- an intermediate production table) consumed by a production order; the
+-- slaughter record of the quarter when it came straight from slaughter.
+CREATE TABLE orvik_pec.pesagem_desossa (
+  id_pesagem_desossa  numeric(12) PRIMARY KEY,
+  id_ordem_producao   numeric(12) NOT NULL,
+  id_lote_entrada     numeric(12) NOT NULL,
+  id_registro_abate   numeric(12),
+  data_movimento      timestamp(0)
+);
+CREATE INDEX pesagem_desossa_ordem ON orvik_pec.pesagem_desossa (id_ordem_producao);
+
+-- Animal transit documents of a cattle receipt.
+CREATE TABLE orvik_pec.gta (
+  id_gta               numeric(12) PRIMARY KEY,
+  id_recebimento_gado  numeric(12) NOT NULL REFERENCES orvik_pec.recebimento_gado ON DELETE CASCADE,
+  numero_gta           numeric(12)
+);

@@ -178,7 +178,9 @@ CREATE TABLE orvik_ven.produto (
   tara_producao                numeric(12,4) DEFAULT 0,
   -- the product line (price lists by line); 1: the day's production may be loaded
   sequencial_linha             numeric(10),
-  permite_carregar_producao_dia numeric(1) DEFAULT 0
+  permite_carregar_producao_dia numeric(1) DEFAULT 0,
+  -- the product's own barcode
+  codigo_barra  varchar(20)
 );
 CREATE UNIQUE INDEX produto_codigo ON orvik_ven.produto (codigo_produto);
 CREATE INDEX produto_grupo_icms ON orvik_ven.produto (sequencial_grupo_icms);
@@ -564,7 +566,15 @@ CREATE TABLE orvik_ven.parametros (
   imprime_frete_nota            numeric(1) DEFAULT 0,
   percentual_base               numeric(7,4),
   serie_nfe_sai_produtor_rural  varchar(3),
-  especie_nfe_sai_produtor_rural varchar(5)
+  especie_nfe_sai_produtor_rural varchar(5),
+  -- traceability export: the service's host, address, account (password
+  -- sealed), who is told of a failure, and the auto-text of that notice
+  host_safe_trace           varchar(200),
+  url_safe_trace            varchar(400),
+  usuario_safe_trace        varchar(100),
+  senha_safe_trace          varchar(400),
+  destinatario_safe_trace   varchar(200),
+  id_auto_texto_safe_trace  numeric(10)
 );
 
 -- The collection users of a company.
@@ -1199,4 +1209,20 @@ CREATE TABLE orvik_ven.composicao (
   sequencial_produto_filho  numeric(10) NOT NULL REFERENCES orvik_ven.produto,
   quantidade                numeric(15,3) DEFAULT 1,
   PRIMARY KEY (sequencial_produto, sequencial_produto_filho)
+);
+
+-- EAN codes of a product per company (PADRAO '13': the EAN-13 the boxes carry).
+CREATE TABLE orvik_ven.produto_ean (
+  sequencial_produto  numeric(10) NOT NULL REFERENCES orvik_ven.produto ON DELETE CASCADE,
+  codigo_empresa      numeric(4) NOT NULL,
+  padrao              varchar(2) NOT NULL,
+  codigo_ean          varchar(20) NOT NULL,
+  PRIMARY KEY (sequencial_produto, codigo_empresa, padrao)
+);
+
+-- Products received from another plant: the slaughter date and SIF of their meat.
+CREATE TABLE orvik_ven.item_recepcao_produto (
+  id_item_recepcao_produto  numeric(12) PRIMARY KEY,
+  data_abate                timestamp(0),
+  sif                       varchar(10)
 );

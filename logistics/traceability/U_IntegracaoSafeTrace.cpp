@@ -1,0 +1,455 @@
+#include "logistics/traceability/U_IntegracaoSafeTrace.h"
+
+#include "framework/db/Errors.h"
+#include "framework/db/Field.h"
+#include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace orvik::logistics::safetrace {
+
+namespace {
+
+QString Texto(const char *s) { return QCoreApplication::translate("U_IntegracaoSafeTrace", s); }
+
+// A weight as the service reads it: "1,234.500".
+const char *const kPeso = "'999,999,999,990.000'";
+
+// The client's head office: CGC_MATRIZ, else CGC.
+const char *const kMatriz = "COALESCE(NULLIF(TRIM(%1.cgc_matriz), ''), %1.cgc)";
+
+QString ClienteRastreado(const char *alias)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM orvik_fin.cliente m WHERE COALESCE(m.ativo_safe_trace, 0) = 1\n"
+                          "    AND %1 = %2)")
+        .arg(QString::fromLatin1(kMatriz).arg("m"), QString::fromLatin1(kMatriz).arg(QLatin1String(alias)));
+}
+
+QString SqlPedidos()
+{
+    return QStringLiteral(
+               "SELECT /* PRG #5123 */ p.sequencial_pedido, pa.destinatario_safe_trace, e.sif,\n"
+               "  COUNT(*) OVER () AS quantidade\n"
+               "FROM orvik_ven.pedido p\n"
+               "JOIN orvik_fin.cliente c ON c.codigo_cliente = p.codigo_cliente\n"
+               "JOIN orvik_ven.parametros pa ON pa.codigo_empresa = p.codigo_empresa\n"
+               "JOIN orvik_fis.empresa e ON e.codigo_empresa = p.codigo_empresa\n"
+               "WHERE p.sequencial_romaneio = :ROMANEIO AND COALESCE(pa.integra_safe_trace, 0) = 1\n"
+               "  AND %1\n"
+               "  AND (:PEDIDO = 0 OR p.sequencial_pedido = :PEDIDO)\n"
+               "ORDER BY p.sequencial_pedido")
+        .arg(ClienteRastreado("c"));
+}
+
+QString SqlCaixas()
+{
+    return QStringLiteral(
+               "SELECT /* PRG #5123 */ 2 AS codigo_arquivo, SUBSTR(CAST(p.sequencial_pedido AS varchar), 1, 10) AS numero_pedido,\n"
+               "  SUBSTR(COALESCE((SELECT pe.codigo_ean FROM orvik_ven.produto_ean pe\n"
+               "                    WHERE pe.sequencial_produto = pr.sequencial_produto\n"
+               "                      AND pe.codigo_empresa = p.codigo_empresa AND pe.padrao = '13' LIMIT 1),\n"
+               "                   pr.codigo_barra), 1, 13) AS codigo_produto,\n"
+               "  SUBSTR(pr.descricao, 1, 25) AS nome_produto,\n"
+               "  TRIM(TO_CHAR(il.peso, %1)) AS peso_liquido_produto,\n"
+               "  SUBSTR(le.numero_caixa, 1, 15) AS id_caixa,\n"
+               "  TO_CHAR(le.data_producao, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' AS data_desossa,\n"
+               "  le.codigo_sif AS sif_frigorifico, CAST(n.nota_saida AS varchar) AS numero_nota,\n"
+               "  le.id_pallet_expedicao AS palete, orvik.so_numero(c.cgc) AS cnpj_destino,\n"
+               "  CASE WHEN le.data_abate IS NULL THEN '' ELSE TO_CHAR(le.data_abate, 'YYYY-MM-DD') || ' UTC' END AS inter,\n"
+               "  le.id_lote_entrada, le.id_tabela_pcp\n"
+               "FROM orvik_ven.pedido p\n"
+               "JOIN orvik_fin.cliente c ON c.codigo_cliente = p.codigo_cliente\n"
+               "JOIN orvik_ven.item_pedido i ON i.sequencial_pedido = p.sequencial_pedido\n"
+               "JOIN orvik_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto\n"
+               "JOIN orvik_ven.item_pedido_lote il ON il.sequencial_item_pedido = i.sequencial_item_pedido\n"
+               "JOIN orvik_pcp.lote_entrada le ON le.id_lote_entrada = il.id_lote_entrada\n"
+               "JOIN orvik_mat.nota_saida n ON n.sequencial_pedido = p.sequencial_pedido\n"
+               "WHERE p.sequencial_pedido = :PEDIDO AND %2\n"
+               "ORDER BY il.sequencial_item_pedido_lote, n.sequencial_nota_saida")
+        .arg(QLatin1String(kPeso), ClienteRastreado("c"));
+}
+
+// A box batch's raw material at a plant without slaughter: its production
+// order's, or the received product's, slaughter date and SIF.
+const char *const kSqlMateriaPrima =
+    "SELECT /* PRG #5123 */\n"
+    "  CASE WHEN x.data IS NULL THEN '' ELSE TO_CHAR(x.data, 'YYYY-MM-DD') || ' UTC' END AS inter, x.sif\n"
+    "FROM (SELECT CASE WHEN le.id_item_recepcao_produto IS NULL THEN COALESCE(le.data_abate, op.data_abate)\n"
+    "                  ELSE COALESCE(le.data_abate, ir.data_abate) END AS data,\n"
+    "             CASE WHEN le.id_item_recepcao_produto IS NULL THEN op.sif ELSE ir.sif END AS sif,\n"
+    "             op.id_ordem_producao\n"
+    "        FROM orvik_pcp.lote_entrada le\n"
+    "        LEFT JOIN orvik_pcp.ordem_producao op ON op.id_tabela_pcp = le.id_tabela_pcp\n"
+    "        LEFT JOIN orvik_ven.item_recepcao_produto ir ON ir.id_item_recepcao_produto = le.id_item_recepcao_produto\n"
+    "       WHERE le.id_lote_entrada = :LOTE) x\n"
+    "ORDER BY x.id_ordem_producao NULLS LAST LIMIT 1";
+
+// One route of the slaughter inputs, from the production tables bound as
+// :TABELAS. Direct: the tables' deboning weighings took quarters; indirect:
+// they took batches of an intermediate table whose weighings took quarters.
+QString RotaEntradas(bool indireta)
+{
+    const QString tabela = indireta ? "ti" : "tp";
+    const QString pesagem = indireta ? "pdi" : "pd";
+    const QString caminho =
+        indireta ? QStringLiteral(
+                       "JOIN orvik_pcp.ordem_producao op ON op.id_tabela_pcp = tp.id_tabela_pcp\n"
+                       "JOIN orvik_pec.pesagem_desossa pd ON pd.id_ordem_producao = op.id_ordem_producao\n"
+                       "  AND pd.id_registro_abate IS NULL\n"
+                       "JOIN orvik_pcp.lote_entrada lb ON lb.id_lote_entrada = pd.id_lote_entrada\n"
+                       "JOIN orvik_pcp.tabela_pcp ti ON ti.id_tabela_pcp = lb.id_tabela_pcp\n"
+                       "LEFT JOIN orvik_pcp.familia f ON f.id_familia = ti.id_familia\n"
+                       "JOIN orvik_pcp.ordem_producao opi ON opi.id_tabela_pcp = ti.id_tabela_pcp\n"
+                       "JOIN orvik_pec.pesagem_desossa pdi ON pdi.id_ordem_producao = opi.id_ordem_producao\n"
+                       "JOIN orvik_pcp.lote_entrada le ON le.id_lote_entrada = pdi.id_lote_entrada\n")
+                 : QStringLiteral(
+                       "LEFT JOIN orvik_pcp.familia f ON f.id_familia = tp.id_familia\n"
+                       "JOIN orvik_pcp.ordem_producao op ON op.id_tabela_pcp = tp.id_tabela_pcp\n"
+                       "JOIN orvik_pec.pesagem_desossa pd ON pd.id_ordem_producao = op.id_ordem_producao\n"
+                       "JOIN orvik_pcp.lote_entrada le ON le.id_lote_entrada = pd.id_lote_entrada\n");
+    const QString sifDesossa = indireta ? "lb.codigo_sif" : "le.codigo_sif";
+    const QString entidade = indireta ? "oc.id_entidade_proprietario" : "pr.id_entidade";
+    const QString local = indireta ? "JOIN" : "LEFT JOIN";
+    return QStringLiteral(
+               "SELECT 1 AS codigo_arquivo, CAST(%1.id_tabela_pcp AS varchar) AS numero_pedido,\n"
+               "  TO_CHAR(la.data_abate, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' AS data_abate,\n"
+               "  CAST(la.sequencia AS varchar) AS lote_abate, CAST(ra.sequencia_abate AS varchar) AS sequencial_abate_lote,\n"
+               "  ra.sexo, CAST(q.banda AS varchar) AS banda, ra.numero_dentes AS qtde_dentes, qc.descricao AS acabamento,\n"
+               "  TRIM(TO_CHAR(CASE WHEN q.banda = 1 THEN cp.peso1 ELSE cp.peso2 END, %2)) AS peso_carcaca_quente,\n"
+               "  TO_CHAR(%3.data_movimento, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' AS data_desossa,\n"
+               "  CAST(%3.id_pesagem_desossa AS varchar) AS lote_desossa, f.descricao AS nome_quarto,\n"
+               "  em.sif AS sif_frigorifico, em.razao_social AS razao_social_frigorifico,\n"
+               "  orvik.so_numero(em.cgc) AS cnpj_frigorifico, em.uf AS uf_frigorifico, em.cidade AS municipio_frigorifico,\n"
+               "  pr.descricao AS nome_propriedade,\n"
+               "  CASE WHEN pr.cnpj_propriedade IS NULL THEN en.nome ELSE pr.descricao END AS razao_social_propriedade,\n"
+               "  orvik.so_numero(COALESCE(pr.cnpj_propriedade, en.cpf_cnpj)) AS cnpj_propriedade,\n"
+               "  ci.uf AS uf_propriedade, pr.nirf AS nirf_propriedade, ci.descricao AS municipio_propriedade,\n"
+               "  ci.latitude AS latitude_propriedade, ci.longitude AS longitude_propriedade, pr.numero_car AS car,\n"
+               "  CAST(pr.id_propriedade_rural AS varchar) AS codigo_propriedade,\n"
+               "  (SELECT CAST(MAX(nf.numero_nota) AS varchar) FROM orvik_pec.nota_fiscal_produtor nf\n"
+               "    WHERE nf.id_ordem_compra_gado = oc.id_ordem_compra_gado) AS nf_propriedade,\n"
+               "  (SELECT CAST(MAX(g.numero_gta) AS varchar) FROM orvik_pec.gta g\n"
+               "     JOIN orvik_pec.recebimento_gado rg ON rg.id_recebimento_gado = g.id_recebimento_gado\n"
+               "    WHERE rg.id_ordem_compra_gado = oc.id_ordem_compra_gado) AS gta,\n"
+               "  %4 AS sif_desossa,\n"
+               "  (SELECT MAX(ge.descricao) FROM orvik_pec.recebimento_gado rg\n"
+               "     JOIN orvik_pec.item_recebimento_gado irg ON irg.id_recebimento_gado = rg.id_recebimento_gado\n"
+               "     JOIN orvik_pec.especie_gado eg ON eg.id_especie_gado = irg.id_especie_gado\n"
+               "     JOIN orvik_pec.grupo_especie ge ON ge.id_grupo_especie = eg.id_grupo_especie\n"
+               "    WHERE rg.id_ordem_compra_gado = oc.id_ordem_compra_gado) AS tipo_proteina\n"
+               "FROM orvik_pcp.tabela_pcp tp\n"
+               "%5"
+               "JOIN orvik_pcp.quarteio q ON q.id_lote_entrada = le.id_lote_entrada\n"
+               "JOIN orvik_pec.registro_abate ra ON ra.id_registro_abate = q.id_registro_abate\n"
+               "LEFT JOIN orvik_pec.carcaca_pesagem cp ON cp.id_carcaca_pesagem = ra.id_carcaca_pesagem\n"
+               "LEFT JOIN orvik_pec.qualidade_carcaca qc ON qc.id_qualidade_carcaca = ra.id_qualidade\n"
+               "JOIN orvik_pec.lote_abate la ON la.id_lote_abate = ra.id_lote_abate\n"
+               "JOIN orvik_pec.ordem_compra_gado oc ON oc.id_ordem_compra_gado = la.id_ordem_compra_gado\n"
+               "LEFT JOIN orvik_pec.propriedade_rural pr ON pr.id_propriedade_rural = oc.id_propriedade_rural\n"
+               "LEFT JOIN orvik_ven.entidade en ON en.id_entidade = %6\n"
+               "%7 orvik_fin.cep ce ON ce.cep = pr.cep\n"
+               "%7 orvik_fin.cidade ci ON ci.id_cidade = ce.codigo_cidade\n"
+               "LEFT JOIN orvik_fis.empresa em ON em.codigo_empresa = la.codigo_empresa\n"
+               "WHERE tp.id_tabela_pcp = ANY (CAST(:TABELAS AS numeric[]))")
+        .arg(tabela, QLatin1String(kPeso), pesagem, sifDesossa, caminho, entidade, local);
+}
+
+QString SqlEntradas()
+{
+    return "SELECT /* PRG #5123 */ DISTINCT * FROM (\n" + RotaEntradas(false) + "\nUNION\n" + RotaEntradas(true) +
+           "\n) x ORDER BY numero_pedido, lote_abate, sequencial_abate_lote, banda, lote_desossa";
+}
+
+// A number the service takes as a 64-bit integer; anything else ends the fill.
+qint64 Inteiro64(const Field &f)
+{
+    bool ok = false;
+    const qint64 v = f.AsString().trimmed().toLongLong(&ok);
+    if (!ok)
+        throw Error(Texto("'%1' não é um valor inteiro válido (%2)").arg(f.AsString(), f.FieldName));
+    return v;
+}
+
+QString Txt(const Query &q, const char *campo) { return q.FieldByName(QLatin1String(campo)).AsString(); }
+
+std::unique_ptr<entrada> LeEntrada(const Query &q)
+{
+    auto e = std::make_unique<entrada>();
+    e->codigoArquivo = q.FieldByName("CODIGO_ARQUIVO").AsInteger();
+    e->numeroPedido = Txt(q, "NUMERO_PEDIDO");
+    e->dataAbate = Txt(q, "DATA_ABATE");
+    e->loteAbate = Txt(q, "LOTE_ABATE");
+    e->sequencialAbateLote = Txt(q, "SEQUENCIAL_ABATE_LOTE");
+    e->sexo = Txt(q, "SEXO");
+    e->idBanda = Txt(q, "BANDA");
+    e->qtdeDentes = q.FieldByName("QTDE_DENTES").AsInteger();
+    e->acabamento = Txt(q, "ACABAMENTO");
+    e->pesoCarcacaQuente = Txt(q, "PESO_CARCACA_QUENTE");
+    e->dataDesossa = Txt(q, "DATA_DESOSSA");
+    e->loteDesossa = Txt(q, "LOTE_DESOSSA");
+    e->nomeQuarto = Txt(q, "NOME_QUARTO");
+    e->sifFrigorifico = Txt(q, "SIF_FRIGORIFICO");
+    e->razaosocialFrigorifico = Txt(q, "RAZAO_SOCIAL_FRIGORIFICO");
+    e->cnpjFrigorifico = Inteiro64(q.FieldByName("CNPJ_FRIGORIFICO"));
+    e->ufFrigorifico = Txt(q, "UF_FRIGORIFICO");
+    e->municipioFrigorifico = Txt(q, "MUNICIPIO_FRIGORIFICO");
+    e->nomePropriedade = Txt(q, "NOME_PROPRIEDADE");
+    e->razaoSocialPropriedade = Txt(q, "RAZAO_SOCIAL_PROPRIEDADE");
+    e->cnpjPropriedade = Inteiro64(q.FieldByName("CNPJ_PROPRIEDADE"));
+    e->ufPropriedade = Txt(q, "UF_PROPRIEDADE");
+    e->nirfPropriedade = Txt(q, "NIRF_PROPRIEDADE");
+    e->municipioPropriedade = Txt(q, "MUNICIPIO_PROPRIEDADE");
+    e->latitudePropriedade = Txt(q, "LATITUDE_PROPRIEDADE");
+    e->longitudePropriedade = Txt(q, "LONGITUDE_PROPRIEDADE");
+    e->CAR = Txt(q, "CAR");
+    e->codPropriedade = Txt(q, "CODIGO_PROPRIEDADE");
+    e->nfPropriedade = Txt(q, "NF_PROPRIEDADE");
+    e->GTA = Txt(q, "GTA");
+    e->sifDesossa = Txt(q, "SIF_DESOSSA");
+    return e;
+}
+
+// ---- XML ----
+
+void Elemento(QDomElement &pai, const QString &nome, const QString &texto)
+{
+    QDomElement e = pai.ownerDocument().createElement(nome);
+    if (!texto.isEmpty())
+        e.appendChild(pai.ownerDocument().createTextNode(texto));
+    pai.appendChild(e);
+}
+
+void Elemento(QDomElement &pai, const QString &nome, qint64 numero) { Elemento(pai, nome, QString::number(numero)); }
+
+QDomElement Filho(QDomNode &no, const char *classe)
+{
+    QDomElement e = no.ownerDocument().createElement(QLatin1String(classe));
+    no.appendChild(e);
+    return e;
+}
+
+void Serializa(QDomNode &no, const loteDesossa &l)
+{
+    QDomElement e = Filho(no, "loteDesossa");
+    Elemento(e, "inter", l.inter);
+}
+
+void Serializa(QDomNode &no, const caixa &c)
+{
+    QDomElement e = Filho(no, "caixa");
+    Elemento(e, "codigoArquivo", c.codigoArquivo);
+    Elemento(e, "numeroPedido", c.numeroPedido);
+    Elemento(e, "codigoProduto", c.codigoProduto);
+    Elemento(e, "nomeProduto", c.nomeProduto);
+    Elemento(e, "pesoLiquidoProduto", c.pesoLiquidoProduto);
+    Elemento(e, "idCaixa", c.idCaixa);
+    Elemento(e, "dataDesossa", c.dataDesossa);
+    if (c.loteDesossa)
+        Serializa(e, *c.loteDesossa);
+    Elemento(e, "sifFrigorifico", c.sifFrigorifico);
+    Elemento(e, "numeroNota", c.numeroNota);
+    Elemento(e, "palete", c.palete);
+    Elemento(e, "cnpjDestino", c.cnpjDestino);
+}
+
+void Serializa(QDomNode &no, const entrada &x)
+{
+    QDomElement e = Filho(no, "entrada");
+    Elemento(e, "codigoArquivo", x.codigoArquivo);
+    const std::pair<const char *, const QString *> antes[] = {
+        {"numeroPedido", &x.numeroPedido}, {"dataAbate", &x.dataAbate}, {"loteAbate", &x.loteAbate},
+        {"sequencialAbateLote", &x.sequencialAbateLote}, {"sexo", &x.sexo}, {"idBanda", &x.idBanda}};
+    for (const auto &[nome, valor] : antes)
+        Elemento(e, QLatin1String(nome), *valor);
+    Elemento(e, "qtdeDentes", x.qtdeDentes);
+    const std::pair<const char *, const QString *> meio[] = {
+        {"acabamento", &x.acabamento}, {"pesoCarcacaQuente", &x.pesoCarcacaQuente}, {"dataDesossa", &x.dataDesossa},
+        {"loteDesossa", &x.loteDesossa}, {"nomeQuarto", &x.nomeQuarto}, {"sifFrigorifico", &x.sifFrigorifico},
+        {"razaosocialFrigorifico", &x.razaosocialFrigorifico}};
+    for (const auto &[nome, valor] : meio)
+        Elemento(e, QLatin1String(nome), *valor);
+    Elemento(e, "cnpjFrigorifico", x.cnpjFrigorifico);
+    const std::pair<const char *, const QString *> frigorifico[] = {
+        {"ufFrigorifico", &x.ufFrigorifico}, {"municipioFrigorifico", &x.municipioFrigorifico},
+        {"nomePropriedade", &x.nomePropriedade}, {"razaoSocialPropriedade", &x.razaoSocialPropriedade}};
+    for (const auto &[nome, valor] : frigorifico)
+        Elemento(e, QLatin1String(nome), *valor);
+    Elemento(e, "cnpjPropriedade", x.cnpjPropriedade);
+    const std::pair<const char *, const QString *> propriedade[] = {
+        {"ufPropriedade", &x.ufPropriedade},
+        {"nirfPropriedade", &x.nirfPropriedade},
+        {"municipioPropriedade", &x.municipioPropriedade},
+        {"latitudePropriedade", &x.latitudePropriedade},
+        {"longitudePropriedade", &x.longitudePropriedade},
+        {"CAR", &x.CAR},
+        {"codPropriedade", &x.codPropriedade},
+        {"nfPropriedade", &x.nfPropriedade},
+        {"GTA", &x.GTA},
+        {"sifDesossa", &x.sifDesossa}};
+    for (const auto &[nome, valor] : propriedade)
+        Elemento(e, QLatin1String(nome), *valor);
+}
+
+QString TextoDoDocumento(const QDomDocument &doc)
+{
+    QString corpo;
+    QTextStream s(&corpo);
+    doc.documentElement().save(s, -1);
+    return QStringLiteral("<?xml version=\"1.0\"?>\n") + corpo.trimmed() + QLatin1Char('\n');
+}
+
+template <class Objeto>
+void GeraXML(const Objeto &objeto, const QString &arquivo, QString &xml)
+{
+    QDomDocument doc;
+    QDomElement envelope = doc.createElement("Envelope");
+    doc.appendChild(envelope);
+    QDomElement body = doc.createElement("Body");
+    envelope.appendChild(body);
+    SerializaObjetoXML(body, objeto);
+    QString texto = TextoDoDocumento(doc);
+    // A copy in the folder named, when it exists.
+    if (!arquivo.isEmpty()) {
+        const QFileInfo destino(arquivo);
+        const bool pasta = destino.isDir();
+        if (pasta || destino.absoluteDir().exists()) {
+            QFile f(pasta ? QDir(arquivo).filePath("XMLEnvioSafeTrace.xml") : arquivo);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                f.write(texto.toUtf8());
+        }
+    }
+    for (const char *parte : {"<Envelope><Body><romaneio>", "</romaneio></Body></Envelope>", "<Envelope><Body>",
+                              "</Body></Envelope>"}) {
+        const int i = texto.indexOf(QLatin1String(parte));
+        if (i >= 0)
+            texto.remove(i, int(qstrlen(parte)));
+    }
+    xml = texto;
+}
+
+} // namespace
+
+void SerializaObjetoXML(QDomNode &no, const pedido &p)
+{
+    QDomElement e = Filho(no, "pedido");
+    Elemento(e, "tipoProteina", p.tipoProteina);
+    Elemento(e, "numeroPedido", p.numeroPedido);
+    Elemento(e, "emailRetorno", p.emailRetorno);
+    Elemento(e, "sifFrigorifico", p.sifFrigorifico);
+    Elemento(e, "siglaWebService", p.siglaWebService);
+    QDomElement entradas = Filho(e, "entradas");
+    for (const auto &x : p.entradas())
+        Serializa(entradas, *x);
+    QDomElement caixas = Filho(e, "caixas");
+    for (const auto &c : p.caixas())
+        Serializa(caixas, *c);
+}
+
+void SerializaObjetoXML(QDomNode &no, const romaneio &r)
+{
+    QDomElement e = Filho(no, "romaneio");
+    QDomElement pedidos = Filho(e, "pedidos");
+    for (const auto &p : r.pedidos())
+        SerializaObjetoXML(pedidos, *p);
+}
+
+void GeraXMLRomaneio(const romaneio &objeto, const QString &arquivo, QString &xml) { GeraXML(objeto, arquivo, xml); }
+void GeraXMLRomaneio(const pedido &objeto, const QString &arquivo, QString &xml) { GeraXML(objeto, arquivo, xml); }
+
+void PreencheDadosRomaneio(romaneio &r, double sequencialPedido, double sequencialRomaneio)
+{
+    // 1. A plant without any slaughter record takes the boxes' origin from their raw material.
+    const bool abate = !SelectValue("SELECT /* PRG #5123 */ 1 FROM orvik_pec.registro_abate LIMIT 1").isNull();
+
+    Query pedidos, caixas, materiaPrima, entradas;
+    pedidos.SQL.SetText(SqlPedidos());
+    pedidos.ParamByName("ROMANEIO").SetAsFloat(sequencialRomaneio);
+    pedidos.ParamByName("PEDIDO").SetAsFloat(sequencialPedido);
+    pedidos.Open();
+    caixas.SQL.SetText(SqlCaixas());
+    materiaPrima.SQL.SetText(QString::fromLatin1(kSqlMateriaPrima));
+    entradas.SQL.SetText(SqlEntradas());
+
+    std::vector<std::unique_ptr<pedido>> lista;
+    for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
+        auto p = std::make_unique<pedido>();
+        p->numeroPedido = Txt(pedidos, "SEQUENCIAL_PEDIDO");
+        p->emailRetorno = Txt(pedidos, "DESTINATARIO_SAFE_TRACE");
+        p->sifFrigorifico = Txt(pedidos, "SIF");
+        p->siglaWebService = QStringLiteral("SAFETRACE");
+
+        // 3. The boxes, and the production tables they came from.
+        QStringList tabelas;
+        std::vector<std::unique_ptr<caixa>> listaCaixas;
+        caixas.Close();
+        caixas.ParamByName("PEDIDO").SetValue(pedidos.FieldByName("SEQUENCIAL_PEDIDO").Value());
+        caixas.Open();
+        for (caixas.First(); !caixas.Eof(); caixas.Next()) {
+            auto c = std::make_unique<caixa>();
+            c->codigoArquivo = caixas.FieldByName("CODIGO_ARQUIVO").AsInteger();
+            c->numeroPedido = Txt(caixas, "NUMERO_PEDIDO");
+            c->codigoProduto = Inteiro64(caixas.FieldByName("CODIGO_PRODUTO"));
+            c->nomeProduto = Txt(caixas, "NOME_PRODUTO");
+            c->pesoLiquidoProduto = Txt(caixas, "PESO_LIQUIDO_PRODUTO");
+            c->idCaixa = Txt(caixas, "ID_CAIXA");
+            c->dataDesossa = Txt(caixas, "DATA_DESOSSA");
+            c->loteDesossa = std::make_unique<loteDesossa>();
+            if (abate) {
+                c->loteDesossa->inter = Txt(caixas, "INTER");
+                c->sifFrigorifico = Txt(caixas, "SIF_FRIGORIFICO");
+            } else {
+                materiaPrima.Close();
+                materiaPrima.ParamByName("LOTE").SetValue(caixas.FieldByName("ID_LOTE_ENTRADA").Value());
+                materiaPrima.Open();
+                if (!materiaPrima.IsEmpty()) {
+                    c->loteDesossa->inter = Txt(materiaPrima, "INTER");
+                    c->sifFrigorifico = Txt(materiaPrima, "SIF");
+                }
+            }
+            c->numeroNota = Txt(caixas, "NUMERO_NOTA");
+            c->palete = Txt(caixas, "PALETE");
+            c->cnpjDestino = Inteiro64(caixas.FieldByName("CNPJ_DESTINO"));
+            const QString tabela = Txt(caixas, "ID_TABELA_PCP");
+            if (!tabela.isEmpty() && !tabelas.contains(tabela))
+                tabelas << tabela;
+            listaCaixas.push_back(std::move(c));
+        }
+
+        // 4. The slaughter inputs behind the production tables.
+        if (!tabelas.isEmpty()) {
+            std::vector<std::unique_ptr<entrada>> listaEntradas;
+            entradas.Close();
+            entradas.ParamByName("TABELAS").SetAsString("{" + tabelas.join(',') + "}");
+            entradas.Open();
+            for (entradas.First(); !entradas.Eof(); entradas.Next()) {
+                listaEntradas.push_back(LeEntrada(entradas));
+                p->tipoProteina = Txt(entradas, "TIPO_PROTEINA");
+            }
+            p->SetEntradas(std::move(listaEntradas));
+        }
+        p->SetCaixas(std::move(listaCaixas));
+        lista.push_back(std::move(p));
+    }
+    r.SetPedidos(std::move(lista));
+}
+
+std::unique_ptr<romaneio> GeraDadosRomaneio(double sequencialPedido, double sequencialRomaneio)
+{
+    auto r = std::make_unique<romaneio>();
+    try {
+        PreencheDadosRomaneio(*r, sequencialPedido, sequencialRomaneio);
+    } catch (const Error &e) {
+        throw Error(Texto("Erro na geração dos dados de Integração Safe Trace: ") + e.Message());
+    } catch (const std::exception &e) {
+        throw Error(Texto("Erro na geração dos dados de Integração Safe Trace: ") + QString::fromUtf8(e.what()));
+    }
+    return r;
+}
+
+} // namespace orvik::logistics::safetrace
