@@ -348,6 +348,20 @@ TEST_F(EncerramentoTest, ReleaseChecksTheDayTheNotesAndTheTypedUsersRight)
          "UPDATE orvik_mat.nota_entrada SET uso_interno = 'I' WHERE sequencial_nota_entrada = 900");
     abre();
     ASSERT_TRUE(cabecalho->Q_Acerto->Locate("ID_ACERTO", 60));
+    // A closed slaughter day of the inspection service that counted the lot refuses it.
+    exec("INSERT INTO orvik_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, codigo_empresa, data, "
+         "fechamento_data, situacao) VALUES (1, 1, CURRENT_DATE, LOCALTIMESTAMP(0), 'F');"
+         "INSERT INTO orvik_pcp.sigsif_apuracao_abate_lote (id_sigsif_apuracao_abate, id_lote_abate) VALUES (1, 1)");
+    {
+        MessageScript m;
+        m.answerDefaults();
+        cabecalho->B_Encerrar->Click();
+        EXPECT_EQ(m.texts(), QStringList{QString::fromUtf8(
+                                 "Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de "
+                                 "Abate SIGSIF. Caso seja necessário reabra a apuração.!")});
+        EXPECT_EQ(encerrado(), 1);
+    }
+    exec("UPDATE orvik_pcp.sigsif_apuracao_abate SET situacao = 'A'");
     // An authorised NF-e after one in typing refuses the release.
     exec("INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, situacao, origem)"
          "  VALUES (903, 1, 4500, 'F', 'F');"

@@ -39,6 +39,7 @@ TEST(JanelasNotasTest, PrintRoutinesAreFoundOnlyByARegisteredName)
 
 // ---- The returns tab and the return notes ---------------------------------------
 
+#include "DescontoFixture.h"
 #include "EditorAcertoFixture.h"
 
 #include "framework/ui/DBGrid.h"
@@ -594,6 +595,23 @@ TEST_F(NotaDevolucaoTest, PrintingHandsTheNoteToTheNoteWindowsAndEndsWithoutARou
     ASSERT_TRUE(cabecalho->Q_ExibeNF->Locate("SEQUENCIAL_NOTA", saida));
     cabecalho->SpeedButton14Click(nullptr);
     EXPECT_EQ(janelas->registro, (QStringList{QString("NotaSaida %1").arg(saida), QString("Altera %1").arg(saida)}));
+}
+
+// Closing through "e&Doc" generates the return notes a settlement with return lines lacks.
+TEST_F(DevolucaoAcertoTest, ClosingThroughEdocGeneratesTheMissingReturnNotes)
+{
+    exec("UPDATE orvik_pec.acerto SET valor_bruto = 700 WHERE id_acerto = 50;"
+         "INSERT INTO orvik_pec.acerto_devolucao (id_acerto_devolucao, id_acerto, tipo, valor_total)"
+         "  VALUES (1, 50, 'V', 300)");
+    abre();
+    ASSERT_EQ(notas().value("SAIDA").toInt(), 0);
+    MessageScript m;
+    m.answerDefaults();
+    ModalScript modal;
+    modal.then([](QDialog &d) { d.done(mrCancel); });
+    settlement::testing::erro([&] { cabecalho->SpeedButton15->Click(); });
+    EXPECT_GT(notas().value("SAIDA").toInt(), 0);
+    EXPECT_EQ(notas().value("ENTRADA").toInt(), 0);   // a legal entity gets the outgoing note only
 }
 
 } // namespace
