@@ -102,7 +102,9 @@ INSERT INTO orvik_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, 
         if (lista)
             return *lista;
         database().Execute(QStringLiteral("SELECT pkg_orvik.set_empresa(7)"));
-        F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>();
+        // Reopening the list after a test freed it keeps the one search dialog.
+        if (!F_PesquisaGlobal2)
+            F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>();
         lista = CreateForm<TF_Nota_Avulsa>();
         ativa(lista);
         return *lista;
