@@ -10,6 +10,7 @@
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
+#include "framework/report/Report.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/routines/U_Sistema.h"
 #include "framework/testing/FormTest.h"
@@ -1045,6 +1046,35 @@ TEST_F(JanelaEdocTest, ManifestPreviewMergesThePrintableOnesAndNamesTheOthers)
     EXPECT_TRUE(QFileInfo(shell.abertos[0]).fileName().startsWith("MDFe"));
     EXPECT_TRUE(w->btnEnvia->isEnabled());
     orvik::SetShell(anterior);
+}
+
+TEST_F(JanelaEdocTest, ReportLogosTakeTheCompanyLogoOnceWhenVisible)
+{
+    auto png = [](QColor cor, QSize tamanho) {
+        QImage imagem(tamanho, QImage::Format_RGB32);
+        imagem.fill(cor);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        imagem.save(&buffer, "PNG");
+        return bytes;
+    };
+    database().Execute("SELECT pkg_orvik.set_empresa(1)");
+    orvik::report::ImageItem semLogo;
+    TF_eDoc::carregarLogoRelatorio(semLogo); // the company has none: empty, no error
+    EXPECT_TRUE(semLogo.Picture.isNull());
+    database().Execute("UPDATE orvik_fis.empresa SET logotipo = $1 WHERE codigo_empresa = 1", {png(Qt::red, {8, 4})});
+    orvik::report::ImageItem visivel, oculto;
+    oculto.Hide();
+    TF_eDoc::carregarLogoRelatorio(visivel);
+    TF_eDoc::carregarLogoRelatorio(oculto);
+    ASSERT_EQ(visivel.Picture.size(), QSize(8, 4));
+    EXPECT_TRUE(oculto.Picture.isNull());
+    // Later pages of the run keep the picture read first.
+    database().Execute("UPDATE orvik_fis.empresa SET logotipo = $1 WHERE codigo_empresa = 1", {png(Qt::blue, {3, 3})});
+    TF_eDoc::carregarLogoRelatorio(visivel);
+    EXPECT_EQ(visivel.Picture.size(), QSize(8, 4));
+    EXPECT_EQ(visivel.Picture.pixelColor(0, 0), QColor(Qt::red));
 }
 
 TEST_F(JanelaEdocTest, CommitmentTermNeedsItsTemplateAndPrintsTheSelectedLoads)

@@ -18,6 +18,10 @@
 #include <functional>
 #include <optional>
 
+namespace orvik::report {
+class ImageItem;
+}
+
 class QComboBox;
 
 // Records of the window (fields in the design's order).
@@ -203,6 +207,10 @@ public:
     QDate retornarVigenciaNotaTecnicaMDFe(const QString &codigo, const QString &versao, double id_mdfe);
     virtual void btnTermoCompromissoClick(QObject *Sender);
     void previewMDFe();
+    // Before-print of the conference, voucher and NFS-e reports' logo: a visible
+    // logo without picture takes the company's logo (once per report run);
+    // a logo that cannot be read leaves the picture empty.
+    static void carregarLogoRelatorio(orvik::report::ImageItem &logo);
     void gerenciaEnvioemailsNFSe(orvik::Query &notas);
     virtual void CopiarChaveAcesso1Click(QObject *Sender);
     virtual void DBText4Click(QObject *Sender);

@@ -12,6 +12,7 @@
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
 #include "framework/net/HttpClient.h"
+#include "framework/report/Report.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/routines/U_Sistema.h"
 #include "framework/ui/ComboBox.h"
@@ -509,6 +510,17 @@ void TF_eDoc::btnTermoCompromissoClick(QObject *)
     if (!imprime)
         throw orvik::Error(tr("O recurso \"%1\" ainda não está disponível.").arg(tr("Termo Compromisso")));
     imprime({{QStringLiteral("SEQUENCIAL_ROMANEIO"), lista.join(QStringLiteral("\r\n"))}}, modelo);
+}
+
+void TF_eDoc::carregarLogoRelatorio(orvik::report::ImageItem &logo)
+{
+    if (!logo.Visible || !logo.Picture.isNull())
+        return;
+    try {
+        logo.Picture = RetornaLogotipoEmpresa();
+    } catch (const std::exception &) {
+        logo.Picture = QImage();
+    }
 }
 
 void TF_eDoc::previewMDFe()
