@@ -42,7 +42,60 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   -- the order category of the note (ORVIK_VEN.CATEGORIA_PEDIDO)
   categoria                    numeric(10),
   -- the addressee's CNPJ or CPF, digits only (the settlement webhook sends it)
-  cnpj_cpf_dest                varchar(14)
+  cnpj_cpf_dest                varchar(14),
+  -- The fiscal document as the note generation writes it for the manager (the
+  -- TX2 header reads it through VW_NFE2): operation nature, the key's numeric
+  -- code, purpose of issue (1 normal, 2 complement, 3 adjustment, 4 return),
+  -- exit date and time, final consumer (1), the intermediary flag, the
+  -- collection kind and a tax-authority payment code that overrides it, the
+  -- contingency start, the carrier, freight mode (0 issuer ... 9 none), vehicle
+  -- and trailer, volumes, remarks and the totals.
+  natureza_operacao            varchar(60),
+  codigo_numerico              varchar(8),
+  finalidade_emissao           numeric(1) DEFAULT 1,
+  data_hora_emissao            timestamp(0),
+  data_hora_saida              timestamp(0),
+  consumidor_final             numeric(1) DEFAULT 0,
+  indicador_intermediador      numeric(1),
+  id_especie_cobranca          numeric(10),
+  forma_pgto_sefaz             varchar(2),
+  data_hora_contingencia       timestamp(0),
+  sequencial_transportadora    numeric(10),
+  modalidade_frete             numeric(1),
+  placa_veiculo                varchar(8),
+  uf_placa                     varchar(2),
+  rntc                         varchar(20),
+  placa_reboque                varchar(8),
+  uf_reboque                   varchar(2),
+  quantidade_volumes           numeric(15),
+  especie_volumes              varchar(60),
+  marca_volumes                varchar(60),
+  peso_liquido                 numeric(15,3),
+  peso_bruto                   numeric(15,3),
+  informacoes_complementares   varchar(5000),
+  valor_base_icms              numeric(15,2),
+  valor_icms                   numeric(15,2),
+  valor_icms_desonerado        numeric(15,2),
+  valor_fcp                    numeric(15,2),
+  valor_base_st                numeric(15,2),
+  valor_st                     numeric(15,2),
+  valor_fcp_st                 numeric(15,2),
+  valor_fcp_st_retido          numeric(15,2),
+  valor_produtos               numeric(15,2),
+  valor_frete                  numeric(15,2),
+  valor_seguro                 numeric(15,2),
+  valor_desconto               numeric(15,2),
+  valor_ii                     numeric(15,2),
+  valor_ipi                    numeric(15,2),
+  valor_pis                    numeric(15,2),
+  valor_cofins                 numeric(15,2),
+  valor_outros                 numeric(15,2),
+  valor_tributos               numeric(15,2),
+  valor_icms_uf_dest           numeric(15,2),
+  valor_fcp_uf_dest            numeric(15,2),
+  valor_icms_uf_remet          numeric(15,2),
+  -- the note this one complements or returns (its key goes as a referenced document)
+  id_nota_fiscal_referencia    numeric(12)
 );
 CREATE INDEX nota_fiscal_nota_saida ON orvik_nfe.nota_fiscal (sequencial_nota_saida);
 -- Numbers of the batches of documents posted to the e-document manager.
@@ -68,7 +121,70 @@ CREATE TABLE orvik_nfe.item_nota (
   -- the order item the note item invoices
   sequencial_item_pedido       numeric(12),
   -- the item's total as invoiced
-  total_item                   numeric(15,2) DEFAULT 0
+  total_item                   numeric(15,2) DEFAULT 0,
+  -- The item's fiscal data for the TX2 (VW_ITEM_NFE2): product code, GTIN/EAN
+  -- and commercial DUN-14, NCM, CEST, benefit code, CFOP, commercial unit and
+  -- quantity, the shares of the item total, the ICMS origin digit and CST
+  -- (two digits, or a simple-taxation code of three), base mode, base, rate,
+  -- value, reduction, FCP, substitution with its FCP, relief and reason,
+  -- simple-taxation credit, IPI (tag "07" taxed), PIS and COFINS, the taxes
+  -- total, remarks and the customer's order number and item.
+  numero_item                  numeric(3),
+  codigo_produto_nfe           varchar(60),
+  ean                          varchar(14),
+  dun14                        varchar(14),
+  ncm                          varchar(8),
+  cest                         varchar(7),
+  codigo_beneficio             varchar(10),
+  cfop                         varchar(4),
+  unidade_comercial            varchar(6),
+  quantidade_comercial         numeric(15,4),
+  valor_unitario_comercial     numeric(21,10),
+  valor_frete                  numeric(15,2),
+  valor_seguro                 numeric(15,2),
+  valor_desconto               numeric(15,2),
+  valor_outros                 numeric(15,2),
+  origem                       numeric(1),
+  cst_icms                     varchar(3),
+  modalidade_base_icms         numeric(1),
+  base_icms                    numeric(15,2),
+  aliquota_icms                numeric(7,4),
+  valor_icms                   numeric(15,2),
+  reducao_base_icms            numeric(7,4),
+  base_fcp                     numeric(15,2),
+  aliquota_fcp                 numeric(7,4),
+  valor_fcp                    numeric(15,2),
+  modalidade_base_st           numeric(1),
+  mva_st                       numeric(7,4),
+  reducao_base_st              numeric(7,4),
+  base_st                      numeric(15,2),
+  aliquota_st                  numeric(7,4),
+  valor_st                     numeric(15,2),
+  base_fcp_st                  numeric(15,2),
+  aliquota_fcp_st              numeric(7,4),
+  valor_fcp_st                 numeric(15,2),
+  valor_icms_desonerado        numeric(15,2),
+  motivo_desoneracao           numeric(2),
+  aliquota_credito_sn          numeric(7,4),
+  valor_credito_sn             numeric(15,2),
+  enquadramento_ipi            varchar(3),
+  tag_ipi                      varchar(2),
+  cst_ipi                      varchar(2),
+  base_ipi                     numeric(15,2),
+  aliquota_ipi                 numeric(7,4),
+  valor_ipi                    numeric(15,2),
+  cst_pis                      varchar(2),
+  base_pis                     numeric(15,2),
+  aliquota_pis                 numeric(7,4),
+  valor_pis                    numeric(15,2),
+  cst_cofins                   varchar(2),
+  base_cofins                  numeric(15,2),
+  aliquota_cofins              numeric(7,4),
+  valor_cofins                 numeric(15,2),
+  valor_tributos               numeric(15,2),
+  informacoes_adicionais       varchar(500),
+  pedido_cliente               varchar(60),
+  item_pedido_cliente          numeric(6)
 );
 CREATE INDEX item_nota_nota ON orvik_nfe.item_nota (id_nota_fiscal);
 
@@ -104,7 +220,21 @@ CREATE TABLE orvik_nfe.parametros (
   csrt_resp_tecnico          varchar(400),
   envia_hash_resp_tecnico    numeric(1) DEFAULT 0,
   ativa_controle_epec        numeric(1) DEFAULT 0,
-  controle_epec_intervalo    numeric(4) DEFAULT 0
+  controle_epec_intervalo    numeric(4) DEFAULT 0,
+  -- the company's tax regime (CRT: 1 simple taxation, 3 normal) and the
+  -- technical responsible named in the documents
+  regime_tributario          numeric(1) DEFAULT 3,
+  resp_tecnico_cnpj          varchar(14),
+  resp_tecnico_contato       varchar(60),
+  resp_tecnico_email         varchar(60),
+  resp_tecnico_fone          varchar(14)
+);
+
+-- Who else may download a note's XML from the tax authority (its AUTXML group).
+CREATE TABLE orvik_nfe.nota_fiscal_autoriza_xml (
+  id_nota_fiscal  numeric(12) NOT NULL REFERENCES orvik_nfe.nota_fiscal ON DELETE CASCADE,
+  id_entidade     numeric(10) NOT NULL,
+  PRIMARY KEY (id_nota_fiscal, id_entidade)
 );
 
 -- Stand-ins for the outside NF-e emitter's own note rows (emitter type 1):
@@ -196,6 +326,5 @@ CREATE TABLE orvik_nfe.nfe_emissor_fatura (
   v_dup           numeric(15,2),
   PRIMARY KEY (id_nota_fiscal, n_dup)
 );
-CREATE VIEW orvik_nfe.vw_nfe2 AS SELECT * FROM orvik_nfe.nfe_emissor;
-CREATE VIEW orvik_nfe.vw_item_nfe2 AS SELECT * FROM orvik_nfe.nfe_emissor_item;
-CREATE VIEW orvik_nfe.vw_fatura2 AS SELECT * FROM orvik_nfe.nfe_emissor_fatura;
+-- The views VW_NFE2, VW_ITEM_NFE2 and VW_FATURA2 over these rows and the
+-- plant's own notes are in db/packages/nfe_tx2.sql (they read other schemas).

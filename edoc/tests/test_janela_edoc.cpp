@@ -1440,3 +1440,214 @@ TEST_F(JanelaEdocTest, BillingDayOfTheLoadNotes)
 }
 
 } // namespace
+
+// --- the NF-e TX2 document ----------------------------------------------------------
+
+namespace {
+
+// One outgoing NF-e of company 1 (MS, Campo Grande) to a customer in Dourados
+// (MS) with two items, two duplicates and one authorised XML reader.
+class Tx2NFeTest : public JanelaEdocTest {
+protected:
+    void SetUp() override
+    {
+        JanelaEdocTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        database().Execute(QStringLiteral("SET TIME ZONE 'America/Campo_Grande'"));
+        exec(R"SQL(
+UPDATE orvik_fis.empresa SET nome_fantasia = 'Frigo Um', endereco = 'Rodovia BR 163', numero = 'KM 10',
+       bairro = 'Zona Rural', cidade = 'Campo Grande', cep = '79000-000', fone = '(67) 3333-4444',
+       inscricao_estadual = '28.123.456-7', tipo_pessoa = 'J' WHERE codigo_empresa = 1;
+INSERT INTO orvik_mat.estado (uf, nome, codigo_orgao_sefaz) VALUES ('MS', 'Mato Grosso do Sul', 50), ('SP', 'São Paulo', 35);
+INSERT INTO orvik_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES
+  (1, 'Campo Grande', 'MS', 5002704), (2, 'Dourados', 'MS', 5003702), (3, 'São Paulo', 'SP', 3550308);
+UPDATE orvik_ven.parametros SET versao_xml_nfe = '4.00', identificacao_ambiente_nfe = 1,
+       versao_processo_emissao_nfe = 'Orvik 1.0' WHERE codigo_empresa = 1;
+UPDATE orvik_nfe.parametros SET regime_tributario = 3, resp_tecnico_cnpj = '11222333000144',
+       resp_tecnico_contato = 'Suporte', resp_tecnico_email = 'suporte@orvik.test', resp_tecnico_fone = '6733330000';
+INSERT INTO orvik_ven.entidade (id_entidade, nome, cpf_cnpj, rg_inscricao, uf, cidade, endereco, numero, bairro, cep,
+                                fone, e_mail) VALUES
+  (500, 'Açougue Central Ltda', '44.555.666/0001-77', '28.999.888-1', 'MS', 'Dourados', 'Rua A', '100', 'Centro',
+   '79800-000', '(67) 3421-0000', 'compras@acougue.test'),
+  (501, 'Contabilidade Parceira', '123.456.789-09', NULL, 'MS', 'Campo Grande', NULL, NULL, NULL, NULL, NULL, NULL);
+INSERT INTO orvik_ven.transportadora (sequencial_transportadora, razao_social, cnpj, uf, cidade, endereco, numero,
+                                      inscricao_estadual) VALUES
+  (70, 'Transportes Rápidos', '33.444.555/0001-66', 'MS', 'Campo Grande', 'Av. B', '200', '28.777.666-5');
+INSERT INTO orvik_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'Boleto', 'CO'), (2, 'Cartão', 'CT');
+INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa) VALUES (900, 1);
+INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, sequencial_nota_saida,
+  numero_documento, serie, especie, chave_acesso, data_emissao, data_hora_emissao, data_hora_saida, natureza_operacao,
+  codigo_numerico, finalidade_emissao, id_entidade, razao_social, id_especie_cobranca, sequencial_transportadora,
+  modalidade_frete, placa_veiculo, uf_placa, quantidade_volumes, especie_volumes, peso_liquido, peso_bruto,
+  informacoes_complementares, valor_base_icms, valor_icms, valor_produtos, valor_pis, valor_cofins, valor_total,
+  valor_tributos) VALUES
+  (10, 1, 'P', 1, 900, '123', '1', 'NFE', '50261212345678000190550010000001231123456787', DATE '2026-12-01',
+   TIMESTAMP '2026-12-01 08:30:00', TIMESTAMP '2026-12-01 10:00:00', 'VENDA DE PRODUCAO', '12345678', 1, 500,
+   'Açougue Central Ltda', 1, 70, 0, 'abc-1d23', 'MS', 12, 'CAIXA', 1000.5, 1010.25,
+   E'Pedido 4455\n   entregar pela manha', 20510.25, 2461.23, 20610.25, 338.42, 1558.78, 20610.25, 4358.43);
+INSERT INTO orvik_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto_nfe, descricao, ncm, cfop,
+  unidade_comercial, quantidade_comercial, valor_unitario_comercial, total_item, origem, cst_icms,
+  modalidade_base_icms, base_icms, aliquota_icms, valor_icms, cst_ipi, cst_pis, base_pis, aliquota_pis, valor_pis,
+  cst_cofins, base_cofins, aliquota_cofins, valor_cofins, valor_tributos, pedido_cliente, item_pedido_cliente, ean)
+  VALUES
+  (101, 10, 1, '1001', 'Carne bovina com osso', '02013000', '5101', 'KG', 1000.5, 20.5, 20510.25, 0, '00', 3, 20510.25,
+   12, 2461.23, '53', '01', 20510.25, 1.65, 338.42, '01', 20510.25, 7.6, 1558.78, 4358.43, 'PC-4455-2026-DEZEMBRO', 3,
+   '7891234567895'),
+  (102, 10, 2, '2002', 'Osso para farinha', '05069000', '5101', 'KG', 100, 1, 100, 9, '40', NULL, NULL, NULL, NULL,
+   '53', '07', NULL, NULL, NULL, '07', NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+INSERT INTO orvik_fin.cliente (codigo_cliente, razao_social) VALUES (500, 'Açougue Central Ltda');
+INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente, valor,
+                                      data_vencimento) VALUES
+  (1, 1, '123-2', 500, 10305.12, DATE '2027-01-30'), (2, 1, '123-1', 500, 10305.13, DATE '2026-12-31'),
+  (3, 1, '123-3', 500, 0, DATE '2027-02-28');
+INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES
+  (1, 900), (2, 900), (3, 900);
+INSERT INTO orvik_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal, id_entidade) VALUES (10, 501);
+)SQL");
+    }
+    QStringList tx2(int id = 10)
+    {
+        TNFe nfe;
+        nfe.id_nota = id;
+        m_w = m_w ? m_w : janela();
+        m_w->gerarTX2NFe(nfe);
+        m_chave = nfe.chave_acesso;
+        return nfe.NFe;
+    }
+    // The value of a field line; null when the field is not written.
+    static QString campo(const QStringList &linhas, const QString &nome)
+    {
+        for (const QString &l : linhas)
+            if (l.section(u'=', 0, 0) == nome.toUpper())
+                return l.section(u'=', 1);
+        return {};
+    }
+    TF_eDoc *m_w = nullptr;
+    QString m_chave;
+};
+
+TEST_F(Tx2NFeTest, AnOutgoingNoteIsWrittenAsTheGoldenFileAndStored)
+{
+    const QStringList linhas = tx2();
+    QFile golden(QStringLiteral(ORVIK_SOURCE_DIR "/edoc/tests/data/nfe_saida.tx2"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QStringList esperado = QString::fromUtf8(golden.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(linhas, esperado);
+    EXPECT_EQ(m_chave, "50261212345678000190550010000001231123456787");
+    EXPECT_EQ(scalar("SELECT arquivo_tx2 FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 10"), linhas.join("\r\n"));
+}
+
+struct CasoCampo {
+    const char *nome;
+    const char *sql;
+    const char *campo;
+    const char *valor; // nullptr: not written
+};
+void PrintTo(const CasoCampo &c, std::ostream *os) { *os << c.nome; }
+
+class Tx2NFeCampoTest : public Tx2NFeTest, public ::testing::WithParamInterface<CasoCampo> {};
+
+TEST_P(Tx2NFeCampoTest, HeaderFieldsFollowTheRecipientEnvironmentAndRegime)
+{
+    const CasoCampo &c = GetParam();
+    if (*c.sql)
+        exec(c.sql);
+    const QString valor = campo(tx2(), c.campo);
+    if (c.valor)
+        EXPECT_EQ(valor, QString::fromUtf8(c.valor)) << c.campo;
+    else
+        EXPECT_TRUE(valor.isNull()) << c.campo << " = " << valor.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Tx2NFeCampoTest, ::testing::Values(
+    CasoCampo{"model", "UPDATE orvik_nfe.nota_fiscal SET modelo = NULL", "mod_B06", "55"},
+    CasoCampo{"complement", "UPDATE orvik_nfe.nota_fiscal SET finalidade_emissao = 2", "indPres_B25b", "0"},
+    CasoCampo{"adjustment", "UPDATE orvik_nfe.nota_fiscal SET finalidade_emissao = 3", "indPres_B25b", "0"},
+    CasoCampo{"normal", "", "indPres_B25b", "9"},
+    CasoCampo{"foreign", "UPDATE orvik_ven.entidade SET uf = 'EX', cpf_cnpj = 'P-778899' WHERE id_entidade = 500",
+         "CNPJ_E02", ""},
+    CasoCampo{"foreign id", "UPDATE orvik_ven.entidade SET uf = 'EX', cpf_cnpj = 'P-778899' WHERE id_entidade = 500",
+         "idEstrangeiro_E03a", "P-778899"},
+    CasoCampo{"foreign dest", "UPDATE orvik_ven.entidade SET uf = 'EX' WHERE id_entidade = 500", "idDest_B11a", "3"},
+    CasoCampo{"same state", "", "idDest_B11a", "1"},
+    CasoCampo{"other state", "UPDATE orvik_ven.entidade SET uf = 'SP', cidade = 'São Paulo' WHERE id_entidade = 500",
+         "idDest_B11a", "2"},
+    CasoCampo{"no document", "UPDATE orvik_ven.entidade SET cpf_cnpj = NULL WHERE id_entidade = 500", "CNPJ_E02", ""},
+    CasoCampo{"individual", "UPDATE orvik_ven.entidade SET cpf_cnpj = '123.456.789-09' WHERE id_entidade = 500", "CPF_E03",
+         "12345678909"},
+    CasoCampo{"homologation", "UPDATE orvik_ven.parametros SET identificacao_ambiente_nfe = 2", "xNome_E04",
+         "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"},
+    CasoCampo{"production", "", "xNome_E04", "Açougue Central Ltda"},
+    CasoCampo{"exempt", "UPDATE orvik_ven.entidade SET rg_inscricao = 'isento' WHERE id_entidade = 500", "IE_E17", nullptr},
+    CasoCampo{"exempt indicator", "UPDATE orvik_ven.entidade SET rg_inscricao = 'ISENTO' WHERE id_entidade = 500",
+         "indIEDest_E16a", "2"},
+    CasoCampo{"no registration", "UPDATE orvik_ven.entidade SET rg_inscricao = NULL WHERE id_entidade = 500", "IE_E17",
+         nullptr},
+    CasoCampo{"no registration: final", "UPDATE orvik_ven.entidade SET rg_inscricao = NULL WHERE id_entidade = 500",
+         "indFinal_B25a", "1"},
+    CasoCampo{"registered", "", "IE_E17", "289998881"},
+    CasoCampo{"simple regime", "UPDATE orvik_nfe.parametros SET regime_tributario = 1", "vBC_W03", "0"},
+    CasoCampo{"simple regime with 900",
+         "UPDATE orvik_nfe.parametros SET regime_tributario = 1; "
+         "UPDATE orvik_nfe.item_nota SET cst_icms = '900' WHERE id_item_nota = 102",
+         "vBC_W03", "20510.25"},
+    CasoCampo{"normal regime", "", "vBC_W03", "20510.25"},
+    CasoCampo{"layout 3 pays", "UPDATE orvik_ven.parametros SET versao_xml_nfe = '3.10'", "indPag_B05", "1"},
+    CasoCampo{"layout 4 pays", "", "indPag_B05", nullptr},
+    CasoCampo{"layout 3 responsible", "UPDATE orvik_ven.parametros SET versao_xml_nfe = '3.10'", "CNPJ_ZD02", nullptr},
+    CasoCampo{"vehicle", "", "placa_X19", "ABC1D23"},
+    CasoCampo{"vehicle of another town, not sent",
+         "UPDATE orvik_ven.parametros SET nao_enviar_transp_op_intermun = 1", "placa_X19", nullptr},
+    CasoCampo{"line breaks joined", "", "infCpl_Z03", "Pedido 4455 entregar pela manha"}));
+
+TEST_F(Tx2NFeTest, ItemTaxCodesAndOrderItemNumbers)
+{
+    exec("UPDATE orvik_nfe.parametros SET regime_tributario = 1");
+    exec("UPDATE orvik_nfe.item_nota SET cst_icms = '102', origem = 9 WHERE id_item_nota = 101");
+    QStringList linhas = tx2();
+    const int inicio2 = linhas.lastIndexOf("INCLUIRITEM");
+    const QStringList item1 = linhas.mid(linhas.indexOf("INCLUIRITEM"), inicio2 - linhas.indexOf("INCLUIRITEM"));
+    const QStringList item2 = linhas.mid(inicio2);
+    // Simple taxation: origin 0, no CST, the code as CSOSN.
+    EXPECT_EQ(campo(item1, "orig_N11"), "0");
+    EXPECT_TRUE(campo(item1, "CST_N12").isNull());
+    EXPECT_EQ(campo(item1, "CSOSN_N12a"), "102");
+    EXPECT_EQ(campo(item1, "nItemPed_I61"), "000003");
+    EXPECT_EQ(campo(item1, "xPED_I60"), "PC-4455-2026-DE");
+    // Origin 9 is sent as 0 with its CST; without an order item the row number.
+    EXPECT_EQ(campo(item2, "orig_N11"), "0");
+    EXPECT_EQ(campo(item2, "CST_N12"), "40");
+    EXPECT_TRUE(campo(item2, "vBC_N15").isNull());
+    EXPECT_TRUE(campo(item2, "modBC_N13").isNull());
+    EXPECT_EQ(campo(item2, "nItemPed_I61"), "000002");
+    EXPECT_EQ(campo(item2, "cEAN_I03"), "SEM GTIN");
+    EXPECT_EQ(campo(item2, "vTotTrib_M02"), "0");
+}
+
+TEST_F(Tx2NFeTest, BillingNeedsPositiveDuplicatesAndTheKeyMustExist)
+{
+    exec("UPDATE orvik_fin.titulo_receber SET valor = 0");
+    EXPECT_FALSE(tx2().contains("INCLUIRCOBRANCA"));
+    exec("UPDATE orvik_nfe.nota_fiscal SET chave_acesso = NULL");
+    EXPECT_EQ(Erro([&] { tx2(); }), "Atenção! A Chave de acesso não foi gerada corretamente!");
+    EXPECT_EQ(Erro([&] { tx2(77); }), "Atenção! A Chave de acesso não foi gerada corretamente!");
+}
+
+TEST_F(Tx2NFeTest, CardCodeSeventeenBeforeItsTechnicalNoteSendsTheNoteBackToTyping)
+{
+    exec("INSERT INTO orvik_pdv.vigencia_nota_tecnica (codigo_nota_tecnica, modelo_documento, versao, ambiente, "
+         "data_vigencia) VALUES ('2020.006', '55', '1.00', 'P', TIMESTAMP '2030-01-01 00:00:00')");
+    exec("UPDATE orvik_nfe.nota_fiscal SET forma_pgto_sefaz = '17'");
+    auto *w = janela();
+    m_w = w;
+    w->lblAmbiente->setText("Produção");
+    EXPECT_THROW(tx2(), orvik::AbortException);
+    EXPECT_TRUE(w->RichProgresso->toPlainText().contains(
+        "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia 01/01/2030 "
+        "00:00:00 para o ambiente de P."));
+    EXPECT_EQ(scalar("SELECT situacao FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 10"), "D");
+    EXPECT_TRUE(peer.requests().empty());
+}
+
+} // namespace

@@ -172,6 +172,22 @@ public:
     static void gerarTX2Campos(QStringList &lista, orvik::Query &q);
     double gerarNumeroLote(QStringList &lista);
     void validarCategoriaNotaEntrada(double id_nota);
+    // The NF-e document of the record's note into its NFe lines (raises on a
+    // refusal; a card code refused before its start date puts the note back to
+    // D and stops silently); the text is stored in ARQUIVO_TX2.
+    void gerarTX2NFe(TNFe &nfe);
+    void gerarTX2NotasReferenciadas(QStringList &tx2, double id_nota);
+    void gerarTX2Cobranca(QStringList &tx2, double id_nota);
+    void gerarTX2AutorizadosXml(QStringList &tx2, double id_nota);
+    void gerarTX2Itens(QStringList &tx2, double id_nota, bool layoutVersao3);
+    void gerarTX2Pagamentos(TNFe &nfe, const QString &ambiente);
+    // SHA-1 (hex) of the technical responsible's CSRT followed by the note's
+    // key, when the company sends it; empty otherwise.
+    QString hashCSRT(double id_nota);
+    bool notaTecnicaNFeVigente(const QString &nota, double versao, double id_nota, const QString &ambiente);
+    QString letraAmbiente() const;
+    bool layoutVersao3(double id_nota);
+    void voltarNotaDigitacao(double id_nota);
     void gerarTX2EmailNFe(TNFe &nfe);
     void gerarTX2EmailNFSe(TNFe &nfse);
     QString retornaModeloNFe(double id_nota);

@@ -1,0 +1,528 @@
+// TF_eDoc: the NF-e TX2 document — the header, referenced documents, billing,
+// authorised readers, items and payments, each group one query whose column
+// aliases are the manager's field names (the views VW_NFE2, VW_ITEM_NFE2 and
+// VW_FATURA2 deliver the values already formatted), written by gerarTX2Campos.
+#include "edoc/window/U_eDoc.h"
+
+#include "framework/db/Database.h"
+#include "framework/db/Errors.h"
+#include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
+#include "framework/db/Transaction.h"
+#include "framework/net/Secret.h"
+#include "framework/routines/Rotinas.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/ui/RichLog.h"
+
+#include <QLabel>
+
+using namespace orvik;
+
+namespace {
+
+// The header: one row of the note; :V3 chooses the layout-3 variant.
+const char *const kQ_TagsNFe = R"SQL(
+WITH p AS (SELECT CAST(:ID_NOTA AS NUMERIC) id_nota, CAST(:EXISTECST900 AS INTEGER) cst900,
+                  CAST(:EXISTECST51 AS INTEGER) cst51, CAST(:EXISTECSTMONOFASICA AS INTEGER) mono,
+                  CAST(:IMPRESSORA_EDOC AS VARCHAR) impressora, CAST(:NAO_ENVIA_TRANSP AS INTEGER) nao_envia_transp,
+                  CAST(:V3 AS INTEGER) v3, CAST(:INTERMEDIADOR_VIGENTE AS INTEGER) intermed,
+                  CAST(:HASHCSRT AS VARCHAR) hash, CAST(:ID_CSRT AS VARCHAR) id_csrt),
+n AS (SELECT v.*, p.*,
+             v.vbc IS NULL OR (v.crt_c21 = '1' AND p.cst900 = 0) OR p.mono = 1 icms_zero,
+             CASE WHEN p.nao_envia_transp = 0 THEN p.v3 = 1 OR v.dest_estrangeiro OR v.dest_mesmo_estado
+                  ELSE v.dest_mesmo_municipio END envia_veiculo
+        FROM orvik_nfe.vw_nfe2 v CROSS JOIN p
+       WHERE v.id_nota_fiscal = p.id_nota AND v.visivel = 1)
+SELECT versao_a02 versao_A02, id_a03 ID_A03, cuf_b02 cUF_B02, cnf_b03 cNF_B03, natop_b04 natOp_B04,
+       CASE WHEN v3 = 1 THEN indpag_b05 END indPag_B05, mod_b06 mod_B06, serie_b07 serie_B07, nnf_b08 nNF_B08,
+       CAST(NULL AS VARCHAR) dEmi_B09, dhemi_b09 dhEmi_B09, CAST(NULL AS VARCHAR) dSaiEnt_B10,
+       dhsaient_b10 dhSaiEnt_B10, CAST(NULL AS VARCHAR) hSaiEnt_B10a, tpnf_b11 tpNF_B11, cmunfg_b12 cMunFG_B12,
+       '1' tpImp_B21, tpemis_b22 tpEmis_B22, cdv_b23 cDV_B23, tpamb_b24 tpAmb_B24, finnfe_b25 finNFe_B25,
+       indfinal_b25a indFinal_B25a, indpres_b25b indPres_B25b,
+       CASE WHEN intermed = 1 AND indpres_b25b = '9'
+            THEN CASE WHEN tpnf_b11 = '1' THEN CAST(COALESCE(indicador_intermediador, 0) AS VARCHAR) ELSE '0' END
+       END indIntermed_b25c,
+       '0' procEmi_B26, verproc_b27 verProc_B27, dhcont_b28 dhCont_B28, xjust_b29 xJust_B29,
+       cnpj_c02 CNPJ_C02, cpf_c02a CPF_C02a, xnome_c03 xNome_C03, xfant_c04 xFant_C04, xlgr_c06 xLgr_C06,
+       nro_c07 nro_C07, xbairro_c09 xBairro_C09, cmun_c10 cMun_C10, xmun_c11 xMun_C11, uf_c12 UF_C12,
+       cep_c13 CEP_C13, '1058' cPais_C14, 'BRASIL' xPais_C15, fone_c16 fone_C16, ie_c17 IE_C17, crt_c21 CRT_C21,
+       cnpj_e02 CNPJ_E02, cpf_e03 CPF_E03, idestrangeiro_e03a idEstrangeiro_E03a, xnome_e04 xNome_E04,
+       indiedest_e16a indIEDest_E16a, xlgr_e06 xLgr_E06, nro_e07 nro_E07, xbairro_e09 xBairro_E09,
+       cmun_e10 cMun_E10, xmun_e11 xMun_E11, uf_e12 UF_E12, cep_e13 CEP_E13, cpais_e14 cPais_E14,
+       xpais_e15 xPais_E15, fone_e16 fone_E16, ie_e17 IE_E17, email_e19 email_E19,
+       CASE WHEN icms_zero THEN '0' ELSE vbc END vBC_W03,
+       CASE WHEN icms_zero OR vicms IS NULL THEN '0' WHEN v3 = 1 THEN vicms ELSE vicms_sem_fcp END vICMS_W04,
+       vicmsdeson_w04a vICMSDeson_W04a, vbcst_w05 vBCST_W05,
+       CASE WHEN v3 = 1 THEN vst ELSE vst_sem_fcp END vST_W06,
+       CASE WHEN v3 = 0 THEN vfcpst_w06a END vFCPST_W06a, CASE WHEN v3 = 0 THEN vfcpstret_w06b END vFCPSTRet_W06b,
+       vprod_w07 vProd_W07, vfrete_w08 vFrete_W08, vseg_w09 vSeg_W09, vdesc_w10 vDesc_W10, vii_w11 vII_W11,
+       vipi_w12 vIPI_W12, CASE WHEN v3 = 0 THEN '0.00' END vIPIDevol_W12a, vpis_w13 vPIS_W13,
+       vcofins_w14 vCOFINS_W14, voutro_w15 vOutro_W15, vnf_w16 vNF_W16, vtottrib_w16a vTotTrib_W16a,
+       modfrete_x02 modFrete_X02, cnpj_x04 CNPJ_X04, cpf_x05 CPF_X05, xnome_x06 xNome_X06, ie_x07 IE_X07,
+       xender_x08 xEnder_X08, xmun_x09 xMun_X09, uf_x10 UF_X10,
+       CASE WHEN envia_veiculo THEN placa_x19 END placa_X19, CASE WHEN envia_veiculo THEN uf_x20 END UF_X20,
+       CASE WHEN envia_veiculo THEN rntc_x21 END RNTC_X21, CASE WHEN envia_veiculo THEN placa_x23 END placa_X23,
+       CASE WHEN envia_veiculo AND placa_x23 IS NOT NULL THEN uf_x24 END UF_X24,
+       qvol_x27 qVol_X27, esp_x28 esp_X28, marca_x29 marca_X29, pesol_x31 pesoL_X31, pesob_x32 pesoB_X32,
+       infcpl_z03 infCpl_Z03, NULLIF(impressora, '') impressora, iddest_b11a idDest_B11a,
+       vfcpufdest_w04c vFCPUFDest_W04c, vicmsufdest_w04e vICMSUFDest_W04e, vicmsufremet_w04g vICMSUFRemet_W04g,
+       CASE WHEN v3 = 1 THEN NULL WHEN ind_ie_dest = 9 AND id_dest = 2 THEN '0' ELSE vfcp END vFCP_W04h,
+       CASE WHEN v3 = 0 THEN cnpj_zd02 END CNPJ_ZD02, CASE WHEN v3 = 0 THEN xcontato_zd04 END XCONTATO_ZD04,
+       CASE WHEN v3 = 0 THEN email_zd05 END EMAIL_ZD05, CASE WHEN v3 = 0 THEN fone_zd06 END FONE_ZD06,
+       CASE WHEN hash <> '' THEN NULLIF(id_csrt, '') END idCSRT_ZD08, NULLIF(hash, '') hashCSRT_ZD09,
+       id_nota_fiscal id_nota
+  FROM n
+)SQL";
+
+// The tax codes of the note's items the header rules look at.
+const char *const kQ_existeCST = R"SQL(
+SELECT COALESCE(MAX(CASE WHEN cst_icms = '900' THEN 1 ELSE 0 END), 0) cst900,
+       COALESCE(MAX(CASE WHEN cst_icms = '51' THEN 1 ELSE 0 END), 0) cst51,
+       COALESCE(MAX(CASE WHEN cst_icms IN ('02', '15', '53') THEN 1 ELSE 0 END), 0) mono
+  FROM orvik_nfe.vw_item_nfe2 WHERE id_nota_fiscal = :ID_NOTA AND id_item_nota IS NOT NULL
+)SQL";
+
+// The notes this one complements or returns, by their keys.
+const char *const kQ_TagsNFeRefSaidaDocumentos = R"SQL(
+SELECT R.CHAVE_ACESSO refNFe_BA02, NF.ID_NOTA_FISCAL chave
+  FROM ORVIK_NFE.NOTA_FISCAL NF
+  LEFT JOIN ORVIK_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA
+  JOIN ORVIK_NFE.NOTA_FISCAL R ON R.ID_NOTA_FISCAL = COALESCE(NF.ID_NOTA_FISCAL_REFERENCIA, NS.ID_NOTA_FISCAL_REFERENCIA)
+ WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NVL(R.CHAVE_ACESSO, ' ') <> ' '
+)SQL";
+
+// The invoice: the positive duplicates' total; the discount goes as "0.00".
+const char *const kQ_TagsNFeFatura = R"SQL(
+SELECT NF.NUMERO_DOCUMENTO nFat_Y03, orvik_nfe.tx2_valor(SUM(F.V_DUP)) vOrig_Y04, '0.00' vDesc_Y05,
+       orvik_nfe.tx2_valor(SUM(F.V_DUP)) vLiq_Y06, NF.ID_NOTA_FISCAL chave
+  FROM ORVIK_NFE.VW_FATURA2 F JOIN ORVIK_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL
+ WHERE F.ID_NOTA_FISCAL = :ID_NOTA AND F.V_DUP > 0
+ GROUP BY NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL
+)SQL";
+
+const char *const kQ_TagsNFeDuplicatas = R"SQL(
+SELECT lpad(CAST(row_number() OVER (ORDER BY F.N_DUP, F.DVENC, F.V_DUP) AS VARCHAR), 3, '0') nDup_Y08,
+       F.DVENC dVenc_Y09, orvik_nfe.tx2_valor(F.V_DUP) vDup_Y10, F.ID_NOTA_FISCAL chave
+  FROM ORVIK_NFE.VW_FATURA2 F
+ WHERE F.ID_NOTA_FISCAL = :ID_NOTA AND F.V_DUP > 0
+ ORDER BY F.N_DUP, F.DVENC, F.V_DUP
+)SQL";
+
+const char *const kQ_TagsNFeAutorizaXML = R"SQL(
+SELECT CASE WHEN length(D.DOC) = 14 THEN D.DOC END CNPJ_GA02, CASE WHEN length(D.DOC) <> 14 THEN D.DOC END CPF_GA03,
+       D.ID_ENTIDADE chave
+  FROM (SELECT A.ID_ENTIDADE, orvik_nfe.tx2_digitos(E.CPF_CNPJ) DOC
+          FROM ORVIK_NFE.NOTA_FISCAL_AUTORIZA_XML A JOIN ORVIK_VEN.ENTIDADE E ON E.ID_ENTIDADE = A.ID_ENTIDADE
+         WHERE A.ID_NOTA_FISCAL = :ID_NOTA) D
+ WHERE D.DOC IS NOT NULL
+ ORDER BY D.ID_ENTIDADE
+)SQL";
+
+// The items in the current layout (:V3 = 1 the layout-3 variant), by item number.
+const char *const kQ_TagsNFeItem = R"SQL(
+WITH p AS (SELECT CAST(:ID_NOTA_FISCAL AS NUMERIC) id, CAST(:V3 AS INTEGER) v3,
+                  CAST(:CODIGO_BARRA_VIGENTE AS INTEGER) barra),
+n AS (SELECT v.regime_tributario, v.ind_ie_dest, v.id_dest, v.uf_e12 FROM orvik_nfe.vw_nfe2 v, p
+       WHERE v.id_nota_fiscal = p.id),
+i AS (SELECT it.*, p.*, n.*,
+             row_number() OVER (ORDER BY it.n_item, it.id_item_nota) rn,
+             CASE WHEN length(it.cst_icms) = 3 THEN NULL ELSE it.cst_icms END cst2,
+             COALESCE(length(it.cst_icms) = 3
+                      AND it.cst_icms IN ('101', '102', '103', '201', '202', '203', '300', '400', '500', '900'),
+                      FALSE) codigo_sn
+        FROM orvik_nfe.vw_item_nfe2 it CROSS JOIN p CROSS JOIN n
+       WHERE it.id_nota_fiscal = p.id AND it.id_item_nota IS NOT NULL),
+j AS (SELECT i.*,
+             codigo_sn AND COALESCE(regime_tributario, 3) = 1 simples,
+             (cst2 IN ('00', '10', '20', '51', '70', '90') AND NOT codigo_sn) OR cst_icms = '900' tributado,
+             cst2 IN ('02', '15', '53', '61') AND NOT codigo_sn monofasico,
+             (cst2 IN ('10', '30', '70', '90') AND NOT codigo_sn) OR cst_icms IN ('203', '900') substituicao
+        FROM i)
+SELECT CAST(rn AS VARCHAR) nItem_H02, c_prod cProd_I02,
+       CASE WHEN v3 = 1 THEN COALESCE(NULLIF(ean, ''), ' ') ELSE COALESCE(NULLIF(dun14, ''), NULLIF(ean, ''), 'SEM GTIN') END cEAN_I03,
+       CASE WHEN barra = 1 THEN NULLIF(ean, '') END cBarra_I03a,
+       x_prod xProd_I04, ncm NCM_I05, cest CEST_I05c,
+       CASE WHEN v3 = 0 AND cest IS NOT NULL THEN 'S' END indEscala_I05d,
+       CASE WHEN v3 = 0 THEN codigo_beneficio END cBenef_I05f, cfop CFOP_I08,
+       u_com uCom_I09, orvik_nfe.tx2_valor4(q_com) qCom_I10, v_un_com vUnCom_I10a, orvik_nfe.tx2_valor(v_prod) vProd_I11,
+       CASE WHEN v3 = 1 THEN COALESCE(NULLIF(ean, ''), ' ') ELSE COALESCE(NULLIF(ean, ''), 'SEM GTIN') END cEANTrib_I12,
+       CASE WHEN barra = 1 THEN NULLIF(ean, '') END cBarraTrib_I71,
+       COALESCE(unidade_tributavel, u_com) uTrib_I13,
+       orvik_nfe.tx2_valor4(COALESCE(NULLIF(quantidade, 0), q_com)) qTrib_I14,
+       trim(to_char(COALESCE(NULLIF(valor_unitario, 0), CAST(v_un_com AS NUMERIC)), 'FM99999999990.0000000000')) vUnTrib_I14a,
+       NULLIF(orvik_nfe.tx2_valor(valor_frete), '0.00') vFrete_I15,
+       NULLIF(orvik_nfe.tx2_valor(valor_seguro), '0.00') vSeg_I16,
+       NULLIF(orvik_nfe.tx2_valor(valor_desconto), '0.00') vDesc_I17,
+       NULLIF(orvik_nfe.tx2_valor(valor_outros), '0.00') vOutro_I17a, '1' indTot_I17b,
+       informacoes_adicionais infAdProd_V01,
+       CASE WHEN simples THEN '0' ELSE CAST(CASE WHEN origem = 9 THEN 0 ELSE COALESCE(origem, 0) END AS VARCHAR) END orig_N11,
+       CASE WHEN simples OR codigo_sn THEN NULL ELSE cst2 END CST_N12,
+       CASE WHEN monofasico OR cst2 IN ('30', '40', '41', '50', '60') OR simples THEN NULL
+            ELSE CAST(modalidade_base_icms AS VARCHAR) END modBC_N13,
+       CASE WHEN monofasico OR (cst2 = '51' AND orvik_nfe.tx2_valor(COALESCE(base_icms, 0)) = '0.00') THEN NULL
+            WHEN tributado THEN orvik_nfe.tx2_valor(COALESCE(base_icms, 0)) END vBC_N15,
+       CASE WHEN monofasico OR (cst2 = '51' AND orvik_nfe.tx2_valor(COALESCE(base_icms, 0)) = '0.00') THEN NULL
+            WHEN tributado THEN orvik_nfe.tx2_valor4(COALESCE(aliquota_icms, 0) - COALESCE(aliquota_fcp, 0)) END pICMS_N16,
+       CASE WHEN monofasico OR (cst2 = '51' AND orvik_nfe.tx2_valor(COALESCE(base_icms, 0)) = '0.00') THEN NULL
+            WHEN tributado THEN orvik_nfe.tx2_valor(COALESCE(valor_icms, 0) - COALESCE(valor_fcp, 0)) END vICMS_N17,
+       CASE WHEN NOT (ind_ie_dest = 9 AND id_dest = 2) AND tributado AND COALESCE(aliquota_fcp, 0) <> 0
+            THEN orvik_nfe.tx2_valor(COALESCE(base_fcp, base_icms, 0)) END vBCFCP_N17a,
+       CASE WHEN NOT (ind_ie_dest = 9 AND id_dest = 2) AND tributado AND COALESCE(aliquota_fcp, 0) <> 0
+            THEN orvik_nfe.tx2_valor4(aliquota_fcp) END pFCP_N17b,
+       CASE WHEN NOT (ind_ie_dest = 9 AND id_dest = 2) AND tributado AND COALESCE(aliquota_fcp, 0) <> 0
+            THEN orvik_nfe.tx2_valor(COALESCE(valor_fcp, 0)) END vFCP_N17c,
+       CASE WHEN cst2 IN ('10', '30', '70', '90') THEN orvik_nfe.tx2_valor(COALESCE(base_fcp_st, 0)) END vBCFCPST_N23a,
+       CASE WHEN cst2 IN ('10', '30', '70', '90') THEN orvik_nfe.tx2_valor4(COALESCE(aliquota_fcp_st, 0)) END pFCPST_N23b,
+       CASE WHEN cst2 IN ('10', '30', '70', '90') THEN orvik_nfe.tx2_valor(COALESCE(valor_fcp_st, 0)) END vFCPST_N23d,
+       CASE WHEN v3 = 0 AND valor_icms_desonerado IS NOT NULL AND cst2 IN ('20', '30', '40', '41', '50', '70', '90')
+            THEN orvik_nfe.tx2_valor(valor_icms_desonerado) END vICMSDeson_N28a,
+       CASE WHEN substituicao THEN CAST(modalidade_base_st AS VARCHAR) END modBCST_N18,
+       CASE WHEN substituicao AND modalidade_base_st = 4 AND mva_st IS NOT NULL THEN orvik_nfe.tx2_valor4(mva_st) END pMVAST_N19,
+       CASE WHEN substituicao AND valor_st IS NOT NULL THEN orvik_nfe.tx2_valor(COALESCE(base_st, 0)) END vBCST_N21,
+       CASE WHEN substituicao AND valor_st IS NOT NULL
+            THEN orvik_nfe.tx2_valor4(COALESCE(aliquota_st, 0) - COALESCE(aliquota_fcp_st, 0)) END pICMSST_N22,
+       CASE WHEN substituicao THEN orvik_nfe.tx2_valor(COALESCE(valor_st, 0) - COALESCE(valor_fcp_st, 0)) END vICMSST_N23,
+       CASE WHEN cst2 IN ('20', '51', '70', '90') OR cst_icms = '900'
+            THEN NULLIF(orvik_nfe.tx2_valor(COALESCE(reducao_base_icms, 0)), '0.00') END pRedBC_N14,
+       CASE WHEN cst2 IN ('30', '70', '90') OR cst_icms = '900'
+            THEN NULLIF(orvik_nfe.tx2_valor(COALESCE(reducao_base_st, 0)), '0.00') END pRedBCST_N20,
+       CASE WHEN valor_icms_desonerado IS NULL THEN NULL
+            WHEN v3 = 1 AND cst2 IN ('20', '30', '40', '41', '50', '51', '70', '90') THEN CAST(motivo_desoneracao AS VARCHAR)
+            WHEN v3 = 0 AND (cst2 IN ('30', '40', '41', '51', '90') OR codigo_beneficio IS NOT NULL)
+            THEN CAST(motivo_desoneracao AS VARCHAR) END motDesICMS_N28,
+       CASE WHEN v3 = 1 AND valor_icms_desonerado IS NOT NULL THEN orvik_nfe.tx2_valor(valor_icms_desonerado) END vICMSDeson_N27a,
+       CASE WHEN simples OR cst_icms IN ('101', '102', '201', '202', '900') THEN cst_icms END CSOSN_N12a,
+       CASE WHEN cst_icms IN ('101', '201', '900') AND COALESCE(aliquota_credito_sn, 0) <> 0
+            THEN orvik_nfe.tx2_valor4(aliquota_credito_sn) END pCredSN_N29,
+       CASE WHEN cst_icms IN ('101', '201', '900') AND COALESCE(valor_credito_sn, 0) <> 0
+            THEN orvik_nfe.tx2_valor(valor_credito_sn) END vCredICMSSN_N30,
+       enquadramento_ipi cEnq_O06, cst_ipi CST_O09,
+       CASE WHEN tag_ipi = '07' THEN orvik_nfe.tx2_valor(COALESCE(base_ipi, 0)) END vBC_O10,
+       CASE WHEN tag_ipi = '07' THEN orvik_nfe.tx2_valor4(COALESCE(aliquota_ipi, 0)) END pIPI_O13,
+       CASE WHEN tag_ipi = '07' THEN orvik_nfe.tx2_valor(COALESCE(v_ipi, 0)) END vIPI_O14,
+       cst_pis CST_Q06,
+       CASE WHEN orvik_nfe.pis_cofins_com_base(cst_pis) THEN orvik_nfe.tx2_valor(COALESCE(base_pis, 0)) END vBC_Q07,
+       CASE WHEN orvik_nfe.pis_cofins_com_base(cst_pis) THEN orvik_nfe.tx2_valor4(COALESCE(aliquota_pis, 0)) END pPis_Q08,
+       CASE WHEN orvik_nfe.pis_cofins_com_base(cst_pis) OR cst_pis = '03' THEN orvik_nfe.tx2_valor(COALESCE(valor_pis, 0)) END vPIS_Q09,
+       CASE WHEN cst_pis = '03' THEN orvik_nfe.tx2_valor4(COALESCE(NULLIF(quantidade, 0), q_com)) END qBCProd_Q10,
+       CASE WHEN cst_pis = '03' THEN orvik_nfe.tx2_valor4(COALESCE(aliquota_pis, 0)) END vAliqProd_Q11,
+       cst_cofins CST_S06,
+       CASE WHEN orvik_nfe.pis_cofins_com_base(cst_cofins) THEN orvik_nfe.tx2_valor(COALESCE(base_cofins, 0)) END vBC_S07,
+       CASE WHEN orvik_nfe.pis_cofins_com_base(cst_cofins) THEN orvik_nfe.tx2_valor4(COALESCE(aliquota_cofins, 0)) END pcofins_S08,
+       CASE WHEN orvik_nfe.pis_cofins_com_base(cst_cofins) OR cst_cofins = '03' THEN orvik_nfe.tx2_valor(COALESCE(valor_cofins, 0)) END vcofins_S11,
+       CASE WHEN cst_cofins = '03' THEN orvik_nfe.tx2_valor4(COALESCE(NULLIF(quantidade, 0), q_com)) END qBCProd_S09,
+       CASE WHEN cst_cofins = '03' THEN orvik_nfe.tx2_valor4(COALESCE(aliquota_cofins, 0)) END vAliqProd_S10,
+       COALESCE(orvik_nfe.tx2_valor(valor_tributos), '0') vTotTrib_M02,
+       substr(pedido_cliente, 1, 15) xPED_I60,
+       lpad(CAST(COALESCE(item_pedido_cliente, rn) AS VARCHAR), 6, '0') nItemPed_I61,
+       id_item_nota
+  FROM j
+ ORDER BY rn
+)SQL";
+
+// The note's own payment (no card sale): the tax-authority code, else by the
+// collection kind for a normal exit note, "99" for an entry note, "90" for
+// another purpose of issue.
+const char *const kQ_ParteNFe = R"SQL(
+WITH p AS (SELECT CAST(:ID_NOTA_FISCAL AS NUMERIC) id, CAST(:DESCRICAO_99 AS INTEGER) descricao_99),
+x AS (SELECT NF.*, EC.TIPO TIPO_COBRANCA, EC.DESCRICAO DESCRICAO_COBRANCA, p.descricao_99,
+             CASE WHEN NVL(NF.FINALIDADE_EMISSAO, 1) <> 1 THEN '90'
+                  WHEN NF.FORMA_PGTO_SEFAZ IS NOT NULL THEN NF.FORMA_PGTO_SEFAZ
+                  WHEN NF.TIPO_DOCUMENTO = 1 THEN CASE EC.TIPO WHEN 'AV' THEN '01' WHEN 'CH' THEN '02' WHEN 'CA' THEN '05'
+                                                               WHEN 'CO' THEN '15' ELSE '99' END
+                  ELSE '99' END CODIGO
+        FROM ORVIK_NFE.NOTA_FISCAL NF CROSS JOIN p
+        LEFT JOIN ORVIK_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = NF.ID_ESPECIE_COBRANCA
+       WHERE NF.ID_NOTA_FISCAL = p.id)
+SELECT CODIGO TPAG_YA02, CASE WHEN CODIGO = '99' AND descricao_99 = 1 THEN DESCRICAO_COBRANCA END XPAG_YA02A,
+       CASE WHEN NVL(FINALIDADE_EMISSAO, 1) <> 1 OR CODIGO = '90' THEN '0.00'
+            ELSE orvik_nfe.tx2_valor(COALESCE(VALOR_TOTAL, 0)) END VPAG_YA03,
+       CAST(NULL AS VARCHAR) TPINTEGRA_YA04a, CAST(NULL AS VARCHAR) CNPJ_YA05, ID_NOTA_FISCAL
+  FROM x
+)SQL";
+
+// A card sale: the note's order collected by card ("CT") with its last card transaction.
+const char *const kQ_TagsNFePagamentoCartao = R"SQL(
+WITH p AS (SELECT CAST(:ID_NOTA_FISCAL AS NUMERIC) id, CAST(:ENVIOU_B25C AS INTEGER) enviou,
+                  CAST(:CNPJ_INTERMED AS VARCHAR) cnpj_intermed, CAST(:DESCRICAO_99 AS INTEGER) descricao_99,
+                  CAST(:CNPJ_CARTAO AS INTEGER) cnpj_cartao)
+SELECT COALESCE(NF.FORMA_PGTO_SEFAZ, '03') TPAG_YA02,
+       CASE WHEN COALESCE(NF.FORMA_PGTO_SEFAZ, '03') = '99' AND p.descricao_99 = 1 THEN EC.DESCRICAO END xPag_YA02a,
+       orvik_nfe.tx2_valor(COALESCE(NF.VALOR_TOTAL, 0)) VPAG_YA03,
+       CASE WHEN NF.TIPO_DOCUMENTO = 1 THEN '1' END TPINTEGRA_YA04A,
+       CASE WHEN NF.TIPO_DOCUMENTO = 1 AND p.cnpj_cartao = 1 AND p.enviou = 1 THEN NULLIF(p.cnpj_intermed, '') END CNPJ_YA05,
+       upper(trim(T.BANDEIRA)) TBAND_YA06, T.CODIGO_AUTORIZACAO CAUT_YA07, '0.00' VTROCO_YA09,
+       NF.ID_NOTA_FISCAL chave
+  FROM ORVIK_NFE.NOTA_FISCAL NF CROSS JOIN p
+  JOIN ORVIK_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA
+  JOIN ORVIK_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+  JOIN ORVIK_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = PE.ID_ESPECIE_COBRANCA AND EC.TIPO = 'CT'
+  JOIN LATERAL (SELECT H.BANDEIRA, H.CODIGO_AUTORIZACAO FROM ORVIK_VEN.HISTORICO_TRANSACAO_CARTAO H
+                 WHERE H.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO
+                 ORDER BY H.DATA DESC NULLS LAST, H.ID_HISTORICO_TRANSACAO_CARTAO DESC LIMIT 1) T ON TRUE
+ WHERE NF.ID_NOTA_FISCAL = p.id
+)SQL";
+
+int inteiroDe(const QVariant &v) { return v.isNull() ? 0 : v.toInt(); }
+
+} // namespace
+
+QString TF_eDoc::hashCSRT(double id_nota)
+{
+    const QVariantMap p = SelectRow(
+        QStringLiteral("SELECT P.CSRT_RESP_TECNICO, NF.CHAVE_ACESSO, NVL(P.ENVIA_HASH_RESP_TECNICO, 0) ENVIA\n"
+                       "FROM ORVIK_NFE.NOTA_FISCAL NF JOIN ORVIK_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
+                       "WHERE NF.ID_NOTA_FISCAL = :ID"),
+        {{QStringLiteral("ID"), id_nota}});
+    if (p.isEmpty() || p.value(QStringLiteral("ENVIA")).toInt() != 1)
+        return {};
+    const QString csrt = orvik::DecryptStored(p.value(QStringLiteral("CSRT_RESP_TECNICO")).toString());
+    const QString chave = p.value(QStringLiteral("CHAVE_ACESSO")).toString().trimmed();
+    if (csrt.isEmpty() || chave.isEmpty())
+        return {};
+    return Sha1Hex(Sha1Texto(csrt + chave));
+}
+
+bool TF_eDoc::notaTecnicaNFeVigente(const QString &nota, double versao, double id_nota, const QString &ambiente)
+{
+    const double empresa = retornaEmpresaNota(id_nota);
+    const QDateTime inicio = retornaVigenciaNotaTecnica(nota, retornaModeloNFe(id_nota), ambiente, versao, empresa);
+    return inicio.isValid() && inicio <= SelectValue(QStringLiteral("SELECT LOCALTIMESTAMP(0) FROM DUAL")).toDateTime();
+}
+
+QString TF_eDoc::letraAmbiente() const
+{
+    const QString rotulo = lblAmbiente->text().trimmed();
+    return rotulo.isEmpty() ? QStringLiteral("P") : rotulo.left(1).toUpper();
+}
+
+bool TF_eDoc::layoutVersao3(double id_nota)
+{
+    return SelectValue(QStringLiteral("SELECT SUBSTR(TRIM(P.VERSAO_XML_NFE), 1, 1) FROM ORVIK_NFE.NOTA_FISCAL NF\n"
+                                      "JOIN ORVIK_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
+                                      "WHERE NF.ID_NOTA_FISCAL = :ID"),
+                       {{QStringLiteral("ID"), id_nota}})
+               .toString() == QLatin1String("3");
+}
+
+void TF_eDoc::gerarTX2NFe(TNFe &nfe)
+{
+    nfe.NFe.clear();
+    nfe.NFe << QStringLiteral("INCLUIR");
+    const double id = nfe.id_nota;
+    const bool v3 = layoutVersao3(id);
+    const QString ambiente = letraAmbiente();
+    const QVariantMap csts = SelectRow(QString::fromUtf8(kQ_existeCST), {{QStringLiteral("ID_NOTA"), id}});
+    // The hash is taken while the record's key is still empty: the note's own key is read here.
+    const QString hash = notaTecnicaNFeVigente(QStringLiteral("2020.005"), 1.20, id, ambiente) ? hashCSRT(id) : QString();
+    const QVariantMap parametros = SelectRow(
+        QStringLiteral("SELECT NVL(V.NAO_ENVIAR_TRANSP_OP_INTERMUN, 0) NAO_ENVIA, P.ID_CSRT_RESP_TECNICO\n"
+                       "FROM ORVIK_NFE.NOTA_FISCAL NF\n"
+                       "LEFT JOIN ORVIK_VEN.PARAMETROS V ON V.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
+                       "LEFT JOIN ORVIK_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
+                       "WHERE NF.ID_NOTA_FISCAL = :ID"),
+        {{QStringLiteral("ID"), id}});
+    const bool intermediador = notaTecnicaNFeVigente(QStringLiteral("2020.006"), 1.10, id, ambiente) ||
+                               (v3 && notaTecnicaNFeVigente(QStringLiteral("2020.006"), 1.00, id, ambiente));
+
+    Query q;
+    q.RequestLive = false;
+    q.SQL.SetText(QString::fromUtf8(kQ_TagsNFe));
+    q.ParamByName("ID_NOTA").SetAsFloat(id);
+    q.ParamByName("EXISTECST900").SetAsInteger(inteiroDe(csts.value(QStringLiteral("CST900"))));
+    q.ParamByName("EXISTECST51").SetAsInteger(inteiroDe(csts.value(QStringLiteral("CST51"))));
+    q.ParamByName("EXISTECSTMONOFASICA").SetAsInteger(inteiroDe(csts.value(QStringLiteral("MONO"))));
+    q.ParamByName("IMPRESSORA_EDOC").SetAsString(impressoraEDocSelecionada());
+    q.ParamByName("NAO_ENVIA_TRANSP").SetAsInteger(inteiroDe(parametros.value(QStringLiteral("NAO_ENVIA"))));
+    q.ParamByName("V3").SetAsInteger(v3 ? 1 : 0);
+    q.ParamByName("INTERMEDIADOR_VIGENTE").SetAsInteger(intermediador ? 1 : 0);
+    q.ParamByName("HASHCSRT").SetAsString(hash);
+    q.ParamByName("ID_CSRT").SetAsString(parametros.value(QStringLiteral("ID_CSRT_RESP_TECNICO")).toString());
+    q.Open();
+    nfe.chave_acesso = q.IsEmpty() ? QString() : q.FieldByName("ID_A03").AsString().mid(3, 44);
+    if (nfe.chave_acesso.trimmed().isEmpty())
+        throw orvik::Error(tr("Atenção! A Chave de acesso não foi gerada corretamente!"));
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (q.FieldByName("tpNF_B11").AsString() == QLatin1String("0"))
+            validarCategoriaNotaEntrada(id);
+        validarSeriePessoaFisica(q.FieldByName("serie_B07").AsString().toInt(),
+                                 !q.FieldByName("CPF_C02a").IsNull());
+        gerarTX2Campos(nfe.NFe, q);
+        gerarTX2NotasReferenciadas(nfe.NFe, id);
+        gerarTX2Cobranca(nfe.NFe, id);
+        gerarTX2AutorizadosXml(nfe.NFe, id);
+    }
+    q.Close();
+    gerarTX2Itens(nfe.NFe, id, v3);
+    gerarTX2Pagamentos(nfe, ambiente);
+    gerarTX2EmailNFe(nfe);
+    nfe.NFe << QStringLiteral("SALVAR");
+    gravarTX2NFe(nfe);
+}
+
+namespace {
+
+// Each row of the query between the part's markers.
+void partes(QStringList &tx2, Query &q, const QString &parte)
+{
+    for (q.First(); !q.Eof(); q.Next()) {
+        tx2 << QStringLiteral("INCLUIRPARTE=") + parte;
+        TF_eDoc::gerarTX2Campos(tx2, q);
+        tx2 << QStringLiteral("SALVARPARTE=") + parte;
+    }
+}
+
+void abre(Query &q, const char *sql, const QVariantMap &parametros)
+{
+    q.RequestLive = false;
+    q.SQL.SetText(QString::fromUtf8(sql));
+    for (auto it = parametros.begin(); it != parametros.end(); ++it)
+        q.ParamByName(it.key()).SetValue(it.value());
+    q.Open();
+}
+
+} // namespace
+
+void TF_eDoc::gerarTX2NotasReferenciadas(QStringList &tx2, double id_nota)
+{
+    Query q;
+    abre(q, kQ_TagsNFeRefSaidaDocumentos, {{QStringLiteral("ID_NOTA"), id_nota}});
+    partes(tx2, q, QStringLiteral("Nref"));
+}
+
+void TF_eDoc::gerarTX2Cobranca(QStringList &tx2, double id_nota)
+{
+    Query fatura;
+    abre(fatura, kQ_TagsNFeFatura, {{QStringLiteral("ID_NOTA"), id_nota}});
+    if (fatura.IsEmpty())
+        return;
+    tx2 << QStringLiteral("INCLUIRCOBRANCA");
+    gerarTX2Campos(tx2, fatura);
+    tx2 << QStringLiteral("SALVARCOBRANCA");
+    Query duplicatas;
+    abre(duplicatas, kQ_TagsNFeDuplicatas, {{QStringLiteral("ID_NOTA"), id_nota}});
+    for (duplicatas.First(); !duplicatas.Eof(); duplicatas.Next()) {
+        tx2 << QStringLiteral("INCLUIRCOBRANCA");
+        gerarTX2Campos(tx2, duplicatas);
+        tx2 << QStringLiteral("SALVARCOBRANCA");
+    }
+}
+
+void TF_eDoc::gerarTX2AutorizadosXml(QStringList &tx2, double id_nota)
+{
+    Query q;
+    abre(q, kQ_TagsNFeAutorizaXML, {{QStringLiteral("ID_NOTA"), id_nota}});
+    partes(tx2, q, QStringLiteral("AUTXML"));
+}
+
+void TF_eDoc::gerarTX2Itens(QStringList &tx2, double id_nota, bool v3)
+{
+    const QString ambiente = letraAmbiente();
+    Query q;
+    abre(q, kQ_TagsNFeItem,
+         {{QStringLiteral("ID_NOTA_FISCAL"), id_nota},
+          {QStringLiteral("V3"), v3 ? 1 : 0},
+          {QStringLiteral("CODIGO_BARRA_VIGENTE"),
+           notaTecnicaNFeVigente(QStringLiteral("2020.005"), 1.00, id_nota, ambiente) ? 1 : 0}});
+    for (q.First(); !q.Eof(); q.Next()) {
+        tx2 << QStringLiteral("INCLUIRITEM");
+        gerarTX2Campos(tx2, q);
+        incluirExportacaoItemNFe(tx2, q.FieldByName("id_item_nota").AsFloat());
+        tx2 << QStringLiteral("SALVARITEM");
+    }
+}
+
+void TF_eDoc::gerarTX2Pagamentos(TNFe &nfe, const QString &ambiente)
+{
+    const double id = nfe.id_nota;
+    // The intermediary counts as sent when the header wrote it as 1.
+    auto linhaIntermediador = [&nfe]() -> int {
+        for (int i = 0; i < nfe.NFe.size(); ++i)
+            if (nfe.NFe[i].startsWith(QLatin1String("INDINTERMED_B25C="), Qt::CaseInsensitive))
+                return i;
+        return -1;
+    };
+    int linha = linhaIntermediador();
+    bool enviou = linha >= 0 && nfe.NFe[linha].section(u'=', 1).trimmed() == QLatin1String("1");
+
+    const double empresa = retornaEmpresaNota(id);
+    const QString modelo = retornaModeloNFe(id);
+    const QDateTime vigencia = retornaVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, ambiente, 1, empresa);
+    const QDateTime agora = SelectValue(QStringLiteral("SELECT LOCALTIMESTAMP(0) FROM DUAL")).toDateTime();
+    const bool antesDaVigencia = !vigencia.isValid() || agora < vigencia;
+    const bool descricao99 = notaTecnicaNFeVigente(QStringLiteral("2020.006"), 1.20, id, ambiente);
+    const QVariantMap categoria = SelectRow(
+        QStringLiteral("SELECT CP.CNPJ_INTERMEDIADOR, CP.IDENTIFICACAO_PERFIL FROM ORVIK_NFE.NOTA_FISCAL NF\n"
+                       "LEFT JOIN ORVIK_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA\n"
+                       "JOIN ORVIK_VEN.CATEGORIA_PEDIDO CP\n"
+                       "  ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = COALESCE(NF.CATEGORIA, NS.SEQUENCIAL_CATEGORIA_PEDIDO)\n"
+                       "WHERE NF.ID_NOTA_FISCAL = :ID"),
+        {{QStringLiteral("ID"), id}});
+    const QString cnpjIntermediador = categoria.value(QStringLiteral("CNPJ_INTERMEDIADOR")).toString();
+    const QString perfil = categoria.value(QStringLiteral("IDENTIFICACAO_PERFIL")).toString();
+
+    // Codes 16 to 19 are refused by the authority before the technical note starts.
+    auto validaCodigo = [&](const QString &codigo) {
+        static const QStringList novos = {"16", "17", "18", "19"};
+        if (!novos.contains(codigo) || !antesDaVigencia)
+            return;
+        exibirLog(tr("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ") +
+                      (vigencia.isValid() ? vigencia.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString()) +
+                      tr(" para o ambiente de ") + ambiente + u'.',
+                  Qt::red);
+        voltarNotaDigitacao(id);
+        Abort();
+    };
+    auto parteYB = [&]() {
+        if (!enviou || retornaTipoDocumentoNFe(id) != 1 || cnpjIntermediador.isEmpty())
+            return;
+        nfe.NFe << QStringLiteral("INCLUIRPARTE=YB") << QStringLiteral("CNPJ_YB02=") + cnpjIntermediador;
+        if (!perfil.isEmpty())
+            nfe.NFe << QStringLiteral("IDCADINTTRAN_YB03=") + perfil;
+        nfe.NFe << QStringLiteral("SALVARPARTE=YB");
+    };
+
+    Query cartao;
+    abre(cartao, kQ_TagsNFePagamentoCartao,
+         {{QStringLiteral("ID_NOTA_FISCAL"), id},
+          {QStringLiteral("ENVIOU_B25C"), enviou ? 1 : 0},
+          {QStringLiteral("CNPJ_INTERMED"), cnpjIntermediador},
+          {QStringLiteral("DESCRICAO_99"), descricao99 ? 1 : 0},
+          {QStringLiteral("CNPJ_CARTAO"), notaTecnicaNFeVigente(QStringLiteral("2020.006"), 1.10, id, ambiente) ? 1 : 0}});
+    if (!cartao.IsEmpty()) {
+        validaCodigo(cartao.FieldByName("TPAG_YA02").AsString());
+        for (cartao.First(); !cartao.Eof(); cartao.Next()) {
+            nfe.NFe << QStringLiteral("INCLUIRPARTE=YA");
+            QStringList campos;
+            gerarTX2Campos(campos, cartao);
+            for (QString &c : campos)
+                if (c.startsWith(QLatin1String("TBAND_YA06=")))
+                    c = QStringLiteral("TBAND_YA06=") + codigoBandeira(c.mid(11));
+            nfe.NFe << campos << QStringLiteral("SALVARPARTE=YA");
+        }
+        if (!antesDaVigencia)
+            parteYB();
+        return;
+    }
+    if (!vigencia.isValid() || vigencia <= QDateTime(QDate(2021, 1, 1), QTime(0, 0)) || vigencia > agora) {
+        if (linha >= 0)
+            nfe.NFe.removeAt(linha);
+        enviou = false;
+    }
+    Query propria;
+    abre(propria, kQ_ParteNFe, {{QStringLiteral("ID_NOTA_FISCAL"), id}, {QStringLiteral("DESCRICAO_99"), descricao99 ? 1 : 0}});
+    if (!propria.IsEmpty())
+        validaCodigo(propria.FieldByName("TPAG_YA02").AsString());
+    partes(nfe.NFe, propria, QStringLiteral("YA"));
+    parteYB();
+}
+
+void TF_eDoc::voltarNotaDigitacao(double id_nota)
+{
+    Transaction t(*Database::Find(QStringLiteral("Data_Base")));
+    Query q;
+    q.SQL.Assign({"UPDATE ORVIK_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :ID"});
+    q.ParamByName("ID").SetAsFloat(id_nota);
+    q.ExecSQL();
+    t.Commit();
+}
