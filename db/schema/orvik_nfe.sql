@@ -95,7 +95,10 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   valor_fcp_uf_dest            numeric(15,2),
   valor_icms_uf_remet          numeric(15,2),
   -- the note this one complements or returns (its key goes as a referenced document)
-  id_nota_fiscal_referencia    numeric(12)
+  id_nota_fiscal_referencia    numeric(12),
+  -- who sent it to the manager and the authorised XML the manager returned
+  usuario_transmissao          varchar(63),
+  arquivo_nfe                  text
 );
 CREATE INDEX nota_fiscal_nota_saida ON orvik_nfe.nota_fiscal (sequencial_nota_saida);
 -- Numbers of the batches of documents posted to the e-document manager.

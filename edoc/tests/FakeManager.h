@@ -63,6 +63,30 @@ public:
         std::lock_guard lock(m_mutex);
         m_pdfs[chave] = conteudo;
     }
+    // The lines the batch consult ("Filtro=lote=N") answers, whatever the batch.
+    void lote(const QString &linhas)
+    {
+        std::lock_guard lock(m_mutex);
+        m_lote = linhas;
+    }
+    // The answer of a family's "envia" (the batch post); "OK" unless set.
+    void respostaEnvio(const QString &texto)
+    {
+        std::lock_guard lock(m_mutex);
+        m_envio = texto;
+    }
+    // The answer of "resolve" for a key; "OK" unless set.
+    void respostaResolve(const QString &chave, const QString &texto)
+    {
+        std::lock_guard lock(m_mutex);
+        m_resolve[chave] = texto;
+    }
+    // The authorised XML of "xml?ChaveNota=KEY"; an exception line for others.
+    void xml(const QString &chave, const QString &texto)
+    {
+        std::lock_guard lock(m_mutex);
+        m_xml[chave] = texto;
+    }
     // The base address the print replies point at.
     QString base;
 
@@ -141,6 +165,21 @@ private:
         if (operacao == QLatin1String("modo"))
             return texto(QStringLiteral("OK") + delimitador + QStringLiteral(" Modo alterado para ") +
                          Argumento(r.query, QStringLiteral("Modo")));
+        if (operacao == QLatin1String("consulta") && Argumento(r.query, QStringLiteral("Filtro")).startsWith("lote="))
+            return texto(m_lote);
+        if (operacao == QLatin1String("envia") && !m_envio.isEmpty())
+            return texto(m_envio);
+        if (operacao == QLatin1String("resolve")) {
+            const QString chave = formulario(r.body).value(QStringLiteral("chaveNota"));
+            return texto(m_resolve.count(chave) ? m_resolve[chave] : QStringLiteral("OK"));
+        }
+        if (operacao == QLatin1String("xml")) {
+            const QString chave = Argumento(r.query, QStringLiteral("ChaveNota"));
+            if (!m_xml.count(chave))
+                return texto(QStringLiteral("x") + delimitador + QStringLiteral("EspdManNFeHandleNotFoundException") +
+                             delimitador + QStringLiteral("XML não encontrado"));
+            return texto(m_xml[chave]);
+        }
         if (operacao == QLatin1String("consulta")) {
             // "Filtro=chave=KEY": the filter's own "=" stays in the argument.
             const QString filtro = Argumento(r.query, QStringLiteral("Filtro"));
@@ -166,4 +205,8 @@ private:
     QString m_modoCTe;
     QString m_certificado;
     std::map<QString, QByteArray> m_pdfs;
+    QString m_lote;
+    QString m_envio;
+    std::map<QString, QString> m_resolve;
+    std::map<QString, QString> m_xml;
 };

@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QDate>
+#include <QDomDocument>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -1648,6 +1649,246 @@ TEST_F(Tx2NFeTest, CardCodeSeventeenBeforeItsTechnicalNoteSendsTheNoteBackToTypi
         "00:00:00 para o ambiente de P."));
     EXPECT_EQ(scalar("SELECT situacao FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 10"), "D");
     EXPECT_TRUE(peer.requests().empty());
+}
+
+} // namespace
+
+// --- NF-e send and resolve ------------------------------------------------------------
+
+namespace {
+
+const QString K10 = "50261212345678000190550010000001231123456787";
+const QString K11 = "50261212345678000190550010000001241123456780";
+const QString K12 = "50261212345678000190550010000001251123456784";
+const QString K13 = "50261212345678000190550010000001264123456789"; // emission type 4 (EPEC) in the key
+
+// Notes 11 to 13 are copies of note 10 under their own numbers and keys.
+class EnvioNFeTest : public Tx2NFeTest {
+protected:
+    void SetUp() override
+    {
+        Tx2NFeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 10");
+        const QStringList chaves = {K11, K12, K13};
+        for (int i = 0; i < chaves.size(); ++i)
+            exec(QString("INSERT INTO orvik_nfe.nota_fiscal SELECT * FROM json_populate_record(NULL::orvik_nfe.nota_fiscal, "
+                         "(SELECT row_to_json(n)::jsonb || jsonb_build_object('id_nota_fiscal', %1, 'numero_documento', "
+                         "'%2', 'chave_acesso', '%3', 'sequencial_nota_saida', NULL) FROM orvik_nfe.nota_fiscal n "
+                         "WHERE id_nota_fiscal = 10)::json)")
+                     .arg(11 + i)
+                     .arg(124 + i)
+                     .arg(chaves[i]));
+        w = janela();
+        m_w = w;
+        w->configurarParametrosEDoc(QVariant());
+        // The NF-e page alone, as a note list opens the window.
+        for (QWidget *aba : {w->TabSheetOrdemCompra, w->TabSheetRomaneio})
+            w->PageControl1->setTabVisible(w->PageControl1->indexOf(aba), false);
+    }
+    // The notes under the selection key, as the send and resolve read them.
+    orvik::Query &selecao(const QList<int> &ids)
+    {
+        LimpaClausulaIn(1);
+        for (int id : ids)
+            InsereClausulaIn(1, double(id));
+        w->Q_NFeSelecionada->Close();
+        w->Q_NFeSelecionada->Open();
+        return *w->Q_NFeSelecionada;
+    }
+    QString situacao(int id)
+    {
+        return scalar(QString("SELECT situacao FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = %1").arg(id));
+    }
+    // A batch-consult line: protocol, key, code, reason, state ... and the recipient XML.
+    static QString linha(const QString &chave, const QString &codigo, const QString &motivo, const QString &estado,
+                         const QString &xml = {})
+    {
+        return QStringList{"135260000012345", chave, codigo, motivo, estado, "N", "", "", "01/12/2026 10:05:00",
+                           chave.mid(25, 9), "1", "", xml.isEmpty() ? QString() : "123456789" + xml}
+            .join('|');
+    }
+    QList<orvik::testing::FakeRequest> pedidosDe(const QString &operacao) const
+    {
+        QList<orvik::testing::FakeRequest> r;
+        for (const auto &p : peer.requests())
+            if (p.path.endsWith("/nfe/" + operacao))
+                r << p;
+        return r;
+    }
+    TF_eDoc *w = nullptr;
+};
+
+TEST_F(EnvioNFeTest, SendRefusalsShowTheirMessagesAndPostNothing)
+{
+    MessageScript mensagens;
+    // 51 notes: refused before the states are read.
+    exec("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao) "
+         "SELECT g, 1, 'P' FROM generate_series(100, 150) g");
+    QList<int> muitas;
+    for (int i = 100; i <= 150; ++i)
+        muitas << i;
+    selecao(muitas);
+    EXPECT_FALSE(w->verificaSelecaoEnvioNFe("E"));
+    EXPECT_EQ(mensagens.texts(), QStringList{"Atenção! Envio não permitido, selecione no máximo 50 NFe´s"});
+    // A note in processing: the send refuses, the resolve accepts.
+    mensagens.clear();
+    exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 11");
+    selecao({10, 11});
+    EXPECT_FALSE(w->verificaSelecaoEnvioNFe("E"));
+    EXPECT_EQ(mensagens.texts(), QStringList{"Atenção! Somente é permitido enviar NFe em Digitação!\nUtilize o botão "
+                                             "resolver caso tenha NFe em Processamento."});
+    mensagens.clear();
+    selecao({11});
+    EXPECT_TRUE(w->verificaSelecaoEnvioNFe("R"));
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+    // Nothing selected, and a contingency without its reason: both messages.
+    selecao({});
+    w->comboModo->SetItemIndex(3);
+    w->comboMotivoContingencia->SetItemIndex(-1);
+    EXPECT_FALSE(w->verificaSelecaoEnvioNFe("E"));
+    EXPECT_EQ(mensagens.texts(), (QStringList{"Atenção! Selecione uma nota para prosseguir! ",
+                                              "Atenção! Informe o motivo da Contingência para prosseguir! "}));
+    w->comboModo->SetItemIndex(0);
+    // Automatic numbering at the manager.
+    manager.configuracao("nfe", "NumeroAutomatico=1\r\n");
+    TRetornoManager r;
+    EXPECT_EQ(Erro([&] { w->enviarLoteNFe(selecao({10}), r); }),
+              "Atenção! Operação não permitida!\n    O ducumento NF-e está com numeração\n      automática ativa no "
+              "ManagerEdoc.");
+    manager.configuracao("nfe", "");
+    // An entry and a return note of one purchase order.
+    mensagens.clear();
+    exec("UPDATE orvik_nfe.nota_fiscal SET tipo_documento = 0, situacao = 'D' WHERE id_nota_fiscal = 11");
+    w->PageControl1->setTabVisible(w->PageControl1->indexOf(w->TabSheetOrdemCompra), true);
+    EXPECT_THROW(w->enviarLoteNFe(selecao({10, 11}), r), orvik::AbortException);
+    EXPECT_EQ(mensagens.texts(),
+              QStringList{"Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!"});
+    EXPECT_TRUE(pedidosDe("envia").isEmpty());
+    EXPECT_EQ(situacao(10), "D");
+}
+
+TEST_F(EnvioNFeTest, ABatchAppliesEachSelectedNotesResult)
+{
+    const QString xml = "<nfeProc versao=\"4.00\"><NFe/><protNFe/></nfeProc>";
+    // The fake peer reads form bodies of up to 8 KB: three notes without items.
+    exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 13");
+    exec("UPDATE orvik_nfe.nota_fiscal SET chave_acesso = '" + K10 + "' WHERE id_nota_fiscal = 13");
+    exec("UPDATE orvik_nfe.nota_fiscal SET chave_acesso = NULL WHERE id_nota_fiscal = 10");
+    manager.lote(QStringList{linha(K10, "100", "Autorizado o uso da NF-e", "AUTORIZADA", xml),
+                             linha(K11, "301", "Uso Denegado", "DENEGADA"),
+                             linha(K12, "539", "Rejeicao: CNPJ do destinatario invalido", "REJEITADA"),
+                             linha("50261299999999000190550010000009991000000000", "100", "Autorizado", "AUTORIZADA")}
+                     .join("\r\n"));
+    MessageScript mensagens;
+    w->gerenciaEnvioNFe(selecao({11, 12, 13}));
+    // Authorised with protocol, date and the recipient XML.
+    EXPECT_EQ(situacao(13), "A");
+    EXPECT_EQ(scalar("SELECT numero_protocolo || ' ' || to_char(data_autorizacao, 'YYYY-MM-DD HH24:MI:SS') FROM "
+                     "orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 13"),
+              "135260000012345 2026-12-01 10:05:00");
+    QDomDocument documento;
+    ASSERT_TRUE(bool(documento.setContent(scalar("SELECT arquivo_nfe FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 13"))));
+    EXPECT_EQ(documento.documentElement().tagName(), "nfeProc");
+    // Denied through the package; rejected: discarded at the manager, back to typing in normal emission.
+    EXPECT_EQ(situacao(11), "G");
+    EXPECT_EQ(situacao(12), "D");
+    EXPECT_EQ(scalar("SELECT forma_emissao FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 12"), "1");
+    const auto descartes = pedidosDe("descarta");
+    ASSERT_EQ(descartes.size(), 1);
+    EXPECT_EQ(FakeManager::formulario(descartes[0].body).value("chaveNota"), K12);
+    // One batch with the three documents; the fourth line's key was not selected and changed nothing.
+    const auto envios = pedidosDe("envia");
+    ASSERT_EQ(envios.size(), 1);
+    const QStringList lote = FakeManager::formulario(envios[0].body).value("arquivo").split("\r\n");
+    EXPECT_TRUE(lote[0].startsWith("NumLote="));
+    EXPECT_EQ(lote[1], "Formato=tx2");
+    EXPECT_EQ(lote.count("INCLUIR"), 3);
+    EXPECT_FALSE(lote.contains("ignorarmodo=true"));
+    const QString log = w->RichProgresso->toPlainText();
+    EXPECT_TRUE(log.contains("NFe 126 adicionado ao lote."));
+    EXPECT_TRUE(log.contains("NFe: 000000123 : Autorizado o uso da NF-e"));
+    EXPECT_TRUE(log.contains("NFe: 000000125 : Código 539  Rejeicao: CNPJ do destinatario invalido"));
+    EXPECT_EQ(log.count("NFe: "), 3);
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+}
+
+TEST_F(EnvioNFeTest, NotesGoToProcessingBeforeThePostAndStayThereWhenItFails)
+{
+    manager.respostaEnvio("x|EspdManNFeSendException|Manager indisponivel");
+    MessageScript mensagens;
+    w->gerenciaEnvioNFe(selecao({10, 11}));
+    // The state was committed before the post (the test's own connection sees it).
+    EXPECT_EQ(situacao(10), "P");
+    EXPECT_EQ(situacao(11), "P");
+    EXPECT_TRUE(w->RichProgresso->toPlainText().contains("EspdManNFeSendException"));
+    EXPECT_TRUE(pedidosDe("descarta").isEmpty());
+}
+
+TEST_F(EnvioNFeTest, AnEpecResultInProcessingIsDiscardedAndSentOnceIgnoringTheMode)
+{
+    exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 13");
+    manager.lote(linha(K13, "124", "EPEC recebido", "RECEBIDA"));
+    MessageScript mensagens;
+    w->gerenciaEnvioNFe(selecao({13}));
+    EXPECT_EQ(situacao(13), "P");
+    const auto envios = pedidosDe("envia");
+    ASSERT_EQ(envios.size(), 2);
+    EXPECT_FALSE(FakeManager::formulario(envios[0].body).value("arquivo").contains("ignorarmodo=true"));
+    EXPECT_TRUE(FakeManager::formulario(envios[1].body).value("arquivo").endsWith("SALVAR\r\nignorarmodo=true"));
+    EXPECT_EQ(pedidosDe("descarta").size(), 1);
+}
+
+TEST_F(EnvioNFeTest, ResolveSetsRefusedNotesBackToTypingAndDiscardsOnlyWhatTheManagerKnows)
+{
+    MessageScript mensagens;
+    // Only in normal mode.
+    w->comboModo->SetItemIndex(3);
+    w->resolverNFeFacade(selecao({10}));
+    EXPECT_EQ(mensagens.texts(), QStringList{"Atenção! Somente é possível utilizar o Resolve no modo Normal!"});
+    w->comboModo->SetItemIndex(0);
+    exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'P'");
+    // No key: back to typing without asking the manager.
+    exec("UPDATE orvik_nfe.nota_fiscal SET chave_acesso = NULL WHERE id_nota_fiscal = 13");
+    const size_t antes = peer.requests().size();
+    w->resolverNFeFacade(selecao({13}));
+    EXPECT_EQ(situacao(13), "D");
+    EXPECT_EQ(peer.requests().size(), antes);
+    // The manager does not know the note: D, no discard; another refusal: discard and D.
+    for (const QString &chave : {K10, K11})
+        manager.documento("nfe", chave, {{"chave", chave}, {"situacao", "RECEBIDA"}, {"motivo", "Lote recebido"}});
+    manager.respostaResolve(K10, "x|EspdManNFeHandleNotFoundException|Nota não encontrada");
+    manager.respostaResolve(K11, "x|EspdManNFeResolveException|Falha ao resolver");
+    // A note the authority already authorised is applied without a resolve request.
+    manager.documento("nfe", K12, {{"chave", K12}, {"situacao", "AUTORIZADA"}, {"motivo", "Autorizado o uso da NF-e"},
+                                   {"nprotenvio", "135260000099999"}, {"dtAutorizacao", "02/12/2026 09:00:00"},
+                                   {"numero", "125"}});
+    manager.xml(K12, "<nfeProc><NFe/></nfeProc>");
+    w->resolverNFeFacade(selecao({10, 11, 12}));
+    EXPECT_EQ(situacao(10), "D");
+    EXPECT_EQ(situacao(11), "D");
+    EXPECT_EQ(situacao(12), "A");
+    const auto descartes = pedidosDe("descarta");
+    ASSERT_EQ(descartes.size(), 1);
+    EXPECT_EQ(FakeManager::formulario(descartes[0].body).value("chaveNota"), K11);
+    QStringList resolvidas;
+    for (const auto &p : pedidosDe("resolve"))
+        resolvidas << FakeManager::formulario(p.body).value("chaveNota");
+    EXPECT_EQ(resolvidas, (QStringList{K10, K11}));
+    EXPECT_EQ(scalar("SELECT arquivo_nfe FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 12"), "<nfeProc><NFe/></nfeProc>");
+    EXPECT_TRUE(w->RichProgresso->toPlainText().contains("EspdManNFeResolveException"));
+}
+
+TEST_F(EnvioNFeTest, AnXmlFetchAnsweringAnExceptionKeepsTheNoteAuthorisedAndStoresNothing)
+{
+    exec("UPDATE orvik_nfe.nota_fiscal SET arquivo_nfe = 'anterior' WHERE id_nota_fiscal = 10");
+    manager.lote(linha(K10, "100", "Autorizado o uso da NF-e", "AUTORIZADA"));
+    MessageScript mensagens;
+    w->gerenciaEnvioNFe(selecao({10}));
+    EXPECT_EQ(situacao(10), "A");
+    EXPECT_EQ(scalar("SELECT arquivo_nfe FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 10"), "anterior");
+    EXPECT_TRUE(w->RichProgresso->toPlainText().contains("O XML da NFe 000000123 não foi armazenado"));
 }
 
 } // namespace

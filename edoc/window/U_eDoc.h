@@ -172,6 +172,34 @@ public:
     static void gerarTX2Campos(QStringList &lista, orvik::Query &q);
     double gerarNumeroLote(QStringList &lista);
     void validarCategoriaNotaEntrada(double id_nota);
+    // NF-e life cycle: selection checks ("E" send, "R" resolve), the batch send
+    // and its consult, the single re-send, the resolve, the discard and the
+    // state writes of each result.
+    bool verificaSelecaoEnvioNFe(const QString &operacao);
+    void gerenciaEnvioNFe(orvik::Query &notas);
+    void enviarLoteNFe(orvik::Query &notas, TRetornoManager &retorno);
+    void reenviarNFeIgnorandoModo(int id, const QString &chave, TRetornoManager &retorno);
+    void resolverNFeFacade(orvik::Query &notas);
+    TRetornoManager resolverNFe(int id, const QString &chave);
+    void descartarNFe(const QString &chave);
+    void atualizarSituacaoNFe(const TRetornoManager &retorno, bool permiteReenvio);
+    void exibirRetornoNFe(const TRetornoManager &retorno, const QString &familia);
+    void remarcarSelecaoNFe(orvik::Query &notas);
+    void setarNFeEmProcessamento(int id);
+    void setarNFeAutorizada(const TRetornoManager &retorno);
+    void setarXmlNFe(const TRetornoManager &retorno);
+    void setarNFeEmDigitacao(int id);
+    void setarNFeDenegada(int id);
+    void validarRegraTransportadora(int id);
+    // Steps of the send and resolve built with the sales hooks, the boleto step
+    // and the cancellation (nothing until then).
+    std::function<void(orvik::Query &notas)> antesEnvioRomaneio;
+    std::function<void(orvik::Query &notas)> aposEnvioRomaneio;
+    std::function<void(orvik::Query &notas)> gerarBoletosNotas;
+    std::function<void(orvik::Query &notas)> aposEnvioMonitoramento;
+    std::function<void(orvik::Query &notas)> aposResolverNFe;
+    std::function<void(const TRetornoManager &retorno)> setarSituacaoNFeCancelada;
+
     // The NF-e document of the record's note into its NFe lines (raises on a
     // refusal; a card code refused before its start date puts the note back to
     // D and stops silently); the text is stored in ARQUIVO_TX2.
