@@ -546,6 +546,18 @@
 <context>
     <name>TF_Faturamento_Nota_Saida</name>
     <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>Modi&amp;fica</source>
+        <translation>Chan&amp;ge</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
         <source>Número</source>
         <translation>Number</translation>
     </message>

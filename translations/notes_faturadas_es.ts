@@ -546,6 +546,18 @@
 <context>
     <name>TF_Faturamento_Nota_Saida</name>
     <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;ñadir</translation>
+    </message>
+    <message>
+        <source>Modi&amp;fica</source>
+        <translation>Modi&amp;ficar</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
         <source>Número</source>
         <translation>Número</translation>
     </message>

@@ -3,6 +3,8 @@
 #include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
+#include "framework/db/Transaction.h"
+#include "framework/db/UpdateSql.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/Caption.h"
 #include "framework/ui/DBEdit.h"
@@ -18,6 +20,7 @@
 #include "notes_out/faturadas/U_Nota_Faturada.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -140,6 +143,27 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *lista) : 
         q.FieldByName("VALOR_TOTAL").DisplayFormat = QStringLiteral(",0.00");
         q.FieldByName("PERCENTUAL").DisplayFormat = QStringLiteral("0.00");
     };
+    Q_Desconto_Nota->CachedUpdates = true;
+    NewUpdateSql(this, Q_Desconto_Nota,
+                 {"ORVIK_MAT.NOTA_SAIDA_DESCONTO",
+                  {"ID_NOTA_SAIDA_DESCONTO", "SEQUENCIAL_NOTA_SAIDA", "TIPO", "VALOR"},
+                  {"ID_NOTA_SAIDA_DESCONTO"}});
+    // The type follows the description chosen in the grid.
+    Q_Desconto_Nota->BeforePost = [](Query &q) {
+        static const QHash<QString, QString> tipos{{"Promocional", "PR"}, {"Especial", "ES"}, {"Concedido", "CO"},
+                                                   {"Troca", "TR"},       {"Suframa", "SF"}, {"ICMS Dispensado", "IC"}};
+        const QString descricao = q.FieldByName("DESCRICAO_TIPO").AsString();
+        if (tipos.contains(descricao))
+            q.FieldByName("TIPO").SetAsString(tipos.value(descricao));
+    };
+    Q_Desconto_Nota->AfterPost = [this](Query &) {
+        GravaDesconto();
+        Atualiza_Totais();
+    };
+    Q_TiposDesconto = kit.NewQuery("Q_TiposDesconto",
+                                   "SELECT DESCRICAO FROM (VALUES (1, 'Promocional'), (2, 'Especial'), (3, 'Concedido'),\n"
+                                   "                              (4, 'Troca')) T(ORDEM, DESCRICAO) ORDER BY ORDEM",
+                                   &DS_TiposDesconto);
     Q_Total_Desconto = kit.NewQuery("Q_Total_Desconto",
                                     "SELECT NVL(SUM(VALOR), 0) AS TOTAL_DESCONTO FROM ORVIK_MAT.NOTA_SAIDA_DESCONTO\n"
                                     " WHERE SEQUENCIAL_NOTA_SAIDA = :nota");
@@ -266,9 +290,20 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *lista) : 
     tot.Row(QT_TR_NOOP("Descontos")).Add(Label_TotalDesconto, "Label_TotalDesconto", 110);
     tot.Row(QT_TR_NOOP("Total")).Add(DBText_VALOR_TOTAL, "DBText_VALOR_TOTAL", B("VALOR_TOTAL"), 110);
     v.Row().Add(DBGrid_Desconto, "DBGrid_Desconto").Grow();
+    Panel_Desconto = kit.Make<QWidget>(valores, "Panel_Desconto");
+    auto *botoesDesconto = new QVBoxLayout(Panel_Desconto);
+    botoesDesconto->setContentsMargins(0, 0, 0, 0);
+    B_AdicionaDesconto = kit.TextButton(Panel_Desconto, "B_AdicionaDesconto", QT_TR_NOOP("A&diciona"), 90);
+    B_ModificaDesconto = kit.TextButton(Panel_Desconto, "B_ModificaDesconto", QT_TR_NOOP("Modi&fica"), 90);
+    B_ExcluiDesconto = kit.TextButton(Panel_Desconto, "B_ExcluiDesconto", QT_TR_NOOP("E&xclui"), 90);
+    for (SpeedButton *b : {B_AdicionaDesconto, B_ModificaDesconto, B_ExcluiDesconto})
+        botoesDesconto->addWidget(b);
+    botoesDesconto->addStretch(1);
+    v.Widget(Panel_Desconto, 100);
     DBGrid_Desconto->SetDataSource(DS_Desconto_Nota);
-    SetColumnCaption(DBGrid_Desconto, DBGrid_Desconto->AddColumn("DESCRICAO_TIPO", QString(), 140), kit.Context(),
-                     QT_TR_NOOP("Tipo"));
+    TColumn *tipo = DBGrid_Desconto->AddColumn("DESCRICAO_TIPO", QString(), 140);
+    SetColumnCaption(DBGrid_Desconto, tipo, kit.Context(), QT_TR_NOOP("Tipo"));
+    tipo->SetLookup(DS_TiposDesconto, "DESCRICAO", "DESCRICAO");
     SetColumnCaption(DBGrid_Desconto, DBGrid_Desconto->AddColumn("VALOR", QString(), 100), kit.Context(),
                      QT_TR_NOOP("Valor"));
     DBGrid_Desconto->setEnabled(false);
@@ -299,6 +334,9 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *lista) : 
     DBEdit_FRETE->OnExit = [this](QObject *) { Atualiza_Totais(); };
     DBEdit_ALIQUOTA_FRETE->OnExit = [this](QObject *) { Atualiza_Totais(); };
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { AbreTotalDesconto(); });
+    B_AdicionaDesconto->OnClick = [this](QObject *s) { B_AdicionaDescontoClick(s); };
+    B_ModificaDesconto->OnClick = [this](QObject *s) { B_ModificaDescontoClick(s); };
+    B_ExcluiDesconto->OnClick = [this](QObject *s) { B_ExcluiDescontoClick(s); };
     FirstTabField = DBEdit_NOTA_SAIDA;
 }
 
@@ -328,6 +366,9 @@ void TF_Faturamento_Nota_Saida::FormShow(QObject *Sender)
         q->Open();
     }
     AbreTotalDesconto();
+    if (!Q_TiposDesconto->Active())
+        Q_TiposDesconto->Open();
+    DBGrid_Desconto->setEnabled(false);
     DBEdit_ESPECIE->setEnabled(!frigorifico);
     DBEdit_SERIE->setEnabled(!frigorifico);
     numero_pedido = Nota().FieldByName("NUMERO_PEDIDO").AsString();
@@ -346,7 +387,8 @@ void TF_Faturamento_Nota_Saida::DesabilitaAlteracoes()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{
              DBEdit_FRETE, DBEdit_ALIQUOTA_FRETE, DBEdit_NOTA_SAIDA, DBEdit_DATA_EMISSAO, DBEdit_DATA_SAIDA,
-             DBEdit_NUMERO_PEDIDO, b_pedido, DBEdit_CODIGO_CLIENTE, b_cliente, DBEdit_CATEGORIA, b_categoria})
+             DBEdit_NUMERO_PEDIDO, b_pedido, DBEdit_CODIGO_CLIENTE, b_cliente, DBEdit_CATEGORIA, b_categoria,
+             Panel_Desconto, B_AdicionaDesconto, B_ModificaDesconto, B_ExcluiDesconto})
         w->setEnabled(false);
 }
 
@@ -356,7 +398,8 @@ void TF_Faturamento_Nota_Saida::HabilitaAlteracoes()
     // make edits writable).
     for (QWidget *w : std::initializer_list<QWidget *>{
              DBEdit_FRETE, DBEdit_ALIQUOTA_FRETE, DBEdit_NOTA_SAIDA, DBEdit_DATA_EMISSAO, DBEdit_DATA_SAIDA,
-             DBEdit_NUMERO_PEDIDO, b_pedido, DBEdit_CODIGO_CLIENTE, b_cliente, DBEdit_CATEGORIA, b_categoria})
+             DBEdit_NUMERO_PEDIDO, b_pedido, DBEdit_CODIGO_CLIENTE, b_cliente, DBEdit_CATEGORIA, b_categoria,
+             Panel_Desconto, B_AdicionaDesconto, B_ModificaDesconto, B_ExcluiDesconto})
         w->setEnabled(true);
     HabilitaControles(this, true);
 }
@@ -505,4 +548,54 @@ void TF_Faturamento_Nota_Saida::FormClose(QObject *Sender, TCloseAction &Action)
                                              : QVariant(notes_out::Romaneio().SequencialRomaneio()));
     m_lista->Q_Total->Open();
     m_lista->Label_Valor->setText(FormatFloat("###,###,##0.00", m_lista->Q_Total->FieldByName("VALOR_TOTAL").AsFloat()));
+}
+
+void TF_Faturamento_Nota_Saida::GravaNotaEmEdicao()
+{
+    Query &n = Nota();
+    if (n.State() == DataSetState::Edit || n.State() == DataSetState::Insert) {
+        Grava();
+        n.Edit();
+    }
+}
+
+void TF_Faturamento_Nota_Saida::GravaDesconto()
+{
+    SaveUpdates(*Q_Desconto_Nota->GetDatabase(), {Q_Desconto_Nota});
+}
+
+void TF_Faturamento_Nota_Saida::B_AdicionaDescontoClick(QObject *)
+{
+    // The grid is usable while a line is typed (it is laid out disabled).
+    DBGrid_Desconto->setEnabled(true);
+    DBGrid_Desconto->setFocus();
+    GravaNotaEmEdicao();
+    Query &d = *Q_Desconto_Nota;
+    d.Append();
+    d.FieldByName("ID_NOTA_SAIDA_DESCONTO").SetAsFloat(RetornaSequencial("orvik_mat.sq_nota_saida_desconto"));
+    d.FieldByName("SEQUENCIAL_NOTA_SAIDA").SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+    d.FieldByName("TIPO").SetAsString(QStringLiteral("PR"));
+    d.FieldByName("DESCRICAO_TIPO").SetAsString(QStringLiteral("Promocional"));
+}
+
+void TF_Faturamento_Nota_Saida::B_ModificaDescontoClick(QObject *)
+{
+    DBGrid_Desconto->setEnabled(true);
+    DBGrid_Desconto->setFocus();
+    if (!Q_Desconto_Nota->IsEmpty())
+        Q_Desconto_Nota->Edit();
+}
+
+void TF_Faturamento_Nota_Saida::B_ExcluiDescontoClick(QObject *)
+{
+    if (MessageDlg(TF_DetailGrid5::tr("Deseja excluir registro?"), MsgDlgType::mtConfirmation, mbYesNo) == mrYes &&
+        !Q_Desconto_Nota->IsEmpty()) {
+        Q_Desconto_Nota->Delete();
+        try {
+            GravaDesconto();
+        } catch (const std::exception &) {
+            Q_Desconto_Nota->CancelUpdates();   // the line stays, without a message
+        }
+    }
+    Atualiza_Totais();
 }

@@ -96,6 +96,8 @@ public:
     orvik::Query *Q_Tributacao_Saida = nullptr;
     orvik::DataSource *DS_Tributacao_Saida = nullptr;
     orvik::Query *Q_Totais = nullptr;
+    orvik::Query *Q_TiposDesconto = nullptr;   // the descriptions the discount grid offers
+    orvik::DataSource *DS_TiposDesconto = nullptr;
 
     void FormShow(QObject *Sender) override;
     void FormClose(QObject *Sender, TCloseAction &Action) override;
@@ -109,11 +111,18 @@ public:
     void SaiCliente();
     void SaiCategoria();
     void SaiTransportadora();
+    // Discount lines: appended, edited and deleted lines are stored at once.
+    void B_AdicionaDescontoClick(QObject *Sender);
+    void B_ModificaDescontoClick(QObject *Sender);
+    void B_ExcluiDescontoClick(QObject *Sender);
     // Reopens the discount total ("Descontos").
     void AbreTotalDesconto();
 
 private:
     orvik::Query &Nota() const;
+    // A note being edited or inserted is saved and put back into edit.
+    void GravaNotaEmEdicao();
+    void GravaDesconto();
     bool Frigorifico() const;
     TF_Nota_Faturada *m_lista;
 };

@@ -186,4 +186,38 @@ TEST_F(DetalheNotaFaturada, TheTotalsFollowTheBranchAndTheMethod)
     }
 }
 
+TEST_F(DetalheNotaFaturada, DiscountLinesAreStoredAtOnceAndTheTotalsFollow)
+{
+    contexto->marchant = 1;   // unlocked: the discount panel is open
+    exec("UPDATE orvik.config_orvik SET calculo_faturamento = 'METODO_C'");
+    Detalhe([&](TF_Faturamento_Nota_Saida &e) {
+        EXPECT_TRUE(e.B_AdicionaDesconto->isEnabled());
+        EXPECT_FALSE(e.DBGrid_Desconto->isEnabled());
+        // A new line starts as a promotional one; choosing "Troca" stores TR at once.
+        e.B_AdicionaDesconto->Click();
+        EXPECT_TRUE(e.DBGrid_Desconto->isEnabled());
+        Query &d = *e.Q_Desconto_Nota;
+        EXPECT_EQ(d.FieldByName("TIPO").AsString(), "PR");
+        d.FieldByName("DESCRICAO_TIPO").SetAsString("Troca");
+        d.FieldByName("VALOR").SetAsFloat(5);
+        d.Post();
+        EXPECT_EQ(scalar("SELECT string_agg(tipo || valor, ',' ORDER BY id_nota_saida_desconto) "
+                         "FROM orvik_mat.nota_saida_desconto"),
+                  "PR4.00,ES6.00,TR5.00");
+        // 341 - 15 + 20 of freight.
+        EXPECT_DOUBLE_EQ(lista->Q_Nota_Fiscal->FieldByName("VALOR_TOTAL").AsFloat(), 346);
+        EXPECT_EQ(e.Label_TotalDesconto->text(), "15,00");
+        // Deleting, answered No, keeps the line and still computes the totals.
+        MessageScript messages;
+        messages.answer(mrNo).answer(mrYes);
+        e.B_ExcluiDescontoClick(nullptr);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_mat.nota_saida_desconto"), "3");
+        ASSERT_TRUE(d.Locate("TIPO", "ES"));
+        e.B_ExcluiDescontoClick(nullptr);
+        EXPECT_EQ(scalar("SELECT string_agg(tipo, ',' ORDER BY id_nota_saida_desconto) FROM orvik_mat.nota_saida_desconto"),
+                  "PR,TR");
+        EXPECT_DOUBLE_EQ(lista->Q_Nota_Fiscal->FieldByName("VALOR_TOTAL").AsFloat(), 352);
+    });
+}
+
 } // namespace
