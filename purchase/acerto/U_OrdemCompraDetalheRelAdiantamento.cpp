@@ -405,9 +405,9 @@ std::unique_ptr<Report> TF_OrdemCompraDetalheRelAdiantamento::RelatorioA()
         {18, 30, QT_TR_NOOP("Classificação"), "CLASSIFICACAO", nullptr, false},
         {48, 22, QT_TR_NOOP("Tipificação"), "TIPIFICACAO", nullptr, false},
         {70, 18, QT_TR_NOOP("Qualidade"), "QUALIDADE", nullptr, false},
-        {88, 12, QT_TR_NOOP("Idade"), "IDADE", nullptr, false},
-        {100, 11, QT_TR_NOOP("Qtde."), "QUANTIDADE", "#,0.0;-#,0.0", true},
-        {111, 15, QT_TR_NOOP("Desconto(%)"), "DESCONTO", "##,###,###,##0.00", true},
+        {88, 10, QT_TR_NOOP("Idade"), "IDADE", nullptr, false},
+        {98, 10, QT_TR_NOOP("Qtde."), "QUANTIDADE", "#,0.0;-#,0.0", true},
+        {110, 16, QT_TR_NOOP("Desconto(%)"), "DESCONTO", "##,###,###,##0.00", true},
         {126, 16, QT_TR_NOOP("Bruto"), "PESO", "##,###,##0.00", true},
         {142, 16, QT_TR_NOOP("Líquido"), "PESO_LIQUIDO", "##,###,###,##0.00", true},
         {158, 14, QT_TR_NOOP("Unitário"), "VALOR_UNITARIO", "#,0.00;(#,0.00)", true},
@@ -442,7 +442,7 @@ std::unique_ptr<Report> TF_OrdemCompraDetalheRelAdiantamento::RelatorioA()
     Band &s = rep.Summary(0);
     s.HLine(0);
     s.Label(0, 1, 40, tr("Totais")).Bold();
-    s.Sum(100, 1, 11, "QUANTIDADE").Format("#,0.0;-#,0.0").AlignRight().Bold();
+    s.Sum(98, 1, 10, "QUANTIDADE").Format("#,0.0;-#,0.0").AlignRight().Bold();
     s.Sum(126, 1, 16, "PESO").Format("##,###,##0.00").AlignRight().Bold();
     s.Sum(142, 1, 16, "PESO_LIQUIDO").Format("##,###,###,##0.00").AlignRight().Bold();
     s.Text(165, 1, 25, "TOTAL_GERAL").From(t).Format(",#0.00##").AlignRight().Bold();
@@ -580,6 +580,8 @@ std::unique_ptr<Report> TF_OrdemCompraDetalheRelAdiantamento::RelatorioB()
             titulo.AlignRight();
         }
         if (QLatin1String(c.campo) == QLatin1String("PERCENTUAL_DESCONTO")) {
+            titulo.AlignRight();
+            dado.AlignRight();
             // The discount as "0 %", blank when there is none.
             dado.OnGetText = [this](QString &texto) {
                 const double v = Q_LayoutB->FieldByName("PERCENTUAL_DESCONTO").AsFloat();
