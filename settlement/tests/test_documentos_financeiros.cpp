@@ -12,6 +12,7 @@
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/NumEdit.h"
 #include "settlement/DocumentosFinanceiros.h"
+#include "settlement/JanelasNotas.h"
 #include "settlement/U_RFaturamentoEntrada.h"
 
 #include <QLabel>
@@ -379,6 +380,37 @@ TEST_F(DocumentosTest, ChecksBeforeTheDocuments)
     EXPECT_TRUE(settlement::testing::erro([&] { cabecalho->SpeedButton8->Click(); })
                     .contains(QString::fromUtf8("O Acerto 61 não possui Nota Fiscal de Entrada!")));
     EXPECT_TRUE(modal.shown().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentosTest, NotePrintRunsTheConfiguredRoutineOrReportsItCannot)
+{
+    documentosDoAcerto([&](TF_RFaturamentoEntrada &f) {
+        F_RFaturamentoEntrada = &f;
+        {
+            // No routine configured.
+            MessageScript m;
+            m.answerDefaults();
+            f.ImprimeNota(900);
+            EXPECT_EQ(m.texts(), QStringList{QString::fromUtf8("Não foi possível executar a impressão da(s) nota(s)!")});
+        }
+        exec("UPDATE orvik.config_orvik SET imprime_nota_entrada_gado = ' IMPRIME_NOTA_GADO '");
+        double impressa = 0;
+        TF_RFaturamentoEntrada *formulario = nullptr;
+        settlement::RegistraImpressaoNotaGado("IMPRIME_NOTA_GADO", [&](TF_RFaturamentoEntrada *&janela, double nota) {
+            formulario = janela;
+            impressa = nota;
+        });
+        MessageScript m;
+        f.ImprimeNota(900);
+        EXPECT_TRUE(m.texts().isEmpty());
+        EXPECT_EQ(impressa, 900);
+        EXPECT_EQ(formulario, &f);
+        settlement::RegistraImpressaoNotaGado("IMPRIME_NOTA_GADO", nullptr);
+    });
 }
 
 } // namespace
