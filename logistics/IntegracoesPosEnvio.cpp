@@ -21,12 +21,6 @@ EnvioMonitoramento EnviaMonitoramentoViagem(QWidget *owner, int empresa, double 
     return {hub->vViagemFaturada, hub->memoRetorno->toPlainText()};
 }
 
-void EnviaSafeTrace(QString &mensagem, bool, double, int)
-{
-    mensagem = QCoreApplication::translate("IntegracoesPosEnvio",
-                                           "A exportação de rastreabilidade não está disponível nesta versão.");
-}
-
 } // namespace orvik::logistics
 
 void AdicionaLinhaLog(QTextEdit *memo, const QString &texto, const QColor &cor)

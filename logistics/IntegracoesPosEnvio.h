@@ -26,8 +26,10 @@ EnvioMonitoramento EnviaMonitoramentoViagem(QWidget *owner, int empresa, double 
 
 // The trip send and cancel over the fleet-tracking service: U_IntegracaoMonitoramento.h.
 
-// Stand-in: the message says that nothing was sent.
-void EnviaSafeTrace(QString &mensagem, bool flag, double romaneio, int empresa);
+// The traceability export of a load (traceability/U_IntegracaoSafeTrace): the
+// orders' XML stored (with `gravar`) and sent; `xml` is only ever cleared. A
+// failure leaves the load pending with a notification and is raised.
+void EnviaSafeTrace(QString &xml, bool gravar, double romaneio, int empresa);
 
 } // namespace orvik::logistics
 

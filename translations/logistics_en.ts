@@ -1113,6 +1113,66 @@
         <source>Erro na geração dos dados de Integração Safe Trace: </source>
         <translation>Error generating the Safe Trace integration data: </translation>
     </message>
+    <message>
+        <source>A conexão da biblioteca (Data_Base) não existe.</source>
+        <translation>The library&apos;s connection (Data_Base) does not exist.</translation>
+    </message>
+    <message>
+        <source>DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.</source>
+        <translation>DLLSafeTrace not found in the application&apos;s folder! Please check.</translation>
+    </message>
+    <message>
+        <source>Falha na comunicação com o WebService Safe Trace </source>
+        <translation>Communication failure with the Safe Trace web service </translation>
+    </message>
+    <message>
+        <source>(resposta vazia)</source>
+        <translation>(empty answer)</translation>
+    </message>
+    <message>
+        <source>Erro na gravação do XML de Integração Safe Trace - Serialização dos dados - </source>
+        <translation>Error saving the Safe Trace integration XML - Data serialization - </translation>
+    </message>
+    <message>
+        <source>Erro na gravação do XML de Integração Safe Trace </source>
+        <translation>Error saving the Safe Trace integration XML </translation>
+    </message>
+    <message>
+        <source>Falha ao enviar o XML de Integração Safe Trace para o romanenio &lt;SEQUENCIAL_ROMANEIO&gt;.</source>
+        <translation>Failed to send the Safe Trace integration XML for load &lt;SEQUENCIAL_ROMANEIO&gt;.</translation>
+    </message>
+    <message>
+        <source>Falha envio/estrutura Integração Safe Trace</source>
+        <translation>Safe Trace integration send/structure failure</translation>
+    </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>Sequence %1 does not exist!</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: </source>
+        <translation>Error creating the notification. Error: </translation>
+    </message>
+    <message>
+        <source>URL do webservice não está parametrizado!</source>
+        <translation>The web service URL is not configured!</translation>
+    </message>
+    <message>
+        <source>O Usuário do webservice não está parametrizado!</source>
+        <translation>The web service user is not configured!</translation>
+    </message>
+    <message>
+        <source>A Senha do webservice não está parametrizado!</source>
+        <translation>The web service password is not configured!</translation>
+    </message>
+    <message>
+        <source>O email do destinatário de Notificação em caso de falha de envio/estrutura não está parametrizado!</source>
+        <translation>The notification recipient&apos;s e-mail for send/structure failures is not configured!</translation>
+    </message>
+    <message>
+        <source>Falha no envio do XML. Erro: </source>
+        <translation>XML send failure. Error: </translation>
+    </message>
 </context>
 <context>
     <name>tNicePlanetAPI</name>

@@ -1113,6 +1113,66 @@
         <source>Erro na geração dos dados de Integração Safe Trace: </source>
         <translation>Error en la generación de los datos de Integración Safe Trace: </translation>
     </message>
+    <message>
+        <source>A conexão da biblioteca (Data_Base) não existe.</source>
+        <translation>La conexión de la biblioteca (Data_Base) no existe.</translation>
+    </message>
+    <message>
+        <source>DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.</source>
+        <translation>¡DLLSafeTrace no localizada en la raíz de la aplicación! Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Falha na comunicação com o WebService Safe Trace </source>
+        <translation>Falla en la comunicación con el WebService Safe Trace </translation>
+    </message>
+    <message>
+        <source>(resposta vazia)</source>
+        <translation>(respuesta vacía)</translation>
+    </message>
+    <message>
+        <source>Erro na gravação do XML de Integração Safe Trace - Serialização dos dados - </source>
+        <translation>Error en la grabación del XML de Integración Safe Trace - Serialización de los datos - </translation>
+    </message>
+    <message>
+        <source>Erro na gravação do XML de Integração Safe Trace </source>
+        <translation>Error en la grabación del XML de Integración Safe Trace </translation>
+    </message>
+    <message>
+        <source>Falha ao enviar o XML de Integração Safe Trace para o romanenio &lt;SEQUENCIAL_ROMANEIO&gt;.</source>
+        <translation>Falla al enviar el XML de Integración Safe Trace para el romaneo &lt;SEQUENCIAL_ROMANEIO&gt;.</translation>
+    </message>
+    <message>
+        <source>Falha envio/estrutura Integração Safe Trace</source>
+        <translation>Falla envío/estructura Integración Safe Trace</translation>
+    </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡Sequence %1 no existe!</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: </source>
+        <translation>Error al generar Notificación. Error: </translation>
+    </message>
+    <message>
+        <source>URL do webservice não está parametrizado!</source>
+        <translation>¡La URL del servicio web no está parametrizada!</translation>
+    </message>
+    <message>
+        <source>O Usuário do webservice não está parametrizado!</source>
+        <translation>¡El usuario del servicio web no está parametrizado!</translation>
+    </message>
+    <message>
+        <source>A Senha do webservice não está parametrizado!</source>
+        <translation>¡La contraseña del servicio web no está parametrizada!</translation>
+    </message>
+    <message>
+        <source>O email do destinatário de Notificação em caso de falha de envio/estrutura não está parametrizado!</source>
+        <translation>¡El e-mail del destinatario de Notificación en caso de falla de envío/estructura no está parametrizado!</translation>
+    </message>
+    <message>
+        <source>Falha no envio do XML. Erro: </source>
+        <translation>Falla en el envío del XML. Error: </translation>
+    </message>
 </context>
 <context>
     <name>tNicePlanetAPI</name>

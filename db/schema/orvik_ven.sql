@@ -1226,3 +1226,31 @@ CREATE TABLE orvik_ven.item_recepcao_produto (
   data_abate                timestamp(0),
   sif                       varchar(10)
 );
+
+-- The traceability export: one row per load (the XML of the last order exported,
+-- SITUACAO 'E' exported, 'P' pending after a failure) and one per order
+-- (SEQUENCIAL_PEDIDO as the order number's text).
+CREATE SEQUENCE orvik_ven.sq_safetrace;
+CREATE TABLE orvik_ven.safetrace (
+  id_safetrace         numeric(12) PRIMARY KEY,
+  sequencial_romaneio  numeric(12) NOT NULL,
+  xml_remessa          text,
+  data_geracao         timestamp(0),
+  usuario_geracao      varchar(63),
+  situacao             varchar(1),
+  enviado_manual       numeric(1) DEFAULT 0,
+  data_envio           timestamp(0),
+  usuario_envio        varchar(63)
+);
+CREATE UNIQUE INDEX safetrace_romaneio ON orvik_ven.safetrace (sequencial_romaneio);
+CREATE SEQUENCE orvik_ven.sq_safetrace_pedido;
+CREATE TABLE orvik_ven.safetrace_pedido (
+  id_safetrace_pedido  numeric(12) PRIMARY KEY,
+  sequencial_pedido    varchar(20) NOT NULL,
+  xml_remessa          text,
+  data_geracao         timestamp(0),
+  usuario_geracao      varchar(63),
+  situacao             varchar(1),
+  enviado_manual       numeric(1) DEFAULT 0
+);
+CREATE UNIQUE INDEX safetrace_pedido_pedido ON orvik_ven.safetrace_pedido (sequencial_pedido);

@@ -3,13 +3,20 @@
 #include "framework/db/Errors.h"
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
+#include "framework/db/Database.h"
 #include "framework/db/QueryKit.h"
+#include "framework/net/Secret.h"
+#include "framework/net/Webhooks.API.Conn.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/ui/Messages.h"
+#include "logistics/IntegracoesPosEnvio.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QTextStream>
 
 namespace orvik::logistics::safetrace {
@@ -34,7 +41,7 @@ QString ClienteRastreado(const char *alias)
 QString SqlPedidos()
 {
     return QStringLiteral(
-               "SELECT /* PRG #5123 */ p.sequencial_pedido, pa.destinatario_safe_trace, e.sif,\n"
+               "SELECT /* PRG #5123 */ p.sequencial_pedido, pa.destinatario_safe_trace, e.sif, c.ativo_safe_trace,\n"
                "  COUNT(*) OVER () AS quantidade\n"
                "FROM orvik_ven.pedido p\n"
                "JOIN orvik_fin.cliente c ON c.codigo_cliente = p.codigo_cliente\n"
@@ -335,6 +342,8 @@ void GeraXML(const Objeto &objeto, const QString &arquivo, QString &xml)
 
 } // namespace
 
+QString SqlPedidosDaCarga() { return SqlPedidos(); }
+
 void SerializaObjetoXML(QDomNode &no, const pedido &p)
 {
     QDomElement e = Filho(no, "pedido");
@@ -453,3 +462,318 @@ std::unique_ptr<romaneio> GeraDadosRomaneio(double sequencialPedido, double sequ
 }
 
 } // namespace orvik::logistics::safetrace
+
+// ---- The export of a load ----
+
+namespace orvik::logistics {
+
+using namespace safetrace;
+
+namespace {
+
+QString Tx(const char *s) { return QCoreApplication::translate("U_IntegracaoSafeTrace", s); }
+
+QString Mensagem(const std::exception &e)
+{
+    if (const auto *erro = dynamic_cast<const Error *>(&e))
+        return erro->Message();
+    return QString::fromUtf8(e.what());
+}
+
+// Windows-1252 code points of 0x80-0x9F (0: none), for the outside library's texts.
+const char16_t kCp1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                              0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                              0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                              0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+QByteArray ParaCp1252(const QString &texto)
+{
+    QByteArray r;
+    r.reserve(texto.size());
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        char b = '?';
+        if (u < 0x80 || (u >= 0xA0 && u < 0x100))
+            b = char(u);
+        else
+            for (int i = 0; i < 32; ++i)
+                if (kCp1252[i] == u)
+                    b = char(0x80 + i);
+        r.append(b);
+    }
+    return r;
+}
+
+QString DeCp1252(const char *texto)
+{
+    QString r;
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(texto); *p; ++p)
+        r.append(*p >= 0x80 && *p < 0xA0 ? QChar(kCp1252[*p - 0x80] ? kCp1252[*p - 0x80] : u'?') : QChar(*p));
+    return r;
+}
+
+// A connection of the export's own, opened as the integration connection is:
+// the parameters of "Data_Base", the application role, the session settings
+// and the company of its DEFAULT COMPANY (1 when missing or not a number).
+class ConexaoPropria {
+public:
+    explicit ConexaoPropria(const QString &nome) : db(nullptr, nome)
+    {
+        ConfiguraSegundaConexao(db, Tx("A conexão da biblioteca (Data_Base) não existe."));
+        db.AfterConnect = [](Database &d) {
+            d.Execute(QStringLiteral("SET ROLE orvik_user"));
+            d.Execute(QStringLiteral("SELECT orvik.set_nls_parameters()"));
+            bool ok = false;
+            int empresa = d.ParamValue(QStringLiteral("DEFAULT COMPANY")).trimmed().toInt(&ok);
+            if (!ok)
+                empresa = 1;
+            d.Execute(QStringLiteral("SELECT pkg_orvik.set_empresa($1)"), {empresa});
+        };
+        db.Open();
+    }
+    ~ConexaoPropria()
+    {
+        try {
+            db.Close();
+        } catch (...) {
+        }
+    }
+    Database db;
+};
+
+void GravaOuAtualiza(const QString &atualiza, const QString &insere, const QVariantMap &valores)
+{
+    Query q;
+    q.SQL.SetText(atualiza);
+    for (auto i = valores.cbegin(); i != valores.cend(); ++i)
+        if (q.GetParams().FindParam(i.key()))
+            q.ParamByName(i.key()).SetValue(i.value());
+    q.ExecSQL();
+    if (q.RowsAffected() > 0)
+        return;
+    q.SQL.SetText(insere);
+    for (auto i = valores.cbegin(); i != valores.cend(); ++i)
+        if (q.GetParams().FindParam(i.key()))
+            q.ParamByName(i.key()).SetValue(i.value());
+    q.ExecSQL();
+}
+
+} // namespace
+
+QString ChamaEnvioXML(const QByteArray &url, const QByteArray &xml, const QByteArray &usuario, const QByteArray &senha)
+{
+    const QString caminho = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("DLLSafeTrace.dll"));
+    if (!QFileInfo::exists(caminho))
+        throw Error(Tx("DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique."));
+    QLibrary biblioteca(caminho);
+    if (!biblioteca.load())
+        throw Error(biblioteca.errorString());
+    // Loaded for this call only, unloaded also after a failure.
+    struct Descarrega {
+        QLibrary &b;
+        ~Descarrega() { b.unload(); }
+    } descarrega{biblioteca};
+    using EnvioXML = const char *(*)(const char *, const char *, const char *, const char *);
+    const auto envio = reinterpret_cast<EnvioXML>(biblioteca.resolve("envioXML"));
+    if (!envio)
+        throw Error(Tx("Falha na comunicação com o WebService Safe Trace ") + biblioteca.errorString());
+    const char *resposta = envio(url.constData(), xml.constData(), usuario.constData(), senha.constData());
+    const QString texto = resposta ? DeCp1252(resposta) : QString();
+    if (texto.trimmed().isEmpty())
+        throw Error(Tx("Falha na comunicação com o WebService Safe Trace ") + Tx("(resposta vazia)"));
+    return texto;
+}
+
+QString EnviaXMLPedido(const QString &url, const QString &usuario, const QString &senha, double pedido,
+                       double romaneio)
+{
+    ConexaoPropria conexao(QStringLiteral("SafeTrace"));
+    Query q;
+    q.SetDatabase(&conexao.db);
+    q.SQL.SetText("SELECT /* PRG #5123 */ sp.sequencial_pedido, sp.xml_remessa\n"
+                  "FROM orvik_ven.safetrace_pedido sp\n"
+                  "JOIN orvik_ven.pedido p ON CAST(p.sequencial_pedido AS varchar) = sp.sequencial_pedido\n"
+                  "JOIN orvik_fin.cliente c ON c.codigo_cliente = p.codigo_cliente\n"
+                  "WHERE p.sequencial_pedido = :PEDIDO AND p.sequencial_romaneio = :ROMANEIO\n"
+                  "  AND COALESCE(c.ativo_safe_trace, 0) = 1 AND sp.xml_remessa IS NOT NULL\n"
+                  "ORDER BY sp.id_safetrace_pedido");
+    q.ParamByName("PEDIDO").SetAsFloat(pedido);
+    q.ParamByName("ROMANEIO").SetAsFloat(romaneio);
+    q.Open();
+    QStringList respostas;
+    for (q.First(); !q.Eof(); q.Next())
+        respostas << ChamaEnvioXML(ParaCp1252(url), ParaCp1252(q.FieldByName("XML_REMESSA").AsString()),
+                                   ParaCp1252(usuario), ParaCp1252(senha));
+    return respostas.join(QStringLiteral(", "));
+}
+
+void GravaXMLRomaneio(const romaneio &r, double sequencialRomaneio)
+{
+    QString xml;
+    try {
+        GeraXMLRomaneio(r, QString(), xml);
+    } catch (const std::exception &e) {
+        throw Error(Tx("Erro na gravação do XML de Integração Safe Trace - Serialização dos dados - ") + Mensagem(e));
+    }
+    const QString usuario = RetornaUsuarioBanco();
+    try {
+        GravaOuAtualiza("UPDATE /* PRG #5123 */ orvik_ven.safetrace SET xml_remessa = :XML,\n"
+                        "  data_geracao = LOCALTIMESTAMP(0), usuario_geracao = :USUARIO WHERE sequencial_romaneio = :ROMANEIO",
+                        "INSERT /* PRG #5123 */ INTO orvik_ven.safetrace (id_safetrace, sequencial_romaneio, xml_remessa,\n"
+                        "  data_geracao, usuario_geracao, situacao, enviado_manual)\n"
+                        "VALUES (nextval('orvik_ven.sq_safetrace'), :ROMANEIO, :XML, LOCALTIMESTAMP(0), :USUARIO, 'E', 0)",
+                        {{"XML", xml}, {"USUARIO", usuario}, {"ROMANEIO", sequencialRomaneio}});
+        for (const auto &p : r.pedidos()) {
+            QString xmlPedido;
+            GeraXMLRomaneio(*p, QString(), xmlPedido);
+            GravaOuAtualiza(
+                "UPDATE /* PRG #5123 */ orvik_ven.safetrace_pedido SET xml_remessa = :XML,\n"
+                "  data_geracao = LOCALTIMESTAMP(0), usuario_geracao = :USUARIO WHERE sequencial_pedido = :PEDIDO",
+                "INSERT /* PRG #5123 */ INTO orvik_ven.safetrace_pedido (id_safetrace_pedido, sequencial_pedido,\n"
+                "  xml_remessa, data_geracao, usuario_geracao, situacao, enviado_manual)\n"
+                "VALUES (nextval('orvik_ven.sq_safetrace_pedido'), :PEDIDO, :XML, LOCALTIMESTAMP(0), :USUARIO, 'E', 0)",
+                {{"XML", xmlPedido}, {"USUARIO", usuario}, {"PEDIDO", p->numeroPedido}});
+        }
+    } catch (const std::exception &e) {
+        throw Error(Tx("Erro na gravação do XML de Integração Safe Trace ") + Mensagem(e));
+    }
+}
+
+void MarcaEnvioSafeTrace(const QString &situacao, double romaneio)
+{
+    Query q;
+    q.SQL.SetText("UPDATE /* PRG #5123 */ orvik_ven.safetrace SET data_envio = LOCALTIMESTAMP(0),\n"
+                  "  usuario_envio = session_user, situacao = :SITUACAO WHERE sequencial_romaneio = :ROMANEIO");
+    q.ParamByName("SITUACAO").SetAsString(situacao);
+    q.ParamByName("ROMANEIO").SetAsFloat(romaneio);
+    q.ExecSQL();
+}
+
+void AtualizaSituacaoSafeTrace(const QString &situacao, double romaneio)
+{
+    if (situacao == QLatin1String("E")) {
+        MarcaEnvioSafeTrace(situacao, romaneio);
+        return;
+    }
+    Query q;
+    q.SQL.SetText("UPDATE /* PRG #5123 */ orvik_ven.safetrace SET situacao = :SITUACAO WHERE sequencial_romaneio = :ROMANEIO");
+    q.ParamByName("SITUACAO").SetAsString(situacao);
+    q.ParamByName("ROMANEIO").SetAsFloat(romaneio);
+    q.ExecSQL();
+}
+
+void GeraNotificacaoSafeTrace(const QString &destinatario, const QString &resposta, int empresa, double autoTexto,
+                              double romaneio)
+{
+    // A connection of its own: the notice neither commits the caller's work nor goes with its rollback.
+    ConexaoPropria conexao(QStringLiteral("SafeTraceNotificacao"));
+    Query q;
+    q.SetDatabase(&conexao.db);
+    q.SQL.SetText("SELECT /* PRG #5123 */ p.remetente_default, a.id_processo_notificacao, a.assunto, a.mensagem\n"
+                  "FROM orvik.auto_texto a\n"
+                  "LEFT JOIN orvik.processo_notificacao p ON p.id_processo_notificacao = a.id_processo_notificacao\n"
+                  "WHERE a.id_auto_texto = :AUTO_TEXTO");
+    q.ParamByName("AUTO_TEXTO").SetAsFloat(autoTexto);
+    q.Open();
+    Query id;
+    id.SetDatabase(&conexao.db);
+    id.SQL.SetText("SELECT /* PRG #5123 */ id_safetrace FROM orvik_ven.safetrace WHERE sequencial_romaneio = :ROMANEIO");
+    id.ParamByName("ROMANEIO").SetAsFloat(romaneio);
+    id.Open();
+    const QString idSafeTrace = id.IsEmpty() ? QStringLiteral("0") : id.Fields(0).AsString();
+    QString mensagem = q.IsEmpty() ? QString() : q.FieldByName("MENSAGEM").AsString();
+    if (mensagem.isEmpty())
+        mensagem = Tx("Falha ao enviar o XML de Integração Safe Trace para o romanenio <SEQUENCIAL_ROMANEIO>.");
+    mensagem += resposta;
+    mensagem.replace(QStringLiteral("<SEQUENCIAL_ROMANEIO>"), QString::number(qint64(romaneio)), Qt::CaseInsensitive);
+    QString assunto = q.IsEmpty() ? QString() : q.FieldByName("ASSUNTO").AsString();
+    if (assunto.isEmpty())
+        assunto = Tx("Falha envio/estrutura Integração Safe Trace");
+    Query sequencia;
+    sequencia.SetDatabase(&conexao.db);
+    sequencia.SQL.SetText("SELECT nextval('orvik.sq_notificacao')");
+    try {
+        sequencia.Open();
+    } catch (const std::exception &) {
+        throw Error(Tx("Sequence %1 não existe!").arg(QStringLiteral("ORVIK.SQ_NOTIFICACAO")));
+    }
+    try {
+        Query insere;
+        insere.SetDatabase(&conexao.db);
+        insere.SQL.SetText(
+            "INSERT /* PRG #5123 */ INTO orvik.notificacao (id_notificacao, id_processo_notificacao, data_criacao,\n"
+            "  usuario_criacao, tipo, remetente, destinatario, assunto, mensagem, enviado, tabela, chave, codigo_empresa)\n"
+            "VALUES (:ID, :PROCESSO, CURRENT_DATE, TRIM(session_user), 'E', :REMETENTE, :DESTINATARIO, :ASSUNTO,\n"
+            "  :MENSAGEM, 0, 'ORVIK_VEN.SAFETRACE', :CHAVE, :EMPRESA)");
+        insere.ParamByName("ID").SetValue(sequencia.Fields(0).Value());
+        insere.ParamByName("PROCESSO").SetValue(q.IsEmpty() ? QVariant() : q.FieldByName("ID_PROCESSO_NOTIFICACAO").Value());
+        insere.ParamByName("REMETENTE").SetValue(q.IsEmpty() ? QVariant() : q.FieldByName("REMETENTE_DEFAULT").Value());
+        insere.ParamByName("DESTINATARIO").SetAsString(destinatario);
+        insere.ParamByName("ASSUNTO").SetAsString(assunto);
+        insere.ParamByName("MENSAGEM").SetAsString(mensagem);
+        insere.ParamByName("CHAVE").SetAsString(idSafeTrace);
+        insere.ParamByName("EMPRESA").SetAsInteger(empresa);
+        insere.ExecSQL();
+    } catch (const std::exception &e) {
+        MessageDlg(Tx("Erro ao gerar Notificação. Erro: ") + Mensagem(e), MsgDlgType::mtError, mbOK);
+    }
+}
+
+void EnviaSafeTrace(QString &xml, bool gravar, double romaneio, int empresa)
+{
+    const QVariantMap parametros = SelectRow(
+        "SELECT /* PRG #5123 */ integra_safe_trace, url_safe_trace, usuario_safe_trace, senha_safe_trace,\n"
+        "  destinatario_safe_trace, id_auto_texto_safe_trace FROM orvik_ven.parametros WHERE codigo_empresa = :e",
+        {{"e", empresa}});
+    if (parametros.value("INTEGRA_SAFE_TRACE").toInt() != 1)
+        return;
+    const QString url = parametros.value("URL_SAFE_TRACE").toString();
+    const QString destinatario = parametros.value("DESTINATARIO_SAFE_TRACE").toString();
+    if (url.trimmed().isEmpty())
+        throw Error(Tx("URL do webservice não está parametrizado!"));
+    if (parametros.value("USUARIO_SAFE_TRACE").toString().trimmed().isEmpty())
+        throw Error(Tx("O Usuário do webservice não está parametrizado!"));
+    if (parametros.value("SENHA_SAFE_TRACE").toString().trimmed().isEmpty())
+        throw Error(Tx("A Senha do webservice não está parametrizado!"));
+    if (destinatario.trimmed().isEmpty())
+        throw Error(Tx("O email do destinatário de Notificação em caso de falha de envio/estrutura não está "
+                       "parametrizado!"));
+    const QString usuario = parametros.value("USUARIO_SAFE_TRACE").toString().trimmed();
+    // Stored sealed as the other service passwords; a value typed before sealing is read as written.
+    const QString senha = DecryptStored(parametros.value("SENHA_SAFE_TRACE").toString()).trimmed();
+
+    Query pedidos;
+    pedidos.SQL.SetText(safetrace::SqlPedidosDaCarga());
+    pedidos.ParamByName("ROMANEIO").SetAsFloat(romaneio);
+    pedidos.ParamByName("PEDIDO").SetAsFloat(0);
+    pedidos.Open();
+    QString resposta;
+    try {
+        for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
+            const double pedido = pedidos.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
+            if (pedidos.FieldByName("ATIVO_SAFE_TRACE").AsInteger() == 1 &&
+                SelectValue("SELECT /* PRG #5123 */ 1 FROM orvik_ven.safetrace_pedido\n"
+                            "WHERE sequencial_pedido = :p AND xml_remessa IS NOT NULL",
+                            {{"p", QString::number(qint64(pedido))}})
+                    .isNull())
+                xml.clear();
+            const auto dados = GeraDadosRomaneio(pedido, romaneio);
+            if (gravar)
+                GravaXMLRomaneio(*dados, romaneio);
+            resposta = EnviaXMLPedido(url, usuario, senha, pedido, romaneio);
+            if (resposta.toUpper().contains(QLatin1String("FALHA")))
+                throw Error(resposta + QStringLiteral(" Pedido: ") + QString::number(qint64(pedido)));
+            // Only an order the library accepted stamps the send.
+            if (!resposta.isEmpty())
+                MarcaEnvioSafeTrace(QStringLiteral("E"), romaneio);
+        }
+    } catch (const std::exception &e) {
+        const QString motivo = Mensagem(e);
+        AtualizaSituacaoSafeTrace(QStringLiteral("P"), romaneio);
+        GeraNotificacaoSafeTrace(destinatario, resposta, empresa,
+                                 parametros.value("ID_AUTO_TEXTO_SAFE_TRACE").toDouble(), romaneio);
+        throw Error(Tx("Falha no envio do XML. Erro: ") + motivo);
+    }
+}
+
+} // namespace orvik::logistics

@@ -3,6 +3,7 @@
 // of which order went to which client, and the slaughter inputs (quarters of
 // carcass, their animals, batches, farms and deboning) behind them; gathered
 // from the database and written as the service's order XML.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -101,4 +102,29 @@ void SerializaObjetoXML(QDomNode &no, const pedido &objeto);
 void GeraXMLRomaneio(const romaneio &objeto, const QString &arquivo, QString &xml);
 void GeraXMLRomaneio(const pedido &objeto, const QString &arquivo, QString &xml);
 
+// The load's traced orders (:ROMANEIO; :PEDIDO 0 every order).
+QString SqlPedidosDaCarga();
+
 } // namespace orvik::logistics::safetrace
+
+namespace orvik::logistics {
+
+// The export of a load (declared with the post-send integrations,
+// IntegracoesPosEnvio.h): EnviaSafeTrace(xml, gravar, romaneio, empresa).
+
+// Stores the XML of the load (its last order's `pedidos`) and of each order.
+void GravaXMLRomaneio(const safetrace::romaneio &r, double sequencialRomaneio);
+// Sends the stored XML of a traced order of the load through the outside
+// library on a connection of its own; the answers joined with ", " (empty: nothing sent).
+QString EnviaXMLPedido(const QString &url, const QString &usuario, const QString &senha, double pedido,
+                       double romaneio);
+// One call of the outside library DLLSafeTrace.dll beside the program (Windows-1252 texts).
+QString ChamaEnvioXML(const QByteArray &url, const QByteArray &xml, const QByteArray &usuario,
+                      const QByteArray &senha);
+void MarcaEnvioSafeTrace(const QString &situacao, double romaneio);
+void AtualizaSituacaoSafeTrace(const QString &situacao, double romaneio);
+// Queues the failure notice on a connection of its own.
+void GeraNotificacaoSafeTrace(const QString &destinatario, const QString &resposta, int empresa, double autoTexto,
+                              double romaneio);
+
+} // namespace orvik::logistics
