@@ -1892,3 +1892,62 @@ TEST_F(EnvioNFeTest, AnXmlFetchAnsweringAnExceptionKeepsTheNoteAuthorisedAndStor
 }
 
 } // namespace
+
+// --- the family dispatch of the common buttons ----------------------------------------
+
+namespace {
+
+TEST_F(EnvioNFeTest, TheCommonButtonsGoToTheFamilyOnScreen)
+{
+    w->show();
+    struct Caso {
+        QWidget *aba;
+        TF_eDoc::FamiliaEdoc familia;
+    };
+    const Caso casos[] = {{w->TabSheetMDFe, TF_eDoc::FamiliaEdoc::MDFe}, {w->TabSheetCTe, TF_eDoc::FamiliaEdoc::CTe},
+                          {w->TabSheetViagem, TF_eDoc::FamiliaEdoc::CTe}, {w->TabSheetNFSe, TF_eDoc::FamiliaEdoc::NFSe},
+                          {w->TabSheetNFe, TF_eDoc::FamiliaEdoc::NFe}, {w->TabSheetRomaneio, TF_eDoc::FamiliaEdoc::NFe}};
+    for (const Caso &c : casos) {
+        w->PageControl1->setTabVisible(w->PageControl1->indexOf(c.aba), true);
+        w->PageControl1->setCurrentWidget(c.aba);
+        EXPECT_EQ(w->familiaAtiva(), c.familia) << c.aba->objectName().toStdString();
+        EXPECT_EQ(w->familiaAtiva(true), c.familia) << c.aba->objectName().toStdString();
+    }
+    // A family whose operations are not built yet says so.
+    w->PageControl1->setCurrentWidget(w->TabSheetCTe);
+    EXPECT_EQ(Erro([&] { w->enviarFacade(); }), "O recurso \"CT-e\" ainda não está disponível.");
+    // "Atualiza" asks nothing outside country 5860.
+    exec("INSERT INTO orvik.config_orvik (codigo_pais_empresa) VALUES (1058)");
+    const size_t antes = peer.requests().size();
+    w->PageControl1->setCurrentWidget(w->TabSheetNFe);
+    w->atualizarStatusFacade();
+    EXPECT_EQ(peer.requests().size(), antes);
+    w->hide();
+}
+
+TEST_F(EnvioNFeTest, SendButtonRefusesAProcessWithoutControlAndEnablesTheButtonsAgain)
+{
+    MessageScript mensagens;
+    w->FSemControle = true;
+    w->btnEnvia->Click();
+    EXPECT_EQ(mensagens.texts(),
+              QStringList{"Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."});
+    w->btnResolve->Click();
+    EXPECT_EQ(mensagens.last()->text,
+              "Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle.");
+    EXPECT_TRUE(pedidosDe("envia").isEmpty());
+    // The NF-e page on note 13: the button sends it and the buttons come back.
+    w->FSemControle = false;
+    exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 13");
+    manager.lote(linha(K13, "100", "Autorizado o uso da NF-e", "AUTORIZADA", "<nfeProc/>"));
+    w->Q_NFe->Close();
+    w->Q_NFe->ParamByName("ID_NOTA_FISCAL").SetAsInteger(13);
+    w->Q_NFe->ParamByName("CODIGO_PAIS").SetAsInteger(5860);
+    w->Q_NFe->Open();
+    w->btnEnvia->Click();
+    EXPECT_EQ(pedidosDe("envia").size(), 1u);
+    EXPECT_EQ(situacao(13), "A");
+    EXPECT_TRUE(w->btnEnvia->isEnabled());
+}
+
+} // namespace

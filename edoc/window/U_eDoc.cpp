@@ -42,6 +42,9 @@ TF_eDoc::TF_eDoc(QWidget *owner) : TCF_eDoc(owner)
     b_DesmarcarTodos->OnClick = [this](QObject *s) { b_DesmarcarTodosClick(s); };
     b_InverterSelecao->OnClick = [this](QObject *s) { b_InverterSelecaoClick(s); };
     btnInutiliza->OnClick = [this](QObject *s) { btnInutilizaClick(s); };
+    btnEnvia->OnClick = [this](QObject *s) { btnEnviaClick(s); };
+    btnResolve->OnClick = [this](QObject *s) { btnResolveClick(s); };
+    iniciarFamilias();
     btnAtualizaStatus->OnClick = [this](QObject *s) { btnAtualizaStatusClick(s); };
     btnContingencia->OnClick = [this](QObject *s) { btnContingenciaClick(s); };
     btnTermoCompromisso->OnClick = [this](QObject *s) { btnTermoCompromissoClick(s); };
@@ -549,11 +552,7 @@ void TF_eDoc::btnInutilizaClick(QObject *)
     }
 }
 
-void TF_eDoc::btnAtualizaStatusClick(QObject *)
-{
-    // The other families' status comes with their tabs.
-    consultarStatusNFe();
-}
+void TF_eDoc::btnAtualizaStatusClick(QObject *) { atualizarStatusFacade(); }
 
 void TF_eDoc::CopiarChaveAcesso1Click(QObject *)
 {

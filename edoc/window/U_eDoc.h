@@ -172,6 +172,30 @@ public:
     static void gerarTX2Campos(QStringList &lista, orvik::Query &q);
     double gerarNumeroLote(QStringList &lista);
     void validarCategoriaNotaEntrada(double id_nota);
+    // The family on screen (MDF-e, CT-e, NFS-e, else NF-e) and the dispatch of
+    // the common buttons to it; the families built later assign their operations.
+    enum class FamiliaEdoc { MDFe, CTe, NFSe, NFe };
+    struct OperacoesFamilia {
+        std::function<void()> enviar, resolver, status, alterarModo;
+        std::function<void(const QString &chave, TRetornoManager &retorno, double id)> consultar;
+    };
+    OperacoesFamilia opNFe, opCTe, opMDFe, opNFSe;
+    static OperacoesFamilia operacoesNaoDisponiveis(const char *familia);
+    void iniciarFamilias();
+    FamiliaEdoc familiaAtiva(bool cteAntesDeMDFe = false);
+    bool abaCTeAtiva();
+    OperacoesFamilia &operacoes(FamiliaEdoc familia);
+    void enviarFacade();
+    void resolverFacade();
+    void atualizarStatusFacade();
+    void alterarModoFacade();
+    void consultarFacade(const QString &chave, TRetornoManager &retorno, double id);
+    void acaoComBotoes(const QString &semControle, const std::function<void()> &acao);
+    virtual void btnEnviaClick(QObject *Sender);
+    virtual void btnResolveClick(QObject *Sender);
+    // The expedition file of the sent load notes (nothing until it is built).
+    std::function<void(orvik::Query &notas)> gerarArquivoExpedicao;
+
     // NF-e life cycle: selection checks ("E" send, "R" resolve), the batch send
     // and its consult, the single re-send, the resolve, the discard and the
     // state writes of each result.

@@ -220,8 +220,7 @@ void TF_eDoc::comboModoCloseUp(QObject *)
     if (MessageDlg(tr("Deseja realmente mudar o Modo de Transmissão?"), MsgDlgType::mtConfirmation, mbYes | mbNo) !=
         mrYes)
         return;
-    // The other families' mode change comes with their tabs.
-    alterarModoNFe(comboModo->Text());
+    alterarModoFacade();
 }
 
 void TF_eDoc::aplicarEstiloCombo()

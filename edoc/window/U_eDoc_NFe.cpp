@@ -83,7 +83,7 @@ void TF_eDoc::gerenciaEnvioNFe(Query &notas)
     if (!verificaSelecaoEnvioNFe(QStringLiteral("E")))
         return;
     try {
-        RichProgresso->clear();
+        RichProgresso->Limpa();
         if (TabSheetRomaneioVisible() && antesEnvioRomaneio)
             antesEnvioRomaneio(notas);
         TRetornoManager retorno;
@@ -317,7 +317,7 @@ void TF_eDoc::remarcarSelecaoNFe(Query &notas)
 
 void TF_eDoc::resolverNFeFacade(Query &notas)
 {
-    RichProgresso->clear();
+    RichProgresso->Limpa();
     const int codigo = retornaFormaEmissao().codigo;
     if (codigo != 1 && codigo != 3) {
         MessageDlg(tr("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), MsgDlgType::mtWarning, mbOK);

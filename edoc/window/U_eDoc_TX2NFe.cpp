@@ -4,6 +4,8 @@
 // VW_FATURA2 deliver the values already formatted), written by gerarTX2Campos.
 #include "edoc/window/U_eDoc.h"
 
+#include "edoc/window/ConsultasTX2NFe.h"
+
 #include "framework/db/Database.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
@@ -18,7 +20,7 @@
 
 using namespace orvik;
 
-namespace {
+namespace orvik::edoc::tx2 {
 
 // The header: one row of the note; :V3 chooses the layout-3 variant.
 const char *const kQ_TagsNFe = R"SQL(
@@ -262,6 +264,12 @@ SELECT COALESCE(NF.FORMA_PGTO_SEFAZ, '03') TPAG_YA02,
                  ORDER BY H.DATA DESC NULLS LAST, H.ID_HISTORICO_TRANSACAO_CARTAO DESC LIMIT 1) T ON TRUE
  WHERE NF.ID_NOTA_FISCAL = p.id
 )SQL";
+
+} // namespace orvik::edoc::tx2
+
+using namespace orvik::edoc::tx2;
+
+namespace {
 
 int inteiroDe(const QVariant &v) { return v.isNull() ? 0 : v.toInt(); }
 

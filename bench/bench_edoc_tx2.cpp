@@ -1,0 +1,149 @@
+// The NF-e TX2 of a 50-note batch with 30 items each, as the send builds it
+// (gerarTX2NFe for every note: the group queries, the checks and lookups, the
+// text stored on the note), against the group statements of every note read
+// through raw libpq with the note's values written in.
+#include "edoc/window/ConsultasTX2NFe.h"
+#include "edoc/window/U_eDoc.h"
+#include "BenchMain.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr int kNotas = 50;
+constexpr int kItens = 30;
+
+void preenche(PGconn *c)
+{
+    bench::run(c, R"SQL(
+INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cgc, inscricao_estadual, uf, cidade, endereco,
+       numero, bairro, cep, fone, tipo_pessoa)
+  VALUES (1, 'Frigorífico Um', 'Frigo Um', '12.345.678/0001-90', '28.123.456-7', 'MS', 'Campo Grande', 'Rodovia BR 163',
+          'KM 10', 'Zona Rural', '79000-000', '(67) 3333-4444', 'J');
+INSERT INTO orvik_mat.estado (uf, nome, codigo_orgao_sefaz) VALUES ('MS', 'Mato Grosso do Sul', 50);
+INSERT INTO orvik_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES
+  (1, 'Campo Grande', 'MS', 5002704), (2, 'Dourados', 'MS', 5003702);
+INSERT INTO orvik_ven.parametros (codigo_empresa, utiliza_nfe, versao_xml_nfe, identificacao_ambiente_nfe,
+       versao_processo_emissao_nfe) VALUES (1, 1, '4.00', 1, 'Orvik 1.0');
+INSERT INTO orvik_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, regime_tributario)
+  VALUES (1, '127.0.0.1', '1', 3);
+INSERT INTO orvik_ven.entidade (id_entidade, nome, cpf_cnpj, rg_inscricao, uf, cidade, endereco, numero, bairro, cep)
+  VALUES (500, 'Açougue Central Ltda', '44.555.666/0001-77', '28.999.888-1', 'MS', 'Dourados', 'Rua A', '100',
+          'Centro', '79800-000');
+INSERT INTO orvik_ven.transportadora (sequencial_transportadora, razao_social, cnpj, uf, cidade)
+  VALUES (70, 'Transportes Rápidos', '33.444.555/0001-66', 'MS', 'Campo Grande');
+INSERT INTO orvik_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'Boleto', 'CO');
+INSERT INTO orvik_fin.cliente (codigo_cliente, razao_social) VALUES (500, 'Açougue Central Ltda');
+INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa) SELECT g, 1 FROM generate_series(1, 50) g;
+INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, sequencial_nota_saida,
+       numero_documento, serie, especie, chave_acesso, data_emissao, data_hora_emissao, natureza_operacao,
+       finalidade_emissao, id_entidade, id_especie_cobranca, sequencial_transportadora, modalidade_frete,
+       valor_base_icms, valor_icms, valor_produtos, valor_total)
+  SELECT g, 1, 'D', 1, g, CAST(g AS VARCHAR), '1', 'NFE',
+         '5026121234567800019055001' || LPAD(CAST(g AS VARCHAR), 9, '0') || '1123456787', DATE '2026-12-01',
+         TIMESTAMP '2026-12-01 08:30:00', 'VENDA DE PRODUCAO', 1, 500, 1, 70, 0, 3000, 360, 3000, 3000
+  FROM generate_series(1, 50) g;
+INSERT INTO orvik_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto_nfe, descricao, ncm, cfop,
+       unidade_comercial, quantidade_comercial, valor_unitario_comercial, total_item, origem, cst_icms,
+       modalidade_base_icms, base_icms, aliquota_icms, valor_icms, cst_pis, base_pis, aliquota_pis, valor_pis,
+       cst_cofins, base_cofins, aliquota_cofins, valor_cofins, pedido_cliente, item_pedido_cliente)
+  SELECT n * 100 + i, n, i, CAST(1000 + i AS VARCHAR), 'Corte bovino ' || i, '02013000', '5101', 'KG', 10, 10, 100,
+         0, '00', 3, 100, 12, 12, '01', 100, 1.65, 1.65, '01', 100, 7.6, 7.6, 'PC-' || n, i
+  FROM generate_series(1, 50) n, generate_series(1, 30) i;
+INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente, valor,
+       data_vencimento)
+  SELECT n * 10 + p, 1, n || '-' || p, 500, 1500, DATE '2026-12-31' + 30 * p
+  FROM generate_series(1, 50) n, generate_series(1, 2) p;
+INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
+  SELECT n * 10 + p, n FROM generate_series(1, 50) n, generate_series(1, 2) p;
+ANALYZE;
+)SQL");
+}
+
+// A statement with its parameters written in (longer names first, so that
+// ":ID_NOTA" does not cut ":ID_NOTA_FISCAL").
+QByteArray comValores(QString sql, std::map<QString, QString> valores)
+{
+    std::vector<std::pair<QString, QString>> ordem(valores.begin(), valores.end());
+    std::sort(ordem.begin(), ordem.end(), [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    for (const auto &[nome, valor] : ordem)
+        sql.replace(u':' + nome, valor);
+    return sql.toUtf8();
+}
+
+std::vector<QByteArray> declaracoes(int nota)
+{
+    using namespace orvik::edoc::tx2;
+    const QString id = QString::number(nota);
+    const std::map<QString, QString> valores = {
+        {"ID_NOTA", id}, {"ID_NOTA_FISCAL", id}, {"EXISTECST900", "0"}, {"EXISTECST51", "0"},
+        {"EXISTECSTMONOFASICA", "0"}, {"IMPRESSORA_EDOC", "NULL"}, {"NAO_ENVIA_TRANSP", "0"}, {"V3", "0"},
+        {"INTERMEDIADOR_VIGENTE", "0"}, {"HASHCSRT", "NULL"}, {"ID_CSRT", "NULL"}, {"CODIGO_BARRA_VIGENTE", "0"},
+        {"ENVIOU_B25C", "0"}, {"CNPJ_INTERMED", "NULL"}, {"DESCRICAO_99", "0"}, {"CNPJ_CARTAO", "0"}};
+    std::vector<QByteArray> s;
+    for (const char *sql : {kQ_existeCST, kQ_TagsNFe, kQ_TagsNFeRefSaidaDocumentos, kQ_TagsNFeFatura,
+                            kQ_TagsNFeDuplicatas, kQ_TagsNFeAutorizaXML, kQ_TagsNFeItem, kQ_TagsNFePagamentoCartao,
+                            kQ_ParteNFe})
+        s.push_back(comValores(QString::fromUtf8(sql), valores));
+    return s;
+}
+
+void BM_RawTX2(benchmark::State &state)
+{
+    PGconn *c = PQconnectdb(bench::g_conninfo.toUtf8().constData());
+    std::vector<std::vector<QByteArray>> lote;
+    for (int n = 1; n <= kNotas; ++n)
+        lote.push_back(declaracoes(n));
+    int itens = 0;
+    for (auto _ : state) {
+        itens = 0;
+        for (const auto &nota : lote)
+            for (const QByteArray &sql : nota) {
+                PGresult *r = PQexec(c, sql.constData());
+                if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+                    state.SkipWithError(PQerrorMessage(c));
+                    PQclear(r);
+                    PQfinish(c);
+                    return;
+                }
+                for (int row = 0; row < PQntuples(r); ++row)
+                    for (int col = 0; col < PQnfields(r); ++col)
+                        benchmark::DoNotOptimize(PQgetvalue(r, row, col));
+                if (&sql == &nota[6])
+                    itens += PQntuples(r);
+                PQclear(r);
+            }
+    }
+    state.counters["items"] = itens;
+    PQfinish(c);
+}
+BENCHMARK(BM_RawTX2)->Unit(benchmark::kMillisecond);
+
+void BM_JanelaTX2(benchmark::State &state)
+{
+    bench::Banco banco;
+    banco.db.Execute(QStringLiteral("SELECT pkg_orvik.set_empresa(1)"));
+    auto *f = orvik::CreateForm<TF_eDoc>();
+    int itens = 0;
+    for (auto _ : state) {
+        itens = 0;
+        for (int n = 1; n <= kNotas; ++n) {
+            TNFe nfe;
+            nfe.id_nota = n;
+            f->gerarTX2NFe(nfe);
+            itens += int(nfe.NFe.count(QStringLiteral("INCLUIRITEM")));
+        }
+        if (itens != kNotas * kItens) {
+            state.SkipWithError("the batch lost items");
+            break;
+        }
+    }
+    state.counters["items"] = itens;
+    f->Free();
+}
+BENCHMARK(BM_JanelaTX2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) { return bench::Main(argc, argv, "orvik_bench_edoc_tx2", preenche); }
