@@ -1,6 +1,7 @@
 #include "notes_out/faturadas/U_Faturamento_Nota_Saida.h"
 
 #include "framework/db/DataSource.h"
+#include "framework/dialogs/U_PesquisaGlobal2.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
@@ -334,6 +335,10 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *lista) : 
     DBEdit_FRETE->OnExit = [this](QObject *) { Atualiza_Totais(); };
     DBEdit_ALIQUOTA_FRETE->OnExit = [this](QObject *) { Atualiza_Totais(); };
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { AbreTotalDesconto(); });
+    b_pedido->OnClick = [this](QObject *s) { b_pedidoClick(s); };
+    b_cliente->OnClick = [this](QObject *s) { b_clienteClick(s); };
+    b_categoria->OnClick = [this](QObject *s) { b_categoriaClick(s); };
+    b_transportadora->OnClick = [this](QObject *s) { b_transportadoraClick(s); };
     B_AdicionaDesconto->OnClick = [this](QObject *s) { B_AdicionaDescontoClick(s); };
     B_ModificaDesconto->OnClick = [this](QObject *s) { B_ModificaDescontoClick(s); };
     B_ExcluiDesconto->OnClick = [this](QObject *s) { B_ExcluiDescontoClick(s); };
@@ -598,4 +603,76 @@ void TF_Faturamento_Nota_Saida::B_ExcluiDescontoClick(QObject *)
         }
     }
     Atualiza_Totais();
+}
+
+namespace {
+
+constexpr int kContendo = 1;   // the lookup's "Contendo" operator
+
+// A customer whose latest block history row (by date, then by key) is a block.
+const char *const kClienteBloqueado =
+    "(SELECT H.TIPO FROM ORVIK_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+    "  ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC LIMIT 1) IS NOT DISTINCT FROM 'B'";
+
+} // namespace
+
+void TF_Faturamento_Nota_Saida::b_pedidoClick(QObject *)
+{
+    DBEdit_NUMERO_PEDIDO->setFocus();
+    const QVariant numero = F_PesquisaGlobal2->Open(
+        "SELECT P.NUMERO_PEDIDO AS \"Número\", P.DATA_EMISSAO AS \"Data Emissão\", P.CODIGO_CLIENTE AS \"Cliente\",\n"
+        "       C.RAZAO_SOCIAL AS \"Razão Social\"\n"
+        "  FROM ORVIK_VEN.PEDIDO P JOIN ORVIK_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+        " WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO",
+        1, 3, kContendo, pgWordSearch, {{"ROMANEIO", notes_out::Romaneio().SequencialRomaneio()}});
+    if (numero.isNull())
+        return;
+    Nota().FieldByName("NUMERO_PEDIDO").SetValue(numero);
+    SaiPedido();
+}
+
+void TF_Faturamento_Nota_Saida::b_clienteClick(QObject *)
+{
+    DBEdit_CODIGO_CLIENTE->setFocus();
+    QString sql = QStringLiteral("SELECT C.NOME_FANTAZIA AS \"Fantasia\", C.RAZAO_SOCIAL AS \"Razão Social\",\n"
+                                 "       C.CODIGO_CLIENTE AS \"Código\"\n"
+                                 "  FROM ORVIK_FIN.CLIENTE C\n"
+                                 " WHERE NOT %1")
+                      .arg(QString::fromUtf8(kClienteBloqueado));
+    QVariantMap params;
+    const QVariant pedido = Nota().FieldByName("SEQUENCIAL_PEDIDO").Value();
+    if (RetornaConfiguracao("calculo_faturamento").toString() != QLatin1String("METODO_C") && !pedido.isNull() &&
+        !pedido.toString().isEmpty()) {
+        sql += QStringLiteral("\n   AND C.CODIGO_CLIENTE IN (SELECT CR.CODIGO_CLIENTE FROM ORVIK_FIN.CLIENTE_REPRESENTANTE CR\n"
+                              "        JOIN ORVIK_VEN.PEDIDO P ON P.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE\n"
+                              "       WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO)");
+        params.insert(QStringLiteral("PEDIDO"), pedido);
+    }
+    const QVariant cliente = F_PesquisaGlobal2->Open(sql, 3, 1, kContendo, pgWordSearch, params);
+    if (cliente.isNull())
+        return;
+    Nota().FieldByName("CODIGO_CLIENTE").SetValue(cliente);
+    SaiCliente();
+}
+
+void TF_Faturamento_Nota_Saida::b_categoriaClick(QObject *)
+{
+    const QVariant categoria = F_PesquisaGlobal2->Open(
+        "SELECT DESCRICAO AS \"Descrição\", SEQUENCIAL_CATEGORIA_PEDIDO AS \"Código\" FROM ORVIK_VEN.CATEGORIA_PEDIDO",
+        2, 1, kContendo, pgWordSearch);
+    if (categoria.isNull())
+        return;
+    Nota().FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(categoria);
+    SaiCategoria();
+}
+
+void TF_Faturamento_Nota_Saida::b_transportadoraClick(QObject *)
+{
+    const QVariant transportadora = F_PesquisaGlobal2->Open(
+        "SELECT RAZAO_SOCIAL AS \"Razão Social\", SEQUENCIAL_TRANSPORTADORA AS \"Código\" FROM ORVIK_VEN.TRANSPORTADORA",
+        2, 1, kContendo, pgWordSearch);
+    if (transportadora.isNull())
+        return;
+    Nota().FieldByName("SEQUENCIAL_TRANSPORTADORA").SetValue(transportadora);
+    SaiTransportadora();
 }

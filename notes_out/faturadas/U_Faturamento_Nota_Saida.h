@@ -111,6 +111,13 @@ public:
     void SaiCliente();
     void SaiCategoria();
     void SaiTransportadora();
+    // The lookups of the order (orders of the shipping list), the customer (not
+    // blocked; for an order, the customers of its agent unless METODO_C), the
+    // category and the carrier; a choice runs the field's exit.
+    void b_pedidoClick(QObject *Sender);
+    void b_clienteClick(QObject *Sender);
+    void b_categoriaClick(QObject *Sender);
+    void b_transportadoraClick(QObject *Sender);
     // Discount lines: appended, edited and deleted lines are stored at once.
     void B_AdicionaDescontoClick(QObject *Sender);
     void B_ModificaDescontoClick(QObject *Sender);

@@ -3,6 +3,7 @@
 // method, and what its close gives back to the list.
 #include "NotaFaturadaFixture.h"
 
+#include "framework/dialogs/U_PesquisaGlobal2.h"
 #include "framework/testing/Pictures.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/DBGrid.h"
@@ -217,6 +218,53 @@ TEST_F(DetalheNotaFaturada, DiscountLinesAreStoredAtOnceAndTheTotalsFollow)
         EXPECT_EQ(scalar("SELECT string_agg(tipo, ',' ORDER BY id_nota_saida_desconto) FROM orvik_mat.nota_saida_desconto"),
                   "PR,TR");
         EXPECT_DOUBLE_EQ(lista->Q_Nota_Fiscal->FieldByName("VALOR_TOTAL").AsFloat(), 352);
+    });
+}
+
+TEST_F(DetalheNotaFaturada, TheLookupsOfferTheShippingListsOrdersAndTheUnblockedCustomersOfTheAgent)
+{
+    exec(R"SQL(
+INSERT INTO orvik_fin.representante (codigo_representante, razao_social) VALUES (5, 'Agente Sul');
+UPDATE orvik_ven.pedido SET codigo_representante = 5, sequencial_categoria_pedido = 5;
+INSERT INTO orvik_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES (62, 'Cliente C ME', 'C');
+INSERT INTO orvik_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (60, 5), (61, 5);
+INSERT INTO orvik_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES
+  (1, 61, DATE '2024-02-01', 'B');
+INSERT INTO orvik_ven.transportadora (sequencial_transportadora, razao_social) VALUES (30, 'Transportes Sul');
+)SQL");
+    F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>();
+    struct Libera {
+        ~Libera()
+        {
+            delete F_PesquisaGlobal2;
+            F_PesquisaGlobal2 = nullptr;
+        }
+    } libera;
+    contexto->marchant = 1;   // unlocked
+    Detalhe([&](TF_Faturamento_Nota_Saida &e) {
+        Query &n = *lista->Q_Nota_Fiscal;
+        const auto escolhe = [](SpeedButton *botao, const char *coluna, const QVariant &valor, QStringList *linhas) {
+            ModalScript escolha;
+            escolha.then([&](QDialog &d) {
+                Query *p = F_PesquisaGlobal2->Query;
+                if (linhas)
+                    for (p->First(); !p->Eof(); p->Next())
+                        *linhas << p->Fields(p->FieldCount() == 4 ? 0 : 2).AsString();
+                ASSERT_TRUE(p->Locate(QString::fromUtf8(coluna), valor));
+                d.done(mrOk);
+            });
+            botao->Click();
+            EXPECT_EQ(escolha.pendingHooks(), 0);
+        };
+        QStringList pedidos, clientes;
+        escolhe(e.b_pedido, "Número", 710, &pedidos);
+        EXPECT_EQ(pedidos, (QStringList{"700", "710"}));
+        EXPECT_EQ(n.FieldByName("SEQUENCIAL_PEDIDO").AsInteger(), 71);
+        escolhe(e.b_cliente, "Código", 60, &clientes);
+        EXPECT_EQ(clientes, QStringList{"60"});   // 61 is blocked, 62 is not the agent's
+        EXPECT_EQ(n.FieldByName("RAZAO_SOCIAL").AsString(), "Cliente A Ltda");
+        escolhe(e.b_transportadora, "Código", 30, nullptr);
+        EXPECT_EQ(n.FieldByName("RAZAO_SOCIAL_TRANSPORTADORA").AsString(), "Transportes Sul");
     });
 }
 
