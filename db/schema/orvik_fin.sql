@@ -453,6 +453,9 @@ CREATE TABLE orvik_fin.parametros (
   -- template ORVIK.AUTO_TEXTO)
   imprime_comprovante_entrega     numeric(1) DEFAULT 0,
   caminho_imagens_cobrebemx       varchar(400),
+  -- 1: the outgoing notes' boletos print on the laser path; 0 or other: on the
+  -- bank's dot-matrix routine (0 also proposes the next boleto number)
+  imprime_boleto_laser            numeric(1) DEFAULT 0,
   enviar_email_boleto             numeric(1) DEFAULT 0,
   id_auto_texto                   numeric(10),
   -- receivables settlement: default accounting accounts (ORVIK_FIS.CONTA_CONTABIL
@@ -1167,6 +1170,8 @@ CREATE TABLE orvik_fin.titulo_receber (
   codigo_empenho                  numeric(12),
   codigo_objeto_custo             numeric(10),
   banco_correspondente            numeric(4),
+  -- boleto print state shown by the outgoing notes' boleto print: 'G' generated, 'I' printed
+  situacao                        varchar(1),
   numero_titulo_banco             varchar(30) DEFAULT '.',
   nosso_numero_bcocorrespondente  varchar(30),
   sequencial_bordero              numeric(10),

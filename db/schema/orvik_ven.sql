@@ -1154,7 +1154,9 @@ CREATE TABLE orvik_ven.tabela_preco (
   codigo_empresa           numeric(4),
   cancelado                numeric(1) DEFAULT 0,
   tipo_preco               varchar(2),
-  tabela_preco_base        numeric(10)
+  tabela_preco_base        numeric(10),
+  -- prices in an index other than 1 (the currency): boletos ask for a base date
+  codigo_indice            numeric(4)
 );
 CREATE INDEX tabela_preco_numero ON orvik_ven.tabela_preco (numero_tabela, codigo_empresa);
 CREATE TABLE orvik_ven.tabela_preco_representante (

@@ -1,11 +1,33 @@
 #include "receivables/boleto/ComponenteBoleto.h"
 
+#include "framework/net/Secret.h"
+#include "framework/routines/U_ORVIK.h"
 #include "receivables/boleto/LayoutBoleto.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 
 namespace receivables {
+
+void PadroesContaComponente(TContaCobreBem &conta, const QString &emailFrom, const QString &nomeFrom,
+                            const QString &pastaImagens)
+{
+    conta.SMTPServidor = QStringLiteral("localhost");
+    conta.SMTPPorta = 25;
+    const QString credencial = RetornaConfiguracao(QStringLiteral("senha_email_cobrebemx")).toString();
+    conta.SMTPUsuario = conta.SMTPSenha = credencial.isEmpty() ? QString() : orvik::Decrypt(credencial);
+    conta.URLImagensCodigoBarras = RetornaConfiguracao(QStringLiteral("url_imagens_cobrebemx")).toString();
+    conta.URLLogotipo = RetornaConfiguracao(QStringLiteral("url_logotipo_cobrebemx")).toString();
+    conta.FormaEnvio = 0;
+    conta.EmailFromEndereco = emailFrom;
+    conta.EmailFromNome = nomeFrom;
+    QString pasta = pastaImagens;
+    if (!pasta.endsWith(u'/') && !pasta.endsWith(u'\\'))
+        pasta += u'/';
+    conta.CaminhoImagensCodigoBarras = pasta;
+    conta.ArquivoLogotipo = pasta + QStringLiteral("BannerCBX.gif");
+    conta.MargemSuperior = 3;
+}
 
 namespace {
 

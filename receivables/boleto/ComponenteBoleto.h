@@ -70,6 +70,13 @@ public:
     virtual void ImprimeBoletosSemPreview(const TContaCobreBem &Conta, const QList<TDocumentoCobreBem> &Documentos) = 0;
 };
 
+// The defaults every account hands the component: the local SMTP with the
+// configuration's sealed credential (empty when unset), the component's web
+// addresses, the sender, and the image folder with "/" appended (its logo file,
+// a top margin of 3). The subject is the caller's.
+void PadroesContaComponente(TContaCobreBem &conta, const QString &emailFrom, const QString &nomeFrom,
+                            const QString &pastaImagens);
+
 // The component in use (ours unless a test installed another), and the
 // installation of another (nullptr: ours again); returns the one it replaces.
 TComponenteBoleto &ComponenteBoleto();

@@ -6,7 +6,6 @@
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
-#include "framework/net/Secret.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/routines/U_Sistema.h"
 #include "framework/ui/FormKit.h"
@@ -899,22 +898,8 @@ void TF_eDocImpressaoBoleto::ImprimeComponente(const QVariantMap &l, const QStri
     conta.InicioNossoNumero = QStringLiteral("1");
     conta.FimNossoNumero = QStringLiteral("4");
     conta.ProximoNossoNumero = QStringLiteral("2");
-    conta.SMTPServidor = QStringLiteral("localhost");
-    conta.SMTPPorta = 25;
-    const QString credencial = RetornaConfiguracao(QStringLiteral("senha_email_cobrebemx")).toString();
-    conta.SMTPUsuario = conta.SMTPSenha = credencial.isEmpty() ? QString() : Decrypt(credencial);
-    conta.URLImagensCodigoBarras = RetornaConfiguracao(QStringLiteral("url_imagens_cobrebemx")).toString();
-    conta.URLLogotipo = RetornaConfiguracao(QStringLiteral("url_logotipo_cobrebemx")).toString();
+    receivables::PadroesContaComponente(conta, texto(l, "EMAIL_FINANCEIRO"), texto(l, "NOME_EMPRESA"), imagens);
     conta.Assunto = tr("Boleto de Cobrança");
-    conta.FormaEnvio = 0;
-    conta.EmailFromEndereco = texto(l, "EMAIL_FINANCEIRO");
-    conta.EmailFromNome = texto(l, "NOME_EMPRESA");
-    QString pasta = imagens;
-    if (!pasta.endsWith(u'/') && !pasta.endsWith(u'\\'))
-        pasta += u'/';
-    conta.CaminhoImagensCodigoBarras = pasta;
-    conta.ArquivoLogotipo = pasta + QStringLiteral("BannerCBX.gif");
-    conta.MargemSuperior = 3;
     const QString html =
         SelectValue(QStringLiteral("SELECT HTML_BOLETO_COBREBEMX FROM ORVIK_FIN.BANCO WHERE CODIGO_BANCO = :B"),
                     {{QStringLiteral("B"), l.value(QStringLiteral("CODIGO_BANCO"))}})
