@@ -22,6 +22,7 @@
 #include "notes_out/avulsa/NotasSaidaAvulsas.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Cancela.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe.h"
+#include "notes_out/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "notes_out/faturadas/U_Nota_Faturada.h"
 
 #include <QGroupBox>
@@ -410,6 +411,13 @@ void TF_Nota_Avulsa::b_imprime_duplicataClick(QObject *)
         return;
     }
     imprime(*m_faturada, clausula_in.toDouble());
+}
+
+void TF_Nota_Avulsa::b_imprime_boletoClick(QObject *)
+{
+    if (!Q_Nota_Saida->Active() || Q_Nota_Saida->IsEmpty())
+        return;
+    ImprimeBoletosNotaAvulsa(this, EmpresaSelecionada(), Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
 }
 
 void TF_Nota_Avulsa::SpeedButton1Click(QObject *)

@@ -50,6 +50,8 @@ public:
     // Duplicate print of the current note: the routine "imprime_duplicata"
     // names in the print-routine registry, given the invoiced-note list.
     virtual void b_imprime_duplicataClick(QObject *Sender);
+    // The boleto print of the current note (notes_out/boleto).
+    virtual void b_imprime_boletoClick(QObject *Sender);
     // Release for a new print: the selected issued notes back to 'G'.
     virtual void SpeedButton1Click(QObject *Sender);
     void ReabreMantendoPosicao();
