@@ -26,6 +26,7 @@
 #include "notes_out/faturadas/U_Faturamento_Nota_Saida.h"
 #include "notes_out/faturadas/U_Nota_Faturada_Volumes.h"
 #include "notes_out/faturadas/U_Nota_Fiscal_Cancela.h"
+#include "notes_out/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -307,8 +308,6 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget *owner) : TF_EntryGrid2(owner)
     }
     for (SpeedButton *b : {B_Desfazer, B_CTRC, B_Liberar, B_Adiciona, B_Modifica, B_Excluir})
         b->setVisible(false);
-    // The board of the boleto print connects this button.
-    B_Boleto->setEnabled(false);
     ToolBar1->Arrange();
 
     struct Item {
@@ -394,6 +393,14 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget *owner) : TF_EntryGrid2(owner)
     B_CTRC->OnClick = [this](QObject *s) { B_CTRCClick(s); };
     B_Nota->OnClick = [this](QObject *s) { B_NotaClick(s); };
     B_Duplicata->OnClick = [this](QObject *s) { B_DuplicataClick(s); };
+    B_Boleto->OnClick = [this](QObject *) {
+        clausula_in.clear();
+        const notes_out::ContextoRomaneio &ctx = notes_out::Romaneio();
+        const double empresa = Q_Nota_Fiscal->Active() && !Q_Nota_Fiscal->IsEmpty()
+                                   ? Q_Nota_Fiscal->FieldByName("CODIGO_EMPRESA").AsFloat()
+                                   : 0;
+        ImprimeBoletosRomaneio(this, empresa, ctx.SequencialRomaneio(), ctx.ModoDistribuicao());
+    };
     B_Ordem->OnClick = [this](QObject *s) { B_OrdemClick(s); };
 
     Editor = CreateForm<TF_Faturamento_Nota_Saida>(this);
