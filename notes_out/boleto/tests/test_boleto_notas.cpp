@@ -486,3 +486,38 @@ TEST_F(BoletoNotas, ComponentPathDescribesTheAccountAndStopsOnAMissingFolderOrNu
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BoletoNotas, StandaloneNoteIsReadWithItsOwnStatementsThroughTheTitleRelation)
+{
+    // A standalone note: no order; the title's own collection kind and representative.
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, valor_total, codigo_cliente,"
+         " origem, data_emissao) VALUES (103, 1, 1030, 90, 60, 'M', DATE '2024-03-04');"
+         "INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,"
+         " codigo_cliente, codigo_banco, id_especie_cobranca, data_emissao, data_vencimento, valor, codigo_representante)"
+         " VALUES (503, 1, 1, '1030-1', 60, 1, 5, DATE '2024-03-04', DATE '2024-04-03', 90, 8);"
+         "INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)"
+         " VALUES (503, 103)");
+    ModalScript modal;
+    bool rodou = false;
+    modal.then([&](QDialog &d) {
+        auto &f = static_cast<TF_Nota_Faturada_Detalhe_Impressao &>(d);
+        EXPECT_TRUE(f.PorNotaAvulsa);
+        EXPECT_EQ(f.Q_Nota->RecordCount(), 1);
+        EXPECT_EQ(f.Q_Nota->FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger(), 1030);
+        EXPECT_FALSE(f.E_DataBase->isEnabled());
+        f.E_Banco->SetValue(1);
+        f.B_Laser->Click();
+        rodou = true;
+        d.done(mrCancel);
+    });
+    ImprimeBoletosNotaAvulsa(nullptr, 1, 103);
+    ASSERT_TRUE(rodou);
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_EQ(impressos[0].NumeroDocumento, "1030-1");
+    EXPECT_EQ(impressos[0].NossoNumero, "41");
+    EXPECT_EQ(numeroBanco(503), "41");
+}
+
+} // namespace
