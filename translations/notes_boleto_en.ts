@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Não foi possível executar a impressão de boletos do banco</source>
-        <translation>The bank's boletos could not be printed</translation>
+        <translation>The bank&apos;s boletos could not be printed</translation>
     </message>
     <message>
         <source>Erro na impressão</source>
@@ -170,6 +170,73 @@
     <message>
         <source> está acabando!!</source>
         <translation> is running out!!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Receituarios</name>
+    <message>
+        <source>Receituarios</source>
+        <translation>Prescriptions</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar Todos</source>
+        <translation>&amp;Select All</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Receita</source>
+        <translation>Prescription</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Cultura</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnosis</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) receituario(s) !</source>
+        <translation>ATTENTION: Select the prescription(s) !</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar a(s) nota(s) !</source>
+        <translation>ATTENTION: Select the note(s) !</translation>
+    </message>
+    <message>
+        <source>As receitas para os produtos </source>
+        <translation>The prescriptions for products </translation>
+    </message>
+    <message>
+        <source> não foram geradas porque não possuem culturas no cadastro de pedidos !</source>
+        <translation> were not issued because they have no crop in the orders !</translation>
     </message>
 </context>
 </TS>

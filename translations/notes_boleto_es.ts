@@ -172,4 +172,71 @@
         <translation> ¡¡está terminando!!</translation>
     </message>
 </context>
+<context>
+    <name>TF_Receituarios</name>
+    <message>
+        <source>Receituarios</source>
+        <translation>Recetarios</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar Todos</source>
+        <translation>&amp;Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Receita</source>
+        <translation>Receta</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Cultura</source>
+        <translation>Cultivo</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) receituario(s) !</source>
+        <translation>ATENCIÓN: ¡Es necesario seleccionar la(s) receta(s) !</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar a(s) nota(s) !</source>
+        <translation>ATENCIÓN: ¡Es necesario seleccionar la(s) nota(s) !</translation>
+    </message>
+    <message>
+        <source>As receitas para os produtos </source>
+        <translation>Las recetas para los productos </translation>
+    </message>
+    <message>
+        <source> não foram geradas porque não possuem culturas no cadastro de pedidos !</source>
+        <translation> no fueron generadas porque no tienen cultivos en el registro de pedidos !</translation>
+    </message>
+</context>
 </TS>

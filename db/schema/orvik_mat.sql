@@ -724,7 +724,8 @@ CREATE TABLE orvik_mat.material (
   codigo_material     numeric(10) PRIMARY KEY,
   descricao           varchar(100),
   sequencial_produto  numeric(10),
-  id_tipo_item_efd    numeric(10) REFERENCES orvik_fis.tipo_item_efd
+  id_tipo_item_efd    numeric(10) REFERENCES orvik_fis.tipo_item_efd,
+  codigo_unidade_medida  varchar(6)
 );
 CREATE INDEX material_produto ON orvik_mat.material (sequencial_produto);
 

@@ -180,7 +180,10 @@ CREATE TABLE orvik_ven.produto (
   sequencial_linha             numeric(10),
   permite_carregar_producao_dia numeric(1) DEFAULT 0,
   -- the product's own barcode
-  codigo_barra  varchar(20)
+  codigo_barra  varchar(20),
+  -- units of the product in the unit product of its material; E: the note quantity is divided by it
+  quantidade_caixa       numeric(15,4) DEFAULT 1,
+  metodo_conversao_unidade  varchar(1)
 );
 CREATE UNIQUE INDEX produto_codigo ON orvik_ven.produto (codigo_produto);
 CREATE INDEX produto_grupo_icms ON orvik_ven.produto (sequencial_grupo_icms);
@@ -739,7 +742,9 @@ CREATE TABLE orvik_ven.item_pedido (
   valor_unitario_faturamento  numeric(15,4),
   data_validade               date,
   desconto                    numeric(15,2) DEFAULT 0,
-  permite_carregar_producao_dia numeric(1) DEFAULT 0
+  permite_carregar_producao_dia numeric(1) DEFAULT 0,
+  -- the culture an agronomic input is sold for (prescriptions)
+  id_cultura             numeric(10)
 );
 CREATE INDEX item_pedido_pedido ON orvik_ven.item_pedido (sequencial_pedido);
 

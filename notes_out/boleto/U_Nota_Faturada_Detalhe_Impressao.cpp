@@ -140,7 +140,7 @@ SELECT 1
     L_Banco->setText(tr("<Todos>"));
     L_Banco->setMinimumWidth(260);
     rows.Widget(L_Banco);
-    rows.Row(QT_TR_NOOP("Data Base")).Add(E_DataBase, "E_DataBase", 110);
+    rows.Row(QT_TR_NOOP("Data Base")).Add(AdrockDateTimeEdit1, "AdrockDateTimeEdit1", 110);
     rows.Row(QT_TR_NOOP("Nro. 1º Boleto")).Add(E_NumeroBoleto, "E_NumeroBoleto", 130);
     rows.Row(QT_TR_NOOP("Confirme Nro. 1º Boleto")).Add(E_ConfirmaBoleto, "E_ConfirmaBoleto", 130);
     for (TNumEdit *e : {E_NumeroBoleto, E_ConfirmaBoleto}) {
@@ -341,8 +341,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImprimirClick(QObject *)
         QStringLiteral(" order by titulo_receber.numero_titulo "));
     Q_Impressao_Boleto->ParamByName(QStringLiteral("numero_primeiro_boleto")).SetAsFloat(primeiro);
     Q_Impressao_Boleto->ParamByName(QStringLiteral("banco")).SetAsFloat(E_Banco->Value());
-    if (E_DataBase->isEnabled() && !E_DataBase->text().trimmed().isEmpty())
-        Q_Impressao_Boleto->ParamByName(QStringLiteral("data_base")).SetAsDate(E_DataBase->Date());
+    if (AdrockDateTimeEdit1->isEnabled() && !AdrockDateTimeEdit1->text().trimmed().isEmpty())
+        Q_Impressao_Boleto->ParamByName(QStringLiteral("data_base")).SetAsDate(AdrockDateTimeEdit1->Date());
     else
         Q_Impressao_Boleto->ParamByName(QStringLiteral("data_base")).SetValue(QVariant());
     try {
@@ -382,8 +382,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_LaserClick(QObject *)
                   QStringLiteral(" WHERE t.sequencial_nota_saida in ( SELECT NUMERO FROM ORVIK.CLAUSULA_IN WHERE CHAVE = 0) ") +
                   QStringLiteral(" ORDER BY t.nota_saida "));
     l.ParamByName(QStringLiteral("BANCO")).SetAsFloat(E_Banco->Value());
-    if (E_DataBase->isEnabled() && !E_DataBase->text().trimmed().isEmpty())
-        l.ParamByName(QStringLiteral("data_base")).SetAsDate(E_DataBase->Date());
+    if (AdrockDateTimeEdit1->isEnabled() && !AdrockDateTimeEdit1->text().trimmed().isEmpty())
+        l.ParamByName(QStringLiteral("data_base")).SetAsDate(AdrockDateTimeEdit1->Date());
     else
         l.ParamByName(QStringLiteral("data_base")).SetValue(QVariant());
     l.ParamByName(QStringLiteral("OPCAO_VALOR")).SetAsInteger(0);
@@ -535,9 +535,9 @@ void abre(QWidget *owner, double empresa, bool avulsa, const QString &sqlNota, c
     f->Q_Indice->ParamByName(QStringLiteral("nota")).SetAsString(avulsa ? QStringLiteral("A") : QStringLiteral("F"));
     f->Q_Indice->ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(nota);
     f->Q_Indice->Open();
-    f->E_DataBase->setEnabled(!f->Q_Indice->IsEmpty());
+    f->AdrockDateTimeEdit1->setEnabled(!f->Q_Indice->IsEmpty());
     if (!f->Q_Indice->IsEmpty())
-        f->E_DataBase->SetDate(RetornaDataHoraServidor().date());
+        f->AdrockDateTimeEdit1->SetDate(RetornaDataHoraServidor().date());
     f->Q_Indice->Close();
     f->ShowModal();
     F_Nota_Faturada_Detalhe_Impressao = nullptr;

@@ -73,7 +73,7 @@ public:
     orvik::TNumEdit *E_Banco = nullptr;
     QLabel *L_Banco = nullptr;
     orvik::SpeedButton *B_PesquisaBanco = nullptr;
-    orvik::TcxDateEdit *E_DataBase = nullptr;
+    orvik::TcxDateEdit *AdrockDateTimeEdit1 = nullptr;
     orvik::TNumEdit *E_NumeroBoleto = nullptr;
     orvik::TNumEdit *E_ConfirmaBoleto = nullptr;
     QCheckBox *CB_SelecionarTodos = nullptr;

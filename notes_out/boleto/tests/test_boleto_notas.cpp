@@ -16,6 +16,7 @@
 #include "framework/ui/NumEdit.h"
 #include "notes_out/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <functional>
 
@@ -120,7 +121,7 @@ INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, 
         Query &q = *f.Q_Nota;
         for (q.First(); !q.Eof(); q.Next())
             if (numeros.contains(q.FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger()))
-                f.DBGrid1->selectRow(f.DBGrid1->Model()->RowOfRecNo(q.RecNo()));
+                f.DBGrid1->selectionModel()->select(f.DBGrid1->model()->index(f.DBGrid1->Model()->RowOfRecNo(q.RecNo()), 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         q.First();
     }
 
@@ -161,7 +162,7 @@ TEST_F(BoletoNotas, ShowOffersThePrintOfTheCompanyAndTheBaseDateForIndexedPrices
             EXPECT_EQ(f.Q_Nota->RecordCount(), 2);
             EXPECT_EQ(f.DBGrid1->SelectedRows().size(), 2);
             EXPECT_EQ(f.E_Banco->Value(), 1);
-            EXPECT_FALSE(f.E_DataBase->isEnabled());
+            EXPECT_FALSE(f.AdrockDateTimeEdit1->isEnabled());
             if (c.laser == 1)
                 orvik::testing::SavePicture(&f, QStringLiteral("boleto_notas"));
         });
@@ -169,8 +170,8 @@ TEST_F(BoletoNotas, ShowOffersThePrintOfTheCompanyAndTheBaseDateForIndexedPrices
     exec("INSERT INTO orvik_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, codigo_indice) VALUES (1, 1, 2);"
          "UPDATE orvik_ven.pedido SET sequencial_tabela_preco = 1 WHERE sequencial_pedido = 70");
     comFormulario([](TF_Nota_Faturada_Detalhe_Impressao &f) {
-        EXPECT_TRUE(f.E_DataBase->isEnabled());
-        EXPECT_FALSE(f.E_DataBase->text().trimmed().isEmpty());
+        EXPECT_TRUE(f.AdrockDateTimeEdit1->isEnabled());
+        EXPECT_FALSE(f.AdrockDateTimeEdit1->text().trimmed().isEmpty());
         f.CB_SelecionarTodos->setChecked(true);
         f.DBGrid1->clearSelection();
         f.CB_SelecionarTodos->click();   // unticks the box, still selects every row
@@ -506,7 +507,7 @@ TEST_F(BoletoNotas, StandaloneNoteIsReadWithItsOwnStatementsThroughTheTitleRelat
         EXPECT_TRUE(f.PorNotaAvulsa);
         EXPECT_EQ(f.Q_Nota->RecordCount(), 1);
         EXPECT_EQ(f.Q_Nota->FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger(), 1030);
-        EXPECT_FALSE(f.E_DataBase->isEnabled());
+        EXPECT_FALSE(f.AdrockDateTimeEdit1->isEnabled());
         f.E_Banco->SetValue(1);
         f.B_Laser->Click();
         rodou = true;
