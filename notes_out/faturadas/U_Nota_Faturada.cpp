@@ -27,6 +27,7 @@
 #include "notes_out/faturadas/U_Nota_Faturada_Volumes.h"
 #include "notes_out/faturadas/U_Nota_Fiscal_Cancela.h"
 #include "notes_out/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "notes_out/boleto/U_Receituarios.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -393,6 +394,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget *owner) : TF_EntryGrid2(owner)
     B_CTRC->OnClick = [this](QObject *s) { B_CTRCClick(s); };
     B_Nota->OnClick = [this](QObject *s) { B_NotaClick(s); };
     B_Duplicata->OnClick = [this](QObject *s) { B_DuplicataClick(s); };
+    B_Receituario->OnClick = [this](QObject *) { notes_out::receituario::EmiteReceituarios(*this); };
     B_Boleto->OnClick = [this](QObject *) {
         clausula_in.clear();
         const notes_out::ContextoRomaneio &ctx = notes_out::Romaneio();
