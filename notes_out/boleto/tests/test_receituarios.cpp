@@ -137,7 +137,7 @@ INSERT INTO orvik_ven.item_saida_produto (sequencial_item_saida_produto, sequenc
             else
                 d.done(mrCancel);
         };
-        notes_out::receituario::EmiteReceituarios(*lista);
+        lista->B_Receituario->Click();   // the list's "&Receituário"
         return listadas;
     }
 
