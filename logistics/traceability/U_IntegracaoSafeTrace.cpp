@@ -343,6 +343,8 @@ void GeraXML(const Objeto &objeto, const QString &arquivo, QString &xml)
 } // namespace
 
 QString SqlPedidosDaCarga() { return SqlPedidos(); }
+QString SqlCaixasDoPedido() { return SqlCaixas(); }
+QString SqlEntradasDasTabelas() { return SqlEntradas(); }
 
 void SerializaObjetoXML(QDomNode &no, const pedido &p)
 {

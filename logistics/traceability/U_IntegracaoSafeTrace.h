@@ -102,8 +102,11 @@ void SerializaObjetoXML(QDomNode &no, const pedido &objeto);
 void GeraXMLRomaneio(const romaneio &objeto, const QString &arquivo, QString &xml);
 void GeraXMLRomaneio(const pedido &objeto, const QString &arquivo, QString &xml);
 
-// The load's traced orders (:ROMANEIO; :PEDIDO 0 every order).
+// The statements of the fill: the load's traced orders (:ROMANEIO; :PEDIDO 0
+// every order), an order's boxes (:PEDIDO), the inputs of production tables (:TABELAS).
 QString SqlPedidosDaCarga();
+QString SqlCaixasDoPedido();
+QString SqlEntradasDasTabelas();
 
 } // namespace orvik::logistics::safetrace
 
