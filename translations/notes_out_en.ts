@@ -1803,5 +1803,45 @@
         <source>Não existe título gerado para esta nota! Deseja gerar um título neste momento?</source>
         <translation>No receivable was generated for this invoice! Generate one now?</translation>
     </message>
+    <message>
+        <source>Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This customer is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This carrier is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Pedido inexistente!</source>
+        <translation>Order not found!</translation>
+    </message>
+    <message>
+        <source>Código Atividade não cadastrado!</source>
+        <translation>Activity code not registered!</translation>
+    </message>
+    <message>
+        <source>Pesagem inválida ou não cadastrada no sistema!</source>
+        <translation>Weighing invalid or not registered in the system!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pesagem Balanção informada foi Cancelada.</source>
+        <translation>ATTENTION! The scale weighing given was cancelled.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Equipamento ECF não cadastro. Por favor verifique!</source>
+        <translation>ATTENTION: ECF device not registered. Please check!</translation>
+    </message>
+    <message>
+        <source>A espécie da nota de referência deve ser informada.</source>
+        <translation>The referenced invoice's kind must be given.</translation>
+    </message>
+    <message>
+        <source>A série da nota de referência deve ser informada.</source>
+        <translation>The referenced invoice's series must be given.</translation>
+    </message>
+    <message>
+        <source>Nota de Referência não encontrada!</source>
+        <translation>Referenced invoice not found!</translation>
+    </message>
 </context>
 </TS>

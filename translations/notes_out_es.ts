@@ -1803,5 +1803,45 @@
         <source>Não existe título gerado para esta nota! Deseja gerar um título neste momento?</source>
         <translation>¡No existe título generado para esta nota! ¿Desea generar un título ahora?</translation>
     </message>
+    <message>
+        <source>Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este cliente está inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Esta transportista está inactiva en el sistema. ¡Verifique el registro de entidades! </translation>
+    </message>
+    <message>
+        <source>Pedido inexistente!</source>
+        <translation>¡Pedido inexistente!</translation>
+    </message>
+    <message>
+        <source>Código Atividade não cadastrado!</source>
+        <translation>¡Código de actividad no registrado!</translation>
+    </message>
+    <message>
+        <source>Pesagem inválida ou não cadastrada no sistema!</source>
+        <translation>¡Pesaje inválido o no registrado en el sistema!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pesagem Balanção informada foi Cancelada.</source>
+        <translation>¡ATENCIÓN! El pesaje de báscula informado fue anulado.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Equipamento ECF não cadastro. Por favor verifique!</source>
+        <translation>ATENCIÓN: Equipo ECF no registrado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>A espécie da nota de referência deve ser informada.</source>
+        <translation>Debe informarse la especie de la nota de referencia.</translation>
+    </message>
+    <message>
+        <source>A série da nota de referência deve ser informada.</source>
+        <translation>Debe informarse la serie de la nota de referencia.</translation>
+    </message>
+    <message>
+        <source>Nota de Referência não encontrada!</source>
+        <translation>¡Nota de referencia no encontrada!</translation>
+    </message>
 </context>
 </TS>

@@ -1896,7 +1896,15 @@ CREATE TABLE orvik_pec.pesagem (
   data_pesagem  timestamp(0),
   placa         varchar(8),
   peso_bruto    numeric(12,3),
-  peso_tara     numeric(12,3)
+  peso_tara     numeric(12,3),
+  -- a standalone outgoing note takes its weights and plate from a weighing of
+  -- its company; CANCELADO 1 cancelled
+  codigo_empresa  numeric(4),
+  peso_liquido    numeric(12,3),
+  uf_placa        varchar(2),
+  cancelado       numeric(1) DEFAULT 0,
+  data_criacao    timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  observacao      varchar(400)
 );
 
 -- Cargo manifests of a freight bill: SITUACAO 'G' generated, 'I' printed, 'C'

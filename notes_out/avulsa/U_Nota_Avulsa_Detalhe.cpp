@@ -15,6 +15,7 @@
 #include "framework/ui/DBText.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/ToolBar.h"
+#include "notes_out/avulsa/NotaAvulsaSql.h"
 #include "notes_out/avulsa/U_Nota_Avulsa.h"
 
 #include <QGroupBox>
@@ -50,6 +51,39 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget *owner) : TCF_Nota_Avulsa
     DBEdit17->OnEnter = [this](QObject *) { DBEdit17Enter(); };
     DBEdit17->OnExit = [this](QObject *) { DBEdit17Exit(); };
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
+    const auto liga = [](TDBEdit *e, std::function<void()> f) { e->OnExit = [f](QObject *) { f(); }; };
+    liga(DBEdit_CODIGO_CLIENTE, [this] { ClienteExit(); });
+    liga(DBEdit_SEQUENCIAL_TRANSPORTADORA, [this] { TransportadoraExit(); });
+    liga(DBEdit13, [this] { PropriedadeExit(); });
+    liga(DBEdit_NUMERO_PEDIDO, [this] { PedidoExit(); });
+    liga(DBEdit_CODIGO_ATIVIDADE_SERVICO, [this] { AtividadeExit(); });
+    liga(DBEdit_ID_PESAGEM, [this] { PesagemExit(); });
+    DBEdit_ID_PESAGEM->OnEnter = [this](QObject *) { PesagemEnter(); };
+    liga(DBEdit26, [this] { PdvExit(); });
+    liga(DBEdtNotaRef, [this] { NotaReferenciaExit(); });
+    liga(DBEdit_ESPECIE, [this] { SugereNumeroNota(); });
+    liga(DBEdit5, [this] { SugereNumeroNota(); });
+    liga(DBEdit_CODIGO_INDICE, [this] {
+        Descricao("DESCRICAO_INDICE", "SELECT DESCRICAO FROM ORVIK_FIN.INDICE WHERE CODIGO_INDICE = :C",
+                  Nota().FieldByName("CODIGO_INDICE").Value());
+    });
+    liga(DBEdit_CODIGO_CONDICAO_PAGAMENTO, [this] {
+        Descricao("DESCRICAO_CONDICAO_PAGAMENTO",
+                  "SELECT DESCRICAO FROM ORVIK_VEN.CONDICAO_PAGAMENTO WHERE CODIGO_CONDICAO_PAGAMENTO = :C",
+                  Nota().FieldByName("CODIGO_CONDICAO_PAGAMENTO").AsString().trimmed());
+    });
+    liga(DBEdit_ID_ESPECIE_COBRANCA, [this] {
+        Descricao("DESCRICAO_ESPECIE_COBRANCA",
+                  "SELECT DESCRICAO FROM ORVIK_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :C",
+                  Nota().FieldByName("ID_ESPECIE_COBRANCA").Value());
+    });
+    // The port's description in any state.
+    liga(DBEdit_SEQUENCIAL_PORTO, [this] {
+        if (!Vazio(Nota().FieldByName("SEQUENCIAL_PORTO")))
+            Nota().FieldByName("DESC_PORTO").SetValue(
+                SelectValue("SELECT DESCRICAO FROM ORVIK_VEN.PORTO WHERE SEQUENCIAL_PORTO = :C",
+                            {{"C", Nota().FieldByName("SEQUENCIAL_PORTO").Value()}}));
+    });
     for (TDBGrid *g : {DBGrid_Itens, DBGrid_Titulos, DBGrid_Tributacao})
         g->OnTitleClick = [this](TColumn &c) { CliqueTitulo(&c); };
     const auto formata = [](Query &q, std::initializer_list<const char *> campos, const char *formato) {
@@ -516,4 +550,221 @@ bool TF_Nota_Avulsa_Detalhe::CategoriaInformaOSTerceiro(const QVariant &categori
     return SelectValue("SELECT INFORMAR_OS_TERCEIRO FROM ORVIK_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C",
                        {{"C", categoria}})
                .toInt() == 1;
+}
+
+// ---- Header fields ----
+
+// The exit stops: the field keeps the focus (the control's exit guard brings it back).
+void TF_Nota_Avulsa_Detalhe::Recusa(const QString &mensagem, MsgDlgType tipo)
+{
+    MessageDlg(mensagem, tipo, mbOK);
+    Abort();
+}
+
+void TF_Nota_Avulsa_Detalhe::Descricao(const char *campo, const QString &sql, const QVariant &codigo)
+{
+    if (!EmEdicao())
+        return;
+    const bool vazio = codigo.isNull() || codigo.toString().trimmed().isEmpty();
+    Nota().FieldByName(QLatin1String(campo)).SetValue(vazio ? QVariant() : SelectValue(sql, {{"C", codigo}}));
+}
+
+void TF_Nota_Avulsa_Detalhe::ClienteExit()
+{
+    if (!EmEdicao())
+        return;
+    Query &n = Nota();
+    // 1: no customer, no rural property.
+    if (Vazio(n.FieldByName("CODIGO_CLIENTE"))) {
+        DBEdit13->setEnabled(false);
+        B_Propriedade->setEnabled(false);
+        Abort();
+    }
+    const QVariantMap c = SelectRow("SELECT RAZAO_SOCIAL, UF, ID_ENTIDADE FROM ORVIK_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
+                                    {{"C", n.FieldByName("CODIGO_CLIENTE").Value()}});
+    n.FieldByName("RAZAO_SOCIAL_CLIENTE").SetValue(c.value("RAZAO_SOCIAL"));
+    n.FieldByName("ESTADO_CLIENTE").SetValue(c.value("UF"));
+    // 3: an unknown customer or one without an entity counts as entity 0, so as inactive.
+    if (EntidadeAtiva(c.value("ID_ENTIDADE").toDouble()) != 1)
+        Recusa(tr("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError);
+    // 4: the rural property by the profile or the company's activity.
+    const auto relacao = [&](int tipo) {
+        return SelectValue("SELECT 1 FROM ORVIK_VEN.RELACIONAMENTO_ENTIDADE R\n"
+                           "  JOIN ORVIK_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE\n"
+                           " WHERE R.ID_ENTIDADE = :E AND T.CODIGO_TIPO_ENTIDADE = :T LIMIT 1",
+                           {{"E", c.value("ID_ENTIDADE")}, {"T", tipo}})
+            .isValid();
+    };
+    const auto habilita = [&](bool sim) {
+        DBEdit13->setEnabled(sim);
+        B_Propriedade->setEnabled(sim);
+    };
+    if (RetornaConfiguracao("CALCULO_FATURAMENTO").toString().trimmed() == QLatin1String("METODO_A")) {
+        habilita(relacao(9));
+        return;
+    }
+    const QString ramo = RetornaRamoAtividade(n.FieldByName("CODIGO_EMPRESA").AsFloat());
+    if (ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP")) {
+        habilita(relacao(5));
+    } else if (ramo == QLatin1String("AGRI")) {
+        habilita(true);
+    } else {
+        for (QWidget *w : std::initializer_list<QWidget *>{Label_Propriedade, DBEdit13, B_Propriedade, DBText_Propriedade})
+            w->setVisible(false);
+    }
+}
+
+void TF_Nota_Avulsa_Detalhe::TransportadoraExit()
+{
+    if (!EmEdicao())
+        return;
+    Query &n = Nota();
+    const QVariantMap t = SelectRow("SELECT RAZAO_SOCIAL, ID_ENTIDADE FROM ORVIK_VEN.TRANSPORTADORA\n"
+                                    " WHERE SEQUENCIAL_TRANSPORTADORA = :T",
+                                    {{"T", n.FieldByName("SEQUENCIAL_TRANSPORTADORA").Value()}});
+    n.FieldByName("RAZAO_SOCIAL_TRANSPORTADORA").SetValue(t.value("RAZAO_SOCIAL"));
+    // A carrier without an entity counts as entity 0.
+    if (!Vazio(n.FieldByName("SEQUENCIAL_TRANSPORTADORA")) && n.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsFloat() != 0 &&
+        EntidadeAtiva(t.value("ID_ENTIDADE").toDouble()) != 1)
+        Recusa(tr("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError);
+}
+
+void TF_Nota_Avulsa_Detalhe::PropriedadeExit()
+{
+    Query &n = Nota();
+    if (!EmEdicao() || Vazio(n.FieldByName("CODIGO_CLIENTE")))
+        return;
+    n.FieldByName("DESCRICAO").SetValue(
+        Vazio(n.FieldByName("ID_PROPRIEDADE_RURAL"))
+            ? QVariant()
+            : SelectValue("SELECT P.DESCRICAO FROM ORVIK_VEN.V_PROPRIEDADE_RURAL P\n"
+                          "  JOIN ORVIK_FIN.CLIENTE C ON C.ID_ENTIDADE = P.ID_ENTIDADE\n"
+                          " WHERE P.ID_PROPRIEDADE_RURAL = :P AND C.CODIGO_CLIENTE = :C",
+                          {{"P", n.FieldByName("ID_PROPRIEDADE_RURAL").Value()}, {"C", n.FieldByName("CODIGO_CLIENTE").Value()}}));
+}
+
+void TF_Nota_Avulsa_Detalhe::PedidoExit()
+{
+    Query &n = Nota();
+    const QString numero = n.FieldByName("NUMERO_PEDIDO").AsString().trimmed();
+    if (!EmEdicao() || numero.isEmpty())
+        return;
+    const QVariantMap p = SelectRow("SELECT /*PRG# 4488*/ sequencial_pedido, sequencial_romaneio, data_emissao FROM ORVIK_VEN.PEDIDO\n"
+                                    " WHERE NUMERO_PEDIDO = :N AND CODIGO_EMPRESA = :EMPRESA\n"
+                                    "   AND COALESCE(SITUACAO, ' ') NOT IN ('F', 'C', 'R')",
+                                    {{"N", numero.toDouble()}, {"EMPRESA", n.FieldByName("CODIGO_EMPRESA").Value()}});
+    if (p.isEmpty())
+        Recusa(tr("Pedido inexistente!"), MsgDlgType::mtError);
+    n.FieldByName("EMISSAO_PEDIDO").SetValue(p.value("DATA_EMISSAO"));
+    n.FieldByName("SEQUENCIAL_PEDIDO").SetValue(p.value("SEQUENCIAL_PEDIDO"));
+    n.FieldByName("SEQUENCIAL_ROMANEIO").SetValue(p.value("SEQUENCIAL_ROMANEIO"));
+}
+
+void TF_Nota_Avulsa_Detalhe::AtividadeExit()
+{
+    Query &n = Nota();
+    if (Vazio(n.FieldByName("CODIGO_ATIVIDADE_SERVICO")))
+        return;
+    const QVariant descricao = SelectValue("SELECT DESCRICAO FROM ORVIK_MAT.CODIGO_ATIVIDADE WHERE CAST(CODIGO_ATIVIDADE AS varchar) = :C",
+                                           {{"C", n.FieldByName("CODIGO_ATIVIDADE_SERVICO").AsString().trimmed()}});
+    if (!descricao.isValid())
+        Recusa(tr("Código Atividade não cadastrado!"), MsgDlgType::mtWarning);
+    n.FieldByName("DESCRICAO_COD_ATIVIDADE").SetValue(descricao);
+}
+
+void TF_Nota_Avulsa_Detalhe::PesagemEnter() { pesagemAnterior = Nota().FieldByName("ID_PESAGEM").AsFloat(); }
+
+void TF_Nota_Avulsa_Detalhe::PesagemExit()
+{
+    Query &n = Nota();
+    if (Vazio(n.FieldByName("ID_PESAGEM")) || DBEdit_ID_PESAGEM->isReadOnly() ||
+        n.FieldByName("ID_PESAGEM").AsFloat() == pesagemAnterior)
+        return;
+    const QVariantMap p = SelectRow("SELECT PESO_LIQUIDO, PESO_BRUTO, PLACA, UF_PLACA, COALESCE(CANCELADO, 0) AS CANCELADO\n"
+                                    "  FROM ORVIK_PEC.PESAGEM WHERE ID_PESAGEM = :P",
+                                    {{"P", n.FieldByName("ID_PESAGEM").Value()}});
+    if (p.isEmpty())
+        Recusa(tr("Pesagem inválida ou não cadastrada no sistema!"), MsgDlgType::mtError);
+    if (p.value("CANCELADO").toInt() == 1) {
+        for (const char *c : {"ID_PESAGEM", "PLACA_VEICULO", "UF_PLACA"})
+            n.FieldByName(QLatin1String(c)).Clear();
+        Recusa(tr("ATENÇÃO! Pesagem Balanção informada foi Cancelada."), MsgDlgType::mtError);
+    }
+    n.FieldByName("PESO_LIQUIDO").SetValue(p.value("PESO_LIQUIDO"));
+    n.FieldByName("PESO_BRUTO").SetValue(p.value("PESO_BRUTO"));
+    n.FieldByName("PLACA_VEICULO").SetValue(p.value("PLACA"));
+    n.FieldByName("UF_PLACA").SetValue(p.value("UF_PLACA"));
+    pesagemAnterior = n.FieldByName("ID_PESAGEM").AsFloat();
+}
+
+void TF_Nota_Avulsa_Detalhe::PdvExit()
+{
+    Query &n = Nota();
+    if (Vazio(n.FieldByName("CODIGO_PDV"))) {
+        n.FieldByName("SEQUENCIAL_PDV").Clear();
+        n.FieldByName("NOME_PDV").Clear();
+        return;
+    }
+    const QVariantMap p = SelectRow("SELECT SEQUENCIAL_PDV, NOME_PDV FROM ORVIK_FIN.PDV WHERE CODIGO_PDV = :C AND CODIGO_EMPRESA = :EMPRESA",
+                                    {{"C", n.FieldByName("CODIGO_PDV").AsString().trimmed()},
+                                     {"EMPRESA", n.FieldByName("CODIGO_EMPRESA").Value()}});
+    if (p.isEmpty()) {
+        n.FieldByName("SEQUENCIAL_PDV").Clear();
+        n.FieldByName("NOME_PDV").Clear();
+        Recusa(tr("ATENÇÃO: Equipamento ECF não cadastro. Por favor verifique!"), MsgDlgType::mtWarning);
+    }
+    if (!EmEdicao())
+        n.Edit();
+    n.FieldByName("SEQUENCIAL_PDV").SetValue(p.value("SEQUENCIAL_PDV"));
+    n.FieldByName("NOME_PDV").SetValue(p.value("NOME_PDV"));
+}
+
+void TF_Nota_Avulsa_Detalhe::NotaReferenciaExit()
+{
+    Query &n = Nota();
+    if (Vazio(n.FieldByName("NUMERO_NOTA_REFERENCIADA"))) {
+        n.FieldByName("ID_NOTA_FISCAL_REFERENCIA").Clear();
+        n.FieldByName("DATA_EMISSAO_REFERENCIADA").Clear();
+        return;
+    }
+    if (Vazio(n.FieldByName("ESPECIE_REFERENCIADA")))
+        Recusa(tr("A espécie da nota de referência deve ser informada."), MsgDlgType::mtInformation);
+    if (Vazio(n.FieldByName("SERIE_REFERENCIADA")))
+        Recusa(tr("A série da nota de referência deve ser informada."), MsgDlgType::mtInformation);
+    bool numero = false, serie = false;
+    const double nota = n.FieldByName("NUMERO_NOTA_REFERENCIADA").AsString().trimmed().toDouble(&numero);
+    const double s = n.FieldByName("SERIE_REFERENCIADA").AsString().trimmed().toDouble(&serie);
+    const QVariantMap r =
+        numero && serie ? SelectRow("SELECT ESPECIE, SERIE, NOTA_SAIDA, ID_NOTA_FISCAL, DATA_EMISSAO FROM ORVIK_MAT.NOTA_SAIDA\n"
+                                    " WHERE CODIGO_EMPRESA = :EMPRESA AND NOTA_SAIDA = :N AND ESPECIE = :ESPECIE\n"
+                                    "   AND SERIE ~ '^[0-9]+$' AND CAST(SERIE AS numeric) = :SERIE\n"
+                                    " ORDER BY SEQUENCIAL_NOTA_SAIDA LIMIT 1",
+                                    {{"EMPRESA", n.FieldByName("CODIGO_EMPRESA").Value()}, {"N", nota},
+                                     {"ESPECIE", n.FieldByName("ESPECIE_REFERENCIADA").AsString().trimmed()}, {"SERIE", s}})
+                        : QVariantMap();
+    if (r.isEmpty())
+        Recusa(tr("Nota de Referência não encontrada!"), MsgDlgType::mtInformation);
+    n.FieldByName("ESPECIE_REFERENCIADA").SetValue(r.value("ESPECIE"));
+    n.FieldByName("SERIE_REFERENCIADA").SetValue(r.value("SERIE"));
+    n.FieldByName("NUMERO_NOTA_REFERENCIADA").SetValue(r.value("NOTA_SAIDA"));
+    n.FieldByName("ID_NOTA_FISCAL_REFERENCIA").SetValue(r.value("ID_NOTA_FISCAL"));
+    n.FieldByName("DATA_EMISSAO_REFERENCIADA").SetValue(r.value("DATA_EMISSAO"));
+}
+
+void TF_Nota_Avulsa_Detalhe::SugereNumeroNota()
+{
+    Query &n = Nota();
+    if (!EmEdicao() || Q_Parametros->FieldByName("CONTROLA_NUMERACAO_NOTA").AsInteger() != 1)
+        return;
+    const QString serie = n.FieldByName("SERIE").AsString(), especie = n.FieldByName("ESPECIE").AsString();
+    if (serie == serie_inicial && especie == especie_inicial) {
+        n.FieldByName("NOTA_SAIDA").SetAsFloat(nota_inicial);
+        return;
+    }
+    const QString filtro = QStringLiteral("especie = :ESPECIE AND serie = :SERIE");
+    n.FieldByName("NOTA_SAIDA")
+        .SetAsFloat(notes_out::avulsa::PulaMilhao(
+            SelectValue(notes_out::avulsa::SqlProximoNumero(filtro, filtro),
+                        {{"EMPRESA", n.FieldByName("CODIGO_EMPRESA").Value()}, {"ESPECIE", especie}, {"SERIE", serie}})
+                .toDouble()));
 }

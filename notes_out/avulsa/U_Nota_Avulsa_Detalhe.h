@@ -9,6 +9,8 @@
 // the note through the list.
 #include "notes_out/avulsa/C_Nota_Avulsa_Detalhe.h"
 
+#include "framework/ui/Messages.h"
+
 #include <QVariant>
 
 class TF_Nota_Avulsa;
@@ -58,6 +60,18 @@ public:
     bool CategoriaInformaOSTerceiro(const QVariant &categoria) const;
     void DBEdit17Enter();
     void DBEdit17Exit();
+    // The header fields' exits (descriptions and checks).
+    void ClienteExit();
+    void TransportadoraExit();
+    void PropriedadeExit();
+    void PedidoExit();
+    void AtividadeExit();
+    void PesagemEnter();
+    void PesagemExit();
+    void PdvExit();
+    void NotaReferenciaExit();
+    // Species and series exit: the next number of the company, species and series.
+    void SugereNumeroNota();
 
 private:
     TF_Nota_Avulsa &Lista() const;
@@ -69,6 +83,8 @@ private:
     void TravaNumeracao(bool foraSistema);
     void BotaoCancela();
     void GeraTitulos();
+    void Descricao(const char *campo, const QString &sql, const QVariant &codigo);
+    [[noreturn]] void Recusa(const QString &mensagem, orvik::MsgDlgType tipo);
     bool m_mudandoAba = false;
     bool m_naExibicao = false;
     bool m_saindoCategoria = false;

@@ -923,4 +923,156 @@ TEST_F(NotaAvulsa, ClosingANoteWithoutTitlesOffersThemAndCancelAsksNothingMore)
     }
 }
 
+
+TEST_F(NotaAvulsa, TheHeaderFieldsFillTheirDescriptionsAndRefuseWhatTheyMust)
+{
+    exec(R"SQL(
+INSERT INTO orvik_ven.transportadora (sequencial_transportadora, razao_social, id_entidade) VALUES
+  (30, 'Transportes Inativos', 11), (31, 'Sem Entidade', NULL), (32, 'Transportes Ativos', 10);
+INSERT INTO orvik_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES (5, 5, 'Produtor'),
+  (9, 9, 'Parceiro');
+INSERT INTO orvik_ven.entidade (id_entidade, nome, ativa) VALUES (12, 'Produtor', 1);
+INSERT INTO orvik_fin.cliente (codigo_cliente, razao_social, id_entidade, uf) VALUES (23, 'Produtor', 12, 'MT');
+INSERT INTO orvik_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES (12, 5);
+INSERT INTO orvik_mat.codigo_atividade (codigo_atividade, descricao) VALUES (1401, 'Manutenção');
+INSERT INTO orvik_pec.pesagem (id_pesagem, codigo_empresa, peso_liquido, peso_bruto, placa, uf_placa, cancelado) VALUES
+  (70, 7, 1000, 1200, 'ABC1D23', 'MS', 0), (71, 7, 10, 20, 'XYZ9Z99', 'PR', 1);
+)SQL");
+    Nota(1, 41, {}, "sequencial_transportadora = 32");
+    Nota(2, 1999999, {}, "serie = '2'");
+    Nota(3, 15, {}, "serie = '3', id_nota_fiscal = 500");
+    TF_Nota_Avulsa &l = Lista();
+    MessageScript messages;
+    const auto sai = [](TDBEdit *campo, const QString &texto) {
+        focusOn(campo);
+        digita(campo, texto);
+        if (texto.isEmpty())
+            QTest::keyClick(campo, Qt::Key_Delete);
+        tabFrom(campo);
+    };
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        Query &n = *e.MainTable;
+        struct Caso {
+            TDBEdit *campo;
+            const char *texto;
+            QString mensagem;   // empty: none
+            const char *depois;   // typed afterwards so the refused field lets the focus go
+        };
+        const QString clienteInativo =
+            "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
+        const QString transportadoraInativa =
+            "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ";
+        for (const Caso &c : {Caso{e.DBEdit_CODIGO_CLIENTE, "21", clienteInativo, "20"},
+                              Caso{e.DBEdit_CODIGO_CLIENTE, "999", clienteInativo, "20"},
+                              Caso{e.DBEdit_SEQUENCIAL_TRANSPORTADORA, "30", transportadoraInativa, "32"},
+                              Caso{e.DBEdit_SEQUENCIAL_TRANSPORTADORA, "31", transportadoraInativa, "32"},
+                              Caso{e.DBEdit_SEQUENCIAL_TRANSPORTADORA, "0", {}, nullptr},
+                              Caso{e.DBEdit_NUMERO_PEDIDO, "9999", "Pedido inexistente!", ""},
+                              Caso{e.DBEdit_CODIGO_ATIVIDADE_SERVICO, "77", "Código Atividade não cadastrado!", ""},
+                              Caso{e.DBEdit_ID_PESAGEM, "79", "Pesagem inválida ou não cadastrada no sistema!", ""},
+                              Caso{e.DBEdit_ID_PESAGEM, "71", "ATENÇÃO! Pesagem Balanção informada foi Cancelada.", ""}}) {
+            messages.clear();
+            sai(c.campo, QString::fromUtf8(c.texto));
+            settle();
+            if (c.mensagem.isEmpty())
+                EXPECT_TRUE(messages.texts().isEmpty()) << c.texto << messages.texts().join('|').toStdString();
+            else
+                EXPECT_EQ(messages.texts(), QStringList{c.mensagem}) << c.texto;
+            if (c.depois) {
+                sai(c.campo, QLatin1String(c.depois));
+                settle();
+            }
+        }
+        EXPECT_TRUE(n.FieldByName("PLACA_VEICULO").IsNull());   // the cancelled weighing cleared the plate
+        // What the valid codes fill.
+        messages.clear();
+        sai(e.DBEdit_SEQUENCIAL_TRANSPORTADORA, "32");
+        EXPECT_EQ(n.FieldByName("RAZAO_SOCIAL_TRANSPORTADORA").AsString(), "Transportes Ativos");
+        sai(e.DBEdit_NUMERO_PEDIDO, "4400");
+        EXPECT_EQ(n.FieldByName("SEQUENCIAL_PEDIDO").AsInteger(), 300);
+        sai(e.DBEdit_CODIGO_ATIVIDADE_SERVICO, "1401");
+        EXPECT_EQ(n.FieldByName("DESCRICAO_COD_ATIVIDADE").AsString(), "Manutenção");
+        sai(e.DBEdit_ID_PESAGEM, "70");
+        EXPECT_EQ(n.FieldByName("PLACA_VEICULO").AsString(), "ABC1D23");
+        EXPECT_EQ(n.FieldByName("PESO_BRUTO").AsFloat(), 1200);
+        // The same weighing again reads nothing.
+        n.FieldByName("PESO_BRUTO").SetAsFloat(5);
+        sai(e.DBEdit_ID_PESAGEM, "70");
+        EXPECT_EQ(n.FieldByName("PESO_BRUTO").AsFloat(), 5);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+        // A FRIG company: the rural property only for a customer related as type 5.
+        sai(e.DBEdit_CODIGO_CLIENTE, "20");
+        EXPECT_EQ(n.FieldByName("RAZAO_SOCIAL_CLIENTE").AsString(), "Cliente Ativo");
+        EXPECT_FALSE(e.DBEdit13->isEnabled());
+        sai(e.DBEdit_CODIGO_CLIENTE, "23");
+        EXPECT_TRUE(e.DBEdit13->isEnabled());
+        EXPECT_EQ(n.FieldByName("ESTADO_CLIENTE").AsString(), "MT");
+        n.Cancel();
+    });
+    // The activity of the company and the METODO_A profile decide the rural property.
+    struct Propriedade {
+        const char *ramo, *metodo, *cliente;
+        bool habilitada, visivel;
+    };
+    for (const Propriedade &p : {Propriedade{"AGRI", "", "20", true, true}, Propriedade{"COME", "METODO_A", "23", false, true},
+                                 Propriedade{"COME", "", "20", true, false}}) {
+        exec(QStringLiteral("UPDATE orvik_fis.empresa SET ramo_atividade = '%1'").arg(QLatin1String(p.ramo)));
+        exec(QStringLiteral("UPDATE orvik.config_orvik SET calculo_faturamento = NULLIF('%1', '')").arg(QLatin1String(p.metodo)));
+        Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+            sai(e.DBEdit_CODIGO_CLIENTE, QLatin1String(p.cliente));
+            if (p.visivel) {
+                EXPECT_EQ(e.DBEdit13->isEnabled(), p.habilitada) << p.ramo << p.metodo;
+            }
+            EXPECT_EQ(!e.DBEdit13->isHidden(), p.visivel) << p.ramo << p.metodo;
+            e.MainTable->Cancel();
+        });
+    }
+    // METODO_A: a customer related as type 9.
+    exec("INSERT INTO orvik_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES (12, 9)");
+    exec("UPDATE orvik.config_orvik SET calculo_faturamento = 'METODO_A'");
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        sai(e.DBEdit_CODIGO_CLIENTE, "23");
+        EXPECT_TRUE(e.DBEdit13->isEnabled());
+        e.MainTable->Cancel();
+    });
+    exec("UPDATE orvik.config_orvik SET calculo_faturamento = NULL");
+    exec("UPDATE orvik_fis.empresa SET ramo_atividade = 'FRIG'");
+
+    // Species and series under numbering control: typed back restores, another proposes the next.
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        Query &n = *e.MainTable;
+        e.DBEdit5->setEnabled(true);
+        sai(e.DBEdit5, "2");
+        EXPECT_EQ(n.FieldByName("NOTA_SAIDA").AsInteger(), 2000001);   // after 1999999 comes 2000000: skipped
+        sai(e.DBEdit5, "1");
+        EXPECT_EQ(n.FieldByName("NOTA_SAIDA").AsInteger(), 41);
+        sai(e.DBEdit5, "3");
+        EXPECT_EQ(n.FieldByName("NOTA_SAIDA").AsInteger(), 16);
+        n.Cancel();
+    });
+    // A changed category renumbers an edited note, the same one does not.
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        Query &n = *e.MainTable;
+        sai(e.DBEdit17, "1");
+        EXPECT_EQ(n.FieldByName("NOTA_SAIDA").AsInteger(), 41);
+        sai(e.DBEdit17, "3");
+        EXPECT_EQ(n.FieldByName("ESPECIE").AsString(), "ROM");
+        EXPECT_EQ(n.FieldByName("NOTA_SAIDA").AsInteger(), 1);
+        n.Cancel();
+    });
+    // The referenced note by species, series and number.
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        Query &n = *e.MainTable;
+        messages.clear();
+        n.FieldByName("ESPECIE_REFERENCIADA").SetAsString("NF");
+        n.FieldByName("SERIE_REFERENCIADA").SetAsString("3");
+        e.PainelNotaReferencia->setVisible(true);
+        sai(e.DBEdtNotaRef, "99");
+        EXPECT_EQ(messages.texts().value(0), "Nota de Referência não encontrada!");
+        sai(e.DBEdtNotaRef, "15");
+        EXPECT_EQ(n.FieldByName("ID_NOTA_FISCAL_REFERENCIA").AsInteger(), 500);
+        n.Cancel();
+    });
+}
+
 } // namespace
