@@ -542,6 +542,11 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais()
 
 void TF_Faturamento_Nota_Saida::FormClose(QObject *Sender, TCloseAction &Action)
 {
+    // A discount line still being typed is posted (and so stored) first, so the
+    // question about the note's changes covers the totals it gives.
+    if (Q_Desconto_Nota->Active() &&
+        (Q_Desconto_Nota->State() == DataSetState::Edit || Q_Desconto_Nota->State() == DataSetState::Insert))
+        Q_Desconto_Nota->Post();
     TF_DetailGrid2::FormClose(Sender, Action);
     if (Action == caNone || !m_lista)
         return;

@@ -221,6 +221,32 @@ TEST_F(DetalheNotaFaturada, DiscountLinesAreStoredAtOnceAndTheTotalsFollow)
     });
 }
 
+TEST_F(DetalheNotaFaturada, ClosingStoresADiscountLineStillBeingTypedAndAsksAboutTheNote)
+{
+    contexto->marchant = 1;   // unlocked
+    exec("UPDATE orvik.config_orvik SET calculo_faturamento = 'METODO_C'");
+    TF_Nota_Faturada &l = Lista();
+    Vai(101);
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &e = static_cast<TF_Faturamento_Nota_Saida &>(d);
+        e.B_AdicionaDescontoClick(nullptr);
+        e.Q_Desconto_Nota->FieldByName("VALOR").SetAsFloat(5);
+        MessageScript messages;
+        messages.answer(mrYes);   // "Dados alterados. Deseja gravar o registro?"
+        e.Close();
+        EXPECT_EQ(messages.last()->text, "Dados alterados. Deseja gravar o registro?");
+    });
+    l.B_Modifica->Click();
+    EXPECT_EQ(modal.pendingHooks(), 0);
+    EXPECT_EQ(scalar("SELECT string_agg(tipo || valor, ',' ORDER BY id_nota_saida_desconto) "
+                     "FROM orvik_mat.nota_saida_desconto"),
+              "PR4.00,ES6.00,PR5.00");
+    // 341 - 15 + 20 of freight, stored with the note.
+    EXPECT_EQ(scalar("SELECT valor_total FROM orvik_mat.nota_saida WHERE sequencial_nota_saida = 1"), "346.00");
+    EXPECT_EQ(l.novo_registro, 0);
+}
+
 TEST_F(DetalheNotaFaturada, TheLookupsOfferTheShippingListsOrdersAndTheUnblockedCustomersOfTheAgent)
 {
     exec(R"SQL(
