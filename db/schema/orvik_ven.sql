@@ -509,6 +509,8 @@ CREATE TABLE orvik_ven.parametros (
   utiliza_monitoramento_viagem numeric(1) DEFAULT 0,
   integra_safe_trace           numeric(1) DEFAULT 0,
   nao_enviar_transp_op_intermun numeric(1) DEFAULT 0,
+  -- the e-mail template (ORVIK.AUTO_TEXTO) of the expedition file
+  id_auto_texto_exped_fat_email numeric(10),
   permite_contigencia_fsda     numeric(1) DEFAULT 1,
   id_documento_termo_compromisso numeric(10),
   -- road freight bills: the freight supplier (the parameters count only with

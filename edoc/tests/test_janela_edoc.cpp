@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 using namespace orvik;
 using orvik::testing::SavePicture;
@@ -1948,6 +1949,48 @@ TEST_F(EnvioNFeTest, SendButtonRefusesAProcessWithoutControlAndEnablesTheButtons
     EXPECT_EQ(pedidosDe("envia").size(), 1u);
     EXPECT_EQ(situacao(13), "A");
     EXPECT_TRUE(w->btnEnvia->isEnabled());
+}
+
+} // namespace
+
+// --- the expedition file notification -------------------------------------------------
+
+namespace {
+
+TEST_F(JanelaEdocTest, ExpeditionFileIsQueuedWithItsTemplateOrOnlyLogged)
+{
+    auto *w = janela();
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("EXPED_4455.txt");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("PEDIDO;4455\r\n");
+    }
+    // Without a template: the red line, nothing queued.
+    w->gerarNotificacaoExpedicao(arquivo, "cliente@exemplo.test", "10", "123", 1);
+    EXPECT_TRUE(w->RichProgresso->toPlainText().contains(
+        "Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado!"));
+    EXPECT_EQ(scalar("SELECT count(*) FROM orvik.notificacao"), "0");
+    // With one: the order number replaced in subject and message, the file attached under its own name.
+    exec("INSERT INTO orvik.processo_notificacao (id_processo_notificacao, descricao, remetente_default) VALUES "
+         "(7, 'Expedição', 'expedicao@frigo.test')");
+    exec("INSERT INTO orvik.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES "
+         "(40, 7, 'Expedição do pedido <numero_pedido>', 'Segue o arquivo do pedido <NUMERO_PEDIDO>.')");
+    exec("UPDATE orvik_ven.parametros SET id_auto_texto_exped_fat_email = 40 WHERE codigo_empresa = 1");
+    w->Q_Romaneio->Close();
+    w->Q_Romaneio->Open();
+    w->Q_Romaneio->Append();
+    w->Q_Romaneio->FieldByName("NUMERO_PEDIDO").SetAsInteger(4455);
+    w->Q_Romaneio->Post();
+    w->gerarNotificacaoExpedicao(arquivo, "cliente@exemplo.test", "10", "123", 1);
+    EXPECT_EQ(scalar("SELECT id_processo_notificacao || '|' || tipo || '|' || remetente || '|' || destinatario || '|' || "
+                     "assunto || '|' || mensagem || '|' || tabela || '|' || chave || '|' || codigo_empresa || '|' || "
+                     "enviado FROM orvik.notificacao"),
+              "7|E|expedicao@frigo.test|cliente@exemplo.test|Expedição do pedido 4455|Segue o arquivo do pedido 4455.|"
+              "ORVIK_NFE.NOTA_FISCAL|10|1|0");
+    EXPECT_EQ(scalar("SELECT nome_arquivo || '|' || convert_from(anexo, 'UTF8') FROM orvik.notificacao_anexo"),
+              "EXPED_4455.txt|PEDIDO;4455\r\n");
 }
 
 } // namespace

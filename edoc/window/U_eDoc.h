@@ -193,6 +193,12 @@ public:
     void acaoComBotoes(const QString &semControle, const std::function<void()> &acao);
     virtual void btnEnviaClick(QObject *Sender);
     virtual void btnResolveClick(QObject *Sender);
+    // Queues the expedition file for one recipient as a process-7 e-mail with
+    // the file attached (the key is the note's id as text); without the
+    // company's template only a red line.
+    void gerarNotificacaoExpedicao(const QString &arquivo, const QString &destinatario, const QString &chave,
+                                   const QString &documento, double codigo_empresa);
+    bool vExisteAutoTexto = false;
     // The expedition file of the sent load notes (nothing until it is built).
     std::function<void(orvik::Query &notas)> gerarArquivoExpedicao;
 
