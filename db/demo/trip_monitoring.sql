@@ -119,3 +119,13 @@ INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, codigo_
        nota_saida, especie, serie, data_emissao, sequencial_pedido, valor_total, peso_bruto, peso_liquido, situacao,
        uf, uf_dest) VALUES
   (90041, 4, 3001, 9004, 90041, 'NFE', '1', DATE '2024-03-06', 90041, 9360.00, 610.5, 600, 'I', 'MS', 'MS');
+
+-- The same unit exports its loads to the meat-traceability service (the address
+-- is a placeholder and the password is to be typed in the console); its client
+-- 3001 is traced.
+UPDATE orvik_fis.empresa SET sif = '4321' WHERE codigo_empresa = 4;
+UPDATE orvik_ven.parametros SET integra_safe_trace = 1,
+       url_safe_trace = 'https://safetrace.example.invalid/LeitorCarnesWS.asmx', usuario_safe_trace = 'boavista.cg',
+       senha_safe_trace = NULL, destinatario_safe_trace = 'qualidade@boavista.example.invalid'
+ WHERE codigo_empresa = 4;
+UPDATE orvik_fin.cliente SET ativo_safe_trace = 1 WHERE codigo_cliente = 3001;
