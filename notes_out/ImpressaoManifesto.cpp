@@ -23,9 +23,9 @@ void Imp(RDprint &job, int linha, int coluna, const QString &texto, RDprint::Fon
     job.Print(linha + 1, coluna, texto, fonte);
 }
 
-void Cabecalho(RDprint &job, orvik::Query &q, const QDate &dia)
+void Cabecalho(RDprint &job, orvik::Query &q, const QDate &dia, RDprint::Fonts estiloPadrao)
 {
-    Imp(job, 0, 1, QStringLiteral(" "), RDprint::Normal);
+    Imp(job, 0, 1, QStringLiteral(" "), estiloPadrao);
     Imp(job, 1, 1, QStringLiteral(" "), RDprint::Cpi12);
     Imp(job, 3, 60, QStringLiteral("PLACA:"));
     Imp(job, 3, 68, q.FieldByName("PLACA").AsString());
@@ -73,7 +73,7 @@ void ConfiguraJobManifesto(RDprint &job) { ConfiguraFormulario(job, 51, 170, 20)
 
 QString MesManifesto(const QDate &dia) { return RetornaNomeMes(dia.month()).toUpper(); }
 
-int ImprimeManifesto(RDprint &job, orvik::Query &q, const QString &cidade, const QDate &dia)
+int ImprimeManifesto(RDprint &job, orvik::Query &q, const QString &cidade, const QDate &dia, unsigned estiloPadrao)
 {
     int impressas = 0;
     int linha = kPrimeiraLinhaDetalhe;
@@ -81,7 +81,7 @@ int ImprimeManifesto(RDprint &job, orvik::Query &q, const QString &cidade, const
     QString observacao;
     for (q.First(); !q.Eof(); q.Next()) {
         if (cabecalhoDevido) {
-            Cabecalho(job, q, dia);
+            Cabecalho(job, q, dia, estiloPadrao);
             linha = kPrimeiraLinhaDetalhe;
             cabecalhoDevido = false;
         }

@@ -25,8 +25,11 @@ void ConfiguraJobManifesto(orvik::report::RDprint &job);
 // Prints the open job's pages from the rows of `linhas` (opened by the
 // caller). `cidade` is the footer's city; `dia` the date printed. The form
 // counts its lines from 0: line N of the form is the job's line N + 1.
+// `estiloPadrao` is the job's default style, for the texts the form prints in
+// the default font (the bill list's job is bold, the manifest list's plain).
 // Returns the number of rows printed.
-int ImprimeManifesto(orvik::report::RDprint &job, orvik::Query &linhas, const QString &cidade, const QDate &dia);
+int ImprimeManifesto(orvik::report::RDprint &job, orvik::Query &linhas, const QString &cidade, const QDate &dia,
+                     unsigned estiloPadrao = 0);
 
 // The month of a date as the form prints it: the month's name in upper case.
 QString MesManifesto(const QDate &dia);

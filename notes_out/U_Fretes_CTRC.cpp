@@ -665,7 +665,8 @@ void TF_Fretes_CTRC::B_Imprime_ManifestoClick(QObject *)
         Q_Relatorio->Close();
         Q_Relatorio->ParamByName("ID_FRETE_CTRC").SetValue(frete);
         Q_Relatorio->Open();
-        impressas = notes_out::ImprimeManifesto(*RDprintManifesto, *Q_Relatorio, cidade, QDate::currentDate());
+        impressas = notes_out::ImprimeManifesto(*RDprintManifesto, *Q_Relatorio, cidade, QDate::currentDate(),
+                                                 report::RDprint::Bold);
         Q_Relatorio->Close();
     } catch (...) {
         RDprintManifesto->Close();

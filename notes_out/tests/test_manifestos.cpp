@@ -286,9 +286,19 @@ TEST_F(Manifestos, TheLayoutBreaksPagesAfterThirtyThreeNotesWithItsFooters)
     notes_out::ImprimeManifesto(job, q, "Dourados", QDate(2024, 3, 3));
     EXPECT_EQ(job.PageImage().split(QStringLiteral("\r\n"))[9].mid(50, 8), " 1234.50");
     EXPECT_EQ(notes_out::MesManifesto(QDate(2024, 3, 3)), QStringLiteral("MARÇO"));
+    // The manifest list's job prints plain; the bill list's takes bold as its default style.
+    EXPECT_FALSE(job.RawData().contains("\x1b" "E"));
+    report::RDprint negrito;
+    notes_out::ConfiguraJobManifesto(negrito);
+    negrito.Open();
+    notes_out::ImprimeManifesto(negrito, q, "Dourados", QDate(2024, 3, 3), report::RDprint::Bold);
+    EXPECT_TRUE(negrito.RawData().contains("\x1b" "E"));
+    EXPECT_EQ(negrito.PageImage(), job.PageImage());
     QTemporaryDir dir;
     job.SaveText(dir.filePath("m.txt"));
     job.Close();
+    negrito.SaveText(dir.filePath("n.txt"));
+    negrito.Close();
 }
 
 TEST_F(Manifestos, PrintsMarkTheirManifestsOnlyAfterAJobWithRows)
