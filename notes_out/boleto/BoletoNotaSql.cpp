@@ -43,19 +43,29 @@ const char *const juncaoPorNota =
     "JOIN ORVIK_MAT.NOTA_SAIDA nota_saida ON nota_saida.SEQUENCIAL_NOTA_SAIDA = r.SEQUENCIAL_NOTA_SAIDA\n"
     "  LEFT JOIN ORVIK_VEN.PEDIDO p ON p.SEQUENCIAL_PEDIDO = nota_saida.SEQUENCIAL_PEDIDO";
 
+
+// Orders of the note's shipping list sold by an agent who is the order's own
+// customer and whose commission composition is 'R'.
+const char *const marchantRomaneio =
+    "(SELECT COUNT(*) FROM ORVIK_VEN.PEDIDO pm\n"
+    "          JOIN ORVIK_FIN.REPRESENTANTE rm ON rm.CODIGO_REPRESENTANTE = pm.CODIGO_REPRESENTANTE\n"
+    "          JOIN ORVIK_FIN.CLIENTE cm ON cm.CODIGO_CLIENTE = pm.CODIGO_CLIENTE\n"
+    "         WHERE pm.SEQUENCIAL_ROMANEIO = nota_saida.SEQUENCIAL_ROMANEIO AND rm.ID_ENTIDADE = cm.ID_ENTIDADE\n"
+    "           AND rm.COMPOSICAO_COMISSAO = 'R')";
+
 } // namespace
 
 QString TF_Nota_Faturada_Detalhe_Impressao::SqlNota()
 {
     return lista(QLatin1String(juncaoPorPedido), QStringLiteral("titulo_receber.CODIGO_CLIENTE"),
-                 QStringLiteral("p.ID_ESPECIE_COBRANCA"), QStringLiteral("COALESCE(p.MARCHANT, 0)"),
+                 QStringLiteral("p.ID_ESPECIE_COBRANCA"), QLatin1String(marchantRomaneio),
                  QStringLiteral("p.DISTRIBUIR"), {}, QStringLiteral("nota_saida.SEQUENCIAL_ROMANEIO = :romaneio"));
 }
 
 QString TF_Nota_Faturada_Detalhe_Impressao::SqlNotaMarchant()
 {
     return lista(QLatin1String(juncaoPorPedido), QStringLiteral("nota_saida.CODIGO_CLIENTE"),
-                 QStringLiteral("p.ID_ESPECIE_COBRANCA"), QStringLiteral("COALESCE(p.MARCHANT, 0)"),
+                 QStringLiteral("p.ID_ESPECIE_COBRANCA"), QLatin1String(marchantRomaneio),
                  QStringLiteral("p.DISTRIBUIR"), QStringLiteral(", nota_saida.SEQUENCIAL_CATEGORIA_PEDIDO"),
                  QStringLiteral("nota_saida.SEQUENCIAL_ROMANEIO = :romaneio"));
 }

@@ -163,13 +163,19 @@ TEST_F(BoletoNotas, ShowOffersThePrintOfTheCompanyAndTheBaseDateForIndexedPrices
             EXPECT_EQ(f.DBGrid1->SelectedRows().size(), 2);
             EXPECT_EQ(f.E_Banco->Value(), 1);
             EXPECT_FALSE(f.AdrockDateTimeEdit1->isEnabled());
+            EXPECT_EQ(f.Q_Nota->FieldByName(QStringLiteral("MARCHANT")).AsInteger(), 0);
             if (c.laser == 1)
                 orvik::testing::SavePicture(&f, QStringLiteral("boleto_notas"));
         });
     }
     exec("INSERT INTO orvik_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, codigo_indice) VALUES (1, 1, 2);"
          "UPDATE orvik_ven.pedido SET sequencial_tabela_preco = 1 WHERE sequencial_pedido = 70");
+    // An order sold by an agent who is its own customer, with commission composition 'R'.
+    exec("INSERT INTO orvik_fin.representante (codigo_representante, razao_social, id_entidade, composicao_comissao)"
+         " VALUES (3, 'Agente', 90, 'R');"
+         "UPDATE orvik_fin.cliente SET id_entidade = 90 WHERE codigo_cliente = 60");
     comFormulario([](TF_Nota_Faturada_Detalhe_Impressao &f) {
+        EXPECT_EQ(f.Q_Nota->FieldByName(QStringLiteral("MARCHANT")).AsInteger(), 3);
         EXPECT_TRUE(f.AdrockDateTimeEdit1->isEnabled());
         EXPECT_FALSE(f.AdrockDateTimeEdit1->text().trimmed().isEmpty());
         f.CB_SelecionarTodos->setChecked(true);
