@@ -653,6 +653,10 @@
         <translation>Status</translation>
     </message>
     <message>
+        <source>Código Transação</source>
+        <translation>Transaction Code</translation>
+    </message>
+    <message>
         <source>Acréscimos</source>
         <translation>Surcharges</translation>
     </message>

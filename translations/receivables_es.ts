@@ -653,6 +653,10 @@
         <translation>Situación</translation>
     </message>
     <message>
+        <source>Código Transação</source>
+        <translation>Código Transacción</translation>
+    </message>
+    <message>
         <source>Acréscimos</source>
         <translation>Recargos</translation>
     </message>

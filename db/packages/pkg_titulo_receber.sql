@@ -34,6 +34,17 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT CAST(0 AS numeric) FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
 $$;
 
+-- The transaction that settled a title by a settlement type (TIPO): the
+-- highest one recorded for the title itself (not for one of its cheque
+-- receipts); null when none is.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.codigo_transacao(p_titulo numeric, p_tipo varchar)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT MAX(E.id_transacao_liquidacao)
+    FROM orvik_fin.transacao_baixas_efetuadas E
+    JOIN orvik_fin.transacao_tipo_baixa T ON T.id_transacao_liquidacao = E.id_transacao_liquidacao
+   WHERE E.sequencial_titulo_receber = p_titulo AND E.id_recebimento_titulo_cheque IS NULL AND T.tipo = p_tipo
+$$;
+
 -- What is still owed: value less rebate and what was received; 0 once settled.
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_aberto(p_titulo numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$

@@ -1688,6 +1688,24 @@ CREATE TABLE orvik_fin.link_recebimento_cheque (
 );
 CREATE INDEX link_recebimento_cheque_cheque ON orvik_fin.link_recebimento_cheque (sequencial_cheque_pre);
 
+-- Settlement transactions of receivable titles. A transaction is recorded
+-- once with the settlement type (TIPO of TIPO_BAIXA) it settled by, and once
+-- a title it settled; a row naming a cheque receipt is that receipt's
+-- transaction, one without it the title's own settlement by that type.
+CREATE TABLE orvik_fin.transacao_tipo_baixa (
+  id_transacao_liquidacao  numeric(12) PRIMARY KEY,
+  tipo                     varchar(1) NOT NULL
+);
+CREATE SEQUENCE orvik_fin.sq_transacao_baixas_efetuadas;
+CREATE TABLE orvik_fin.transacao_baixas_efetuadas (
+  id_transacao_baixas_efetuadas  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_transacao_baixas_efetuadas'),
+  id_transacao_liquidacao        numeric(12) NOT NULL REFERENCES orvik_fin.transacao_tipo_baixa ON DELETE CASCADE,
+  sequencial_titulo_receber      numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  id_recebimento_titulo_cheque   numeric(12) REFERENCES orvik_fin.recebimento_titulo_cheque ON DELETE CASCADE
+);
+CREATE INDEX transacao_baixas_efetuadas_titulo ON orvik_fin.transacao_baixas_efetuadas (sequencial_titulo_receber);
+CREATE INDEX transacao_baixas_efetuadas_cheque ON orvik_fin.transacao_baixas_efetuadas (id_recebimento_titulo_cheque);
+
 -- Settlements of receivable titles that were undone: one row a removed
 -- settlement row, written by the settlement tables' triggers.
 CREATE SEQUENCE orvik_fin.sq_cancelamento_baixa_receber;

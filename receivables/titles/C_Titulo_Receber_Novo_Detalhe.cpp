@@ -54,7 +54,9 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
     // (approved and waiting), and the title itself when it was settled without
     // any. VALOR_RECEBIDO, the same on every row, sums the net values received:
     // bank and cheque receipts, and invoice receipts of types 'D' and 'F' only
-    // unless exchange gain and loss are kept.
+    // unless exchange gain and loss are kept. ID_TRANSACAO_LIQUIDACAO is the
+    // transaction that settled the title by the row's settlement type; a
+    // cheque's is the one recorded for its receipt.
     Q_Baixa = kit.NewQuery(
         "Q_Baixa",
         "SELECT /*PRG #4050*/ X.*,\n"
@@ -75,7 +77,8 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
         "       COALESCE(R.ACRESCIMO1, 0) + COALESCE(R.ACRESCIMO2, 0) ACRESCIMOS,\n"
         "       COALESCE(R.DESCONTO1, 0) + COALESCE(R.DESCONTO2, 0) DESCONTOS, R.VALOR_LIQUIDO, R.VALOR_COTACAO,\n"
         "       R.USUARIO, R.DATA_CRIACAO, NULL NUMERO_COMPROVANTE_RETENCAO, CAST(NULL AS date) DATA_PAGAMENTO,\n"
-        "       NULL NUMERO_FATURA, NULL OBSERVACAO\n"
+        "       NULL NUMERO_FATURA, NULL OBSERVACAO,\n"
+        "       PKG_TITULO_RECEBER.CODIGO_TRANSACAO(R.SEQUENCIAL_TITULO_RECEBER, TB.TIPO) ID_TRANSACAO_LIQUIDACAO\n"
         "  FROM ORVIK_FIN.RECEBIMENTO_TITULO R\n"
         "  LEFT JOIN ORVIK_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = R.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
         "  LEFT JOIN ORVIK_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE\n"
@@ -87,7 +90,10 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
         "       CP.CODIGO_BANCO, CP.CODIGO_AGENCIA, CP.NUMERO_CONTA, 'Aprovação', R.MOEDA_RECEBIMENTO, I.CIFRA,\n"
         "       R.VALOR_BRUTO, COALESCE(R.ACRESCIMO1, 0) + COALESCE(R.ACRESCIMO2, 0),\n"
         "       COALESCE(R.DESCONTO1, 0) + COALESCE(R.DESCONTO2, 0), R.VALOR_LIQUIDO, R.VALOR_COTACAO, R.USUARIO,\n"
-        "       R.DATA_CRIACAO, NULL, NULL, NULL, NULL\n"
+        "       R.DATA_CRIACAO, NULL, NULL, NULL, NULL,\n"
+        "       (SELECT MAX(E.ID_TRANSACAO_LIQUIDACAO) FROM ORVIK_FIN.TRANSACAO_BAIXAS_EFETUADAS E\n"
+        "          JOIN ORVIK_FIN.TRANSACAO_TIPO_BAIXA TT ON TT.ID_TRANSACAO_LIQUIDACAO = E.ID_TRANSACAO_LIQUIDACAO\n"
+        "         WHERE E.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE AND TT.TIPO = TB.TIPO)\n"
         "  FROM ORVIK_FIN.RECEBIMENTO_TITULO_CHEQUE R\n"
         "  JOIN ORVIK_FIN.LINK_RECEBIMENTO_CHEQUE L ON L.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE\n"
         "  JOIN ORVIK_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = L.SEQUENCIAL_CHEQUE_PRE\n"
@@ -99,7 +105,7 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
         "       MO.MOEDA, I.CIFRA, R.VALOR_BRUTO, COALESCE(R.ACRESCIMO1, 0) + COALESCE(R.ACRESCIMO2, 0),\n"
         "       COALESCE(R.DESCONTO1, 0) + COALESCE(R.DESCONTO2, 0), R.VALOR_LIQUIDO, R.VALOR_COTACAO, R.USUARIO,\n"
         "       R.DATA_CRIACAO, R.NUMERO_COMPROVANTE_RETENCAO, R.DATA_PAGAMENTO, R.NUMERO_FATURA,\n"
-        "       SUBSTR(R.OBSERVACAO, 1, 240)\n"
+        "       SUBSTR(R.OBSERVACAO, 1, 240), PKG_TITULO_RECEBER.CODIGO_TRANSACAO(T.SEQUENCIAL_TITULO_RECEBER, TB.TIPO)\n"
         "  FROM ORVIK_FIN.RECEBIMENTO_FATURA R\n"
         "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
         "  CROSS JOIN LATERAL (SELECT CASE T.CODIGO_INDICE WHEN CF.MOEDA_ESTRANGEIRA2 THEN CF.MOEDA_ESTRANGEIRA2\n"
@@ -112,7 +118,8 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
         "SELECT R.DATA, NULL, R.CODIGO_TIPO_BAIXA, TB.DESCRICAO, 'FAT', T.NUMERO_TITULO, 0, NULL, '0',\n"
         "       'Aguardando Aprovação', MO.MOEDA, I.CIFRA, R.VALOR_BRUTO,\n"
         "       COALESCE(R.ACRESCIMO1, 0) + COALESCE(R.ACRESCIMO2, 0), COALESCE(R.DESCONTO1, 0) + COALESCE(R.DESCONTO2, 0),\n"
-        "       R.VALOR_LIQUIDO, NULL, R.USUARIO, R.DATA_CRIACAO, NULL, NULL, NULL, SUBSTR(R.OBSERVACAO, 1, 240)\n"
+        "       R.VALOR_LIQUIDO, NULL, R.USUARIO, R.DATA_CRIACAO, NULL, NULL, NULL, SUBSTR(R.OBSERVACAO, 1, 240),\n"
+        "       PKG_TITULO_RECEBER.CODIGO_TRANSACAO(T.SEQUENCIAL_TITULO_RECEBER, TB.TIPO)\n"
         "  FROM ORVIK_GER.RECEBIMENTO_FATURA_WF R\n"
         "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
         "  CROSS JOIN LATERAL (SELECT CASE T.CODIGO_INDICE WHEN CF.MOEDA_ESTRANGEIRA2 THEN CF.MOEDA_ESTRANGEIRA2\n"
@@ -126,7 +133,8 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
         "       (SELECT MIN(TB.DESCRICAO) FROM ORVIK_FIN.TIPO_BAIXA TB WHERE TB.TIPO = T.CODIGO_TIPO_BAIXA),\n"
         "       'BAI', T.NUMERO_TITULO, 0, NULL, '0',\n"
         "       'Aprovação', T.CODIGO_INDICE, I.CIFRA, T.VALOR, 0, 0, T.VALOR_RECEBIDO, NULL, T.USUARIO_BAIXA,\n"
-        "       NULL, NULL, NULL, NULL, NULL\n"
+        "       NULL, NULL, NULL, NULL, NULL,\n"
+        "       PKG_TITULO_RECEBER.CODIGO_TRANSACAO(T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_TIPO_BAIXA)\n"
         "  FROM ORVIK_FIN.TITULO_RECEBER T\n"
         "  LEFT JOIN ORVIK_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE\n"
         " WHERE T.SEQUENCIAL_TITULO_RECEBER = :sequencial AND T.DATA_BAIXA IS NOT NULL\n"
@@ -944,6 +952,7 @@ TCF_Titulo_Receber_Novo_Detalhe::TCF_Titulo_Receber_Novo_Detalhe(QWidget *owner,
     kit.Column(tvBaixa, "tvBaixaAGENCIA", "AGENCIA", QT_TR_NOOP("Agência"), 60);
     kit.Column(tvBaixa, "tvBaixaCONTA", "CONTA", QT_TR_NOOP("Conta"), 80);
     kit.Column(tvBaixa, "tvBaixaSITUACAO", "SITUACAO", QT_TR_NOOP("Situação"), 140);
+    kit.Column(tvBaixa, "tvBaixaID_TRANSACAO_LIQUIDACAO", "ID_TRANSACAO_LIQUIDACAO", QT_TR_NOOP("Código Transação"), 110);
     kit.Column(tvBaixa, "tvBaixaCIFRA", "CIFRA", QT_TR_NOOP("Moeda"), 60);
     kit.Column(tvBaixa, "tvBaixaVALOR", "VALOR", QT_TR_NOOP("Valor"), 100);
     kit.Column(tvBaixa, "tvBaixaACRESCIMOS", "ACRESCIMOS", QT_TR_NOOP("Acréscimos"), 90);

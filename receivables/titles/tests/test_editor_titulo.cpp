@@ -417,6 +417,64 @@ INSERT INTO orvik_fin.recebimento_titulo_cheque (sequencial_titulo_receber, codi
     }
 }
 
+// The history's "Código Transação": the transaction recorded for the title by
+// the row's settlement type, for a cheque the one of its receipt.
+TEST_F(EditorTituloReceber, HistoryShowsTheTransactionThatSettledEachRow)
+{
+    Titulo(95, 1, "TX-BANCO", hoje);
+    Titulo(96, 1, "TX-FATURA", hoje);
+    Titulo(97, 1, "TX-BAIXA", hoje.addDays(-10), "data_baixa = CURRENT_DATE - 1, valor_recebido = 100, "
+                                                   "codigo_tipo_baixa = 'B'");
+    exec(R"SQL(
+INSERT INTO orvik_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES
+  (1, 'Banco', 'B', 1), (2, 'A Vista', 'D', 1);
+INSERT INTO orvik_fin.movimento_bancario (sequencial_movimento_bancario, valor) VALUES (900, 30);
+INSERT INTO orvik_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber,
+       codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (900, 95, 1, 30, 30, CURRENT_DATE),
+       (900, 96, 1, 30, 30, CURRENT_DATE);
+INSERT INTO orvik_fin.cheque_pre (sequencial_cheque_pre, codigo_banco, numero_cheque, data, valor, codigo_empresa)
+VALUES (700, 1, 123456, CURRENT_DATE, 20, 1);
+INSERT INTO orvik_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber,
+       codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (810, 95, 2, 20, 20, CURRENT_DATE);
+INSERT INTO orvik_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre) VALUES (810, 700);
+INSERT INTO orvik_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto,
+       valor_liquido, data) VALUES (96, 2, 10, 10, CURRENT_DATE);
+INSERT INTO orvik_fin.transacao_tipo_baixa (id_transacao_liquidacao, tipo) VALUES
+  (4100, 'B'), (4101, 'B'), (4200, 'D'), (4300, 'D'), (4400, 'B'), (4500, 'D');
+INSERT INTO orvik_fin.transacao_baixas_efetuadas (id_transacao_liquidacao, sequencial_titulo_receber,
+       id_recebimento_titulo_cheque) VALUES
+  (4100, 95, NULL), (4101, 95, NULL),   -- two by bank: the later one
+  (4200, 95, NULL),                      -- by another type: not the bank row's
+  (4300, 95, 810),                       -- the cheque receipt's own
+  (4400, 97, NULL), (4500, 96, NULL);
+)SQL");
+    // Per title, the shown code of each row by its species; empty: none recorded.
+    struct Caso {
+        qint64 chave;
+        QMap<QString, QString> codigos;
+    };
+    const Caso casos[] = {
+        {95, {{"", "4101"}, {"PRE", "4300"}}},
+        {96, {{"", ""}, {"FAT", "4500"}}},
+        {97, {{"BAI", "4400"}}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.chave);
+        Edita(c.chave, [&](TF_Titulo_Receber_Novo_Detalhe &e) {
+            auto *coluna = e.tvBaixa->ColumnByFieldName("ID_TRANSACAO_LIQUIDACAO");
+            ASSERT_NE(coluna, nullptr);
+            EXPECT_EQ(coluna->Caption(), "Código Transação");
+            const auto *modelo = e.tvBaixa->Site()->model();
+            const int especie = e.tvBaixa->ColumnByFieldName("ESPECIE")->Index();
+            QMap<QString, QString> codigos;
+            for (int linha = 0; linha < modelo->rowCount(); ++linha)
+                codigos.insert(modelo->index(linha, especie).data().toString(),
+                               modelo->index(linha, coluna->Index()).data().toString());
+            EXPECT_EQ(codigos, c.codigos);
+        });
+    }
+}
+
 namespace {
 
 TEST_F(EditorTituloReceber, BoletoButtonsFollowTheKindTheNoteAndTheReceipts)
