@@ -163,6 +163,15 @@ static void desescapa(Texto *t, const char *s, size_t n)
 
 static Texto resposta;
 
+#if !defined(_WIN32)
+/* The last answer goes with the library when the caller unloads it. */
+__attribute__((destructor)) static void liberaResposta(void)
+{
+    free(resposta.dados);
+    resposta.dados = NULL;
+}
+#endif
+
 static const char *responde(const char *prefixo, const char *texto, size_t n)
 {
     free(resposta.dados);
@@ -181,8 +190,7 @@ static const char *responde(const char *prefixo, const char *texto, size_t n)
 
 EXPORTA const char *envioXML(const char *url, const char *xml, const char *usuario, const char *senha)
 {
-    if (!url || !*url)
-        {
+    if (!url || !*url) {
         static const char motivo[] = "endereço do serviço não informado";
         return responde("FALHA: ", motivo, strlen(motivo));
     }
@@ -205,10 +213,8 @@ EXPORTA const char *envioXML(const char *url, const char *xml, const char *usuar
     CURL *curl = curl_easy_init();
     if (!curl) {
         free(corpo.dados);
-        {
         static const char motivo[] = "cliente HTTP indisponível";
         return responde("FALHA: ", motivo, strlen(motivo));
-    }
     }
     char erro[CURL_ERROR_SIZE] = {0};
     struct curl_slist *cabecalhos = curl_slist_append(NULL, "Content-Type: text/xml; charset=utf-8");
@@ -245,10 +251,8 @@ EXPORTA const char *envioXML(const char *url, const char *xml, const char *usuar
     } else if (recebido.dados && conteudo(recebido.dados, "xmlResult", &inicio, &n)) {
         r = responde("", inicio, n);
     } else {
-        {
         static const char motivo[] = "resposta sem resultado";
         r = responde("FALHA: ", motivo, strlen(motivo));
-    }
     }
     free(recebido.dados);
     return r;

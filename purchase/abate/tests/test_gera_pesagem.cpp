@@ -175,6 +175,8 @@ TEST_F(GeraPesagemTest, OverwriteRenumbersFromTheFirstAndCannotBeUndone)
          "(3, 31, 72, 17, 18, 100, 100, 'B')");
     noGerador([&](TF_GeraPesagemCarcaca &g) {
         parametros(g, 2, 120);
+        // Lowest draw: no generated weight can fall on the untouched row's 100.
+        g.Random = [](int) { return 0; };
         MessageScript m;
         m.answer(mrYes).answer(mrYes);   // generate, overwrite
         g.B_Executa->Click();
