@@ -149,7 +149,7 @@ TCF_CalculoFaturamentoEntrada::TCF_CalculoFaturamentoEntrada(QWidget *owner) : T
     DBGrid_Pauta->setReadOnly(true);
     settlement::AdicionaColunas(kit, DBGrid_Pauta,
                                 {{"ESPECIE", QT_TR_NOOP("Espécie"), 100},
-                                 {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 72},
+                                 {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 80},
                                  {"VALOR_PAUTA", QT_TR_NOOP("Valor Unit. Pauta"), 104},
                                  {"ALIQUOTA_ICMS", QT_TR_NOOP("Aliquota ICMS"), 88},
                                  {"VALOR_APURADO", QT_TR_NOOP("Valor Apurado"), 94},
