@@ -139,7 +139,31 @@ FakeHttpPeer::FakeHttpPeer(const Options &options) : d(std::make_unique<Impl>())
     EXPECT_TRUE(d->server->is_valid()) << "fake HTTP peer could not be set up";
     const std::string all = ".*";
     auto handler = [this](const httplib::Request &req, httplib::Response &res) { d->handle(req, res); };
-    d->server->Get(all, handler).Post(all, handler).Put(all, handler).Patch(all, handler).Delete(all, handler).Options(
+    // Bodies are read through a content reader: the library's own form parser answers 413 to a
+    // url-encoded body over 8 KB, which the peers we stand in for accept.
+    auto withBody = [this](const httplib::Request &req, httplib::Response &res, const httplib::ContentReader &reader) {
+        httplib::Request whole = req;
+        if (req.is_multipart_form_data()) {
+            std::string *into = nullptr;
+            reader(
+                [&](const httplib::MultipartFormData &part) {
+                    into = &whole.files.emplace(part.name, part)->second.content;
+                    return true;
+                },
+                [&](const char *data, size_t n) {
+                    if (into)
+                        into->append(data, n);
+                    return true;
+                });
+        } else {
+            reader([&](const char *data, size_t n) {
+                whole.body.append(data, n);
+                return true;
+            });
+        }
+        d->handle(whole, res);
+    };
+    d->server->Get(all, handler).Post(all, withBody).Put(all, withBody).Patch(all, withBody).Delete(all, withBody).Options(
         all, handler);
     d->server->set_keep_alive_timeout(1);
     d->port = d->server->bind_to_any_port("127.0.0.1");

@@ -197,6 +197,18 @@ TEST(HttpClient, MultipartBodyKeepsFieldsAndFiles)
     }
 }
 
+TEST(HttpClient, LargeFormBodiesReachThePeerWhole)
+{
+    FakeHttpPeer peer;
+    peer.on("POST", "/lote", FakeReply{});
+    HttpRequest r = request("POST", peer.url() + "/lote");
+    r.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
+    // Well over the 8 KB a url-encoded form may hold in the HTTP library's own parser.
+    r.body = "Lote=" + QByteArray(200000, 'x') + "&fim=1";
+    EXPECT_EQ(HttpClient().send(r).status, 200);
+    EXPECT_EQ(peer.lastRequest().body, r.body);
+}
+
 TEST(HttpClient, RedirectsAreFollowedWithinLimits)
 {
     FakeHttpPeer peer, other;
