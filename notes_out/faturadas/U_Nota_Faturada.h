@@ -76,7 +76,7 @@ public:
     double numero_nota = 0;
 
     // The print context the configured print routines read.
-    QString clausula_in;                 // keys of the notes of other branches, joined by ","
+    QString clausula_in;                 // keys of the notes outside the FRIG and SOAP lines of business, joined by ","
     QString sql_impressao;               // Q_Imprime_Nota's statement
     QString sql_impressao_duplicata;     // the duplicate statement chosen at show
     bool VerificouCondEspeciais = false;

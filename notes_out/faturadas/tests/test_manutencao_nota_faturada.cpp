@@ -60,7 +60,7 @@ TEST_F(ManutencaoNotaFaturada, RowsAreAddedOnlyThroughAdicionaAndANoteWithoutNum
         EXPECT_EQ(q.FieldByName("SERIE").AsString(), "1");
         EXPECT_EQ(q.FieldByName("ESPECIE").AsString(), "NF");
         EXPECT_EQ(q.FieldByName("TIPO_FRETE").AsString(), "C");
-        EXPECT_TRUE(q.FieldByName("NOTA_SAIDA").IsNull());   // typed in the detail for other branches
+        EXPECT_TRUE(q.FieldByName("NOTA_SAIDA").IsNull());   // typed in the detail outside the FRIG and SOAP lines of business
         q.FieldByName("SEQUENCIAL_PEDIDO").SetAsInteger(70);
         q.FieldByName("CODIGO_CLIENTE").SetAsInteger(60);
         q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetAsInteger(5);
