@@ -146,6 +146,10 @@ CREATE TABLE orvik.config_orvik (
   -- print routine of the bills (empty: the pre-printed form)
   gerar_titulo_frete_ctrc       numeric(1) DEFAULT 0,
   imprime_ctrc                  varchar(100),
+  -- the registered layout routines of the transit guide and of the sanitary
+  -- certificate printed for a standalone outgoing note
+  imprime_guia_transito         varchar(100),
+  imprime_certificado_inspecao  varchar(100),
   -- invoiced notes: form-number control (0 re-print allowed, below 0 no print),
   -- the invoicing form ('P' by order), 1: notes added by hand, 1: freight export
   controla_formulario           numeric(3) DEFAULT 0,
@@ -313,3 +317,49 @@ BEGIN
   DELETE FROM orvik.cache_cadastro WHERE cnpj = p_cnpj AND uf = p_uf;
   INSERT INTO orvik.cache_cadastro (cnpj, uf, xml) VALUES (p_cnpj, p_uf, p_xml);
 END $$;
+
+-- Document templates: TIPO 'R' a designed report (MODELO its template text),
+-- any other a word-processor document (MODELO the bytes of the ODT or DOCX
+-- named NOME_ARQUIVO); the folder's group decides which users may use it.
+CREATE TABLE orvik.grupo_documento_pasta (
+  id_grupo_documento_pasta  numeric(10) PRIMARY KEY,
+  id_grupo_documento        numeric(10) NOT NULL
+);
+CREATE TABLE orvik.grupo_documento_usuario (
+  id_grupo_documento  numeric(10) NOT NULL,
+  usuario             varchar(63) NOT NULL,
+  PRIMARY KEY (id_grupo_documento, usuario)
+);
+CREATE TABLE orvik.modelo_documento (
+  id_modelo_documento       numeric(10) PRIMARY KEY,
+  descricao                 varchar(100) NOT NULL,
+  tipo                      varchar(1),
+  nome_arquivo              varchar(200),
+  modelo                    bytea,
+  id_grupo_documento_pasta  numeric(10) REFERENCES orvik.grupo_documento_pasta
+);
+-- The queries of a template: data queries (PESQUISA 0; a detail names its
+-- master) and the lookup queries of its parameters (PESQUISA 1).
+CREATE TABLE orvik.modelo_documento_query (
+  id_modelo_documento_query  numeric(10) PRIMARY KEY,
+  id_modelo_documento        numeric(10) NOT NULL REFERENCES orvik.modelo_documento ON DELETE CASCADE,
+  nome                       varchar(60) NOT NULL,
+  comando_sql                text,
+  pesquisa                   numeric(1) DEFAULT 0,
+  id_query_master            numeric(10)
+);
+-- The run-time parameters of a template: TIPO 'Caracter', 'Numérico', 'Data'
+-- or 'LISTA DE VALORES'; ORDEM also keys a list's values in CLAUSULA_IN.
+CREATE TABLE orvik.modelo_documento_parametro (
+  id_modelo_documento        numeric(10) NOT NULL REFERENCES orvik.modelo_documento ON DELETE CASCADE,
+  nome                       varchar(60) NOT NULL,
+  label                      varchar(60),
+  tipo                       varchar(30),
+  valor_default              varchar(200),
+  tamanho                    numeric(4) DEFAULT 120,
+  ordem                      numeric(4) DEFAULT 0,
+  pesquisa_descricao         numeric(1) DEFAULT 0,
+  parametro_interno          numeric(1) DEFAULT 0,
+  id_modelo_documento_query  numeric(10),
+  PRIMARY KEY (id_modelo_documento, nome)
+);

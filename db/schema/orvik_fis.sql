@@ -443,3 +443,13 @@ CREATE TABLE orvik_fis.local (
   id_local   numeric(10) PRIMARY KEY,
   descricao  varchar(100) NOT NULL
 );
+
+-- Layouts of notes printed on pre-printed paper: the upper-case description
+-- names the layout; LAYOUT holds its report template (the declarative report
+-- template text of edoc/printing).
+CREATE SEQUENCE orvik_fis.sq_layout_nota_fiscal;
+CREATE TABLE orvik_fis.layout_nota_fiscal (
+  id_layout_nota_fiscal  numeric(10) PRIMARY KEY,
+  descricao              varchar(40) NOT NULL,
+  layout                 text
+);

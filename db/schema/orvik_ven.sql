@@ -65,6 +65,8 @@ CREATE TABLE orvik_ven.categoria_pedido (
   -- the series of its notes; 1: its notes go to the Sintegra record 70
   serie                        varchar(3),
   registro_70                  numeric(1) DEFAULT 0,
+  -- the pre-printed layout (ORVIK_FIS.LAYOUT_NOTA_FISCAL) its notes are printed with
+  id_layout_nota_fiscal        numeric(10),
   -- standalone notes: allowed (1), only for the companies of
   -- CATEGORIA_PEDIDO_EMPRESA (PERMISSAO_EMPRESA 1), a series and species of its
   -- own (UTILIZA_SERIE_ESPECIFICA 1), the species of documents without fiscal
@@ -183,7 +185,12 @@ CREATE TABLE orvik_ven.produto (
   codigo_barra  varchar(20),
   -- units of the product in the unit product of its material; E: the note quantity is divided by it
   quantidade_caixa       numeric(15,4) DEFAULT 1,
-  metodo_conversao_unidade  varchar(1)
+  metodo_conversao_unidade  varchar(1),
+  -- the sanitary certificate and transit guide: the product's description
+  -- there, the species of its volumes and 1 when it is edible
+  descricao_certificado  varchar(120),
+  especie_volume         varchar(30),
+  comestivel             numeric(1)
 );
 CREATE UNIQUE INDEX produto_codigo ON orvik_ven.produto (codigo_produto);
 CREATE INDEX produto_grupo_icms ON orvik_ven.produto (sequencial_grupo_icms);
@@ -579,7 +586,14 @@ CREATE TABLE orvik_ven.parametros (
   usuario_safe_trace        varchar(100),
   senha_safe_trace          varchar(400),
   destinatario_safe_trace   varchar(200),
-  id_auto_texto_safe_trace  numeric(10)
+  id_auto_texto_safe_trace  numeric(10),
+  -- sanitary certificate and transit guide: series, degrees and copies
+  -- proposed, 1 asks for the company's SIF, 1 prints the company's data
+  serie_certificado         varchar(5),
+  graus_certificado         varchar(10),
+  vias_certificado          numeric(2),
+  informar_numero_sif       numeric(1) DEFAULT 0,
+  imprime_dados_certificado numeric(1) DEFAULT 0
 );
 
 -- The collection users of a company.

@@ -47,6 +47,7 @@ AbridoresEdoc criar()
     a.SetCustomForm = [](const QString &, double, double) {
         RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Formulário de Impressão"));
     };
+    a.CertificadoInspecao = [](QWidget *, double) {};
     // Left empty: the commitment-term button stays disabled until it is given.
     a.ImprimeDocumentoSemTela = nullptr;
     return a;

@@ -42,6 +42,10 @@ struct AbridoresEdoc {
     std::function<std::unique_ptr<TSAT>(double idCupom, TTipoConexao conexao)> SAT;
     // The cargo-insurance endorsement of a CT-e (operacao 0 endorse, 1 cancel).
     std::function<TXMLAverbacao(int operacao, double idCte)> AverbacaoCTe;
+    // "Certificados": the sanitary certificate and transit guide print of one
+    // NF-e's outgoing note, called once per selected NF-e (the stand-in shows
+    // nothing; compraplug registers the outgoing notes' form).
+    std::function<void(QWidget *janela, double idNotaFiscal)> CertificadoInspecao;
 };
 
 // The openers of this library load.

@@ -1,11 +1,13 @@
 // Entry of compraplug: cattle purchase orders, incoming invoicing and the daily
 // purchase limits, and the windows they reach.
 #include "bindings/Registration.h"
+#include "edoc/window/AbridoresEdoc.h"
 #include "edoc/window/GerenciadorEdoc.h"
 #include "framework/plugin/Exports.h"
 #include "logistics/traceability/UMapeamentoDadosParaJSON.h"
 #include "notes_in/JanelasNotasEntrada.h"
 #include "notes_out/avulsa/JanelasNotasSaida.h"
+#include "notes_out/certificado/CertificadoInspecao.h"
 #include "notes_in/U_Acerto.h"
 #include "notes_in/U_NotaEntrada.h"
 #include "notes_in/U_RAdiantamentoRecibo.h"
@@ -48,6 +50,12 @@ static const bool janelasNotasAtLoad = [] {
 // The standalone-note list's "e&Doc" opens the e-document manager window.
 static const bool gerenciadorEdocAtLoad = [] {
     orvik::edoc::InstalaGerenciadorEdoc(std::make_unique<orvik::edoc::GerenciadorEdocJanela>());
+    return true;
+}();
+
+// The e-document window's "Certificados" prints the certificate or guide of each NF-e's outgoing note.
+static const bool certificadoAtLoad = [] {
+    orvik::edoc::Abridores().CertificadoInspecao = notes_out::certificado::ImprimeCertificadoNotaFiscal;
     return true;
 }();
 
