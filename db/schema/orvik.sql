@@ -194,6 +194,18 @@ CREATE TABLE orvik.usuario_direito (
   no_delete  numeric(1) DEFAULT 0
 );
 
+-- Print preferences of a user, by the user's employee entity (empty for a
+-- user without employee record): 1 documents are printed through the
+-- e-document manager, on IMPRESSORA.
+CREATE SEQUENCE orvik.sq_usuario_preferencias;
+CREATE TABLE orvik.usuario_preferencias (
+  id_usuario_preferencias  numeric(12) PRIMARY KEY,
+  id_entidade              numeric(10),
+  utiliza_impressao_edoc   numeric(1) DEFAULT 0,
+  impressora               varchar(200)
+);
+CREATE INDEX usuario_preferencias_entidade ON orvik.usuario_preferencias (id_entidade);
+
 -- Companies each database user may work with. The view answers for the
 -- connected user (session_user: the application role is enabled by SET ROLE).
 CREATE TABLE orvik.usuario_empresa (

@@ -725,9 +725,18 @@ CREATE TABLE orvik_mat.material (
   descricao           varchar(100),
   sequencial_produto  numeric(10),
   id_tipo_item_efd    numeric(10) REFERENCES orvik_fis.tipo_item_efd,
-  codigo_unidade_medida  varchar(6)
+  codigo_unidade_medida  varchar(6),
+  -- 1: a virtual composition (the material is made up of others when shipped)
+  composicao_virtual  numeric(1) DEFAULT 0
 );
 CREATE INDEX material_produto ON orvik_mat.material (sequencial_produto);
+
+-- 1 when the material is a virtual composition, else 0 (also for an unknown material).
+CREATE FUNCTION orvik_mat.composicao_virtual(p_codigo_material numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT COALESCE((SELECT CASE WHEN m.composicao_virtual = 1 THEN 1 ELSE 0 END
+                     FROM orvik_mat.material m WHERE m.codigo_material = p_codigo_material), 0)
+$$;
 
 -- Service activity codes of an electronic service note.
 CREATE TABLE orvik_mat.codigo_atividade (

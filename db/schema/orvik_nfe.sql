@@ -98,7 +98,9 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   id_nota_fiscal_referencia    numeric(12),
   -- who sent it to the manager and the authorised XML the manager returned
   usuario_transmissao          varchar(63),
-  arquivo_nfe                  text
+  arquivo_nfe                  text,
+  -- the authority's cancellation XML of a cancelled note
+  xml_cancelamento             text
 );
 CREATE INDEX nota_fiscal_nota_saida ON orvik_nfe.nota_fiscal (sequencial_nota_saida);
 -- Numbers of the batches of documents posted to the e-document manager.

@@ -190,7 +190,11 @@ CREATE TABLE orvik_ven.produto (
   -- there, the species of its volumes and 1 when it is edible
   descricao_certificado  varchar(120),
   especie_volume         varchar(30),
-  comestivel             numeric(1)
+  comestivel             numeric(1),
+  -- 1: shipped as a composition of other products (boxes move item by item);
+  -- the product's stock material
+  romaneio_composicao    numeric(1) DEFAULT 0,
+  codigo_material        numeric(10)
 );
 CREATE UNIQUE INDEX produto_codigo ON orvik_ven.produto (codigo_produto);
 CREATE INDEX produto_grupo_icms ON orvik_ven.produto (sequencial_grupo_icms);
@@ -593,7 +597,11 @@ CREATE TABLE orvik_ven.parametros (
   graus_certificado         varchar(10),
   vias_certificado          numeric(2),
   informar_numero_sif       numeric(1) DEFAULT 0,
-  imprime_dados_certificado numeric(1) DEFAULT 0
+  imprime_dados_certificado numeric(1) DEFAULT 0,
+  -- cancelling a note shipped by reader: 1 a closed physical reception must be
+  -- named for "Desistência da Venda"; 1 receptions are made automatically
+  exige_recepcao_cancelamento  numeric(1) DEFAULT 0,
+  realiza_recepcao_auto        numeric(1) DEFAULT 0
 );
 
 -- The collection users of a company.
@@ -1243,11 +1251,35 @@ CREATE TABLE orvik_ven.produto_ean (
   PRIMARY KEY (sequencial_produto, codigo_empresa, padrao)
 );
 
--- Products received from another plant: the slaughter date and SIF of their meat.
+-- Physical receptions of goods: TIPO_RECEPCAO 'N' the goods of an outgoing
+-- note coming back (its boxes read again); DATA_ENCERRAMENTO set: closed.
+CREATE SEQUENCE orvik_ven.sq_recepcao_produto;
+CREATE TABLE orvik_ven.recepcao_produto (
+  id_recepcao_produto    numeric(12) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_recepcao_produto'),
+  codigo_empresa         numeric(4) NOT NULL,
+  tipo_recepcao          varchar(1) NOT NULL,
+  sequencial_nota_saida  numeric(12),
+  data_recepcao          timestamp(0),
+  data_encerramento      timestamp(0)
+);
+CREATE INDEX recepcao_produto_nota ON orvik_ven.recepcao_produto (sequencial_nota_saida);
+
+-- Products received (from another plant, or back on a reception above): the
+-- slaughter date and SIF of their meat.
 CREATE TABLE orvik_ven.item_recepcao_produto (
   id_item_recepcao_produto  numeric(12) PRIMARY KEY,
+  id_recepcao_produto       numeric(12) REFERENCES orvik_ven.recepcao_produto ON DELETE CASCADE,
   data_abate                timestamp(0),
   sif                       varchar(10)
+);
+CREATE INDEX item_recepcao_produto_recepcao ON orvik_ven.item_recepcao_produto (id_recepcao_produto);
+
+-- Similar products: PRODUTO_SUBSTITUIDO may be shipped for SEQUENCIAL_PRODUTO.
+CREATE SEQUENCE orvik_ven.sq_grupo_produto;
+CREATE TABLE orvik_ven.grupo_produto (
+  id_grupo_produto     numeric(10) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_grupo_produto'),
+  sequencial_produto   numeric(10) NOT NULL REFERENCES orvik_ven.produto ON DELETE CASCADE,
+  produto_substituido  numeric(10) NOT NULL REFERENCES orvik_ven.produto ON DELETE CASCADE
 );
 
 -- The traceability export: one row per load (the XML of the last order exported,
