@@ -2,6 +2,7 @@
 
 #include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
 #include "framework/db/UpdateSql.h"
 #include "framework/ui/DBCheckBox.h"
 #include "framework/ui/DBDateEdit.h"
@@ -232,6 +233,27 @@ TDBGrid *Grade(const FormKit &kit, QWidget *pagina, const QString &nome, DataSou
     return grid;
 }
 
+struct Botao {
+    orvik::SpeedButton **botao;
+    const char *nome;
+    const char *titulo;
+    const char *dica;
+};
+
+// A row of buttons under a tab's grid.
+void Botoes(const FormKit &kit, QWidget *pagina, QVBoxLayout *l, std::initializer_list<Botao> botoes)
+{
+    auto *linha = new QHBoxLayout;
+    for (const Botao &b : botoes) {
+        *b.botao = kit.TextButton(pagina, QLatin1String(b.nome), b.titulo, 100);
+        if (b.dica)
+            kit.Hint(*b.botao, b.dica);
+        linha->addWidget(*b.botao);
+    }
+    linha->addStretch(1);
+    l->addLayout(linha);
+}
+
 } // namespace
 
 TCF_Nota_Avulsa_Detalhe::TCF_Nota_Avulsa_Detalhe(QWidget *owner) : TF_DetailGrid2(owner)
@@ -298,6 +320,12 @@ TCF_Nota_Avulsa_Detalhe::TCF_Nota_Avulsa_Detalhe(QWidget *owner) : TF_DetailGrid
         " WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
         " ORDER BY T.SEQUENCIAL_TRIBUTACAO_SAIDA",
         &DS_Tributacao);
+    NewUpdateSql(this, Q_Tributacao,
+                 {"ORVIK_FIS.TRIBUTACAO_SAIDA",
+                  {"SEQUENCIAL_TRIBUTACAO_SAIDA", "SEQUENCIAL_NOTA_SAIDA", "CODIGO_NATUREZA_OPERACAO", "CODIGO_TIPO_IMPOSTO",
+                   "CODIGO_TIPO_TRIBUTACAO", "BASE_CALCULO", "ALIQUOTA", "IMPOSTO_DEBITADO", "OBSERVACOES",
+                   "ALIQUOTA_ICMS_CORRESP"},
+                  {"SEQUENCIAL_TRIBUTACAO_SAIDA"}});
     Q_Gera_Tributacao = kit.NewQuery("Q_Gera_Tributacao",
                                      "SELECT pkg_tributacao_saida.gera_tributacao_nota_avulsa(:SEQUENCIAL_NOTA_SAIDA)");
     Q_Divergencias = kit.NewQuery("Q_Divergencias",
@@ -330,7 +358,10 @@ TCF_Nota_Avulsa_Detalhe::TCF_Nota_Avulsa_Detalhe(QWidget *owner) : TF_DetailGrid
                                "SELECT * FROM ORVIK_MAT.NOTA_SAIDA_ORDEM_SERVICO\n"
                                " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA ORDER BY ID_NOTA_SAIDA_ORDEM_SERVICO",
                                &DS_Container);
-    Q_Container->CachedUpdates = true;
+    NewUpdateSql(this, Q_Container,
+                 {"ORVIK_MAT.NOTA_SAIDA_ORDEM_SERVICO",
+                  {"ID_NOTA_SAIDA_ORDEM_SERVICO", "SEQUENCIAL_NOTA_SAIDA", "NUMERO_OS", "NUMERO_CONTAINER", "TIPO_CONTAINER"},
+                  {"ID_NOTA_SAIDA_ORDEM_SERVICO"}});
 
     b_conferir_nota = kit.Button(ToolBar1, "b_conferir_nota", QT_TR_NOOP("Fec&har"),
                                  QT_TR_NOOP("Efetua o Fechamento da Nota Fiscal"));
@@ -523,20 +554,31 @@ TCF_Nota_Avulsa_Detalhe::TCF_Nota_Avulsa_Detalhe(QWidget *owner) : TF_DetailGrid
         l->setContentsMargins(4, 4, 4, 4);
         return l;
     };
-    pagina(TabSheetItens)->addWidget(DBGrid_Itens = Grade(kit, TabSheetItens, "DBGrid_Itens", DS_Item_Servico,
+    QVBoxLayout *layoutItens = pagina(TabSheetItens);
+    layoutItens->addWidget(DBGrid_Itens = Grade(kit, TabSheetItens, "DBGrid_Itens", DS_Item_Servico,
         {{"CONTADOR", QT_TR_NOOP("Item"), 40}, {"DESCRICAO", QT_TR_NOOP("Descrição"), 220},
          {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 80}, {"PESO", QT_TR_NOOP("Peso"), 80},
          {"VALOR_UNITARIO", QT_TR_NOOP("Valor Unitário"), 100}, {"VALOR_UNITARIO_PAUTA", QT_TR_NOOP("Valor Unit. Pauta"), 110},
          {"DESPESAS_ACESSORIAS", QT_TR_NOOP("Despesas Acessórias"), 125}, {"DESCONTO_VALOR", QT_TR_NOOP("Descontos"), 80},
          {"VALOR_TOTAL", QT_TR_NOOP("Total"), 90}, {"CODIGO_NATUREZA_OPERACAO", QT_TR_NOOP("CFOP"), 55},
          {"INSS", QT_TR_NOOP("INSS"), 50}, {"IRRF", QT_TR_NOOP("IRRF"), 50}, {"ISS", QT_TR_NOOP("ISS"), 50},
-         {"IPI", QT_TR_NOOP("IPI"), 50}, {"ICMS", QT_TR_NOOP("ICMS"), 60}, {"REDUCAO_BASE_ICMS", QT_TR_NOOP("Redução"), 65}}));
-    pagina(TabSheetTitulos)->addWidget(DBGrid_Titulos = Grade(kit, TabSheetTitulos, "DBGrid_Titulos", DS_Titulo_Receber,
+         {"IPI", QT_TR_NOOP("IPI"), 50}, {"ICMS", QT_TR_NOOP("ICMS"), 60}, {"REDUCAO_BASE_ICMS", QT_TR_NOOP("Redução"), 65}}), 1);
+    Botoes(kit, TabSheetItens, layoutItens,
+           {{&B_AdicionaItem, "B_AdicionaItem", QT_TR_NOOP("&Adiciona"), QT_TR_NOOP("Adiciona Item")},
+            {&B_ModificaItem, "B_ModificaItem", QT_TR_NOOP("&Modifica"), QT_TR_NOOP("Modifica Item")},
+            {&B_ExcluiItem, "B_ExcluiItem", QT_TR_NOOP("&Exclui"), QT_TR_NOOP("Exclui Item")}});
+    QVBoxLayout *layoutTitulos = pagina(TabSheetTitulos);
+    layoutTitulos->addWidget(DBGrid_Titulos = Grade(kit, TabSheetTitulos, "DBGrid_Titulos", DS_Titulo_Receber,
         {{"CODIGO_ESPECIE", QT_TR_NOOP("Esp."), 40}, {"NUMERO_TITULO", QT_TR_NOOP("Título"), 90},
          {"RAZAO_SOCIAL_CLIENTE", QT_TR_NOOP("Cliente"), 160}, {"DESCRICAO_EMPENHO", QT_TR_NOOP("Empenho"), 100},
          {"DATA_EMISSAO", QT_TR_NOOP("Emissão"), 80}, {"DATA_VENCIMENTO", QT_TR_NOOP("Vencimento"), 85},
          {"DATA_VENCIMENTO_ORIGINAL", QT_TR_NOOP("Venc. Original"), 95}, {"VALOR", QT_TR_NOOP("Valor"), 90},
-         {"DATA_BAIXA", QT_TR_NOOP("Data Baixa"), 80}, {"VALOR_RECEBIDO", QT_TR_NOOP("Valor Baixa"), 90}}));
+         {"DATA_LIQUIDACAO", QT_TR_NOOP("Data Liquidação"), 100}, {"DATA_BAIXA", QT_TR_NOOP("Data Baixa"), 80},
+         {"VALOR_RECEBIDO", QT_TR_NOOP("Valor Baixa"), 90}, {"CODIGO_TIPO_BAIXA", QT_TR_NOOP("Tipo Baixa"), 80}}), 1);
+    Botoes(kit, TabSheetTitulos, layoutTitulos,
+           {{&B_AdicionaTitulo, "B_AdicionaTitulo", QT_TR_NOOP("A&diciona"), QT_TR_NOOP("Adiciona Título")},
+            {&B_ModificaTitulo, "B_ModificaTitulo", QT_TR_NOOP("M&odifica"), QT_TR_NOOP("Modifica Título")},
+            {&B_ExcluiTitulo, "B_ExcluiTitulo", QT_TR_NOOP("E&xclui"), QT_TR_NOOP("Exclui Título")}});
     {
         QVBoxLayout *l = pagina(TabSheetTributacao);
         l->addWidget(DBGrid_Tributacao = Grade(kit, TabSheetTributacao, "DBGrid_Tributacao", DS_Tributacao,
@@ -545,35 +587,35 @@ TCF_Nota_Avulsa_Detalhe::TCF_Nota_Avulsa_Detalhe(QWidget *owner) : TF_DetailGrid
              {"DESCRICAO_TIPO_TRIBUTACAO", QT_TR_NOOP("Tipo Tributação"), 110},
              {"BASE_CALCULO", QT_TR_NOOP("Base Cálculo"), 100}, {"ALIQUOTA", QT_TR_NOOP("Alíquota"), 70},
              {"IMPOSTO_DEBITADO", QT_TR_NOOP("Imposto Debitado"), 110}}), 1);
-        auto *botoes = new QHBoxLayout;
-        B_Reprocessar = kit.TextButton(TabSheetTributacao, "B_Reprocessar", QT_TR_NOOP("Re&processar"), 110);
-        kit.Hint(B_Reprocessar, QT_TR_NOOP("Exclui Tributação e Gera Novamente"));
-        botoes->addWidget(B_Reprocessar);
-        botoes->addStretch(1);
-        l->addLayout(botoes);
+        Botoes(kit, TabSheetTributacao, l,
+               {{&B_AdicionaTributacao, "B_AdicionaTributacao", QT_TR_NOOP("Adi&ciona"), nullptr},
+                {&B_ModificaTributacao, "B_ModificaTributacao", QT_TR_NOOP("Modi&fica"), nullptr},
+                {&B_ExcluiTributacao, "B_ExcluiTributacao", QT_TR_NOOP("Exclu&i"), nullptr},
+                {&B_Reprocessar, "B_Reprocessar", QT_TR_NOOP("Re&processar"), QT_TR_NOOP("Exclui Tributação e Gera Novamente")}});
     }
     pagina(TabSheetDivergencias)->addWidget(DBGrid_Divergencias = Grade(kit, TabSheetDivergencias,
         "DBGrid_Divergencias", DS_Divergencias,
         {{"DESCRICAO", QT_TR_NOOP("Descrição"), 420}, {"VALOR_A", QT_TR_NOOP("Valor A"), 120},
          {"VALOR_B", QT_TR_NOOP("Valor B"), 120}}));
-    pagina(TabSheetDocumentos)->addWidget(DBGrid_Documentos = Grade(kit, TabSheetDocumentos, "DBGrid_Documentos",
+    QVBoxLayout *layoutDocumentos = pagina(TabSheetDocumentos);
+    layoutDocumentos->addWidget(DBGrid_Documentos = Grade(kit, TabSheetDocumentos, "DBGrid_Documentos",
         DS_NotaSaidaDocumentos,
         {{"MODELO", QT_TR_NOOP("Modelo"), 55}, {"TIPO", QT_TR_NOOP("Tipo"), 70}, {"ESPECIE", QT_TR_NOOP("Espécie"), 60},
          {"SERIE", QT_TR_NOOP("Série"), 45}, {"NOTA", QT_TR_NOOP("Documento"), 80},
          {"CATEGORIA", QT_TR_NOOP("Categoria"), 70}, {"DATA_EMISSAO", QT_TR_NOOP("Emissão"), 80},
-         {"VALOR_TOTAL", QT_TR_NOOP("Valor "), 90}, {"CHAVE_ACESSO", QT_TR_NOOP("Chave de Acesso"), 300}}));
+         {"VALOR_TOTAL", QT_TR_NOOP("Valor "), 90}, {"CHAVE_ACESSO", QT_TR_NOOP("Chave de Acesso"), 300}}), 1);
+    Botoes(kit, TabSheetDocumentos, layoutDocumentos,
+           {{&B_AdicionaDocumento, "B_AdicionaDocumento", QT_TR_NOOP("A&diciona"), nullptr},
+            {&B_ExcluiDocumento, "B_ExcluiDocumento", QT_TR_NOOP("E&xclui"), nullptr}});
     {
         QVBoxLayout *l = pagina(TabSheetContainer);
         l->addWidget(DBGrid_Container = Grade(kit, TabSheetContainer, "DBGrid_Container", DS_Container,
             {{"NUMERO_OS", QT_TR_NOOP("Número OS"), 120}, {"NUMERO_CONTAINER", QT_TR_NOOP("Número Container"), 140},
              {"TIPO_CONTAINER", QT_TR_NOOP("Tipo Container"), 120}}), 1);
-        auto *botoes = new QHBoxLayout;
-        B_ModificaContainer = kit.TextButton(TabSheetContainer, "B_ModificaContainer", QT_TR_NOOP("M&odifica"), 100);
-        B_ExcluiContainer = kit.TextButton(TabSheetContainer, "B_ExcluiContainer", QT_TR_NOOP("E&xclui"), 100);
-        botoes->addWidget(B_ModificaContainer);
-        botoes->addWidget(B_ExcluiContainer);
-        botoes->addStretch(1);
-        l->addLayout(botoes);
+        Botoes(kit, TabSheetContainer, l,
+               {{&B_AdicionaContainer, "B_AdicionaContainer", QT_TR_NOOP("A&diciona"), QT_TR_NOOP("Inclui Item")},
+                {&B_ModificaContainer, "B_ModificaContainer", QT_TR_NOOP("M&odifica"), QT_TR_NOOP("Altera Item")},
+                {&B_ExcluiContainer, "B_ExcluiContainer", QT_TR_NOOP("E&xclui"), QT_TR_NOOP("Exclui Item")}});
     }
 
     Adiciona2 = NewMenuItem(PopupMenu2, "Adiciona2", {});
@@ -584,6 +626,7 @@ TCF_Nota_Avulsa_Detalhe::TCF_Nota_Avulsa_Detalhe(QWidget *owner) : TF_DetailGrid
     Exclui4 = NewMenuItem(PopupMenu2, "Exclui4", {});
     Modifica2 = NewMenuItem(PopupMenu2, "Modifica2", {});
     Modifica3 = NewMenuItem(PopupMenu2, "Modifica3", {});
+    Modifica4 = NewMenuItem(PopupMenu2, "Modifica4", {});
     Reprocessar1 = NewMenuItem(PopupMenu2, "Reprocessar1", {});
     FirstTabField = DBEdit_ESPECIE;
 }

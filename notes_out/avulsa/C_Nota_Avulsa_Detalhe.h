@@ -156,12 +156,24 @@ public:
 
     // Detail tabs.
     orvik::TDBGrid *DBGrid_Itens = nullptr;
+    orvik::SpeedButton *B_AdicionaItem = nullptr;
+    orvik::SpeedButton *B_ModificaItem = nullptr;
+    orvik::SpeedButton *B_ExcluiItem = nullptr;
     orvik::TDBGrid *DBGrid_Titulos = nullptr;
+    orvik::SpeedButton *B_AdicionaTitulo = nullptr;
+    orvik::SpeedButton *B_ModificaTitulo = nullptr;
+    orvik::SpeedButton *B_ExcluiTitulo = nullptr;
     orvik::TDBGrid *DBGrid_Tributacao = nullptr;
+    orvik::SpeedButton *B_AdicionaTributacao = nullptr;
+    orvik::SpeedButton *B_ModificaTributacao = nullptr;
+    orvik::SpeedButton *B_ExcluiTributacao = nullptr;
     orvik::SpeedButton *B_Reprocessar = nullptr;
     orvik::TDBGrid *DBGrid_Divergencias = nullptr;
     orvik::TDBGrid *DBGrid_Documentos = nullptr;
+    orvik::SpeedButton *B_AdicionaDocumento = nullptr;
+    orvik::SpeedButton *B_ExcluiDocumento = nullptr;
     orvik::TDBGrid *DBGrid_Container = nullptr;
+    orvik::SpeedButton *B_AdicionaContainer = nullptr;
     orvik::SpeedButton *B_ModificaContainer = nullptr;
     orvik::SpeedButton *B_ExcluiContainer = nullptr;
 
@@ -174,5 +186,6 @@ public:
     orvik::MenuItem *Exclui4 = nullptr;
     orvik::MenuItem *Modifica2 = nullptr;
     orvik::MenuItem *Modifica3 = nullptr;
+    orvik::MenuItem *Modifica4 = nullptr;
     orvik::MenuItem *Reprocessar1 = nullptr;
 };

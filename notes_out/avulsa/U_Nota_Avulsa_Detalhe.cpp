@@ -4,6 +4,7 @@
 #include "framework/db/Database.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Field.h"
+#include "framework/db/Format.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
@@ -15,8 +16,14 @@
 #include "framework/ui/DBText.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/ToolBar.h"
+#include "receivables/titles/U_Titulo_Receber_Novo.h"
+#include "notes_out/FreteSql.h"
 #include "notes_out/avulsa/NotaAvulsaSql.h"
 #include "notes_out/avulsa/U_Nota_Avulsa.h"
+#include "notes_out/avulsa/U_Nota_Avulsa_Detalhe_Container.h"
+#include "notes_out/avulsa/U_Nota_Avulsa_Detalhe_Desconto.h"
+#include "notes_out/avulsa/U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
+#include "notes_out/avulsa/U_Nota_Avulsa_Detalhe_Tributacao.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -48,6 +55,16 @@ struct Ergue {
 
 TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget *owner) : TCF_Nota_Avulsa_Detalhe(owner)
 {
+    using notes_out::avulsa::OperacaoItemNota;
+    B_AdicionaItem->OnClick = [this](QObject *) { ItemClick(OperacaoItemNota::Adiciona); };
+    B_ModificaItem->OnClick = [this](QObject *) { ItemClick(OperacaoItemNota::Modifica); };
+    B_ExcluiItem->OnClick = [this](QObject *) { ItemClick(OperacaoItemNota::Exclui); };
+    DBGrid_Itens->OnDblClick = [this](QObject *) { ItemClick(OperacaoItemNota::Modifica); };
+    for (auto [menu, botao] : {std::pair{Adiciona2, B_AdicionaItem}, {Modifica2, B_ModificaItem}, {Exclui2, B_ExcluiItem}})
+        menu->OnClick = [botao](QObject *) {
+            if (botao->isEnabled())
+                botao->Click();
+        };
     DBEdit17->OnEnter = [this](QObject *) { DBEdit17Enter(); };
     DBEdit17->OnExit = [this](QObject *) { DBEdit17Exit(); };
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
@@ -91,7 +108,17 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget *owner) : TCF_Nota_Avulsa
             if (Field *f = q.FindField(QLatin1String(c)))
                 f->DisplayFormat = QLatin1String(formato);
     };
-    Q_Item_Servico->AfterOpen = [formata](Query &q) {
+    Q_Item_Servico->AfterOpen = [this, formata](Query &q) {
+        // Changing or deleting needs an item; a note with items keeps its category.
+        const bool itens = !q.IsEmpty();
+        for (QWidget *w : std::initializer_list<QWidget *>{B_ModificaItem, B_ExcluiItem})
+            w->setEnabled(itens);
+        Modifica2->setEnabled(itens);
+        Exclui2->setEnabled(itens);
+        if (itens && !m_transferencia) {
+            DBEdit17->setEnabled(false);
+            B_Categoria->setEnabled(false);
+        }
         // Every other value and rate ",0.00".
         for (int i = 0; i < q.FieldCount(); ++i)
             if (q.Fields(i).DataType == FieldType::Float || q.Fields(i).DataType == FieldType::Numeric)
@@ -105,14 +132,106 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget *owner) : TCF_Nota_Avulsa
                     "ADREMICMSRET"},
                 ",0.0000");
     };
-    Q_Titulo_Receber->AfterOpen = [formata](Query &q) {
+    Q_Titulo_Receber->AfterOpen = [this, formata](Query &q) {
         formata(q, {"VALOR", "VALOR_RECEBIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"},
                 "##,###,##0.00");
+        TitulosAbertos(q);
     };
+    B_AdicionaTitulo->OnClick = [this](QObject *) { B_AdicionaTituloClick(); };
+    B_ModificaTitulo->OnClick = [this](QObject *) { B_ModificaTituloClick(); };
+    B_ExcluiTitulo->OnClick = [this](QObject *) { B_ExcluiTituloClick(); };
+    DBGrid_Titulos->OnDblClick = [this](QObject *) {
+        if (B_ModificaTitulo->isEnabled())
+            B_ModificaTitulo->Click();
+    };
+    for (auto [menu, botao] : {std::pair{Adiciona3, B_AdicionaTitulo}, {Modifica3, B_ModificaTitulo}, {Exclui3, B_ExcluiTitulo}})
+        menu->OnClick = [botao](QObject *) {
+            if (botao->isEnabled())
+                botao->Click();
+        };
     Q_Tributacao->AfterOpen = [formata](Query &q) {
         formata(q, {"BASE_CALCULO", "IMPOSTO_DEBITADO"}, ",0.00");
         formata(q, {"ALIQUOTA"}, ",0.0000");
     };
+    // A new item's defaults.
+    Q_Item_Servico->AfterInsert = [this](Query &q) {
+        q.FieldByName("SEQUENCIAL_NOTA_SAIDA").SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+        q.FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO").SetValue(SelectValue("SELECT nextval('orvik_mat.sq_item_nota_servico')"));
+        for (const char *c : {"QUANTIDADE", "VALOR_UNITARIO", "VALOR_TOTAL", "PESO", "INSS", "IRRF", "ISS", "IPI", "ICMS",
+                              "REDUCAO_BASE_ICMS", "DESCONTO_PERCENTUAL", "DESCONTO_VALOR", "IPI_VALOR",
+                              "DESPESAS_ACESSORIAS", "ICMS_DIFERIDO", "PERCENTUAL_INDICE_MISTURA", "BASE_ICMS_MANUAL",
+                              "BASE_ICMS_ST_MANUAL", "BASE_PIS_MANUAL", "BASE_COFINS_MANUAL"})
+            q.FieldByName(QLatin1String(c)).SetValue(0);
+        q.FieldByName("TIPO").SetAsString(QStringLiteral("P"));
+        q.FieldByName("CONTADOR").SetValue(q.RecordCount());
+        q.FieldByName("MODALIDADE_ICMS").SetValue(3);
+        q.FieldByName("MOTREDADREM").SetValue(9);
+    };
+    // Tax summary: new rows, the buttons by the row's origin, the manual row's check.
+    Q_Tributacao->AfterInsert = [this](Query &q) {
+        q.FieldByName("SEQUENCIAL_TRIBUTACAO_SAIDA").SetValue(SelectValue("SELECT nextval('orvik_fis.sq_tributacao_saida')"));
+        q.FieldByName("SEQUENCIAL_NOTA_SAIDA").SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+        q.FieldByName("CODIGO_TIPO_TRIBUTACAO").SetValue(1);
+        for (const char *c : {"BASE_CALCULO", "ALIQUOTA", "IMPOSTO_DEBITADO"})
+            q.FieldByName(QLatin1String(c)).SetValue(0);
+    };
+    Q_Tributacao->AfterScroll = [this](Query &q) {
+        // A generated row of an NF-e company is the package's.
+        const bool livre = q.IsEmpty() || q.FieldByName("ORIGEM").AsString() != QLatin1String("A") || utiliza_nfe != 1;
+        for (QWidget *w : std::initializer_list<QWidget *>{B_ModificaTributacao, B_ExcluiTributacao})
+            w->setEnabled(livre && !q.IsEmpty());
+        Modifica4->setEnabled(livre && !q.IsEmpty());
+        Exclui4->setEnabled(livre && !q.IsEmpty());
+    };
+    Q_Tributacao->BeforePost = [this](Query &q) { Q_TributacaoBeforePost(q); };
+    B_AdicionaTributacao->OnClick = [this](QObject *) { TributacaoClick(0); };
+    B_ModificaTributacao->OnClick = [this](QObject *) { TributacaoClick(1); };
+    B_ExcluiTributacao->OnClick = [this](QObject *) { TributacaoClick(2); };
+    B_Reprocessar->OnClick = [this](QObject *) { B_ReprocessarClick(); };
+    DBGrid_Tributacao->OnDblClick = [this](QObject *) {
+        if (B_ModificaTributacao->isEnabled())
+            B_ModificaTributacao->Click();
+    };
+    for (auto [menu, botao] : {std::pair{Adiciona4, B_AdicionaTributacao}, {Modifica4, B_ModificaTributacao},
+                               {Exclui4, B_ExcluiTributacao}, {Reprocessar1, B_Reprocessar}})
+        menu->OnClick = [botao](QObject *) {
+            if (botao->isEnabled() && botao->isVisible())
+                botao->Click();
+        };
+    // Containers.
+    Q_Container->AfterOpen = [this](Query &q) {
+        if (b_conferir_nota->text() == tr("&Reabrir"))
+            return;
+        B_ModificaContainer->setEnabled(!q.IsEmpty());
+        B_ExcluiContainer->setEnabled(!q.IsEmpty());
+    };
+    Q_Container->AfterInsert = [this](Query &q) {
+        q.FieldByName("ID_NOTA_SAIDA_ORDEM_SERVICO").SetValue(SelectValue("SELECT nextval('orvik_mat.sq_nota_saida_ordem_servico')"));
+        q.FieldByName("SEQUENCIAL_NOTA_SAIDA").SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+    };
+    Q_Container->BeforePost = [this](Query &q) { Q_ContainerBeforePost(q); };
+    B_AdicionaContainer->OnClick = [this](QObject *) { ContainerClick(0); };
+    B_ModificaContainer->OnClick = [this](QObject *) { ContainerClick(1); };
+    B_ExcluiContainer->OnClick = [this](QObject *) { ContainerClick(2); };
+    DBGrid_Container->OnDblClick = [this](QObject *) {
+        if (B_ModificaContainer->isEnabled())
+            B_ModificaContainer->Click();
+    };
+    // Referenced documents.
+    B_AdicionaDocumento->OnClick = [this](QObject *) { B_AdicionaDocumentoClick(); };
+    B_ExcluiDocumento->OnClick = [this](QObject *) { B_ExcluiDocumentoClick(); };
+    F_Item = notes_out::avulsa::CriaFormularioItemNota(*this);
+    F_Tributacao = CreateForm<TF_Nota_Avulsa_Detalhe_Tributacao>(this);
+    F_Desconto = CreateForm<TF_Nota_Avulsa_Detalhe_Desconto>(this);
+    F_Container = CreateForm<TF_Nota_Avulsa_Detalhe_Container>(this);
+}
+
+TF_Nota_Avulsa_Detalhe::~TF_Nota_Avulsa_Detalhe()
+{
+    // The item form and the dialogs go before the editor's own children.
+    F_Item.reset();
+    for (TF_Global_Form5 *f : std::initializer_list<TF_Global_Form5 *>{F_Tributacao, F_Desconto, F_Container})
+        f->Free();
 }
 
 TF_Nota_Avulsa &TF_Nota_Avulsa_Detalhe::Lista() const
@@ -167,6 +286,8 @@ void TF_Nota_Avulsa_Detalhe::FormShow(QObject *Sender)
     utiliza_nfe = nfe.value("UTILIZA_NFE").toInt();
     tipo_ambiente = nfe.value("IDENTIFICACAO_AMBIENTE_NFE").toInt();
     MainTable = &n;
+    // A transfer note keeps only the fields the list opened (number, remarks, carrier, volumes).
+    m_transferencia = n.FieldByName("TRANSFERENCIA").AsInteger() == 1 && EmEdicao();
     serie_inicial = n.FieldByName("SERIE").AsString();
     especie_inicial = n.FieldByName("ESPECIE").AsString();
     nota_inicial = n.FieldByName("NOTA_SAIDA").AsFloat();
@@ -199,8 +320,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(QObject *Sender)
     Q_ModalidadeFrete->Open();
     // 6: the cancel button.
     BotaoCancela();
-    // A transfer note keeps only the fields the list opened (number, remarks, carrier, volumes).
-    const bool transferencia = n.FieldByName("TRANSFERENCIA").AsInteger() == 1 && EmEdicao();
+    const bool transferencia = m_transferencia;
     // 7: the numbering lock.
     if (!transferencia)
         TravaNumeracao(false);
@@ -345,10 +465,18 @@ void TF_Nota_Avulsa_Detalhe::AplicaParametrosCategoria()
     }
 }
 
-void TF_Nota_Avulsa_Detalhe::BloqueiaClienteComTitulos()
+void TF_Nota_Avulsa_Detalhe::BloqueiaClienteComTitulos() { ReabreDetalhe(*Q_Titulo_Receber); }
+
+void TF_Nota_Avulsa_Detalhe::TitulosAbertos(Query &q)
 {
-    ReabreDetalhe(*Q_Titulo_Receber);
-    const bool semTitulos = Q_Titulo_Receber->IsEmpty();
+    const bool semTitulos = q.IsEmpty();
+    B_ModificaTitulo->setEnabled(!semTitulos);
+    B_ExcluiTitulo->setEnabled(!semTitulos);
+    Modifica3->setEnabled(!semTitulos);
+    Exclui3->setEnabled(!semTitulos);
+    if (m_transferencia || !MainTable)
+        return;
+    // The customer of a note with titles cannot change.
     const bool libera = semTitulos && Nota().FieldByName("SITUACAO").AsString() != QLatin1String("I");
     if (semTitulos && !libera)
         return;
@@ -366,6 +494,14 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(int Status)
     b_conferir_nota->setText(ativa ? tr("Fec&har") : tr("&Reabrir"));
     b_conferir_nota->setToolTip(ativa ? tr("Efetua o Fechamento da Nota Fiscal") : tr("Reabri a Nota Fiscal"));
     Fechar1->setText(ativa ? tr("Fecha&r") : tr("&Reabrir"));
+    // Changing and deleting still need a row to work on.
+    if (ativa) {
+        for (Query *q : {Q_Item_Servico, Q_Titulo_Receber, Q_Container})
+            if (q->Active() && q->AfterOpen)
+                q->AfterOpen(*q);
+        if (Q_Tributacao->Active())
+            Q_Tributacao->AfterScroll(*Q_Tributacao);
+    }
 }
 
 void TF_Nota_Avulsa_Detalhe::PageControl1Change()
@@ -767,4 +903,304 @@ void TF_Nota_Avulsa_Detalhe::SugereNumeroNota()
             SelectValue(notes_out::avulsa::SqlProximoNumero(filtro, filtro),
                         {{"EMPRESA", n.FieldByName("CODIGO_EMPRESA").Value()}, {"ESPECIE", especie}, {"SERIE", serie}})
                 .toDouble()));
+}
+
+// ---- Items ----
+
+void TF_Nota_Avulsa_Detalhe::ItemClick(notes_out::avulsa::OperacaoItemNota operacao)
+{
+    if (!B_AdicionaItem->isEnabled() && !B_ModificaItem->isEnabled() && !B_ExcluiItem->isEnabled())
+        return;
+    if (EmEdicao())
+        GravaMantendoEdicao();
+    F_Item->DefineTotalProdutosNota(Nota().FieldByName("TOTAL_PRODUTOS").AsFloat());
+    F_Item->Executa(operacao, *Q_Item_Servico, [this](int acao) { ItemGravado(acao); });
+}
+
+void TF_Nota_Avulsa_Detalhe::ItemGravado(int)
+{
+    RateiaDesconto();
+    ReabreDetalhe(*Q_Item_Servico);
+    Calcula_Valores();
+    GerarTributacaoNota(1);
+}
+
+// ---- Tax summary ----
+
+void TF_Nota_Avulsa_Detalhe::GerarTributacaoNota(int reprocesso)
+{
+    Query &n = Nota();
+    const auto gera = [&] {
+        Transaction tx(*n.GetDatabase());
+        Q_Gera_Tributacao->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(n.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+        Q_Gera_Tributacao->ExecSQL();
+        tx.Commit();
+    };
+    if (utiliza_nfe == 1) {
+        gera();
+    } else {
+        ReabreDetalhe(*Q_Tributacao);
+        // An empty summary is made only on the user's word.
+        if (!Q_Tributacao->IsEmpty() ||
+            (reprocesso == 1 && MessageDlg(tr("Atenção! O sistema irá reprocessar a Tributação Saída! Deseja continuar?"),
+                                           MsgDlgType::mtConfirmation, mbYesNo) == mrYes))
+            gera();
+    }
+    ReabreDetalhe(*Q_Tributacao);
+}
+
+// ---- Titles ----
+
+void TF_Nota_Avulsa_Detalhe::ListaTitulos(qint64 chave, const QString &filtro,
+                                          const std::function<void(TF_Titulo_Receber_Novo &)> &acao)
+{
+    auto *lista = CreateForm<TF_Titulo_Receber_Novo>(this);
+    struct Libera {
+        TF_Titulo_Receber_Novo *l;
+        ~Libera() { l->Free(); }
+    } libera{lista};
+    lista->avulsa = true;
+    lista->vSeqNotaSaida = Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA").AsInteger();
+    lista->AbreTitulos(chave, Lista().EmpresaSelecionada(), filtro, filtro, filtro);
+    Query &titulos = *lista->Q_Titulo_Receber;
+    // The list's own defaults first, then the note's.
+    titulos.AfterInsert = [proprio = titulos.AfterInsert, this](Query &q) {
+        if (proprio)
+            proprio(q);
+        PreencheTituloNovo(q);
+    };
+    acao(*lista);
+}
+
+void TF_Nota_Avulsa_Detalhe::PreencheTituloNovo(Query &t)
+{
+    Query &n = Nota();
+    t.FieldByName("CODIGO_EMPRESA").SetValue(Lista().EmpresaSelecionada());
+    t.FieldByName("CODIGO_CLIENTE").SetValue(n.FieldByName("CODIGO_CLIENTE").Value());
+    t.FieldByName("ORIGEM").SetAsString(QStringLiteral("F"));
+    t.FieldByName("SEQUENCIAL_NOTA_SAIDA").SetValue(n.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+    t.FieldByName("CODIGO_ESPECIE").SetAsString(QStringLiteral("DUP"));
+    t.FieldByName("CODIGO_INDICE").SetValue(n.FieldByName("CODIGO_INDICE").Value());
+}
+
+void TF_Nota_Avulsa_Detalhe::B_AdicionaTituloClick()
+{
+    GravaMantendoEdicao();
+    if (vObrigatorioTituloReceber == 2) {
+        MessageDlg(tr("Atenção! Para esta Categoria de Saída está configurado que não é permitido lançamento de "
+                      "Título a Receber! Verifique!"),
+                   MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    ListaTitulos(-1, QStringLiteral("N"), [](TF_Titulo_Receber_Novo &l) { l.B_Novo->Click(); });
+    ReabreDetalhe(*Q_Titulo_Receber);
+    Total_Titulo();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ModificaTituloClick()
+{
+    if (Q_Titulo_Receber->Active() && !Q_Titulo_Receber->IsEmpty()) {
+        ListaTitulos(Q_Titulo_Receber->FieldByName("SEQUENCIAL_TITULO_RECEBER").AsInteger(), QStringLiteral("S"),
+                     [](TF_Titulo_Receber_Novo &l) { l.B_Altera->Click(); });
+        ReabreDetalhe(*Q_Titulo_Receber);
+    }
+    Total_Titulo();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ExcluiTituloClick()
+{
+    Query &t = *Q_Titulo_Receber;
+    if (!t.Active() || t.IsEmpty())
+        return;
+    // A received title stays, as the receivables keep it.
+    if (!t.FieldByName("DATA_BAIXA").IsNull() || t.FieldByName("VALOR_RECEBIDO").AsFloat() != 0) {
+        MessageDlg(tr("Operação não permitida! O Título já foi baixado."), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    if (MessageDlg(tr("Deseja excluir registro?"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+        return;
+    const QVariantMap titulo{{"T", t.FieldByName("SEQUENCIAL_TITULO_RECEBER").Value()}};
+    Database &db = *Nota().GetDatabase();
+    {
+        Transaction tx(db);
+        notes_out::Executa(db, "DELETE /*PRG# 4488*/ FROM ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                           titulo);
+        notes_out::Executa(db, "DELETE /*PRG# 4488*/ FROM ORVIK_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", titulo);
+        tx.Commit();
+    }
+    ReabreDetalhe(t);
+    Total_Titulo();
+}
+
+void TF_Nota_Avulsa_Detalhe::Total_Titulo()
+{
+    if (vObrigatorioTituloReceber == 2)
+        return;
+    ReabreDetalhe(*Q_Titulo_Receber);
+    const double soma = SelectValue("SELECT COALESCE(SUM(T.VALOR), 0) FROM ORVIK_FIN.TITULO_RECEBER T\n"
+                                    "  JOIN ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+                                    "    ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+                                    " WHERE R.SEQUENCIAL_NOTA_SAIDA = :N",
+                                    {{"N", Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()}})
+                            .toDouble();
+    // The two-decimal texts are compared, as the user reads them.
+    const QString formato = QStringLiteral("##,###,###,##0.00");
+    const QString titulos = FormatFloat(formato, soma);
+    const QString total = FormatFloat(formato, Nota().FieldByName("VALOR_TOTAL").AsFloat());
+    if (titulos != total)
+        MessageDlg(tr("AVISO: O valor total das duplicatas ( ") + titulos + tr(" ) não confere com o total da nota ( ") +
+                       total + QStringLiteral(" ) !"),
+                   MsgDlgType::mtInformation, mbOK);
+}
+
+void TF_Nota_Avulsa_Detalhe::TributacaoClick(int operacao)
+{
+    if (operacao == 0) {
+        GravaMantendoEdicao();
+        F_Tributacao->NovoRegistro(*Q_Tributacao);
+    } else if (Q_Tributacao->Active() && !Q_Tributacao->IsEmpty()) {
+        if (operacao == 1)
+            F_Tributacao->AlteraRegistro(*Q_Tributacao);
+        else
+            F_Tributacao->ExcluiRegistro(*Q_Tributacao);
+    }
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ReprocessarClick()
+{
+    GravaMantendoEdicao();
+    GerarTributacaoNota(1);
+}
+
+QString TF_Nota_Avulsa_Detalhe::UfEmpresa() const
+{
+    return SelectValue("SELECT UF FROM ORVIK_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA",
+                       {{"EMPRESA", Nota().FieldByName("CODIGO_EMPRESA").Value()}})
+        .toString()
+        .trimmed();
+}
+
+QString TF_Nota_Avulsa_Detalhe::UfNota()
+{
+    ReabreDetalhe(*Q_UF);
+    return Q_UF->FieldByName("UF_CLIENTE_FORNECEDOR").AsString().trimmed();
+}
+
+QString TF_Nota_Avulsa_Detalhe::NaturezaOperacaoRecusada(const QVariant &codigo, QString *nome)
+{
+    const QString ufNota = UfNota();
+    bool numero = false;
+    const double cfop = codigo.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
+    const QVariantMap n = numero ? SelectRow("SELECT TIPO_NATUREZA, UPPER(NOME) AS NOME FROM ORVIK_MAT.NATUREZA_OPERACAO\n"
+                                             " WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO\n"
+                                             "   AND OPERACAO      = 'S' ",
+                                             {{"CODIGO_NATUREZA_OPERACAO", cfop}})
+                                 : QVariantMap();
+    if (n.isEmpty())
+        return tr("Natureza de Operação inexistente !");
+    const QString tipo = n.value("TIPO_NATUREZA").toString().trimmed(), ufEmpresa = UfEmpresa();
+    if (ufEmpresa == ufNota && tipo != QLatin1String("DE"))
+        return tr("Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!");
+    if (ufNota == QLatin1String("EX") && tipo != QLatin1String("EI"))
+        return tr("Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !");
+    if (ufEmpresa != ufNota && tipo != QLatin1String("FE") && ufNota != QLatin1String("EX"))
+        return tr("Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!");
+    if (nome)
+        *nome = n.value("NOME").toString();
+    return {};
+}
+
+void TF_Nota_Avulsa_Detalhe::Q_TributacaoBeforePost(Query &q)
+{
+    const auto recusa = [this](const QString &mensagem, QWidget *campo) {
+        MessageDlg(mensagem, MsgDlgType::mtError, mbOK);
+        if (campo && campo->isVisible())
+            campo->setFocus();
+        Abort();
+    };
+    QString nome;
+    const QString natureza = NaturezaOperacaoRecusada(q.FieldByName("CODIGO_NATUREZA_OPERACAO").Value(), &nome);
+    if (!natureza.isEmpty())
+        recusa(natureza, F_Tributacao->DBEdit_CODIGO_NATUREZA_OPERACAO);
+    q.FieldByName("NOME_NATUREZA_OPERACAO").SetAsString(nome);
+    q.FieldByName("CODIGO_NOME_NATUREZA_OPERACAO").SetAsString(q.FieldByName("CODIGO_NATUREZA_OPERACAO").AsString() +
+                                                                QStringLiteral(" - ") + nome);
+    // A code outside 1-5 has no description.
+    static const char *const descricoes[] = {"", "Tributado", "Isentas", "Outras", "", "Substituicao"};
+    const int tributacao = q.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsInteger();
+    q.FieldByName("DESCRICAO_TIPO_TRIBUTACAO")
+        .SetAsString(tributacao >= 1 && tributacao <= 5 ? QLatin1String(descricoes[tributacao]) : QString());
+    const bool doPais = SelectValue("SELECT 1 FROM ORVIK_FIS.PAIS_TIPO_IMPOSTO P\n"
+                                    "  JOIN ORVIK_FIS.TIPO_IMPOSTO T ON T.CODIGO_TIPO_IMPOSTO = P.CODIGO_TIPO_IMPOSTO\n"
+                                    "  JOIN ORVIK_FIS.EMPRESA E ON E.ID_PAIS = P.ID_PAIS\n"
+                                    " WHERE E.CODIGO_EMPRESA = :EMPRESA AND P.CODIGO_TIPO_IMPOSTO = :TIPO AND T.SAIDA = 1",
+                                    {{"EMPRESA", Nota().FieldByName("CODIGO_EMPRESA").Value()},
+                                     {"TIPO", q.FieldByName("CODIGO_TIPO_IMPOSTO").Value()}})
+                            .isValid();
+    if (!doPais)
+        recusa(tr("Tipo imposto inválido !"), F_Tributacao->DBEdit_CODIGO_TIPO_IMPOSTO);
+    if (TF_Nota_Avulsa_Detalhe_Tributacao::TipoImpostoGerado(q.FieldByName("CODIGO_TIPO_IMPOSTO").AsInteger()))
+        recusa(tr("Tipo imposto inválido, não é permitido cadastrar manualmente o imposto informado!"),
+               F_Tributacao->DBEdit_CODIGO_TIPO_IMPOSTO);
+}
+
+// ---- Containers ----
+
+void TF_Nota_Avulsa_Detalhe::ContainerClick(int operacao)
+{
+    if (EmEdicao())
+        GravaMantendoEdicao();
+    if (operacao == 0) {
+        F_Container->NovoRegistro(*Q_Container);
+    } else if (Q_Container->Active() && !Q_Container->IsEmpty()) {
+        if (operacao == 1)
+            F_Container->AlteraRegistro(*Q_Container);
+        else
+            F_Container->ExcluiRegistro(*Q_Container);
+    }
+    if (operacao != 1)
+        ReabreDetalhe(*Q_Container);
+}
+
+void TF_Nota_Avulsa_Detalhe::Q_ContainerBeforePost(Query &q)
+{
+    const std::pair<const char *, const char *> obrigatorios[] = {
+        {"NUMERO_OS", QT_TR_NOOP("O Número OS deve ser informado!")},
+        {"NUMERO_CONTAINER", QT_TR_NOOP("O Número Container deve ser informado!")},
+        {"TIPO_CONTAINER", QT_TR_NOOP("O Tipo Container deve ser informado!")}};
+    for (const auto &[campo, mensagem] : obrigatorios)
+        if (Vazio(q.FieldByName(QLatin1String(campo)))) {
+            MessageDlg(tr(mensagem), MsgDlgType::mtInformation, mbOK);
+            Abort();
+        }
+}
+
+// ---- Referenced documents ----
+
+void TF_Nota_Avulsa_Detalhe::B_AdicionaDocumentoClick()
+{
+    if (EmEdicao())
+        GravaMantendoEdicao();
+    auto *escolha = CreateForm<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados>(this);
+    struct Libera {
+        TF_Nota_Avulsa_Detalhe_Documentos_Referenciados *f;
+        ~Libera() { f->Free(); }
+    } libera{escolha};
+    escolha->vSeqeuncialNotaSaida = Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat();
+    escolha->ShowModal();
+    ReabreDetalhe(*Q_NotaSaidaDocumentos);
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ExcluiDocumentoClick()
+{
+    Query &d = *Q_NotaSaidaDocumentos;
+    if (!d.Active() || d.IsEmpty() ||
+        MessageDlg(tr("Deseja excluir registro?"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+        return;
+    Database &db = *Nota().GetDatabase();
+    Transaction tx(db);
+    notes_out::Executa(db, "DELETE FROM ORVIK_MAT.NOTA_SAIDA_DOCUMENTOS WHERE ID_NOTA_SAIDA_DOCUMENTOS = :ID",
+                       {{"ID", d.FieldByName("ID_NOTA_SAIDA_DOCUMENTOS").Value()}});
+    tx.Commit();
+    ReabreDetalhe(d);
 }

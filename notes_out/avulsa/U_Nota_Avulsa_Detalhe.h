@@ -8,17 +8,25 @@
 // field of a new note, or of an edited note whose category changed, numbers
 // the note through the list.
 #include "notes_out/avulsa/C_Nota_Avulsa_Detalhe.h"
+#include "notes_out/avulsa/FormularioItemNota.h"
 
 #include "framework/ui/Messages.h"
 
 #include <QVariant>
 
 class TF_Nota_Avulsa;
+class TF_Nota_Avulsa_Detalhe_Container;
+class TF_Nota_Avulsa_Detalhe_Desconto;
+class TF_Nota_Avulsa_Detalhe_Tributacao;
 
 class TF_Nota_Avulsa_Detalhe : public TCF_Nota_Avulsa_Detalhe {
     Q_OBJECT
 public:
     explicit TF_Nota_Avulsa_Detalhe(QWidget *owner);
+    ~TF_Nota_Avulsa_Detalhe() override;
+
+    // The item form, created with the editor (the stand-in until one is registered).
+    notes_out::avulsa::FormularioItemNota &FormularioItem() const { return *F_Item; }
 
     // The company's NF-e settings and the note's CFOP check, read at show.
     int utiliza_nfe = 0;
@@ -73,7 +81,61 @@ public:
     // Species and series exit: the next number of the company, species and series.
     void SugereNumeroNota();
 
+    // Items: "&Adiciona", "&Modifica" (and the grid's double click), "&Exclui"
+    // open the item form on Q_Item_Servico with ItemGravado as its commit hook.
+    void ItemClick(notes_out::avulsa::OperacaoItemNota operacao);
+    // Inside the item form's save or delete transaction, after the row was written.
+    void ItemGravado(int acao);
+    // The note discount spread over the items and the header totals from the
+    // items: steps of the items issue, empty here.
+    virtual void RateiaDesconto() {}
+    virtual void Calcula_Valores() {}
+
+    // The tax summary generated again (reprocesso 1: asked for by the user).
+    void GerarTributacaoNota(int reprocesso);
+    // "Adi&ciona" (the header saved first), "Modi&fica", "Exclu&i" through the row dialog; "Re&processar".
+    void TributacaoClick(int operacao);
+    void B_ReprocessarClick();
+    // The manual row's check before it is stored (message, focus on the nature, abort).
+    void Q_TributacaoBeforePost(orvik::Query &q);
+
+    // The state of the company and the stored state of the note (Q_UF reopened).
+    QString UfEmpresa() const;
+    QString UfNota();
+    // Why a nature of operation does not fit the note (its message), or empty
+    // with the nature's name in `nome`.
+    QString NaturezaOperacaoRecusada(const QVariant &codigo, QString *nome);
+
+    // Containers: add, change, delete through the container dialog.
+    void ContainerClick(int operacao);
+    void Q_ContainerBeforePost(orvik::Query &q);
+    // Referenced documents: the chooser, and the deletion of the current row.
+    void B_AdicionaDocumentoClick();
+    void B_ExcluiDocumentoClick();
+
+    // Subordinate dialogs, created with the editor.
+    TF_Nota_Avulsa_Detalhe_Tributacao *F_Tributacao = nullptr;
+    TF_Nota_Avulsa_Detalhe_Desconto *F_Desconto = nullptr;
+    TF_Nota_Avulsa_Detalhe_Container *F_Container = nullptr;
+
+    // Titles: "A&diciona" and "M&odifica" through the receivable-title list
+    // (working for this note), "E&xclui" of a title without receipt.
+    void B_AdicionaTituloClick();
+    void B_ModificaTituloClick();
+    void B_ExcluiTituloClick();
+    // Warns when the titles do not sum to the note's total.
+    void Total_Titulo();
+    // After-insert of the title list's dataset: the note's company, customer and currency.
+    void PreencheTituloNovo(orvik::Query &titulo);
+
 private:
+    std::unique_ptr<notes_out::avulsa::FormularioItemNota> F_Item;
+    // The receivable-title list on title `chave` (-1: none) with the filters
+    // `filtro`, `acao` clicking its button; released afterwards, also on error.
+    void ListaTitulos(qint64 chave, const QString &filtro, const std::function<void(class TF_Titulo_Receber_Novo &)> &acao);
+    void TitulosAbertos(orvik::Query &q);
+    // A transfer note opened by the list keeps only the fields the list enabled.
+    bool m_transferencia = false;
     TF_Nota_Avulsa &Lista() const;
     orvik::Query &Nota() const;
     bool EmEdicao() const;
