@@ -426,6 +426,13 @@ INSERT INTO orvik_fis.modalidade_frete_nfe (modalidade, descricao) VALUES
   (4, 'Transporte Próprio por conta do Destinatário'),
   (9, 'Sem Ocorrência de Transporte');
 
+-- Container types an outgoing note's service order names (the container dialog's list).
+CREATE TABLE orvik_fis.tipo_container (
+  codigo     varchar(20) PRIMARY KEY,
+  descricao  varchar(100) NOT NULL
+);
+CREATE VIEW orvik_fis.v_tipo_container AS SELECT codigo, descricao FROM orvik_fis.tipo_container;
+
 -- Fixed assets an outgoing note's item may move, their write-off types
 -- (CLASSIFICACAO 'T' transfer) and places.
 CREATE TABLE orvik_fis.bem (

@@ -5,8 +5,18 @@
 
 #include "framework/ui/FormKit.h"
 #include "framework/ui/U_DetailGrid2.h"
+#include "framework/ui/DBRadioGroup.h"
+#include "framework/ui/DBText.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/DateEdit.h"
 #include "notes_out/avulsa/FormularioItemNota.h"
+#include "notes_out/avulsa/U_Nota_Avulsa_Detalhe_Container.h"
+#include "notes_out/avulsa/U_Nota_Avulsa_Detalhe_Desconto.h"
+#include "notes_out/avulsa/U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
+#include "notes_out/avulsa/U_Nota_Avulsa_Detalhe_Tributacao.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 using namespace orvik;
@@ -123,6 +133,482 @@ TEST_F(NotaAvulsaItens, TheRegisteredItemFormAddsChangesAndDeletesWithTheEditors
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fis.tributacao_saida"), "0");
         EXPECT_FALSE(e.B_ExcluiItem->isEnabled());
     });
+}
+
+// ---- Titles ----
+
+class NotaAvulsaTitulos : public NotaAvulsa {
+protected:
+    void SetUp() override
+    {
+        NotaAvulsa::SetUp();
+        exec(R"SQL(
+INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (1, 'DUP', 'Duplicata');
+INSERT INTO orvik_fin.indice (codigo_indice, descricao) VALUES (2, 'Dólar');
+)SQL");
+    }
+    // A title of `valor` linked to note `nota`.
+    void Titulo(int chave, qint64 nota, const QString &valor, const QString &extra = {})
+    {
+        exec(QStringLiteral("INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, "
+                            "numero_titulo, valor, sequencial_especie_titulo, data_emissao, data_vencimento, origem) "
+                            "VALUES (%1, 7, 20, '%1', %2, 1, CURRENT_DATE, CURRENT_DATE + 30, 'F')")
+                 .arg(chave)
+                 .arg(valor));
+        exec(QStringLiteral("INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, "
+                            "sequencial_nota_saida) VALUES (%1, %2)")
+                 .arg(chave)
+                 .arg(nota));
+        if (!extra.isEmpty())
+            exec(QStringLiteral("UPDATE orvik_fin.titulo_receber SET %1 WHERE sequencial_titulo_receber = %2").arg(extra).arg(chave));
+    }
+};
+
+TEST_F(NotaAvulsaTitulos, ANewTitleCarriesTheNotesCompanyCustomerCurrencyAndKey)
+{
+    Nota(1, 1, {}, "codigo_indice = 2");
+    Titulo(50, 1, "100");
+    TF_Nota_Avulsa &l = Lista();
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        e.PageControl1->setCurrentWidget(e.TabSheetTitulos);
+        EXPECT_TRUE(e.B_ModificaTitulo->isEnabled());
+        // The customer of a note with titles stays.
+        EXPECT_FALSE(e.B_Cliente->isEnabled());
+        SavePicture(&e, "nota_avulsa_detalhe_titulos");
+        bool abriu = false;
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            abriu = true;
+            auto &t = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(d);
+            Query &q = *t.MainTable;
+            EXPECT_EQ(q.State(), DataSetState::Insert);
+            EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA").AsInteger(), 7);
+            EXPECT_EQ(q.FieldByName("CODIGO_CLIENTE").AsInteger(), 20);
+            EXPECT_EQ(q.FieldByName("ORIGEM").AsString(), "F");
+            EXPECT_EQ(q.FieldByName("CODIGO_ESPECIE").AsString(), "DUP");
+            EXPECT_EQ(q.FieldByName("CODIGO_INDICE").AsInteger(), 2);
+            EXPECT_EQ(q.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsInteger(), 1);
+            q.Cancel();
+            d.done(mrCancel);
+        });
+        MessageScript messages;
+        messages.answerDefaults();
+        e.B_AdicionaTituloClick();
+        EXPECT_TRUE(abriu);
+    });
+}
+
+TEST_F(NotaAvulsaTitulos, TheTotalsWarningComparesTheTwoDecimalTexts)
+{
+    Nota(1, 1);
+    Titulo(50, 1, "90");
+    TF_Nota_Avulsa &l = Lista();
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        {
+            MessageScript messages;
+            messages.answer(mrOk);
+            e.Total_Titulo();
+            EXPECT_EQ(messages.texts(),
+                      QStringList{"AVISO: O valor total das duplicatas ( 90,00 ) não confere com o total da nota ( 100,00 ) !"});
+        }
+        exec("UPDATE orvik_fin.titulo_receber SET valor = 100");
+        e.MainTable->FieldByName("VALOR_TOTAL").SetValue(100.004);
+        {
+            MessageScript messages;
+            e.Total_Titulo();
+            EXPECT_TRUE(messages.texts().isEmpty());
+        }
+    });
+    // A category without titles compares nothing and takes none by hand.
+    exec("UPDATE orvik_ven.categoria_pedido SET obrigatorio_titulo_receber = 2");
+    exec("UPDATE orvik_fin.titulo_receber SET valor = 10");
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        {
+            MessageScript messages;
+            e.Total_Titulo();
+            EXPECT_TRUE(messages.texts().isEmpty());
+            messages.answer(mrOk);
+            e.B_AdicionaTituloClick();
+            EXPECT_EQ(messages.texts(), QStringList{"Atenção! Para esta Categoria de Saída está configurado que não é "
+                                                    "permitido lançamento de Título a Receber! Verifique!"});
+        }
+    });
+}
+
+TEST_F(NotaAvulsaTitulos, DeletingATitleIsOneUnitAndASettledTitleIsRefused)
+{
+    Nota(1, 1);
+    Titulo(50, 1, "100");
+    Titulo(51, 1, "100", "data_baixa = CURRENT_DATE, valor_recebido = 100");
+    // A fault after the link went: nothing of the title may be lost.
+    exec("CREATE FUNCTION pg_temp.falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$");
+    exec("CREATE TRIGGER falha BEFORE DELETE ON orvik_fin.titulo_receber FOR EACH ROW EXECUTE FUNCTION pg_temp.falha()");
+    TF_Nota_Avulsa &l = Lista();
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        e.PageControl1->setCurrentWidget(e.TabSheetTitulos);
+        Query &t = *e.Q_Titulo_Receber;
+        ASSERT_TRUE(t.Locate("SEQUENCIAL_TITULO_RECEBER", 50));
+        {
+            MessageScript messages;
+            messages.answer(mrYes);
+            EXPECT_THROW(e.B_ExcluiTituloClick(), std::exception);
+        }
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = 50"), "1");
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = 50"), "1");
+        exec("DROP TRIGGER falha ON orvik_fin.titulo_receber");
+        ASSERT_TRUE(t.Locate("SEQUENCIAL_TITULO_RECEBER", 51));
+        {
+            MessageScript messages;
+            messages.answer(mrOk);
+            e.B_ExcluiTituloClick();
+            EXPECT_EQ(messages.texts(), QStringList{"Operação não permitida! O Título já foi baixado."});
+        }
+        ASSERT_TRUE(t.Locate("SEQUENCIAL_TITULO_RECEBER", 50));
+        {
+            MessageScript messages;
+            messages.answer(mrYes).answer(mrOk);
+            e.B_ExcluiTituloClick();
+        }
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = 50"), "0");
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.relacionamento_titulo_receber"), "1");
+        EXPECT_EQ(t.RecordCount(), 1);
+    });
+}
+
+// ---- Tax summary ----
+
+class NotaAvulsaTributacao : public NotaAvulsa {
+protected:
+    void SetUp() override
+    {
+        NotaAvulsa::SetUp();
+        exec(R"SQL(
+INSERT INTO orvik_fis.pais (id_pais, codigo_pais, nome) VALUES (1, 55, 'Brasil');
+UPDATE orvik_fis.empresa SET id_pais = 1;
+INSERT INTO orvik_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES
+  (1, 'ICMS', 1), (2, 'IPI', 1), (6, 'FUNRURAL', 1), (7, 'Só de entrada', 0), (8, 'De outro país', 1), (11, 'ISS', 1);
+INSERT INTO orvik_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1, 1), (1, 2), (1, 6), (1, 7), (1, 11);
+INSERT INTO orvik_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES
+  (5.101, 'Venda no estado', 'S', 'DE'), (6.101, 'Venda fora do estado', 'S', 'FE'), (7.101, 'Exportação', 'S', 'EI'),
+  (1.101, 'Compra', 'E', 'DE');
+)SQL");
+    }
+    // Opens the row dialog on a new row (or the current one), runs `passo`, leaves it.
+    void Linha(TF_Nota_Avulsa_Detalhe &e, bool nova, const std::function<void(TF_Nota_Avulsa_Detalhe_Tributacao &)> &passo)
+    {
+        bool abriu = false;
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            abriu = true;
+            auto &t = static_cast<TF_Nota_Avulsa_Detalhe_Tributacao &>(d);
+            passo(t);
+            if (t.isVisible()) {
+                t.MainTable->Cancel();
+                t.done(mrCancel);
+            }
+        });
+        (nova ? e.B_AdicionaTributacao : e.B_ModificaTributacao)->Click();
+        EXPECT_TRUE(abriu);
+    }
+    static void Digita(QWidget *campo, const QString &texto)
+    {
+        focusOn(campo);
+        digita(campo, texto);
+        tabFrom(campo);
+    }
+};
+
+TEST_F(NotaAvulsaTributacao, TheRowDialogRoundsTheValueToTheEvenCentAndFollowsTheTaxationType)
+{
+    Nota(1, 1, {}, "uf = 'MS'");
+    TF_Nota_Avulsa &l = Lista();
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        e.PageControl1->setCurrentWidget(e.TabSheetTributacao);
+        EXPECT_FALSE(e.B_Reprocessar->isHidden());
+        struct Caso {
+            const char *base, *aliquota;
+            double valor;
+        };
+        Linha(e, true, [&](TF_Nota_Avulsa_Detalhe_Tributacao &t) {
+            EXPECT_EQ(t.windowTitle(), "Tributação Nota Avulsa");
+            Query &q = *t.MainTable;
+            EXPECT_EQ(q.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsInteger(), 1);
+            for (const Caso &c : {Caso{"1000,55", "12", 120.07}, Caso{"0,25", "10", 0.02}, Caso{"0,75", "10", 0.08}}) {
+                Digita(t.DBEdit_BASE_CALCULO, QString::fromLatin1(c.base));
+                Digita(t.DBEdit_ALIQUOTA, QString::fromLatin1(c.aliquota));
+                EXPECT_DOUBLE_EQ(q.FieldByName("IMPOSTO_DEBITADO").AsFloat(), c.valor) << c.base;
+            }
+            SavePicture(&t, "nota_avulsa_detalhe_tributacao");
+            // A tax type other than 1 has no tax substitution; "Isentas" of type 2 zeroes rate and value.
+            q.FieldByName("CODIGO_TIPO_TRIBUTACAO").SetValue(5);
+            q.FieldByName("CODIGO_TIPO_IMPOSTO").SetValue(2);
+            t.TipoImpostoExit();
+            EXPECT_EQ(q.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsInteger(), 1);
+            EXPECT_FALSE(t.DBRadio_TIPO_TRIBUTACAO->findChildren<QRadioButton *>().at(3)->isEnabled());
+            EXPECT_FALSE(t.DBEdit_ALIQUOTA_ICMS_CORRESP->isEnabled());
+            q.FieldByName("ALIQUOTA_ICMS_CORRESP").SetValue(4);
+            // The choice reaches the field when the group is left.
+            clica(t.DBRadio_TIPO_TRIBUTACAO->findChildren<QRadioButton *>().at(1));
+            tabFrom(t.DBRadio_TIPO_TRIBUTACAO->findChildren<QRadioButton *>().at(1));
+            EXPECT_EQ(q.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsInteger(), 2);
+            EXPECT_EQ(q.FieldByName("ALIQUOTA").AsFloat(), 0);
+            EXPECT_EQ(q.FieldByName("IMPOSTO_DEBITADO").AsFloat(), 0);
+            EXPECT_FALSE(t.DBEdit_ALIQUOTA->isEnabled());
+            EXPECT_EQ(t.Label_Base->text(), "Valor Isentas");
+            EXPECT_TRUE(t.DBEdit_ALIQUOTA_ICMS_CORRESP->isEnabled());
+            // Back to "Tributado": the corresponding rate goes.
+            clica(t.DBRadio_TIPO_TRIBUTACAO->findChildren<QRadioButton *>().at(0));
+            tabFrom(t.DBRadio_TIPO_TRIBUTACAO->findChildren<QRadioButton *>().at(0));
+            EXPECT_TRUE(t.DBEdit_ALIQUOTA->isEnabled());
+            EXPECT_FALSE(t.DBEdit_ALIQUOTA_ICMS_CORRESP->isEnabled());
+            EXPECT_TRUE(q.FieldByName("ALIQUOTA_ICMS_CORRESP").IsNull());
+        });
+    });
+}
+
+TEST_F(NotaAvulsaTributacao, AManualRowIsCheckedForItsNatureAndTaxTypeBeforeItIsStored)
+{
+    Nota(1, 1, {}, "uf = 'MS'");
+    TF_Nota_Avulsa &l = Lista();
+    struct Caso {
+        const char *uf, *natureza;
+        int tipo;
+        const char *mensagem;
+    };
+    for (const Caso &c : {Caso{"MS", "9.999", 6, "Natureza de Operação inexistente !"},
+                          Caso{"MS", "1.101", 6, "Natureza de Operação inexistente !"},
+                          Caso{"MS", "6.101", 6, "Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!"},
+                          Caso{"EX", "5.101", 6, "Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !"},
+                          Caso{"SP", "7.101", 6, "Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!"},
+                          Caso{"SP", "6.101", 7, "Tipo imposto inválido !"},
+                          Caso{"SP", "6.101", 8, "Tipo imposto inválido !"},
+                          Caso{"SP", "6.101", 11, "Tipo imposto inválido, não é permitido cadastrar manualmente o imposto informado!"},
+                          Caso{"SP", "6.101", 6, nullptr}}) {
+        exec(QStringLiteral("UPDATE orvik_mat.nota_saida SET uf = '%1'").arg(QLatin1String(c.uf)));
+        l.B_LocalizaClick(nullptr);
+        Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+            e.PageControl1->setCurrentWidget(e.TabSheetTributacao);
+            Linha(e, true, [&](TF_Nota_Avulsa_Detalhe_Tributacao &t) {
+                Query &q = *t.MainTable;
+                q.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsString(QString::fromLatin1(c.natureza).replace('.', ','));
+                q.FieldByName("CODIGO_TIPO_IMPOSTO").SetValue(c.tipo);
+                q.FieldByName("BASE_CALCULO").SetValue(50);
+                MessageScript messages;
+                messages.answer(mrOk);
+                clica(t.B_Grava);
+                if (c.mensagem) {
+                    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.mensagem)}) << c.uf << c.natureza << c.tipo;
+                    EXPECT_TRUE(t.isVisible());
+                } else {
+                    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+                }
+            });
+            if (!c.mensagem) {
+                EXPECT_EQ(e.Q_Tributacao->FieldByName("CODIGO_NOME_NATUREZA_OPERACAO").AsString(), "6,101 - VENDA FORA DO ESTADO");
+                EXPECT_EQ(e.Q_Tributacao->FieldByName("DESCRICAO_TIPO_TRIBUTACAO").AsString(), "Tributado");
+            }
+        });
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fis.tributacao_saida"), c.mensagem ? "0" : "1") << c.natureza << c.tipo;
+    }
+}
+
+TEST_F(NotaAvulsaTributacao, GeneratedRowsOfAnNFeCompanyAreLockedAndReprocessingAsksOnAnEmptySummary)
+{
+    Nota(1, 1, {}, "uf = 'MS'");
+    exec("INSERT INTO orvik_mat.item_nota_servico (sequencial_nota_saida, descricao, codigo_natureza_operacao, "
+         "base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe) VALUES (1, 'Carne', 5.101, 1000, 12, 120)");
+    TF_Nota_Avulsa &l = Lista();
+    // Without NF-e and no rows the user is asked; No makes nothing.
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        e.PageControl1->setCurrentWidget(e.TabSheetTributacao);
+        MessageScript messages;
+        messages.answer(mrNo);
+        e.B_Reprocessar->Click();
+        EXPECT_EQ(messages.texts(), QStringList{"Atenção! O sistema irá reprocessar a Tributação Saída! Deseja continuar?"});
+        EXPECT_TRUE(e.Q_Tributacao->IsEmpty());
+        messages.answer(mrYes);
+        e.B_Reprocessar->Click();
+        EXPECT_EQ(e.Q_Tributacao->RecordCount(), 1);
+        // With rows it regenerates without asking; a generated row can still be changed without NF-e.
+        e.B_Reprocessar->Click();
+        EXPECT_EQ(messages.texts().size(), 2);
+        EXPECT_TRUE(e.B_ModificaTributacao->isEnabled());
+        SavePicture(&e, "nota_avulsa_detalhe_tributacao_aba");
+    });
+    exec("INSERT INTO orvik_fis.tributacao_saida (sequencial_nota_saida, codigo_natureza_operacao, codigo_tipo_imposto, "
+         "codigo_tipo_tributacao, base_calculo) VALUES (1, 5.101, 6, 1, 10)");
+    exec("UPDATE orvik_ven.parametros SET utiliza_nfe = 1");
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        Query &q = *e.Q_Tributacao;
+        ASSERT_EQ(q.RecordCount(), 2);
+        q.First();
+        EXPECT_EQ(q.FieldByName("ORIGEM").AsString(), "A");
+        EXPECT_FALSE(e.B_ModificaTributacao->isEnabled());
+        EXPECT_FALSE(e.B_ExcluiTributacao->isEnabled());
+        q.Next();
+        EXPECT_TRUE(e.B_ModificaTributacao->isEnabled());
+        EXPECT_TRUE(e.B_ExcluiTributacao->isEnabled());
+    });
+}
+
+// ---- Containers and referenced documents ----
+
+TEST_F(NotaAvulsa, AContainerNeedsItsOrderNumberAndType)
+{
+    exec("INSERT INTO orvik_fis.tipo_container (codigo, descricao) VALUES ('20DC', 'Dry 20 pés'), ('40RF', 'Reefer 40 pés')");
+    exec("UPDATE orvik_ven.categoria_pedido SET informar_os_terceiro = 1 WHERE sequencial_categoria_pedido = 1");
+    Nota(1, 1);
+    TF_Nota_Avulsa &l = Lista();
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        ASSERT_TRUE(e.PageControl1->isTabVisible(e.PageControl1->indexOf(e.TabSheetContainer)));
+        e.PageControl1->setCurrentWidget(e.TabSheetContainer);
+        EXPECT_FALSE(e.B_ModificaContainer->isEnabled());
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            auto &c = static_cast<TF_Nota_Avulsa_Detalhe_Container &>(d);
+            EXPECT_EQ(c.DBLookup_TIPO_CONTAINER->count(), 2);
+            Query &q = *c.MainTable;
+            struct Falta {
+                const char *os, *container, *tipo, *mensagem;
+            };
+            for (const Falta &f : {Falta{" ", "MSCU1234567", "20DC", "O Número OS deve ser informado!"},
+                                   Falta{"OS-1", "", "20DC", "O Número Container deve ser informado!"},
+                                   Falta{"OS-1", "MSCU1234567", nullptr, "O Tipo Container deve ser informado!"}}) {
+                q.FieldByName("NUMERO_OS").SetAsString(QString::fromLatin1(f.os));
+                q.FieldByName("NUMERO_CONTAINER").SetAsString(QString::fromLatin1(f.container));
+                q.FieldByName("TIPO_CONTAINER").SetValue(f.tipo ? QVariant(QString::fromLatin1(f.tipo)) : QVariant());
+                MessageScript messages;
+                messages.answer(mrOk);
+                clica(c.B_Grava);
+                EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(f.mensagem)});
+            }
+            q.FieldByName("TIPO_CONTAINER").SetAsString("40RF");
+            SavePicture(&c, "nota_avulsa_detalhe_container");
+            clica(c.B_Grava);
+        });
+        e.B_AdicionaContainer->Click();
+        EXPECT_EQ(e.Q_Container->RecordCount(), 1);
+        EXPECT_TRUE(e.B_ModificaContainer->isEnabled());
+        SavePicture(&e, "nota_avulsa_detalhe_container_aba");
+    });
+    EXPECT_EQ(scalar("SELECT numero_os || '/' || numero_container || '/' || tipo_container FROM orvik_mat.nota_saida_ordem_servico"),
+              "OS-1/MSCU1234567/40RF");
+}
+
+TEST_F(NotaAvulsa, TheChooserInsertsTickedDocumentsOrAThirdPartysKeyOfFortyFourDigits)
+{
+    exec(R"SQL(
+UPDATE orvik_ven.categoria_pedido SET informar_ref_nfe = 1 WHERE sequencial_categoria_pedido = 1;
+UPDATE orvik_ven.entidade SET codigo_entidade = 10 WHERE id_entidade = 10;
+INSERT INTO orvik_fis.modelo_documento_efd (id_modelo_documento, codigo, descricao) VALUES (1, '55', 'NF-e');
+INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, id_entidade, tipo_documento, categoria, especie, serie,
+                                   numero_documento, data_emissao, modelo, chave_acesso) VALUES
+  (700, 10, 1, 1, 'NFE', '1', '321', CURRENT_DATE - 3, '55', '5026...'),
+  (701, 10, 1, 1, 'NFE', '1', '322', CURRENT_DATE - 40, '55', NULL),
+  (702, 10, 0, 1, 'NFE', '2', '55', CURRENT_DATE - 1, '55', NULL);
+)SQL");
+    Nota(1, 1);
+    const QString chave = QStringLiteral("50261277777777000177550010000012341000012345");
+    ASSERT_EQ(chave.size(), 44);
+    TF_Nota_Avulsa &l = Lista();
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        ASSERT_TRUE(e.PageControl1->isTabVisible(e.PageControl1->indexOf(e.TabSheetDocumentos)));
+        e.PageControl1->setCurrentWidget(e.TabSheetDocumentos);
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            auto &c = static_cast<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados &>(d);
+            EXPECT_EQ(c.edtEntidade->Text(), "10");
+            EXPECT_EQ(c.lblCategoria->text(), "<Todas>");
+            c.B_Localizar->Click();
+            // Outgoing documents of the last 30 days.
+            EXPECT_EQ(c.Q_Documentos->RecordCount(), 1);
+            {
+                MessageScript messages;
+                messages.answer(mrOk);
+                c.B_Confirmar->Click();
+                EXPECT_EQ(messages.texts(),
+                          QStringList{"Selecione ao menos um documento para Confirmar a Inserção de Documentos Referenciados"});
+            }
+            clica(c.rbEntrada);
+            EXPECT_EQ(c.Q_Documentos->RecordCount(), 1);
+            clica(c.rbSaida);
+            c.Q_Documentos->Edit();
+            c.Q_Documentos->FieldByName("SELECIONAR").SetValue(1);
+            SavePicture(&c, "nota_avulsa_detalhe_documentos");
+            c.B_Confirmar->Click();
+            EXPECT_FALSE(c.isVisible());
+        });
+        e.B_AdicionaDocumento->Click();
+        ASSERT_EQ(e.Q_NotaSaidaDocumentos->RecordCount(), 1);
+        EXPECT_EQ(e.Q_NotaSaidaDocumentos->FieldByName("NOTA").AsString(), "321");
+        EXPECT_EQ(e.Q_NotaSaidaDocumentos->FieldByName("TIPO").AsString(), "Saída");
+
+        // A third party's key: 43 digits refused, 44 written with model, series and number read from it.
+        modal.then([&](QDialog &d) {
+            auto &c = static_cast<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados &>(d);
+            clica(c.rbTerceiro);
+            EXPECT_TRUE(c.pnlChave->isVisibleTo(&c));
+            EXPECT_FALSE(c.DBGrid_Documentos->isVisibleTo(&c));
+            c.edtChaveAcesso->SetText(chave.left(43));
+            MessageScript messages;
+            messages.answer(mrOk);
+            c.B_Confirmar->Click();
+            EXPECT_EQ(messages.texts(), QStringList{"Chave de Acesso deve possuir 44 dígitos"});
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_mat.nota_saida_documentos"), "1");
+            c.edtChaveAcesso->SetText(chave);
+            c.B_Confirmar->Click();
+        });
+        e.B_AdicionaDocumento->Click();
+        Query &d = *e.Q_NotaSaidaDocumentos;
+        ASSERT_EQ(d.RecordCount(), 2);
+        ASSERT_TRUE(d.Locate("TIPO", "Terceiro"));
+        EXPECT_EQ(d.FieldByName("MODELO").AsString(), "55");
+        EXPECT_EQ(d.FieldByName("SERIE").AsString(), "001");
+        EXPECT_EQ(d.FieldByName("NOTA").AsString(), "1234");
+        EXPECT_EQ(d.FieldByName("ESPECIE").AsString(), "NFe");
+        SavePicture(&e, "nota_avulsa_detalhe_documentos_aba");
+        // Deleting the row.
+        MessageScript messages;
+        messages.answer(mrYes);
+        e.B_ExcluiDocumento->Click();
+        EXPECT_EQ(d.RecordCount(), 1);
+    });
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_mat.nota_saida_documentos WHERE chave_acesso IS NOT NULL"), "0");
+}
+
+TEST_F(NotaAvulsa, TheDiscountDialogEditsTheRowsItIsHandedAndComputesTheValueFromThePercent)
+{
+    Nota(1, 1, {}, "total_produtos = 250");
+    TF_Nota_Avulsa &l = Lista();
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        Query descontos;
+        descontos.SQL.SetText("SELECT * FROM orvik_mat.nota_saida_desconto WHERE sequencial_nota_saida = 1");
+        NewUpdateSql(&e, &descontos, {"ORVIK_MAT.NOTA_SAIDA_DESCONTO",
+                                      {"ID_NOTA_SAIDA_DESCONTO", "SEQUENCIAL_NOTA_SAIDA", "TIPO", "PERCENTUAL", "VALOR"},
+                                      {"ID_NOTA_SAIDA_DESCONTO"},
+                                      {{"ID_NOTA_SAIDA_DESCONTO", "nextval('orvik_mat.sq_nota_saida_desconto')"}}});
+        descontos.AfterInsert = [](Query &q) { q.FieldByName("SEQUENCIAL_NOTA_SAIDA").SetValue(1); };
+        descontos.Open();
+        DataSource fonte;
+        fonte.SetDataSet(&descontos);
+        TF_Nota_Avulsa_Detalhe_Desconto &f = *e.F_Desconto;
+        f.DefineDesconto(&fonte);
+        ModalScript modal;
+        modal.then([&](QDialog &) {
+            EXPECT_EQ(f.windowTitle(), "Detalhes Desconto");
+            clica(f.DBRadio_TIPO->findChildren<QRadioButton *>().at(1));
+            tabFrom(f.DBRadio_TIPO->findChildren<QRadioButton *>().at(1));
+            focusOn(f.DBEdit_PERCENTUAL);
+            digita(f.DBEdit_PERCENTUAL, "10");
+            tabFrom(f.DBEdit_PERCENTUAL);
+            EXPECT_EQ(descontos.FieldByName("VALOR").AsFloat(), 25);
+            SavePicture(&f, "nota_avulsa_detalhe_desconto");
+            f.B_GravaClick(nullptr);
+        });
+        f.NovoRegistro(descontos);
+        f.DefineDesconto(nullptr);
+    });
+    EXPECT_EQ(scalar("SELECT tipo || ' ' || percentual || ' ' || valor FROM orvik_mat.nota_saida_desconto"), "ES 10.0000 25.00");
 }
 
 } // namespace
