@@ -26,6 +26,8 @@ CREATE TABLE orvik_fis.empresa (
   deduz_icms_cofins       numeric(1) DEFAULT 0,
   deduz_fecp_base_pis     numeric(1) DEFAULT 0,
   deduz_fecp_base_cofins  numeric(1) DEFAULT 0,
+  -- 1: the ICMS relief of outgoing items needs a fiscal benefit (relief fields shown)
+  exige_beneficio_fiscal_icms  numeric(1) DEFAULT 0,
   -- currency of the company's payables (ORVIK_FIN.INDICE)
   codigo_indice           numeric(6) DEFAULT 1,
   -- 1: the company's services bear ISS
@@ -112,7 +114,10 @@ CREATE TABLE orvik_fis.situacao_tributaria_ipi (
   descricao               varchar(200) NOT NULL,
   codigo_tipo_tributacao  numeric(2),
   -- the situation of the reverse movement (an entry's situation on its return)
-  codigo_situacao_ipi_reversa  varchar(3)
+  codigo_situacao_ipi_reversa  varchar(3),
+  -- 1: taxed at rate zero; OPERACAO 'E' entry, 'S' exit
+  tributado_aliquota_zero  numeric(1) DEFAULT 0,
+  operacao                 varchar(1) DEFAULT 'S'
 );
 
 -- PIS/COFINS tax situations (one code for both taxes). OPERACAO 'E' entry,
@@ -214,8 +219,20 @@ CREATE TABLE orvik_fis.classificacao_fiscal (
   codigo_classificacao     varchar(10) NOT NULL,
   descricao                varchar(254),
   unidade_tributavel       varchar(6),
-  cest                     varchar(10)   -- tax-substitution code of the goods
+  cest                     varchar(10),  -- tax-substitution code of the goods
+  -- the NCM printed on notes, the IPI situation and rate of outgoing items
+  codigo_ncm               varchar(10),
+  codigo_situacao_ipi      varchar(3),
+  aliquota_ipi             numeric(7,4) DEFAULT 0
 );
+
+-- Formats of the ICMS ST retained earlier that an outgoing item may name.
+CREATE TABLE orvik_fis.formato_icms_st_retido (
+  codigo     varchar(5) PRIMARY KEY,
+  descricao  varchar(100) NOT NULL
+);
+CREATE VIEW orvik_fis.vw_formato_icms_st_retido AS
+  SELECT codigo, descricao FROM orvik_fis.formato_icms_st_retido;
 
 -- Inconsistencies found by a failed online accounting ("CTB_ONLINE"), for the
 -- user to read. Each connection sees only its own rows: the table keeps the

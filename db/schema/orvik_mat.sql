@@ -433,6 +433,15 @@ CREATE TABLE orvik_mat.item_nota_servico (
 );
 CREATE INDEX item_nota_servico_nota ON orvik_mat.item_nota_servico (sequencial_nota_saida);
 
+-- Assets (ORVIK_FIS.BEM) an outgoing item moves, one row per asset.
+CREATE SEQUENCE orvik_mat.sq_item_nota_servico_bem;
+CREATE TABLE orvik_mat.item_nota_servico_bem (
+  id_item_nota_servico_bem      numeric(12) PRIMARY KEY,
+  sequencial_item_nota_servico  numeric(12) NOT NULL REFERENCES orvik_mat.item_nota_servico ON DELETE CASCADE,
+  id_bem                        numeric(12) NOT NULL
+);
+CREATE INDEX item_nota_servico_bem_item ON orvik_mat.item_nota_servico_bem (sequencial_item_nota_servico);
+
 -- Discounts of an outgoing note: TIPO 'PR' promotional, 'ES' special, 'CO'
 -- granted, 'TR' exchange, 'SF' Suframa, 'IC' ICMS waived.
 CREATE SEQUENCE orvik_mat.sq_nota_saida_desconto;
@@ -727,7 +736,12 @@ CREATE TABLE orvik_mat.material (
   id_tipo_item_efd    numeric(10) REFERENCES orvik_fis.tipo_item_efd,
   codigo_unidade_medida  varchar(6),
   -- 1: a virtual composition (the material is made up of others when shipped)
-  composicao_virtual  numeric(1) DEFAULT 0
+  composicao_virtual  numeric(1) DEFAULT 0,
+  -- the name notes print, 'S' for a service, its classification and default warehouse
+  nome                     varchar(100),
+  tipo_material            varchar(1),
+  id_classificacao_fiscal  numeric(10),
+  codigo_almoxarifado      numeric(6)
 );
 CREATE INDEX material_produto ON orvik_mat.material (sequencial_produto);
 

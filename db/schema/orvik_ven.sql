@@ -22,7 +22,11 @@ CREATE TABLE orvik_ven.entidade (
   regime_especial              numeric(1) DEFAULT 0,
   cidade                       varchar(60),
   -- the trade name the sales forms show
-  fantasia                     varchar(100)
+  fantasia                     varchar(100),
+  -- ICMS regime of a customer: Simples Nacional, final consumer, not an ICMS taxpayer
+  simples_nacional             numeric(1) DEFAULT 0,
+  consumidor_final             numeric(1) DEFAULT 0,
+  nao_contribuinte_icms        numeric(1) DEFAULT 0
 );
 CREATE INDEX entidade_codigo ON orvik_ven.entidade (codigo_entidade);
 
@@ -100,7 +104,12 @@ CREATE TABLE orvik_ven.categoria_pedido (
   -- 1: offered first by the order entry's category lookup
   categoria_default            numeric(1) DEFAULT 0,
   -- 1: the note's freight value counts in the total of a FRIG / SOAP note
-  frete_valor_fixo             numeric(1) DEFAULT 0
+  frete_valor_fixo             numeric(1) DEFAULT 0,
+  -- standalone items: typed by their total (the unit value derived); the
+  -- assets tab with its operation ('B' write-off, 'T' transfer, else location)
+  lancar_item_valor_total      numeric(1) DEFAULT 0,
+  controle_patrimonial         numeric(1) DEFAULT 0,
+  operacao_controle_patrimonial varchar(1)
 );
 
 -- The companies a category of PERMISSAO_EMPRESA 1 is allowed for.
@@ -194,7 +203,13 @@ CREATE TABLE orvik_ven.produto (
   -- 1: shipped as a composition of other products (boxes move item by item);
   -- the product's stock material
   romaneio_composicao    numeric(1) DEFAULT 0,
-  codigo_material        numeric(10)
+  codigo_material        numeric(10),
+  -- fuels: blend index (percent) and the regulator's product code; NATUREZA 'S'
+  -- a service, else a product; TRIBUTA_IPI 1: the classification's IPI rate applies
+  indice_mistura         numeric,
+  codigo_produto_anp     varchar(20),
+  natureza               varchar(1),
+  tributa_ipi            numeric(1) DEFAULT 0
 );
 CREATE UNIQUE INDEX produto_codigo ON orvik_ven.produto (codigo_produto);
 CREATE INDEX produto_grupo_icms ON orvik_ven.produto (sequencial_grupo_icms);
@@ -1025,6 +1040,15 @@ CREATE TABLE orvik_ven.item_preco (
   preco_liberado           numeric(15,4),
   preco_promocao           numeric(15,4),
   peso_minimo_negociado    numeric(15,3)
+);
+
+-- Poverty-fund (FCP) rate of a destination state per fiscal classification, for
+-- the ICMS group items whose fund rate is not their own ('P').
+CREATE TABLE orvik_ven.aliquota_fundo_pobreza (
+  uf                        varchar(2) NOT NULL,
+  id_classificacao_fiscal   numeric(10) NOT NULL,
+  percentual_fundo_pobreza  numeric,
+  PRIMARY KEY (uf, id_classificacao_fiscal)
 );
 
 -- The group's producing companies named in the remarks of an invoiced note
