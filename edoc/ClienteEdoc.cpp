@@ -177,6 +177,13 @@ QString ClienteEdoc::configurarParametrosEDoc(const QVariant &cnpj, std::optiona
     }
 }
 
+void ClienteEdoc::configurarConexao(const QString &serverURL, const QByteArray &cookie, const QString &delimitador)
+{
+    m_serverURL = serverURL;
+    m_cookie = cookie;
+    m_delimitador = delimitador;
+}
+
 QString ClienteEdoc::executar(OperacaoNFe operacao, const QStringList &valores) const
 {
     const RequisicaoNFe &r = RequisicaoDe(operacao);

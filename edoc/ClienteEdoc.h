@@ -64,6 +64,10 @@ public:
     // on success; on error the previous connection stays as it was.
     QString configurarParametrosEDoc(const QVariant &cnpj, std::optional<double> codigoEmpresa = std::nullopt);
 
+    // Points the client at another manager (a point of sale's): base address,
+    // cookie and delimiter as given.
+    void configurarConexao(const QString &serverURL, const QByteArray &cookie, const QString &delimitador);
+
     QString serverURL() const { return m_serverURL; }
     QString delimitador() const { return m_delimitador; }
     QByteArray cookie() const { return m_cookie; }

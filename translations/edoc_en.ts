@@ -1043,6 +1043,317 @@ Entry category: </translation>
     </message>
 </context>
 <context>
+    <name>TeDocPDV</name>
+    <message>
+        <source>A conexão da biblioteca (Data_Base) não existe.</source>
+        <translation>The library connection (Data_Base) does not exist.</translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro ao tentar gerar o log no banco de dados: </source>
+        <translation>The following error occurred while writing the log to the database: </translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro ao buscar a situação da NFCe:</source>
+        <translation>The following error occurred while reading the NFC-e status:</translation>
+    </message>
+    <message>
+        <source>Atenção! O Manager eDoc encontrou problemas com esta NFCe! Verifique! </source>
+        <translation>Attention! The e-Doc Manager found problems with this NFC-e! Please check! </translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro ao atualizar a NFCe com autorizada: </source>
+        <translation>The following error occurred while marking the NFC-e as authorised: </translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a situação da NFCe para Denegada!</source>
+        <translation>Problems setting the NFC-e status to Denied!</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a situação da NFCe para Digitação</source>
+        <translation>Problems setting the NFC-e status to Typing</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a situação da NFCe para Em Processamento!</source>
+        <translation>Problems setting the NFC-e status to Processing!</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a situação da NFCe para Não Transmitido</source>
+        <translation>Problems setting the NFC-e status to Not Transmitted</translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro ao atualizar no banco de dados o XML de cancelamento: </source>
+        <translation>The following error occurred while storing the cancellation XML: </translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido enviar NFCe em Digitação!</source>
+        <translation>Attention! Only NFC-e being typed may be sent!</translation>
+    </message>
+    <message>
+        <source>Utilize o botão resolver caso tenha NFCe em Processamento.</source>
+        <translation>Use the resolve button for NFC-e in processing.</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o motivo da Contingência para prosseguir! </source>
+        <translation>Attention! Give the contingency reason to go on! </translation>
+    </message>
+    <message>
+        <source>O cupom %1 não existe.</source>
+        <translation>Coupon %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida!</source>
+        <translation>Attention! Operation not allowed!</translation>
+    </message>
+    <message>
+        <source>    O ducumento NF-e está com numeração</source>
+        <translation>    The NF-e document has</translation>
+    </message>
+    <message>
+        <source>    O ducumento NFC-e está com numeração</source>
+        <translation>    The NFC-e document has</translation>
+    </message>
+    <message>
+        <source>      automática ativa no ManagerEdoc.</source>
+        <translation>      automatic numbering on in the e-Doc Manager.</translation>
+    </message>
+    <message>
+        <source>Início do Envio da NFe a SEFAZ</source>
+        <translation>Start of the NF-e send to SEFAZ</translation>
+    </message>
+    <message>
+        <source>Início do Envio da NFCe a SEFAZ</source>
+        <translation>Start of the NFC-e send to SEFAZ</translation>
+    </message>
+    <message>
+        <source>   Enviando arquivo...</source>
+        <translation>   Sending file...</translation>
+    </message>
+    <message>
+        <source>   Aguardando retorno da SEFAZ...</source>
+        <translation>   Waiting for the SEFAZ answer...</translation>
+    </message>
+    <message>
+        <source>   Processando retorno da SEFAZ...</source>
+        <translation>   Processing the SEFAZ answer...</translation>
+    </message>
+    <message>
+        <source>   E-mail enviado para: </source>
+        <translation>   E-mail sent to: </translation>
+    </message>
+    <message>
+        <source>   Autorizado o uso da NFe</source>
+        <translation>   NF-e use authorised</translation>
+    </message>
+    <message>
+        <source>   Autorizado o uso da NFCe</source>
+        <translation>   NFC-e use authorised</translation>
+    </message>
+    <message>
+        <source>Término do Envio da NFe a SEFAZ</source>
+        <translation>End of the NF-e send to SEFAZ</translation>
+    </message>
+    <message>
+        <source>Término do Envio da NFCe a SEFAZ</source>
+        <translation>End of the NFC-e send to SEFAZ</translation>
+    </message>
+    <message>
+        <source>Consultando a </source>
+        <translation>Querying the </translation>
+    </message>
+    <message>
+        <source>Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido podem ser resolvidos!</source>
+        <translation>Only coupons in processing, registered, sent or received can be resolved!</translation>
+    </message>
+    <message>
+        <source>Resolvendo...</source>
+        <translation>Resolving...</translation>
+    </message>
+    <message>
+        <source>Tempo de processamento Sefaz..: </source>
+        <translation>SEFAZ processing time..: </translation>
+    </message>
+    <message>
+        <source>Consultando NFCe...</source>
+        <translation>Querying NFC-e...</translation>
+    </message>
+    <message>
+        <source>Término da Consulta.</source>
+        <translation>End of the query.</translation>
+    </message>
+    <message>
+        <source>O Cupom está AUTORIZADO na SEFAZ e no sistema não. Será feita a atualização da situação no sistema.</source>
+        <translation>The coupon is AUTHORISED at SEFAZ but not in the system. Its status in the system will be updated.</translation>
+    </message>
+    <message>
+        <source>Atualização realizada!</source>
+        <translation>Update done!</translation>
+    </message>
+    <message>
+        <source>O Cupom está CANCELADO na SEFAZ e no sistema não. Será feita a atualização da situação no sistema.</source>
+        <translation>The coupon is CANCELLED at SEFAZ but not in the system. Its status in the system will be updated.</translation>
+    </message>
+    <message>
+        <source>Documento Não encontrado. Cupom foi ANULADA</source>
+        <translation>Document not found. The coupon was VOIDED</translation>
+    </message>
+    <message>
+        <source>Cancelando </source>
+        <translation>Cancelling </translation>
+    </message>
+    <message>
+        <source>Fechamento de caixa já realizado.</source>
+        <translation>The cash register has already been closed.</translation>
+    </message>
+    <message>
+        <source>   Evento Registrado e Vinculado a </source>
+        <translation>   Event registered and linked to the </translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro durante o cancelamento do Cupom! </source>
+        <translation>An error occurred while cancelling the coupon! </translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na situação &quot;Autorizada&quot;!</source>
+        <translation>Attention! Only an electronic consumer invoice in status &quot;Authorised&quot; may be cancelled!</translation>
+    </message>
+    <message>
+        <source>   Descartando </source>
+        <translation>   Discarding </translation>
+    </message>
+    <message>
+        <source>Problemas ao descartar no Manager e-Doc! </source>
+        <translation>Problems discarding at the e-Doc Manager! </translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro ao gravar o XML de retorno: </source>
+        <translation>The following error occurred while storing the answer XML: </translation>
+    </message>
+    <message>
+        <source>Erro ao buscar a Data Servidor</source>
+        <translation>Error reading the server date</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o PDF do documento %1.</source>
+        <translation>The PDF of document %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir o PDF do documento %1.</source>
+        <translation>The PDF of document %1 could not be printed.</translation>
+    </message>
+    <message>
+        <source>  Imprimindo...</source>
+        <translation>  Printing...</translation>
+    </message>
+    <message>
+        <source>  Gerando PDF...</source>
+        <translation>  Generating PDF...</translation>
+    </message>
+    <message>
+        <source>Enviando e-mail...</source>
+        <translation>Sending e-mail...</translation>
+    </message>
+    <message>
+        <source>Não existe chave gerada para recuperar o xml.</source>
+        <translation>There is no key to retrieve the XML with.</translation>
+    </message>
+    <message>
+        <source>Recuperando o xml...</source>
+        <translation>Retrieving the XML...</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>File %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>   Arquivo xml gerado em: </source>
+        <translation>   XML file written to: </translation>
+    </message>
+    <message>
+        <source>Deseja visualizar o arquivo XML referente ao cupom nº </source>
+        <translation>Do you want to view the XML file of coupon no. </translation>
+    </message>
+    <message>
+        <source>  Não foi possível recuperar o xml.</source>
+        <translation>  The XML could not be retrieved.</translation>
+    </message>
+    <message>
+        <source>O download do PDF do Manager ainda não está disponível.</source>
+        <translation>The Manager PDF download is not available yet.</translation>
+    </message>
+    <message>
+        <source>Consultando Status do Serviço...</source>
+        <translation>Querying the service status...</translation>
+    </message>
+    <message>
+        <source>Problemas ao alterar Modo!</source>
+        <translation>Problems changing the mode!</translation>
+    </message>
+    <message>
+        <source>Modo de Emissão alterado com sucesso para </source>
+        <translation>Emission mode changed to </translation>
+    </message>
+    <message>
+        <source>Modo de Emissão alterado com sucesso para Contingência </source>
+        <translation>Emission mode changed to contingency </translation>
+    </message>
+    <message>
+        <source>Início do Envio da CFe ao SAT</source>
+        <translation>Start of the CF-e send to the SAT</translation>
+    </message>
+    <message>
+        <source>   Aguardando retorno do SAT...</source>
+        <translation>   Waiting for the SAT answer...</translation>
+    </message>
+    <message>
+        <source>   Processando retorno do SAT...</source>
+        <translation>   Processing the SAT answer...</translation>
+    </message>
+    <message>
+        <source>   Autorizado o uso da CFe</source>
+        <translation>   CF-e use authorised</translation>
+    </message>
+    <message>
+        <source>Término do Envio da CFe ao SAT</source>
+        <translation>End of the CF-e send to the SAT</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido cancelar um CFe-SAT na situação &quot;Autorizada&quot;!</source>
+        <translation>Attention! Only a CF-e SAT in status &quot;Authorised&quot; may be cancelled!</translation>
+    </message>
+    <message>
+        <source>Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia </source>
+        <translation>Attention! Payment codes 16, 17, 18 and 19 are only valid from </translation>
+    </message>
+    <message>
+        <source> para o ambiente de </source>
+        <translation> for environment </translation>
+    </message>
+    <message>
+        <source>Atenção! Host não configurado!</source>
+        <translation>Attention! Host not configured!</translation>
+    </message>
+    <message>
+        <source>Atenção! Porta não configurada!</source>
+        <translation>Attention! Port not configured!</translation>
+    </message>
+    <message>
+        <source>Atenção! Grupo não configurado!</source>
+        <translation>Attention! Group not configured!</translation>
+    </message>
+    <message>
+        <source>Atenção! Usuario não configurado!</source>
+        <translation>Attention! User not configured!</translation>
+    </message>
+    <message>
+        <source>Atenção! Senha não configurada!</source>
+        <translation>Attention! Password not configured!</translation>
+    </message>
+    <message>
+        <source>Atenção! Delimitador não configurado!</source>
+        <translation>Attention! Delimiter not configured!</translation>
+    </message>
+</context>
+<context>
     <name>U_AverbacaoSeguro</name>
     <message>
         <source>A resposta da averbação não é um XML válido.</source>

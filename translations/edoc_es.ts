@@ -1043,6 +1043,317 @@ Categoría de Entrada: </translation>
     </message>
 </context>
 <context>
+    <name>TeDocPDV</name>
+    <message>
+        <source>A conexão da biblioteca (Data_Base) não existe.</source>
+        <translation>La conexión de la biblioteca (Data_Base) no existe.</translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro ao tentar gerar o log no banco de dados: </source>
+        <translation>Ocurrió el siguiente error al intentar generar el registro en la base de datos: </translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro ao buscar a situação da NFCe:</source>
+        <translation>Ocurrió el siguiente error al buscar la situación de la NFC-e:</translation>
+    </message>
+    <message>
+        <source>Atenção! O Manager eDoc encontrou problemas com esta NFCe! Verifique! </source>
+        <translation>¡Atención! ¡El Manager eDoc encontró problemas con esta NFC-e! ¡Verifique! </translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro ao atualizar a NFCe com autorizada: </source>
+        <translation>Ocurrió el siguiente error al marcar la NFC-e como autorizada: </translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a situação da NFCe para Denegada!</source>
+        <translation>¡Problemas al cambiar la situación de la NFC-e a Denegada!</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a situação da NFCe para Digitação</source>
+        <translation>Problemas al cambiar la situación de la NFC-e a Digitación</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a situação da NFCe para Em Processamento!</source>
+        <translation>¡Problemas al cambiar la situación de la NFC-e a En Procesamiento!</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a situação da NFCe para Não Transmitido</source>
+        <translation>Problemas al cambiar la situación de la NFC-e a No Transmitida</translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro ao atualizar no banco de dados o XML de cancelamento: </source>
+        <translation>Ocurrió el siguiente error al actualizar en la base de datos el XML de cancelación: </translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido enviar NFCe em Digitação!</source>
+        <translation>¡Atención! ¡Solo se permite enviar NFC-e en Digitación!</translation>
+    </message>
+    <message>
+        <source>Utilize o botão resolver caso tenha NFCe em Processamento.</source>
+        <translation>Utilice el botón resolver si tiene NFC-e en Procesamiento.</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o motivo da Contingência para prosseguir! </source>
+        <translation>¡Atención! ¡Informe el motivo de la Contingencia para continuar! </translation>
+    </message>
+    <message>
+        <source>O cupom %1 não existe.</source>
+        <translation>El cupón %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida!</source>
+        <translation>¡Atención! ¡Operación no permitida!</translation>
+    </message>
+    <message>
+        <source>    O ducumento NF-e está com numeração</source>
+        <translation>    El documento NF-e tiene la numeración</translation>
+    </message>
+    <message>
+        <source>    O ducumento NFC-e está com numeração</source>
+        <translation>    El documento NFC-e tiene la numeración</translation>
+    </message>
+    <message>
+        <source>      automática ativa no ManagerEdoc.</source>
+        <translation>      automática activa en el ManagerEdoc.</translation>
+    </message>
+    <message>
+        <source>Início do Envio da NFe a SEFAZ</source>
+        <translation>Inicio del Envío de la NF-e a la SEFAZ</translation>
+    </message>
+    <message>
+        <source>Início do Envio da NFCe a SEFAZ</source>
+        <translation>Inicio del Envío de la NFC-e a la SEFAZ</translation>
+    </message>
+    <message>
+        <source>   Enviando arquivo...</source>
+        <translation>   Enviando archivo...</translation>
+    </message>
+    <message>
+        <source>   Aguardando retorno da SEFAZ...</source>
+        <translation>   Esperando respuesta de la SEFAZ...</translation>
+    </message>
+    <message>
+        <source>   Processando retorno da SEFAZ...</source>
+        <translation>   Procesando respuesta de la SEFAZ...</translation>
+    </message>
+    <message>
+        <source>   E-mail enviado para: </source>
+        <translation>   E-mail enviado a: </translation>
+    </message>
+    <message>
+        <source>   Autorizado o uso da NFe</source>
+        <translation>   Autorizado el uso de la NF-e</translation>
+    </message>
+    <message>
+        <source>   Autorizado o uso da NFCe</source>
+        <translation>   Autorizado el uso de la NFC-e</translation>
+    </message>
+    <message>
+        <source>Término do Envio da NFe a SEFAZ</source>
+        <translation>Fin del Envío de la NF-e a la SEFAZ</translation>
+    </message>
+    <message>
+        <source>Término do Envio da NFCe a SEFAZ</source>
+        <translation>Fin del Envío de la NFC-e a la SEFAZ</translation>
+    </message>
+    <message>
+        <source>Consultando a </source>
+        <translation>Consultando la </translation>
+    </message>
+    <message>
+        <source>Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido podem ser resolvidos!</source>
+        <translation>¡Solo se pueden resolver los Cupones en la situación: Procesamiento, Registrado, Enviado o Recibido!</translation>
+    </message>
+    <message>
+        <source>Resolvendo...</source>
+        <translation>Resolviendo...</translation>
+    </message>
+    <message>
+        <source>Tempo de processamento Sefaz..: </source>
+        <translation>Tiempo de procesamiento Sefaz..: </translation>
+    </message>
+    <message>
+        <source>Consultando NFCe...</source>
+        <translation>Consultando NFC-e...</translation>
+    </message>
+    <message>
+        <source>Término da Consulta.</source>
+        <translation>Fin de la Consulta.</translation>
+    </message>
+    <message>
+        <source>O Cupom está AUTORIZADO na SEFAZ e no sistema não. Será feita a atualização da situação no sistema.</source>
+        <translation>El Cupón está AUTORIZADO en la SEFAZ y en el sistema no. Se actualizará la situación en el sistema.</translation>
+    </message>
+    <message>
+        <source>Atualização realizada!</source>
+        <translation>¡Actualización realizada!</translation>
+    </message>
+    <message>
+        <source>O Cupom está CANCELADO na SEFAZ e no sistema não. Será feita a atualização da situação no sistema.</source>
+        <translation>El Cupón está CANCELADO en la SEFAZ y en el sistema no. Se actualizará la situación en el sistema.</translation>
+    </message>
+    <message>
+        <source>Documento Não encontrado. Cupom foi ANULADA</source>
+        <translation>Documento No encontrado. El Cupón fue ANULADO</translation>
+    </message>
+    <message>
+        <source>Cancelando </source>
+        <translation>Cancelando </translation>
+    </message>
+    <message>
+        <source>Fechamento de caixa já realizado.</source>
+        <translation>Cierre de caja ya realizado.</translation>
+    </message>
+    <message>
+        <source>   Evento Registrado e Vinculado a </source>
+        <translation>   Evento Registrado y Vinculado a la </translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro durante o cancelamento do Cupom! </source>
+        <translation>¡Ocurrió un error durante la cancelación del Cupón! </translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na situação &quot;Autorizada&quot;!</source>
+        <translation>¡Atención! ¡Solo se permite cancelar una nota fiscal de consumidor electrónica en la situación &quot;Autorizada&quot;!</translation>
+    </message>
+    <message>
+        <source>   Descartando </source>
+        <translation>   Descartando </translation>
+    </message>
+    <message>
+        <source>Problemas ao descartar no Manager e-Doc! </source>
+        <translation>¡Problemas al descartar en el Manager e-Doc! </translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro ao gravar o XML de retorno: </source>
+        <translation>Ocurrió el siguiente error al grabar el XML de respuesta: </translation>
+    </message>
+    <message>
+        <source>Erro ao buscar a Data Servidor</source>
+        <translation>Error al buscar la Fecha del Servidor</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o PDF do documento %1.</source>
+        <translation>No fue posible abrir el PDF del documento %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir o PDF do documento %1.</source>
+        <translation>No fue posible imprimir el PDF del documento %1.</translation>
+    </message>
+    <message>
+        <source>  Imprimindo...</source>
+        <translation>  Imprimiendo...</translation>
+    </message>
+    <message>
+        <source>  Gerando PDF...</source>
+        <translation>  Generando PDF...</translation>
+    </message>
+    <message>
+        <source>Enviando e-mail...</source>
+        <translation>Enviando e-mail...</translation>
+    </message>
+    <message>
+        <source>Não existe chave gerada para recuperar o xml.</source>
+        <translation>No existe clave generada para recuperar el xml.</translation>
+    </message>
+    <message>
+        <source>Recuperando o xml...</source>
+        <translation>Recuperando el xml...</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No fue posible grabar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>   Arquivo xml gerado em: </source>
+        <translation>   Archivo xml generado en: </translation>
+    </message>
+    <message>
+        <source>Deseja visualizar o arquivo XML referente ao cupom nº </source>
+        <translation>¿Desea visualizar el archivo XML del cupón nº </translation>
+    </message>
+    <message>
+        <source>  Não foi possível recuperar o xml.</source>
+        <translation>  No fue posible recuperar el xml.</translation>
+    </message>
+    <message>
+        <source>O download do PDF do Manager ainda não está disponível.</source>
+        <translation>La descarga del PDF del Manager aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Consultando Status do Serviço...</source>
+        <translation>Consultando Estado del Servicio...</translation>
+    </message>
+    <message>
+        <source>Problemas ao alterar Modo!</source>
+        <translation>¡Problemas al cambiar el Modo!</translation>
+    </message>
+    <message>
+        <source>Modo de Emissão alterado com sucesso para </source>
+        <translation>Modo de Emisión cambiado con éxito a </translation>
+    </message>
+    <message>
+        <source>Modo de Emissão alterado com sucesso para Contingência </source>
+        <translation>Modo de Emisión cambiado con éxito a Contingencia </translation>
+    </message>
+    <message>
+        <source>Início do Envio da CFe ao SAT</source>
+        <translation>Inicio del Envío del CF-e al SAT</translation>
+    </message>
+    <message>
+        <source>   Aguardando retorno do SAT...</source>
+        <translation>   Esperando respuesta del SAT...</translation>
+    </message>
+    <message>
+        <source>   Processando retorno do SAT...</source>
+        <translation>   Procesando respuesta del SAT...</translation>
+    </message>
+    <message>
+        <source>   Autorizado o uso da CFe</source>
+        <translation>   Autorizado el uso del CF-e</translation>
+    </message>
+    <message>
+        <source>Término do Envio da CFe ao SAT</source>
+        <translation>Fin del Envío del CF-e al SAT</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido cancelar um CFe-SAT na situação &quot;Autorizada&quot;!</source>
+        <translation>¡Atención! ¡Solo se permite cancelar un CF-e SAT en la situación &quot;Autorizada&quot;!</translation>
+    </message>
+    <message>
+        <source>Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia </source>
+        <translation>¡Atención! Los Códigos de Medio de Pago (16, 17, 18 y 19) solo serán válidos a partir del día </translation>
+    </message>
+    <message>
+        <source> para o ambiente de </source>
+        <translation> para el ambiente de </translation>
+    </message>
+    <message>
+        <source>Atenção! Host não configurado!</source>
+        <translation>¡Atención! ¡Host no configurado!</translation>
+    </message>
+    <message>
+        <source>Atenção! Porta não configurada!</source>
+        <translation>¡Atención! ¡Puerto no configurado!</translation>
+    </message>
+    <message>
+        <source>Atenção! Grupo não configurado!</source>
+        <translation>¡Atención! ¡Grupo no configurado!</translation>
+    </message>
+    <message>
+        <source>Atenção! Usuario não configurado!</source>
+        <translation>¡Atención! ¡Usuario no configurado!</translation>
+    </message>
+    <message>
+        <source>Atenção! Senha não configurada!</source>
+        <translation>¡Atención! ¡Contraseña no configurada!</translation>
+    </message>
+    <message>
+        <source>Atenção! Delimitador não configurado!</source>
+        <translation>¡Atención! ¡Delimitador no configurado!</translation>
+    </message>
+</context>
+<context>
     <name>U_AverbacaoSeguro</name>
     <message>
         <source>A resposta da averbação não é um XML válido.</source>

@@ -8,6 +8,7 @@
 // operations; the common buttons act on the family on screen.
 #include "edoc/ClienteEdoc.h"
 #include "edoc/ManagerEdoc.h"
+#include "edoc/pdv/U_eDoc_PDV.h"
 #include "edoc/window/C_eDoc.h"
 
 #include <QDate>
@@ -50,24 +51,12 @@ struct TMDFe {
     QString descricao_situacao;
     QString retorno_completo;
 };
-struct TStatusNFCe {
-    QString Ambiente;
-    QString SitScan;
-    QString SitSefaz;
-    int Modo = 0;
-};
-struct TFormaEmissao {
-    qint16 codigo = 1;
-    QString descricao = QStringLiteral("Normal");
-    QString MotivoContingencia;
-};
-enum TOrigemEnvio_Log { oePDV, oeGerenciadoreDOC, oeThreadEnvio };
 
 namespace orvik {
 class Query;
 }
 
-class TF_eDoc : public TCF_eDoc, public orvik::edoc::TManagerEdoc {
+class TF_eDoc : public TCF_eDoc, public orvik::edoc::TManagerEdoc, public TeDocPDV {
     Q_OBJECT
 public:
     explicit TF_eDoc(QWidget *owner = nullptr);
