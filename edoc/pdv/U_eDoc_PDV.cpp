@@ -129,6 +129,8 @@ void TeDocPDV::RegistrarLogNFCe(const QString &Ocorrencia, QTextEdit *mmFita, do
                                    .toString());
                 QTextCursor fim(oculto.document());
                 fim.movePosition(QTextCursor::End);
+                if (!oculto.document()->isEmpty())
+                    fim.insertBlock();
                 fim.insertHtml(conteudo);
                 conteudo = oculto.toHtml();
             }

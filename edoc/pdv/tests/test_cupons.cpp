@@ -481,6 +481,89 @@ TEST_F(Cupons, EmailIsReportedSentOnlyWhenTheManagerAccepts)
     EXPECT_TRUE(linhas().contains(L("   E-mail enviado para: a@b.com")));
 }
 
+TEST_F(Cupons, ReprintsFollowThePointOfSalesPrintMode)
+{
+    // "E": the manager prints a second copy on the point of sale's printer.
+    janela->ImprimirNFCe(kChave, &log);
+    EXPECT_EQ(peer.lastRequest().query, "ChaveNota=" + kChave +
+                                             "&Url=0&ModoImpressao=impressora&Impressora=EPSON%20TM&quantidade=1"
+                                             "&TextoLivre=SEGUNDA%20VIA");
+    // After an authorisation nothing more is asked: the document named the printer.
+    const int antes = peer.requestCount();
+    EXPECT_EQ(janela->ImprimirNFe_NFCeManagerEdoc("10", kChave, teNFCE, "I"), "");
+    EXPECT_EQ(peer.requestCount(), antes);
+    // "P": the manager's print manager.
+    exec("UPDATE orvik_pdv.pdv SET forma_impressao = 'P'");
+    janela->Q_Parametros_NFCe_DBE.Close();
+    janela->ImprimirNFe_NFCeManagerEdoc("10", kChave, teNFCE, "R");
+    EXPECT_EQ(peer.lastRequest().path, "/ManagerAPIWeb/printmanager");
+    const auto form = FakeManagerPDV::formulario(peer.lastRequest().body);
+    EXPECT_EQ(form.value("chave"), kChave);
+    EXPECT_EQ(form.value("cnpj"), "12345678000190");
+    EXPECT_EQ(form.value("grupo"), "GRP");
+    // A blank key asks nothing.
+    const int depois = peer.requestCount();
+    janela->ImprimirNFe_NFCeManagerEdoc("10", " ", teNFCE, "R");
+    EXPECT_EQ(peer.requestCount(), depois);
+}
+
+TEST_F(Cupons, TheAuthorisedXmlIsSavedCleanAndOpenedOnRequest)
+{
+    manager.documento("nfce", kChave, {{"xmldestinatario", "<![CDATA[<nfeProc><NFe/></nfeProc>]]>"}});
+    MessageScript mensagens;
+    mensagens.answer(mrYes);
+    janela->RecuperarXMLNFCe(kChave, &log, 10, teNFCE);
+    ASSERT_EQ(shell.abertos.size(), 1);
+    EXPECT_EQ(shell.abertos[0], kChave + ".xml");
+    const QStringList l = linhas();
+    const auto gerado = std::find_if(l.begin(), l.end(), [](const QString &x) { return x.contains("Arquivo xml gerado em: "); });
+    ASSERT_NE(gerado, l.end());
+    QFile arquivo(gerado->section("Arquivo xml gerado em: ", 1));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), "<nfeProc><NFe/></nfeProc>");
+    EXPECT_EQ(mensagens.shown()[0].text, "Deseja visualizar o arquivo XML referente ao cupom nº 10?");
+
+    log.Limpa();
+    janela->RecuperarXMLNFCe("", &log, 10, teNFCE);
+    EXPECT_EQ(linhas(), QStringList({L("Não existe chave gerada para recuperar o xml.")}));
+}
+
+TEST_F(Cupons, TheCouponLogIsStoredForTheOriginsThatKeepIt)
+{
+    struct Caso {
+        TOrigemEnvio_Log origem;
+        const char *ocorrencia;
+        bool comControle;
+        const char *venda;  // what LOG_OPERACAO_VENDA holds afterwards ("" none)
+        const char *envio;  // LOG_OPERACAO_ENVIO
+    };
+    const Caso casos[] = {
+        {oePDV, "Linha do PDV", true, "Linha do PDV", ""},
+        {oeThreadEnvio, "Sem controle", false, "", "Sem controle"},
+        {oeGerenciadoreDOC, "Só na tela", true, "", ""},
+    };
+    for (const Caso &c : casos) {
+        exec("UPDATE orvik_pdv.cupom SET log_operacao_venda = NULL, log_operacao_envio = NULL WHERE id_cupom = 10");
+        janela->fOrigemEnvioNota = c.origem;
+        log.Limpa();
+        janela->RegistrarLogNFCe(c.ocorrencia, c.comControle ? &log : nullptr, 10);
+        QTextEdit guardado;
+        guardado.setHtml(scalar("SELECT COALESCE(log_operacao_venda, '') FROM orvik_pdv.cupom WHERE id_cupom = 10"));
+        EXPECT_EQ(guardado.toPlainText().trimmed(), QString::fromUtf8(c.venda)) << c.ocorrencia;
+        EXPECT_EQ(scalar("SELECT COALESCE(log_operacao_envio, '') FROM orvik_pdv.cupom WHERE id_cupom = 10"),
+                  QString::fromUtf8(c.envio));
+    }
+    // The window's "Gravar" appends its log to the stored one.
+    exec("UPDATE orvik_pdv.cupom SET log_operacao_venda = '<p>Venda anterior</p>' WHERE id_cupom = 10");
+    log.Limpa();
+    log.Adiciona("Log do gerenciador", Qt::black);
+    janela->RegistrarLogNFCe("Gravar", &log, 10);
+    QTextEdit guardado;
+    guardado.setHtml(scalar("SELECT log_operacao_venda FROM orvik_pdv.cupom WHERE id_cupom = 10"));
+    EXPECT_EQ(guardado.toPlainText().split('\n', Qt::SkipEmptyParts), QStringList({"Venda anterior", "Log do gerenciador"}));
+    EXPECT_EQ(linhas(), QStringList({"Log do gerenciador"}));
+}
+
 // --- CF-e SAT ------------------------------------------------------------------------------
 
 class SatPDV : public Cupons {
