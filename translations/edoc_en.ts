@@ -1371,4 +1371,247 @@ Entry category: </translation>
         <translation type="vanished">The postal-code service address (ORVIK_CEP_HOST) is not configured.</translation>
     </message>
 </context>
+<context>
+    <name>MalaDireta</name>
+    <message>
+        <source>Não foi possível abrir o documento %1: %2</source>
+        <translation>Could not open the document %1: %2</translation>
+    </message>
+    <message>
+        <source>O modelo %1 não é um documento ODT ou DOCX.</source>
+        <translation>The template %1 is not an ODT or DOCX document.</translation>
+    </message>
+    <message>
+        <source>A parte %1 do modelo não é um XML válido.</source>
+        <translation>Part %1 of the template is not valid XML.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o documento %1.</source>
+        <translation>Could not write the document %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o documento %1: %2</source>
+        <translation>Could not write the document %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModeloRelatorio</name>
+    <message>
+        <source>Modelo de relatório inválido: %1</source>
+        <translation>Invalid report template: %1</translation>
+    </message>
+    <message>
+        <source>o atributo %1 de &lt;%2&gt; não é um número (%3)</source>
+        <translation>attribute %1 of &lt;%2&gt; is not a number (%3)</translation>
+    </message>
+    <message>
+        <source>os dados &quot;%1&quot; de &lt;%2&gt; não são oferecidos</source>
+        <translation>the data &quot;%1&quot; of &lt;%2&gt; are not offered</translation>
+    </message>
+    <message>
+        <source>elemento &lt;%1&gt; desconhecido em &lt;%2&gt;</source>
+        <translation>unknown element &lt;%1&gt; in &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>tamanho de página %1 desconhecido</source>
+        <translation>unknown page size %1</translation>
+    </message>
+    <message>
+        <source>as margens são quatro números: esquerda, topo, direita, base</source>
+        <translation>the margins are four numbers: left, top, right, bottom</translation>
+    </message>
+    <message>
+        <source>tipo de banda &quot;%1&quot; desconhecido</source>
+        <translation>unknown band kind &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>elemento &lt;%1&gt; desconhecido em &lt;grupo&gt;</source>
+        <translation>unknown element &lt;%1&gt; in &lt;grupo&gt;</translation>
+    </message>
+    <message>
+        <source>tipo de dado do sistema &quot;%1&quot; desconhecido</source>
+        <translation>unknown system data kind &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>código de barras &quot;%1&quot; desconhecido</source>
+        <translation>unknown barcode &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>elemento &lt;%1&gt; desconhecido em &lt;subrelatorio&gt;</source>
+        <translation>unknown element &lt;%1&gt; in &lt;subrelatorio&gt;</translation>
+    </message>
+    <message>
+        <source>elemento &lt;%1&gt; desconhecido na banda</source>
+        <translation>unknown element &lt;%1&gt; in the band</translation>
+    </message>
+    <message>
+        <source>%1 (linha %2, coluna %3)</source>
+        <translation>%1 (line %2, column %3)</translation>
+    </message>
+    <message>
+        <source>o elemento principal deve ser &lt;relatorio&gt;, não &lt;%1&gt;</source>
+        <translation>the root element must be &lt;relatorio&gt;, not &lt;%1&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PlataformaImpressao</name>
+    <message>
+        <source>Não foi possível iniciar o OpenOffice.</source>
+        <translation>Could not start OpenOffice.
+Check whether this software is installed!</translation>
+    </message>
+    <message>
+        <source>Não foi possível converter o documento %1.</source>
+        <translation>Could not convert the document %1.</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora instalada.</source>
+        <translation>No printer installed.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 recusou o documento: %2</source>
+        <translation>The printer %1 refused the document: %2</translation>
+    </message>
+    <message>
+        <source>O formulário %1 não existe na impressora %2.</source>
+        <translation>The form %1 does not exist on printer %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_ImprimeDocumento</name>
+    <message>
+        <source>Impressão de Documentos</source>
+        <translation>Document Printing</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parameters</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DesignerModelo</name>
+    <message>
+        <source>Gerador de Relatórios</source>
+        <translation>Report Designer</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Preview</translation>
+    </message>
+    <message>
+        <source>Visualiza o relatório com os dados</source>
+        <translation>Previews the report with the data</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fecha o gerador</source>
+        <translation>Closes the designer</translation>
+    </message>
+    <message>
+        <source>Deseja salvar as alterações?</source>
+        <translation>Save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImprimeDocumento</name>
+    <message>
+        <source>Atenção! Documento não localizado. Por favor verifique.</source>
+        <translation>Attention! Document not found. Please check.</translation>
+    </message>
+    <message>
+        <source>Pressione Ctrl+ENTER para adicionar itens</source>
+        <translation>Press Ctrl+ENTER to add items</translation>
+    </message>
+    <message>
+        <source>Informe um modelo antes !!!</source>
+        <translation>Enter a template first!!!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Problemas ao buscar o modelo. Verifique o cadastro de modelos!</source>
+        <translation>Problems reading the template. Check the template register!</translation>
+    </message>
+    <message>
+        <source>Não existe nenhum Software necessário para visualizar o documento!</source>
+        <translation>No software needed to view the document is installed!
+Check the installation of Microsoft Office or OpenOffice</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o modelo %1.</source>
+        <translation>Could not write the template %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível acessar o modelo do OpenOffice.</source>
+        <translation>Could not reach the OpenOffice template.
+Check that the template&apos;s layout is registered and is not being viewed!</translation>
+    </message>
+    <message>
+        <source>Processo Concluído!</source>
+        <translation>Process completed!</translation>
+    </message>
+    <message>
+        <source>.:: Aviso ::.</source>
+        <translation>.:: Notice ::.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LayoutNotaFiscal</name>
+    <message>
+        <source>Layout Nota Fiscal</source>
+        <translation>Invoice Layout</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>OpenPrinter() failed.</source>
+        <translation>OpenPrinter() failed.</translation>
+    </message>
+    <message>
+        <source>Falha no GetPrinter!</source>
+        <translation>GetPrinter failed!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LayoutNotaFiscalDetalhe</name>
+    <message>
+        <source>Detalhes Layout Nota Fiscal</source>
+        <translation>Invoice Layout Details</translation>
+    </message>
+    <message>
+        <source>A&amp;brir Arquivo</source>
+        <translation>O&amp;pen File</translation>
+    </message>
+    <message>
+        <source>Abre o gerador do layout</source>
+        <translation>Opens the layout designer</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>É necessário preencher o campo Descrição! Por favor, verifique!</source>
+        <translation>The Description field must be filled in! Please check!</translation>
+    </message>
+</context>
 </TS>

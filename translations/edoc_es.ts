@@ -1371,4 +1371,247 @@ Categoría de Entrada: </translation>
         <translation type="vanished">La dirección del servicio de CEP (ORVIK_CEP_HOST) no está configurada.</translation>
     </message>
 </context>
+<context>
+    <name>MalaDireta</name>
+    <message>
+        <source>Não foi possível abrir o documento %1: %2</source>
+        <translation>No fue posible abrir el documento %1: %2</translation>
+    </message>
+    <message>
+        <source>O modelo %1 não é um documento ODT ou DOCX.</source>
+        <translation>El modelo %1 no es un documento ODT o DOCX.</translation>
+    </message>
+    <message>
+        <source>A parte %1 do modelo não é um XML válido.</source>
+        <translation>La parte %1 del modelo no es un XML válido.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o documento %1.</source>
+        <translation>No fue posible grabar el documento %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o documento %1: %2</source>
+        <translation>No fue posible grabar el documento %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModeloRelatorio</name>
+    <message>
+        <source>Modelo de relatório inválido: %1</source>
+        <translation>Modelo de informe inválido: %1</translation>
+    </message>
+    <message>
+        <source>o atributo %1 de &lt;%2&gt; não é um número (%3)</source>
+        <translation>el atributo %1 de &lt;%2&gt; no es un número (%3)</translation>
+    </message>
+    <message>
+        <source>os dados &quot;%1&quot; de &lt;%2&gt; não são oferecidos</source>
+        <translation>los datos &quot;%1&quot; de &lt;%2&gt; no se ofrecen</translation>
+    </message>
+    <message>
+        <source>elemento &lt;%1&gt; desconhecido em &lt;%2&gt;</source>
+        <translation>elemento &lt;%1&gt; desconocido en &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>tamanho de página %1 desconhecido</source>
+        <translation>tamaño de página %1 desconocido</translation>
+    </message>
+    <message>
+        <source>as margens são quatro números: esquerda, topo, direita, base</source>
+        <translation>los márgenes son cuatro números: izquierda, arriba, derecha, abajo</translation>
+    </message>
+    <message>
+        <source>tipo de banda &quot;%1&quot; desconhecido</source>
+        <translation>tipo de banda &quot;%1&quot; desconocido</translation>
+    </message>
+    <message>
+        <source>elemento &lt;%1&gt; desconhecido em &lt;grupo&gt;</source>
+        <translation>elemento &lt;%1&gt; desconocido en &lt;grupo&gt;</translation>
+    </message>
+    <message>
+        <source>tipo de dado do sistema &quot;%1&quot; desconhecido</source>
+        <translation>tipo de dato del sistema &quot;%1&quot; desconocido</translation>
+    </message>
+    <message>
+        <source>código de barras &quot;%1&quot; desconhecido</source>
+        <translation>código de barras &quot;%1&quot; desconocido</translation>
+    </message>
+    <message>
+        <source>elemento &lt;%1&gt; desconhecido em &lt;subrelatorio&gt;</source>
+        <translation>elemento &lt;%1&gt; desconocido en &lt;subrelatorio&gt;</translation>
+    </message>
+    <message>
+        <source>elemento &lt;%1&gt; desconhecido na banda</source>
+        <translation>elemento &lt;%1&gt; desconocido en la banda</translation>
+    </message>
+    <message>
+        <source>%1 (linha %2, coluna %3)</source>
+        <translation>%1 (línea %2, columna %3)</translation>
+    </message>
+    <message>
+        <source>o elemento principal deve ser &lt;relatorio&gt;, não &lt;%1&gt;</source>
+        <translation>el elemento principal debe ser &lt;relatorio&gt;, no &lt;%1&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PlataformaImpressao</name>
+    <message>
+        <source>Não foi possível iniciar o OpenOffice.</source>
+        <translation>No fue posible iniciar el OpenOffice.
+Verifique si este software está instalado!</translation>
+    </message>
+    <message>
+        <source>Não foi possível converter o documento %1.</source>
+        <translation>No fue posible convertir el documento %1.</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora instalada.</source>
+        <translation>Ninguna impresora instalada.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 recusou o documento: %2</source>
+        <translation>La impresora %1 rechazó el documento: %2</translation>
+    </message>
+    <message>
+        <source>O formulário %1 não existe na impressora %2.</source>
+        <translation>El formulario %1 no existe en la impresora %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_ImprimeDocumento</name>
+    <message>
+        <source>Impressão de Documentos</source>
+        <translation>Impresión de Documentos</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parámetros</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DesignerModelo</name>
+    <message>
+        <source>Gerador de Relatórios</source>
+        <translation>Generador de Informes</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Visualiza</translation>
+    </message>
+    <message>
+        <source>Visualiza o relatório com os dados</source>
+        <translation>Visualiza el informe con los datos</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fecha o gerador</source>
+        <translation>Cierra el generador</translation>
+    </message>
+    <message>
+        <source>Deseja salvar as alterações?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImprimeDocumento</name>
+    <message>
+        <source>Atenção! Documento não localizado. Por favor verifique.</source>
+        <translation>¡Atención! Documento no localizado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Pressione Ctrl+ENTER para adicionar itens</source>
+        <translation>Presione Ctrl+ENTER para agregar ítems</translation>
+    </message>
+    <message>
+        <source>Informe um modelo antes !!!</source>
+        <translation>¡¡¡Informe un modelo antes!!!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Problemas ao buscar o modelo. Verifique o cadastro de modelos!</source>
+        <translation>Problemas al buscar el modelo. ¡Verifique el registro de modelos!</translation>
+    </message>
+    <message>
+        <source>Não existe nenhum Software necessário para visualizar o documento!</source>
+        <translation>¡No existe ningún software necesario para visualizar el documento!
+Verifique la instalación de Microsoft Office u OpenOffice</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o modelo %1.</source>
+        <translation>No fue posible grabar el modelo %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível acessar o modelo do OpenOffice.</source>
+        <translation>No fue posible acceder al modelo del OpenOffice.
+¡Verifique si existe el diseño del modelo registrado o si no está siendo visualizado!</translation>
+    </message>
+    <message>
+        <source>Processo Concluído!</source>
+        <translation>¡Proceso Concluido!</translation>
+    </message>
+    <message>
+        <source>.:: Aviso ::.</source>
+        <translation>.:: Aviso ::.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LayoutNotaFiscal</name>
+    <message>
+        <source>Layout Nota Fiscal</source>
+        <translation>Diseño Nota Fiscal</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>OpenPrinter() failed.</source>
+        <translation>OpenPrinter() failed.</translation>
+    </message>
+    <message>
+        <source>Falha no GetPrinter!</source>
+        <translation>¡Falla en GetPrinter!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LayoutNotaFiscalDetalhe</name>
+    <message>
+        <source>Detalhes Layout Nota Fiscal</source>
+        <translation>Detalles Diseño Nota Fiscal</translation>
+    </message>
+    <message>
+        <source>A&amp;brir Arquivo</source>
+        <translation>A&amp;brir Archivo</translation>
+    </message>
+    <message>
+        <source>Abre o gerador do layout</source>
+        <translation>Abre el generador del diseño</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>É necessário preencher o campo Descrição! Por favor, verifique!</source>
+        <translation>¡Es necesario completar el campo Descripción! ¡Por favor, verifique!</translation>
+    </message>
+</context>
 </TS>

@@ -1844,4 +1844,89 @@
         <translation>Referenced invoice not found!</translation>
     </message>
 </context>
+<context>
+    <name>CertificadoInspecao</name>
+    <message>
+        <source>A NF-e %1 não é de uma nota fiscal de saída: não há certificado ou guia para imprimir.</source>
+        <translation>NF-e %1 is not an outgoing note: there is no certificate or guide to print.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Rel_Nota_Avulsa_Certificado_Inspecao</name>
+    <message>
+        <source>Parâmetros de Impressão do Certificado / Guia</source>
+        <translation>Certificate / Guide Print Parameters</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Graus</source>
+        <translation>Degrees</translation>
+    </message>
+    <message>
+        <source>Vias</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>Hora Lacre</source>
+        <translation>Seal Time</translation>
+    </message>
+    <message>
+        <source>Número Lacre</source>
+        <translation>Seal Number</translation>
+    </message>
+    <message>
+        <source>Meio Transporte</source>
+        <translation>Means of Transport</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Estabelecimento de Origem</source>
+        <translation>Origin Establishment</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Document Type</translation>
+    </message>
+    <message>
+        <source>Guia Trânsito</source>
+        <translation>Transit Guide</translation>
+    </message>
+    <message>
+        <source>Certificado Sanitário</source>
+        <translation>Sanitary Certificate</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Rel_Nota_Avulsa_Certificado_Inspecao</name>
+    <message>
+        <source>Informe o tipo de Documento para imprimir!</source>
+        <translation>Choose the document type to print!</translation>
+    </message>
+    <message>
+        <source>Não há produtos para imprimir!</source>
+        <translation>There are no products to print!</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão da(s) guia(s) de transito!</source>
+        <translation>Could not print the transit guide(s)!</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão do(s) certificado(s) sanitário!</source>
+        <translation>Could not print the sanitary certificate(s)!</translation>
+    </message>
+</context>
 </TS>

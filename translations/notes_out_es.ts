@@ -1844,4 +1844,89 @@
         <translation>¡Nota de referencia no encontrada!</translation>
     </message>
 </context>
+<context>
+    <name>CertificadoInspecao</name>
+    <message>
+        <source>A NF-e %1 não é de uma nota fiscal de saída: não há certificado ou guia para imprimir.</source>
+        <translation>La NF-e %1 no es de una nota fiscal de salida: no hay certificado ni guía para imprimir.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Rel_Nota_Avulsa_Certificado_Inspecao</name>
+    <message>
+        <source>Parâmetros de Impressão do Certificado / Guia</source>
+        <translation>Parámetros de Impresión del Certificado / Guía</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Graus</source>
+        <translation>Grados</translation>
+    </message>
+    <message>
+        <source>Vias</source>
+        <translation>Vías</translation>
+    </message>
+    <message>
+        <source>Hora Lacre</source>
+        <translation>Hora Precinto</translation>
+    </message>
+    <message>
+        <source>Número Lacre</source>
+        <translation>Número Precinto</translation>
+    </message>
+    <message>
+        <source>Meio Transporte</source>
+        <translation>Medio Transporte</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Estabelecimento de Origem</source>
+        <translation>Establecimiento de Origen</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Tipo Documento</translation>
+    </message>
+    <message>
+        <source>Guia Trânsito</source>
+        <translation>Guía Tránsito</translation>
+    </message>
+    <message>
+        <source>Certificado Sanitário</source>
+        <translation>Certificado Sanitario</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Rel_Nota_Avulsa_Certificado_Inspecao</name>
+    <message>
+        <source>Informe o tipo de Documento para imprimir!</source>
+        <translation>¡Informe el tipo de Documento para imprimir!</translation>
+    </message>
+    <message>
+        <source>Não há produtos para imprimir!</source>
+        <translation>¡No hay productos para imprimir!</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão da(s) guia(s) de transito!</source>
+        <translation>¡No fue posible ejecutar la impresión de la(s) guía(s) de tránsito!</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar a impressão do(s) certificado(s) sanitário!</source>
+        <translation>¡No fue posible ejecutar la impresión del(los) certificado(s) sanitario(s)!</translation>
+    </message>
+</context>
 </TS>

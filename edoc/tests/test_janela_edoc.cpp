@@ -472,8 +472,8 @@ TEST_F(JanelaEdocTest, ButtonsAreEnabledTogetherAndTheExtrasCanStayOn)
     EXPECT_TRUE(w->btnObservacoesCompraGado->isEnabled());
     EXPECT_TRUE(w->btnDocumentos->isEnabled());
     EXPECT_TRUE(w->btnComprovantes->isEnabled());
-    // The commitment term waits for its template printer.
-    EXPECT_FALSE(w->btnTermoCompromisso->isEnabled());
+    // The commitment term follows the others once its template printer is registered (edoc/printing).
+    EXPECT_TRUE(w->btnTermoCompromisso->isEnabled());
     w->habilitarBotoes(true, false);
     EXPECT_TRUE(w->btnEnvia->isEnabled());
     EXPECT_TRUE(w->btnInutiliza->isEnabled());

@@ -3,6 +3,8 @@
 #include "edoc/dialogs/U_Inutilizacao_CTe.h"
 #include "edoc/dialogs/U_Inutilizacao_eDoc.h"
 #include "edoc/dialogs/U_SAT.h"
+#include "edoc/printing/U_ImprimeDocumento.h"
+#include "edoc/printing/U_LayoutNotaFiscal.h"
 #include "framework/db/Errors.h"
 #include "framework/ui/Modal.h"
 #include "framework/ui/U_Global_Form5.h"
@@ -44,12 +46,25 @@ AbridoresEdoc criar()
     a.ValidaNumeroNota = [](QWidget *, double) -> bool {
         RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Formulário de Confirmação"));
     };
-    a.SetCustomForm = [](const QString &, double, double) {
-        RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Formulário de Impressão"));
+    // The paper form through a hidden layout list, as the pre-printed print asks for it.
+    a.SetCustomForm = [](const QString &nome, double largura, double altura) {
+        auto *lista = orvik::CreateForm<TF_LayoutNotaFiscal>(nullptr);
+        struct Libera {
+            TF_LayoutNotaFiscal *l;
+            ~Libera() { l->Free(); }
+        } libera{lista};
+        lista->SetCustomForm(nome, int(largura), int(altura));
     };
     a.CertificadoInspecao = [](QWidget *, double) {};
-    // Left empty: the commitment-term button stays disabled until it is given.
-    a.ImprimeDocumentoSemTela = nullptr;
+    // The commitment term: the template printed without its form, the preview button as sender.
+    a.ImprimeDocumentoSemTela = [](const QVariantMap &parametros, double idModelo) {
+        auto *f = orvik::CreateForm<TF_ImprimeDocumento>(nullptr);
+        struct Libera {
+            TF_ImprimeDocumento *f;
+            ~Libera() { f->Free(); }
+        } libera{f};
+        f->ImprimeDocumentoSemTela(idModelo, parametros, f->B_Visualiza);
+    };
     return a;
 }
 

@@ -14,7 +14,10 @@ namespace notes_out::certificado {
 
 namespace {
 
-QString tr(const char *texto) { return QCoreApplication::translate("CertificadoInspecao", texto); }
+// The texts of this unit, under the "CertificadoInspecao" context of its catalog.
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(CertificadoInspecao)
+};
 
 struct Geometria {
     const char *chave;
@@ -176,7 +179,7 @@ void ImprimeCertificadoNotaFiscal(QWidget *janela, double idNotaFiscal)
 {
     const std::optional<ContextoCertificado> contexto = ContextoDaNotaFiscal(idNotaFiscal);
     if (!contexto) {
-        orvik::MessageDlg(tr("A NF-e %1 não é de uma nota fiscal de saída: não há certificado ou guia para imprimir.")
+        orvik::MessageDlg(Textos::tr("A NF-e %1 não é de uma nota fiscal de saída: não há certificado ou guia para imprimir.")
                               .arg(idNotaFiscal, 0, 'f', 0),
                           orvik::MsgDlgType::mtWarning, orvik::mbOK);
         return;
