@@ -761,6 +761,106 @@
         <source>Detalhes Nota Fiscal</source>
         <translation>Invoice Details</translation>
     </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Gerar</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Collection Kind</translation>
+    </message>
+    <message>
+        <source>Agente Venda</source>
+        <translation>Sales Agent</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Payment Terms</translation>
+    </message>
+    <message>
+        <source>G&amp;erar Títulos </source>
+        <translation>G&amp;enerate Titles </translation>
+    </message>
+    <message>
+        <source>Adiciona&amp;r Títulos</source>
+        <translation>Add &amp;Titles</translation>
+    </message>
+    <message>
+        <source>&amp;Modificar Títu&amp;los</source>
+        <translation>Change Tit&amp;les</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Title Number</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Data Baixa</source>
+        <translation>Settlement Date</translation>
+    </message>
+    <message>
+        <source>Valor Recebido</source>
+        <translation>Amount Received</translation>
+    </message>
+    <message>
+        <source>Gerar Títulos</source>
+        <translation>Generate Titles</translation>
+    </message>
+    <message>
+        <source>Adicionar Títulos</source>
+        <translation>Add Titles</translation>
+    </message>
+    <message>
+        <source>Modificar Títulos</source>
+        <translation>Change Titles</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Agente de Vendas deve ser informado!</source>
+        <translation>The sales agent must be given!</translation>
+    </message>
+    <message>
+        <source>Espécie de cobrança deve ser informada!</source>
+        <translation>The collection kind must be given!</translation>
+    </message>
+    <message>
+        <source>Condição de Pagamento deve ser informada!</source>
+        <translation>The payment terms must be given!</translation>
+    </message>
+    <message>
+        <source>Condição de Pagamento não cadastrada!</source>
+        <translation>Payment terms not registered!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Nota_Faturada_Volumes</name>
@@ -828,6 +928,81 @@
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Faturamento_Nota_Saida_Item</name>
+    <message>
+        <source>Detalhes Item</source>
+        <translation>Item Details</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Tipo Unidade</source>
+        <translation>Unit Type</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Valor Unit. Pauta</source>
+        <translation>Reference Unit Price</translation>
+    </message>
+    <message>
+        <source>Pesagens</source>
+        <translation>Weighings</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado!</source>
+        <translation>Product not registered!</translation>
+    </message>
+    <message>
+        <source>Grupo Icms não encontrado para o produto!</source>
+        <translation>ICMS group not found for the product!</translation>
+    </message>
+    <message>
+        <source>O total de pesagens ( %1 ), não confere com a quantidade do item ( %2 ) !</source>
+        <translation>The weighings' total ( %1 ) does not match the item's quantity ( %2 ) !</translation>
     </message>
 </context>
 </TS>

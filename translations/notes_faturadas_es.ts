@@ -761,6 +761,106 @@
         <source>Detalhes Nota Fiscal</source>
         <translation>Detalles Nota Fiscal</translation>
     </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Excluye</translation>
+    </message>
+    <message>
+        <source>Gerar</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Especie de Cobro</translation>
+    </message>
+    <message>
+        <source>Agente Venda</source>
+        <translation>Agente de Venta</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Condición de Pago</translation>
+    </message>
+    <message>
+        <source>G&amp;erar Títulos </source>
+        <translation>G&amp;enerar Títulos </translation>
+    </message>
+    <message>
+        <source>Adiciona&amp;r Títulos</source>
+        <translation>Añadi&amp;r Títulos</translation>
+    </message>
+    <message>
+        <source>&amp;Modificar Títu&amp;los</source>
+        <translation>&amp;Modificar Títu&amp;los</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Fecha Emisión</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Número Título</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Data Baixa</source>
+        <translation>Fecha de Baja</translation>
+    </message>
+    <message>
+        <source>Valor Recebido</source>
+        <translation>Valor Recibido</translation>
+    </message>
+    <message>
+        <source>Gerar Títulos</source>
+        <translation>Generar Títulos</translation>
+    </message>
+    <message>
+        <source>Adicionar Títulos</source>
+        <translation>Añadir Títulos</translation>
+    </message>
+    <message>
+        <source>Modificar Títulos</source>
+        <translation>Modificar Títulos</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Agente de Vendas deve ser informado!</source>
+        <translation>¡Se debe informar el agente de ventas!</translation>
+    </message>
+    <message>
+        <source>Espécie de cobrança deve ser informada!</source>
+        <translation>¡Se debe informar la especie de cobro!</translation>
+    </message>
+    <message>
+        <source>Condição de Pagamento deve ser informada!</source>
+        <translation>¡Se debe informar la condición de pago!</translation>
+    </message>
+    <message>
+        <source>Condição de Pagamento não cadastrada!</source>
+        <translation>¡Condición de pago no registrada!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Nota_Faturada_Volumes</name>
@@ -828,6 +928,81 @@
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Faturamento_Nota_Saida_Item</name>
+    <message>
+        <source>Detalhes Item</source>
+        <translation>Detalles del Ítem</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Tipo Unidade</source>
+        <translation>Tipo de Unidad</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Valor Unit. Pauta</source>
+        <translation>Valor Unit. Pauta</translation>
+    </message>
+    <message>
+        <source>Pesagens</source>
+        <translation>Pesajes</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Añade</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado!</source>
+        <translation>¡Producto no registrado!</translation>
+    </message>
+    <message>
+        <source>Grupo Icms não encontrado para o produto!</source>
+        <translation>¡Grupo ICMS no encontrado para el producto!</translation>
+    </message>
+    <message>
+        <source>O total de pesagens ( %1 ), não confere com a quantidade do item ( %2 ) !</source>
+        <translation>¡El total de pesajes ( %1 ) no coincide con la cantidad del ítem ( %2 ) !</translation>
     </message>
 </context>
 </TS>

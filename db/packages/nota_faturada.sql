@@ -47,3 +47,114 @@ LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN COUNT(*) = 0 THEN '' ELSE CAST(COUNT(*) AS varchar) END
     FROM orvik_ven.item_pedido_lote WHERE sequencial_item_pedido = p_item;
 $$;
+
+-- The weights of invoiced note p_nota from its batch weighings: each item with
+-- weighings weighs their sum, and the note's net and gross weights become the
+-- sum of its items' weights. Nothing here commits.
+CREATE OR REPLACE FUNCTION pkg_nota_saida.calcula_peso_b(p_nota numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE orvik_ven.item_saida_produto i
+     SET peso = l.peso
+    FROM (SELECT sequencial_item_saida_produto, SUM(COALESCE(peso, 0)) AS peso
+            FROM orvik_ven.item_saida_produto_lote GROUP BY sequencial_item_saida_produto) l
+   WHERE l.sequencial_item_saida_produto = i.sequencial_item_saida_produto
+     AND i.sequencial_nota_saida = p_nota;
+  UPDATE orvik_mat.nota_saida n
+     SET peso_liquido = s.peso, peso_bruto = s.peso
+    FROM (SELECT COALESCE(SUM(COALESCE(peso, 0)), 0) AS peso FROM orvik_ven.item_saida_produto
+           WHERE sequencial_nota_saida = p_nota) s
+   WHERE n.sequencial_nota_saida = p_nota;
+END $$;
+
+-- The tax summary of invoiced note p_nota: one ICMS line (tax type 1, ORIGEM
+-- 'A') per operation code and rate of its items, replacing the lines it made
+-- before (lines typed by hand stay). An item's value is its weight (its
+-- quantity for a unit item, or without a weight) times its net price, to the
+-- cent; the base is that value less the item's base reduction; a rate of 0 is
+-- exempt (taxation type 2), any other taxed (1). Nothing here commits.
+CREATE OR REPLACE FUNCTION pkg_nota_saida.tributacao(p_nota numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM orvik_fis.tributacao_saida
+   WHERE sequencial_nota_saida = p_nota AND codigo_tipo_imposto = 1 AND COALESCE(origem, 'A') = 'A';
+  INSERT INTO orvik_fis.tributacao_saida (sequencial_nota_saida, origem, codigo_tipo_imposto, codigo_tipo_tributacao,
+                                          codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
+  SELECT p_nota, 'A', 1, CASE WHEN x.aliquota > 0 THEN 1 ELSE 2 END, x.codigo_natureza_operacao,
+         SUM(x.base), x.aliquota, SUM(ROUND(x.base * x.aliquota / 100, 2))
+    FROM (SELECT i.codigo_natureza_operacao, COALESCE(i.aliquota_icms, 0) AS aliquota,
+                 ROUND(ROUND(CASE WHEN i.tipo_unidade_medida = 'U' OR COALESCE(i.peso, 0) = 0
+                                  THEN COALESCE(i.quantidade, 0) ELSE i.peso END
+                             * (COALESCE(i.valor_unitario, 0) * (1 - COALESCE(i.desconto, 0) / 100)), 2)
+                       * (1 - COALESCE(i.aliquota_reducao, 0) / 100), 2) AS base
+            FROM orvik_ven.item_saida_produto i
+           WHERE i.sequencial_nota_saida = p_nota) x
+   GROUP BY x.codigo_natureza_operacao, x.aliquota;
+END $$;
+
+-- The receivable titles of invoiced note p_nota: one title per instalment of
+-- payment condition p_condicao (days after the note's emission; one title due
+-- at the emission when the condition has no instalments), of the note's
+-- customer and company, sales agent p_agente and collection kind p_especie
+-- (its title species, else "DUP", and its commitment), origin 'F', numbered
+-- "<note>-<n>", linked to the note and its order. The instalments share the
+-- note's total in cents, the last one taking the remainder. A note that has
+-- titles already gets none. Nothing here commits.
+CREATE OR REPLACE FUNCTION pkg_nota_saida.gera_titulo(p_nota numeric, p_agente numeric, p_especie numeric,
+                                                      p_condicao numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  n          orvik_mat.nota_saida%ROWTYPE;
+  k          orvik_fin.especie_cobranca%ROWTYPE;
+  v_especie  numeric;
+  v_parcelas integer;
+  v_parte    numeric;
+  v_titulo   numeric;
+  p          record;
+  i          integer := 0;
+BEGIN
+  SELECT * INTO n FROM orvik_mat.nota_saida WHERE sequencial_nota_saida = p_nota;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Nota de saída % não encontrada.', p_nota;
+  END IF;
+  IF EXISTS (SELECT 1 FROM orvik_fin.relacionamento_titulo_receber r WHERE r.sequencial_nota_saida = p_nota) THEN
+    RETURN;
+  END IF;
+  SELECT * INTO k FROM orvik_fin.especie_cobranca WHERE id_especie_cobranca = p_especie;
+  v_especie := COALESCE(k.sequencial_especie_titulo,
+                        (SELECT sequencial_especie_titulo FROM orvik_fin.especie_titulo WHERE codigo_especie = 'DUP'
+                          ORDER BY sequencial_especie_titulo LIMIT 1));
+  SELECT COUNT(*) INTO v_parcelas FROM orvik_ven.parcela_condicao WHERE sequencial_condicao_pagamento = p_condicao;
+  v_parcelas := GREATEST(v_parcelas, 1);
+  v_parte := TRUNC(COALESCE(n.valor_total, 0) / v_parcelas, 2);
+  FOR p IN SELECT pc.parcela, COALESCE(pc.quantidade_dias, 0) AS dias FROM orvik_ven.parcela_condicao pc
+            WHERE pc.sequencial_condicao_pagamento = p_condicao
+           UNION ALL SELECT 1, 0 WHERE NOT EXISTS (SELECT 1 FROM orvik_ven.parcela_condicao pc
+                                                  WHERE pc.sequencial_condicao_pagamento = p_condicao)
+           ORDER BY 1 LOOP
+    i := i + 1;
+    INSERT INTO orvik_fin.titulo_receber (codigo_empresa, codigo_empresa_local, numero_titulo, codigo_cliente,
+                                          codigo_representante, id_especie_cobranca, codigo_empenho, data_emissao,
+                                          data_vencimento, data_vencimento_original, valor, sequencial_especie_titulo,
+                                          origem, codigo_indice, sequencial_nota_saida)
+    VALUES (n.codigo_empresa, n.codigo_empresa, n.nota_saida || '-' || i, n.codigo_cliente, p_agente, p_especie,
+            k.codigo_empenho, n.data_emissao, n.data_emissao + p.dias, n.data_emissao + p.dias,
+            CASE WHEN i = v_parcelas THEN COALESCE(n.valor_total, 0) - v_parte * (v_parcelas - 1) ELSE v_parte END,
+            v_especie, 'F', n.codigo_indice, p_nota)
+    RETURNING sequencial_titulo_receber INTO v_titulo;
+    INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,
+                                                         sequencial_pedido)
+    VALUES (v_titulo, p_nota, n.sequencial_pedido);
+  END LOOP;
+END $$;
+
+-- The date a receivable title was settled: its latest receipt (else its
+-- settlement date) once it has been received in full; NULL while it is open.
+CREATE OR REPLACE FUNCTION orvik_fin.data_liquidacao(p_titulo numeric) RETURNS date
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN COALESCE(t.valor_recebido, 0) >= COALESCE(t.valor, 0) AND COALESCE(t.valor, 0) > 0
+              THEN COALESCE((SELECT MAX(r.data) FROM orvik_fin.recebimento_titulo r
+                              WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber), t.data_baixa)
+         END
+    FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+$$;

@@ -148,12 +148,17 @@ BEGIN
   RETURN v;
 END $$;
 
--- Receivable titles with their species code and payee (the customer's name).
+-- Receivable titles with their species code and payee (the customer's name),
+-- their collection kind's description and their agent's name.
 CREATE OR REPLACE VIEW orvik_fin.v_titulo_receber AS
-  SELECT t.*, e.codigo_especie, CAST(SUBSTR(c.razao_social, 1, 40) AS varchar(40)) AS favorecido
+  SELECT t.*, e.codigo_especie, CAST(SUBSTR(c.razao_social, 1, 40) AS varchar(40)) AS favorecido,
+         ec.descricao AS descricao_especie_cobranca,
+         CAST(SUBSTR(r.razao_social, 1, 40) AS varchar(40)) AS razao_social_representante
     FROM orvik_fin.titulo_receber t
     LEFT JOIN orvik_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
-    LEFT JOIN orvik_fin.cliente c ON c.codigo_cliente = t.codigo_cliente;
+    LEFT JOIN orvik_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+    LEFT JOIN orvik_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca
+    LEFT JOIN orvik_fin.representante r ON r.codigo_representante = t.codigo_representante;
 
 -- Draws the title's nosso número: the next number of its bank's counter
 -- (TIPO_NUMERACAO_BOLETO 'B' or null) or of its account's ('C': the title's

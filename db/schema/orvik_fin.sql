@@ -163,7 +163,11 @@ CREATE TABLE orvik_fin.especie_cobranca (
   taxa_adicional                numeric(15,2),
   tipo_identificador_boleto     numeric(2),
   cobranca_registrada           numeric(1),
-  impressao_vencimento_fat      varchar(1)
+  impressao_vencimento_fat      varchar(1),
+  -- the title species and commitment a title of this kind takes when it is
+  -- added from an invoiced note
+  sequencial_especie_titulo     numeric(10),
+  codigo_empenho                numeric(12)
 );
 
 -- Collection portfolios of the banks: the code and its printed form, the

@@ -1021,12 +1021,18 @@ CREATE TABLE orvik_ven.item_saida_produto (
   valor_cofins_nfe               numeric(15,2)
 );
 CREATE INDEX item_saida_produto_nota ON orvik_ven.item_saida_produto (sequencial_nota_saida);
+-- The batch weighings of an outgoing item: one row per weighed box (a batch
+-- may be weighed in several boxes), with its weight, box number and production date.
+CREATE SEQUENCE orvik_ven.sq_item_saida_produto_lote;
 CREATE TABLE orvik_ven.item_saida_produto_lote (
+  id_item_saida_produto_lote     numeric(12) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_item_saida_produto_lote'),
   sequencial_item_saida_produto  numeric(12) NOT NULL REFERENCES orvik_ven.item_saida_produto ON DELETE CASCADE,
   lote                           varchar(30) NOT NULL,
   peso                           numeric(15,3) DEFAULT 0,
-  PRIMARY KEY (sequencial_item_saida_produto, lote)
+  numero_caixa                   numeric(10),
+  data_producao                  date
 );
+CREATE INDEX item_saida_produto_lote_item ON orvik_ven.item_saida_produto_lote (sequencial_item_saida_produto);
 
 -- Prices of the products per price table.
 CREATE TABLE orvik_ven.item_preco (

@@ -73,6 +73,10 @@ void TDBRadioGroup::showField()
 
 bool TDBRadioGroup::allowChange()
 {
+    // Showing the field's value (another row) is no change of the user's: the
+    // dataset must not go into edit for it.
+    if (m_loading)
+        return true;
     return !isReadOnly() && (DataLink().Editing() || editBeforeChange());
 }
 

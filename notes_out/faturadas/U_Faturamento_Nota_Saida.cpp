@@ -13,17 +13,27 @@
 #include "framework/ui/DBMemo.h"
 #include "framework/ui/DBRadioGroup.h"
 #include "framework/ui/DBText.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/NumEdit.h"
+#include "framework/ui/ToolBar.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/ui/FormKit.h"
 #include "framework/ui/GridModel.h"
 #include "framework/ui/Messages.h"
 #include "framework/db/Format.h"
+#include "notes_out/FreteSql.h"
 #include "notes_out/faturadas/ContextoRomaneio.h"
+#include "notes_out/faturadas/U_Faturamento_Nota_Saida_Item.h"
 #include "notes_out/faturadas/U_Nota_Faturada.h"
+#include "receivables/titles/U_Titulo_Receber_Novo.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -110,6 +120,42 @@ QString SqlTotais(bool frigorifico)
              frigorifico ? QStringLiteral(" AND COALESCE(D.TIPO, ' ') <> 'ES'") : QString());
 }
 
+// The titles of a note: its own relationship rows (or rows without a note) of
+// the note's order.
+const char *const kTitulosDaNota =
+    "  JOIN ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+    "                                                AND (R.SEQUENCIAL_NOTA_SAIDA = :nota OR R.SEQUENCIAL_NOTA_SAIDA IS NULL)\n";
+
+QString SqlTitulos(bool frigorifico)
+{
+    if (frigorifico)
+        return QStringLiteral(
+                   "SELECT T.*, I.MASCARA, COUNT(*) OVER () + 1 AS CONTADOR\n"
+                   "  FROM ORVIK_FIN.V_TITULO_RECEBER T\n%1"
+                   "  LEFT JOIN ORVIK_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE\n"
+                   " WHERE COALESCE(R.SEQUENCIAL_PEDIDO, CAST(:pedido AS numeric), 0) = COALESCE(CAST(:pedido AS numeric), 0)\n"
+                   " ORDER BY T.NUMERO_TITULO")
+            .arg(QString::fromUtf8(kTitulosDaNota));
+    return QStringLiteral(
+               "SELECT T.*, ET.CODIGO_ESPECIE, ET.DESCRICAO AS DESCRICAO_ESPECIE_TITULO, EM.DESCRICAO AS DESCRICAO_EMPENHO,\n"
+               "       E.RAZAO_SOCIAL AS RAZAO_SOCIAL_EMPRESA_ORIGEM, I.DESCRICAO AS DESCRICAO_INDICE, I.MASCARA,\n"
+               "       EC.DESCRICAO AS DESCRICAO_ESPECIE_COBRANCA,\n"
+               "       SUBSTR(ORVIK_FIN.DESCRICAO_TITULO_RECEBER(T.SEQUENCIAL_TITULO_RECEBER), 1, 40) AS DESCRICAO_TITULO,\n"
+               "       SUBSTR(ORVIK_FIN.DESCRICAO_REPRESENTANTE(COALESCE(T.CODIGO_REPRESENTANTE, 0)), 1, 40)\n"
+               "         AS RAZAO_SOCIAL_REPRESENTANTE,\n"
+               "       ORVIK_FIN.DATA_LIQUIDACAO(T.SEQUENCIAL_TITULO_RECEBER) AS DATA_LIQUIDACAO,\n"
+               "       COALESCE(T.VALOR, 0) - COALESCE(T.VALOR_RECEBIDO, 0) AS VALOR_LIQUIDO\n"
+               "  FROM ORVIK_FIN.TITULO_RECEBER T\n%1"
+               "  JOIN ORVIK_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+               "  JOIN ORVIK_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = T.CODIGO_EMPENHO\n"
+               "  LEFT JOIN ORVIK_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA_LOCAL\n"
+               "  LEFT JOIN ORVIK_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE\n"
+               "  LEFT JOIN ORVIK_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
+               " WHERE COALESCE(R.SEQUENCIAL_PEDIDO, 0) = COALESCE(CAST(:pedido AS numeric), 0)\n"
+               " ORDER BY T.NUMERO_TITULO")
+        .arg(QString::fromUtf8(kTitulosDaNota));
+}
+
 } // namespace
 
 TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *lista) : TF_DetailGrid2(lista), m_lista(lista)
@@ -128,6 +174,32 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *lista) : 
         q.FieldByName("VALOR_TOTAL").DisplayFormat = QStringLiteral(",0.00");
         q.FieldByName("DESCONTO").DisplayFormat = QStringLiteral("0.00");
         q.FieldByName("VALOR_UNITARIO_PAUTA").DisplayFormat = QStringLiteral("0.000");
+    };
+    {
+        // The stored columns; the key, the note and the product are not changed.
+        auto *upd = new UpdateSql(this);
+        upd->setObjectName("UPD_Item_Saida");
+        upd->InsertSQL.SetText(
+            "INSERT INTO ORVIK_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,\n"
+            "       SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, DESCONTO, PESO, VALOR_UNITARIO_PAUTA,\n"
+            "       CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS, ALIQUOTA_REDUCAO)\n"
+            "VALUES (:ID_ITEM_SAIDA_PRODUTO, :SEQUENCIAL_NOTA_SAIDA, :SEQUENCIAL_PRODUTO, :QUANTIDADE, :VALOR_UNITARIO,\n"
+            "        :TIPO_UNIDADE_MEDIDA, :DESCONTO, :PESO, :VALOR_UNITARIO_PAUTA, :CODIGO_NATUREZA_OPERACAO,\n"
+            "        :ALIQUOTA_ICMS, :ALIQUOTA_REDUCAO)");
+        upd->ModifySQL.SetText(
+            "UPDATE ORVIK_VEN.ITEM_SAIDA_PRODUTO SET QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO,\n"
+            "       TIPO_UNIDADE_MEDIDA = :TIPO_UNIDADE_MEDIDA, DESCONTO = :DESCONTO, PESO = :PESO,\n"
+            "       VALOR_UNITARIO_PAUTA = :VALOR_UNITARIO_PAUTA, CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,\n"
+            "       ALIQUOTA_ICMS = :ALIQUOTA_ICMS, ALIQUOTA_REDUCAO = :ALIQUOTA_REDUCAO\n"
+            " WHERE SEQUENCIAL_ITEM_SAIDA_PRODUTO = :OLD_ID_ITEM_SAIDA_PRODUTO");
+        upd->DeleteSQL.SetText(
+            "DELETE FROM ORVIK_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_ITEM_SAIDA_PRODUTO = :OLD_ID_ITEM_SAIDA_PRODUTO");
+        upd->SetDataSet(Q_Item_Saida);
+        Q_Item_Saida->UpdateObject = upd;
+        Q_Item_Saida->CachedUpdates = true;
+    }
+    Q_Item_Saida->AfterPost = [this](Query &) {
+        Auditoria(QStringLiteral("(Alteração - Itens NF [Gravação])") + TextoItem(), "update");
     };
     Q_Desconto_Nota = kit.NewQuery(
         "Q_Desconto_Nota",
@@ -265,7 +337,18 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *lista) : 
         SetColumnCaption(DBGrid_Itens, DBGrid_Itens->AddColumn(QLatin1String(c.campo), QString(), c.largura),
                          kit.Context(), c.titulo);
     DBGrid_Itens->OnTitleClick = [this](TColumn &c) { CliqueTituloColuna(DBGrid_Itens, &c); };
-    itens->addWidget(DBGrid_Itens, 1);
+    auto *linhaItens = new QHBoxLayout;
+    linhaItens->addWidget(DBGrid_Itens, 1);
+    Panel_Itens = kit.Make<QWidget>(TS_Itens, "Panel_Itens");
+    auto *botoesItens = new QVBoxLayout(Panel_Itens);
+    botoesItens->setContentsMargins(0, 0, 0, 0);
+    notes_out::EmpilhaBotoes(kit, Panel_Itens, botoesItens,
+                             {{B_AdicionaItem, "B_AdicionaItem", QT_TR_NOOP("&Adiciona")},
+                              {B_ModificaItem, "B_ModificaItem", QT_TR_NOOP("&Modifica")},
+                              {B_ExcluiItem, "B_ExcluiItem", QT_TR_NOOP("&Exclui")}},
+                             90);
+    linhaItens->addWidget(Panel_Itens);
+    itens->addLayout(linhaItens, 1);
 
     auto *transporte = kit.Make<QWidget>(TS_Transporte, "Panel_Transporte");
     (new QVBoxLayout(TS_Transporte))->addWidget(transporte);
@@ -294,12 +377,11 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *lista) : 
     Panel_Desconto = kit.Make<QWidget>(valores, "Panel_Desconto");
     auto *botoesDesconto = new QVBoxLayout(Panel_Desconto);
     botoesDesconto->setContentsMargins(0, 0, 0, 0);
-    B_AdicionaDesconto = kit.TextButton(Panel_Desconto, "B_AdicionaDesconto", QT_TR_NOOP("A&diciona"), 90);
-    B_ModificaDesconto = kit.TextButton(Panel_Desconto, "B_ModificaDesconto", QT_TR_NOOP("Modi&fica"), 90);
-    B_ExcluiDesconto = kit.TextButton(Panel_Desconto, "B_ExcluiDesconto", QT_TR_NOOP("E&xclui"), 90);
-    for (SpeedButton *b : {B_AdicionaDesconto, B_ModificaDesconto, B_ExcluiDesconto})
-        botoesDesconto->addWidget(b);
-    botoesDesconto->addStretch(1);
+    notes_out::EmpilhaBotoes(kit, Panel_Desconto, botoesDesconto,
+                             {{B_AdicionaDesconto, "B_AdicionaDesconto", QT_TR_NOOP("A&diciona")},
+                              {B_ModificaDesconto, "B_ModificaDesconto", QT_TR_NOOP("Modi&fica")},
+                              {B_ExcluiDesconto, "B_ExcluiDesconto", QT_TR_NOOP("E&xclui")}},
+                             90);
     v.Widget(Panel_Desconto, 100);
     DBGrid_Desconto->SetDataSource(DS_Desconto_Nota);
     TColumn *tipo = DBGrid_Desconto->AddColumn("DESCRICAO_TIPO", QString(), 140);
@@ -322,10 +404,104 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *lista) : 
     for (const Coluna &c : colunasTributacao)
         SetColumnCaption(DBGrid_Tributacao, DBGrid_Tributacao->AddColumn(QLatin1String(c.campo), QString(), c.largura),
                          kit.Context(), c.titulo);
+    B_Gerar = kit.TextButton(valores, "B_Gerar", QT_TR_NOOP("Gerar"), 90);
     v.Row(QT_TR_NOOP("Natureza Operação"))
-        .Description(DBText_NATUREZA, "DBText_NATUREZA", B("DESCRICAO_NATUREZA_OPERACAO"));
+        .Description(DBText_NATUREZA, "DBText_NATUREZA", B("DESCRICAO_NATUREZA_OPERACAO"))
+        .Widget(B_Gerar);
     v.Row(QT_TR_NOOP("&Observações")).Add(DBMemo_OBSERVACOES, "DBMemo_OBSERVACOES", B("OBSERVACOES"));
     v.Row(QT_TR_NOOP("&Observação Corpo")).Add(DBMemo_OBSERVACOES_CORPO, "DBMemo_OBSERVACOES_CORPO", B("OBSERVACOES_CORPO"));
+    Q_Titulos = kit.NewQuery("Q_Titulos", SqlTitulos(false), &DS_Titulos);
+    Q_Titulos->AfterOpen = [this](Query &q) {
+        if (Field *f = q.FindField(QStringLiteral("VALOR_RECEBIDO")))
+            f->DisplayFormat = QStringLiteral("0.00");
+        const bool vazia = q.IsEmpty();
+        Edit_EspecieCobranca->SetValue(vazia ? 0 : q.FieldByName("ID_ESPECIE_COBRANCA").AsFloat());
+        Label_DescricaoEspecieCobranca->setText(vazia ? QString() : q.FieldByName("DESCRICAO_ESPECIE_COBRANCA").AsString());
+        Edit_Agente->SetValue(vazia ? 0 : q.FieldByName("CODIGO_REPRESENTANTE").AsFloat());
+        Label_RazaoSocialAgente->setText(vazia ? QString() : q.FieldByName("RAZAO_SOCIAL_REPRESENTANTE").AsString());
+        for (QWidget *w : std::initializer_list<QWidget *>{B_GerarTitulos, Edit_EspecieCobranca, Edit_Agente,
+                                                           Edit_CondicaoPagamento, b_especie_cobranca, b_agente,
+                                                           b_condicao_pagamento})
+            w->setEnabled(vazia);
+        GerarTitulos1->setEnabled(vazia);
+    };
+    auto *titulos = kit.Make<QWidget>(TS_Titulos, "Panel_Titulos");
+    auto *layoutTitulos = new QVBoxLayout(TS_Titulos);
+    layoutTitulos->addWidget(titulos);
+    FormRows tit(kit, titulos);
+    tit.Row(QT_TR_NOOP("Espécie Cobrança"))
+        .Add(Edit_EspecieCobranca, "Edit_EspecieCobranca", 70)
+        .Lookup(b_especie_cobranca, "b_especie_cobranca")
+        .Add(Label_DescricaoEspecieCobranca, "Label_DescricaoEspecieCobranca", 260);
+    tit.Row(QT_TR_NOOP("Agente Venda"))
+        .Add(Edit_Agente, "Edit_Agente", 70)
+        .Lookup(b_agente, "b_agente")
+        .Add(Label_RazaoSocialAgente, "Label_RazaoSocialAgente", 260);
+    tit.Row(QT_TR_NOOP("Condição Pagamento"))
+        .Add(Edit_CondicaoPagamento, "Edit_CondicaoPagamento", 70)
+        .Lookup(b_condicao_pagamento, "b_condicao_pagamento")
+        .Add(Label_DescricaoCondicao, "Label_DescricaoCondicao", 260);
+    tit.End();
+    for (TNumEdit *e : {Edit_EspecieCobranca, Edit_Agente}) {
+        e->SetDecimals(0);
+        e->SetShowSeparator(false);
+        e->SetValue(0);
+    }
+    Edit_CondicaoPagamento->setText(QStringLiteral("0"));
+    auto *botoesTitulos = new QHBoxLayout;
+    notes_out::EmpilhaBotoes(kit, TS_Titulos, botoesTitulos,
+                             {{B_GerarTitulos, "B_GerarTitulos", QT_TR_NOOP("G&erar Títulos ")},
+                              {B_AdicionaTitulos, "B_AdicionaTitulos", QT_TR_NOOP("Adiciona&r Títulos")},
+                              {B_ModificaTitulos, "B_ModificaTitulos", QT_TR_NOOP("&Modificar Títu&los")}},
+                             140);
+    layoutTitulos->addLayout(botoesTitulos);
+    DBGrid_Titulos = kit.Make<TDBGrid>(TS_Titulos, "DBGrid_Titulos");
+    DBGrid_Titulos->SetDataSource(DS_Titulos);
+    DBGrid_Titulos->setReadOnly(true);
+    static const Coluna colunasTitulos[] = {
+        {"CODIGO_BANCO", QT_TR_NOOP("Banco"), 60},           {"DATA_EMISSAO", QT_TR_NOOP("Data Emissão"), 95},
+        {"DATA_VENCIMENTO", QT_TR_NOOP("Vencimento"), 95},   {"NUMERO_TITULO", QT_TR_NOOP("Número Título"), 110},
+        {"VALOR", QT_TR_NOOP("Valor"), 100},                 {"CODIGO_EMPENHO", QT_TR_NOOP("Empenho"), 110},
+        {"DATA_BAIXA", QT_TR_NOOP("Data Baixa"), 95},        {"VALOR_RECEBIDO", QT_TR_NOOP("Valor Recebido"), 110},
+    };
+    for (const Coluna &c : colunasTitulos) {
+        TColumn *col = DBGrid_Titulos->AddColumn(QLatin1String(c.campo), QString(), c.largura);
+        SetColumnCaption(DBGrid_Titulos, col, kit.Context(), c.titulo);
+        if (QLatin1String(c.campo) == QLatin1String("CODIGO_EMPENHO"))
+            m_colunaEmpenho = col;
+    }
+    // "Valor" in the number format of the title's currency.
+    DBGrid_Titulos->OnDrawColumnCell = [](QObject *, CellDraw &cell) {
+        if (cell.Column && cell.Column->FieldName() == QLatin1String("VALOR")) {
+            const QString mascara = cell.Value(QStringLiteral("MASCARA")).toString();
+            if (!mascara.isEmpty() && cell.Value(QStringLiteral("VALOR")).isValid())
+                cell.Text = FormatFloat(mascara, cell.Value(QStringLiteral("VALOR")).toDouble());
+        }
+    };
+    DBGrid_Titulos->OnDblClick = [this](QObject *s) { B_ModificaTitulosClick(s); };
+    layoutTitulos->addWidget(DBGrid_Titulos, 1);
+    PopupMenu_Titulos = new QMenu(this);
+    PopupMenu_Titulos->setObjectName("PopupMenu_Titulos");
+    GerarTitulos1 = NewMenuItem(PopupMenu_Titulos, "GerarTitulos1", QKeySequence(Qt::CTRL | Qt::Key_G));
+    AdicionarTitulos1 = NewMenuItem(PopupMenu_Titulos, "AdicionarTitulos1", QKeySequence(Qt::Key_Insert));
+    ModificarTitulos1 = NewMenuItem(PopupMenu_Titulos, "ModificarTitulos1", QKeySequence(Qt::Key_Return));
+    kit.Caption(GerarTitulos1, QT_TR_NOOP("Gerar Títulos"));
+    kit.Caption(AdicionarTitulos1, QT_TR_NOOP("Adicionar Títulos"));
+    kit.Caption(ModificarTitulos1, QT_TR_NOOP("Modificar Títulos"));
+    SetPopupMenu(DBGrid_Titulos, PopupMenu_Titulos);
+    GerarTitulos1->OnClick = [this](QObject *s) { B_GerarTitulosClick(s); };
+    AdicionarTitulos1->OnClick = [this](QObject *s) { B_AdicionaTitulosClick(s); };
+    ModificarTitulos1->OnClick = [this](QObject *s) { B_ModificaTitulosClick(s); };
+    B_GerarTitulos->OnClick = [this](QObject *s) { B_GerarTitulosClick(s); };
+    B_AdicionaTitulos->OnClick = [this](QObject *s) { B_AdicionaTitulosClick(s); };
+    B_ModificaTitulos->OnClick = [this](QObject *s) { B_ModificaTitulosClick(s); };
+    b_especie_cobranca->OnClick = [this](QObject *s) { b_especie_cobrancaClick(s); };
+    b_agente->OnClick = [this](QObject *s) { b_agenteClick(s); };
+    b_condicao_pagamento->OnClick = [this](QObject *s) { b_condicao_pagamentoClick(s); };
+    Edit_EspecieCobranca->OnExit = [this](QObject *) { SaiEspecieCobranca(); };
+    Edit_Agente->OnExit = [this](QObject *) { SaiAgente(); };
+    Edit_CondicaoPagamento->OnExit = [this](QObject *) { SaiCondicaoPagamento(); };
+
     static_cast<QVBoxLayout *>(layout())->addWidget(PageControl1, 1);
 
     DBEdit_NUMERO_PEDIDO->OnExit = [this](QObject *) { SaiPedido(); };
@@ -342,7 +518,24 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *lista) : 
     B_AdicionaDesconto->OnClick = [this](QObject *s) { B_AdicionaDescontoClick(s); };
     B_ModificaDesconto->OnClick = [this](QObject *s) { B_ModificaDescontoClick(s); };
     B_ExcluiDesconto->OnClick = [this](QObject *s) { B_ExcluiDescontoClick(s); };
+    B_AdicionaItem->OnClick = [this](QObject *s) { B_AdicionaItemClick(s); };
+    B_ModificaItem->OnClick = [this](QObject *s) { B_ModificaItemClick(s); };
+    B_ExcluiItem->OnClick = [this](QObject *s) { B_ExcluiItemClick(s); };
+    B_Gerar->OnClick = [this](QObject *s) { B_GerarClick(s); };
     FirstTabField = DBEdit_NOTA_SAIDA;
+    Item = CreateForm<TF_Faturamento_Nota_Saida_Item>(this);
+    F_Faturamento_Nota_Saida_Item = Item;
+}
+
+void TF_Faturamento_Nota_Saida::FormDestroy(QObject *Sender)
+{
+    TF_DetailGrid2::FormDestroy(Sender);
+    if (Item) {
+        if (F_Faturamento_Nota_Saida_Item == Item)
+            F_Faturamento_Nota_Saida_Item = nullptr;
+        Item->Free();
+        Item = nullptr;
+    }
 }
 
 Query &TF_Faturamento_Nota_Saida::Nota() const
@@ -361,6 +554,9 @@ void TF_Faturamento_Nota_Saida::FormShow(QObject *Sender)
     FirstTabField = DBEdit_NOTA_SAIDA;
     DesabilitaAlteracoes();
     TF_DetailGrid2::FormShow(Sender);
+    plano_contas_unificado = RetornaConfiguracao("plano_contas_unificado").toInt();
+    SetColumnCaption(DBGrid_Titulos, m_colunaEmpenho, kContexto,
+                     plano_contas_unificado == 1 ? QT_TR_NOOP("Conta Contábil") : QT_TR_NOOP("Empenho"));
     const QVariant nota = Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
     const bool frigorifico = Frigorifico();
     Q_Item_Saida->Close();
@@ -371,11 +567,23 @@ void TF_Faturamento_Nota_Saida::FormShow(QObject *Sender)
         q->Open();
     }
     AbreTotalDesconto();
+    AbreTitulos();
     if (!Q_TiposDesconto->Active())
         Q_TiposDesconto->Open();
     DBGrid_Desconto->setEnabled(false);
     DBEdit_ESPECIE->setEnabled(!frigorifico);
     DBEdit_SERIE->setEnabled(!frigorifico);
+    const QVariant condicao = Nota().FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO").Value();
+    if (condicao.isNull() || condicao.toString().isEmpty()) {
+        Edit_CondicaoPagamento->setText(QStringLiteral("0"));
+        Label_DescricaoCondicao->clear();
+    } else {
+        Edit_CondicaoPagamento->setText(
+            RetornaValorCampo("ORVIK_VEN.CONDICAO_PAGAMENTO", "CODIGO_CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
+                              QString(), condicao)
+                .toString());
+        SaiCondicaoPagamento();
+    }
     numero_pedido = Nota().FieldByName("NUMERO_PEDIDO").AsString();
     PageControl1->setCurrentWidget(TS_Itens);
     if (notes_out::Romaneio().ModoDistribuicao() && m_lista->DistribuidosNaExibicao() <= 0)
@@ -393,7 +601,8 @@ void TF_Faturamento_Nota_Saida::DesabilitaAlteracoes()
     for (QWidget *w : std::initializer_list<QWidget *>{
              DBEdit_FRETE, DBEdit_ALIQUOTA_FRETE, DBEdit_NOTA_SAIDA, DBEdit_DATA_EMISSAO, DBEdit_DATA_SAIDA,
              DBEdit_NUMERO_PEDIDO, b_pedido, DBEdit_CODIGO_CLIENTE, b_cliente, DBEdit_CATEGORIA, b_categoria,
-             Panel_Desconto, B_AdicionaDesconto, B_ModificaDesconto, B_ExcluiDesconto})
+             Panel_Itens, B_AdicionaItem, B_ModificaItem, B_ExcluiItem, Panel_Desconto, B_AdicionaDesconto,
+             B_ModificaDesconto, B_ExcluiDesconto})
         w->setEnabled(false);
 }
 
@@ -404,7 +613,8 @@ void TF_Faturamento_Nota_Saida::HabilitaAlteracoes()
     for (QWidget *w : std::initializer_list<QWidget *>{
              DBEdit_FRETE, DBEdit_ALIQUOTA_FRETE, DBEdit_NOTA_SAIDA, DBEdit_DATA_EMISSAO, DBEdit_DATA_SAIDA,
              DBEdit_NUMERO_PEDIDO, b_pedido, DBEdit_CODIGO_CLIENTE, b_cliente, DBEdit_CATEGORIA, b_categoria,
-             Panel_Desconto, B_AdicionaDesconto, B_ModificaDesconto, B_ExcluiDesconto})
+             Panel_Itens, B_AdicionaItem, B_ModificaItem, B_ExcluiItem, Panel_Desconto, B_AdicionaDesconto,
+             B_ModificaDesconto, B_ExcluiDesconto})
         w->setEnabled(true);
     HabilitaControles(this, true);
 }
@@ -669,6 +879,7 @@ void TF_Faturamento_Nota_Saida::b_categoriaClick(QObject *)
         return;
     Nota().FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(categoria);
     SaiCategoria();
+    B_AdicionaItemClick(B_AdicionaItem);
 }
 
 void TF_Faturamento_Nota_Saida::b_transportadoraClick(QObject *)
@@ -681,3 +892,358 @@ void TF_Faturamento_Nota_Saida::b_transportadoraClick(QObject *)
     Nota().FieldByName("SEQUENCIAL_TRANSPORTADORA").SetValue(transportadora);
     SaiTransportadora();
 }
+
+bool TF_Faturamento_Nota_Saida::MetodoB() const
+{
+    return RetornaConfiguracao("calculo_faturamento").toString() == QLatin1String("METODO_B");
+}
+
+void TF_Faturamento_Nota_Saida::Auditoria(const QString &texto, const char *acao)
+{
+    TF_Nota_Faturada::Auditoria(texto, acao, "F_Faturamento_Nota_Saida");
+}
+
+QString TF_Faturamento_Nota_Saida::TextoItem() const
+{
+    const Query &i = *Q_Item_Saida;
+    const auto valor = [&i](const char *c) { return i.FieldByName(QLatin1String(c)).AsString(); };
+    return QStringLiteral(" - ID Item Saida Produto: ") + valor("ID_ITEM_SAIDA_PRODUTO") + QStringLiteral(" - Quantidade: ") +
+           valor("QUANTIDADE") + QStringLiteral(" - Peso: ") + valor("PESO") + QStringLiteral(" - Total: ") +
+           valor("VALOR_TOTAL");
+}
+
+void TF_Faturamento_Nota_Saida::ReabreItens()
+{
+    Q_Item_Saida->Close();
+    Q_Item_Saida->ParamByName(QStringLiteral("nota")).SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+    Q_Item_Saida->Open();
+}
+
+void TF_Faturamento_Nota_Saida::B_AdicionaItemClick(QObject *)
+{
+    Auditoria(QStringLiteral("(Inclusão - Itens NF) - Nota Saída: ") + Nota().FieldByName("NOTA_SAIDA").AsString() +
+                  QStringLiteral(" - Valor Total: ") + Nota().FieldByName("VALOR_TOTAL").AsString(),
+              "insert");
+    GravaNotaEmEdicao();
+    Item->NovoRegistro(*Q_Item_Saida);
+    Atualiza_Totais();
+    if (MetodoB())
+        RecalculaPeso();
+}
+
+void TF_Faturamento_Nota_Saida::B_ModificaItemClick(QObject *)
+{
+    Auditoria(QStringLiteral("(Alteração - Itens NF)") + TextoItem(), "update");
+    if (Q_Item_Saida->IsEmpty())
+        return;   // no item to change
+    Item->AlteraRegistro(*Q_Item_Saida);
+    Atualiza_Totais();
+}
+
+void TF_Faturamento_Nota_Saida::B_ExcluiItemClick(QObject *)
+{
+    Auditoria(QStringLiteral("(Exclusão - Itens NF [Antes])") + TextoItem(), "delete");
+    if (!Q_Item_Saida->IsEmpty()) {
+        item_saida = Q_Item_Saida->FieldByName("ID_ITEM_SAIDA_PRODUTO").AsFloat();
+        // Inside the delete's transaction: the order batches the item had taken
+        // are free again (FRIG / SOAP, a shipping list in distribution mode).
+        const bool libera = Frigorifico() && notes_out::Romaneio().ModoDistribuicao();
+        TF_DetailGrid5::OnCommitScope hook(*Item, [this, libera](int acao) {
+            if (acao == 1 && libera)
+                notes_out::Executa(*Q_Item_Saida->GetDatabase(),
+                                   "UPDATE ORVIK_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL\n"
+                                   " WHERE ID_ITEM_SAIDA_PRODUTO = :item AND DISTRIBUIDO = 1",
+                                   {{"item", item_saida}});
+        });
+        Item->ExcluiRegistro(*Q_Item_Saida);
+    }
+    Atualiza_Totais();
+    if (MetodoB())
+        RecalculaPeso();
+}
+
+void TF_Faturamento_Nota_Saida::ItemGravado()
+{
+    if (MetodoB())
+        RecalculaPeso();
+}
+
+void TF_Faturamento_Nota_Saida::RecalculaPeso()
+{
+    Query &n = Nota();
+    const QVariant nota = n.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
+    if (n.State() == DataSetState::Edit || n.State() == DataSetState::Insert)
+        Grava();
+    Database &db = *n.GetDatabase();
+    {
+        Transaction t(db);
+        notes_out::Executa(db, "SELECT pkg_nota_saida.calcula_peso_b(:nota)", {{"nota", nota}});
+        t.Commit();
+    }
+    // The list read again with this note current (Ativa_Query keeps it) and back in edit.
+    m_lista->Ativa_Query(notes_out::Romaneio().SequencialRomaneio());
+    if (!n.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), nota))
+        return;
+    n.Edit();
+}
+
+void TF_Faturamento_Nota_Saida::B_GerarClick(QObject *)
+{
+    DBGrid_Tributacao->setFocus();
+    GravaNotaEmEdicao();
+    Query &n = Nota();
+    const QVariant nota = n.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
+    Database &db = *n.GetDatabase();
+    {
+        Transaction t(db);
+        notes_out::Executa(db, "SELECT pkg_nota_saida.tributacao(:nota)", {{"nota", nota}});
+        t.Commit();
+    }
+    Q_Tributacao_Saida->Close();
+    Q_Tributacao_Saida->ParamByName(QStringLiteral("nota")).SetValue(nota);
+    Q_Tributacao_Saida->Open();
+    if (n.State() != DataSetState::Edit && n.State() != DataSetState::Insert)
+        n.Edit();
+    n.FieldByName("CODIGO_NATUREZA_OPERACAO")
+        .SetValue(SelectValue("SELECT ORVIK_VEN.CODIGO_NATUREZA(:nota)", {{"nota", nota}}));
+    n.FieldByName("DESCRICAO_NATUREZA_OPERACAO")
+        .SetValue(SelectValue("SELECT ORVIK_VEN.DESCRICAO_NATUREZA(:nota)", {{"nota", nota}}));
+}
+
+// ---- Titles -------------------------------------------------------------------
+
+QString TF_Faturamento_Nota_Saida::CodigoCondicaoPagamento() const
+{
+    return Edit_CondicaoPagamento->text();
+}
+
+void TF_Faturamento_Nota_Saida::AbreTitulos()
+{
+    Q_Titulos->Close();
+    Q_Titulos->SQL.SetText(SqlTitulos(Frigorifico()));
+    Q_Titulos->ParamByName(QStringLiteral("nota")).SetValue(Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
+    Q_Titulos->ParamByName(QStringLiteral("pedido")).SetValue(Nota().FieldByName("SEQUENCIAL_PEDIDO").Value());
+    Q_Titulos->Open();
+}
+
+void TF_Faturamento_Nota_Saida::SaiEspecieCobranca()
+{
+    const double especie = Edit_EspecieCobranca->Value();
+    Label_DescricaoEspecieCobranca->setText(
+        especie == 0 ? QString()
+                     : RetornaValorCampo("ORVIK_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", QString(), especie)
+                           .toString());
+}
+
+void TF_Faturamento_Nota_Saida::SaiAgente()
+{
+    const double agente = Edit_Agente->Value();
+    Label_RazaoSocialAgente->setText(
+        agente == 0 ? QString()
+                    : RetornaValorCampo("ORVIK_FIN.REPRESENTANTE", "RAZAO_SOCIAL", "CODIGO_REPRESENTANTE", QString(), agente)
+                          .toString());
+}
+
+void TF_Faturamento_Nota_Saida::SaiCondicaoPagamento()
+{
+    const QString codigo = Edit_CondicaoPagamento->text().trimmed();
+    Label_DescricaoCondicao->setText(codigo == QLatin1String("0")
+                                         ? QString()
+                                         : RetornaValorCampo("ORVIK_VEN.CONDICAO_PAGAMENTO", "DESCRICAO",
+                                                             "CODIGO_CONDICAO_PAGAMENTO", QString(), codigo)
+                                               .toString());
+}
+
+void TF_Faturamento_Nota_Saida::b_especie_cobrancaClick(QObject *)
+{
+    if (const QVariant especie = PesquisaGlobal("SELECT DESCRICAO AS \"Descrição\", ID_ESPECIE_COBRANCA AS \"Código\"\n"
+                                                "  FROM ORVIK_FIN.ESPECIE_COBRANCA WHERE DESCRICAO LIKE :wordsearch",
+                                                2, true);
+        !especie.isNull()) {
+        Edit_EspecieCobranca->SetValue(especie.toDouble());
+        SaiEspecieCobranca();
+    }
+}
+
+void TF_Faturamento_Nota_Saida::b_agenteClick(QObject *)
+{
+    if (const QVariant agente = PesquisaGlobal("SELECT RAZAO_SOCIAL AS \"Razão Social\", CODIGO_REPRESENTANTE AS \"Código\"\n"
+                                               "  FROM ORVIK_FIN.REPRESENTANTE WHERE RAZAO_SOCIAL LIKE :wordsearch",
+                                               2, true);
+        !agente.isNull()) {
+        Edit_Agente->SetValue(agente.toDouble());
+        SaiAgente();
+    }
+}
+
+void TF_Faturamento_Nota_Saida::b_condicao_pagamentoClick(QObject *)
+{
+    // The conditions the situation of the note's customer allows.
+    const QVariant codigo = PesquisaGlobal(
+        "SELECT CP.DESCRICAO AS \"Descrição\", CP.CODIGO_CONDICAO_PAGAMENTO AS \"Código\"\n"
+        "  FROM ORVIK_VEN.CONDICAO_PAGAMENTO CP\n"
+        "  JOIN ORVIK_FIN.CONDICAO_SITUACAO CS ON CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+        " WHERE CS.SEQUENCIAL_SITUACAO_CLIENTE =\n"
+        "       (SELECT C.SEQUENCIAL_SITUACAO_CLIENTE FROM ORVIK_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = :CLIENTE)\n"
+        "   AND CP.DESCRICAO LIKE :wordsearch",
+        2, true, {{QStringLiteral("CLIENTE"), Nota().FieldByName("CODIGO_CLIENTE").Value()}});
+    if (codigo.isNull())
+        return;
+    Edit_CondicaoPagamento->setText(codigo.toString());
+    SaiCondicaoPagamento();
+}
+
+bool TF_Faturamento_Nota_Saida::ConfereAgenteEspecie()
+{
+    const auto recusa = [](const char *mensagem, QWidget *campo) {
+        MessageDlg(Tr(mensagem), MsgDlgType::mtWarning, mbOK);
+        campo->setFocus();
+        return false;
+    };
+    if (Edit_Agente->Value() == 0)
+        return recusa(QT_TR_NOOP("Agente de Vendas deve ser informado!"), Edit_Agente);
+    if (Edit_EspecieCobranca->Value() == 0)
+        return recusa(QT_TR_NOOP("Espécie de cobrança deve ser informada!"), Edit_EspecieCobranca);
+    return true;
+}
+
+void TF_Faturamento_Nota_Saida::B_GerarTitulosClick(QObject *)
+{
+    if (!ConfereAgenteEspecie())
+        return;
+    const QString codigo = Edit_CondicaoPagamento->text().trimmed();
+    if (codigo == QLatin1String("0") || codigo.isEmpty()) {
+        MessageDlg(Tr("Condição de Pagamento deve ser informada!"), MsgDlgType::mtWarning, mbOK);
+        Edit_CondicaoPagamento->setFocus();
+        return;
+    }
+    const QVariant condicao = SelectValue("SELECT SEQUENCIAL_CONDICAO_PAGAMENTO FROM ORVIK_VEN.CONDICAO_PAGAMENTO\n"
+                                          " WHERE CODIGO_CONDICAO_PAGAMENTO = :codigo",
+                                          {{"codigo", codigo}});
+    if (condicao.isNull()) {
+        MessageDlg(Tr("Condição de Pagamento não cadastrada!"), MsgDlgType::mtWarning, mbOK);
+        Edit_CondicaoPagamento->setFocus();
+        return;
+    }
+    Database &db = *Q_Titulos->GetDatabase();
+    {
+        Transaction t(db);
+        notes_out::Executa(db, "SELECT pkg_nota_saida.gera_titulo(:nota, :agente, :especie, :condicao)",
+                           {{"nota", Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()},
+                            {"agente", Edit_Agente->Value()},
+                            {"especie", Edit_EspecieCobranca->Value()},
+                            {"condicao", condicao}});
+        t.Commit();
+    }
+    AbreTitulos();
+}
+
+namespace {
+
+// The receivable-title list of one add or change: created hidden, linking the
+// titles it saves to the invoiced note (avulsa false), its editor without "&Novo";
+// released, and the titles read again, whatever happens.
+class ListaTitulos {
+public:
+    explicit ListaTitulos(TF_Faturamento_Nota_Saida *detalhe) : m_detalhe(detalhe)
+    {
+        lista = CreateForm<TF_Titulo_Receber_Novo>(detalhe);
+        F_Titulo_Receber_Novo = lista;
+        lista->avulsa = false;
+        if (!lista->Q_Empresa->Active())
+            lista->Q_Empresa->Open();
+        lista->Editor->B_Novo->setVisible(false);
+        lista->Editor->Novo1->setVisible(false);
+        lista->Editor->Novo1->setEnabled(false);
+    }
+    ~ListaTitulos()
+    {
+        if (F_Titulo_Receber_Novo == lista)
+            F_Titulo_Receber_Novo = nullptr;
+        lista->Free();
+        try {
+            m_detalhe->AbreTitulos();
+        } catch (const std::exception &) {
+            // The error that ended the step is the one reported.
+        }
+    }
+    ListaTitulos(const ListaTitulos &) = delete;
+    ListaTitulos &operator=(const ListaTitulos &) = delete;
+
+    TF_Titulo_Receber_Novo *lista = nullptr;
+
+private:
+    TF_Faturamento_Nota_Saida *m_detalhe;
+};
+
+} // namespace
+
+void TF_Faturamento_Nota_Saida::B_AdicionaTitulosClick(QObject *)
+{
+    Query &n = Nota();
+    if (n.State() == DataSetState::Insert) {
+        Grava();
+        n.Edit();
+    }
+    if (!ConfereAgenteEspecie())
+        return;
+    const qint64 empresa = qint64(n.FieldByName("CODIGO_EMPRESA").AsFloat());
+    ListaTitulos titulos(this);
+    TF_Titulo_Receber_Novo &lista = *titulos.lista;
+    lista.AbreTitulos(-1, empresa, QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"));
+    Query &t = *lista.Q_Titulo_Receber;
+    t.Append();
+    const QVariantMap especie =
+        SelectRow("SELECT EC.SEQUENCIAL_ESPECIE_TITULO, ET.CODIGO_ESPECIE, EC.CODIGO_EMPENHO\n"
+                  "  FROM ORVIK_FIN.ESPECIE_COBRANCA EC\n"
+                  "  LEFT JOIN ORVIK_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = EC.SEQUENCIAL_ESPECIE_TITULO\n"
+                  " WHERE EC.ID_ESPECIE_COBRANCA = :especie",
+                  {{"especie", Edit_EspecieCobranca->Value()}});
+    const auto campo = [&t](const char *nome) -> Field & { return t.FieldByName(QLatin1String(nome)); };
+    campo("CODIGO_CLIENTE").SetValue(n.FieldByName("CODIGO_CLIENTE").Value());
+    campo("ORIGEM").SetAsString(QStringLiteral("F"));
+    // A collection kind without a title species keeps the list's default species.
+    if (!especie.value("CODIGO_ESPECIE").isNull()) {
+        campo("SEQUENCIAL_ESPECIE_TITULO").SetValue(especie.value("SEQUENCIAL_ESPECIE_TITULO"));
+        campo("CODIGO_ESPECIE").SetValue(especie.value("CODIGO_ESPECIE"));
+    }
+    campo("CODIGO_EMPRESA").SetValue(n.FieldByName("CODIGO_EMPRESA").Value());
+    campo("CODIGO_REPRESENTANTE").SetAsFloat(Edit_Agente->Value());
+    campo("CODIGO_EMPENHO").SetValue(especie.value("CODIGO_EMPENHO"));
+    campo("ID_ESPECIE_COBRANCA").SetAsFloat(Edit_EspecieCobranca->Value());
+    campo("DATA_EMISSAO").SetValue(n.FieldByName("DATA_EMISSAO").Value());
+    lista.Editor->OrigemDesabilitada = true;
+    if (Frigorifico()) {
+        campo("VALOR").SetValue(n.FieldByName("VALOR_TOTAL").Value());
+        const qint64 proximo = Q_Titulos->IsEmpty() ? 1 : Q_Titulos->FieldByName("CONTADOR").AsInteger();
+        campo("NUMERO_TITULO").SetAsString(n.FieldByName("NOTA_SAIDA").AsString() + QLatin1Char('-') +
+                                           QString::number(proximo));
+    }
+    lista.Editor->AlteraRegistro(t);   // on the inserted title
+}
+
+void TF_Faturamento_Nota_Saida::B_ModificaTitulosClick(QObject *)
+{
+    if (!Q_Titulos->Active() || Q_Titulos->IsEmpty())
+        return;   // no title listed: nothing to change
+    const qint64 empresa = Q_Titulos->FieldByName("CODIGO_EMPRESA").AsInteger();
+    const qint64 chave = Q_Titulos->FieldByName("SEQUENCIAL_TITULO_RECEBER").AsInteger();
+    ListaTitulos titulos(this);
+    TF_Titulo_Receber_Novo &lista = *titulos.lista;
+    lista.AbreTitulos(chave, empresa, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
+    lista.Editor->AlteraRegistro(*lista.Q_Titulo_Receber);
+}
+
+namespace notes_out {
+
+void EmpilhaBotoes(const FormKit &kit, QWidget *parent, QBoxLayout *layout, std::initializer_list<BotaoPainel> botoes,
+                   int largura)
+{
+    for (const BotaoPainel &b : botoes) {
+        b.botao = kit.TextButton(parent, QLatin1String(b.nome), b.legenda, largura);
+        layout->addWidget(b.botao);
+    }
+    layout->addStretch(1);
+}
+
+} // namespace notes_out

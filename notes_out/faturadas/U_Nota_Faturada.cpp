@@ -734,11 +734,11 @@ QString TF_Nota_Faturada::TextoNota(bool comValor, const char *separador) const
     return texto;
 }
 
-void TF_Nota_Faturada::Auditoria(const QString &texto, const char *acao)
+void TF_Nota_Faturada::Auditoria(const QString &texto, const char *acao, const char *form)
 {
     GravaLogAuditoria(texto + QStringLiteral(" - Usuário: ") + RetornaUsuarioBanco() + QStringLiteral(" - Data: ") +
                           DateToStr(RetornaDataHoraServidor().date()),
-                      QLatin1String(acao), QStringLiteral("F_Nota_Faturada"));
+                      QLatin1String(acao), QLatin1String(form));
 }
 
 void TF_Nota_Faturada::B_CancelaClick(QObject *)
@@ -857,7 +857,7 @@ void TF_Nota_Faturada::AntesDeGravar(Query &q)
     }
     // 3: the payment condition typed for an order its customer represents.
     const QVariant condicao = q.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO").Value();
-    const QString codigo = Editor ? Editor->CodigoCondicaoPagamento.trimmed() : QStringLiteral("0");
+    const QString codigo = Editor ? Editor->CodigoCondicaoPagamento().trimmed() : QStringLiteral("0");
     if ((condicao.isNull() || condicao.toDouble() == 0) && codigo != QLatin1String("0") && !codigo.isEmpty() &&
         SelectValue("SELECT 1 FROM ORVIK_VEN.PEDIDO P\n"
                     "  JOIN ORVIK_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"

@@ -141,8 +141,8 @@ public:
     QList<qint64> NotasSelecionadas();
 
     // The audit entry of an operation: `texto` ("(Cancelamento) - Nota Saída: 12")
-    // followed by the user and the server date.
-    void Auditoria(const QString &texto, const char *acao);
+    // followed by the user and the server date, under the form's name.
+    static void Auditoria(const QString &texto, const char *acao, const char *form = "F_Nota_Faturada");
     // " - Nota Saída: " and the current note's number (and " - Valor Total: ").
     QString TextoNota(bool comValor = false, const char *separador = " - ") const;
 

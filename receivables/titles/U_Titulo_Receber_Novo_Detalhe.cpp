@@ -377,6 +377,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject *Sender)
     habilita({RG_Origem, DBEdit_Local, b_Local, DBEdit_Cliente, b_Cliente, DBEdit_Empresa, b_Empresa, DBEdit_Numero,
               DBEdit_MoraDiaria, DBEdit_Multa, DBDate_Vencimento},
              true);
+    RG_Origem->setEnabled(!OrigemDesabilitada);
     PesquisarConta = false;
     mora = 0;
     multa = 0;

@@ -27,6 +27,9 @@ public:
     bool gerou_parcela = false;
     bool gerou_abatimento_integral = false;
     bool PesquisarConta = false;
+    // Set by a caller whose titles take their origin from it (the invoiced
+    // notes' "F"): the "Origem" choice stays disabled at every show.
+    bool OrigemDesabilitada = false;
     double mora = 0;
     double multa = 0;
     qint64 OldCodBanco = 0;

@@ -271,6 +271,7 @@ TEST_F(ControlsTest, RadioGroupStandsForItsValues)
     products.Next();
     EXPECT_EQ(tipo->ItemIndex(), -1);                // null: none chosen
     EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(products.State(), DataSetState::Browse);   // showing other rows changes nothing
 
     auto buttons = tipo->findChildren<QAbstractButton *>();
     ASSERT_EQ(buttons.size(), 3);

@@ -2,6 +2,9 @@
 
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/GridModel.h"
+#include "framework/ui/Modal.h"
+#include "framework/ui/ToolBar.h"
+#include "notes_out/faturadas/U_Faturamento_Nota_Saida.h"
 
 #include <QTest>
 
@@ -21,6 +24,23 @@ void NotaFaturadaTest::Seleciona(const QList<int> &numeros)
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, p);
         orvik::testing::settle();
     }
+}
+
+void NotaFaturadaTest::Detalhe(int numero, const std::function<void(TF_Faturamento_Nota_Saida &)> &passo)
+{
+    TF_Nota_Faturada &l = Lista();
+    Vai(numero);
+    orvik::ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &e = static_cast<TF_Faturamento_Nota_Saida &>(d);
+        passo(e);
+        if (l.Q_Nota_Fiscal->State() == orvik::DataSetState::Edit || l.Q_Nota_Fiscal->State() == orvik::DataSetState::Insert)
+            l.Q_Nota_Fiscal->Cancel();
+        e.done(orvik::mrCancel);
+    });
+    ASSERT_TRUE(l.B_Modifica->isEnabled());
+    l.B_Modifica->Click();
+    EXPECT_EQ(modal.pendingHooks(), 0);
 }
 
 } // namespace notes_out::testing

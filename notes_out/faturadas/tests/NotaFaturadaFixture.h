@@ -10,7 +10,10 @@
 #include "notes_out/faturadas/ContextoRomaneio.h"
 #include "notes_out/faturadas/U_Nota_Faturada.h"
 
+#include <functional>
 #include <memory>
+
+class TF_Faturamento_Nota_Saida;
 
 namespace notes_out::testing {
 
@@ -114,6 +117,9 @@ INSERT INTO orvik_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, 
     // Ctrl-clicks the listed notes with those numbers; the cursor ends on the last.
     void Seleciona(const QList<int> &numeros);
     void Vai(int numero) { ASSERT_TRUE(lista->Q_Nota_Fiscal->Locate(QStringLiteral("NOTA_SAIDA"), numero)); }
+    // Opens the detail on note `numero` through "&Modifica" and runs `passo`
+    // on it; the note's changes are then given up and the detail closed.
+    void Detalhe(int numero, const std::function<void(TF_Faturamento_Nota_Saida &)> &passo);
 
     std::shared_ptr<RomaneioDuplo> contexto;
     TF_Nota_Faturada *lista = nullptr;

@@ -45,22 +45,7 @@ INSERT INTO orvik_mat.nota_saida_desconto (sequencial_nota_saida, tipo, valor) V
 UPDATE orvik_mat.nota_saida SET frete = 20 WHERE sequencial_nota_saida = 1;
 )SQL");
     }
-    // Opens the detail on note 101 through "&Modifica" and runs `passo` on it.
-    void Detalhe(const std::function<void(TF_Faturamento_Nota_Saida &)> &passo)
-    {
-        TF_Nota_Faturada &l = Lista();
-        Vai(101);
-        ModalScript modal;
-        modal.then([&](QDialog &d) {
-            auto &e = static_cast<TF_Faturamento_Nota_Saida &>(d);
-            passo(e);
-            l.Q_Nota_Fiscal->Cancel();
-            e.done(mrCancel);
-        });
-        ASSERT_TRUE(l.B_Modifica->isEnabled());
-        l.B_Modifica->Click();
-        EXPECT_EQ(modal.pendingHooks(), 0);
-    }
+    void Detalhe(const std::function<void(TF_Faturamento_Nota_Saida &)> &passo) { NotaFaturadaTest::Detalhe(101, passo); }
 };
 
 TEST_F(DetalheNotaFaturada, AfterInvoicingTheHeaderIsLockedUnlessADistributingListHasNoDistributedBatch)
@@ -85,7 +70,9 @@ TEST_F(DetalheNotaFaturada, AfterInvoicingTheHeaderIsLockedUnlessADistributingLi
             for (QWidget *w : std::initializer_list<QWidget *>{e.DBEdit_NOTA_SAIDA, e.DBEdit_DATA_EMISSAO,
                                                                e.DBEdit_DATA_SAIDA, e.DBEdit_NUMERO_PEDIDO, e.b_pedido,
                                                                e.DBEdit_CODIGO_CLIENTE, e.b_cliente, e.DBEdit_CATEGORIA,
-                                                               e.b_categoria, e.DBEdit_FRETE, e.DBEdit_ALIQUOTA_FRETE})
+                                                               e.b_categoria, e.DBEdit_FRETE, e.DBEdit_ALIQUOTA_FRETE,
+                                                               e.B_AdicionaItem, e.B_ModificaItem, e.B_ExcluiItem,
+                                                               e.B_AdicionaDesconto, e.B_ExcluiDesconto})
                 EXPECT_EQ(w->isEnabled(), c.aberto) << w->objectName().toStdString();
             EXPECT_EQ(e.DBEdit_SERIE->isEnabled(), c.especie);
             EXPECT_TRUE(e.DBEdit_ESPECIE_VOLUMES->isEnabled());
