@@ -1331,6 +1331,74 @@
         <source>E&amp;xclui</source>
         <translation>De&amp;lete</translation>
     </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>Adiciona Item</source>
+        <translation>Adds an item</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <source>Modifica Item</source>
+        <translation>Changes the item</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Deletes the item</translation>
+    </message>
+    <message>
+        <source>Data Liquidação</source>
+        <translation>Settled On</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Write-off Type</translation>
+    </message>
+    <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>Adiciona Título</source>
+        <translation>Adds a title</translation>
+    </message>
+    <message>
+        <source>Modifica Título</source>
+        <translation>Changes the title</translation>
+    </message>
+    <message>
+        <source>Exclui Título</source>
+        <translation>Deletes the title</translation>
+    </message>
+    <message>
+        <source>Adi&amp;ciona</source>
+        <translation>Ad&amp;d</translation>
+    </message>
+    <message>
+        <source>Modi&amp;fica</source>
+        <translation>Chan&amp;ge</translation>
+    </message>
+    <message>
+        <source>Exclu&amp;i</source>
+        <translation>Dele&amp;te</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Adds an item</translation>
+    </message>
+    <message>
+        <source>Altera Item</source>
+        <translation>Changes the item</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Nota_Faturada_CTRC</name>
@@ -1833,15 +1901,315 @@
     </message>
     <message>
         <source>A espécie da nota de referência deve ser informada.</source>
-        <translation>The referenced invoice's kind must be given.</translation>
+        <translation>The referenced invoice&apos;s kind must be given.</translation>
     </message>
     <message>
         <source>A série da nota de referência deve ser informada.</source>
-        <translation>The referenced invoice's series must be given.</translation>
+        <translation>The referenced invoice&apos;s series must be given.</translation>
     </message>
     <message>
         <source>Nota de Referência não encontrada!</source>
         <translation>Referenced invoice not found!</translation>
+    </message>
+    <message>
+        <source>O formulário de itens da nota não está instalado: nenhum item foi alterado.</source>
+        <translation>The invoice&apos;s item form is not installed: no item was changed.</translation>
+    </message>
+    <message>
+        <source>Atenção! O sistema irá reprocessar a Tributação Saída! Deseja continuar?</source>
+        <translation>Attention! The system will reprocess the outgoing tax summary! Continue?</translation>
+    </message>
+    <message>
+        <source>Atenção! Para esta Categoria de Saída está configurado que não é permitido lançamento de Título a Receber! Verifique!</source>
+        <translation>Attention! This outgoing category allows no receivable titles! Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Título já foi baixado.</source>
+        <translation>Operation not allowed! The title is already settled.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <source>AVISO: O valor total das duplicatas ( </source>
+        <translation>WARNING: the bills&apos; total ( </translation>
+    </message>
+    <message>
+        <source> ) não confere com o total da nota ( </source>
+        <translation> ) does not match the invoice total ( </translation>
+    </message>
+    <message>
+        <source>Natureza de Operação inexistente !</source>
+        <translation>Operation nature does not exist!</translation>
+    </message>
+    <message>
+        <source>Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!</source>
+        <translation>This operation nature cannot be used: it is not an in-state one!</translation>
+    </message>
+    <message>
+        <source>Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !</source>
+        <translation>This operation nature cannot be used: it is not an export/import one!</translation>
+    </message>
+    <message>
+        <source>Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!</source>
+        <translation>This operation nature cannot be used: it is not an out-of-state one!</translation>
+    </message>
+    <message>
+        <source>Tipo imposto inválido !</source>
+        <translation>Invalid tax type!</translation>
+    </message>
+    <message>
+        <source>Tipo imposto inválido, não é permitido cadastrar manualmente o imposto informado!</source>
+        <translation>Invalid tax type: this tax cannot be entered by hand!</translation>
+    </message>
+    <message>
+        <source>O Número OS deve ser informado!</source>
+        <translation>Enter the service order number!</translation>
+    </message>
+    <message>
+        <source>O Número Container deve ser informado!</source>
+        <translation>Enter the container number!</translation>
+    </message>
+    <message>
+        <source>O Tipo Container deve ser informado!</source>
+        <translation>Enter the container type!</translation>
+    </message>
+    <message>
+        <source>Erro ao buscar dados da nota</source>
+        <translation>Error reading the invoice</translation>
+    </message>
+    <message>
+        <source>Informe o PDV para realizar a pesquisa dos cupons!</source>
+        <translation>Enter the point of sale to search the coupons!</translation>
+    </message>
+    <message>
+        <source>Informe a data de emissão realizar a pesquisa dos cupons!</source>
+        <translation>Enter the issue date to search the coupons!</translation>
+    </message>
+    <message>
+        <source>Informe o PDV para realizar a pesquisa do cupom!</source>
+        <translation>Enter the point of sale to search the coupon!</translation>
+    </message>
+    <message>
+        <source>Informe a data de emissão realizar a pesquisa do cupom!</source>
+        <translation>Enter the issue date to search the coupon!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o Cupom Fiscal informado, clique no botão para realizar a pesquisa!</source>
+        <translation>The fiscal coupon was not found: click the button to search!</translation>
+    </message>
+    <message>
+        <source>Foram encontrados </source>
+        <translation>Found </translation>
+    </message>
+    <message>
+        <source> Cupons Fiscais com o número informado!</source>
+        <translation> fiscal coupons with that number!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Avulsa_Detalhe_Container</name>
+    <message>
+        <source>Detalhes Container</source>
+        <translation>Container Details</translation>
+    </message>
+    <message>
+        <source>Número OS</source>
+        <translation>Service Order</translation>
+    </message>
+    <message>
+        <source>Número Container</source>
+        <translation>Container Number</translation>
+    </message>
+    <message>
+        <source>Tipo Container</source>
+        <translation>Container Type</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Avulsa_Detalhe_Desconto</name>
+    <message>
+        <source>Detalhes Desconto</source>
+        <translation>Discount Details</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Promocional</source>
+        <translation>Promotional</translation>
+    </message>
+    <message>
+        <source>Especial</source>
+        <translation>Special</translation>
+    </message>
+    <message>
+        <source>Concedido</source>
+        <translation>Granted</translation>
+    </message>
+    <message>
+        <source>Troca</source>
+        <translation>Exchange</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percent</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Avulsa_Detalhe_Documentos_Referenciados</name>
+    <message>
+        <source>&apos;%1&apos; não é um valor numérico válido</source>
+        <translation>&apos;%1&apos; is not a valid number</translation>
+    </message>
+    <message>
+        <source>Detalhes da Nota Fiscal de Saída Manual - Documentos Referenciados</source>
+        <translation>Standalone Outgoing Invoice Details - Referenced Documents</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancel</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Incoming</translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation>Outgoing</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Third Party</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entity</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso</source>
+        <translation>Access Key</translation>
+    </message>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>Informe uma chave de acesso para Confirmar a Inserção de Documentos Referenciados</source>
+        <translation>Enter an access key to confirm the referenced documents</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso deve possuir 44 dígitos</source>
+        <translation>The access key must have 44 digits</translation>
+    </message>
+    <message>
+        <source>Problemas ao Inserir Documentos Referenciados</source>
+        <translation>Problems adding the referenced documents</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um documento para Confirmar a Inserção de Documentos Referenciados</source>
+        <translation>Tick at least one document to confirm the referenced documents</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Avulsa_Detalhe_Tributacao</name>
+    <message>
+        <source>Tributação Nota Avulsa</source>
+        <translation>Standalone Invoice Tax Line</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Operation Nature</translation>
+    </message>
+    <message>
+        <source>Imposto</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Tributado</source>
+        <translation>Taxed</translation>
+    </message>
+    <message>
+        <source>Isentas</source>
+        <translation>Exempt</translation>
+    </message>
+    <message>
+        <source>Outras</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Substituição Tributária</source>
+        <translation>Tax Substitution</translation>
+    </message>
+    <message>
+        <source>Base Cálculo</source>
+        <translation>Tax Base</translation>
+    </message>
+    <message>
+        <source>Alíquota %</source>
+        <translation>Rate %</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Alíquota Correspondente %</source>
+        <translation>Corresponding Rate %</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Valor Isentas</source>
+        <translation>Exempt Amount</translation>
+    </message>
+    <message>
+        <source>Valor Outras</source>
+        <translation>Other Amount</translation>
     </message>
 </context>
 <context>

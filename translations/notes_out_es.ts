@@ -1331,6 +1331,74 @@
         <source>E&amp;xclui</source>
         <translation>E&amp;limina</translation>
     </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>Adiciona Item</source>
+        <translation>Añade un ítem</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Modifica Item</source>
+        <translation>Modifica el ítem</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Elimina el ítem</translation>
+    </message>
+    <message>
+        <source>Data Liquidação</source>
+        <translation>Fecha Liquidación</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Tipo Baja</translation>
+    </message>
+    <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;ñade</translation>
+    </message>
+    <message>
+        <source>Adiciona Título</source>
+        <translation>Añade un título</translation>
+    </message>
+    <message>
+        <source>Modifica Título</source>
+        <translation>Modifica el título</translation>
+    </message>
+    <message>
+        <source>Exclui Título</source>
+        <translation>Elimina el título</translation>
+    </message>
+    <message>
+        <source>Adi&amp;ciona</source>
+        <translation>Aña&amp;de</translation>
+    </message>
+    <message>
+        <source>Modi&amp;fica</source>
+        <translation>Modi&amp;fica</translation>
+    </message>
+    <message>
+        <source>Exclu&amp;i</source>
+        <translation>Elim&amp;ina</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Incluye un ítem</translation>
+    </message>
+    <message>
+        <source>Altera Item</source>
+        <translation>Modifica el ítem</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Nota_Faturada_CTRC</name>
@@ -1842,6 +1910,306 @@
     <message>
         <source>Nota de Referência não encontrada!</source>
         <translation>¡Nota de referencia no encontrada!</translation>
+    </message>
+    <message>
+        <source>O formulário de itens da nota não está instalado: nenhum item foi alterado.</source>
+        <translation>El formulario de ítems de la nota no está instalado: no se modificó ningún ítem.</translation>
+    </message>
+    <message>
+        <source>Atenção! O sistema irá reprocessar a Tributação Saída! Deseja continuar?</source>
+        <translation>¡Atención! ¡El sistema reprocesará la Tributación de Salida! ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Atenção! Para esta Categoria de Saída está configurado que não é permitido lançamento de Título a Receber! Verifique!</source>
+        <translation>¡Atención! ¡Esta Categoría de Salida no permite Títulos a Cobrar! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Título já foi baixado.</source>
+        <translation>¡Operación no permitida! El Título ya fue dado de baja.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea eliminar el registro?</translation>
+    </message>
+    <message>
+        <source>AVISO: O valor total das duplicatas ( </source>
+        <translation>AVISO: El valor total de las duplicatas ( </translation>
+    </message>
+    <message>
+        <source> ) não confere com o total da nota ( </source>
+        <translation> ) no coincide con el total de la nota ( </translation>
+    </message>
+    <message>
+        <source>Natureza de Operação inexistente !</source>
+        <translation>¡Naturaleza de Operación inexistente!</translation>
+    </message>
+    <message>
+        <source>Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!</source>
+        <translation>¡No puede usar esta Naturaleza de Operación, pues no es de Dentro del Estado!</translation>
+    </message>
+    <message>
+        <source>Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !</source>
+        <translation>¡No puede usar esta Naturaleza de Operación, pues no es de Exportación/Importación!</translation>
+    </message>
+    <message>
+        <source>Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!</source>
+        <translation>¡No puede usar esta Naturaleza de Operación, pues no es de Fuera del Estado!</translation>
+    </message>
+    <message>
+        <source>Tipo imposto inválido !</source>
+        <translation>¡Tipo de impuesto inválido!</translation>
+    </message>
+    <message>
+        <source>Tipo imposto inválido, não é permitido cadastrar manualmente o imposto informado!</source>
+        <translation>¡Tipo de impuesto inválido, no se permite registrar manualmente el impuesto informado!</translation>
+    </message>
+    <message>
+        <source>O Número OS deve ser informado!</source>
+        <translation>¡Debe informar el Número de OS!</translation>
+    </message>
+    <message>
+        <source>O Número Container deve ser informado!</source>
+        <translation>¡Debe informar el Número de Contenedor!</translation>
+    </message>
+    <message>
+        <source>O Tipo Container deve ser informado!</source>
+        <translation>¡Debe informar el Tipo de Contenedor!</translation>
+    </message>
+    <message>
+        <source>Erro ao buscar dados da nota</source>
+        <translation>Error al buscar los datos de la nota</translation>
+    </message>
+    <message>
+        <source>Informe o PDV para realizar a pesquisa dos cupons!</source>
+        <translation>¡Informe el PDV para buscar los cupones!</translation>
+    </message>
+    <message>
+        <source>Informe a data de emissão realizar a pesquisa dos cupons!</source>
+        <translation>¡Informe la fecha de emisión para buscar los cupones!</translation>
+    </message>
+    <message>
+        <source>Informe o PDV para realizar a pesquisa do cupom!</source>
+        <translation>¡Informe el PDV para buscar el cupón!</translation>
+    </message>
+    <message>
+        <source>Informe a data de emissão realizar a pesquisa do cupom!</source>
+        <translation>¡Informe la fecha de emisión para buscar el cupón!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o Cupom Fiscal informado, clique no botão para realizar a pesquisa!</source>
+        <translation>No se encontró el Cupón Fiscal informado, ¡haga clic en el botón para buscar!</translation>
+    </message>
+    <message>
+        <source>Foram encontrados </source>
+        <translation>Se encontraron </translation>
+    </message>
+    <message>
+        <source> Cupons Fiscais com o número informado!</source>
+        <translation> Cupones Fiscales con el número informado!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Avulsa_Detalhe_Container</name>
+    <message>
+        <source>Detalhes Container</source>
+        <translation>Detalles Contenedor</translation>
+    </message>
+    <message>
+        <source>Número OS</source>
+        <translation>Número OS</translation>
+    </message>
+    <message>
+        <source>Número Container</source>
+        <translation>Número Contenedor</translation>
+    </message>
+    <message>
+        <source>Tipo Container</source>
+        <translation>Tipo Contenedor</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Avulsa_Detalhe_Desconto</name>
+    <message>
+        <source>Detalhes Desconto</source>
+        <translation>Detalles Descuento</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Promocional</source>
+        <translation>Promocional</translation>
+    </message>
+    <message>
+        <source>Especial</source>
+        <translation>Especial</translation>
+    </message>
+    <message>
+        <source>Concedido</source>
+        <translation>Concedido</translation>
+    </message>
+    <message>
+        <source>Troca</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Avulsa_Detalhe_Documentos_Referenciados</name>
+    <message>
+        <source>&apos;%1&apos; não é um valor numérico válido</source>
+        <translation>&apos;%1&apos; no es un valor numérico válido</translation>
+    </message>
+    <message>
+        <source>Detalhes da Nota Fiscal de Saída Manual - Documentos Referenciados</source>
+        <translation>Detalles de la Nota Fiscal de Salida Manual - Documentos Referenciados</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancelar</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Tercero</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entidad</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso</source>
+        <translation>Clave de Acceso</translation>
+    </message>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
+    </message>
+    <message>
+        <source>Informe uma chave de acesso para Confirmar a Inserção de Documentos Referenciados</source>
+        <translation>Informe una clave de acceso para Confirmar la Inserción de Documentos Referenciados</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso deve possuir 44 dígitos</source>
+        <translation>La Clave de Acceso debe tener 44 dígitos</translation>
+    </message>
+    <message>
+        <source>Problemas ao Inserir Documentos Referenciados</source>
+        <translation>Problemas al Insertar Documentos Referenciados</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um documento para Confirmar a Inserção de Documentos Referenciados</source>
+        <translation>Seleccione al menos un documento para Confirmar la Inserción de Documentos Referenciados</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Avulsa_Detalhe_Tributacao</name>
+    <message>
+        <source>Tributação Nota Avulsa</source>
+        <translation>Tributación Nota Manual</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Naturaleza Operación</translation>
+    </message>
+    <message>
+        <source>Imposto</source>
+        <translation>Impuesto</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Tributado</source>
+        <translation>Tributado</translation>
+    </message>
+    <message>
+        <source>Isentas</source>
+        <translation>Exentas</translation>
+    </message>
+    <message>
+        <source>Outras</source>
+        <translation>Otras</translation>
+    </message>
+    <message>
+        <source>Substituição Tributária</source>
+        <translation>Sustitución Tributaria</translation>
+    </message>
+    <message>
+        <source>Base Cálculo</source>
+        <translation>Base Cálculo</translation>
+    </message>
+    <message>
+        <source>Alíquota %</source>
+        <translation>Alícuota %</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Alíquota Correspondente %</source>
+        <translation>Alícuota Correspondiente %</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Valor Isentas</source>
+        <translation>Valor Exentas</translation>
+    </message>
+    <message>
+        <source>Valor Outras</source>
+        <translation>Valor Otras</translation>
     </message>
 </context>
 <context>

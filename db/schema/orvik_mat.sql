@@ -204,6 +204,8 @@ CREATE TABLE orvik_mat.nota_saida (
   id_nota_fiscal                numeric(12),
   id_nota_fiscal_referencia     numeric(12),
   chave_acesso_nfe              varchar(44),
+  -- the point of sale (ORVIK_FIN.PDV) an issued consumer note of model 2D came from
+  sequencial_ponto_venda        numeric(10),
   nota_saida             numeric(10),
   especie                varchar(5),
   serie                  varchar(3),
@@ -258,6 +260,7 @@ CREATE TABLE orvik_mat.nota_saida (
 );
 
 CREATE INDEX nota_saida_avulsa ON orvik_mat.nota_saida (codigo_empresa, origem, data_emissao);
+CREATE INDEX nota_saida_cupom ON orvik_mat.nota_saida (id_cupom);
 
 -- The pre-printed form numbers of the outgoing notes of companies numbered
 -- by form (the invoiced notes' print proposes the highest plus one).

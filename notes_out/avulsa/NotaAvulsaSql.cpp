@@ -79,6 +79,40 @@ QString SqlProximoNumero(const QString &filtroSaida, const QString &filtroEntrad
         .arg(filtroSaida, filtroEntrada);
 }
 
+QString SqlCupons()
+{
+    // The coupon's net value is its items' (quantity × price, less discounts, plus additions).
+    return QStringLiteral(
+        "SELECT * FROM (\n"
+        "SELECT N.ESPECIE AS \"Espécie\", CAST(COALESCE(C.NUMERO_DOCUMENTO, CAST(C.NUMERO_CUPOM AS varchar)) AS varchar)"
+        " AS \"Num. Cupom\",\n"
+        "       CAST(SUBSTR(COALESCE(C.SERIE_NFE, N.SERIE), 1, 3) AS varchar(3)) AS \"Série\",\n"
+        "       CAST(C.DATA_AUTORIZACAO AS date) AS \"Data Emissão\",\n"
+        "       TO_CHAR((SELECT COALESCE(SUM(ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2) - I.DESCONTO - I.DESCONTO_VENDA\n"
+        "                                    + I.ACRESCIMO + I.ACRESCIMO_VENDA), 0)\n"
+        "                  FROM ORVIK_PDV.CUPOM_ITEM I WHERE I.ID_CUPOM = C.ID_CUPOM), 'FM999999999D00') AS \"Valor\",\n"
+        "       N.ID_NOTA_FISCAL AS \"Id Nota\"\n"
+        "  FROM ORVIK_PDV.CUPOM C\n"
+        "  JOIN ORVIK_MAT.NOTA_SAIDA N ON N.ID_CUPOM = C.ID_CUPOM\n"
+        "  JOIN ORVIK_PDV.PDV P ON P.SEQUENCIAL_PDV = C.SEQUENCIAL_PDV\n"
+        "  JOIN ORVIK_PDV.PARAMETRO_EMPRESA PE ON PE.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
+        "  JOIN ORVIK_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO = PE.SAT_ID_MODELO_DOCUMENTO\n"
+        " WHERE M.CODIGO <> '55' AND C.SITUACAO = 'A' AND C.SEQUENCIAL_PDV = :PDV\n"
+        "   AND C.DATA_AUTORIZACAO >= CAST(:DATA AS date)\n"
+        "   AND (CAST(:NUMERO AS numeric) = 0 OR COALESCE(C.NUMERO_DOCUMENTO, CAST(C.NUMERO_CUPOM AS varchar)) = CAST(:NUMERO AS varchar))\n"
+        "   AND (CAST(:ID_NOTA AS numeric) = 0 OR N.ID_NOTA_FISCAL = :ID_NOTA)\n"
+        "UNION ALL\n"
+        "SELECT N.ESPECIE, CAST(N.NOTA_SAIDA AS varchar), CAST(N.SERIE AS varchar(3)), N.DATA_EMISSAO,\n"
+        "       TO_CHAR(N.VALOR_TOTAL, 'FM999999999D00'), N.ID_NOTA_FISCAL\n"
+        "  FROM ORVIK_MAT.NOTA_SAIDA N\n"
+        "  JOIN ORVIK_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+        " WHERE N.ID_CUPOM IS NULL AND N.SITUACAO = 'I' AND NF.MODELO = '2D' AND N.SEQUENCIAL_PONTO_VENDA = :PDV\n"
+        "   AND N.DATA_EMISSAO >= CAST(:DATA AS date)\n"
+        "   AND (CAST(:NUMERO AS numeric) = 0 OR N.NOTA_SAIDA = CAST(:NUMERO AS numeric))\n"
+        "   AND (CAST(:ID_NOTA AS numeric) = 0 OR N.ID_NOTA_FISCAL = :ID_NOTA)\n"
+        ") CUPONS ORDER BY \"Num. Cupom\"");
+}
+
 double PulaMilhao(double candidato)
 {
     const qint64 n = qint64(std::llround(candidato));

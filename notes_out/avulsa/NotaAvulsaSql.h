@@ -15,6 +15,12 @@ QString SqlNotaSaida();
 // (bound :EMPRESA, :ESPECIE, :SERIE as they use them). Column NOTA_SAIDA.
 QString SqlProximoNumero(const QString &filtroSaida, const QString &filtroEntrada);
 
+// The fiscal coupons of a device (:PDV) issued on or after :DATA, of number
+// :NUMERO (0 any) and NF-e record :ID_NOTA (0 any): the point-of-sale coupons
+// with an outgoing note, then the device's issued notes of model "2D" without
+// one; columns "Espécie", "Num. Cupom", "Série", "Data Emissão", "Valor", "Id Nota".
+QString SqlCupons();
+
 // The skip rule of the numbering: a candidate of more than six digits whose
 // last six are zero is followed by the next one (1000000 becomes 1000001).
 double PulaMilhao(double candidato);

@@ -258,6 +258,9 @@ void TF_Nota_Avulsa::B_NovoClick(QObject *)
 
 void TF_Nota_Avulsa::B_AlteraClick(QObject *Sender)
 {
+    // An edit starts with the stored number.
+    m_regra = Regra::Nenhuma;
+    m_numeroProposto = QVariant();
     TCF_Nota_Avulsa::B_AlteraClick(Sender);
     if (!Q_Nota_Saida->Active() || Q_Nota_Saida->IsEmpty())
         return;
@@ -540,8 +543,10 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(Query &q)
     // 6: coupon 0 is no coupon.
     if (!q.FieldByName("NUMERO_CUPOM_FISCAL").IsNull() && q.FieldByName("NUMERO_CUPOM_FISCAL").AsFloat() == 0)
         q.FieldByName("NUMERO_CUPOM_FISCAL").Clear();
-    // 7: an edited note keeps its stored number.
-    if (!lida.isEmpty())
+    // 7: an edited note keeps its stored number, unless the system gave it a
+    // new one (its category, species or series changed).
+    const bool numeroProposto = m_regra != Regra::Nenhuma && q.FieldByName("NOTA_SAIDA").Value() == m_numeroProposto;
+    if (!lida.isEmpty() && !numeroProposto)
         q.FieldByName("NOTA_SAIDA").SetValue(lida.value("NOTA_SAIDA"));
     // 8: the category is active.
     const QVariant categoria = q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value();
@@ -702,10 +707,10 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(Query &q)
     // A manual note leaves the save issued.
     if (q.FieldByName("NOTA_MANUAL").AsInteger() == 1)
         q.FieldByName("SITUACAO").SetAsString(QStringLiteral("I"));
-    // A number the system proposed is taken again under the company's
-    // numbering lock: one another session stored meanwhile gives way to the
-    // next one of the same rule. An edited note keeps its stored number (step 7).
-    if (nova && m_regra != Regra::Nenhuma && q.FieldByName("NOTA_SAIDA").Value() == m_numeroProposto) {
+    // A number the system proposed, for a new or an edited note, is taken
+    // again under the company's numbering lock: one another session stored
+    // meanwhile gives way to the next one of the same rule.
+    if (numeroProposto) {
         SelectValue("SELECT CAST(orvik_mat.trava_numeracao_nota(:EMPRESA) AS varchar)",
                     {{"EMPRESA", q.FieldByName("CODIGO_EMPRESA").Value()}});
         const bool usado = SelectValue("SELECT 1 FROM ORVIK_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :EMPRESA\n"
@@ -775,6 +780,20 @@ void TF_Nota_Avulsa::Numera(Regra regra, const QVariantMap &contexto)
     const double n = ProximoNumero(regra, contexto);
     Q_Nota_Saida->FieldByName("NOTA_SAIDA").SetAsFloat(n);
     m_numeroProposto = Q_Nota_Saida->FieldByName("NOTA_SAIDA").Value();
+}
+
+void TF_Nota_Avulsa::NumeraPorEspecieSerie()
+{
+    Query &q = *Q_Nota_Saida;
+    Numera(Regra::MaximoEspecieSerie, {{"EMPRESA", q.FieldByName("CODIGO_EMPRESA").Value()},
+                                       {"ESPECIE", q.FieldByName("ESPECIE").AsString()},
+                                       {"SERIE", q.FieldByName("SERIE").AsString()}});
+}
+
+void TF_Nota_Avulsa::DesmarcaNumero()
+{
+    m_regra = Regra::Nenhuma;
+    m_numeroProposto = QVariant();
 }
 
 void TF_Nota_Avulsa::ValidarCategoria_ComValidacao()

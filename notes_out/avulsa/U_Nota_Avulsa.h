@@ -60,6 +60,11 @@ public:
     // Numbering of the current note by its category.
     void ValidarCategoria_ComValidacao();
     void ValidarCategoria_SemValidacao();
+    // The next number of the note's company, species and series, marked as
+    // the system's (taken again when the note is stored); DesmarcaNumero drops
+    // the mark when the number is the user's or the stored one again.
+    void NumeraPorEspecieSerie();
+    void DesmarcaNumero();
 
     virtual void Q_Nota_SaidaBeforeOpen(orvik::Query &DataSet);
     virtual void Q_Nota_SaidaAfterInsert(orvik::Query &DataSet);

@@ -8,6 +8,8 @@
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/dialogs/U_PesquisaGlobal2.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/DBCheckBox.h"
 #include "framework/ui/DBDateEdit.h"
@@ -25,7 +27,11 @@
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe_Tributacao.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -49,6 +55,59 @@ struct Ergue {
     ~Ergue() { flag = false; }
     Ergue(const Ergue &) = delete;
     Ergue &operator=(const Ergue &) = delete;
+};
+
+// F3 in a lookup field by the field's own rule: taken before the kit's
+// binding (filters installed later run first), it clicks the button when
+// `pode` holds and otherwise does nothing.
+class TeclaPesquisa : public QObject {
+public:
+    TeclaPesquisa(QWidget *campo, SpeedButton *botao, std::function<bool()> pode)
+        : QObject(campo), m_botao(botao), m_pode(std::move(pode))
+    {
+        campo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(e)->key() != Qt::Key_F3 ||
+            (static_cast<QKeyEvent *>(e)->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (m_pode())
+            m_botao->Click();
+        return true;
+    }
+
+private:
+    SpeedButton *m_botao;
+    std::function<bool()> m_pode;
+};
+
+// The dialog's size and search box for one lookup, the previous ones back afterwards.
+struct TamanhoPesquisa {
+    TamanhoPesquisa(QWidget *dialogo, QWidget *caixa, QSize tamanho, int largura)
+        : d(dialogo), c(caixa), antes(dialogo->size()), minimoDialogo(dialogo->minimumSize()),
+          minimo(caixa->minimumWidth()), maximo(caixa->maximumWidth())
+    {
+        c->setFixedWidth(largura);
+        d->setMinimumSize(0, 0);
+        d->resize(tamanho);
+        if (const QScreen *tela = QApplication::primaryScreen())
+            d->move(tela->availableGeometry().center() - QPoint(tamanho.width() / 2, tamanho.height() / 2));
+    }
+    ~TamanhoPesquisa()
+    {
+        c->setMinimumWidth(minimo);
+        c->setMaximumWidth(maximo);
+        d->setMinimumSize(minimoDialogo);
+        d->resize(antes);
+    }
+    TamanhoPesquisa(const TamanhoPesquisa &) = delete;
+    TamanhoPesquisa &operator=(const TamanhoPesquisa &) = delete;
+    QWidget *d, *c;
+    QSize antes, minimoDialogo;
+    int minimo, maximo;
 };
 
 } // namespace
@@ -220,6 +279,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget *owner) : TCF_Nota_Avulsa
     // Referenced documents.
     B_AdicionaDocumento->OnClick = [this](QObject *) { B_AdicionaDocumentoClick(); };
     B_ExcluiDocumento->OnClick = [this](QObject *) { B_ExcluiDocumentoClick(); };
+    LigaPesquisas();
     F_Item = notes_out::avulsa::CriaFormularioItemNota(*this);
     F_Tributacao = CreateForm<TF_Nota_Avulsa_Detalhe_Tributacao>(this);
     F_Desconto = CreateForm<TF_Nota_Avulsa_Detalhe_Desconto>(this);
@@ -433,7 +493,8 @@ void TF_Nota_Avulsa_Detalhe::AplicaParametrosCategoria()
     vCategoria = c.value("NFE_PRODUTOR_RURAL").toInt();
     NFE_PRODUTOR_RURAL = c.value("NFE_PRODUTOR_RURAL").toDouble();
     const bool edicao = EmEdicao();
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetDocumentos), false);
+    // The references tab is shown once its rule is known: hiding the current tab would move to another.
+    bool documentos = false;
     if (edicao)
         n.FieldByName("OPERACAO").SetValue(c.value("OPERACAO"));
     if (NOTA_SERVICO_ELETRONICA == 1)
@@ -451,8 +512,7 @@ void TF_Nota_Avulsa_Detalhe::AplicaParametrosCategoria()
         PainelCupomFiscal->setVisible(false);
         resize(width(), 660);
         limpaCupom();
-        if (c.value("INFORMAR_REF_NFE").toInt() == 1)
-            PageControl1->setTabVisible(PageControl1->indexOf(TabSheetDocumentos), true);
+        documentos = c.value("INFORMAR_REF_NFE").toInt() == 1;
     } else if (!complemento) {
         PainelCupomFiscal->setVisible(true);
         PainelNotaReferencia->setVisible(false);
@@ -463,6 +523,7 @@ void TF_Nota_Avulsa_Detalhe::AplicaParametrosCategoria()
         resize(width(), 700);
         limpaCupom();
     }
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetDocumentos), documentos);
 }
 
 void TF_Nota_Avulsa_Detalhe::BloqueiaClienteComTitulos() { ReabreDetalhe(*Q_Titulo_Receber); }
@@ -892,17 +953,13 @@ void TF_Nota_Avulsa_Detalhe::SugereNumeroNota()
     Query &n = Nota();
     if (!EmEdicao() || Q_Parametros->FieldByName("CONTROLA_NUMERACAO_NOTA").AsInteger() != 1)
         return;
-    const QString serie = n.FieldByName("SERIE").AsString(), especie = n.FieldByName("ESPECIE").AsString();
-    if (serie == serie_inicial && especie == especie_inicial) {
+    if (n.FieldByName("SERIE").AsString() == serie_inicial && n.FieldByName("ESPECIE").AsString() == especie_inicial) {
         n.FieldByName("NOTA_SAIDA").SetAsFloat(nota_inicial);
+        Lista().DesmarcaNumero();
         return;
     }
-    const QString filtro = QStringLiteral("especie = :ESPECIE AND serie = :SERIE");
-    n.FieldByName("NOTA_SAIDA")
-        .SetAsFloat(notes_out::avulsa::PulaMilhao(
-            SelectValue(notes_out::avulsa::SqlProximoNumero(filtro, filtro),
-                        {{"EMPRESA", n.FieldByName("CODIGO_EMPRESA").Value()}, {"ESPECIE", especie}, {"SERIE", serie}})
-                .toDouble()));
+    // Marked as the system's: the save takes it again under the numbering lock.
+    Lista().NumeraPorEspecieSerie();
 }
 
 // ---- Items ----
@@ -1203,4 +1260,300 @@ void TF_Nota_Avulsa_Detalhe::B_ExcluiDocumentoClick()
                        {{"ID", d.FieldByName("ID_NOTA_SAIDA_DOCUMENTOS").Value()}});
     tx.Commit();
     ReabreDetalhe(d);
+}
+
+// ---- Header lookups ----
+
+void TF_Nota_Avulsa_Detalhe::Escolhido(const QVariant &valor, const char *campo, TDBEdit *edit,
+                                       const std::function<void()> &saida)
+{
+    if (valor.isNull())
+        return;
+    Query &n = Nota();
+    if (!EmEdicao() && !n.IsEmpty())
+        n.Edit();
+    n.FieldByName(QLatin1String(campo)).SetValue(valor);
+    if (edit)
+        edit->setFocus();
+    if (saida)
+        saida();
+}
+
+void TF_Nota_Avulsa_Detalhe::LigaPesquisas()
+{
+    const auto empresa = [this] { return Nota().FieldByName("CODIGO_EMPRESA").Value(); };
+    // The oldest lookup: statement, result column, word search.
+    const auto pesquisa = [](const QString &sql, int resultado, bool palavra, const QVariantMap &params = {}) {
+        F_PesquisaGlobal->ResultField = resultado;
+        F_PesquisaGlobal->WordSearch = palavra;
+        return F_PesquisaGlobal->Open(sql, params);
+    };
+    B_Indice->OnClick = [=, this](QObject *) {
+        DBEdit_CODIGO_INDICE->setFocus();
+        Escolhido(pesquisa("SELECT DESCRICAO AS \"Descrição\", CODIGO_INDICE AS \"Código\" FROM ORVIK_FIN.indice ORDER BY 1",
+                           2, false),
+                  "CODIGO_INDICE", DBEdit_CODIGO_INDICE, [this] { DBEdit_CODIGO_INDICE->OnExit(DBEdit_CODIGO_INDICE); });
+    };
+    B_CondicaoPagamento->OnClick = [=, this](QObject *) {
+        DBEdit_CODIGO_CONDICAO_PAGAMENTO->setFocus();
+        Escolhido(pesquisa("SELECT DESCRICAO AS \"Descrição\", CODIGO_CONDICAO_PAGAMENTO AS \"Código\"\n"
+                           "  FROM ORVIK_VEN.Condicao_Pagamento ORDER BY 1",
+                           2, false),
+                  "CODIGO_CONDICAO_PAGAMENTO", DBEdit_CODIGO_CONDICAO_PAGAMENTO,
+                  [this] { DBEdit_CODIGO_CONDICAO_PAGAMENTO->OnExit(DBEdit_CODIGO_CONDICAO_PAGAMENTO); });
+    };
+    B_EspecieCobranca->OnClick = [=, this](QObject *) {
+        DBEdit_ID_ESPECIE_COBRANCA->setFocus();
+        Escolhido(pesquisa("SELECT DESCRICAO AS \"Descrição\", ID_ESPECIE_COBRANCA AS \"Código\",\n"
+                           "       CASE TIPO WHEN 'CO' THEN 'Cobrança' WHEN 'CA' THEN 'Carteira' WHEN 'CH' THEN 'Cheque-Pré'\n"
+                           "                 WHEN 'AV' THEN 'À Vista' END AS \"Tipo\"\n"
+                           "  FROM ORVIK_FIN.Especie_Cobranca WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY 1",
+                           2, true),
+                  "ID_ESPECIE_COBRANCA", DBEdit_ID_ESPECIE_COBRANCA,
+                  [this] { DBEdit_ID_ESPECIE_COBRANCA->OnExit(DBEdit_ID_ESPECIE_COBRANCA); });
+    };
+    B_Transportadora->OnClick = [=, this](QObject *) {
+        DBEdit_SEQUENCIAL_TRANSPORTADORA->setFocus();
+        Escolhido(pesquisa("SELECT T.RAZAO_SOCIAL AS \"Razão Social\", T.SEQUENCIAL_TRANSPORTADORA AS \"Código\"\n"
+                           "  FROM ORVIK_VEN.TRANSPORTADORA T\n"
+                           " WHERE EXISTS (SELECT 1 FROM orvik_ven.v_entidade E WHERE E.ID_ENTIDADE = T.ID_ENTIDADE)\n"
+                           "   AND UPPER(T.RAZAO_SOCIAL) LIKE :WordSearch ORDER BY 1",
+                           2, true),
+                  "SEQUENCIAL_TRANSPORTADORA", DBEdit_SEQUENCIAL_TRANSPORTADORA, [this] { TransportadoraExit(); });
+    };
+    B_Porto->OnClick = [=, this](QObject *) {
+        DBEdit_SEQUENCIAL_PORTO->setFocus();
+        Escolhido(pesquisa("SELECT SEQUENCIAL_PORTO AS \"Código\", DESCRICAO AS \"Descrição\" FROM ORVIK_VEN.porto\n"
+                           " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY 2",
+                           1, true),
+                  "SEQUENCIAL_PORTO", DBEdit_SEQUENCIAL_PORTO, [this] { DBEdit_SEQUENCIAL_PORTO->OnExit(DBEdit_SEQUENCIAL_PORTO); });
+    };
+    B_Propriedade->OnClick = [=, this](QObject *) {
+        DBEdit13->setFocus();
+        Escolhido(pesquisa("SELECT P.ID_PROPRIEDADE_RURAL AS \"Código\", P.INSCRICAO_PRODUTOR AS \"Inscrição\",\n"
+                           "       P.DESCRICAO AS \"Nome\", P.ENDERECO AS \"Endereço\"\n"
+                           "  FROM orvik_ven.v_propriedade_rural P\n"
+                           "  JOIN ORVIK_FIN.CLIENTE C ON C.ID_ENTIDADE = P.ID_ENTIDADE\n"
+                           " WHERE C.CODIGO_CLIENTE = :CLIENTE AND UPPER(P.DESCRICAO) LIKE :WordSearch ORDER BY 3",
+                           1, true, {{"CLIENTE", Nota().FieldByName("CODIGO_CLIENTE").Value()}}),
+                  "ID_PROPRIEDADE_RURAL", DBEdit13, [this] { PropriedadeExit(); });
+    };
+    B_Pedido->OnClick = [=, this](QObject *) {
+        DBEdit_NUMERO_PEDIDO->setFocus();
+        Escolhido(pesquisa("SELECT DATA_EMISSAO AS \"Data Emissão\", NUMERO_PEDIDO AS \"Número\", SEQUENCIAL_ROMANEIO AS \"Romaneio\"\n"
+                           "  FROM ORVIK_VEN.Pedido WHERE CODIGO_EMPRESA = :EMPRESA AND SEQUENCIAL_ROMANEIO IS NOT NULL\n"
+                           "   AND COALESCE(SITUACAO, ' ') NOT IN ('F', 'C', 'R')\n"
+                           " ORDER BY DATA_EMISSAO DESC, NUMERO_PEDIDO DESC",
+                           2, false, {{"EMPRESA", empresa()}}),
+                  "NUMERO_PEDIDO", DBEdit_NUMERO_PEDIDO, [this] { PedidoExit(); });
+    };
+    B_Pesagem->OnClick = [=, this](QObject *) {
+        DBEdit_ID_PESAGEM->setFocus();
+        PesagemEnter();
+        Escolhido(pesquisa("SELECT PLACA AS \"Placa\", UF_PLACA AS \"UF\", ID_PESAGEM AS \"Pesagem\", DATA_CRIACAO AS \"Data\",\n"
+                           "       OBSERVACAO AS \"Observação\"\n"
+                           "  FROM orvik_pec.pesagem WHERE CODIGO_EMPRESA = :EMPRESA AND PESO_BRUTO > 0 AND COALESCE(CANCELADO, 0) = 0\n"
+                           " ORDER BY DATA_CRIACAO DESC, ID_PESAGEM",
+                           3, false, {{"EMPRESA", empresa()}}),
+                  "ID_PESAGEM", DBEdit_ID_PESAGEM, [this] { PesagemExit(); });
+    };
+    B_Categoria->OnClick = [=, this](QObject *) {
+        DBEdit17->setFocus();
+        DBEdit17Enter();
+        Escolhido(pesquisa("SELECT C.DESCRICAO AS \"Descrição\", C.SEQUENCIAL_CATEGORIA_PEDIDO AS \"Número\"\n"
+                           "  FROM ORVIK_VEN.Categoria_Pedido C\n"
+                           " WHERE C.PERMITE_NOTA_AVULSA = 1 AND C.ATIVA = 1\n"
+                           "   AND ((C.PERMISSAO_EMPRESA = 1 AND EXISTS (SELECT 1 FROM orvik_ven.categoria_pedido_empresa E\n"
+                           "          WHERE E.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO AND E.CODIGO_EMPRESA = :EMPRESA))\n"
+                           "        OR COALESCE(C.PERMISSAO_EMPRESA, 0) = 0)\n"
+                           " ORDER BY 1",
+                           2, false, {{"EMPRESA", empresa()}}),
+                  "SEQUENCIAL_CATEGORIA_PEDIDO", DBEdit17, [this] { DBEdit17Exit(); });
+    };
+    // The second lookup with its preset column and operator (1 "Contendo", 2 "Iniciado").
+    B_Cliente->OnClick = [this](QObject *) {
+        DBEdit_CODIGO_CLIENTE->setFocus();
+        Escolhido(F_PesquisaGlobal2->Open("SELECT C.RAZAO_SOCIAL AS \"Razão Social\", C.CODIGO_CLIENTE AS \"Código\", C.CGC AS \"CNPJ\"\n"
+                                          "  FROM ORVIK_FIN.Cliente C\n"
+                                          " WHERE EXISTS (SELECT 1 FROM orvik_ven.v_entidade E WHERE E.ID_ENTIDADE = C.ID_ENTIDADE)\n"
+                                          " ORDER BY 1",
+                                          2, 1, 1, pgWordSearch),
+                  "CODIGO_CLIENTE", DBEdit_CODIGO_CLIENTE, [this] { ClienteExit(); });
+    };
+    B_Atividade->OnClick = [this](QObject *) {
+        DBEdit_CODIGO_ATIVIDADE_SERVICO->setFocus();
+        const QVariant v = F_PesquisaGlobal2->Open("SELECT CODIGO_ATIVIDADE AS \"Código\", DESCRICAO AS \"Descrição\"\n"
+                                                   "  FROM ORVIK_MAT.CODIGO_ATIVIDADE ORDER BY 1",
+                                                   1, 1, 1, pgWordSearch);
+        Escolhido(v.isNull() ? v : QVariant(v.toString()), "CODIGO_ATIVIDADE_SERVICO", DBEdit_CODIGO_ATIVIDADE_SERVICO,
+                  [this] { AtividadeExit(); });
+    };
+    B_PDV->OnClick = [=, this](QObject *) {
+        DBEdit26->setFocus();
+        Escolhido(F_PesquisaGlobal2->Open("SELECT CODIGO_PDV AS \"Código\", NOME_PDV AS \"Nome\", MODELO AS \"Modelo\",\n"
+                                          "       NUMERO_SERIE AS \"Numero de Série\"\n"
+                                          "  FROM ORVIK_FIN.PDV WHERE CODIGO_EMPRESA = :EMPRESA ORDER BY 1",
+                                          1, 2, 1, pgWordSearch, {{"EMPRESA", empresa()}}),
+                  "CODIGO_PDV", DBEdit26, [this] { PdvExit(); });
+    };
+    B_NotaReferencia->OnClick = [this](QObject *) { PesquisaNotaReferencia(); };
+    B_Cupom->OnClick = [this](QObject *) { PesquisaCupons(); };
+    DBEdit25->OnExit = [this](QObject *) { CupomExit(); };
+    DBEdit25->OnKeyDown = [this](QObject *, int &tecla, Qt::KeyboardModifiers) { CupomKeyPress(tecla); };
+    DBEdit_DESPESAS_ACESSORIAS->OnExit = [this](QObject *) { DespesasAcessoriasExit(); };
+
+    // F3 by the field's rule where it is not "the button enabled and shown".
+    const auto edicao = [this] { return EmEdicao(); };
+    const auto edicaoEBotao = [this](SpeedButton *b) { return [this, b] { return EmEdicao() && b->isEnabled(); }; };
+    new TeclaPesquisa(DBEdit_CODIGO_CONDICAO_PAGAMENTO, B_CondicaoPagamento, edicao);
+    new TeclaPesquisa(DBEdit_ID_ESPECIE_COBRANCA, B_EspecieCobranca, edicao);
+    new TeclaPesquisa(DBEdit_SEQUENCIAL_TRANSPORTADORA, B_Transportadora, edicaoEBotao(B_Transportadora));
+    new TeclaPesquisa(DBEdit_CODIGO_CLIENTE, B_Cliente, edicaoEBotao(B_Cliente));
+    new TeclaPesquisa(DBEdit17, B_Categoria, edicaoEBotao(B_Categoria));
+    new TeclaPesquisa(DBEdtNotaRef, B_NotaReferencia, edicaoEBotao(B_NotaReferencia));
+    new TeclaPesquisa(DBEdit_NUMERO_PEDIDO, B_Pedido, [] { return true; });
+    new TeclaPesquisa(DBEdit_ID_PESAGEM, B_Pesagem, [] { return true; });
+    new TeclaPesquisa(DBEdit26, B_PDV, [this] { return B_PDV->isVisibleTo(this); });
+    new TeclaPesquisa(DBEdit25, B_Cupom, [] { return true; });
+}
+
+bool TF_Nota_Avulsa_Detalhe::CopiaNotaReferenciada(const QVariant &idNota)
+{
+    const QVariantMap r = SelectRow("SELECT ESPECIE, SERIE, NOTA_SAIDA, ID_NOTA_FISCAL, DATA_EMISSAO FROM ORVIK_MAT.NOTA_SAIDA\n"
+                                    " WHERE ID_NOTA_FISCAL = :ID ORDER BY SEQUENCIAL_NOTA_SAIDA LIMIT 1",
+                                    {{"ID", idNota}});
+    if (r.isEmpty())
+        return false;
+    Query &n = Nota();
+    if (!EmEdicao())
+        n.Edit();
+    n.FieldByName("ESPECIE_REFERENCIADA").SetValue(r.value("ESPECIE"));
+    n.FieldByName("SERIE_REFERENCIADA").SetValue(r.value("SERIE"));
+    n.FieldByName("NUMERO_NOTA_REFERENCIADA").SetValue(r.value("NOTA_SAIDA"));
+    n.FieldByName("ID_NOTA_FISCAL_REFERENCIA").SetValue(r.value("ID_NOTA_FISCAL"));
+    n.FieldByName("DATA_EMISSAO_REFERENCIADA").SetValue(r.value("DATA_EMISSAO"));
+    return true;
+}
+
+void TF_Nota_Avulsa_Detalhe::PesquisaNotaReferencia()
+{
+    Query &n = Nota();
+    DBEdtNotaRef->setFocus();
+    // The customer's CNPJ reaches the statement through the scratch list, key 0.
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, SelectValue("SELECT CGC FROM ORVIK_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
+                                    {{"C", n.FieldByName("CODIGO_CLIENTE").Value()}}));
+    const QString serie = n.FieldByName("SERIE_REFERENCIADA").AsString().trimmed();
+    QVariant escolhida;
+    {
+        const TamanhoPesquisa tamanho(F_PesquisaGlobal2, F_PesquisaGlobal2->Word_Search, QSize(693, 513), 439);
+        escolhida = F_PesquisaGlobal2->Open(
+            "SELECT /*PRG#4331*/ N.ESPECIE AS \"Espécie\", N.SERIE AS \"Série\", N.NOTA_SAIDA AS \"Nota Saída\",\n"
+            "       N.DATA_SAIDA AS \"Data Saída\", N.DATA_EMISSAO AS \"Data Emissão\", N.VALOR_TOTAL AS \"Valor Total\",\n"
+            "       N.CODIGO_EMPRESA AS \"Codigo Empresa\", N.ID_NOTA_FISCAL AS \"Id Nota\"\n"
+            "  FROM ORVIK_MAT.NOTA_SAIDA N\n"
+            "  LEFT JOIN ORVIK_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+            "  LEFT JOIN ORVIK_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+            " WHERE N.CODIGO_EMPRESA = PKG_ORVIK.GET_EMPRESA()\n"
+            "   AND COALESCE(N.SITUACAO, ' ') NOT IN ('C', 'R') AND N.ID_NOTA_FISCAL IS NOT NULL\n"
+            "   AND (COALESCE(CAST(:SERIE AS varchar), '') = '' OR N.SERIE = :SERIE)\n"
+            "   AND EXISTS (SELECT 1 FROM ORVIK.CLAUSULA_IN K WHERE K.CHAVE = 0\n"
+            "                 AND K.CARACTER IN (C.CGC, C.CGC_MATRIZ, F.CGC))\n"
+            " ORDER BY N.SERIE",
+            8, 3, 2, pgWordSearch, {{"SERIE", serie}});
+    }
+    if (escolhida.isNull())
+        return;
+    if (!CopiaNotaReferenciada(escolhida)) {
+        MessageDlg(tr("Erro ao buscar dados da nota"), MsgDlgType::mtError, mbOK);
+        DBEdtNotaRef->setFocus();
+    }
+}
+
+void TF_Nota_Avulsa_Detalhe::PesquisaCupons()
+{
+    Query &n = Nota();
+    DBEdit25->setFocus();
+    if (!EmEdicao())
+        n.Edit();
+    n.FieldByName("NUMERO_CUPOM_FISCAL").Clear();
+    const QString pdv = n.FieldByName("CODIGO_PDV").AsString().trimmed();
+    if (pdv.isEmpty() || pdv == QLatin1String("0")) {
+        MessageBox(tr("Informe o PDV para realizar a pesquisa dos cupons!"), windowTitle(), MB_ICONINFORMATION);
+        return;
+    }
+    if (n.FieldByName("DATA_EMISSAO_CUPOM_FISCAL").IsNull()) {
+        MessageBox(tr("Informe a data de emissão realizar a pesquisa dos cupons!"), windowTitle(), MB_ICONINFORMATION);
+        return;
+    }
+    QVariant escolhida;
+    {
+        const QSize antes = F_PesquisaGlobal2->size();
+        if (const QScreen *tela = QApplication::primaryScreen())
+            F_PesquisaGlobal2->move(tela->availableGeometry().center() - QPoint(antes.width() / 2, antes.height() / 2));
+        escolhida = F_PesquisaGlobal2->Open(notes_out::avulsa::SqlCupons(), 6, 3, 2, pgWordSearch,
+                                            {{"PDV", n.FieldByName("SEQUENCIAL_PDV").Value()},
+                                             {"DATA", n.FieldByName("DATA_EMISSAO_CUPOM_FISCAL").Value()},
+                                             {"NUMERO", 0},
+                                             {"ID_NOTA", 0}});
+    }
+    if (escolhida.isNull() || !CopiaNotaReferenciada(escolhida))
+        return;
+    n.FieldByName("NUMERO_CUPOM_FISCAL").SetAsString(n.FieldByName("NUMERO_NOTA_REFERENCIADA").AsString());
+}
+
+void TF_Nota_Avulsa_Detalhe::CupomExit()
+{
+    Query &n = Nota();
+    const QString numero = n.FieldByName("NUMERO_CUPOM_FISCAL").AsString().trimmed();
+    if (!EmEdicao() || numero.isEmpty() || numero == QLatin1String("0"))
+        return;
+    const QString pdv = n.FieldByName("CODIGO_PDV").AsString().trimmed();
+    if (pdv.isEmpty() || pdv == QLatin1String("0")) {
+        MessageBox(tr("Informe o PDV para realizar a pesquisa do cupom!"), windowTitle(), MB_ICONINFORMATION);
+        return;
+    }
+    if (n.FieldByName("DATA_EMISSAO_CUPOM_FISCAL").IsNull()) {
+        MessageBox(tr("Informe a data de emissão realizar a pesquisa do cupom!"), windowTitle(), MB_ICONINFORMATION);
+        return;
+    }
+    Query q;
+    q.SetDatabase(n.GetDatabase());
+    q.SQL.SetText(notes_out::avulsa::SqlCupons());
+    q.ParamByName("PDV").SetValue(n.FieldByName("SEQUENCIAL_PDV").Value());
+    q.ParamByName("DATA").SetValue(n.FieldByName("DATA_EMISSAO_CUPOM_FISCAL").Value());
+    q.ParamByName("NUMERO").SetValue(numero.toLongLong());
+    q.ParamByName("ID_NOTA").SetValue(Vazio(n.FieldByName("ID_NOTA_FISCAL_REFERENCIA")) ? QVariant(0)
+                                                                                       : n.FieldByName("ID_NOTA_FISCAL_REFERENCIA").Value());
+    q.Open();
+    const int cupons = q.RecordCount();
+    if (cupons == 0) {
+        MessageDlg(tr("Não foi encontrado o Cupom Fiscal informado, clique no botão para realizar a pesquisa!"),
+                   MsgDlgType::mtInformation, mbOK);
+        n.FieldByName("NUMERO_CUPOM_FISCAL").Clear();
+        DBEdit25->setFocus();
+    } else if (cupons == 1) {
+        CopiaNotaReferenciada(q.Fields(5).Value());
+    } else {
+        MessageDlg(tr("Foram encontrados ") + QString::number(cupons) + tr(" Cupons Fiscais com o número informado!"),
+                   MsgDlgType::mtInformation, mbOK);
+        n.FieldByName("NUMERO_CUPOM_FISCAL").Clear();
+        B_Cupom->Click();
+    }
+}
+
+void TF_Nota_Avulsa_Detalhe::CupomKeyPress(int tecla)
+{
+    // A number typed again is no longer tied to the coupon picked before.
+    if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9 && EmEdicao())
+        Nota().FieldByName("ID_NOTA_FISCAL_REFERENCIA").Clear();
+}
+
+void TF_Nota_Avulsa_Detalhe::DespesasAcessoriasExit()
+{
+    if (!EmEdicao())
+        return;
+    RateiaDesconto();
+    GerarTributacaoNota(1);
+    Calcula_Valores();
 }

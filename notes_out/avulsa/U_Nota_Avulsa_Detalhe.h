@@ -80,6 +80,14 @@ public:
     void NotaReferenciaExit();
     // Species and series exit: the next number of the company, species and series.
     void SugereNumeroNota();
+    // Referenced note lookup: the customer's issued notes (by CNPJ, scratch key 0).
+    void PesquisaNotaReferencia();
+    // Coupon search of the device and date ("B_Cupom"), the coupon number's exit and key press.
+    void PesquisaCupons();
+    void CupomExit();
+    void CupomKeyPress(int tecla);
+    // Accessory expenses: discount spread, tax summary, totals.
+    void DespesasAcessoriasExit();
 
     // Items: "&Adiciona", "&Modifica" (and the grid's double click), "&Exclui"
     // open the item form on Q_Item_Servico with ItemGravado as its commit hook.
@@ -130,6 +138,12 @@ public:
 
 private:
     std::unique_ptr<notes_out::avulsa::FormularioItemNota> F_Item;
+    // The header's lookup buttons and their F3 rules.
+    void LigaPesquisas();
+    // A picked value into `campo`, then the field's exit.
+    void Escolhido(const QVariant &valor, const char *campo, orvik::TDBEdit *edit, const std::function<void()> &saida);
+    // The referenced fields from the note of NF-e record `idNota`; false when none.
+    bool CopiaNotaReferenciada(const QVariant &idNota);
     // The receivable-title list on title `chave` (-1: none) with the filters
     // `filtro`, `acao` clicking its button; released afterwards, also on error.
     void ListaTitulos(qint64 chave, const QString &filtro, const std::function<void(class TF_Titulo_Receber_Novo &)> &acao);

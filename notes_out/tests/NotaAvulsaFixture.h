@@ -9,6 +9,7 @@
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/dialogs/U_PesquisaGlobal2.h"
 #include "framework/plugin/RotinasImpressao.h"
 #include "framework/testing/FormTest.h"
@@ -84,6 +85,8 @@ INSERT INTO orvik_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, 
         lista = nullptr;
         delete F_PesquisaGlobal2;
         F_PesquisaGlobal2 = nullptr;
+        delete F_PesquisaGlobal;
+        F_PesquisaGlobal = nullptr;
         edoc::InstalaGerenciadorEdoc(nullptr);
         FormsTest::TearDown();
     }
@@ -108,6 +111,8 @@ INSERT INTO orvik_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, 
         // Reopening the list after a test freed it keeps the one search dialog.
         if (!F_PesquisaGlobal2)
             F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>();
+        if (!F_PesquisaGlobal)
+            F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>();
         lista = CreateForm<TF_Nota_Avulsa>();
         ativa(lista);
         return *lista;

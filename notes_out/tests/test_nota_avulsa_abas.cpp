@@ -17,7 +17,10 @@
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <QRadioButton>
+#include <QTest>
 #include <QVBoxLayout>
+
+#include <libpq-fe.h>
 
 using namespace orvik;
 using namespace orvik::testing;
@@ -609,6 +612,208 @@ TEST_F(NotaAvulsa, TheDiscountDialogEditsTheRowsItIsHandedAndComputesTheValueFro
         f.DefineDesconto(nullptr);
     });
     EXPECT_EQ(scalar("SELECT tipo || ' ' || percentual || ' ' || valor FROM orvik_mat.nota_saida_desconto"), "ES 10.0000 25.00");
+}
+
+// ---- Header lookups, the coupon search and the numbering of an edited note ----
+
+TEST_F(NotaAvulsa, LookupsOpenWithTheirPresetAndF3FollowsTheFieldsRule)
+{
+    exec("INSERT INTO orvik_fin.cliente (codigo_cliente, razao_social, id_entidade, cgc) VALUES "
+         "(23, 'Açougue Novo', 10, '12.345.678/0001-90')");
+    Nota(1, 1);
+    TF_Nota_Avulsa &l = Lista();
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        bool abriu = false;
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            abriu = true;
+            EXPECT_EQ(&d, F_PesquisaGlobal2);
+            EXPECT_EQ(F_PesquisaGlobal2->ComboBox1->currentText(), "Razão Social");
+            EXPECT_EQ(F_PesquisaGlobal2->ComboBox2->currentText(), "Contendo");
+            ASSERT_TRUE(F_PesquisaGlobal2->Query->Locate("Código", 23));
+            d.done(mrOk);
+        });
+        focusOn(e.DBEdit_CODIGO_CLIENTE);
+        QTest::keyClick(e.DBEdit_CODIGO_CLIENTE, Qt::Key_F3);
+        settle();
+        EXPECT_TRUE(abriu);
+        EXPECT_EQ(e.MainTable->FieldByName("CODIGO_CLIENTE").AsInteger(), 23);
+        EXPECT_EQ(e.MainTable->FieldByName("RAZAO_SOCIAL_CLIENTE").AsString(), "Açougue Novo");
+        // A lookup closed without a pick changes nothing.
+        modal.then([](QDialog &d) { d.done(mrCancel); });
+        e.B_CondicaoPagamento->Click();
+        EXPECT_TRUE(e.MainTable->FieldByName("CODIGO_CONDICAO_PAGAMENTO").IsNull());
+        // Outside edit the payment condition's F3 opens nothing.
+        e.MainTable->Cancel();
+        focusOn(e.DBEdit_CODIGO_CONDICAO_PAGAMENTO);
+        QTest::keyClick(e.DBEdit_CODIGO_CONDICAO_PAGAMENTO, Qt::Key_F3);
+        settle();
+        EXPECT_EQ(modal.pendingHooks(), 0);
+    });
+}
+
+TEST_F(NotaAvulsa, TheReferencedNoteLookupReadsTheCustomersIssuedNotesAndRestoresTheDialog)
+{
+    exec("UPDATE orvik_fin.cliente SET cgc = '12.345.678/0001-90' WHERE codigo_cliente = 20");
+    Nota(1, 1, {}, "sequencial_categoria_pedido = 9");
+    Nota(2, 70, "I", "id_nota_fiscal = 800, serie = '1'");
+    Nota(3, 71, "C", "id_nota_fiscal = 801");
+    Nota(4, 72, "I", "id_nota_fiscal = NULL");
+    TF_Nota_Avulsa &l = Lista();
+    const QSize antes = F_PesquisaGlobal2->size();
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        ASSERT_FALSE(e.PainelNotaReferencia->isHidden());
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            // 693 wide unless its search panel needs more.
+            EXPECT_EQ(d.size(), QSize(std::max(693, d.minimumSizeHint().width()), 513));
+            // The scratch list is the session's own.
+            EXPECT_EQ(SelectValue("SELECT string_agg(caracter, ',') FROM orvik.clausula_in WHERE chave = 0").toString(),
+                      "12.345.678/0001-90");
+            // Issued notes of the customer, neither cancelled nor without an NF-e record.
+            EXPECT_EQ(F_PesquisaGlobal2->Query->RecordCount(), 1);
+            d.done(mrOk);
+        });
+        e.B_NotaReferencia->Click();
+        EXPECT_EQ(F_PesquisaGlobal2->size(), antes);
+        Query &n = *e.MainTable;
+        EXPECT_EQ(n.FieldByName("NUMERO_NOTA_REFERENCIADA").AsInteger(), 70);
+        EXPECT_EQ(n.FieldByName("ID_NOTA_FISCAL_REFERENCIA").AsInteger(), 800);
+        EXPECT_EQ(n.FieldByName("SERIE_REFERENCIADA").AsString(), "1");
+    });
+}
+
+class NotaAvulsaCupom : public NotaAvulsa {
+protected:
+    void SetUp() override
+    {
+        NotaAvulsa::SetUp();
+        exec(R"SQL(
+INSERT INTO orvik_fis.modelo_documento_efd (id_modelo_documento, codigo, descricao) VALUES (2, '59', 'CF-e SAT');
+INSERT INTO orvik_pdv.parametro_empresa (codigo_empresa, sat_id_modelo_documento) VALUES (7, 2);
+INSERT INTO orvik_pdv.pdv (sequencial_pdv, codigo_empresa, descricao) VALUES (50, 7, 'Caixa 1');
+INSERT INTO orvik_fin.pdv (sequencial_pdv, codigo_pdv, nome_pdv, codigo_empresa) VALUES (50, 'ECF1', 'Caixa 1', 7);
+INSERT INTO orvik_pdv.cupom (id_cupom, sequencial_pdv, codigo_empresa, numero_cupom, situacao, data_autorizacao) VALUES
+  (1, 50, 7, 123, 'A', CURRENT_DATE), (2, 50, 7, 123, 'A', CURRENT_DATE), (3, 50, 7, 124, 'A', CURRENT_DATE),
+  (4, 50, 7, 125, 'C', CURRENT_DATE), (5, 50, 7, 126, 'A', CURRENT_DATE - 10);
+INSERT INTO orvik_pdv.cupom_item (id_cupom, sequencial_ins, sequencial_produto, quantidade, valor_unitario) VALUES
+  (3, 1, 1, 2, 12.5);
+)SQL");
+        for (int c = 1; c <= 5; ++c)
+            Nota(100 + c, 900 + c, "I", QStringLiteral("id_cupom = %1, id_nota_fiscal = %2").arg(c).arg(700 + c));
+        Nota(1, 1, {}, "sequencial_categoria_pedido = 10, sequencial_pdv = 50, data_emissao_cupom_fiscal = CURRENT_DATE");
+    }
+    static void DigitaCupom(TF_Nota_Avulsa_Detalhe &e, const QString &numero)
+    {
+        focusOn(e.DBEdit25);
+        digita(e.DBEdit25, numero);
+        tabFrom(e.DBEdit25);
+    }
+};
+
+TEST_F(NotaAvulsaCupom, TheCouponNumberFindsOneCouponAndTwoOpenTheSearch)
+{
+    TF_Nota_Avulsa &l = Lista();
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        ASSERT_FALSE(e.PainelCupomFiscal->isHidden());
+        Query &n = *e.MainTable;
+        EXPECT_EQ(n.FieldByName("CODIGO_PDV").AsString(), "ECF1");
+        {
+            MessageScript messages;
+            messages.answer(mrOk);
+            DigitaCupom(e, "999");
+            EXPECT_EQ(messages.texts(),
+                      QStringList{"Não foi encontrado o Cupom Fiscal informado, clique no botão para realizar a pesquisa!"});
+            EXPECT_TRUE(n.FieldByName("NUMERO_CUPOM_FISCAL").IsNull());
+        }
+        DigitaCupom(e, "124");
+        EXPECT_EQ(n.FieldByName("ID_NOTA_FISCAL_REFERENCIA").AsInteger(), 703);
+        EXPECT_EQ(n.FieldByName("NUMERO_NOTA_REFERENCIADA").AsInteger(), 903);
+        // Typing a digit unties the number from the coupon found.
+        focusOn(e.DBEdit25);
+        QTest::keyClick(e.DBEdit25, Qt::Key_5);
+        EXPECT_TRUE(n.FieldByName("ID_NOTA_FISCAL_REFERENCIA").IsNull());
+        // Two coupons with the number: the search of the device and date opens.
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            Query &c = *F_PesquisaGlobal2->Query;
+            EXPECT_EQ(c.RecordCount(), 3);
+            ASSERT_TRUE(c.Locate("Id Nota", 703));
+            EXPECT_EQ(c.FieldByName("Valor").AsString(), "25.00");
+            ASSERT_TRUE(c.Locate("Id Nota", 702));
+            d.done(mrOk);
+        });
+        MessageScript messages;
+        messages.answer(mrOk);
+        DigitaCupom(e, "123");
+        EXPECT_EQ(messages.texts(), QStringList{"Foram encontrados 2 Cupons Fiscais com o número informado!"});
+        EXPECT_EQ(n.FieldByName("ID_NOTA_FISCAL_REFERENCIA").AsInteger(), 702);
+        EXPECT_EQ(n.FieldByName("NUMERO_CUPOM_FISCAL").AsString(), "902");
+        // The search needs the device and the date.
+        n.FieldByName("DATA_EMISSAO_CUPOM_FISCAL").Clear();
+        messages.answer(mrOk);
+        e.B_Cupom->Click();
+        EXPECT_EQ(messages.texts().last(), "Informe a data de emissão realizar a pesquisa dos cupons!");
+        SavePicture(&e, "nota_avulsa_detalhe_cupom");
+    });
+}
+
+TEST_F(NotaAvulsa, AnEditedNoteMovedToASeriesTakesTheNextNumberWhenAnotherSessionTookItsNumber)
+{
+    Nota(1, 10);
+    Nota(2, 11);
+    Nota(3, 50, {}, "serie = '2'");
+    TF_Nota_Avulsa &l = Lista();
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        Query &n = *e.MainTable;
+        EXPECT_FALSE(e.DBEdit5->isEnabled());
+        // The series is the user's only with the lock off; the proposal is what the exit gives.
+        n.FieldByName("SERIE").SetAsString("2");
+        e.SugereNumeroNota();
+        EXPECT_EQ(n.FieldByName("NOTA_SAIDA").AsInteger(), 51);
+        // Meanwhile another session moves note 2 to series 2 with that number.
+        PGconn *outra = PQconnectdb(connInfo().toUtf8().constData());
+        ASSERT_EQ(PQstatus(outra), CONNECTION_OK);
+        PQclear(PQexec(outra, "UPDATE orvik_mat.nota_saida SET serie = '2', nota_saida = 51 WHERE sequencial_nota_saida = 2"));
+        PQfinish(outra);
+        clica(e.B_Grava);
+    });
+    EXPECT_EQ(scalar("SELECT string_agg(sequencial_nota_saida || ':' || serie || '/' || nota_saida, ',' ORDER BY sequencial_nota_saida) "
+                     "FROM orvik_mat.nota_saida"),
+              "1:2/52,2:2/51,3:2/50");
+    // A series typed back gives the stored number again, and the save keeps it.
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        Query &n = *e.MainTable;
+        n.FieldByName("SERIE").SetAsString("3");
+        e.SugereNumeroNota();
+        EXPECT_EQ(n.FieldByName("NOTA_SAIDA").AsInteger(), 1);
+        n.FieldByName("SERIE").SetAsString("2");
+        e.SugereNumeroNota();
+        EXPECT_EQ(n.FieldByName("NOTA_SAIDA").AsInteger(), 52);
+        n.FieldByName("NOTA_SAIDA").SetValue(77);
+        clica(e.B_Grava);
+    });
+    EXPECT_EQ(scalar("SELECT nota_saida FROM orvik_mat.nota_saida WHERE sequencial_nota_saida = 1"), "52");
+}
+
+TEST_F(NotaAvulsa, EveryTabOfTheEditorIsPictured)
+{
+    exec("UPDATE orvik_ven.categoria_pedido SET informar_os_terceiro = 1, informar_ref_nfe = 1 "
+         "WHERE sequencial_categoria_pedido = 1");
+    Nota(1, 1);
+    TF_Nota_Avulsa &l = Lista();
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        MessageScript messages;
+        messages.answerDefaults();
+        for (int i = 0; i < e.PageControl1->count(); ++i) {
+            if (!e.PageControl1->isTabVisible(i))
+                continue;
+            e.PageControl1->setCurrentIndex(i);
+            settle();
+            EXPECT_EQ(e.PageControl1->currentIndex(), i) << e.PageControl1->tabText(i).toStdString();
+            SavePicture(&e, QStringLiteral("nota_avulsa_detalhe_aba_%1").arg(e.PageControl1->widget(i)->objectName()));
+        }
+    });
 }
 
 } // namespace
