@@ -1,5 +1,6 @@
 #include "framework/db/Database.h"
 
+#include "framework/db/DatabaseLink.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Pg.h"
 #include "framework/db/Query.h"
@@ -102,6 +103,8 @@ void Database::Open()
 void Database::Close()
 {
     CloseDataSets();
+    // Closing ends an open transaction, and with it any linked work joined to it.
+    linkwork::RollbackEnlisted(*this);
     if (m_conn && !m_adopted)
         PQfinish(m_conn);
     m_conn = nullptr;
@@ -165,26 +168,52 @@ void Database::Commit()
 {
     PGconn *conn = checked(m_conn);
     const auto status = PQtransactionStatus(conn);
-    if (status == PQTRANS_IDLE)
+    if (status == PQTRANS_IDLE) {
+        linkwork::RollbackEnlisted(*this);
         return;
+    }
     if (status == PQTRANS_INERROR) {
         // The server would turn this COMMIT into a rollback: say so.
         PQclear(pg::exec(conn, "ROLLBACK"));
+        linkwork::RollbackEnlisted(*this);
         throw DatabaseError(QStringLiteral("The transaction failed earlier and was rolled back"), QStringLiteral("25P02"));
     }
-    PGresult *res = pg::exec(conn, "COMMIT");
-    const QByteArray tag = PQcmdStatus(res);
-    PQclear(res);
-    if (tag == "ROLLBACK")
+    // Work of linked connections first: prepared, it can still go either way with ours.
+    linkwork::Prepared prepared;
+    try {
+        prepared = linkwork::PrepareEnlisted(*this);
+    } catch (...) {
+        PQclear(PQexec(conn, "ROLLBACK"));
+        throw;
+    }
+    QByteArray tag;
+    try {
+        PGresult *res = pg::exec(conn, "COMMIT");
+        tag = PQcmdStatus(res);
+        PQclear(res);
+    } catch (...) {
+        linkwork::FinishPrepared(prepared, false);
+        throw;
+    }
+    if (tag == "ROLLBACK") {
+        linkwork::FinishPrepared(prepared, false);
         throw DatabaseError(QStringLiteral("The transaction failed earlier and was rolled back"), QStringLiteral("25P02"));
+    }
+    linkwork::FinishPrepared(prepared, true);
 }
 
 void Database::Rollback()
 {
     PGconn *conn = checked(m_conn);
-    if (PQtransactionStatus(conn) == PQTRANS_IDLE)
-        return;
-    PQclear(pg::exec(conn, "ROLLBACK"));
+    if (PQtransactionStatus(conn) != PQTRANS_IDLE) {
+        try {
+            PQclear(pg::exec(conn, "ROLLBACK"));
+        } catch (...) {
+            linkwork::RollbackEnlisted(*this);
+            throw;
+        }
+    }
+    linkwork::RollbackEnlisted(*this);
 }
 
 bool Database::InTransaction() const

@@ -1,6 +1,7 @@
 #include "framework/testing/DbTest.h"
 
 #include "framework/db/Database.h"
+#include "framework/testing/DbAdmin.h"
 
 #include <QCoreApplication>
 #include <QProcessEnvironment>
@@ -12,39 +13,11 @@ namespace orvik::testing {
 
 namespace {
 std::atomic<int> g_counter{0};
-
-QString quoteConnValue(const QString &v)
-{
-    QString out = v;
-    out.replace('\\', "\\\\").replace('\'', "\\'");
-    return "'" + out + "'";
-}
-
-void quietNotices(void *, const char *) {}
-
-PGconn *connectOrFail(const QString &info)
-{
-    PGconn *c = PQconnectdb(info.toUtf8().constData());
-    PQsetNoticeProcessor(c, quietNotices, nullptr);
-    if (PQstatus(c) != CONNECTION_OK) {
-        ADD_FAILURE() << "cannot connect (" << info.toStdString() << "): " << PQerrorMessage(c);
-        PQfinish(c);
-        return nullptr;
-    }
-    return c;
-}
-
-bool run(PGconn *c, const QString &sql, QString *error = nullptr)
-{
-    PGresult *r = PQexec(c, sql.toUtf8().constData());
-    const auto st = PQresultStatus(r);
-    const bool ok = st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
-    if (!ok && error)
-        *error = QString::fromUtf8(PQerrorMessage(c));
-    PQclear(r);
-    return ok;
-}
 } // namespace
+
+using admin::connectOrFail;
+using admin::quoteConnValue;
+using admin::run;
 
 void DbTest::SetUp()
 {
@@ -52,20 +25,9 @@ void DbTest::SetUp()
     ASSERT_FALSE(dir.isEmpty()) << "ORVIK_TEST_PGDIR is not set: run the suite through scripts/test or ctest";
     m_socketDir = dir + "/sock";
     const QString base = "host=" + quoteConnValue(m_socketDir) + " user=postgres";
-    PGconn *server = connectOrFail(base + " dbname=postgres");
-    ASSERT_NE(server, nullptr);
     m_dbName = QString("t_%1_%2").arg(getpid()).arg(g_counter++);
     QString error;
-    run(server, "DROP DATABASE IF EXISTS " + m_dbName);
-    // The template may be briefly in use by a sibling's clone; retry.
-    bool created = false;
-    for (int attempt = 0; attempt < 50 && !created; ++attempt) {
-        created = run(server, "CREATE DATABASE " + m_dbName + " TEMPLATE orvik_template", &error);
-        if (!created)
-            usleep(100 * 1000);
-    }
-    PQfinish(server);
-    ASSERT_TRUE(created) << error.toStdString();
+    ASSERT_TRUE(admin::cloneTemplate(m_dbName, &error)) << error.toStdString();
     m_connInfo = base + " dbname=" + m_dbName;
     m_admin = connectOrFail(m_connInfo);
     ASSERT_NE(m_admin, nullptr);
@@ -113,16 +75,7 @@ void DbTest::exec(const QString &sql)
 
 QString DbTest::scalar(const QString &sql)
 {
-    if (!m_admin)
-        return {};
-    PGresult *r = PQexec(m_admin, sql.toUtf8().constData());
-    QString out;
-    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 && !PQgetisnull(r, 0, 0))
-        out = QString::fromUtf8(PQgetvalue(r, 0, 0));
-    else if (PQresultStatus(r) != PGRES_TUPLES_OK)
-        ADD_FAILURE() << sql.toStdString() << "\n" << PQerrorMessage(m_admin);
-    PQclear(r);
-    return out;
+    return admin::scalar(m_admin, sql);
 }
 
 } // namespace orvik::testing
