@@ -496,7 +496,13 @@ Query::~Query()
         ds->SetDataSet(nullptr);
 }
 
-void Query::SetDatabase(Database *db) { m_database = db; }
+void Query::SetDatabase(Database *db)
+{
+    // An open query is registered with its connection: it closes there first.
+    if (db != m_database && Active())
+        Close();
+    m_database = db;
+}
 
 Database *Query::GetDatabase() const
 {

@@ -13,13 +13,13 @@ using admin::connectOrFail;
 using admin::run;
 using admin::serverBase;
 
-QString DbLinkTest::linkDatabase(const QString &name)
+QString TestLinks::Create(const QString &name, const QString &testDatabase)
 {
     const QString key = name.trimmed().toUpper();
     if (m_links.contains(key))
         return serverBase() + " dbname=" + m_links[key].dbName;
     Link link;
-    link.dbName = databaseName() + "_l" + QString::number(m_links.size() + 1);
+    link.dbName = testDatabase + "_l" + QString::number(m_links.size() + 1);
     link.setting = orvik::LinkSettingName(key);
     QString error;
     if (!admin::cloneTemplate(link.dbName, &error)) {
@@ -33,7 +33,7 @@ QString DbLinkTest::linkDatabase(const QString &name)
     return info;
 }
 
-void DbLinkTest::execLink(const QString &name, const QString &sql)
+void TestLinks::Exec(const QString &name, const QString &sql)
 {
     const auto it = m_links.constFind(name.trimmed().toUpper());
     ASSERT_TRUE(it != m_links.constEnd() && it->admin) << "no link database " << name.toStdString();
@@ -41,7 +41,7 @@ void DbLinkTest::execLink(const QString &name, const QString &sql)
     ASSERT_TRUE(run(it->admin, sql, &error)) << sql.toStdString() << "\n" << error.toStdString();
 }
 
-QString DbLinkTest::scalarLink(const QString &name, const QString &sql)
+QString TestLinks::Scalar(const QString &name, const QString &sql)
 {
     const auto it = m_links.constFind(name.trimmed().toUpper());
     if (it == m_links.constEnd() || !it->admin) {
@@ -51,7 +51,7 @@ QString DbLinkTest::scalarLink(const QString &name, const QString &sql)
     return admin::scalar(it->admin, sql);
 }
 
-void DbLinkTest::TearDown()
+void TestLinks::Drop()
 {
     orvik::CloseLinks();
     const QMap<QString, Link> links = std::exchange(m_links, {});
@@ -59,7 +59,7 @@ void DbLinkTest::TearDown()
         qunsetenv(link.setting.toLatin1().constData());
         if (link.admin) {
             // A transaction a failed test left prepared would keep the database from being dropped.
-            PGresult *r = PQexec(link.admin, ("SELECT gid FROM pg_prepared_xacts WHERE database = current_database()"));
+            PGresult *r = PQexec(link.admin, "SELECT gid FROM pg_prepared_xacts WHERE database = current_database()");
             QStringList gids;
             for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i)
                 gids << QString::fromUtf8(PQgetvalue(r, i, 0));
@@ -73,7 +73,6 @@ void DbLinkTest::TearDown()
             PQfinish(server);
         }
     }
-    DbTest::TearDown();
 }
 
 } // namespace orvik::testing

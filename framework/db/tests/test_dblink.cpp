@@ -42,7 +42,7 @@ class DatabaseLinkTest : public orvik::testing::DbLinkTest {
 protected:
     void SetUp() override
     {
-        DbLinkTest::SetUp();
+        orvik::testing::DbLinkTest::SetUp();
         linkDatabase("MASTER");
         exec("CREATE TABLE caixa (id int primary key, lado text)");
         exec("CREATE TABLE trava (id int primary key, ref int, CONSTRAINT trava_ref UNIQUE (ref) DEFERRABLE INITIALLY DEFERRED)");
@@ -73,6 +73,18 @@ TEST_F(DatabaseLinkTest, AConfiguredLinkReadsTheSecondDatabaseThroughAQuery)
     ASSERT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.FieldByName("lado").AsString(), "remota");
     EXPECT_EQ(q.FieldByName("papel").AsString(), "orvik_user");   // the application role, as the host's connection
+}
+
+TEST_F(DatabaseLinkTest, AQueryMovedToTheLinkWhileOpenIsNoLongerTheLocalConnections)
+{
+    Query q;
+    q.SQL.Add("SELECT count(*) FROM caixa");
+    q.Open();
+    q.SetDatabase(&LinkDatabase("MASTER"));
+    EXPECT_FALSE(q.Active());   // it closed where it was open
+    q.Open();
+    database().Close();         // closing the first connection leaves it alone
+    EXPECT_TRUE(q.Active());
 }
 
 TEST_F(DatabaseLinkTest, OwnUnitCommitsBothSidesOrNeither)
