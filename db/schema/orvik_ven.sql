@@ -71,6 +71,8 @@ CREATE TABLE orvik_ven.categoria_pedido (
   registro_70                  numeric(1) DEFAULT 0,
   -- the pre-printed layout (ORVIK_FIS.LAYOUT_NOTA_FISCAL) its notes are printed with
   id_layout_nota_fiscal        numeric(10),
+  -- 1: its orders' received boxes keep reception-consistency rows
+  gera_consistencia_entrada    numeric(1) DEFAULT 0,
   -- standalone notes: allowed (1), only for the companies of
   -- CATEGORIA_PEDIDO_EMPRESA (PERMISSAO_EMPRESA 1), a series and species of its
   -- own (UTILIZA_SERIE_ESPECIFICA 1), the species of documents without fiscal
@@ -794,6 +796,7 @@ CREATE TABLE orvik_ven.conta_corrente_produto (
 );
 
 -- The lots shipped for an order item: the lot's own product, its warehouse and weight.
+CREATE SEQUENCE orvik_ven.sq_item_pedido_lote;
 CREATE TABLE orvik_ven.item_pedido_lote (
   sequencial_item_pedido_lote  numeric(12) PRIMARY KEY,
   sequencial_item_pedido       numeric(12) NOT NULL REFERENCES orvik_ven.item_pedido ON DELETE CASCADE,
@@ -804,9 +807,39 @@ CREATE TABLE orvik_ven.item_pedido_lote (
   id_lote_entrada              numeric(12),
   -- 1: the batch went to a note item of a distributed shipping list
   distribuido                  numeric(1) DEFAULT 0,
-  id_item_saida_produto        numeric(12)
+  id_item_saida_produto        numeric(12),
+  -- the shipped box: its label number, production date, quantity, the last
+  -- move, packaging weight, validity batch, shelf item; LIBERADO 1 released;
+  -- who created the row; the stock record, return date, received item and
+  -- cancelled stock record it may name
+  numero_caixa                 varchar(30),
+  data_producao                timestamp(0),
+  quantidade                   numeric(15,3) DEFAULT 1,
+  data_movimentacao            timestamp(0),
+  peso_embalagem               numeric(15,3),
+  id_lote_validade             numeric(12),
+  id_item_prateleira           numeric(12),
+  liberado                     numeric(1) DEFAULT 0,
+  usuario_criacao              varchar(63),
+  sequencial_conta_corrente    numeric(12),
+  data_devolucao               timestamp(0),
+  id_item_recepcao_produto     numeric(12),
+  conta_corrente_cancelada     numeric(12)
 );
 CREATE INDEX item_pedido_lote_item ON orvik_ven.item_pedido_lote (sequencial_item_pedido);
+
+-- Label transfers: one row per box moved between two orders (a box moved back
+-- where it came from leaves none).
+CREATE SEQUENCE orvik_ven.sq_controle_etiqueta;
+CREATE TABLE orvik_ven.controle_etiqueta (
+  id_controle_etiqueta       numeric(12) PRIMARY KEY,
+  numero_caixa               varchar(30) NOT NULL,
+  sequencial_pedido_origem   numeric(12),
+  sequencial_pedido_destino  numeric(12),
+  data_transferencia         timestamp(0),
+  usuario_transferencia      varchar(63)
+);
+CREATE INDEX controle_etiqueta_caixa ON orvik_ven.controle_etiqueta (numero_caixa);
 
 -- Card-transaction history of an order. OPERACAO: 'A' link recorded, 'C'
 -- cancellation or refusal, 'F' payment found by order number, 'P' payment
@@ -1311,6 +1344,18 @@ CREATE TABLE orvik_ven.grupo_produto (
   sequencial_produto   numeric(10) NOT NULL REFERENCES orvik_ven.produto ON DELETE CASCADE,
   produto_substituido  numeric(10) NOT NULL REFERENCES orvik_ven.produto ON DELETE CASCADE
 );
+
+-- Reception consistency: the boxes of an order received from another unit, one
+-- row per box, with the received item and the company that shipped it.
+CREATE SEQUENCE orvik_ven.sq_consistencia_item_recepcao;
+CREATE TABLE orvik_ven.consistencia_item_recepcao (
+  id_consistencia_item_recepcao  numeric(12) PRIMARY KEY,
+  sequencial_pedido              numeric(12),
+  numero_caixa                   varchar(30),
+  id_item_recepcao_produto       numeric(12),
+  codigo_empresa_origem          numeric(4)
+);
+CREATE INDEX consistencia_item_recepcao_item ON orvik_ven.consistencia_item_recepcao (id_item_recepcao_produto);
 
 -- The traceability export: one row per load (the XML of the last order exported,
 -- SITUACAO 'E' exported, 'P' pending after a failure) and one per order

@@ -1,9 +1,10 @@
 // The traceability shipment data of a load: the traced orders (also through
 // the client's head office), their boxes with product code, weight and origin,
-// the slaughter inputs reached directly and through an intermediate cut, and
+// the slaughter inputs reached directly, through an intermediate cut and
+// through the database link of the unit that shipped a received product, and
 // the order XML the service receives.
 #include "framework/db/Errors.h"
-#include "framework/testing/DbTest.h"
+#include "framework/testing/DbLinkTest.h"
 #include "logistics/traceability/U_IntegracaoSafeTrace.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,11 @@ namespace st = orvik::logistics::safetrace;
 
 namespace {
 
-class SafeTraceDados : public orvik::testing::DbTest {
+class SafeTraceDados : public orvik::testing::DbLinkTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        orvik::testing::DbLinkTest::SetUp();
         if (HasFatalFailure())
             return;
         database();
@@ -202,6 +203,96 @@ TEST_F(SafeTraceDados, FillFailsOnANumberThatIsNotOne)
     // With the export off for the company nothing is read.
     exec("UPDATE orvik_ven.parametros SET integra_safe_trace = 0");
     EXPECT_TRUE(st::GeraDadosRomaneio(0, 900)->pedidos().empty());
+}
+
+// Batch 43 of table 10 is meat received from unit 2 (company 2); its quarter
+// names slaughter record 950 of that unit's database, reached through the link
+// "FRIG02.WORLD" of the unit.
+class SafeTraceLink : public SafeTraceDados {
+protected:
+    void SetUp() override
+    {
+        SafeTraceDados::SetUp();
+        if (HasFatalFailure())
+            return;
+        exec(R"SQL(
+INSERT INTO orvik.unidade VALUES (1, 1, 'Matriz', NULL), (2, 2, 'Unidade Dois', 'FRIG02.WORLD');
+INSERT INTO orvik_ven.item_recepcao_produto VALUES (300, TIMESTAMP '2024-04-20 00:00', '9090');
+INSERT INTO orvik_ven.consistencia_item_recepcao VALUES (1, 500, 'CX43', 300, 2);
+INSERT INTO orvik_pcp.lote_entrada (id_lote_entrada, peso, codigo_sif, id_item_recepcao_produto) VALUES (43, 0, '9090', 300);
+INSERT INTO orvik_pec.pesagem_desossa VALUES (33, 20, 43, NULL, TIMESTAMP '2024-05-01 12:00:00');
+INSERT INTO orvik_pcp.quarteio VALUES (62, 43, 950, 2);
+)SQL");
+    }
+
+    void slaughterSideAtTheLink()
+    {
+        linkDatabase("FRIG02.WORLD");
+        execLink("FRIG02.WORLD", R"SQL(
+INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade, sif)
+  VALUES (2, 'Frigorífico Dois', '22.333.444/0001-55', 'GO', 'Mozarlândia', '9090');
+INSERT INTO orvik_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (7, 'Pedro Criador', '111.222.333-44');
+INSERT INTO orvik_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, cnpj_propriedade, nirf, numero_car)
+  VALUES (200, 'Fazenda Serra', 7, '33.444.555/0001-66', 'NIRF2', 'CAR-GO-2');
+INSERT INTO orvik_pec.ordem_compra_gado (id_ordem_compra_gado, situacao, codigo_empresa, id_propriedade_rural)
+  VALUES (91, 'F', 2, 200);
+INSERT INTO orvik_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa, data_abate, sequencia)
+  VALUES (71, 91, 2, DATE '2024-04-18', 9);
+INSERT INTO orvik_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, peso1, peso2) VALUES (81, 71, 300, 321.5);
+INSERT INTO orvik_pec.registro_abate (id_registro_abate, id_lote_abate, id_carcaca_pesagem, sequencia_abate, sexo,
+  numero_dentes, id_qualidade) VALUES (950, 71, 81, 12, 'F', 6, NULL);
+INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, numero_nota) VALUES (3, 91, 8080);
+INSERT INTO orvik_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) VALUES (5, 91);
+INSERT INTO orvik_pec.gta VALUES (5, 5, 9191);
+)SQL");
+    }
+};
+
+TEST_F(SafeTraceLink, TheUnitsLinkReadsTheSlaughterSideThereAndTheProductionSideHere)
+{
+    slaughterSideAtTheLink();
+    const auto r = st::GeraDadosRomaneio(500, 900);
+    const st::pedido &p = *r->pedidos()[0];
+    // Local direct (lot 3), linked direct (lot 9), local indirect (table 11).
+    ASSERT_EQ(p.entradas().size(), 3u);
+    EXPECT_EQ(p.entradas()[0]->razaosocialFrigorifico, "Frigorífico Um & Cia");
+    EXPECT_EQ(p.entradas()[2]->numeroPedido, "11");
+    const st::entrada &link = *p.entradas()[1];
+    EXPECT_EQ(link.numeroPedido, "10");                 // production side: this database
+    EXPECT_EQ(link.loteDesossa, "33");
+    EXPECT_EQ(link.dataDesossa, "2024-05-01 12:00:00 UTC");
+    EXPECT_EQ(link.nomeQuarto, "Traseiro");
+    EXPECT_EQ(link.sifDesossa, "9090");
+    EXPECT_EQ(link.idBanda, "2");
+    EXPECT_EQ(link.pesoCarcacaQuente, "321.500");       // half-carcass 2 of the linked weighing
+    EXPECT_EQ(link.dataAbate, "2024-04-18 00:00:00 UTC"); // slaughter side: the unit's database
+    EXPECT_EQ(link.loteAbate, "9");
+    EXPECT_EQ(link.sequencialAbateLote, "12");
+    EXPECT_EQ(link.qtdeDentes, 6);
+    EXPECT_EQ(link.acabamento, "");
+    EXPECT_EQ(link.razaosocialFrigorifico, "Frigorífico Dois");
+    EXPECT_EQ(link.cnpjFrigorifico, 22333444000155);
+    EXPECT_EQ(link.razaoSocialPropriedade, "Fazenda Serra");   // a property with CNPJ: its own name
+    EXPECT_EQ(link.cnpjPropriedade, 33444555000166);
+    EXPECT_EQ(link.municipioPropriedade, "");                // no postal code: the city stays empty
+    EXPECT_EQ(link.nfPropriedade, "8080");
+    EXPECT_EQ(link.GTA, "9191");
+    EXPECT_EQ(p.tipoProteina, "BOVINO");   // the last row's (the local indirect one)
+}
+
+TEST_F(SafeTraceLink, ALinkNotConfiguredStopsTheFillNamingIt)
+{
+    // No setting for the unit's link: the fill stops instead of leaving its inputs out.
+    try {
+        st::GeraDadosRomaneio(500, 900);
+        FAIL() << "no error";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.Message(), "Erro na geração dos dados de Integração Safe Trace: O link de banco de dados "
+                               "\"FRIG02.WORLD\" não está configurado nesta instalação (ORVIK_DBLINK_FRIG02_WORLD).");
+    }
+    // A unit without link name reads only the local routes.
+    exec("UPDATE orvik.unidade SET dblink = NULL");
+    EXPECT_EQ(st::GeraDadosRomaneio(500, 900)->pedidos()[0]->entradas().size(), 2u);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
 #include "framework/db/Database.h"
+#include "framework/db/DatabaseLink.h"
 #include "framework/db/QueryKit.h"
 #include "framework/net/Secret.h"
 #include "framework/net/Webhooks.API.Conn.h"
@@ -16,8 +17,12 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibrary>
 #include <QTextStream>
+
+#include <algorithm>
+#include <iterator>
 
 namespace orvik::logistics::safetrace {
 
@@ -97,129 +102,308 @@ const char *const kSqlMateriaPrima =
     "       WHERE le.id_lote_entrada = :LOTE) x\n"
     "ORDER BY x.id_ordem_producao NULLS LAST LIMIT 1";
 
-// One route of the slaughter inputs, from the production tables bound as
-// :TABELAS. Direct: the tables' deboning weighings took quarters; indirect:
-// they took batches of an intermediate table whose weighings took quarters.
+// From the production tables bound as :TABELAS to the batches their deboning
+// weighings took (alias le, the weighing pd or pdi, the family f). Direct: the
+// tables' own weighings; indirect: the weighings of an intermediate table whose
+// batches (lb) the tables' weighings without slaughter record consumed.
+QString CaminhoAteLotes(bool indireta)
+{
+    return QStringLiteral("FROM orvik_pcp.tabela_pcp tp\n") +
+           (indireta ? QStringLiteral(
+                           "JOIN orvik_pcp.ordem_producao op ON op.id_tabela_pcp = tp.id_tabela_pcp\n"
+                           "JOIN orvik_pec.pesagem_desossa pd ON pd.id_ordem_producao = op.id_ordem_producao\n"
+                           "  AND pd.id_registro_abate IS NULL\n"
+                           "JOIN orvik_pcp.lote_entrada lb ON lb.id_lote_entrada = pd.id_lote_entrada\n"
+                           "JOIN orvik_pcp.tabela_pcp ti ON ti.id_tabela_pcp = lb.id_tabela_pcp\n"
+                           "LEFT JOIN orvik_pcp.familia f ON f.id_familia = ti.id_familia\n"
+                           "JOIN orvik_pcp.ordem_producao opi ON opi.id_tabela_pcp = ti.id_tabela_pcp\n"
+                           "JOIN orvik_pec.pesagem_desossa pdi ON pdi.id_ordem_producao = opi.id_ordem_producao\n"
+                           "JOIN orvik_pcp.lote_entrada le ON le.id_lote_entrada = pdi.id_lote_entrada\n")
+                     : QStringLiteral(
+                           "LEFT JOIN orvik_pcp.familia f ON f.id_familia = tp.id_familia\n"
+                           "JOIN orvik_pcp.ordem_producao op ON op.id_tabela_pcp = tp.id_tabela_pcp\n"
+                           "JOIN orvik_pec.pesagem_desossa pd ON pd.id_ordem_producao = op.id_ordem_producao\n"
+                           "JOIN orvik_pcp.lote_entrada le ON le.id_lote_entrada = pd.id_lote_entrada\n"));
+}
+
+const char *const kFiltroTabelas = "WHERE tp.id_tabela_pcp = ANY (CAST(:TABELAS AS numeric[]))";
+
+// The slaughter side of an input row: the columns read from the slaughter
+// record ra on (its carcass weighing cp, quality qc, batch la, purchase order
+// oc, property pr, entity en, city ci, company em).
+const char *const kColunasAbate =
+    "  TO_CHAR(la.data_abate, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' AS data_abate,\n"
+    "  CAST(la.sequencia AS varchar) AS lote_abate, CAST(ra.sequencia_abate AS varchar) AS sequencial_abate_lote,\n"
+    "  ra.sexo, ra.numero_dentes AS qtde_dentes, qc.descricao AS acabamento,\n"
+    "  em.sif AS sif_frigorifico, em.razao_social AS razao_social_frigorifico,\n"
+    "  orvik.so_numero(em.cgc) AS cnpj_frigorifico, em.uf AS uf_frigorifico, em.cidade AS municipio_frigorifico,\n"
+    "  pr.descricao AS nome_propriedade,\n"
+    "  CASE WHEN pr.cnpj_propriedade IS NULL THEN en.nome ELSE pr.descricao END AS razao_social_propriedade,\n"
+    "  orvik.so_numero(COALESCE(pr.cnpj_propriedade, en.cpf_cnpj)) AS cnpj_propriedade,\n"
+    "  ci.uf AS uf_propriedade, pr.nirf AS nirf_propriedade, ci.descricao AS municipio_propriedade,\n"
+    "  ci.latitude AS latitude_propriedade, ci.longitude AS longitude_propriedade, pr.numero_car AS car,\n"
+    "  CAST(pr.id_propriedade_rural AS varchar) AS codigo_propriedade,\n"
+    "  (SELECT CAST(MAX(nf.numero_nota) AS varchar) FROM orvik_pec.nota_fiscal_produtor nf\n"
+    "    WHERE nf.id_ordem_compra_gado = oc.id_ordem_compra_gado) AS nf_propriedade,\n"
+    "  (SELECT CAST(MAX(g.numero_gta) AS varchar) FROM orvik_pec.gta g\n"
+    "     JOIN orvik_pec.recebimento_gado rg ON rg.id_recebimento_gado = g.id_recebimento_gado\n"
+    "    WHERE rg.id_ordem_compra_gado = oc.id_ordem_compra_gado) AS gta,\n"
+    "  (SELECT MAX(ge.descricao) FROM orvik_pec.recebimento_gado rg\n"
+    "     JOIN orvik_pec.item_recebimento_gado irg ON irg.id_recebimento_gado = rg.id_recebimento_gado\n"
+    "     JOIN orvik_pec.especie_gado eg ON eg.id_especie_gado = irg.id_especie_gado\n"
+    "     JOIN orvik_pec.grupo_especie ge ON ge.id_grupo_especie = eg.id_grupo_especie\n"
+    "    WHERE rg.id_ordem_compra_gado = oc.id_ordem_compra_gado) AS tipo_proteina";
+
+// The joins of the slaughter side after ra; the entity is the property's own
+// (direct route) or the purchase order's owner (indirect), and the indirect
+// route requires the postal code and city.
+QString JuncoesAbate(bool indireta)
+{
+    const QString local = indireta ? "JOIN" : "LEFT JOIN";
+    return QStringLiteral("LEFT JOIN orvik_pec.carcaca_pesagem cp ON cp.id_carcaca_pesagem = ra.id_carcaca_pesagem\n"
+                          "LEFT JOIN orvik_pec.qualidade_carcaca qc ON qc.id_qualidade_carcaca = ra.id_qualidade\n"
+                          "JOIN orvik_pec.lote_abate la ON la.id_lote_abate = ra.id_lote_abate\n"
+                          "JOIN orvik_pec.ordem_compra_gado oc ON oc.id_ordem_compra_gado = la.id_ordem_compra_gado\n"
+                          "LEFT JOIN orvik_pec.propriedade_rural pr ON pr.id_propriedade_rural = oc.id_propriedade_rural\n"
+                          "LEFT JOIN orvik_ven.entidade en ON en.id_entidade = %1\n"
+                          "%2 orvik_fin.cep ce ON ce.cep = pr.cep\n"
+                          "%2 orvik_fin.cidade ci ON ci.id_cidade = ce.codigo_cidade\n"
+                          "LEFT JOIN orvik_fis.empresa em ON em.codigo_empresa = la.codigo_empresa\n")
+        .arg(indireta ? "oc.id_entidade_proprietario" : "pr.id_entidade", local);
+}
+
+// The production side of an input row (table, half-carcass, deboning weighing, family, batch SIF).
+QString ColunasProducao(bool indireta)
+{
+    return QStringLiteral("  CAST(%1.id_tabela_pcp AS varchar) AS numero_pedido, CAST(q.banda AS varchar) AS banda,\n"
+                          "  TO_CHAR(%2.data_movimento, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' AS data_desossa,\n"
+                          "  CAST(%2.id_pesagem_desossa AS varchar) AS lote_desossa, f.descricao AS nome_quarto,\n"
+                          "  %3 AS sif_desossa")
+        .arg(indireta ? "ti" : "tp", indireta ? "pdi" : "pd", indireta ? "lb.codigo_sif" : "le.codigo_sif");
+}
+
+// One local route of the slaughter inputs (all tables of this database).
 QString RotaEntradas(bool indireta)
 {
-    const QString tabela = indireta ? "ti" : "tp";
-    const QString pesagem = indireta ? "pdi" : "pd";
-    const QString caminho =
-        indireta ? QStringLiteral(
-                       "JOIN orvik_pcp.ordem_producao op ON op.id_tabela_pcp = tp.id_tabela_pcp\n"
-                       "JOIN orvik_pec.pesagem_desossa pd ON pd.id_ordem_producao = op.id_ordem_producao\n"
-                       "  AND pd.id_registro_abate IS NULL\n"
-                       "JOIN orvik_pcp.lote_entrada lb ON lb.id_lote_entrada = pd.id_lote_entrada\n"
-                       "JOIN orvik_pcp.tabela_pcp ti ON ti.id_tabela_pcp = lb.id_tabela_pcp\n"
-                       "LEFT JOIN orvik_pcp.familia f ON f.id_familia = ti.id_familia\n"
-                       "JOIN orvik_pcp.ordem_producao opi ON opi.id_tabela_pcp = ti.id_tabela_pcp\n"
-                       "JOIN orvik_pec.pesagem_desossa pdi ON pdi.id_ordem_producao = opi.id_ordem_producao\n"
-                       "JOIN orvik_pcp.lote_entrada le ON le.id_lote_entrada = pdi.id_lote_entrada\n")
-                 : QStringLiteral(
-                       "LEFT JOIN orvik_pcp.familia f ON f.id_familia = tp.id_familia\n"
-                       "JOIN orvik_pcp.ordem_producao op ON op.id_tabela_pcp = tp.id_tabela_pcp\n"
-                       "JOIN orvik_pec.pesagem_desossa pd ON pd.id_ordem_producao = op.id_ordem_producao\n"
-                       "JOIN orvik_pcp.lote_entrada le ON le.id_lote_entrada = pd.id_lote_entrada\n");
-    const QString sifDesossa = indireta ? "lb.codigo_sif" : "le.codigo_sif";
-    const QString entidade = indireta ? "oc.id_entidade_proprietario" : "pr.id_entidade";
-    const QString local = indireta ? "JOIN" : "LEFT JOIN";
-    return QStringLiteral(
-               "SELECT 1 AS codigo_arquivo, CAST(%1.id_tabela_pcp AS varchar) AS numero_pedido,\n"
-               "  TO_CHAR(la.data_abate, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' AS data_abate,\n"
-               "  CAST(la.sequencia AS varchar) AS lote_abate, CAST(ra.sequencia_abate AS varchar) AS sequencial_abate_lote,\n"
-               "  ra.sexo, CAST(q.banda AS varchar) AS banda, ra.numero_dentes AS qtde_dentes, qc.descricao AS acabamento,\n"
-               "  TRIM(TO_CHAR(CASE WHEN q.banda = 1 THEN cp.peso1 ELSE cp.peso2 END, %2)) AS peso_carcaca_quente,\n"
-               "  TO_CHAR(%3.data_movimento, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' AS data_desossa,\n"
-               "  CAST(%3.id_pesagem_desossa AS varchar) AS lote_desossa, f.descricao AS nome_quarto,\n"
-               "  em.sif AS sif_frigorifico, em.razao_social AS razao_social_frigorifico,\n"
-               "  orvik.so_numero(em.cgc) AS cnpj_frigorifico, em.uf AS uf_frigorifico, em.cidade AS municipio_frigorifico,\n"
-               "  pr.descricao AS nome_propriedade,\n"
-               "  CASE WHEN pr.cnpj_propriedade IS NULL THEN en.nome ELSE pr.descricao END AS razao_social_propriedade,\n"
-               "  orvik.so_numero(COALESCE(pr.cnpj_propriedade, en.cpf_cnpj)) AS cnpj_propriedade,\n"
-               "  ci.uf AS uf_propriedade, pr.nirf AS nirf_propriedade, ci.descricao AS municipio_propriedade,\n"
-               "  ci.latitude AS latitude_propriedade, ci.longitude AS longitude_propriedade, pr.numero_car AS car,\n"
-               "  CAST(pr.id_propriedade_rural AS varchar) AS codigo_propriedade,\n"
-               "  (SELECT CAST(MAX(nf.numero_nota) AS varchar) FROM orvik_pec.nota_fiscal_produtor nf\n"
-               "    WHERE nf.id_ordem_compra_gado = oc.id_ordem_compra_gado) AS nf_propriedade,\n"
-               "  (SELECT CAST(MAX(g.numero_gta) AS varchar) FROM orvik_pec.gta g\n"
-               "     JOIN orvik_pec.recebimento_gado rg ON rg.id_recebimento_gado = g.id_recebimento_gado\n"
-               "    WHERE rg.id_ordem_compra_gado = oc.id_ordem_compra_gado) AS gta,\n"
-               "  %4 AS sif_desossa,\n"
-               "  (SELECT MAX(ge.descricao) FROM orvik_pec.recebimento_gado rg\n"
-               "     JOIN orvik_pec.item_recebimento_gado irg ON irg.id_recebimento_gado = rg.id_recebimento_gado\n"
-               "     JOIN orvik_pec.especie_gado eg ON eg.id_especie_gado = irg.id_especie_gado\n"
-               "     JOIN orvik_pec.grupo_especie ge ON ge.id_grupo_especie = eg.id_grupo_especie\n"
-               "    WHERE rg.id_ordem_compra_gado = oc.id_ordem_compra_gado) AS tipo_proteina\n"
-               "FROM orvik_pcp.tabela_pcp tp\n"
-               "%5"
-               "JOIN orvik_pcp.quarteio q ON q.id_lote_entrada = le.id_lote_entrada\n"
-               "JOIN orvik_pec.registro_abate ra ON ra.id_registro_abate = q.id_registro_abate\n"
-               "LEFT JOIN orvik_pec.carcaca_pesagem cp ON cp.id_carcaca_pesagem = ra.id_carcaca_pesagem\n"
-               "LEFT JOIN orvik_pec.qualidade_carcaca qc ON qc.id_qualidade_carcaca = ra.id_qualidade\n"
-               "JOIN orvik_pec.lote_abate la ON la.id_lote_abate = ra.id_lote_abate\n"
-               "JOIN orvik_pec.ordem_compra_gado oc ON oc.id_ordem_compra_gado = la.id_ordem_compra_gado\n"
-               "LEFT JOIN orvik_pec.propriedade_rural pr ON pr.id_propriedade_rural = oc.id_propriedade_rural\n"
-               "LEFT JOIN orvik_ven.entidade en ON en.id_entidade = %6\n"
-               "%7 orvik_fin.cep ce ON ce.cep = pr.cep\n"
-               "%7 orvik_fin.cidade ci ON ci.id_cidade = ce.codigo_cidade\n"
-               "LEFT JOIN orvik_fis.empresa em ON em.codigo_empresa = la.codigo_empresa\n"
-               "WHERE tp.id_tabela_pcp = ANY (CAST(:TABELAS AS numeric[]))")
-        .arg(tabela, QLatin1String(kPeso), pesagem, sifDesossa, caminho, entidade, local);
+    return QStringLiteral("SELECT 1 AS codigo_arquivo,\n%1,\n%2,\n"
+                          "  TRIM(TO_CHAR(CASE WHEN q.banda = 1 THEN cp.peso1 ELSE cp.peso2 END, %3)) AS peso_carcaca_quente\n"
+                          "%4"
+                          "JOIN orvik_pcp.quarteio q ON q.id_lote_entrada = le.id_lote_entrada\n"
+                          "JOIN orvik_pec.registro_abate ra ON ra.id_registro_abate = q.id_registro_abate\n"
+                          "%5%6")
+        .arg(ColunasProducao(indireta), QLatin1String(kColunasAbate), QLatin1String(kPeso), CaminhoAteLotes(indireta),
+             JuncoesAbate(indireta), QLatin1String(kFiltroTabelas));
 }
+
+// The order the input rows are listed in.
+const char *const kOrdemEntradas = "numero_pedido, lote_abate, sequencial_abate_lote, banda, lote_desossa";
 
 QString SqlEntradas()
 {
     return "SELECT /* PRG #5123 */ DISTINCT * FROM (\n" + RotaEntradas(false) + "\nUNION\n" + RotaEntradas(true) +
-           "\n) x ORDER BY numero_pedido, lote_abate, sequencial_abate_lote, banda, lote_desossa";
+           "\n) x ORDER BY " + QLatin1String(kOrdemEntradas);
+}
+
+// Step 4.1: the database link of the unit that shipped a received product the
+// production tables took (directly or through an intermediate cut).
+QString SqlLinkDasTabelas()
+{
+    return "SELECT /* PRG #5123 */ u.dblink FROM (\n"
+           "SELECT le.id_item_recepcao_produto\n" +
+           CaminhoAteLotes(false) + QLatin1String(kFiltroTabelas) + "\nUNION\nSELECT le.id_item_recepcao_produto\n" +
+           CaminhoAteLotes(true) + QLatin1String(kFiltroTabelas) +
+           "\n) x\n"
+           "JOIN orvik_ven.consistencia_item_recepcao cir ON cir.id_item_recepcao_produto = x.id_item_recepcao_produto\n"
+           "JOIN orvik.unidade u ON u.codigo_empresa = cir.codigo_empresa_origem\n"
+           "WHERE u.dblink IS NOT NULL AND TRIM(u.dblink) <> ''\n"
+           "ORDER BY u.id_unidade, cir.id_consistencia_item_recepcao LIMIT 1";
+}
+
+// The linked part's production side, here: the direct route's quarters with
+// the slaughter record they name in the linked database.
+QString SqlProducaoDoLink()
+{
+    return QStringLiteral("SELECT /* PRG #5123 */ DISTINCT\n%1,\n  q.banda AS banda_numero, q.id_registro_abate\n%2"
+                          "JOIN orvik_pcp.quarteio q ON q.id_lote_entrada = le.id_lote_entrada\n%3")
+        .arg(ColunasProducao(false), CaminhoAteLotes(false), QLatin1String(kFiltroTabelas));
+}
+
+// The linked part's slaughter side, read in the linked database for the
+// slaughter records bound as :REGISTROS.
+QString SqlAbateDoLink()
+{
+    return QStringLiteral("SELECT /* PRG #5123 */ ra.id_registro_abate,\n%1,\n"
+                          "  TRIM(TO_CHAR(cp.peso1, %2)) AS peso1, TRIM(TO_CHAR(cp.peso2, %2)) AS peso2\n"
+                          "FROM orvik_pec.registro_abate ra\n%3"
+                          "WHERE ra.id_registro_abate = ANY (CAST(:REGISTROS AS numeric[]))")
+        .arg(QLatin1String(kColunasAbate), QLatin1String(kPeso), JuncoesAbate(false));
+}
+
+// The columns of an input row as the fill reads them.
+const char *const kColunasEntrada[] = {
+    "CODIGO_ARQUIVO", "NUMERO_PEDIDO", "DATA_ABATE", "LOTE_ABATE", "SEQUENCIAL_ABATE_LOTE", "SEXO", "BANDA",
+    "QTDE_DENTES", "ACABAMENTO", "PESO_CARCACA_QUENTE", "DATA_DESOSSA", "LOTE_DESOSSA", "NOME_QUARTO",
+    "SIF_FRIGORIFICO", "RAZAO_SOCIAL_FRIGORIFICO", "CNPJ_FRIGORIFICO", "UF_FRIGORIFICO", "MUNICIPIO_FRIGORIFICO",
+    "NOME_PROPRIEDADE", "RAZAO_SOCIAL_PROPRIEDADE", "CNPJ_PROPRIEDADE", "UF_PROPRIEDADE", "NIRF_PROPRIEDADE",
+    "MUNICIPIO_PROPRIEDADE", "LATITUDE_PROPRIEDADE", "LONGITUDE_PROPRIEDADE", "CAR", "CODIGO_PROPRIEDADE",
+    "NF_PROPRIEDADE", "GTA", "SIF_DESOSSA", "TIPO_PROTEINA"};
+constexpr int kNumColunasEntrada = int(std::size(kColunasEntrada));
+
+int ColunaEntrada(const char *nome)
+{
+    for (int i = 0; i < kNumColunasEntrada; ++i)
+        if (qstrcmp(kColunasEntrada[i], nome) == 0)
+            return i;
+    return -1;
+}
+
+// An input row as texts in the order of kColunasEntrada (null reads as "", as the fill reads it).
+using LinhaEntrada = QStringList;
+
+LinhaEntrada LinhaDe(const Query &q)
+{
+    LinhaEntrada linha;
+    for (const char *c : kColunasEntrada)
+        linha << q.FieldByName(QLatin1String(c)).AsString();
+    return linha;
 }
 
 // A number the service takes as a 64-bit integer; anything else ends the fill.
-qint64 Inteiro64(const Field &f)
+qint64 Inteiro64(const QString &texto, const QString &campo)
 {
     bool ok = false;
-    const qint64 v = f.AsString().trimmed().toLongLong(&ok);
+    const qint64 v = texto.trimmed().toLongLong(&ok);
     if (!ok)
-        throw Error(Texto("'%1' não é um valor inteiro válido (%2)").arg(f.AsString(), f.FieldName));
+        throw Error(Texto("'%1' não é um valor inteiro válido (%2)").arg(texto, campo));
     return v;
 }
 
+qint64 Inteiro64(const Field &f) { return Inteiro64(f.AsString(), f.FieldName); }
+
 QString Txt(const Query &q, const char *campo) { return q.FieldByName(QLatin1String(campo)).AsString(); }
 
-std::unique_ptr<entrada> LeEntrada(const Query &q)
+std::unique_ptr<entrada> LeEntrada(const LinhaEntrada &linha)
 {
+    const auto t = [&linha](const char *campo) { return linha.value(ColunaEntrada(campo)); };
+    const auto n64 = [&t](const char *campo) { return Inteiro64(t(campo), QString::fromLatin1(campo)); };
     auto e = std::make_unique<entrada>();
-    e->codigoArquivo = q.FieldByName("CODIGO_ARQUIVO").AsInteger();
-    e->numeroPedido = Txt(q, "NUMERO_PEDIDO");
-    e->dataAbate = Txt(q, "DATA_ABATE");
-    e->loteAbate = Txt(q, "LOTE_ABATE");
-    e->sequencialAbateLote = Txt(q, "SEQUENCIAL_ABATE_LOTE");
-    e->sexo = Txt(q, "SEXO");
-    e->idBanda = Txt(q, "BANDA");
-    e->qtdeDentes = q.FieldByName("QTDE_DENTES").AsInteger();
-    e->acabamento = Txt(q, "ACABAMENTO");
-    e->pesoCarcacaQuente = Txt(q, "PESO_CARCACA_QUENTE");
-    e->dataDesossa = Txt(q, "DATA_DESOSSA");
-    e->loteDesossa = Txt(q, "LOTE_DESOSSA");
-    e->nomeQuarto = Txt(q, "NOME_QUARTO");
-    e->sifFrigorifico = Txt(q, "SIF_FRIGORIFICO");
-    e->razaosocialFrigorifico = Txt(q, "RAZAO_SOCIAL_FRIGORIFICO");
-    e->cnpjFrigorifico = Inteiro64(q.FieldByName("CNPJ_FRIGORIFICO"));
-    e->ufFrigorifico = Txt(q, "UF_FRIGORIFICO");
-    e->municipioFrigorifico = Txt(q, "MUNICIPIO_FRIGORIFICO");
-    e->nomePropriedade = Txt(q, "NOME_PROPRIEDADE");
-    e->razaoSocialPropriedade = Txt(q, "RAZAO_SOCIAL_PROPRIEDADE");
-    e->cnpjPropriedade = Inteiro64(q.FieldByName("CNPJ_PROPRIEDADE"));
-    e->ufPropriedade = Txt(q, "UF_PROPRIEDADE");
-    e->nirfPropriedade = Txt(q, "NIRF_PROPRIEDADE");
-    e->municipioPropriedade = Txt(q, "MUNICIPIO_PROPRIEDADE");
-    e->latitudePropriedade = Txt(q, "LATITUDE_PROPRIEDADE");
-    e->longitudePropriedade = Txt(q, "LONGITUDE_PROPRIEDADE");
-    e->CAR = Txt(q, "CAR");
-    e->codPropriedade = Txt(q, "CODIGO_PROPRIEDADE");
-    e->nfPropriedade = Txt(q, "NF_PROPRIEDADE");
-    e->GTA = Txt(q, "GTA");
-    e->sifDesossa = Txt(q, "SIF_DESOSSA");
+    e->codigoArquivo = t("CODIGO_ARQUIVO").toInt();
+    e->numeroPedido = t("NUMERO_PEDIDO");
+    e->dataAbate = t("DATA_ABATE");
+    e->loteAbate = t("LOTE_ABATE");
+    e->sequencialAbateLote = t("SEQUENCIAL_ABATE_LOTE");
+    e->sexo = t("SEXO");
+    e->idBanda = t("BANDA");
+    e->qtdeDentes = t("QTDE_DENTES").toInt();
+    e->acabamento = t("ACABAMENTO");
+    e->pesoCarcacaQuente = t("PESO_CARCACA_QUENTE");
+    e->dataDesossa = t("DATA_DESOSSA");
+    e->loteDesossa = t("LOTE_DESOSSA");
+    e->nomeQuarto = t("NOME_QUARTO");
+    e->sifFrigorifico = t("SIF_FRIGORIFICO");
+    e->razaosocialFrigorifico = t("RAZAO_SOCIAL_FRIGORIFICO");
+    e->cnpjFrigorifico = n64("CNPJ_FRIGORIFICO");
+    e->ufFrigorifico = t("UF_FRIGORIFICO");
+    e->municipioFrigorifico = t("MUNICIPIO_FRIGORIFICO");
+    e->nomePropriedade = t("NOME_PROPRIEDADE");
+    e->razaoSocialPropriedade = t("RAZAO_SOCIAL_PROPRIEDADE");
+    e->cnpjPropriedade = n64("CNPJ_PROPRIEDADE");
+    e->ufPropriedade = t("UF_PROPRIEDADE");
+    e->nirfPropriedade = t("NIRF_PROPRIEDADE");
+    e->municipioPropriedade = t("MUNICIPIO_PROPRIEDADE");
+    e->latitudePropriedade = t("LATITUDE_PROPRIEDADE");
+    e->longitudePropriedade = t("LONGITUDE_PROPRIEDADE");
+    e->CAR = t("CAR");
+    e->codPropriedade = t("CODIGO_PROPRIEDADE");
+    e->nfPropriedade = t("NF_PROPRIEDADE");
+    e->GTA = t("GTA");
+    e->sifDesossa = t("SIF_DESOSSA");
     return e;
+}
+
+// The linked part of the input query: the direct route's production side
+// read here, its slaughter side in the linked database, joined by the
+// slaughter record (an inner join, as the local routes).
+std::vector<LinhaEntrada> EntradasDoLink(const QString &link, const QString &tabelas)
+{
+    Query producao;
+    producao.SQL.SetText(SqlProducaoDoLink());
+    producao.ParamByName("TABELAS").SetAsString(tabelas);
+    producao.Open();
+    QStringList registros;
+    for (producao.First(); !producao.Eof(); producao.Next()) {
+        const QString r = Txt(producao, "ID_REGISTRO_ABATE");
+        if (!r.isEmpty() && !registros.contains(r))
+            registros << r;
+    }
+    std::vector<LinhaEntrada> linhas;
+    if (registros.isEmpty())
+        return linhas;
+    Query abate;
+    abate.SetDatabase(&LinkDatabase(link));
+    abate.SQL.SetText(SqlAbateDoLink());
+    abate.ParamByName("REGISTROS").SetAsString("{" + registros.join(',') + "}");
+    abate.Open();
+    QHash<QString, int> porRegistro;
+    for (abate.First(); !abate.Eof(); abate.Next())
+        porRegistro.insert(Txt(abate, "ID_REGISTRO_ABATE"), abate.RecNo());
+    for (producao.First(); !producao.Eof(); producao.Next()) {
+        const auto achado = porRegistro.constFind(Txt(producao, "ID_REGISTRO_ABATE"));
+        if (achado == porRegistro.constEnd())
+            continue;
+        abate.SetRecNo(*achado);
+        LinhaEntrada linha;
+        for (const char *c : kColunasEntrada) {
+            const QLatin1String nome(c);
+            if (qstrcmp(c, "CODIGO_ARQUIVO") == 0)
+                linha << QStringLiteral("1");
+            else if (qstrcmp(c, "PESO_CARCACA_QUENTE") == 0)
+                linha << Txt(abate, producao.FieldByName("BANDA_NUMERO").AsInteger() == 1 ? "PESO1" : "PESO2");
+            else if (producao.FindField(nome))
+                linha << producao.FieldByName(nome).AsString();
+            else
+                linha << abate.FieldByName(nome).AsString();
+        }
+        linhas.push_back(std::move(linha));
+    }
+    return linhas;
+}
+
+// The input rows of the production tables: the two local routes and, with a
+// link, the direct route through it; distinct, in the query's order.
+std::vector<LinhaEntrada> LeEntradas(Query &entradas, const QString &tabelas)
+{
+    entradas.Close();
+    entradas.ParamByName("TABELAS").SetAsString(tabelas);
+    entradas.Open();
+    std::vector<LinhaEntrada> linhas;
+    for (entradas.First(); !entradas.Eof(); entradas.Next())
+        linhas.push_back(LinhaDe(entradas));
+    Query link;
+    link.SQL.SetText(SqlLinkDasTabelas());
+    link.ParamByName("TABELAS").SetAsString(tabelas);
+    link.Open();
+    if (link.IsEmpty())
+        return linhas;
+    std::vector<LinhaEntrada> remotas = EntradasDoLink(Txt(link, "DBLINK"), tabelas);
+    linhas.insert(linhas.end(), std::make_move_iterator(remotas.begin()), std::make_move_iterator(remotas.end()));
+    static const int ordem[] = {ColunaEntrada("NUMERO_PEDIDO"), ColunaEntrada("LOTE_ABATE"),
+                                ColunaEntrada("SEQUENCIAL_ABATE_LOTE"), ColunaEntrada("BANDA"),
+                                ColunaEntrada("LOTE_DESOSSA")};
+    // The server's order of texts (byte order; nulls, read as "", sort last there).
+    const auto antes = [](const LinhaEntrada &a, const LinhaEntrada &b) {
+        for (const int i : ordem) {
+            if (a[i] == b[i])
+                continue;
+            if (a[i].isEmpty() || b[i].isEmpty())
+                return b[i].isEmpty();
+            return a[i].toUtf8() < b[i].toUtf8();
+        }
+        return a < b;
+    };
+    std::sort(linhas.begin(), linhas.end(), antes);
+    linhas.erase(std::unique(linhas.begin(), linhas.end()), linhas.end());
+    return linhas;
 }
 
 // ---- XML ----
@@ -435,12 +619,9 @@ void PreencheDadosRomaneio(romaneio &r, double sequencialPedido, double sequenci
         // 4. The slaughter inputs behind the production tables.
         if (!tabelas.isEmpty()) {
             std::vector<std::unique_ptr<entrada>> listaEntradas;
-            entradas.Close();
-            entradas.ParamByName("TABELAS").SetAsString("{" + tabelas.join(',') + "}");
-            entradas.Open();
-            for (entradas.First(); !entradas.Eof(); entradas.Next()) {
-                listaEntradas.push_back(LeEntrada(entradas));
-                p->tipoProteina = Txt(entradas, "TIPO_PROTEINA");
+            for (const LinhaEntrada &linha : LeEntradas(entradas, "{" + tabelas.join(',') + "}")) {
+                listaEntradas.push_back(LeEntrada(linha));
+                p->tipoProteina = linha.value(ColunaEntrada("TIPO_PROTEINA"));
             }
             p->SetEntradas(std::move(listaEntradas));
         }
