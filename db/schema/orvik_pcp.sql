@@ -79,7 +79,17 @@ CREATE TABLE orvik_pcp.lote_entrada (
   id_pallet_expedicao   varchar(30),
   data_abate            timestamp(0),
   id_tabela_pcp         numeric(12),
-  id_item_recepcao_produto numeric(12)
+  id_item_recepcao_produto numeric(12),
+  -- the production table's item that made it (its SIF)
+  id_item_tabela_pcp    numeric(12)
+);
+CREATE INDEX lote_entrada_caixa ON orvik_pcp.lote_entrada (numero_caixa);
+
+-- The items of a production table, with the SIF of the plant that made them.
+CREATE TABLE orvik_pcp.item_tabela_pcp (
+  id_item_tabela_pcp  numeric(12) PRIMARY KEY,
+  id_tabela_pcp       numeric(12),
+  sif                 varchar(10)
 );
 
 -- Production: families of cuts, the production tables (what a deboning run
