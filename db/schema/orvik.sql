@@ -374,6 +374,8 @@ CREATE TABLE orvik.modelo_documento_parametro (
   parametro_interno          numeric(1) DEFAULT 0,
   id_modelo_documento_query  numeric(10),
   PRIMARY KEY (id_modelo_documento, nome)
+);
+
 -- The plant's units: a company's site and, in DBLINK, the name of the database
 -- link to that unit's own database (a setting of the installation, never SQL
 -- text: framework/db/DatabaseLink.h).

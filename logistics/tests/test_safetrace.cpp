@@ -178,7 +178,7 @@ TEST_F(SafeTraceDados, OrderXmlHoldsItsElementsInOrder)
 TEST_F(SafeTraceDados, PlantWithoutSlaughterTakesTheRawMaterialsOrigin)
 {
     exec("DELETE FROM orvik_pcp.quarteio; DELETE FROM orvik_pec.pesagem_desossa; DELETE FROM orvik_pec.registro_abate;"
-         "INSERT INTO orvik_ven.item_recepcao_produto VALUES (1, TIMESTAMP '2024-03-03 00:00', '8888');"
+         "INSERT INTO orvik_ven.item_recepcao_produto (id_item_recepcao_produto, data_abate, sif) VALUES (1, TIMESTAMP '2024-03-03 00:00', '8888');"
          "UPDATE orvik_pcp.lote_entrada SET id_item_recepcao_produto = 1, data_abate = NULL WHERE id_lote_entrada = 2");
     const auto r = st::GeraDadosRomaneio(500, 900);
     const st::pedido &p = *r->pedidos()[0];
@@ -217,7 +217,7 @@ protected:
             return;
         exec(R"SQL(
 INSERT INTO orvik.unidade VALUES (1, 1, 'Matriz', NULL), (2, 2, 'Unidade Dois', 'FRIG02.WORLD');
-INSERT INTO orvik_ven.item_recepcao_produto VALUES (300, TIMESTAMP '2024-04-20 00:00', '9090');
+INSERT INTO orvik_ven.item_recepcao_produto (id_item_recepcao_produto, data_abate, sif) VALUES (300, TIMESTAMP '2024-04-20 00:00', '9090');
 INSERT INTO orvik_ven.consistencia_item_recepcao VALUES (1, 500, 'CX43', 300, 2);
 INSERT INTO orvik_pcp.lote_entrada (id_lote_entrada, peso, codigo_sif, id_item_recepcao_produto) VALUES (43, 0, '9090', 300);
 INSERT INTO orvik_pec.pesagem_desossa VALUES (33, 20, 43, NULL, TIMESTAMP '2024-05-01 12:00:00');

@@ -4,6 +4,7 @@
 #include "edoc/window/AbridoresEdoc.h"
 #include "edoc/window/GerenciadorEdoc.h"
 #include "framework/plugin/Exports.h"
+#include "logistics/returns/TransferenciaCaixasJanela.h"
 #include "logistics/traceability/UMapeamentoDadosParaJSON.h"
 #include "notes_in/JanelasNotasEntrada.h"
 #include "notes_out/avulsa/JanelasNotasSaida.h"
@@ -59,6 +60,11 @@ static const bool certificadoAtLoad = [] {
     return true;
 }();
 
+// The e-document cancellation moves shipped boxes through the returns' box-transfer window.
+static const bool transferenciaCaixasAtLoad = [] {
+    orvik::logistics::InstalaTransferenciaCaixasDevolucao();
+    return true;
+}();
 // The payable title list, owned by the application object.
 ORVIK_EXPORT_FORM(Ex_F_Titulo_Pagar, F_Titulo_Pagar, TF_Titulo_Pagar)
 

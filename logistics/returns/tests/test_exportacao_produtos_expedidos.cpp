@@ -10,6 +10,7 @@
 #include "framework/ui/GridView.h"
 #include "framework/ui/NumEdit.h"
 #include "framework/ui/ToolBar.h"
+#include "logistics/returns/TransferenciaCaixasJanela.h"
 #include "logistics/returns/U_ExportacaoProdutosExpedidos.h"
 
 #include <QItemSelectionModel>
@@ -329,6 +330,27 @@ TEST_F(TransferenciaCaixasTest, TheCancellationsEntriesMoveEveryBoxOfAPlainOrder
     EXPECT_FALSE(f->DesfazerTransferenciaPedidoOrigemDestino(503, 500));
     EXPECT_TRUE(messages.last()->text.startsWith("Não é possível prosseguir com o Cancelamento porque restaram itens"));
     EXPECT_EQ(caixasDoPedido(503), "CX1 CX5");
+}
+
+TEST_F(TransferenciaCaixasTest, TheCancellationReachesTheWindowThroughItsInterface)
+{
+    MessageScript messages;
+    ModalScript modal;
+    modal.then([](QDialog &d) { static_cast<TF_ExportacaoProdutosExpedidos &>(d).Close(); });
+    orvik::logistics::InstalaTransferenciaCaixasDevolucao();
+    {
+        QWidget dono;
+        auto t = orvik::logistics::CriaTransferenciaCaixasPedido(&dono);
+        auto *janela = dynamic_cast<orvik::logistics::TransferenciaCaixasJanela *>(t.get());
+        ASSERT_NE(janela, nullptr);
+        EXPECT_EQ(janela->Janela()->parentWidget(), &dono);
+        t->SetarPedidoOrigemDestino(500, 501);
+        EXPECT_TRUE(t->vFinalizadaTransferencia());
+        EXPECT_EQ(caixasDoPedido(501), "CX1 CX2 CX3");
+        EXPECT_TRUE(t->DesfazerTransferenciaPedidoOrigemDestino(500, 501));
+        EXPECT_EQ(caixasDoPedido(500), "CX1 CX2 CX3");
+    }
+    orvik::logistics::InstalaTransferenciaCaixasPedido({});
 }
 
 } // namespace
