@@ -785,7 +785,13 @@ CREATE TABLE orvik_ven.item_pedido (
   desconto                    numeric(15,2) DEFAULT 0,
   permite_carregar_producao_dia numeric(1) DEFAULT 0,
   -- the culture an agronomic input is sold for (prescriptions)
-  id_cultura             numeric(10)
+  id_cultura             numeric(10),
+  -- a sales return of the item: the quantity that came back, its reason, the
+  -- return's type ('D', 'R', 'B', 'Q', 'O') and the return (DEVOLUCAO_PEDIDO)
+  quantidade_devolvida     numeric(15,3) DEFAULT 0,
+  codigo_motivo_devolucao  numeric(10),
+  tipo_devolucao           varchar(1),
+  id_devolucao_pedido      numeric(12)
 );
 CREATE INDEX item_pedido_pedido ON orvik_ven.item_pedido (sequencial_pedido);
 
@@ -1003,6 +1009,38 @@ CREATE TABLE orvik_ven.item_romaneio (
 );
 CREATE INDEX item_romaneio_romaneio ON orvik_ven.item_romaneio (sequencial_romaneio);
 CREATE INDEX item_romaneio_pedido ON orvik_ven.item_romaneio (sequencial_pedido);
+
+-- Sales returns: one row per return of an order, with the note it returns, the
+-- reason, the type ('D' return, 'R' re-invoicing, 'B' bonus, 'Q' weight loss,
+-- 'O' rebate on another sale, that order) and who recorded it when.
+CREATE SEQUENCE orvik_ven.sq_devolucao_pedido;
+CREATE TABLE orvik_ven.devolucao_pedido (
+  id_devolucao_pedido           numeric(12) PRIMARY KEY,
+  sequencial_pedido             numeric(12) NOT NULL,
+  sequencial_nota_saida         numeric(12),
+  codigo_motivo_devolucao       numeric(10),
+  tipo_devolucao                varchar(1) NOT NULL,
+  sequencial_pedido_abatimento  numeric(12),
+  data_devolucao                timestamp(0),
+  usuario_devolucao             varchar(63)
+);
+CREATE INDEX devolucao_pedido_pedido ON orvik_ven.devolucao_pedido (sequencial_pedido);
+
+-- The refund payable a return generated.
+CREATE SEQUENCE orvik_ven.sq_devolucao_pedido_pagar;
+CREATE TABLE orvik_ven.devolucao_pedido_pagar (
+  id_devolucao_pedido_pagar  numeric(12) PRIMARY KEY,
+  id_devolucao_pedido        numeric(12) NOT NULL REFERENCES orvik_ven.devolucao_pedido ON DELETE CASCADE,
+  sequencial_titulo_pagar    numeric(12) NOT NULL
+);
+
+-- Grouped distributions: the orders a distribution order delivered (and invoiced) together.
+CREATE TABLE orvik_ven.item_distribuicao_pedido (
+  id_item_distribuicao_pedido     numeric(12) PRIMARY KEY,
+  sequencial_pedido_distribuicao  numeric(12) NOT NULL,
+  sequencial_pedido               numeric(12) NOT NULL
+);
+CREATE INDEX item_distribuicao_pedido_pedido ON orvik_ven.item_distribuicao_pedido (sequencial_pedido);
 
 -- Collection instructions given to the titles of a returned order, by return.
 CREATE TABLE orvik_ven.devolucao_pedido_instrucao (
