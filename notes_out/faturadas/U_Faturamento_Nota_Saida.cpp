@@ -161,7 +161,7 @@ QString SqlTitulos(bool frigorifico)
 TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *lista) : TF_DetailGrid2(lista), m_lista(lista)
 {
     setObjectName("F_Faturamento_Nota_Saida");
-    resize(900, 640);
+    resize(980, 660);
     FormKit kit(this, kContexto);
     kit.Title(QT_TR_NOOP("Detalhes Nota Fiscal"));
     DataSource *ds = lista->DS_Nota_Fiscal;
@@ -327,7 +327,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *lista) : 
         int largura;
     };
     static const Coluna colunasItens[] = {
-        {"CODIGO_PRODUTO", QT_TR_NOOP("Produto"), 70},        {"DESCRICAO_PRODUTO", QT_TR_NOOP("Descrição"), 220},
+        {"CODIGO_PRODUTO", QT_TR_NOOP("Produto"), 70},        {"DESCRICAO_PRODUTO", QT_TR_NOOP("Descrição"), 190},
         {"QUANTIDADE", QT_TR_NOOP("Qtde"), 80},               {"PESO", QT_TR_NOOP("Peso"), 80},
         {"CODIGO_UNIDADE_MEDIDA", QT_TR_NOOP("Unidade"), 60}, {"VALOR_UNITARIO", QT_TR_NOOP("Valor Unitário"), 95},
         {"VALOR_UNITARIO_PAUTA", QT_TR_NOOP("Valor Unit. Pauta"), 110}, {"DESCONTO", QT_TR_NOOP("Desc. (%)"), 70},

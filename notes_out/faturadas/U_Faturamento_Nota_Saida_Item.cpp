@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -181,8 +182,10 @@ void TF_Faturamento_Nota_Saida_Item::FormShow(QObject *Sender)
 {
     const bool frig = Frig();
     GroupBox_Pesagens->setVisible(!frig);
+    layout()->activate();
     // Without the weighings the window is as low as its fields allow.
-    resize(width(), frig ? std::max(kAlturaFrigorifico, minimumSizeHint().height()) : m_alturaProjetada);
+    // (the window has a fixed size once shown)
+    setFixedSize(width(), frig ? std::max(kAlturaFrigorifico, minimumSizeHint().height()) : m_alturaProjetada);
     QPalette cor = DBEdit_PESO->palette();
     cor.setColor(QPalette::Base, frig ? palette().color(QPalette::Base) : palette().color(QPalette::Button));
     DBEdit_PESO->setPalette(cor);

@@ -278,6 +278,8 @@ INSERT INTO orvik_ven.transportadora (sequencial_transportadora, razao_social) V
         EXPECT_EQ(n.FieldByName("RAZAO_SOCIAL").AsString(), "Cliente A Ltda");
         escolhe(e.b_transportadora, "Código", 30, nullptr);
         EXPECT_EQ(n.FieldByName("RAZAO_SOCIAL_TRANSPORTADORA").AsString(), "Transportes Sul");
+        e.PageControl1->setCurrentWidget(e.TS_Transporte);
+        SavePicture(&e, "nota_faturada_detalhe_transporte");
     });
 }
 

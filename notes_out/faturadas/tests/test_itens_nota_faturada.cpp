@@ -181,6 +181,8 @@ TEST_F(ItensNotaFaturada, ANewItemFollowsTheMethodAndThePreviewRoundsHalvesToThe
                 EXPECT_EQ(item.DBText_VALOR_TOTAL->text(), QLatin1String(c.previa));
                 if (QLatin1String(c.ramo) == QLatin1String("OUTR") && QLatin1String(c.metodo) == QLatin1String("METODO_C"))
                     SavePicture(&item, "nota_faturada_item");
+                if (QLatin1String(c.ramo) == QLatin1String("FRIG"))
+                    SavePicture(&item, "nota_faturada_item_frig");
             });
         });
     }
