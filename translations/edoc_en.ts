@@ -1372,6 +1372,29 @@ Entry category: </translation>
     </message>
 </context>
 <context>
+    <name>ImpressaoFormulario</name>
+    <message>
+        <source>Problemas ao setar a situação da Nota para Impressa! <byte value="xd"/></source>
+        <translation>Problems setting the note&apos;s state to printed! <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione uma nota para prosseguir! </source>
+        <translation>Attention! Select a note to go on! </translation>
+    </message>
+    <message>
+        <source>Atenção! Envio não permitido, selecione no máximo 50 Notas</source>
+        <translation>Attention! Not allowed, select at most 50 notes</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido imprimir Notas em Digitação!</source>
+        <translation>Attention! Only notes being typed may be printed!</translation>
+    </message>
+    <message>
+        <source>Layout não cadastrado na Categoria %1! Por favor, verifique!</source>
+        <translation>No layout registered for category %1! Please check!</translation>
+    </message>
+</context>
+<context>
     <name>MalaDireta</name>
     <message>
         <source>Não foi possível abrir o documento %1: %2</source>
@@ -1456,8 +1479,9 @@ Entry category: </translation>
 <context>
     <name>PlataformaImpressao</name>
     <message>
-        <source>Não foi possível iniciar o OpenOffice.</source>
-        <translation>Could not start OpenOffice.
+        <source>Não foi possível iniciar o OpenOffice.<byte value="xd"/>
+Verifique se este software está instalado!</source>
+        <translation>Could not start OpenOffice.<byte value="xd"/>
 Check whether this software is installed!</translation>
     </message>
     <message>
@@ -1542,17 +1566,17 @@ Check whether this software is installed!</translation>
         <translation>Problems reading the template. Check the template register!</translation>
     </message>
     <message>
-        <source>Não existe nenhum Software necessário para visualizar o documento!</source>
-        <translation>No software needed to view the document is installed!
-Check the installation of Microsoft Office or OpenOffice</translation>
+        <source>Não existe nenhum Software necessário para visualizar o documento!<byte value="xd"/>Verifique a instalação do Microsoft Office ou OpenOffice</source>
+        <translation>No software needed to view the document is installed!<byte value="xd"/>Check the installation of Microsoft Office or OpenOffice</translation>
     </message>
     <message>
         <source>Não foi possível gravar o modelo %1.</source>
         <translation>Could not write the template %1.</translation>
     </message>
     <message>
-        <source>Não foi possível acessar o modelo do OpenOffice.</source>
-        <translation>Could not reach the OpenOffice template.
+        <source>Não foi possível acessar o modelo do OpenOffice.<byte value="xd"/>
+Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!</source>
+        <translation>Could not reach the OpenOffice template.<byte value="xd"/>
 Check that the template&apos;s layout is registered and is not being viewed!</translation>
     </message>
     <message>

@@ -1372,6 +1372,29 @@ Categoría de Entrada: </translation>
     </message>
 </context>
 <context>
+    <name>ImpressaoFormulario</name>
+    <message>
+        <source>Problemas ao setar a situação da Nota para Impressa! <byte value="xd"/></source>
+        <translation>¡Problemas al marcar la situación de la Nota como Impresa! <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione uma nota para prosseguir! </source>
+        <translation>¡Atención! ¡Seleccione una nota para proseguir! </translation>
+    </message>
+    <message>
+        <source>Atenção! Envio não permitido, selecione no máximo 50 Notas</source>
+        <translation>¡Atención! Envío no permitido, seleccione como máximo 50 Notas</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido imprimir Notas em Digitação!</source>
+        <translation>¡Atención! ¡Solo se permite imprimir Notas en Digitación!</translation>
+    </message>
+    <message>
+        <source>Layout não cadastrado na Categoria %1! Por favor, verifique!</source>
+        <translation>¡Diseño no registrado en la Categoría %1! ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
     <name>MalaDireta</name>
     <message>
         <source>Não foi possível abrir o documento %1: %2</source>
@@ -1456,8 +1479,9 @@ Categoría de Entrada: </translation>
 <context>
     <name>PlataformaImpressao</name>
     <message>
-        <source>Não foi possível iniciar o OpenOffice.</source>
-        <translation>No fue posible iniciar el OpenOffice.
+        <source>Não foi possível iniciar o OpenOffice.<byte value="xd"/>
+Verifique se este software está instalado!</source>
+        <translation>No fue posible iniciar el OpenOffice.<byte value="xd"/>
 Verifique si este software está instalado!</translation>
     </message>
     <message>
@@ -1542,17 +1566,17 @@ Verifique si este software está instalado!</translation>
         <translation>Problemas al buscar el modelo. ¡Verifique el registro de modelos!</translation>
     </message>
     <message>
-        <source>Não existe nenhum Software necessário para visualizar o documento!</source>
-        <translation>¡No existe ningún software necesario para visualizar el documento!
-Verifique la instalación de Microsoft Office u OpenOffice</translation>
+        <source>Não existe nenhum Software necessário para visualizar o documento!<byte value="xd"/>Verifique a instalação do Microsoft Office ou OpenOffice</source>
+        <translation>¡No existe ningún software necesario para visualizar el documento!<byte value="xd"/>Verifique la instalación de Microsoft Office u OpenOffice</translation>
     </message>
     <message>
         <source>Não foi possível gravar o modelo %1.</source>
         <translation>No fue posible grabar el modelo %1.</translation>
     </message>
     <message>
-        <source>Não foi possível acessar o modelo do OpenOffice.</source>
-        <translation>No fue posible acceder al modelo del OpenOffice.
+        <source>Não foi possível acessar o modelo do OpenOffice.<byte value="xd"/>
+Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!</source>
+        <translation>No fue posible acceder al modelo del OpenOffice.<byte value="xd"/>
 ¡Verifique si existe el diseño del modelo registrado o si no está siendo visualizado!</translation>
     </message>
     <message>

@@ -127,6 +127,7 @@ void TF_ImprimeDocumento::RemoveParametros()
     m_controles.clear();
     m_parametros.clear();
     gbParametros->setFixedHeight(25);
+    setMinimumHeight(0);
     resize(width(), 145);
 }
 
@@ -233,13 +234,14 @@ void TF_ImprimeDocumento::MontaPainel()
                     d->OnExit = [this, nome](QObject *) { DescricaoParametro(nome); };
             }
         }
-        const int passo = Lista(p.tipo) ? 28 : 25;
         topo += Lista(p.tipo) ? 50 : 25;
-        alturaPainel += passo;
-        if (height() + passo <= alturaTela - 70)
-            resize(width(), height() + passo);
+        alturaPainel += Lista(p.tipo) ? 28 : 25;
     }
-    gbParametros->setFixedHeight(alturaPainel + (topo - 20 - (alturaPainel - 25)));
+    // The panel holds its rows; the form grows with it while it stays 70 pixels shorter than the screen.
+    gbParametros->setFixedHeight(std::max(alturaPainel, topo + 5));
+    const int alturaForm = std::min(145 + gbParametros->height() - 25, alturaTela - 70);
+    setMinimumHeight(alturaForm);
+    resize(width(), alturaForm);
 }
 
 QString TF_ImprimeDocumento::SqlPesquisa(const QString &parametro) const

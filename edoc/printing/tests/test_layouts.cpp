@@ -79,6 +79,7 @@ protected:
 
 TEST_F(Layouts, SetCustomFormRegistersOneFormOfEachNameInThousandthsOfAMillimetre)
 {
+    orvik::testing::SavePicture(lista, "layouts_nota_fiscal");
     edoc::InstalaSpooler(std::make_unique<Impressora>("LX300"));
     lista->SetCustomForm("Custom", 18, 18);
     const int posicao = edoc::PosicaoFormularioPapel("LX300", "Custom");
