@@ -1408,4 +1408,142 @@
         <translation>No goods-return screen supplies the return: the operation was not done.</translation>
     </message>
 </context>
+<context>
+    <name>TCF_ExportacaoProdutosExpedidos</name>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Número Caixa</source>
+        <translation>Box Number</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Seq Item Lote</source>
+        <translation>Lot Item Seq</translation>
+    </message>
+    <message>
+        <source>Exportação de Produtos Expedidos</source>
+        <translation>Export of Shipped Products</translation>
+    </message>
+    <message>
+        <source> Origem </source>
+        <translation> Origin </translation>
+    </message>
+    <message>
+        <source> Destino </source>
+        <translation> Destination </translation>
+    </message>
+    <message>
+        <source>Insere o registro selecionado</source>
+        <translation>Inserts the selected record</translation>
+    </message>
+    <message>
+        <source>Insere todos registros</source>
+        <translation>Inserts all records</translation>
+    </message>
+    <message>
+        <source>Retorna o registro selecionado</source>
+        <translation>Returns the selected record</translation>
+    </message>
+    <message>
+        <source>Retorna todos registros</source>
+        <translation>Returns all records</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ExportacaoProdutosExpedidos</name>
+    <message>
+        <source>A caixa %1 não existe mais no pedido de origem.</source>
+        <translation>Box %1 no longer exists in the origin order.</translation>
+    </message>
+    <message>
+        <source>Pedido Inexistente ou já Faturado!</source>
+        <translation>Order does not exist or is already invoiced!</translation>
+    </message>
+    <message>
+        <source>Pedido Inexistente, Cancelado ou já Faturado!</source>
+        <translation>Order does not exist, is cancelled or already invoiced!</translation>
+    </message>
+    <message>
+        <source>Pedido de Origem e Destino iguais, verifique!</source>
+        <translation>Origin and destination orders are the same, please check!</translation>
+    </message>
+    <message>
+        <source>Item Pedido inexistente!</source>
+        <translation>Order item does not exist!</translation>
+    </message>
+    <message>
+        <source>O Pedido Origem possui itens com produto composto! É necessário transferir item a item!</source>
+        <translation>The origin order has items with a composite product! Boxes must be moved item by item!</translation>
+    </message>
+    <message>
+        <source>O Pedido Origem possui itens com produto similar! É necessário transferir item a item!</source>
+        <translation>The origin order has items with a similar product! Boxes must be moved item by item!</translation>
+    </message>
+    <message>
+        <source>Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem transferidos para o Pedido de Destino! Por favor, clique novamente em &quot;Transferência Expedição&quot; de todos os Pedidos de Destino</source>
+        <translation>The cancellation cannot go on: shipped items are left to be moved to the destination order! Please click &quot;Transferência Expedição&quot; again for every destination order</translation>
+    </message>
+    <message>
+        <source>Deseja transferir todas caixas e atualizar as quantidades dos itens de pedido origem/destino ?</source>
+        <translation>Move every box and update the quantities of the origin/destination order items?</translation>
+    </message>
+    <message>
+        <source>Deseja transferir as caixas selecionadas e atualizar as quantidades dos itens de pedido origem/destino ?</source>
+        <translation>Move the selected boxes and update the quantities of the origin/destination order items?</translation>
+    </message>
+    <message>
+        <source>Nenhum Registro encontrado para transferir !</source>
+        <translation>No record found to move!</translation>
+    </message>
+    <message>
+        <source>Selecione o item de destino!</source>
+        <translation>Select the destination item!</translation>
+    </message>
+    <message>
+        <source>Selecione a(s) etiqueta(s) mantendo a tecla CTRL pressionada e clicando na linha desejada !</source>
+        <translation>Select the label(s) by holding CTRL and clicking the wanted rows!</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o pedido onde se encontram as etiquetas !</source>
+        <translation>Select the order that holds the labels!</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o pedido para onde serão movidas as etiquetas !</source>
+        <translation>Select the order the labels are to be moved to!</translation>
+    </message>
+    <message>
+        <source>Não é permitido exportar caixas de Pedidos já Faturados!</source>
+        <translation>Boxes of invoiced orders cannot be exported!</translation>
+    </message>
+    <message>
+        <source>Os seguintes produtos não estão cadastrados no pedido destino e não puderam ser transferidos.</source>
+        <translation>The following products are not in the destination order and could not be moved.</translation>
+    </message>
+</context>
 </TS>

@@ -40,7 +40,7 @@ void MontaLado(const FormKit &kit, QWidget *form, Lado l, const QString &sufixo,
     auto *g = new QGridLayout(l.grupo);
     g->setContentsMargins(6, 6, 6, 6);
     l.rotuloPedido = kit.Make<QLabel>(l.grupo, "lblPed" + sufixo);
-    kit.Caption(l.rotuloPedido, QT_TR_NOOP("Pedido"));
+    kit.Caption(l.rotuloPedido, QT_TRANSLATE_NOOP("TCF_ExportacaoProdutosExpedidos", "Pedido"));
     l.pedido = kit.Make<TNumEdit>(l.grupo, n[0]);
     l.pedido->SetDecimals(0);
     l.pedido->SetShowSeparator(false);
@@ -49,7 +49,7 @@ void MontaLado(const FormKit &kit, QWidget *form, Lado l, const QString &sufixo,
     l.cliente = kit.Make<QLabel>(l.grupo, n[2]);
     l.cliente->setText(QStringLiteral("-"));
     l.rotuloItem = kit.Make<QLabel>(l.grupo, "lblItem" + sufixo);
-    kit.Caption(l.rotuloItem, QT_TR_NOOP("Item"));
+    kit.Caption(l.rotuloItem, QT_TRANSLATE_NOOP("TCF_ExportacaoProdutosExpedidos", "Item"));
     l.item = kit.Make<TNumEdit>(l.grupo, n[3]);
     l.item->SetDecimals(0);
     l.item->SetShowSeparator(false);
@@ -73,10 +73,13 @@ void MontaLado(const FormKit &kit, QWidget *form, Lado l, const QString &sufixo,
         const char *campo, *titulo;
         int largura;
     } colunas[] = {
-        {"NUMERO_CAIXA", QT_TR_NOOP("Número Caixa"), 95}, {"PRODUTO", QT_TR_NOOP("Produto"), 170},
-        {"DATA_PRODUCAO", QT_TR_NOOP("Data Produção"), 105}, {"PESO", QT_TR_NOOP("Peso"), 70},
-        {"QUANTIDADE", QT_TR_NOOP("Qtde"), 45}, {"CODIGO_SIF", QT_TR_NOOP("SIF"), 45},
-        {"ID_ITEM_PEDIDO_LOTE", QT_TR_NOOP("Seq Item Lote"), 90},
+        {"NUMERO_CAIXA", QT_TRANSLATE_NOOP("TCF_ExportacaoProdutosExpedidos", "Número Caixa"), 95},
+        {"PRODUTO", QT_TRANSLATE_NOOP("TCF_ExportacaoProdutosExpedidos", "Produto"), 170},
+        {"DATA_PRODUCAO", QT_TRANSLATE_NOOP("TCF_ExportacaoProdutosExpedidos", "Data Produção"), 105},
+        {"PESO", QT_TRANSLATE_NOOP("TCF_ExportacaoProdutosExpedidos", "Peso"), 70},
+        {"QUANTIDADE", QT_TRANSLATE_NOOP("TCF_ExportacaoProdutosExpedidos", "Qtde"), 45},
+        {"CODIGO_SIF", QT_TRANSLATE_NOOP("TCF_ExportacaoProdutosExpedidos", "SIF"), 45},
+        {"ID_ITEM_PEDIDO_LOTE", QT_TRANSLATE_NOOP("TCF_ExportacaoProdutosExpedidos", "Seq Item Lote"), 90},
     };
     for (const auto &c : colunas)
         kit.Column(l.visao, l.visao->objectName() + QLatin1String(c.campo), QLatin1String(c.campo), c.titulo, c.largura);

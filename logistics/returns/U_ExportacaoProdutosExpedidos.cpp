@@ -25,8 +25,6 @@ TF_ExportacaoProdutosExpedidos *F_ExportacaoProdutosExpedidos = nullptr;
 
 namespace {
 
-QString Texto(const char *s) { return QCoreApplication::translate("TF_ExportacaoProdutosExpedidos", s); }
-
 const QString kLocal = QStringLiteral("LOCAL");
 const QString kRemoto = QStringLiteral("REMOTO");
 const char *const kLinkMaster = "MASTER";
@@ -215,7 +213,7 @@ void MoveCaixa(const QString &linkOrigem, const QString &linkDestino, const QVar
     Prepara(origem, linkOrigem, QString::fromLatin1(kCaixaCopiada), {{"id", caixa}});
     origem.Open();
     if (origem.IsEmpty())
-        throw Error(Texto("A caixa %1 não existe mais no pedido de origem.").arg(caixa.toString()));
+        throw Error(QCoreApplication::translate("TF_ExportacaoProdutosExpedidos", "A caixa %1 não existe mais no pedido de origem.").arg(caixa.toString()));
     Query copia;
     Prepara(copia, linkDestino, QString::fromLatin1(kInsereCaixaCopiada), {{"item", item}});
     for (int i = 0; i < origem.FieldCount(); ++i)
@@ -309,7 +307,7 @@ void TF_ExportacaoProdutosExpedidos::nedtPedOrigemExit(QObject *)
         }
         if (nome.isNull()) {
             lblPedidoOrigem->clear();
-            Recusa(Texto("Pedido Inexistente ou já Faturado!"), nedtPedOrigem);
+            Recusa(tr("Pedido Inexistente ou já Faturado!"), nedtPedOrigem);
         }
         lblPedidoOrigem->setText(nome.toString());
         link_PedidoOrigem = link;
@@ -334,14 +332,14 @@ void TF_ExportacaoProdutosExpedidos::nedtPedDestinoExit(QObject *)
         }
         if (nome.isNull()) {
             lblPedidoDestino->clear();
-            Recusa(Texto("Pedido Inexistente, Cancelado ou já Faturado!"), nedtPedDestino);
+            Recusa(tr("Pedido Inexistente, Cancelado ou já Faturado!"), nedtPedDestino);
         }
         lblPedidoDestino->setText(nome.toString());
         link_PedidoDestino = link;
     }
     pedidoDestinoAntigo = pedido;
     if (pedido == nedtPedOrigem->Value())
-        Recusa(Texto("Pedido de Origem e Destino iguais, verifique!"), nedtPedDestino);
+        Recusa(tr("Pedido de Origem e Destino iguais, verifique!"), nedtPedDestino);
 }
 
 void TF_ExportacaoProdutosExpedidos::btnPsqPedOrigemClick(QObject *)
@@ -421,7 +419,7 @@ QString TF_ExportacaoProdutosExpedidos::LocalizaItem(double pedido, orvik::TNumE
     }
     if (item.IsEmpty()) {
         descricao->clear();
-        Recusa(Texto("Item Pedido inexistente!"), edit);
+        Recusa(tr("Item Pedido inexistente!"), edit);
     }
     if (codigo != 0) {
         descricao->setText(item.FieldByName("DESCRICAO").AsString());
@@ -447,12 +445,12 @@ void TF_ExportacaoProdutosExpedidos::Edt_ItemOrigemExit(QObject *)
     if (codigo == 0) {
         if (PedidoComposto(lado, pedido)) {
             lb_ItemOrigem->clear();
-            Recusa(Texto("O Pedido Origem possui itens com produto composto! É necessário transferir item a item!"),
+            Recusa(tr("O Pedido Origem possui itens com produto composto! É necessário transferir item a item!"),
                    Edt_ItemOrigem);
         }
         if (PedidoSimilar(lado, pedido)) {
             lb_ItemOrigem->clear();
-            Recusa(Texto("O Pedido Origem possui itens com produto similar! É necessário transferir item a item!"),
+            Recusa(tr("O Pedido Origem possui itens com produto similar! É necessário transferir item a item!"),
                    Edt_ItemOrigem);
         }
         lb_ItemOrigem->setText(QStringLiteral("<Todos>"));
@@ -586,7 +584,7 @@ bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(do
                                                      "WHERE i.sequencial_pedido = :pedido LIMIT 1"),
                                       {{"pedido", ADestino}});
         if (!caixas.isNull()) {
-            MessageDlg(Texto("Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem "
+            MessageDlg(tr("Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem "
                              "transferidos para o Pedido de Destino! Por favor, clique novamente em \"Transferência "
                              "Expedição\" de todos os Pedidos de Destino"),
                        MsgDlgType::mtError, mbOK);
@@ -608,8 +606,8 @@ bool TF_ExportacaoProdutosExpedidos::ConfirmaTransferencia(bool todas)
     if (todas && executandoCancelamentoNFe)
         return true;
     const QString pergunta =
-        todas ? Texto("Deseja transferir todas caixas e atualizar as quantidades dos itens de pedido origem/destino ?")
-              : Texto("Deseja transferir as caixas selecionadas e atualizar as quantidades dos itens de pedido "
+        todas ? tr("Deseja transferir todas caixas e atualizar as quantidades dos itens de pedido origem/destino ?")
+              : tr("Deseja transferir as caixas selecionadas e atualizar as quantidades dos itens de pedido "
                       "origem/destino ?");
     return MessageBox(pergunta, QStringLiteral(".:: Confirmação ::."), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
@@ -677,26 +675,26 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridTableView *origem, T
     if (!fonte.Active() || fonte.IsEmpty()) {
         if (vDesfazerTransferenciaPedido)
             return;
-        Recusa(Texto("Nenhum Registro encontrado para transferir !"));
+        Recusa(tr("Nenhum Registro encontrado para transferir !"));
     }
     if (Edt_ItemOrigem->Value() != 0 && Edt_ItemDestino->Value() == 0)
-        Recusa(Texto("Selecione o item de destino!"));
+        Recusa(tr("Selecione o item de destino!"));
     if (todos)
         origem->Site()->selectAll();
     const QList<int> linhas = origem->SelectedRowsInOrder();
     if (linhas.isEmpty())
-        Recusa(Texto("Selecione a(s) etiqueta(s) mantendo a tecla CTRL pressionada e clicando na linha desejada !"));
+        Recusa(tr("Selecione a(s) etiqueta(s) mantendo a tecla CTRL pressionada e clicando na linha desejada !"));
     if (pedidoOrigem == 0)
-        Recusa(Texto("É necessário selecionar o pedido onde se encontram as etiquetas !"));
+        Recusa(tr("É necessário selecionar o pedido onde se encontram as etiquetas !"));
     if (pedidoDestino == 0)
-        Recusa(Texto("É necessário selecionar o pedido para onde serão movidas as etiquetas !"));
+        Recusa(tr("É necessário selecionar o pedido para onde serão movidas as etiquetas !"));
     if (!executandoDevolucao && !executandoCancelamentoNFe &&
         Valor(kLocal, QStringLiteral("SELECT /*PRG #6174*/ situacao FROM orvik_ven.pedido WHERE sequencial_pedido = :pedido"),
               {{"pedido", pedidoOrigem}})
                 .toString() == QLatin1String("F"))
-        Recusa(Texto("Não é permitido exportar caixas de Pedidos já Faturados!"));
+        Recusa(tr("Não é permitido exportar caixas de Pedidos já Faturados!"));
     if ((linkOrigem != kLocal && linkOrigem != kRemoto) || (linkDestino != kLocal && linkDestino != kRemoto))
-        Recusa(Texto("É necessário selecionar o pedido para onde serão movidas as etiquetas !"));
+        Recusa(tr("É necessário selecionar o pedido para onde serão movidas as etiquetas !"));
 
     struct Caixa {
         QVariant id, item, produto;
@@ -750,7 +748,7 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridTableView *origem, T
             alvo.Open();
             if (alvo.IsEmpty()) {
                 if (relatorio.isEmpty())
-                    relatorio = Texto("Os seguintes produtos não estão cadastrados no pedido destino e não puderam ser "
+                    relatorio = tr("Os seguintes produtos não estão cadastrados no pedido destino e não puderam ser "
                                       "transferidos.") +
                                 QLatin1Char('\r') + c.texto;
                 else if (c.texto != ultimoRelatado)
