@@ -51,7 +51,7 @@ INSERT INTO orvik_fis.modelo_documento_efd (id_modelo_documento, codigo, descric
 INSERT INTO orvik_pdv.parametro_empresa (codigo_empresa, sat_id_modelo_documento) VALUES (1, 2);
 INSERT INTO orvik_pdv.pdv (sequencial_pdv, codigo_empresa, descricao) VALUES (50, 1, 'Caixa 1');
 INSERT INTO orvik_fin.pdv (sequencial_pdv, codigo_pdv, nome_pdv, codigo_empresa) VALUES (50, 'ECF1', 'Caixa 1', 1);
-INSERT INTO orvik_pdv.cupom (id_cupom, sequencial_pdv, codigo_empresa, numero_cupom, situacao, data_autorizacao)
+INSERT INTO orvik_pdv.cupom (id_cupom, sequencial_pdv, codigo_empresa, numero_cupom, situacao, data_emissao)
   SELECT g, 50, 1, g, 'A', CURRENT_DATE - g % 365 FROM generate_series(1, 100000) g;
 INSERT INTO orvik_pdv.cupom_item (id_cupom, sequencial_ins, sequencial_produto, quantidade, valor_unitario)
   SELECT g, 1, 1, 1 + g % 5, 9.9 FROM generate_series(1, 100000) g;

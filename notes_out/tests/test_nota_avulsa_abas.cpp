@@ -454,6 +454,21 @@ TEST_F(NotaAvulsaTributacao, GeneratedRowsOfAnNFeCompanyAreLockedAndReprocessing
     });
 }
 
+TEST_F(NotaAvulsaTributacao, LeavingTheAccessoryExpensesRegeneratesTheSummaryAsAReprocess)
+{
+    Nota(1, 1, {}, "uf = 'MS'");
+    exec("INSERT INTO orvik_mat.item_nota_servico (sequencial_nota_saida, descricao, codigo_natureza_operacao, "
+         "base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe) VALUES (1, 'Carne', 5.101, 1000, 12, 120)");
+    TF_Nota_Avulsa &l = Lista();
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        MessageScript messages;
+        messages.answer(mrYes);
+        Digita(e.DBEdit_DESPESAS_ACESSORIAS, "15");
+        EXPECT_EQ(messages.texts(), QStringList{"Atenção! O sistema irá reprocessar a Tributação Saída! Deseja continuar?"});
+        EXPECT_EQ(e.Q_Tributacao->RecordCount(), 1);
+    });
+}
+
 // ---- Containers and referenced documents ----
 
 TEST_F(NotaAvulsa, AContainerNeedsItsOrderNumberAndType)
@@ -693,7 +708,7 @@ INSERT INTO orvik_fis.modelo_documento_efd (id_modelo_documento, codigo, descric
 INSERT INTO orvik_pdv.parametro_empresa (codigo_empresa, sat_id_modelo_documento) VALUES (7, 2);
 INSERT INTO orvik_pdv.pdv (sequencial_pdv, codigo_empresa, descricao) VALUES (50, 7, 'Caixa 1');
 INSERT INTO orvik_fin.pdv (sequencial_pdv, codigo_pdv, nome_pdv, codigo_empresa) VALUES (50, 'ECF1', 'Caixa 1', 7);
-INSERT INTO orvik_pdv.cupom (id_cupom, sequencial_pdv, codigo_empresa, numero_cupom, situacao, data_autorizacao) VALUES
+INSERT INTO orvik_pdv.cupom (id_cupom, sequencial_pdv, codigo_empresa, numero_cupom, situacao, data_emissao) VALUES
   (1, 50, 7, 123, 'A', CURRENT_DATE), (2, 50, 7, 123, 'A', CURRENT_DATE), (3, 50, 7, 124, 'A', CURRENT_DATE),
   (4, 50, 7, 125, 'C', CURRENT_DATE), (5, 50, 7, 126, 'A', CURRENT_DATE - 10);
 INSERT INTO orvik_pdv.cupom_item (id_cupom, sequencial_ins, sequencial_produto, quantidade, valor_unitario) VALUES
