@@ -115,7 +115,9 @@ CREATE TABLE orvik_fin.cliente (
   permitir_desconto_especial  numeric(1) DEFAULT 0,
   -- traceability: the head office's CNPJ, the client's orders traced (1)
   cgc_matriz        varchar(18),
-  ativo_safe_trace  numeric(1) DEFAULT 0
+  ativo_safe_trace  numeric(1) DEFAULT 0,
+  -- 1: a final consumer (PIS/COFINS of method B by the consumer rules)
+  consumidor_final  numeric(1) DEFAULT 0
 );
 
 -- Blocks and releases of a customer; the latest row (by DATA, then by key) is

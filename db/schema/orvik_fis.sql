@@ -223,7 +223,60 @@ CREATE TABLE orvik_fis.classificacao_fiscal (
   -- the NCM printed on notes, the IPI situation and rate of outgoing items
   codigo_ncm               varchar(10),
   codigo_situacao_ipi      varchar(3),
-  aliquota_ipi             numeric(7,4) DEFAULT 0
+  aliquota_ipi             numeric(7,4) DEFAULT 0,
+  -- PIS/COFINS of outgoing items (method B): the default, and for final
+  -- consumers and natural persons
+  codigo_situacao_pis_cofins      varchar(3),
+  aliquota_pis                    numeric(7,4),
+  aliquota_cofins                 numeric(7,4),
+  id_natureza_receita_pis_cofins  numeric(10),
+  id_observacao_pis_cofins        numeric(10),
+  codigo_situacao_pc_fisica       varchar(3),
+  aliquota_pis_fisica             numeric(7,4),
+  aliquota_cofins_fisica          numeric(7,4),
+  id_natureza_receita_pc_fisica   numeric(10),
+  id_observacao_pc_fisica         numeric(10)
+);
+
+-- PIS/COFINS of a classification for one customer, and by CFOP for final
+-- consumers and natural persons (PC_FISICA) or for the others (PC).
+CREATE TABLE orvik_fis.classificacao_fiscal_cliente (
+  id_classificacao_fiscal         numeric(10) NOT NULL REFERENCES orvik_fis.classificacao_fiscal ON DELETE CASCADE,
+  codigo_cliente                  numeric(10) NOT NULL,
+  codigo_situacao_pis_cofins      varchar(3),
+  aliquota_pis                    numeric(7,4),
+  aliquota_cofins                 numeric(7,4),
+  id_natureza_receita_pis_cofins  numeric(10),
+  id_observacao_pis_cofins        numeric(10),
+  PRIMARY KEY (id_classificacao_fiscal, codigo_cliente)
+);
+CREATE TABLE orvik_fis.classificacao_fiscal_pc_fisica (
+  id_classificacao_fiscal         numeric(10) NOT NULL REFERENCES orvik_fis.classificacao_fiscal ON DELETE CASCADE,
+  codigo_natureza_operacao        numeric(5,3) NOT NULL,
+  codigo_situacao_pis_cofins      varchar(3),
+  aliquota_pis                    numeric(7,4),
+  aliquota_cofins                 numeric(7,4),
+  id_natureza_receita_pis_cofins  numeric(10),
+  id_observacao_pis_cofins        numeric(10),
+  PRIMARY KEY (id_classificacao_fiscal, codigo_natureza_operacao)
+);
+CREATE TABLE orvik_fis.classificacao_fiscal_pc (
+  id_classificacao_fiscal         numeric(10) NOT NULL REFERENCES orvik_fis.classificacao_fiscal ON DELETE CASCADE,
+  codigo_natureza_operacao        numeric(5,3) NOT NULL,
+  codigo_situacao_pis_cofins      varchar(3),
+  aliquota_pis                    numeric(7,4),
+  aliquota_cofins                 numeric(7,4),
+  id_natureza_receita_pis_cofins  numeric(10),
+  id_observacao_pis_cofins        numeric(10),
+  PRIMARY KEY (id_classificacao_fiscal, codigo_natureza_operacao)
+);
+
+-- The ICMS situations for which a company holds a relief benefit.
+CREATE TABLE orvik_fis.empresa_beneficio_icms (
+  codigo_empresa              numeric(4) NOT NULL,
+  codigo_situacao_tributaria  varchar(3) NOT NULL,
+  codigo_beneficio            varchar(20),
+  PRIMARY KEY (codigo_empresa, codigo_situacao_tributaria)
 );
 
 -- Formats of the ICMS ST retained earlier that an outgoing item may name.

@@ -189,7 +189,15 @@ CREATE TABLE orvik_nfe.item_nota (
   valor_tributos               numeric(15,2),
   informacoes_adicionais       varchar(500),
   pedido_cliente               varchar(60),
-  item_pedido_cliente          numeric(6)
+  item_pedido_cliente          numeric(6),
+  -- what a complementary note's item copies besides the codes and rates above:
+  -- deferral, IVA clause and the DIFAL rates
+  icms_diferido                numeric(9,4),
+  iva_inciso                   varchar(20),
+  aliq_icms_interna_uf_destino numeric(20,8),
+  percentual_icms_inter_part   numeric(20,8),
+  aliq_int_reducao_dest_difal  numeric(20,8),
+  aliquota_icms_inter          numeric(20,8)
 );
 CREATE INDEX item_nota_nota ON orvik_nfe.item_nota (id_nota_fiscal);
 

@@ -8,6 +8,7 @@
 #include "logistics/traceability/UMapeamentoDadosParaJSON.h"
 #include "notes_in/JanelasNotasEntrada.h"
 #include "notes_out/avulsa/JanelasNotasSaida.h"
+#include "notes_out/avulsa/item/FormularioItemServico.h"
 #include "notes_out/certificado/CertificadoInspecao.h"
 #include "notes_in/U_Acerto.h"
 #include "notes_in/U_NotaEntrada.h"
@@ -65,6 +66,13 @@ static const bool transferenciaCaixasAtLoad = [] {
     orvik::logistics::InstalaTransferenciaCaixasDevolucao();
     return true;
 }();
+
+// The standalone-note editor edits its items in the item form.
+static const bool itemNotaAtLoad = [] {
+    notes_out::avulsa::InstalaFormularioItemServico();
+    return true;
+}();
+
 // The payable title list, owned by the application object.
 ORVIK_EXPORT_FORM(Ex_F_Titulo_Pagar, F_Titulo_Pagar, TF_Titulo_Pagar)
 

@@ -117,10 +117,20 @@ TCF_Nota_Avulsa_Detalhe_Item::TCF_Nota_Avulsa_Detalhe_Item(TCF_Nota_Avulsa_Detal
                             "SELECT CODIGO, DESCRICAO, 1 FROM ORVIK_FIS.VW_FORMATO_ICMS_ST_RETIDO\n"
                             " ORDER BY 3, 1",
                             &DS_ICMSST);
-    Q_ImpostosNotaComplemento = kit.NewQuery("Q_ImpostosNotaComplemento",
-                                             "SELECT /*PRG# 4489*/ I.* FROM ORVIK_NFE.ITEM_NOTA I\n"
-                                             " WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL\n"
-                                             " ORDER BY I.ID_ITEM_NOTA");
+    // The referenced fiscal note's items under the item's own column names.
+    Q_ImpostosNotaComplemento = kit.NewQuery(
+        "Q_ImpostosNotaComplemento",
+        "SELECT /*PRG# 4489*/ I.ID_ITEM_NOTA, I.CODIGO_PRODUTO, CAST(REPLACE(I.CFOP, '.', '') AS numeric) / 1000 AS CFOP,\n"
+        "       LPAD(I.CST_ICMS, 3, '0') AS CST_ICMS, I.ALIQUOTA_ICMS, I.REDUCAO_BASE_ICMS AS ALIQUOTA_REDUCAO,\n"
+        "       I.MODALIDADE_BASE_ICMS AS MODALIDADE_ICMS, I.ICMS_DIFERIDO, I.MODALIDADE_BASE_ST AS MODALIDADE_ICMS_ST,\n"
+        "       I.ALIQUOTA_ST AS ALIQUOTA_ICMS_ST, I.REDUCAO_BASE_ST AS ALIQUOTA_REDUCAO_ST,\n"
+        "       LPAD(I.CST_IPI, 2, '0') AS CST_IPI, I.ALIQUOTA_IPI, LPAD(I.CST_PIS, 2, '0') AS CST_PIS,\n"
+        "       LPAD(I.CST_COFINS, 2, '0') AS CST_COFINS, I.ALIQUOTA_PIS, I.ALIQUOTA_COFINS, I.IVA_INCISO,\n"
+        "       I.ALIQ_ICMS_INTERNA_UF_DESTINO, I.PERCENTUAL_ICMS_INTER_PART, I.ALIQ_INT_REDUCAO_DEST_DIFAL,\n"
+        "       I.ALIQUOTA_ICMS_INTER, I.ALIQUOTA_FCP AS PERCENTUAL_COMBATE_POBREZA\n"
+        "  FROM ORVIK_NFE.ITEM_NOTA I\n"
+        " WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL\n"
+        " ORDER BY I.ID_ITEM_NOTA");
 
     // Header.
     auto *cabecalho = kit.Make<QWidget>(this, "Panel_Cabecalho");

@@ -413,7 +413,7 @@ void TF_Nota_Avulsa_Detalhe_Item::SituacaoCofinsCompExit()
                       F("SITUACAO_TRIBUTARIA_COFINS").AsString(), F("SITUACAO_TRIBUTARIA_PIS").AsString());
 }
 
-void TF_Nota_Avulsa_Detalhe_Item::SituacaoPisExit()
+void TF_Nota_Avulsa_Detalhe_Item::SituacaoPisExit(bool foca)
 {
     // PIS and COFINS share one code on the first tax tab.
     const QString codigo = F("SITUACAO_TRIBUTARIA_PIS").AsString().trimmed();
@@ -430,7 +430,7 @@ void TF_Nota_Avulsa_Detalhe_Item::SituacaoPisExit()
     }
     verifica_situacao(F("CODIGO_SITUACAO_TRIBUTARIA").AsString(), F("SITUACAO_TRIBUTARIA_IPI").AsString(),
                       F("SITUACAO_TRIBUTARIA_COFINS").AsString(), F("SITUACAO_TRIBUTARIA_PIS").AsString());
-    if (DBEdit_ALIQUOTA_PERCENTUAL_PIS->isEnabled() && DBEdit_ALIQUOTA_PERCENTUAL_PIS->isVisible())
+    if (foca && DBEdit_ALIQUOTA_PERCENTUAL_PIS->isEnabled() && DBEdit_ALIQUOTA_PERCENTUAL_PIS->isVisible())
         DBEdit_ALIQUOTA_PERCENTUAL_PIS->setFocus();
 }
 

@@ -513,6 +513,39 @@ void TF_Nota_Avulsa_Detalhe_Item::LigaEventos()
     for (TDBEdit *e : {DBEdit_BASE_CALCULO_COFINS_Comp, DBEdit_ALIQUOTA_PERCENTUAL_COFINS_Comp})
         sai(e, [valorPorBase] { valorPorBase("BASE_CALCULO_COFINS", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"); });
 
+    // Ad rem rates of the fuel panel: each recomputes its own ICMS value.
+    entra(DBEdit_ADREMICMSRETEN, [this, positivo] { old_adRemICMSReten = positivo(V("ADREMICMSRETEN")); });
+    sai(DBEdit_ADREMICMSRETEN, [this] {
+        if (V("ADREMICMSRETEN") != old_adRemICMSReten)
+            S("VICMSMONORETEN", RedondaValores(2, V("ADREMICMSRETEN") * V("QBCMONORETEN")));
+        if (V("ADREMICMSRETEN") > 0)
+            old_adRemICMSReten = V_AliquotaAdRemICMSRetencao = V("ADREMICMSRETEN");
+        else
+            old_adRemICMSReten = 0;
+    });
+    entra(DBEdit_ADREMICMSRET, [this, positivo] { old_adRemICMSRet = positivo(V("ADREMICMSRET")); });
+    sai(DBEdit_ADREMICMSRET, [this] {
+        if (V("ADREMICMSRET") != old_adRemICMSRet)
+            S("VICMSMONORET", RedondaValores(2, V("ADREMICMSRET") * V("QBCMONORET")));
+        if (V("ADREMICMSRET") > 0)
+            old_adRemICMSRet = V_AliquotaAdRemICMSRetidoAnteriormente = V("ADREMICMSRET");
+        else
+            old_adRemICMSRet = 0;
+    });
+    // Showing a DIFAL tab whose values are all empty computes them.
+    const auto difalVazio = [this] {
+        return V("VALOR_ICMS_INTER_UF_REM") <= 0 && V("VALOR_ICMS_INTER_UF_DESTINO") <= 0 &&
+               V("VALOR_COMBATE_POBREZA") <= 0;
+    };
+    connect(PageControlImpostos, &QTabWidget::currentChanged, this, [this, difalVazio](int) {
+        if (PageControlImpostos->currentWidget() == tsDIFAL && ItemEmEdicao() && difalVazio())
+            calcularDifal();
+    });
+    connect(PageControlComplemento, &QTabWidget::currentChanged, this, [this, difalVazio](int) {
+        if (PageControlComplemento->currentWidget() == tsDIFAL_Comp && ItemEmEdicao() && difalVazio())
+            calcularDifal();
+    });
+
     // Manual bases.
     const auto caixa = [this](TDBCheckBox *c, QWidget *base) { c->OnClick = [this, c, base](QObject *) { ClicaBaseManual(c, base); }; };
     caixa(DBCheck_BASE_ICMS_MANUAL, DBEdit_BASE_CALCULO_ICMS);

@@ -9,9 +9,9 @@
 // the product exit fills the item from the product and its ICMS group (a new
 // item only takes the group's taxes), the value exits recompute the values
 // and taxes, the situation exits lock and clear the tax fields that do not
-// apply, the CFOP exit checks the nature against the states. The steps marked
-// "later" below are called where they belong and do nothing here; the relief,
-// DIFAL, fuel and PIS/COFINS steps fill them in.
+// apply, the CFOP exit checks the nature against the states; the relief,
+// DIFAL, fuel ICMS and PIS/COFINS steps run where those exits call them. The
+// export tab's steps are virtual and do nothing until the export links fill them.
 #include "notes_out/avulsa/item/C_Nota_Avulsa_Detalhe_Item.h"
 
 #include "framework/ui/Messages.h"
@@ -59,7 +59,8 @@ public:
     void SituacaoIpiExit();
     void SituacaoPisCompExit();
     void SituacaoCofinsCompExit();
-    void SituacaoPisExit();
+    // `foca`: the focus goes on to the PIS rate, as after the user's exit.
+    void SituacaoPisExit(bool foca = true);
     void RubroExit();
 
     // Set-up steps of the show.
@@ -68,21 +69,26 @@ public:
     void habilitarBasesManuais();
     void habilitarCamposDesconto();
 
-    // Later: ICMS relief.
-    virtual void calcularValorDesoneracao() {}
-    virtual void calcularDesoneracaoIcms() {}
-    virtual void carregarBeneficioFiscalDesoneracao() {}
-    // Later: DIFAL and poverty fund.
-    virtual void calcularDifal() {}
-    // Later: monophasic fuel ICMS.
-    virtual void carregarParametrosAdRem() {}
-    virtual void calcularIcmsMonofasico() {}
-    virtual void configurarPainelMonofasico(bool visivel) { (void)visivel; }
-    // Later: PIS/COFINS parameters, deductions and the referenced note's taxes.
-    virtual void parametros_pis_cofins_metodo_b() {}
-    virtual void carregarDeducoesPisCofins() {}
-    virtual void copiarImpostosNotaReferenciada(const QString &produto) { (void)produto; }
-    // Later: the export tab's set-up and its quantity check.
+    // ICMS relief.
+    void calcularValorDesoneracao();
+    void calcularDesoneracaoIcms();
+    void carregarBeneficioFiscalDesoneracao();
+    double retornarValorBaseDesoneracao();
+    bool possuiBeneficioIcmsEmpresa(const QString &situacao, double empresa);
+    // DIFAL and poverty fund.
+    void calcularDifal();
+    QString retornarFormaDifal();
+    // Monophasic fuel ICMS.
+    void carregarParametrosAdRem();
+    void calcularIcmsMonofasico();
+    double retornarQuantidadeTributavel();
+    void configurarPainelMonofasico(bool visivel);
+    void habilitarCamposMonofasicos(const QString &digitos);
+    // PIS/COFINS parameters, deductions and the referenced note's taxes.
+    void parametros_pis_cofins_metodo_b();
+    void carregarDeducoesPisCofins();
+    void copiarImpostosNotaReferenciada(const QString &produto);
+    // The export tab's set-up (filled by the export links).
     virtual void configurarAbaExportacao() {}
 
     // The roundings.
@@ -160,6 +166,10 @@ protected:
     // The manual bases of a note in typing or divergent only: the situations
     // unlock a box (LiberaBase) within that rule.
     bool BasesManuaisLiberadas() const;
+    // The relief value cleared with its reason and code (only when there is one).
+    void LimpaDesoneracao();
+    // The PIS/COFINS situation, rates and revenue nature emptied after a failed search.
+    void LimpaPisCofins();
     void LiberaBase(orvik::TDBCheckBox *caixa, bool sim);
     // A tax field enabled (window colour) or locked (inactive colour).
     static void Habilita(QWidget *w, bool sim);

@@ -5,7 +5,9 @@
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/ToolBar.h"
 #include "notes_out/avulsa/U_Nota_Avulsa.h"
+#include "notes_out/avulsa/FormularioItemNota.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe.h"
+#include "notes_out/avulsa/item/FormularioItemServico.h"
 
 using namespace orvik;
 using namespace orvik::testing;
@@ -15,6 +17,7 @@ namespace notes_out::testing {
 void ItemFixture::SetUp()
 {
     FormsTest::SetUp();
+    notes_out::avulsa::InstalaFormularioItemServico();
     exec(R"SQL(
 INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social, cgc, uf, ramo_atividade) VALUES
   (7, 'Frigorífico Sete', '77.777.777/0001-77', 'MS', 'FRIG');
@@ -83,6 +86,7 @@ INSERT INTO orvik_mat.natureza_operacao (codigo_natureza_operacao, nome, operaca
   (5.102, 'Venda no estado', 'S', 'DE'), (6.102, 'Venda fora do estado', 'S', 'FE'),
   (6.101, 'Venda de produção fora do estado', 'S', 'FE'), (7.101, 'Exportação', 'S', 'EI'),
   (5.949, 'Outra saída', 'S', 'DE'), (1.102, 'Compra', 'E', 'DE');
+INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal) VALUES (70);
 )SQL");
 }
 
@@ -93,6 +97,7 @@ void ItemFixture::TearDown()
     lista = nullptr;
     delete F_PesquisaGlobal2;
     F_PesquisaGlobal2 = nullptr;
+    notes_out::avulsa::RegistraFormularioItemNota({});
     FormsTest::TearDown();
 }
 
@@ -106,6 +111,10 @@ void ItemFixture::Nota(qint64 id, int categoria, int cliente, const QString &ext
              .arg(id)
              .arg(categoria)
              .arg(cliente));
+    // A complementary note names the fiscal note it complements.
+    if (categoria == 3)
+        exec(QStringLiteral("UPDATE orvik_mat.nota_saida SET id_nota_fiscal_referencia = 70 WHERE sequencial_nota_saida = %1")
+                 .arg(id));
     if (!extra.isEmpty())
         exec(QStringLiteral("UPDATE orvik_mat.nota_saida SET %1 WHERE sequencial_nota_saida = %2").arg(extra).arg(id));
 }
@@ -117,6 +126,13 @@ void ItemFixture::ItemGravado(qint64 id, qint64 nota, const QString &extra)
              .arg(id)
              .arg(nota));
     exec(QStringLiteral("UPDATE orvik_mat.item_nota_servico SET %1 WHERE sequencial_item_nota_servico = %2").arg(extra).arg(id));
+}
+
+void ItemFixture::NovaLista()
+{
+    if (lista)
+        lista->Free();
+    lista = nullptr;
 }
 
 TF_Nota_Avulsa &ItemFixture::Lista()
@@ -141,14 +157,13 @@ void ItemFixture::Item(qint64 nota, qint64 item, const std::function<void(TF_Not
     bool mostrou = false;
     modal.then([&](QDialog &d) {
         auto &e = static_cast<TF_Nota_Avulsa_Detalhe &>(d);
-        auto *f = CreateForm<TF_Nota_Avulsa_Detalhe_Item>(&e);
+        // The editor's own item operations.
         if (item == 0) {
-            f->NovoRegistro(*e.Q_Item_Servico);
+            e.ItemClick(notes_out::avulsa::OperacaoItemNota::Adiciona);
         } else {
             EXPECT_TRUE(e.Q_Item_Servico->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", item)) << item;
-            f->AlteraRegistro(*e.Q_Item_Servico);
+            e.ItemClick(notes_out::avulsa::OperacaoItemNota::Modifica);
         }
-        f->Free();
         e.Q_Item_Servico->CancelUpdates();
         e.MainTable->Cancel();
         e.MainTable->CancelUpdates();

@@ -44,6 +44,9 @@ protected:
     }
 
     TF_Nota_Avulsa &Lista();
+    // A new list, editor and item form: the item form keeps its state between
+    // the items of one editor, as the engine does.
+    void NovaLista();
     TF_Nota_Avulsa *lista = nullptr;
 };
 

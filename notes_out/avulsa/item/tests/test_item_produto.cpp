@@ -138,6 +138,7 @@ TEST_F(ItemProduto, TheProductExitRefusesWhatItCannotFillAndKeepsTheFocus)
         {2, "P", "100", "Verifique o Grupo de ICMS: 10. Não localizado Item para o Destino: EX e Categoria: 1"},
     };
     for (const Caso &c : casos) {
+        NovaLista();
         MessageScript mensagens;
         Item(c.nota, 0, [&](TF_Nota_Avulsa_Detalhe_Item &f) {
             f.MainTable->FieldByName("TIPO").SetValue(QString::fromLatin1(c.tipo));
@@ -182,6 +183,7 @@ TEST_F(ItemProduto, APresumedCreditNeedsItsCodesHistoryAndRemarkInThatOrder)
     };
     for (const Caso &c : casos) {
         exec(QStringLiteral("UPDATE orvik_ven.grupo_icms_beneficio_fiscal SET %1").arg(c.preenche));
+        NovaLista();
         MessageScript mensagens;
         Item(1, 0, [&](TF_Nota_Avulsa_Detalhe_Item &f) {
             Digita(f.DBEdit9, "100");
@@ -197,6 +199,7 @@ TEST_F(ItemProduto, APresumedCreditNeedsItsCodesHistoryAndRemarkInThatOrder)
         EXPECT_EQ(mensagens.shown()[0].text, prefixo + QString::fromUtf8(c.sufixo) + fim);
     }
     exec("UPDATE orvik_ven.grupo_icms_beneficio_fiscal SET observacao = 'Crédito presumido'");
+    NovaLista();
     MessageScript mensagens;
     Item(1, 0, [](TF_Nota_Avulsa_Detalhe_Item &f) {
         Digita(f.DBEdit9, "100");

@@ -103,6 +103,7 @@ TEST_F(ItemValores, EachExitComputesTheItemsValuesAtItsRoundingPoints)
             exec(QString::fromUtf8(c.antes));
         Nota(chave, c.categoria, 20, QString::fromUtf8(c.nota));
         ItemGravado(chave, chave, QString::fromUtf8(c.item));
+        NovaLista();
         Item(chave, chave, [&](TF_Nota_Avulsa_Detalhe_Item &f) {
             QWidget *campo = f.findChild<QWidget *>(QStringLiteral("DBEdit_") + QLatin1String(c.campo));
             ASSERT_TRUE(campo) << c.campo;
