@@ -47,16 +47,16 @@ void CamposDifal(const FormKit &kit, FormRows &r, DataSource *ds, const QString 
         const char *coluna, *legenda;
     };
     static const Campo campos[] = {
-        {"BASE_CALCULO_ICMS_UF_DESTINO", QT_TR_NOOP("Base Cálculo UF Destino")},
-        {"ALIQ_ICMS_INTERNA_UF_DESTINO", QT_TR_NOOP("Alíquota Interna UF Destino")},
-        {"ALIQ_INT_REDUCAO_DEST_DIFAL", QT_TR_NOOP("Redução Base UF Destino")},
-        {"ALIQUOTA_ICMS_INTER", QT_TR_NOOP("Alíquota Interestadual")},
-        {"PERCENTUAL_ICMS_INTER_PART", QT_TR_NOOP("% Partilha UF Destino")},
-        {"PERCENTUAL_COMBATE_POBREZA", QT_TR_NOOP("% Fundo Combate Pobreza")},
-        {"VALOR_COMBATE_POBREZA", QT_TR_NOOP("Valor Fundo Combate Pobreza")},
-        {"VALOR_ICMS_INTER_UF_DESTINO", QT_TR_NOOP("Valor ICMS UF Destino")},
-        {"VALOR_ICMS_INTER_UF_REM", QT_TR_NOOP("Valor ICMS UF Remetente")},
-        {"FORMA_CALCULO_DIFAL", QT_TR_NOOP("Forma de Cálculo")},
+        {"BASE_CALCULO_ICMS_UF_DESTINO", QT_TRANSLATE_NOOP("TCF_Nota_Avulsa_Detalhe_Item", "Base Cálculo UF Destino")},
+        {"ALIQ_ICMS_INTERNA_UF_DESTINO", QT_TRANSLATE_NOOP("TCF_Nota_Avulsa_Detalhe_Item", "Alíquota Interna UF Destino")},
+        {"ALIQ_INT_REDUCAO_DEST_DIFAL", QT_TRANSLATE_NOOP("TCF_Nota_Avulsa_Detalhe_Item", "Redução Base UF Destino")},
+        {"ALIQUOTA_ICMS_INTER", QT_TRANSLATE_NOOP("TCF_Nota_Avulsa_Detalhe_Item", "Alíquota Interestadual")},
+        {"PERCENTUAL_ICMS_INTER_PART", QT_TRANSLATE_NOOP("TCF_Nota_Avulsa_Detalhe_Item", "% Partilha UF Destino")},
+        {"PERCENTUAL_COMBATE_POBREZA", QT_TRANSLATE_NOOP("TCF_Nota_Avulsa_Detalhe_Item", "% Fundo Combate Pobreza")},
+        {"VALOR_COMBATE_POBREZA", QT_TRANSLATE_NOOP("TCF_Nota_Avulsa_Detalhe_Item", "Valor Fundo Combate Pobreza")},
+        {"VALOR_ICMS_INTER_UF_DESTINO", QT_TRANSLATE_NOOP("TCF_Nota_Avulsa_Detalhe_Item", "Valor ICMS UF Destino")},
+        {"VALOR_ICMS_INTER_UF_REM", QT_TRANSLATE_NOOP("TCF_Nota_Avulsa_Detalhe_Item", "Valor ICMS UF Remetente")},
+        {"FORMA_CALCULO_DIFAL", QT_TRANSLATE_NOOP("TCF_Nota_Avulsa_Detalhe_Item", "Forma de Cálculo")},
     };
     for (const Campo &c : campos) {
         TDBEdit *e = nullptr;
