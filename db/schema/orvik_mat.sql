@@ -256,9 +256,7 @@ CREATE TABLE orvik_mat.nota_saida (
   selo_fiscal_digito     varchar(2),
   selo_fiscal_serie      varchar(5),
   -- the point-of-sale coupon (ORVIK_PDV.CUPOM) the note was issued for
-  id_cupom               numeric(12),
-  -- the point of sale of a note issued at one without its own device
-  sequencial_ponto_venda numeric(10)
+  id_cupom               numeric(12)
 );
 
 CREATE INDEX nota_saida_avulsa ON orvik_mat.nota_saida (codigo_empresa, origem, data_emissao);
