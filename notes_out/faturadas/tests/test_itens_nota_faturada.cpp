@@ -3,6 +3,7 @@
 // and the tax summary.
 #include "NotaFaturadaFixture.h"
 
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/testing/Pictures.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/DBGrid.h"
@@ -183,6 +184,42 @@ TEST_F(ItensNotaFaturada, ANewItemFollowsTheMethodAndThePreviewRoundsHalvesToThe
                     SavePicture(&item, "nota_faturada_item");
                 if (QLatin1String(c.ramo) == QLatin1String("FRIG"))
                     SavePicture(&item, "nota_faturada_item_frig");
+            });
+        });
+    }
+}
+
+TEST_F(ItensNotaFaturada, TheProductLookupOffersTheOrdersProductsUnlessMetodoC)
+{
+    exec("INSERT INTO orvik_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) "
+         "VALUES (1, 70, 9)");
+    F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>();
+    struct Libera {
+        ~Libera()
+        {
+            F_PesquisaGlobal->Free();
+            F_PesquisaGlobal = nullptr;
+        }
+    } libera;
+    for (const char *metodo : {"METODO_A", "METODO_C"}) {
+        SCOPED_TRACE(metodo);
+        Configura("OUTR", metodo);
+        Detalhe(101, [&](TF_Faturamento_Nota_Saida &e) {
+            Editor(e, e.B_AdicionaItem, [&](TF_Faturamento_Nota_Saida_Item &item) {
+                QStringList codigos;
+                ModalScript escolha;
+                escolha.then([&](QDialog &p) {
+                    Query &q = *static_cast<TF_PesquisaGlobal &>(p).Query;
+                    for (q.First(); !q.Eof(); q.Next())
+                        codigos << q.FieldByName("Código").AsString();
+                    EXPECT_TRUE(q.Locate("Código", 901));
+                    p.done(mrOk);
+                });
+                item.b_produto->Click();
+                codigos.sort();
+                EXPECT_EQ(codigos, QLatin1String(metodo) == QLatin1String("METODO_C") ? QStringList({"901", "903"})
+                                                                                       : QStringList({"901"}));
+                EXPECT_EQ(e.Q_Item_Saida->FieldByName("DESCRICAO_PRODUTO").AsString(), "Costela");
             });
         });
     }
