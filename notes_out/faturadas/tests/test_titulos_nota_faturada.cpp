@@ -3,6 +3,7 @@
 // through the receivable-title windows.
 #include "NotaFaturadaFixture.h"
 
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/testing/Pictures.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/Edit.h"
@@ -117,6 +118,41 @@ TEST_F(TitulosNotaFaturada, GenerateChecksItsFieldsThenTheServerMakesTheInstalme
         EXPECT_TRUE(e.B_AdicionaTitulos->isEnabled());
         EXPECT_EQ(e.Label_RazaoSocialAgente->text(), "Agente Sul");
         EXPECT_EQ(e.Label_DescricaoEspecieCobranca->text(), "Carteira");
+    });
+}
+
+TEST_F(TitulosNotaFaturada, ThePaymentConditionLookupOffersWhatTheCustomersSituationAllows)
+{
+    exec(R"SQL(
+INSERT INTO orvik_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
+  VALUES (41, 'AV', 'À vista');
+INSERT INTO orvik_fin.situacao_cliente (sequencial_situacao_cliente, descricao) VALUES (1, 'Normal'), (2, 'Restrito');
+INSERT INTO orvik_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento) VALUES (1, 40),
+  (2, 41);
+UPDATE orvik_fin.cliente SET sequencial_situacao_cliente = 1 WHERE codigo_cliente = 60;
+)SQL");
+    F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>();
+    struct Libera {
+        ~Libera()
+        {
+            F_PesquisaGlobal->Free();
+            F_PesquisaGlobal = nullptr;
+        }
+    } libera;
+    Detalhe(1234, [&](TF_Faturamento_Nota_Saida &e) {
+        QStringList codigos;
+        ModalScript escolha;
+        escolha.then([&](QDialog &p) {
+            Query &q = *static_cast<TF_PesquisaGlobal &>(p).Query;
+            for (q.First(); !q.Eof(); q.Next())
+                codigos << q.FieldByName("Código").AsString();
+            EXPECT_TRUE(q.Locate("Código", "30/60"));
+            p.done(mrOk);
+        });
+        e.b_condicao_pagamento->Click();
+        EXPECT_EQ(codigos, QStringList{"30/60"});
+        EXPECT_EQ(e.CodigoCondicaoPagamento(), "30/60");
+        EXPECT_EQ(e.Label_DescricaoCondicao->text(), "30 e 60 dias");
     });
 }
 
