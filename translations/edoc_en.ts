@@ -1043,6 +1043,45 @@ Entry category: </translation>
     </message>
 </context>
 <context>
+    <name>TeDocCTe</name>
+    <message>
+        <source>A data de averbação &quot;%1&quot; da seguradora não é uma data.</source>
+        <translation>The insurer's endorsement date &quot;%1&quot; is not a date.</translation>
+    </message>
+    <message>
+        <source>Atenção! &quot;Não poder ser efetuada a Averbação do Documento Fiscal&quot;! Processo sem Controle.</source>
+        <translation>Attention! &quot;The fiscal document cannot be endorsed&quot;! Process without control.</translation>
+    </message>
+    <message>
+        <source>Iniciando processo de Averbação Seguro CTe...</source>
+        <translation>Starting the CT-e insurance endorsement...</translation>
+    </message>
+    <message>
+        <source>Cancelamento Averbação</source>
+        <translation>Endorsement cancellation</translation>
+    </message>
+    <message>
+        <source>Averbado</source>
+        <translation>Endorsed</translation>
+    </message>
+    <message>
+        <source>Averbação Seguro. CTe </source>
+        <translation>Insurance endorsement. CT-e </translation>
+    </message>
+    <message>
+        <source> com Sucesso! Protocolo Averbação: </source>
+        <translation> succeeded! Endorsement protocol: </translation>
+    </message>
+    <message>
+        <source>. Erro: </source>
+        <translation>. Error: </translation>
+    </message>
+    <message>
+        <source>: resposta em modo de teste da seguradora, nada foi gravado.</source>
+        <translation>: the insurer answered in test mode, nothing was stored.</translation>
+    </message>
+</context>
+<context>
     <name>TeDocPDV</name>
     <message>
         <source>A conexão da biblioteca (Data_Base) não existe.</source>

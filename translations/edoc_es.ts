@@ -1043,6 +1043,45 @@ Categoría de Entrada: </translation>
     </message>
 </context>
 <context>
+    <name>TeDocCTe</name>
+    <message>
+        <source>A data de averbação &quot;%1&quot; da seguradora não é uma data.</source>
+        <translation>La fecha de averiguación &quot;%1&quot; de la aseguradora no es una fecha.</translation>
+    </message>
+    <message>
+        <source>Atenção! &quot;Não poder ser efetuada a Averbação do Documento Fiscal&quot;! Processo sem Controle.</source>
+        <translation>¡Atención! &quot;¡No se puede efectuar la Averiguación del Documento Fiscal&quot;! Proceso sin Control.</translation>
+    </message>
+    <message>
+        <source>Iniciando processo de Averbação Seguro CTe...</source>
+        <translation>Iniciando proceso de Averiguación Seguro CT-e...</translation>
+    </message>
+    <message>
+        <source>Cancelamento Averbação</source>
+        <translation>Cancelación Averiguación</translation>
+    </message>
+    <message>
+        <source>Averbado</source>
+        <translation>Averiguado</translation>
+    </message>
+    <message>
+        <source>Averbação Seguro. CTe </source>
+        <translation>Averiguación Seguro. CT-e </translation>
+    </message>
+    <message>
+        <source> com Sucesso! Protocolo Averbação: </source>
+        <translation> con Éxito! Protocolo Averiguación: </translation>
+    </message>
+    <message>
+        <source>. Erro: </source>
+        <translation>. Error: </translation>
+    </message>
+    <message>
+        <source>: resposta em modo de teste da seguradora, nada foi gravado.</source>
+        <translation>: respuesta en modo de prueba de la aseguradora, no se grabó nada.</translation>
+    </message>
+</context>
+<context>
     <name>TeDocPDV</name>
     <message>
         <source>A conexão da biblioteca (Data_Base) não existe.</source>

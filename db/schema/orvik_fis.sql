@@ -423,7 +423,11 @@ CREATE TABLE orvik_fis.seguradora (
   utiliza_web_service  numeric(1) DEFAULT 0,
   codigo_atm           varchar(20),
   usuario_web_service  varchar(60),
-  senha_web_service    varchar(400)
+  senha_web_service    varchar(400),
+  -- 1: endorsements left pending are tried again for NUMERO_DIA_ENVIO days
+  -- after the CT-e's emission
+  bo_enviar_averbacao_pendente  numeric(1) DEFAULT 0,
+  numero_dia_envio              numeric(4)
 );
 -- Cargo insurance of a CT-e. RESPONSAVEL_SEGURO 4: the CT-e issuer;
 -- SITUACAO_AVERBACAO: P pending (also when empty), A endorsed, C cancelled.
@@ -433,9 +437,48 @@ CREATE TABLE orvik_fis.cte_seguro (
   id_cte              numeric(12) NOT NULL REFERENCES orvik_fis.cte ON DELETE CASCADE,
   id_seguradora       numeric(10) REFERENCES orvik_fis.seguradora,
   responsavel_seguro  numeric(1),
-  situacao_averbacao  varchar(1)
+  situacao_averbacao  varchar(1),
+  -- the insurer's answers: ORIGEM_AVERBACAO 'A' endorsed by the window; the
+  -- endorsement number, who and when, and the cancellation's answer
+  origem_averbacao          varchar(1),
+  xml_retorno_averbacao     text,
+  numero_averbacao          varchar(60),
+  usuario_averbacao         varchar(63),
+  data_averbacao            timestamp(0),
+  xml_retorno_cancelamento  text,
+  usuario_cancelamento      varchar(63),
+  data_cancelamento         timestamp(0)
 );
 CREATE INDEX cte_seguro_cte ON orvik_fis.cte_seguro (id_cte);
+-- The insurance of a trip order of a CT-e's load, per insurer, with the
+-- endorsement number its CT-e received.
+CREATE TABLE orvik_fis.cte_viagem_pedido_seguro (
+  id_cte_viagem      numeric(12) NOT NULL,
+  sequencial_pedido  numeric(12) NOT NULL,
+  id_seguradora      numeric(10) NOT NULL REFERENCES orvik_fis.seguradora,
+  numero_averbacao   varchar(60),
+  PRIMARY KEY (id_cte_viagem, sequencial_pedido, id_seguradora),
+  FOREIGN KEY (id_cte_viagem, sequencial_pedido) REFERENCES orvik_fis.cte_viagem_pedido ON DELETE CASCADE
+);
+-- The CT-e an MDF-e carries, the MDF-e's insurance rows and their
+-- endorsement numbers.
+CREATE TABLE orvik_fis.mdfe_documento (
+  id_mdfe  numeric(12) NOT NULL REFERENCES orvik_fis.mdfe ON DELETE CASCADE,
+  id_cte   numeric(12) NOT NULL REFERENCES orvik_fis.cte,
+  PRIMARY KEY (id_mdfe, id_cte)
+);
+CREATE INDEX mdfe_documento_cte ON orvik_fis.mdfe_documento (id_cte);
+CREATE SEQUENCE orvik_fis.sq_mdfe_seguro;
+CREATE TABLE orvik_fis.mdfe_seguro (
+  id_mdfe_seguro  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_mdfe_seguro'),
+  id_mdfe         numeric(12) NOT NULL REFERENCES orvik_fis.mdfe ON DELETE CASCADE
+);
+CREATE SEQUENCE orvik_fis.sq_mdfe_seguro_averbacao;
+CREATE TABLE orvik_fis.mdfe_seguro_averbacao (
+  id_mdfe_seguro_averbacao  numeric(12) PRIMARY KEY,
+  id_mdfe_seguro            numeric(12) NOT NULL REFERENCES orvik_fis.mdfe_seguro ON DELETE CASCADE,
+  numero_averbacao          varchar(60) NOT NULL
+);
 
 -- CT-e number ranges voided at the authority through the e-document manager.
 -- A row is written without protocol just before the request and completed

@@ -8,6 +8,7 @@
 // operations; the common buttons act on the family on screen.
 #include "edoc/ClienteEdoc.h"
 #include "edoc/ManagerEdoc.h"
+#include "edoc/cte/U_eDoc_CTe.h"
 #include "edoc/pdv/U_eDoc_PDV.h"
 #include "edoc/window/C_eDoc.h"
 
@@ -56,7 +57,8 @@ namespace orvik {
 class Query;
 }
 
-class TF_eDoc : public TCF_eDoc, public orvik::edoc::TManagerEdoc, public TeDocPDV {
+class TF_eDoc : public TCF_eDoc, public orvik::edoc::TManagerEdoc, public TeDocPDV,
+                public TeDocCTe {
     Q_OBJECT
 public:
     explicit TF_eDoc(QWidget *owner = nullptr);
