@@ -276,6 +276,59 @@ TEST_F(Certificado, TheSecondGuideKeySwitchesCertificatesToTheStatementBySif)
     EXPECT_EQ(chaves, (QStringList{"110/1234", ""}));
 }
 
+TEST_F(Certificado, TheOtherLayoutsPrintTheirBlockWithinTheirLines)
+{
+    // The guide routine prints through the block under test; the note's emission date is 05/03/2024.
+    void (Form::*bloco)() = nullptr;
+    plugin::RegistraRotinaImpressao(kRotinaGuia, [&](QObject &, double) { ImprimeProdutos(*form, bloco); });
+    const QDate hoje = QDate::currentDate();
+    struct Caso {
+        const char *nome;
+        void (Form::*bloco)();
+        int dados;                 // IMPRIME_DADOS_CERTIFICADO
+        const char *origemDigitada;
+        int primeira, ultima;      // the lines the block may use
+        QStringList esperados;     // texts the page must hold
+        QStringList ausentes;      // texts it must not
+    };
+    const Caso casos[] = {
+        {"Castelmor", &Form::ImprimeTotaisGuiaTransitoCastelmor, 0, "Curral 7", 24, 35,
+         {"CASTELMOR - S.I.F.: 4321", "Curral 7 - S.I.F 1234", "05", "2024", "180,500"},
+         {"LUSTEK", "Planta Dourados - S.I.F"}},
+        {"Trevanta, without the company's data", &Form::ImprimeTotaisGuiaTransitoTrevanta, 0, "", 38, 51,
+         {"Planta Dourados - S.I.F 1234", "-18 GRAUS", hoje.toString("yyyy")},
+         {"180,500", "17,00", "LUSTEK"}},
+        {"Trevanta, with the company's data", &Form::ImprimeTotaisCertificadoSanitarioTrevanta, 1, "", 38, 51,
+         {"Frigorifico Norte", "Rodoviario - "},
+         {"Planta Dourados - S.I.F", "180,500"}},
+        {"Lustek-Porvalentia", &Form::ImprimeTotaisGuiaTransitoLustekPorvalentia, 1, "", 24, 34,
+         {"LUSTEK", "Planta Dourados - S.I.F 1234", hoje.toString("yy") + "\n"},
+         {"S.I.F. 4321", hoje.toString("yyyy")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        bloco = c.bloco;
+        exec(QStringLiteral("UPDATE orvik_ven.parametros SET imprime_dados_certificado = %1 WHERE codigo_empresa = 1").arg(c.dados));
+        Form &f = Abre();
+        f.edtEstabelecimentoOrigem->SetText(QString::fromUtf8(c.origemDigitada));
+        Imprime(0);
+        const QStringList pagina = Pagina();
+        // Below the product lines (10 and 11), only the block's lines hold text.
+        for (int linha = 12; linha <= pagina.size(); ++linha) {
+            if (linha < c.primeira || linha > c.ultima) {
+                EXPECT_TRUE(pagina.value(linha - 1).trimmed().isEmpty()) << "line " << linha;
+            }
+        }
+        const QString texto = pagina.join(u'\n') + u'\n';
+        for (const QString &e : c.esperados)
+            EXPECT_TRUE(texto.contains(e)) << e.toStdString();
+        for (const QString &a : c.ausentes)
+            EXPECT_FALSE(texto.contains(a)) << a.toStdString();
+        f.Free();
+        form = nullptr;
+    }
+}
+
 // The golden page of the generic certificate under "METODO_C" with the
 // company's data and under another profile without them; the date line (34)
 // is compared item by item, as it prints today's date.
