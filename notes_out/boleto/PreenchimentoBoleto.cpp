@@ -291,16 +291,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::ImprimeBoletoComponente()
 
     TDocumentoCobreBem d;
     d.NumeroDocumento = texto(l, "NUMERO_DOCUMENTO");
-    d.NomeSacado = texto(l, "NOME_CLIENTE");
-    if (texto(l, "TIPO_INSCRICAO") == QLatin1String("F"))
-        d.CPFSacado = texto(l, "CNPJ_CLIENTE");
-    else
-        d.CNPJSacado = texto(l, "CNPJ_CLIENTE");
-    d.EnderecoSacado = texto(l, "ENDERECO");
-    d.BairroSacado = texto(l, "BAIRRO");
-    d.CidadeSacado = texto(l, "CIDADE");
-    d.EstadoSacado = texto(l, "UF");
-    d.CepSacado = texto(l, "CEP");
+    receivables::PreenchePagadorDocumento(d, [&l](const char *coluna) { return texto(l, coluna); });
     d.DataDocumento = d.DataProcessamento = DateToStr(QDate::currentDate());
     if (!nulo(l, "DATA_VENCIMENTO"))
         d.DataVencimento = DateToStr(l.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDate());

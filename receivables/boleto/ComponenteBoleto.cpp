@@ -29,6 +29,20 @@ void PadroesContaComponente(TContaCobreBem &conta, const QString &emailFrom, con
     conta.MargemSuperior = 3;
 }
 
+void PreenchePagadorDocumento(TDocumentoCobreBem &documento, const std::function<QString(const char *)> &coluna)
+{
+    documento.NomeSacado = coluna("NOME_CLIENTE");
+    if (coluna("TIPO_INSCRICAO") == QLatin1String("F"))
+        documento.CPFSacado = coluna("CNPJ_CLIENTE");
+    else
+        documento.CNPJSacado = coluna("CNPJ_CLIENTE");
+    documento.EnderecoSacado = coluna("ENDERECO");
+    documento.BairroSacado = coluna("BAIRRO");
+    documento.CidadeSacado = coluna("CIDADE");
+    documento.EstadoSacado = coluna("UF");
+    documento.CepSacado = coluna("CEP");
+}
+
 namespace {
 
 QString antesDoHifen(const QString &texto) { return texto.section(u'-', 0, 0).trimmed(); }

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace receivables {
 
 // The account set-up handed to the component.
@@ -76,6 +78,10 @@ public:
 // a top margin of 3). The subject is the caller's.
 void PadroesContaComponente(TContaCobreBem &conta, const QString &emailFrom, const QString &nomeFrom,
                             const QString &pastaImagens);
+
+// The payer of a document from its collection row: NOME_CLIENTE, TIPO_INSCRICAO ("F" files the number as a CPF,
+// else as a CNPJ), CNPJ_CLIENTE, ENDERECO, BAIRRO, CIDADE, UF and CEP; `coluna` reads one column of the row as text.
+void PreenchePagadorDocumento(TDocumentoCobreBem &documento, const std::function<QString(const char *)> &coluna);
 
 // The component in use (ours unless a test installed another), and the
 // installation of another (nullptr: ours again); returns the one it replaces.
