@@ -272,6 +272,9 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(QObject *Sender)
     ClicaBaseManual(DBCheck_BASE_ICMS_MANUAL, DBEdit_BASE_CALCULO_ICMS);
     ClicaBaseManual(DBCheck_BASE_PIS_MANUAL, DBEdit_BASE_CALCULO_PIS);
     ClicaBaseManual(DBCheck_BASE_COFINS_MANUAL, DBEdit_BASE_CALCULO_COFINS);
+    // The product field is where typing starts: its entry runs even when the
+    // field still holds the focus a refused exit of the previous item kept.
+    DBEdit9Enter();
     if (DBEdit9->isEnabled() && DBEdit9->isVisible())
         DBEdit9->setFocus();
 }

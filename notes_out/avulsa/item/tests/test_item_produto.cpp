@@ -198,8 +198,8 @@ TEST_F(ItemProduto, APresumedCreditNeedsItsCodesHistoryAndRemarkInThatOrder)
         ASSERT_EQ(mensagens.shown().size(), 1u) << c.sufixo;
         EXPECT_EQ(mensagens.shown()[0].text, prefixo + QString::fromUtf8(c.sufixo) + fim);
     }
+    // The same editor after a refusal: the same code typed again is looked up again.
     exec("UPDATE orvik_ven.grupo_icms_beneficio_fiscal SET observacao = 'Crédito presumido'");
-    NovaLista();
     MessageScript mensagens;
     Item(1, 0, [](TF_Nota_Avulsa_Detalhe_Item &f) {
         Digita(f.DBEdit9, "100");
