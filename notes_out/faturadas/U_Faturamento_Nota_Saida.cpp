@@ -177,6 +177,8 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *lista) : 
     };
     {
         // The stored columns; the key, the note and the product are not changed.
+        // The quantity only when it was changed: a weighed item of the standard
+        // shape shows its weighings' weight there, which is not its quantity.
         auto *upd = new UpdateSql(this);
         upd->setObjectName("UPD_Item_Saida");
         upd->InsertSQL.SetText(
@@ -187,7 +189,10 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *lista) : 
             "        :TIPO_UNIDADE_MEDIDA, :DESCONTO, :PESO, :VALOR_UNITARIO_PAUTA, :CODIGO_NATUREZA_OPERACAO,\n"
             "        :ALIQUOTA_ICMS, :ALIQUOTA_REDUCAO)");
         upd->ModifySQL.SetText(
-            "UPDATE ORVIK_VEN.ITEM_SAIDA_PRODUTO SET QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO,\n"
+            "UPDATE ORVIK_VEN.ITEM_SAIDA_PRODUTO\n"
+            "   SET QUANTIDADE = CASE WHEN CAST(:QUANTIDADE AS numeric) IS DISTINCT FROM CAST(:OLD_QUANTIDADE AS numeric)\n"
+            "                         THEN :QUANTIDADE ELSE QUANTIDADE END,\n"
+            "       VALOR_UNITARIO = :VALOR_UNITARIO,\n"
             "       TIPO_UNIDADE_MEDIDA = :TIPO_UNIDADE_MEDIDA, DESCONTO = :DESCONTO, PESO = :PESO,\n"
             "       VALOR_UNITARIO_PAUTA = :VALOR_UNITARIO_PAUTA, CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,\n"
             "       ALIQUOTA_ICMS = :ALIQUOTA_ICMS, ALIQUOTA_REDUCAO = :ALIQUOTA_REDUCAO\n"

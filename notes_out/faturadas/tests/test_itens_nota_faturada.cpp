@@ -296,6 +296,28 @@ TEST_F(ItensNotaFaturada, ClosingChecksTheWeighingsExceptWithMetodoCButNewAlways
     }
 }
 
+TEST_F(ItensNotaFaturada, AStandardWeighedItemKeepsItsQuantityWhenOtherValuesChange)
+{
+    // The standard shape shows the weighings' 36 kg as the quantity of these 3 boxes.
+    Configura("OUTR", "METODO_C");
+    ItemPesado("U", 3, {12, 12, 12});
+    for (const auto &[quantidade, gravada] : {std::pair<double, const char *>{0, "3.0000"}, {4, "4.0000"}}) {
+        Detalhe(101, [&](TF_Faturamento_Nota_Saida &e) {
+            Editor(e, e.B_ModificaItem, [&](TF_Faturamento_Nota_Saida_Item &item) {
+                Query &i = *e.Q_Item_Saida;
+                EXPECT_DOUBLE_EQ(i.FieldByName("QUANTIDADE").AsFloat(), 36);
+                i.FieldByName("VALOR_UNITARIO").SetAsFloat(11);
+                if (quantidade != 0)
+                    i.FieldByName("QUANTIDADE").SetAsFloat(quantidade);   // a quantity typed is stored
+                clica(item.B_Grava);
+            });
+        });
+        EXPECT_EQ(scalar("SELECT quantidade || ':' || valor_unitario FROM orvik_ven.item_saida_produto"),
+                  QString::fromLatin1(gravada) + ":11.0000");
+        exec("UPDATE orvik_ven.item_saida_produto SET quantidade = 3");
+    }
+}
+
 TEST_F(ItensNotaFaturada, WeighingsAreStoredAtOnceAndTheNetWeightFollowsThem)
 {
     Configura("OUTR", "METODO_C");
