@@ -12,6 +12,19 @@ LANGUAGE sql STABLE AS $$
   SELECT CAST(NULLIF(current_setting('orvik.empresa', true), '') AS numeric)::integer;
 $$;
 
+-- The acting user that the packages record (cancellations, audit columns);
+-- the connection's database user until a caller names one.
+CREATE OR REPLACE FUNCTION pkg_orvik.set_usuario(p_usuario text) RETURNS void
+LANGUAGE sql AS $$
+  SELECT set_config('orvik.usuario', COALESCE(TRIM(p_usuario), ''), false);
+  SELECT;
+$$;
+
+CREATE OR REPLACE FUNCTION pkg_orvik.get_usuario() RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT CAST(COALESCE(NULLIF(current_setting('orvik.usuario', true), ''), session_user) AS varchar);
+$$;
+
 CREATE OR REPLACE FUNCTION pkg_orvik.get_no_insert() RETURNS integer
 LANGUAGE sql STABLE AS $$
   SELECT CAST(no_insert AS integer) FROM orvik.usuario_direito WHERE usuario = session_user;

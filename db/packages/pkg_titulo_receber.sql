@@ -53,6 +53,13 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
     FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
 $$;
 
+-- Everything received on a title, interest and fines included.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_recebido_todos(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT ROUND(COALESCE(t.valor_recebido, 0), 2)
+    FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+$$;
+
 -- The principal received of a title: what was received, never above its value
 -- (interest and fines paid on top are not principal).
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_recebido_nominal(p_titulo numeric)

@@ -344,13 +344,26 @@ CREATE TABLE orvik_fis.cte (
   icms_perc_reducao_bc  numeric(7,2),
   icms_st_base_ret      numeric(15,2),
   icms_st_valor_ret     numeric(15,2),
-  icms_st_aliquota_ret  numeric(7,2)
+  icms_st_aliquota_ret  numeric(7,2),
+  -- access key, emission type (1 normal), model ("57"), who created it and
+  -- its remarks
+  chave_acesso      varchar(44),
+  forma_emissao     numeric(1) DEFAULT 1,
+  modelo            varchar(2) DEFAULT '57',
+  usuario           varchar(63),
+  observacoes       varchar(2000),
+  -- the cancellation as pkg_cte.cancelar_cte records it
+  justificativa_cancelamento  varchar(400),
+  data_cancelamento           timestamp(0),
+  usuario_cancelamento        varchar(63)
 );
--- CT-e categories; 1: its documents were issued outside the system.
+-- CT-e categories; 1: its documents were issued outside the system;
+-- DOCUMENTO_MANUAL 1: a CT-e typed by hand (printed by the manual report).
 CREATE TABLE orvik_fis.categoria_cte (
   id_categoria_cte                numeric(10) PRIMARY KEY,
   descricao                       varchar(60),
-  documento_emitido_fora_sistema  numeric(1) DEFAULT 0
+  documento_emitido_fora_sistema  numeric(1) DEFAULT 0,
+  documento_manual                numeric(1) DEFAULT 0
 );
 -- Vehicles of a road CT-e: plate, capacity in kilograms, the plate's state and
 -- the owner's state.
@@ -399,16 +412,53 @@ CREATE TABLE orvik_fis.mde_xmlnfe (
   data_emissao           date,
   valor_total            numeric(15,2),
   importada              numeric(1) DEFAULT 0,
-  xml                    text
+  xml                    text,
+  -- the XML file as the authority's distribution handed it out: the name of
+  -- its zip entry and its bytes
+  arquivo_zip_nome       varchar(200),
+  arquivo_xml            bytea
 );
 -- The loads a CT-e carries (CTE_VIAGEM) and the orders and outgoing notes of
 -- each (CTE_VIAGEM_PEDIDO).
 CREATE TABLE orvik_fis.cte_viagem (
   id_cte_viagem        numeric(12) PRIMARY KEY,
   id_cte               numeric(12) NOT NULL REFERENCES orvik_fis.cte ON DELETE CASCADE,
-  sequencial_romaneio  numeric(12)
+  sequencial_romaneio  numeric(12),
+  id_entidade_emitente numeric(10)
 );
 CREATE INDEX cte_viagem_cte ON orvik_fis.cte_viagem (id_cte);
+-- The issuer (ORVIK_VEN.ENTIDADE) of a trip's CT-e, its drivers
+-- (ORVIK_RH.FUNCIONARIO, the first is the lowest id) and its fuel orders: the
+-- station (ORVIK_MAT.FORNECEDOR), vehicle (ORVIK_FRO.EQUIPAMENTO), fuel
+-- (ORVIK_MAT.MATERIAL), litres or a full tank, the manager who authorised it;
+-- an order is closed by its cancellation or by the station's entry note.
+CREATE TABLE orvik_fis.cte_viagem_motorista (
+  id_cte_viagem_motorista  numeric(12) PRIMARY KEY,
+  id_cte_viagem            numeric(12) NOT NULL REFERENCES orvik_fis.cte_viagem ON DELETE CASCADE,
+  id_funcionario           numeric(10) NOT NULL
+);
+CREATE INDEX cte_viagem_motorista_viagem ON orvik_fis.cte_viagem_motorista (id_cte_viagem);
+CREATE TABLE orvik_fis.cte_viagem_abastecimento (
+  id_cte_viagem_abastecimento  numeric(12) PRIMARY KEY,
+  id_cte_viagem                numeric(12) NOT NULL REFERENCES orvik_fis.cte_viagem ON DELETE CASCADE,
+  codigo_ordem_abastecimento   numeric(10) NOT NULL,
+  codigo_fornecedor            numeric(10),
+  codigo_equipamento           numeric(10),
+  codigo_material_combustivel  numeric(10),
+  completar_tanque             numeric(1) DEFAULT 0,
+  quantidade_litros            numeric(10,2),
+  id_funcionario_gestor        numeric(10),
+  data_cancelamento            timestamp(0),
+  usuario_cancelamento         varchar(63),
+  sequencial_nota_entrada      numeric(12)
+);
+CREATE INDEX cte_viagem_abastecimento_viagem ON orvik_fis.cte_viagem_abastecimento (id_cte_viagem);
+-- The receivable titles a CT-e's freight generated.
+CREATE TABLE orvik_fis.cte_titulo_receber (
+  id_cte                     numeric(12) NOT NULL REFERENCES orvik_fis.cte ON DELETE CASCADE,
+  sequencial_titulo_receber  numeric(12) NOT NULL,
+  PRIMARY KEY (id_cte, sequencial_titulo_receber)
+);
 CREATE INDEX cte_viagem_romaneio ON orvik_fis.cte_viagem (sequencial_romaneio);
 CREATE TABLE orvik_fis.cte_viagem_pedido (
   id_cte_viagem          numeric(12) NOT NULL REFERENCES orvik_fis.cte_viagem ON DELETE CASCADE,

@@ -566,6 +566,16 @@ CREATE TABLE orvik_mat.nota_entrada (
   nota_complemento             numeric(10),
   serie_complemento            varchar(3)
 );
+-- The items of an incoming note: the material and the quantity received.
+CREATE SEQUENCE orvik_mat.sq_item_nota_entrada;
+CREATE TABLE orvik_mat.item_nota_entrada (
+  sequencial_item_nota_entrada  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_item_nota_entrada'),
+  sequencial_nota_entrada       numeric(12) NOT NULL REFERENCES orvik_mat.nota_entrada ON DELETE CASCADE,
+  codigo_material               numeric(10) NOT NULL,
+  quantidade                    numeric(15,4) DEFAULT 0
+);
+CREATE INDEX item_nota_entrada_nota ON orvik_mat.item_nota_entrada (sequencial_nota_entrada, codigo_material);
+
 CREATE INDEX nota_entrada_empresa ON orvik_mat.nota_entrada (codigo_empresa, data_emissao);
 CREATE INDEX nota_entrada_numeracao ON orvik_mat.nota_entrada (codigo_empresa, serie, nota_entrada);
 CREATE INDEX nota_entrada_fornecedor ON orvik_mat.nota_entrada (nota_entrada, codigo_fornecedor);

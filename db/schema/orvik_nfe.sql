@@ -30,6 +30,14 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   data_autorizacao       timestamp(0),
   protocolo_cancelamento varchar(20),
   data_cancelamento      timestamp(0),
+  -- the cancellation as pkg_nota_fiscal.cancelar_nfe records it: why, the
+  -- reason code, who, and the physical reception and destination order of a
+  -- cancelled load note whose goods are billed again
+  justificativa_cancelamento   varchar(400),
+  motivo_cancelamento          varchar(20),
+  usuario_cancelamento         varchar(63),
+  id_recepcao_fisica_cancelamento numeric(12),
+  sequencial_pedido_destino_cancelamento numeric(12),
   usuario                varchar(63),
   arquivo_tx2            text,
   linha_digitavel        varchar(60),

@@ -1144,7 +1144,13 @@ CREATE TABLE orvik_ven.controle_icmsst_retido (
   sequencial_nota_saida      numeric(12) NOT NULL,
   sequencial_produto         numeric(10),
   quantidade                 numeric(15,4),
-  valor_icmsst_retido        numeric(15,2)
+  valor_icmsst_retido        numeric(15,2),
+  -- the incoming note and material whose withheld ST the outgoing note used:
+  -- the units it used and, on the row that restores them, the units left
+  sequencial_nota_entrada    numeric(12),
+  codigo_material            numeric(10),
+  unidades_utilizadas        numeric(15,4) DEFAULT 0,
+  unidades_disponiveis       numeric(15,4)
 );
 CREATE INDEX controle_icmsst_retido_nota ON orvik_ven.controle_icmsst_retido (sequencial_nota_saida);
 

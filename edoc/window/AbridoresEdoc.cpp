@@ -56,6 +56,9 @@ AbridoresEdoc criar()
         lista->SetCustomForm(nome, int(largura), int(altura));
     };
     a.CertificadoInspecao = [](QWidget *, double) {};
+    a.GeracaoBoletosNotas = [](QWidget *, double, int) -> bool {
+        RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Geração de Boletos"));
+    };
     // The commitment term: the template printed without its form, the preview button as sender.
     a.ImprimeDocumentoSemTela = [](const QVariantMap &parametros, double idModelo) {
         auto *f = orvik::CreateForm<TF_ImprimeDocumento>(nullptr);

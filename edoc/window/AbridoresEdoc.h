@@ -40,6 +40,10 @@ struct AbridoresEdoc {
     std::function<void(const QString &nome, double largura, double altura)> SetCustomForm;
     // The CF-e SAT sender of a coupon.
     std::function<std::unique_ptr<TSAT>(double idCupom, TTipoConexao conexao)> SAT;
+    // The boleto engine of the receivables over the titles of the outgoing
+    // notes under scratch key 9, for one company, sending a boleto only where
+    // none exists; operacao 0 send, 1 send again. True when the run concluded.
+    std::function<bool(QWidget *janela, double empresa, int operacao)> GeracaoBoletosNotas;
     // The cargo-insurance endorsement of a CT-e (operacao 0 endorse, 1 cancel).
     std::function<TXMLAverbacao(int operacao, double idCte)> AverbacaoCTe;
     // "Certificados": the sanitary certificate and transit guide print of one

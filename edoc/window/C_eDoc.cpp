@@ -236,7 +236,8 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
     Q_CTeSelecionado = kit.NewQuery(
         "Q_CTeSelecionado",
         "SELECT CT.ID_CTE, CT.SERIE, NVL(CT.ESPECIE, 'CTe') ESPECIE, CT.NUMERO_DOCUMENTO, CT.SITUACAO,\n"
-        "  CT.CODIGO_EMPRESA, NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA\n"
+        "  CT.CODIGO_EMPRESA, NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA,\n"
+        "  CT.CHAVE_ACESSO, NVL(CT.FORMA_EMISSAO, 1) FORMA_EMISSAO, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL\n"
         "FROM ORVIK.CLAUSULA_IN CI JOIN ORVIK_FIS.CTE CT ON CT.ID_CTE = CI.NUMERO\n"
         "LEFT JOIN ORVIK_FIS.CATEGORIA_CTE CC ON CC.ID_CATEGORIA_CTE = CT.ID_CATEGORIA_CTE\n"
         "WHERE CI.CHAVE = 1 ORDER BY CT.ID_CTE");
@@ -289,7 +290,10 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
         "FROM ORVIK_MAT.NOTA_ENTRADA NE WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA AND :TIPO = 'ne'\n"
         "UNION ALL\n"
         "SELECT 'ns', NS.SEQUENCIAL_NOTA_SAIDA, NS.OBSERVACOES_CORPO\n"
-        "FROM ORVIK_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND :TIPO = 'ns'",
+        "FROM ORVIK_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND :TIPO = 'ns'\n"
+        "UNION ALL\n"
+        "SELECT 'ct', CT.ID_CTE, CT.OBSERVACOES\n"
+        "FROM ORVIK_FIS.CTE CT WHERE CT.ID_CTE = :SEQUENCIAL_NOTA AND :TIPO = 'ct'",
         &DS_Observacoes);
     Q_AcertoOrdemNota = kit.NewQuery(
         "Q_AcertoOrdemNota",
@@ -532,6 +536,13 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
     btnObservacoesRomaneio = kit.TextButton(operacoes, "btnObservacoesRomaneio", QT_TR_NOOP("Observações"), 108);
     grade->addWidget(btnObservacoesCompraGado, 6, 0);
     grade->addWidget(btnObservacoesRomaneio, 6, 1);
+    btnObservacoesViagem = kit.TextButton(operacoes, "btnObservacoesViagem", QT_TR_NOOP("Observações"), 108);
+    btnDesfazerFaturamentoCTe =
+        kit.TextButton(operacoes, "btnDesfazerFaturamentoCTe", QT_TR_NOOP("Desfazer Manifestação"), 150);
+    grade->addWidget(btnObservacoesViagem, 6, 2);
+    grade->addWidget(btnDesfazerFaturamentoCTe, 6, 3);
+    btnObservacoesViagem->setVisible(false);
+    btnDesfazerFaturamentoCTe->setVisible(false);
     p1->addWidget(operacoes);
 
     auto *progresso = new QGroupBox(Panel1);

@@ -152,6 +152,8 @@ public:
     orvik::SpeedButton *btnTermoCompromisso = nullptr;
     orvik::SpeedButton *btnObservacoesCompraGado = nullptr;
     orvik::SpeedButton *btnObservacoesRomaneio = nullptr;
+    orvik::SpeedButton *btnObservacoesViagem = nullptr;
+    orvik::SpeedButton *btnDesfazerFaturamentoCTe = nullptr;
     QGroupBox *GroupProgresso = nullptr;
     orvik::TRichLog *RichProgresso = nullptr;
     QGroupBox *GroupGerenciador = nullptr;

@@ -45,6 +45,8 @@ TF_eDoc::TF_eDoc(QWidget *owner) : TCF_eDoc(owner)
     btnEnvia->OnClick = [this](QObject *s) { btnEnviaClick(s); };
     btnResolve->OnClick = [this](QObject *s) { btnResolveClick(s); };
     iniciarFamilias();
+    iniciarViagens();
+    iniciarImpressao();
     btnAtualizaStatus->OnClick = [this](QObject *s) { btnAtualizaStatusClick(s); };
     btnContingencia->OnClick = [this](QObject *s) { btnContingenciaClick(s); };
     btnTermoCompromisso->OnClick = [this](QObject *s) { btnTermoCompromissoClick(s); };
@@ -353,7 +355,8 @@ void TF_eDoc::Q_RomaneioAfterOpen(Query &q)
     Q_NFeAfterOpen(q);
     if (Field *f = q.FindField(QStringLiteral("PESO_BRUTO")))
         f->DisplayFormat = QStringLiteral("#,0.000");
-    v_sequencial_romaneio_selecionado = q.IsEmpty() ? 0 : q.FieldByName("SEQUENCIAL_ROMANEIO").AsInteger();
+    // The first row's scroll that follows handles the load again.
+    v_sequencial_romaneio_selecionado = 0;
 }
 
 // --- the manager window's side -------------------------------------------------

@@ -18,10 +18,12 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace orvik::report {
 class ImageItem;
+class Report;
 }
 
 class QComboBox;
@@ -249,15 +251,92 @@ public:
     // The card-brand code of a payment (TBAND_YA06).
     static QString codigoBandeira(const QString &bandeira);
 
+    // The fuel orders of the trips of the ticked CT-e: printed on the default
+    // printer, or previewed.
+    static const char *const kSqlAbastecimentoViagem;
+    static std::unique_ptr<orvik::report::Report> relatorioAbastecimento(orvik::Query &ordens);
+    void previewAbastecimentoViagem(bool p_imprimir);
+
     // The carrier e-mail of the loads of the sent notes, and the load checks.
     void EnviarEmailTransportadora(orvik::Query &notas);
     bool VerificaBO(int AID_NFe);
     bool titulosReceberBaixados();
+    bool tituloCTeRecebido(double id_cte);
+    bool romaneioPossuiItensLote(double sequencial_romaneio);
     bool retornarEmpresaModeloMDFe(double id_mdfe, double &codigo_empresa, QString &modelo);
     QString impressoraEDocSelecionada();
     bool abaMDFeAtiva();
     void verificaDataFaturamento(const QString &data_faturamento, const QDate &data_saida, double codigo_empresa);
     void validarDataFaturamentoRomaneio();
+
+    // Printing and preview: the manager prints the selected documents, or their
+    // PDFs are downloaded, merged and printed or opened; then the conference
+    // report of those that could not be printed. Documents received by the
+    // company are exported, printed or shown from their own list.
+    QString vTipo;
+    QStringList sDanfes;
+    void iniciarImpressao();
+    void imprimeFacade();
+    void previewFacade();
+    void previewNFe();
+    void previewNFSe();
+    void previewCTe();
+    bool documentoDestinadoAtivo();
+    void gerenciarDocumentoDestinado(orvik::Query &documentos);
+    // The manager's address of a document's PDF (GET `caminho`), downloaded
+    // into the private folder as `arquivo`; raises when it is not a PDF.
+    QString baixarPdfManager(const QString &caminho, const QString &arquivo);
+    virtual void btnImprimeClick(QObject *Sender);
+    virtual void btnPreviewClick(QObject *Sender);
+    // The conference reports of the documents under scratch key 5 (NF-e,
+    // NFS-e, CT-e; key 25 the CT-e typed by hand): whether they have rows, and
+    // their print (tela false) or preview with the title captions.
+    struct RelatorioConferencia {
+        std::function<bool()> temDocumentos = [] { return false; };
+        std::function<void(bool tela, const QStringList &titulos)> imprimir = [](bool, const QStringList &) {};
+    };
+    RelatorioConferencia conferenciaNFe, conferenciaNFSe, conferenciaCTe, conferenciaCTeManual;
+
+    // A load's trips and CT-e: the trip tab of the load on screen, the
+    // buttons of each tab, the CT-e ticked in a grid (key 1), undoing their
+    // invoicing and their remarks; the refresh of a sent note, the boletos of
+    // the authorised notes and the withheld ICMS-ST given back when an
+    // invoicing is undone.
+    void iniciarViagens();
+    virtual void Q_RomaneioAfterScroll(orvik::Query &q);
+    void verificaFaturamentoRomaneio(int sequencial_romaneio);
+    void habilitaEdoc_Nfe_Cte(int sequencial_romaneio);
+    void prepararAbaAtiva();
+    void selecionarCTeAvulso();
+    void selecionarCTeViagem();
+    void verificaSelecaoFaturamento(orvik::Query &selecao);
+    virtual void btnDesfazerFaturamentoCTeClick(QObject *Sender);
+    void desfaturarCTe(double id_viagem, double id_cte);
+    virtual void btnObservacoesViagemClick(QObject *Sender);
+    void atualizarNumeroNota(orvik::Query &selecao);
+    void gerarBoletosNotasOperacao(orvik::Query &selecao, int operacao);
+    bool validaHomologacaoTitulos();
+    void restaurarControleICMSST(double sequencial_nota_saida);
+    // The bank remittance of the notes' account ("SM" sends the boletos from
+    // here, "PM"/"PA" through the registration service) and that service;
+    // "SM" and nothing until the post-send integrations assign them.
+    std::function<QString(orvik::Query &selecao)> retornarTipoRemessa;
+    std::function<void(orvik::Query &selecao)> incluirBoletosPlugBoleto = [](orvik::Query &) {};
+    std::function<void()> carregarModosCTe = [] {};
+
+    // The cancellation run's data, handed over by the cancellation dialog
+    // (several documents with reader: its grid mode, each note's own reception
+    // and destination order), and the database side of a cancellation: the
+    // note's or CT-e's package in one unit of work on the caller's transaction.
+    QString vJustificativaCancelamento;
+    QString vMotivoCancelamento;
+    bool vCancelamentoConfirmado = false;
+    int vReimprime = 0;
+    int vIdRecepcaoProduto = 0;
+    int vSequencialPedidoDestino = 0;
+    bool vVariosDocumentosComLeitor = false;
+    void cancelarNotaBanco(double id_nota_fiscal, const QDateTime &data_cancelamento);
+    void cancelarCTeBanco(double id_cte, const QString &data_cancelamento);
 
     // Certificate, document checks and small commands.
     void VerificaVencimentoCertificado(const QString &familia);

@@ -171,6 +171,31 @@ bool TF_eDoc::titulosReceberBaixados()
                .toInt() == 0;
 }
 
+bool TF_eDoc::tituloCTeRecebido(double id_cte)
+{
+    return SelectValue(QStringLiteral("SELECT COUNT(*) FROM ORVIK_FIS.CTE_TITULO_RECEBER CT\n"
+                                      "WHERE CT.ID_CTE = :ID\n"
+                                      "  AND PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS(CT.SEQUENCIAL_TITULO_RECEBER) > 0"),
+                       {{QStringLiteral("ID"), id_cte}})
+               .toInt() > 0;
+}
+
+bool TF_eDoc::romaneioPossuiItensLote(double sequencial_romaneio)
+{
+    return SelectValue(QStringLiteral("SELECT COUNT(*) FROM ORVIK_VEN.PEDIDO P\n"
+                                      "JOIN ORVIK_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+                                      "JOIN ORVIK_VEN.CONTA_CORRENTE_PRODUTO CCP ON CCP.SEQ_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA\n"
+                                      "JOIN ORVIK_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = CCP.SEQUENCIAL_PRODUTO\n"
+                                      "JOIN ORVIK_MAT.MATERIAL M ON M.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO\n"
+                                      "JOIN ORVIK_FIS.TIPO_ITEM_EFD T ON T.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD\n"
+                                      "WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+                                      "  AND EXISTS (SELECT 1 FROM ORVIK_VEN.ITEM_PEDIDO_LOTE L\n"
+                                      "    JOIN ORVIK_VEN.PRODUTO LP ON LP.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
+                                      "    WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)"),
+                       {{QStringLiteral("ROMANEIO"), sequencial_romaneio}})
+               .toInt() > 0;
+}
+
 bool TF_eDoc::retornarEmpresaModeloMDFe(double id_mdfe, double &codigo_empresa, QString &modelo)
 {
     const QVariantMap mdfe = SelectRow(

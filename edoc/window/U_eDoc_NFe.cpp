@@ -136,6 +136,7 @@ void TF_eDoc::enviarLoteNFe(Query &notas, TRetornoManager &retorno)
             setarFormaEmissaoSelecionada(nfe);
         setarNFeEmProcessamento(nfe.id_nota);
         validarRegraTransportadora(nfe.id_nota);
+        atualizarNumeroNota(notas);
         gerarTX2NFe(nfe);
         lote << nfe.NFe;
         exibirLog(tr("NFe ") + notas.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString() + tr(" adicionado ao lote."),

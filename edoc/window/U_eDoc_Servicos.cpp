@@ -11,7 +11,6 @@
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
-#include "framework/net/HttpClient.h"
 #include "framework/report/Report.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/routines/U_Sistema.h"
@@ -28,7 +27,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTextOption>
 
 using namespace orvik;
@@ -60,14 +58,6 @@ QVariant valorPDV(const QString &sql, double chave)
     q.ParamByName("CHAVE").SetAsFloat(chave);
     q.Open();
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
-}
-
-// A private folder for the files the manager hands out; it goes with the
-// process.
-QString pastaArquivos()
-{
-    static QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/orvik-edoc-XXXXXX"));
-    return pasta.path();
 }
 
 // The text up to and including `fim`, after the manager's nine characters.
@@ -553,27 +543,11 @@ void TF_eDoc::previewMDFe()
             continue;
         }
         const QString chave = Q_MDFeSelecionado->FieldByName("CHAVE_ACESSO").AsString();
-        const QString resposta =
-            get(QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=") + orvik::edoc::Codifica(chave) +
-                QStringLiteral("&Url=1"));
-        Cliente.validaException(resposta);
-        const QString endereco = resposta.trimmed();
-        if (!endereco.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) &&
-            !endereco.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-            throw orvik::Error(tr("O Manager eDoc não devolveu o endereço do PDF do MDFe %1.")
-                                   .arg(Q_MDFeSelecionado->FieldByName("NUMERO_MDFE").AsString()));
-        const HttpResponse pdf = HttpClient().get(endereco);
-        if (!pdf.ok() || !pdf.body.startsWith("%PDF"))
-            throw orvik::Error(tr("O arquivo do MDFe %1 não é um PDF.")
-                                   .arg(Q_MDFeSelecionado->FieldByName("NUMERO_MDFE").AsString()));
         // Our own name: only the key's digits reach the file system.
-        const QString arquivo = pastaArquivos() + u'/' + QString(chave).remove(QRegularExpression(QStringLiteral("\\D"))) +
-                                QStringLiteral(".pdf");
-        QFile f(arquivo);
-        if (!f.open(QIODevice::WriteOnly) || f.write(pdf.body) != pdf.body.size())
-            throw orvik::Error(tr("Não foi possível gravar o arquivo %1.").arg(arquivo));
-        f.close();
-        arquivos << arquivo;
+        arquivos << baixarPdfManager(QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=") +
+                                         orvik::edoc::Codifica(chave) + QStringLiteral("&Url=1"),
+                                     QString(chave).remove(QRegularExpression(QStringLiteral("\\D"))) +
+                                         QStringLiteral(".pdf"));
     }
     const QString textoFora = tr("Os Documentos %1 não serão impressos pois não se encontram Autorizados, Cancelados ou "
                                  "Denegados!")
@@ -608,21 +582,15 @@ void TF_eDoc::gerenciaEnvioemailsNFSe(Query &notas)
 }
 
 // The ticked CT-e of a CT-e grid decide which operations the buttons offer.
-static void selecaoCTe(TF_eDoc &janela, Query &lista, TcxGridTableView *view)
+static void selecaoCTe(TF_eDoc &janela, bool viagem)
 {
     LimpaClausulaIn(1);
-    if (janela.selecionarCTeGrade) {
+    if (janela.selecionarCTeGrade)
         janela.selecionarCTeGrade();
-    } else if (lista.Active()) {
-        const Field &sel = lista.FieldByName(QStringLiteral("SEL"));
-        const Field &id = lista.FieldByName(QStringLiteral("ID_CTE"));
-        DataSetModel *model = view->Site()->Model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const int recNo = model->RecNoOfRow(row);
-            if (lista.ValueAt(recNo, sel).toString() == QLatin1String("1"))
-                InsereClausulaIn(1, lista.ValueAt(recNo, id).toDouble());
-        }
-    }
+    else if (viagem)
+        janela.selecionarCTeViagem();
+    else
+        janela.selecionarCTeAvulso();
     Query &q = *janela.Q_CTeSelecionado;
     q.Close();
     q.Open();
@@ -644,9 +612,6 @@ static void selecaoCTe(TF_eDoc &janela, Query &lista, TcxGridTableView *view)
         janela.btnCancela->setEnabled(true);
 }
 
-void TF_eDoc::cxGridDBTViagemSelPropertiesEditValueChanged(QObject *) { selecaoCTe(*this, *Q_Viagem, cxGridDBTViagem); }
+void TF_eDoc::cxGridDBTViagemSelPropertiesEditValueChanged(QObject *) { selecaoCTe(*this, true); }
 
-void TF_eDoc::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(QObject *)
-{
-    selecaoCTe(*this, *Q_Cte, cxGridDBTCTeAvulso);
-}
+void TF_eDoc::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(QObject *) { selecaoCTe(*this, false); }

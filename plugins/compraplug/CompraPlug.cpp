@@ -19,6 +19,7 @@
 #include "purchase/U_OrdemCompra.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "settlement/U_FaturamentoEntrada.h"
+#include "receivables/boleto/U_EdocImpressaoBoleto.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 
 ORVIK_LIBRARY_ENTRY((orvik::plugin::LibraryOptions{.multiSelectLookup = true}))
@@ -28,6 +29,22 @@ static const orvik::bindings::RegisterAtLoad bindingsAtLoad{orvik::bindings::Com
 
 // The traceability column maps, built at load and freed at unload.
 static const orvik::logistics::MapeamentosAtLoad mapeamentosAtLoad;
+
+// The e-document window sends the boletos of its authorised notes through the
+// receivables' boleto engine.
+static const bool boletosNotasAtLoad = [] {
+    orvik::edoc::Abridores().GeracaoBoletosNotas = [](QWidget *janela, double empresa, int operacao) {
+        auto *motor = orvik::CreateForm<TF_eDocImpressaoBoleto>(janela);
+        struct Libera {
+            TF_eDocImpressaoBoleto *f;
+            ~Libera() { f->Free(); }
+        } libera{motor};
+        motor->Empresa = empresa;
+        motor->setEnviaBoletoApenasSeNaoExistir(1);
+        return motor->GerenciarGeracaoBoleto(operacao == 1 ? opReenviar : opEnviar, true, false);
+    };
+    return true;
+}();
 
 // The order editor's "Acerto" opens the order's settlement records.
 static const bool acertoAtLoad = [] {
