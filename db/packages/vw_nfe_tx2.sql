@@ -210,7 +210,9 @@ SELECT COALESCE(e.id_nota_fiscal, x.id_nota_fiscal) id_nota_fiscal,
   FROM tx2 x
   FULL JOIN orvik_nfe.nfe_emissor e ON e.id_nota_fiscal = x.id_nota_fiscal;
 
--- Items: the emitter's rows; a plant note without emitter items gives its own.
+-- Items: the emitter's rows; a plant note without emitter items gives its own
+-- (the description preceded by the customer's code of the product when the
+-- order item has one).
 DROP VIEW IF EXISTS orvik_nfe.vw_item_nfe2;
 CREATE VIEW orvik_nfe.vw_item_nfe2 AS
 SELECT e.id_nota_fiscal, e.n_item, e.c_prod, e.x_prod, e.ncm, e.cst, e.cfop, e.u_com, e.q_com, e.v_un_com, e.v_prod,
@@ -238,7 +240,9 @@ SELECT e.id_nota_fiscal, e.n_item, e.c_prod, e.x_prod, e.ncm, e.cst, e.cfop, e.u
 UNION ALL
 SELECT i.id_nota_fiscal,
        COALESCE(i.numero_item, row_number() OVER (PARTITION BY i.id_nota_fiscal ORDER BY i.id_item_nota)) n_item,
-       COALESCE(i.codigo_produto_nfe, CAST(i.codigo_produto AS varchar)) c_prod, i.descricao x_prod, i.ncm,
+       COALESCE(i.codigo_produto_nfe, CAST(i.codigo_produto AS varchar)) c_prod,
+       CASE WHEN NVL(trim(ip.codigo_produto_cliente), ' ') <> ' ' THEN trim(ip.codigo_produto_cliente) || ' - ' || i.descricao
+            ELSE i.descricao END x_prod, i.ncm,
        CAST(i.origem AS varchar) || i.cst_icms cst, i.cfop, COALESCE(i.unidade_comercial, i.unidade_medida) u_com,
        COALESCE(i.quantidade_comercial, i.quantidade) q_com,
        trim(to_char(COALESCE(i.valor_unitario_comercial, i.valor_unitario), 'FM99999999990.0000000000')) v_un_com,
@@ -254,6 +258,7 @@ SELECT i.id_nota_fiscal,
        i.aliquota_cofins, i.valor_cofins, i.valor_tributos, i.valor_frete, i.valor_seguro, i.valor_desconto,
        i.valor_outros, i.informacoes_adicionais, i.pedido_cliente, i.item_pedido_cliente
   FROM orvik_nfe.item_nota i
+  LEFT JOIN orvik_ven.item_pedido ip ON ip.sequencial_item_pedido = i.sequencial_item_pedido
  WHERE NOT EXISTS (SELECT 1 FROM orvik_nfe.nfe_emissor_item e WHERE e.id_nota_fiscal = i.id_nota_fiscal);
 
 -- Invoices: the emitter's rows; a plant note without them gives the
@@ -267,3 +272,9 @@ SELECT nf.id_nota_fiscal, t.numero_titulo n_dup, to_char(t.data_vencimento, 'YYY
   JOIN orvik_fin.relacionamento_titulo_receber r ON r.sequencial_nota_saida = nf.sequencial_nota_saida
   JOIN orvik_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
  WHERE NOT EXISTS (SELECT 1 FROM orvik_nfe.nfe_emissor_fatura e WHERE e.id_nota_fiscal = nf.id_nota_fiscal);
+
+-- The export place of a note as the TX2 reads it.
+DROP VIEW IF EXISTS orvik_nfe.vw_comercio_exterior2;
+CREATE VIEW orvik_nfe.vw_comercio_exterior2 AS
+SELECT x.id_nota_fiscal, upper(x.uf_embarque) uf_embarque, x.local_embarque, x.local_despacho
+  FROM orvik_nfe.nota_fiscal_exportacao x;

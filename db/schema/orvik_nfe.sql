@@ -209,6 +209,64 @@ CREATE TABLE orvik_nfe.item_nota (
 );
 CREATE INDEX item_nota_nota ON orvik_nfe.item_nota (id_nota_fiscal);
 
+-- Where an exported note leaves the country: the state and place of
+-- shipment and the customs clearance place.
+CREATE TABLE orvik_nfe.nota_fiscal_exportacao (
+  id_nota_fiscal   numeric(12) PRIMARY KEY REFERENCES orvik_nfe.nota_fiscal ON DELETE CASCADE,
+  uf_embarque      varchar(2) NOT NULL,
+  local_embarque   varchar(60) NOT NULL,
+  local_despacho   varchar(60)
+);
+
+-- The import declaration of an imported item: number and date, clearance
+-- place, state and date, transport way (1 sea ... 7 road) with the merchant
+-- navy fee, intermediation (1 own account, 2 by order, 3 to order) with the
+-- acquirer's CNPJ and state, the exporter's code; and its additions.
+CREATE TABLE orvik_nfe.item_nota_di (
+  id_item_nota           numeric(12) PRIMARY KEY REFERENCES orvik_nfe.item_nota ON DELETE CASCADE,
+  numero_di              varchar(15) NOT NULL,
+  data_di                date NOT NULL,
+  local_desembaraco      varchar(60) NOT NULL,
+  uf_desembaraco         varchar(2) NOT NULL,
+  data_desembaraco       date NOT NULL,
+  via_transporte         numeric(2) NOT NULL,
+  valor_afrmm            numeric(15,2),
+  tipo_intermedio        numeric(1) NOT NULL DEFAULT 1,
+  cnpj_adquirente        varchar(18),
+  uf_adquirente          varchar(2),
+  codigo_exportador      varchar(60) NOT NULL
+);
+CREATE TABLE orvik_nfe.item_nota_di_adicao (
+  id_item_nota        numeric(12) NOT NULL REFERENCES orvik_nfe.item_nota_di ON DELETE CASCADE,
+  numero_adicao       numeric(3) NOT NULL,
+  codigo_fabricante   varchar(60) NOT NULL,
+  valor_desconto      numeric(15,2) DEFAULT 0,
+  numero_drawback     varchar(20),
+  PRIMARY KEY (id_item_nota, numero_adicao)
+);
+
+-- The export registrations of an item sold for indirect export: the
+-- registration, the key of the note it was bought with and the quantity.
+CREATE TABLE orvik_nfe.item_nota_exportacao_indireta (
+  id_item_nota        numeric(12) NOT NULL REFERENCES orvik_nfe.item_nota ON DELETE CASCADE,
+  ordem               numeric(3) NOT NULL,
+  numero_registro     varchar(12) NOT NULL,
+  chave_nfe           varchar(44) NOT NULL,
+  quantidade          numeric(15,4) NOT NULL,
+  PRIMARY KEY (id_item_nota, ordem)
+);
+
+-- The origin of the fuel of an item: imported (1) or national (0), the state
+-- of origin (IBGE code) and its share.
+CREATE TABLE orvik_nfe.item_nota_origem_combustivel (
+  id_item_nota          numeric(12) NOT NULL REFERENCES orvik_nfe.item_nota ON DELETE CASCADE,
+  ordem                 numeric(3) NOT NULL,
+  indicador_importacao  numeric(1) NOT NULL,
+  codigo_uf_origem      numeric(2) NOT NULL,
+  percentual            numeric(7,4) NOT NULL,
+  PRIMARY KEY (id_item_nota, ordem)
+);
+
 -- Correction letters: the document ID_NOTA_FISCAL_CCE amends the note ID_NOTA_FISCAL.
 CREATE TABLE orvik_nfe.nota_fiscal_cce (
   id_nota_fiscal_cce  numeric(12) NOT NULL REFERENCES orvik_nfe.nota_fiscal ON DELETE CASCADE,

@@ -746,7 +746,9 @@ CREATE TABLE orvik_ven.pedido (
   id_secao_comercial            numeric(10),
   id_equipe_venda               numeric(10),
   percentual_faturamento        numeric(7,4) DEFAULT 0,
-  percentual_recebimento        numeric(7,4) DEFAULT 0
+  percentual_recebimento        numeric(7,4) DEFAULT 0,
+  -- the taxpayer's observation a branch sends on the order's note
+  obs_cont                      varchar(60)
 );
 CREATE INDEX pedido_cliente_emissao ON orvik_ven.pedido (codigo_cliente, data_emissao);
 CREATE INDEX pedido_romaneio ON orvik_ven.pedido (sequencial_romaneio);
@@ -766,6 +768,10 @@ CREATE TABLE orvik_ven.item_pedido (
   id_integracao_ravex     varchar(40),
   -- the stock-entry record of what was shipped (ORVIK_VEN.CONTA_CORRENTE_PRODUTO)
   seq_conta_corrente_entrada  numeric(12),
+  -- the drawback act the item is exported under, and the customer's own code
+  -- of the product (it precedes the description on the note)
+  numero_drawnback        varchar(20),
+  codigo_produto_cliente  varchar(30),
   -- shipped gross weight (MODO_EMBARQUE 'B') and the quantity to invoice
   quantidade_peso_bruto   numeric(15,3) DEFAULT 0,
   quantidade_faturar      numeric(15,3) DEFAULT 0,

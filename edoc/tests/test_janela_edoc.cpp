@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace orvik;
@@ -1634,6 +1635,81 @@ TEST_F(Tx2NFeTest, BillingNeedsPositiveDuplicatesAndTheKeyMustExist)
     exec("UPDATE orvik_nfe.nota_fiscal SET chave_acesso = NULL");
     EXPECT_EQ(Erro([&] { tx2(); }), "Atenção! A Chave de acesso não foi gerada corretamente!");
     EXPECT_EQ(Erro([&] { tx2(77); }), "Atenção! A Chave de acesso não foi gerada corretamente!");
+}
+
+TEST_F(Tx2NFeTest, ReferencedCouponsExportPlaceObservationAndTheItemsImportExportAndFuelParts)
+{
+    exec(R"SQL(
+INSERT INTO orvik_fin.pdv (sequencial_pdv, codigo_pdv, codigo_empresa) VALUES (3, '7', 1);
+INSERT INTO orvik_pdv.pdv (sequencial_pdv, codigo_empresa) VALUES (3, 1);
+INSERT INTO orvik_pdv.cupom (id_cupom, sequencial_pdv, codigo_empresa, chave_acesso)
+  VALUES (44, 3, 1, 'CFe35261212345678000190590001234560000123456789');
+INSERT INTO orvik_ven.pedido (sequencial_pedido, codigo_empresa, obs_cont) VALUES (800, 1, 'Filial MS 02');
+UPDATE orvik_mat.nota_saida SET sequencial_pdv = 3, numero_cupom_fiscal = 5512, id_cupom = 44, origem = 'F',
+       sequencial_pedido = 800 WHERE sequencial_nota_saida = 900;
+INSERT INTO orvik_nfe.nota_fiscal_exportacao (id_nota_fiscal, uf_embarque, local_embarque) VALUES (10, 'sp', 'Porto de Santos');
+INSERT INTO orvik_nfe.item_nota_di (id_item_nota, numero_di, data_di, local_desembaraco, uf_desembaraco,
+  data_desembaraco, via_transporte, valor_afrmm, tipo_intermedio, cnpj_adquirente, uf_adquirente, codigo_exportador)
+  VALUES (101, '2612345678', DATE '2026-11-20', 'Santos', 'SP', DATE '2026-11-25', 1, 150.5, 2, '55.666.777/0001-88',
+          'PR', 'EXP-01');
+INSERT INTO orvik_nfe.item_nota_di_adicao (id_item_nota, numero_adicao, codigo_fabricante, valor_desconto,
+  numero_drawback) VALUES (101, 2, 'FAB-B', 0, NULL), (101, 1, 'FAB-A', 12.3, '20260001');
+INSERT INTO orvik_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (1, 1, 'Carne');
+INSERT INTO orvik_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, numero_drawnback,
+  codigo_produto_cliente) VALUES (8001, 800, 1, 'DB-77', 'AC-9921'), (8002, 800, 1, 'DB-78', NULL);
+UPDATE orvik_nfe.item_nota SET sequencial_item_pedido = 8001 WHERE id_item_nota = 101;
+UPDATE orvik_nfe.item_nota SET sequencial_item_pedido = 8002 WHERE id_item_nota = 102;
+INSERT INTO orvik_nfe.item_nota_exportacao_indireta (id_item_nota, ordem, numero_registro, chave_nfe, quantidade)
+  VALUES (101, 1, '260000000001', '35261211222333000144550010000000011000000010', 500.5);
+INSERT INTO orvik_nfe.item_nota_origem_combustivel (id_item_nota, ordem, indicador_importacao, codigo_uf_origem,
+  percentual) VALUES (102, 1, 0, 35, 60), (102, 2, 1, 50, 40);
+)SQL");
+    const QStringList linhas = tx2();
+    auto trecho = [&linhas](const QString &de, const QString &ate, int desde = 0) {
+        const int i = linhas.indexOf(de, desde);
+        return i < 0 ? QStringList() : linhas.mid(i, linhas.indexOf(ate, i) - i + 1);
+    };
+    // Referenced coupons after the referenced notes: the fiscal printer's and the electronic one.
+    EXPECT_EQ(trecho("INCLUIRPARTE=Nref", "SALVARPARTE=Nref"),
+              (QStringList{"INCLUIRPARTE=Nref", "MOD_BA21=2D", "NECF_BA22=007", "NCOO_BA23=5512", "SALVARPARTE=Nref"}));
+    EXPECT_EQ(trecho("INCLUIRPARTE=Nref", "SALVARPARTE=Nref", linhas.indexOf("SALVARPARTE=Nref")),
+              (QStringList{"INCLUIRPARTE=Nref", "REFNFE_BA02=35261212345678000190590001234560000123456789",
+                           "SALVARPARTE=Nref"}));
+    // Export place in the current names, the branch's observation, before the readers.
+    const int exporta = linhas.indexOf("UFSAIDAPAIS_ZA02=SP");
+    ASSERT_GE(exporta, 0);
+    EXPECT_EQ(linhas.mid(exporta, 4), (QStringList{"UFSAIDAPAIS_ZA02=SP", "XLOCEXPORTA_ZA03=Porto de Santos",
+                                                   "XCAMPO_Z05=Filial", "XTEXTO_Z06=Filial MS 02"}));
+    EXPECT_LT(exporta, linhas.indexOf("INCLUIRPARTE=AUTXML"));
+    EXPECT_GT(exporta, linhas.lastIndexOf("SALVARCOBRANCA"));
+    // Item 1: the import declaration with its additions in number order, then the
+    // indirect export under the order item's drawback act.
+    const int item2 = linhas.lastIndexOf("INCLUIRITEM");
+    const QStringList item1 = linhas.mid(0, item2);
+    EXPECT_EQ(trecho("INCLUIRPARTE=DI", "SALVARPARTE=DI"),
+              (QStringList{"INCLUIRPARTE=DI", "NDI_I19=2612345678", "DDI_I20=2026-11-20", "XLOCDESEMB_I21=Santos",
+                           "UFDESEMB_I22=SP", "UFTERCEIRO_I23E=PR", "DDESEMB_I23=2026-11-25", "TPVIATRANSP_I23A=1",
+                           "VAFRMM_I23B=150.50", "TPINTERMEDIO_I23C=2", "CNPJ_I23D=55666777000188",
+                           "CEXPORTADOR_I24=EXP-01", "INCLUIRPARTE=ADI", "NADICAO_I26=1", "NSEQADIC_I27=1",
+                           "CFABRICANTE_I28=FAB-A", "VDESCDI_I29=12.30", "NDRAW_I29A=20260001", "SALVARPARTE=ADI",
+                           "INCLUIRPARTE=ADI", "NADICAO_I26=2", "NSEQADIC_I27=2", "CFABRICANTE_I28=FAB-B",
+                           "SALVARPARTE=ADI", "SALVARPARTE=DI"}));
+    EXPECT_EQ(trecho("INCLUIRPARTE=detExport", "SALVARPARTE=detExport"),
+              (QStringList{"INCLUIRPARTE=detExport", "nDraw_I51=DB-77", "INCLUIRPARTE=ExportInd", "NRE_I53=260000000001",
+                           "CHNFE_I54=35261211222333000144550010000000011000000010", "QEXPORT_I55=500.5000",
+                           "SALVARPARTE=ExportInd", "SALVARPARTE=detExport"}));
+    EXPECT_LT(linhas.indexOf("SALVARPARTE=detExport"), item2);
+    EXPECT_FALSE(item1.contains("INCLUIRPARTE=LA18"));
+    // Item 2: only its drawback act, then the fuel origins.
+    EXPECT_EQ(linhas.mid(item2).filter(QRegularExpression("detExport|nDraw|LA18|LA19|LA20|LA21")),
+              (QStringList{"INCLUIRPARTE=detExport", "nDraw_I51=DB-78", "SALVARPARTE=detExport", "INCLUIRPARTE=LA18",
+                           "INDIMPORT_LA19=0", "CUFORIG_LA20=35", "PORIG_LA21=60.0000", "SALVARPARTE=LA18",
+                           "INCLUIRPARTE=LA18", "INDIMPORT_LA19=1", "CUFORIG_LA20=50", "PORIG_LA21=40.0000",
+                           "SALVARPARTE=LA18"}));
+    EXPECT_FALSE(linhas.mid(item2).contains("INCLUIRPARTE=DI"));
+    // The customer's code of the product precedes the description.
+    EXPECT_EQ(campo(item1, "xProd_I04"), "AC-9921 - Carne bovina com osso");
+    EXPECT_EQ(campo(linhas.mid(item2), "xProd_I04"), "Osso para farinha");
 }
 
 TEST_F(Tx2NFeTest, CardCodeSeventeenBeforeItsTechnicalNoteSendsTheNoteBackToTyping)

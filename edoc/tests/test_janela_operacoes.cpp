@@ -612,6 +612,20 @@ TEST_F(ViagemTest, UndoingAnInvoicingGivesTheUnitsLeftToTheOtherNotesRow)
                      "' ' ORDER BY id_controle_icmsst_retido) FROM orvik_ven.controle_icmsst_retido"),
               "1=- 2=35.0000 3=- 4=- 5=- 6=-");
 
+    // The control query of the window follows the load row's outgoing note.
+    exec("INSERT INTO orvik_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (40, 1)");
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_romaneio) VALUES "
+         "(901, 1, 40)");
+    exec("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, "
+         "sequencial_nota_saida) VALUES (1, 1, 'A', 1, 901)");
+    InsereClausulaIn(14, 40);
+    w->Q_Romaneio->Open();
+    w->Q_VerificaControle->Open();
+    QList<int> controles;
+    for (w->Q_VerificaControle->First(); !w->Q_VerificaControle->Eof(); w->Q_VerificaControle->Next())
+        controles << w->Q_VerificaControle->FieldByName("ID_CONTROLE_ICMSST_RETIDO").AsInteger();
+    EXPECT_EQ(controles, (QList<int>{2, 5, 6}));
+
     // A note whose control rows name no incoming note is left alone.
     exec("INSERT INTO orvik_ven.controle_icmsst_retido (id_controle_icmsst_retido, sequencial_nota_saida, "
          "sequencial_nota_entrada, codigo_material) VALUES (7, 903, 0, 11)");

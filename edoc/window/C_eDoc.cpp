@@ -300,6 +300,13 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
         "SELECT A.ID_ORDEM_COMPRA_GADO FROM ORVIK_PEC.ACERTO_NOTA_FISCAL ANF\n"
         "JOIN ORVIK_PEC.ACERTO A ON A.ID_ACERTO = ANF.ID_ACERTO\n"
         "WHERE ANF.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA");
+    // The withheld ICMS-ST control rows of the load row's outgoing note.
+    Q_VerificaControle = kit.NewQuery(
+        "Q_VerificaControle",
+        "SELECT C.ID_CONTROLE_ICMSST_RETIDO, C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL, C.SEQUENCIAL_NOTA_SAIDA,\n"
+        "  C.UNIDADES_UTILIZADAS, C.UNIDADES_DISPONIVEIS\n"
+        "FROM ORVIK_VEN.CONTROLE_ICMSST_RETIDO C WHERE C.SEQUENCIAL_NOTA_SAIDA = :P_NOTA_SAIDA\n"
+        "ORDER BY C.ID_CONTROLE_ICMSST_RETIDO");
     Q_ContingenciaEPEC = kit.NewQuery(
         "Q_ContingenciaEPEC",
         "SELECT COUNT(*) QTD FROM ORVIK_NFE.NOTA_FISCAL\n"

@@ -65,6 +65,7 @@ public:
     orvik::DataSource *DS_Observacoes = nullptr;
     orvik::Query *Q_AcertoOrdemNota = nullptr;
     orvik::Query *Q_ContingenciaEPEC = nullptr;
+    orvik::Query *Q_VerificaControle = nullptr;
 
     // Alert bars at the top.
     QFrame *pnlAlerta = nullptr;

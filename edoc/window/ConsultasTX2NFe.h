@@ -11,4 +11,13 @@ extern const char *const kQ_TagsNFeAutorizaXML;
 extern const char *const kQ_TagsNFeItem;
 extern const char *const kQ_ParteNFe;
 extern const char *const kQ_TagsNFePagamentoCartao;
+extern const char *const kQ_TagsNFeRefECF;
+extern const char *const kQ_TagsNFeRefCupom;
+extern const char *const kQ_TagsNFeExportacao;
+extern const char *const kQ_ObsCont;
+extern const char *const kQ_TagsNFeItemDI;
+extern const char *const kQ_TagsNFeItemDIAdicoes;
+extern const char *const kQ_DetExportIndireta;
+extern const char *const kQ_buscaDrawBack;
+extern const char *const kQ_TagsNFeItemIndicadorOrigemCombustivel;
 } // namespace orvik::edoc::tx2

@@ -18,8 +18,10 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace orvik::report {
 class ImageItem;
@@ -229,7 +231,20 @@ public:
     void gerarTX2NFe(TNFe &nfe);
     void gerarTX2NotasReferenciadas(QStringList &tx2, double id_nota);
     void gerarTX2Cobranca(QStringList &tx2, double id_nota);
+    void gerarTX2Exportacao(QStringList &tx2, double id_nota, bool layoutVersao3);
+    void gerarTX2ObservacaoContribuinte(QStringList &tx2, double id_nota);
     void gerarTX2AutorizadosXml(QStringList &tx2, double id_nota);
+    // The item groups of a note (import declaration and additions, indirect
+    // export, drawback acts, fuel origins), read once and written per item.
+    struct GruposItensNFe {
+        std::map<double, std::vector<QStringList>> di, adicoes, exportacaoIndireta, origemCombustivel;
+        std::map<double, QString> drawback;
+    };
+    static GruposItensNFe gruposItensNFe(double id_nota);
+    void gerarTX2DeclaracaoImportacao(QStringList &tx2, const GruposItensNFe &grupos, double id_item_nota);
+    void gerarTX2Adicoes(QStringList &tx2, const GruposItensNFe &grupos, double id_item_nota);
+    void gerarTX2ExportacaoIndireta(QStringList &tx2, const GruposItensNFe &grupos, double id_item_nota);
+    void gerarTX2OrigemCombustivel(QStringList &tx2, const GruposItensNFe &grupos, double id_item_nota);
     void gerarTX2Itens(QStringList &tx2, double id_nota, bool layoutVersao3);
     void gerarTX2Pagamentos(TNFe &nfe, const QString &ambiente);
     // SHA-1 (hex) of the technical responsible's CSRT followed by the note's
@@ -317,6 +332,7 @@ public:
     void gerarBoletosNotasOperacao(orvik::Query &selecao, int operacao);
     bool validaHomologacaoTitulos();
     void restaurarControleICMSST(double sequencial_nota_saida);
+    virtual void Q_VerificaControleBeforeOpen(orvik::Query &q);
     // The bank remittance of the notes' account ("SM" sends the boletos from
     // here, "PM"/"PA" through the registration service) and that service;
     // "SM" and nothing until the post-send integrations assign them.

@@ -265,6 +265,94 @@ SELECT COALESCE(NF.FORMA_PGTO_SEFAZ, '03') TPAG_YA02,
  WHERE NF.ID_NOTA_FISCAL = p.id
 )SQL";
 
+// The fiscal-printer coupon an outgoing note was issued for: model "2D", the
+// printer's number (three digits) and the coupon's counter.
+const char *const kQ_TagsNFeRefECF = R"SQL(
+SELECT '2D' mod_BA21, lpad(COALESCE(orvik_nfe.tx2_digitos(P.CODIGO_PDV), '0'), 3, '0') nECF_BA22,
+       CAST(NS.NUMERO_CUPOM_FISCAL AS VARCHAR) nCOO_BA23, NF.ID_NOTA_FISCAL chave
+  FROM ORVIK_NFE.NOTA_FISCAL NF
+  JOIN ORVIK_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA
+  JOIN ORVIK_FIN.PDV P ON P.SEQUENCIAL_PDV = NS.SEQUENCIAL_PDV
+ WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NS.NUMERO_CUPOM_FISCAL IS NOT NULL
+)SQL";
+
+// The electronic coupon an outgoing note was issued for, by its key.
+const char *const kQ_TagsNFeRefCupom = R"SQL(
+SELECT orvik_nfe.tx2_digitos(C.CHAVE_ACESSO) refNFe_BA02, NF.ID_NOTA_FISCAL chave
+  FROM ORVIK_NFE.NOTA_FISCAL NF
+  JOIN ORVIK_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA
+  JOIN ORVIK_PDV.CUPOM C ON C.ID_CUPOM = NS.ID_CUPOM
+ WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND length(orvik_nfe.tx2_digitos(C.CHAVE_ACESSO)) = 44
+)SQL";
+
+// Where an exported note leaves the country (the layout-3 names or the current ones).
+const char *const kQ_TagsNFeExportacao = R"SQL(
+SELECT CASE WHEN :V3 = 1 THEN X.UF_EMBARQUE END UFEmbarq_ZA02,
+       CASE WHEN :V3 = 0 THEN X.UF_EMBARQUE END UFSaidaPais_ZA02,
+       CASE WHEN :V3 = 1 THEN X.LOCAL_EMBARQUE END xLocEmbarq_ZA03,
+       CASE WHEN :V3 = 0 THEN X.LOCAL_EMBARQUE END xLocExporta_ZA03,
+       X.ID_NOTA_FISCAL chave
+  FROM ORVIK_NFE.VW_COMERCIO_EXTERIOR2 X
+ WHERE X.ID_NOTA_FISCAL = :ID_NOTA
+)SQL";
+
+// A branch's outgoing note carries the order's taxpayer observation.
+const char *const kQ_ObsCont = R"SQL(
+SELECT 'Filial' xCampo_Z05, trim(PE.OBS_CONT) xTexto_Z06, NF.ID_NOTA_FISCAL id_nota
+  FROM ORVIK_NFE.NOTA_FISCAL NF
+  JOIN ORVIK_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA
+  JOIN ORVIK_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+ WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NF.TIPO_DOCUMENTO = 1 AND NS.ORIGEM = 'F'
+   AND NVL(trim(PE.OBS_CONT), ' ') <> ' '
+)SQL";
+
+// The item groups below are read once per note; their last column is the
+// item's id. The import declaration; the acquirer only when imported through one.
+const char *const kQ_TagsNFeItemDI = R"SQL(
+SELECT D.NUMERO_DI nDI_I19, to_char(D.DATA_DI, 'YYYY-MM-DD') dDI_I20, D.LOCAL_DESEMBARACO xLocDesemb_I21,
+       upper(D.UF_DESEMBARACO) UFDesemb_I22, CASE WHEN D.TIPO_INTERMEDIO <> 1 THEN upper(D.UF_ADQUIRENTE) END ufTerceiro_I23e,
+       to_char(D.DATA_DESEMBARACO, 'YYYY-MM-DD') dDesemb_I23, CAST(D.VIA_TRANSPORTE AS VARCHAR) tpViaTransp_I23a,
+       orvik_nfe.tx2_valor(D.VALOR_AFRMM) vAFRMM_I23b, CAST(D.TIPO_INTERMEDIO AS VARCHAR) tpIntermedio_I23c,
+       CASE WHEN D.TIPO_INTERMEDIO <> 1 THEN orvik_nfe.tx2_digitos(D.CNPJ_ADQUIRENTE) END cnpj_I23d,
+       D.CODIGO_EXPORTADOR cExportador_I24, D.ID_ITEM_NOTA id_item_nota
+  FROM ORVIK_NFE.ITEM_NOTA_DI D JOIN ORVIK_NFE.ITEM_NOTA I ON I.ID_ITEM_NOTA = D.ID_ITEM_NOTA
+ WHERE I.ID_NOTA_FISCAL = :ID_NOTA
+)SQL";
+
+const char *const kQ_TagsNFeItemDIAdicoes = R"SQL(
+SELECT CAST(A.NUMERO_ADICAO AS VARCHAR) nAdicao_I26,
+       CAST(row_number() OVER (PARTITION BY A.ID_ITEM_NOTA ORDER BY A.NUMERO_ADICAO) AS VARCHAR) nSeqAdic_I27,
+       A.CODIGO_FABRICANTE cFabricante_I28,
+       CASE WHEN NVL(A.VALOR_DESCONTO, 0) <> 0 THEN orvik_nfe.tx2_valor(A.VALOR_DESCONTO) END vDescDI_I29,
+       A.NUMERO_DRAWBACK nDraw_I29a, A.ID_ITEM_NOTA chave
+  FROM ORVIK_NFE.ITEM_NOTA_DI_ADICAO A JOIN ORVIK_NFE.ITEM_NOTA I ON I.ID_ITEM_NOTA = A.ID_ITEM_NOTA
+ WHERE I.ID_NOTA_FISCAL = :ID_NOTA
+ ORDER BY A.ID_ITEM_NOTA, A.NUMERO_ADICAO
+)SQL";
+
+const char *const kQ_DetExportIndireta = R"SQL(
+SELECT X.NUMERO_REGISTRO nRE_I53, orvik_nfe.tx2_digitos(X.CHAVE_NFE) chNFe_I54, orvik_nfe.tx2_valor4(X.QUANTIDADE) qExport_I55,
+       X.ID_ITEM_NOTA chave
+  FROM ORVIK_NFE.ITEM_NOTA_EXPORTACAO_INDIRETA X JOIN ORVIK_NFE.ITEM_NOTA I ON I.ID_ITEM_NOTA = X.ID_ITEM_NOTA
+ WHERE I.ID_NOTA_FISCAL = :ID_NOTA
+ ORDER BY X.ID_ITEM_NOTA, X.ORDEM
+)SQL";
+
+// The drawback acts of the order items the note's items invoice.
+const char *const kQ_buscaDrawBack = R"SQL(
+SELECT trim(IP.NUMERO_DRAWNBACK) NUMERO_DRAWNBACK, I.ID_ITEM_NOTA
+  FROM ORVIK_NFE.ITEM_NOTA I JOIN ORVIK_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
+ WHERE I.ID_NOTA_FISCAL = :ID_NOTA AND NVL(trim(IP.NUMERO_DRAWNBACK), ' ') <> ' '
+)SQL";
+
+const char *const kQ_TagsNFeItemIndicadorOrigemCombustivel = R"SQL(
+SELECT CAST(O.INDICADOR_IMPORTACAO AS VARCHAR) indImport_LA19, lpad(CAST(O.CODIGO_UF_ORIGEM AS VARCHAR), 2, '0') cUFOrig_LA20,
+       orvik_nfe.tx2_valor4(O.PERCENTUAL) pOrig_LA21, O.ID_ITEM_NOTA id_item_nota
+  FROM ORVIK_NFE.ITEM_NOTA_ORIGEM_COMBUSTIVEL O JOIN ORVIK_NFE.ITEM_NOTA I ON I.ID_ITEM_NOTA = O.ID_ITEM_NOTA
+ WHERE I.ID_NOTA_FISCAL = :ID_NOTA
+ ORDER BY O.ID_ITEM_NOTA, O.ORDEM
+)SQL";
+
 } // namespace orvik::edoc::tx2
 
 using namespace orvik::edoc::tx2;
@@ -358,6 +446,8 @@ void TF_eDoc::gerarTX2NFe(TNFe &nfe)
         gerarTX2Campos(nfe.NFe, q);
         gerarTX2NotasReferenciadas(nfe.NFe, id);
         gerarTX2Cobranca(nfe.NFe, id);
+        gerarTX2Exportacao(nfe.NFe, id, v3);
+        gerarTX2ObservacaoContribuinte(nfe.NFe, id);
         gerarTX2AutorizadosXml(nfe.NFe, id);
     }
     q.Close();
@@ -393,9 +483,113 @@ void abre(Query &q, const char *sql, const QVariantMap &parametros)
 
 void TF_eDoc::gerarTX2NotasReferenciadas(QStringList &tx2, double id_nota)
 {
+    for (const char *sql : {kQ_TagsNFeRefSaidaDocumentos, kQ_TagsNFeRefECF, kQ_TagsNFeRefCupom}) {
+        Query q;
+        abre(q, sql, {{QStringLiteral("ID_NOTA"), id_nota}});
+        partes(tx2, q, QStringLiteral("Nref"));
+    }
+}
+
+// The first row of a query, written without markers.
+static void primeiraLinha(QStringList &tx2, const char *sql, const QVariantMap &parametros)
+{
     Query q;
-    abre(q, kQ_TagsNFeRefSaidaDocumentos, {{QStringLiteral("ID_NOTA"), id_nota}});
-    partes(tx2, q, QStringLiteral("Nref"));
+    abre(q, sql, parametros);
+    if (!q.IsEmpty())
+        TF_eDoc::gerarTX2Campos(tx2, q);
+}
+
+void TF_eDoc::gerarTX2Exportacao(QStringList &tx2, double id_nota, bool layoutVersao3)
+{
+    primeiraLinha(tx2, kQ_TagsNFeExportacao, {{QStringLiteral("ID_NOTA"), id_nota}, {QStringLiteral("V3"), layoutVersao3 ? 1 : 0}});
+}
+
+void TF_eDoc::gerarTX2ObservacaoContribuinte(QStringList &tx2, double id_nota)
+{
+    primeiraLinha(tx2, kQ_ObsCont, {{QStringLiteral("ID_NOTA"), id_nota}});
+}
+
+// Each row of a query over the note's items, as its lines, by item.
+static std::map<double, std::vector<QStringList>> linhasPorItem(const char *sql, double id_nota)
+{
+    Query q;
+    abre(q, sql, {{QStringLiteral("ID_NOTA"), id_nota}});
+    std::map<double, std::vector<QStringList>> linhas;
+    const int chave = q.FieldCount() - 1;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QStringList l;
+        TF_eDoc::gerarTX2Campos(l, q);
+        linhas[q.Fields(chave).AsFloat()].push_back(l);
+    }
+    return linhas;
+}
+
+TF_eDoc::GruposItensNFe TF_eDoc::gruposItensNFe(double id_nota)
+{
+    GruposItensNFe g;
+    g.di = linhasPorItem(kQ_TagsNFeItemDI, id_nota);
+    g.adicoes = linhasPorItem(kQ_TagsNFeItemDIAdicoes, id_nota);
+    g.exportacaoIndireta = linhasPorItem(kQ_DetExportIndireta, id_nota);
+    g.origemCombustivel = linhasPorItem(kQ_TagsNFeItemIndicadorOrigemCombustivel, id_nota);
+    Query drawback;
+    abre(drawback, kQ_buscaDrawBack, {{QStringLiteral("ID_NOTA"), id_nota}});
+    for (drawback.First(); !drawback.Eof(); drawback.Next())
+        g.drawback[drawback.FieldByName("ID_ITEM_NOTA").AsFloat()] = drawback.FieldByName("NUMERO_DRAWNBACK").AsString();
+    return g;
+}
+
+namespace {
+
+const std::vector<QStringList> &doItem(const std::map<double, std::vector<QStringList>> &grupo, double item)
+{
+    static const std::vector<QStringList> nenhuma;
+    const auto it = grupo.find(item);
+    return it == grupo.end() ? nenhuma : it->second;
+}
+
+void partesDoItem(QStringList &tx2, const std::vector<QStringList> &linhas, const QString &parte)
+{
+    for (const QStringList &l : linhas)
+        tx2 << QStringLiteral("INCLUIRPARTE=") + parte << l << QStringLiteral("SALVARPARTE=") + parte;
+}
+
+} // namespace
+
+void TF_eDoc::gerarTX2DeclaracaoImportacao(QStringList &tx2, const GruposItensNFe &grupos, double id_item_nota)
+{
+    const std::vector<QStringList> &di = doItem(grupos.di, id_item_nota);
+    if (di.empty())
+        return;
+    tx2 << QStringLiteral("INCLUIRPARTE=DI") << di.front();
+    gerarTX2Adicoes(tx2, grupos, id_item_nota);
+    tx2 << QStringLiteral("SALVARPARTE=DI");
+}
+
+void TF_eDoc::gerarTX2Adicoes(QStringList &tx2, const GruposItensNFe &grupos, double id_item_nota)
+{
+    partesDoItem(tx2, doItem(grupos.adicoes, id_item_nota), QStringLiteral("ADI"));
+}
+
+void TF_eDoc::gerarTX2ExportacaoIndireta(QStringList &tx2, const GruposItensNFe &grupos, double id_item_nota)
+{
+    const auto d = grupos.drawback.find(id_item_nota);
+    const QString drawback = d == grupos.drawback.end() ? QString() : d->second;
+    const std::vector<QStringList> &registros = doItem(grupos.exportacaoIndireta, id_item_nota);
+    for (const QStringList &registro : registros) {
+        tx2 << QStringLiteral("INCLUIRPARTE=detExport");
+        if (!drawback.isEmpty())
+            tx2 << QStringLiteral("nDraw_I51=") + drawback;
+        tx2 << QStringLiteral("INCLUIRPARTE=ExportInd") << registro << QStringLiteral("SALVARPARTE=ExportInd")
+            << QStringLiteral("SALVARPARTE=detExport");
+    }
+    if (registros.empty() && !drawback.isEmpty())
+        tx2 << QStringLiteral("INCLUIRPARTE=detExport") << QStringLiteral("nDraw_I51=") + drawback
+            << QStringLiteral("SALVARPARTE=detExport");
+}
+
+void TF_eDoc::gerarTX2OrigemCombustivel(QStringList &tx2, const GruposItensNFe &grupos, double id_item_nota)
+{
+    partesDoItem(tx2, doItem(grupos.origemCombustivel, id_item_nota), QStringLiteral("LA18"));
 }
 
 void TF_eDoc::gerarTX2Cobranca(QStringList &tx2, double id_nota)
@@ -432,10 +626,15 @@ void TF_eDoc::gerarTX2Itens(QStringList &tx2, double id_nota, bool v3)
           {QStringLiteral("V3"), v3 ? 1 : 0},
           {QStringLiteral("CODIGO_BARRA_VIGENTE"),
            notaTecnicaNFeVigente(QStringLiteral("2020.005"), 1.00, id_nota, ambiente) ? 1 : 0}});
+    const GruposItensNFe grupos = gruposItensNFe(id_nota);
     for (q.First(); !q.Eof(); q.Next()) {
         tx2 << QStringLiteral("INCLUIRITEM");
         gerarTX2Campos(tx2, q);
-        incluirExportacaoItemNFe(tx2, q.FieldByName("id_item_nota").AsFloat());
+        const double item = q.FieldByName("id_item_nota").AsFloat();
+        gerarTX2DeclaracaoImportacao(tx2, grupos, item);
+        incluirExportacaoItemNFe(tx2, item);
+        gerarTX2ExportacaoIndireta(tx2, grupos, item);
+        gerarTX2OrigemCombustivel(tx2, grupos, item);
         tx2 << QStringLiteral("SALVARITEM");
     }
 }

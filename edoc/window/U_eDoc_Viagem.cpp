@@ -103,6 +103,7 @@ void ctesMarcados(orvik::Query &lista, orvik::TcxGridTableView *view)
 void TF_eDoc::iniciarViagens()
 {
     Q_Romaneio->AfterScroll = [this](Query &q) { Q_RomaneioAfterScroll(q); };
+    Q_VerificaControle->BeforeOpen = [this](Query &q) { Q_VerificaControleBeforeOpen(q); };
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { Guard([this] { prepararAbaAtiva(); }); });
     btnDesfazerFaturamentoCTe->OnClick = [this](QObject *s) { btnDesfazerFaturamentoCTeClick(s); };
     btnObservacoesViagem->OnClick = [this](QObject *s) { btnObservacoesViagemClick(s); };
@@ -448,6 +449,14 @@ bool TF_eDoc::validaHomologacaoTitulos()
 }
 
 // --- withheld ICMS-ST ---------------------------------------------------------------
+
+void TF_eDoc::Q_VerificaControleBeforeOpen(Query &q)
+{
+    q.ParamByName("P_NOTA_SAIDA")
+        .SetAsFloat(Q_Romaneio->Active() && !Q_Romaneio->IsEmpty()
+                        ? Q_Romaneio->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat()
+                        : 0);
+}
 
 void TF_eDoc::restaurarControleICMSST(double sequencial_nota_saida)
 {
