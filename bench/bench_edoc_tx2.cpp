@@ -82,11 +82,11 @@ std::vector<QByteArray> declaracoes(int nota)
         {"INTERMEDIADOR_VIGENTE", "0"}, {"HASHCSRT", "NULL"}, {"ID_CSRT", "NULL"}, {"CODIGO_BARRA_VIGENTE", "0"},
         {"ENVIOU_B25C", "0"}, {"CNPJ_INTERMED", "NULL"}, {"DESCRICAO_99", "0"}, {"CNPJ_CARTAO", "0"}};
     std::vector<QByteArray> s;
-    for (const char *sql : {kQ_existeCST, kQ_TagsNFe, kQ_TagsNFeRefSaidaDocumentos, kQ_TagsNFeRefECF,
-                            kQ_TagsNFeRefCupom, kQ_TagsNFeFatura, kQ_TagsNFeDuplicatas, kQ_TagsNFeExportacao,
-                            kQ_ObsCont, kQ_TagsNFeAutorizaXML, kQ_TagsNFeItem, kQ_TagsNFeItemDI, kQ_TagsNFeItemDIAdicoes,
-                            kQ_DetExportIndireta, kQ_buscaDrawBack, kQ_TagsNFeItemIndicadorOrigemCombustivel,
-                            kQ_TagsNFePagamentoCartao, kQ_ParteNFe})
+    for (const char *sql :
+         {kQ_existeCST, kQ_TagsNFe, kQ_TagsNFeRefSaidaDocumentos, kQ_TagsNFeRefECF, kQ_TagsNFeRefCupom,
+          kQ_TagsNFeRefNotasProdutor, kQ_TagsNFeFatura, kQ_TagsNFeDuplicatas, kQ_TagsNFeExportacao, kQ_ObsCont,
+          kQ_TagsNFeAutorizaXML, kQ_TagsNFeItem, kQ_TagsNFeItemDI, kQ_TagsNFeItemDIAdicoes, kQ_DetExportIndireta,
+          kQ_buscaDrawBack, kQ_TagsNFeItemIndicadorOrigemCombustivel, kQ_TagsNFePagamentoCartao, kQ_ParteNFe})
         s.push_back(comValores(QString::fromUtf8(sql), valores));
     return s;
 }
@@ -112,7 +112,7 @@ void BM_RawTX2(benchmark::State &state)
                 for (int row = 0; row < PQntuples(r); ++row)
                     for (int col = 0; col < PQnfields(r); ++col)
                         benchmark::DoNotOptimize(PQgetvalue(r, row, col));
-                if (&sql == &nota[10])
+                if (&sql == &nota[11])
                     itens += PQntuples(r);
                 PQclear(r);
             }

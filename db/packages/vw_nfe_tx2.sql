@@ -278,3 +278,26 @@ DROP VIEW IF EXISTS orvik_nfe.vw_comercio_exterior2;
 CREATE VIEW orvik_nfe.vw_comercio_exterior2 AS
 SELECT x.id_nota_fiscal, upper(x.uf_embarque) uf_embarque, x.local_embarque, x.local_despacho
   FROM orvik_nfe.nota_fiscal_exportacao x;
+
+-- The rancher's own notes of the cattle an incoming NF-e of a settlement buys:
+-- the producer's state code, "YYMM" of the note's date, document digits,
+-- registration or "ISENTO", model (6 written as 4, "04" when none), series
+-- digits or 0, number, and the key of a producer's NF-e.
+DROP VIEW IF EXISTS orvik_nfe.vw_nota_fiscal_produtor2;
+CREATE VIEW orvik_nfe.vw_nota_fiscal_produtor2 AS
+SELECT DISTINCT nf.id_nota_fiscal, p.id_nota_fiscal_produtor,
+       CAST(es.codigo_orgao_sefaz AS varchar) c_uf, to_char(p.data_emissao, 'YYMM') aamm,
+       orvik_nfe.tx2_digitos(en.cpf_cnpj) documento,
+       COALESCE(orvik_nfe.tx2_digitos(en.rg_inscricao), 'ISENTO') ie,
+       lpad(CAST(CASE WHEN COALESCE(p.modelo_documento_fiscal, 4) = 6 THEN 4
+                      ELSE COALESCE(p.modelo_documento_fiscal, 4) END AS varchar), 2, '0') modelo,
+       COALESCE(orvik_nfe.tx2_digitos(p.serie), '0') serie, COALESCE(orvik_nfe.tx2_digitos(p.numero_nota), '0') numero,
+       CASE WHEN length(orvik_nfe.tx2_digitos(p.chave_acesso)) = 44 THEN orvik_nfe.tx2_digitos(p.chave_acesso) END chave_acesso
+  FROM orvik_nfe.nota_fiscal nf
+  JOIN orvik_pec.acerto_nota_fiscal anf ON anf.sequencial_nota_entrada = nf.sequencial_nota
+  JOIN orvik_pec.acerto a ON a.id_acerto = anf.id_acerto
+  JOIN orvik_pec.nota_fiscal_produtor p ON p.id_ordem_compra_gado = a.id_ordem_compra_gado
+                                       AND COALESCE(p.id_acerto, 0) IN (0, a.id_acerto)
+  LEFT JOIN orvik_ven.entidade en ON en.id_entidade = p.id_entidade
+  LEFT JOIN orvik_mat.estado es ON es.uf = en.uf
+ WHERE nf.tipo_documento = 0 AND COALESCE(p.especie, 'NFP') <> 'GTA';

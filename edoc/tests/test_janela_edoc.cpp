@@ -1712,6 +1712,41 @@ INSERT INTO orvik_nfe.item_nota_origem_combustivel (id_item_nota, ordem, indicad
     EXPECT_EQ(campo(linhas.mid(item2), "xProd_I04"), "Osso para farinha");
 }
 
+TEST_F(Tx2NFeTest, AnIncomingSettlementNoteReferencesTheRanchersNotesAndAnOutgoingNoteItsListedDocuments)
+{
+    ordem(300);
+    exec(R"SQL(
+INSERT INTO orvik_ven.entidade (id_entidade, nome, cpf_cnpj, rg_inscricao, uf) VALUES
+  (600, 'João Pecuarista', '123.456.789-09', NULL, 'MS'), (601, 'Fazenda Boa Vista Ltda', '11.222.333/0001-81', '28.111.222-3', 'MS');
+INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado) VALUES (31, 300);
+INSERT INTO orvik_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, sequencial_nota_entrada) VALUES (1, 31, 77);
+INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade, numero_nota, serie,
+  data_emissao, modelo_documento_fiscal, id_acerto, especie, chave_acesso) VALUES
+  (1, 300, 600, '000123', 'A1', DATE '2026-11-05', 6, NULL, 'NFP', NULL),
+  (2, 300, 601, '456', NULL, DATE '2026-11-06', 5, 31, 'NFe', '50261111222333000181550010000004561000004567'),
+  (3, 300, 600, '789', NULL, DATE '2026-11-07', 4, 32, 'NFP', NULL),
+  (4, 300, 600, '790', NULL, DATE '2026-11-07', 4, NULL, 'GTA', NULL);
+INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, sequencial_nota)
+  VALUES (20, 1, 'D', 0, 77);
+INSERT INTO orvik_mat.nota_saida_documentos (sequencial_nota_saida, id_nota_fiscal_referenciada, chave_acesso) VALUES
+  (900, NULL, '50261212345678000190550010000001221100001223'), (900, 20, NULL);
+UPDATE orvik_nfe.nota_fiscal SET chave_acesso = '50261212345678000190550010000000771000000771' WHERE id_nota_fiscal = 20;
+)SQL");
+    TF_eDoc *w = janela();
+    QStringList entrada;
+    w->gerarTX2NotasReferenciadas(entrada, 20);
+    // The producer's note of another settlement of the order and its transit guide are not referenced.
+    EXPECT_EQ(entrada, (QStringList{"INCLUIRPARTE=Nref", "CUF_BA11=50", "AAMM_BA12=2611", "CPF_BA14=12345678909",
+                                    "IE_BA15=ISENTO", "MOD_BA16=04", "SERIE_BA17=1", "NNF_BA18=000123",
+                                    "SALVARPARTE=Nref", "INCLUIRPARTE=Nref",
+                                    "REFNFE_BA02=50261111222333000181550010000004561000004567", "SALVARPARTE=Nref"}));
+    QStringList saida;
+    w->gerarTX2NotasReferenciadas(saida, 10);
+    EXPECT_EQ(saida, (QStringList{"INCLUIRPARTE=Nref", "REFNFE_BA02=50261212345678000190550010000001221100001223",
+                                  "SALVARPARTE=Nref", "INCLUIRPARTE=Nref",
+                                  "REFNFE_BA02=50261212345678000190550010000000771000000771", "SALVARPARTE=Nref"}));
+}
+
 TEST_F(Tx2NFeTest, CardCodeSeventeenBeforeItsTechnicalNoteSendsTheNoteBackToTyping)
 {
     exec("INSERT INTO orvik_pdv.vigencia_nota_tecnica (codigo_nota_tecnica, modelo_documento, versao, ambiente, "

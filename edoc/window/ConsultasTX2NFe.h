@@ -13,6 +13,7 @@ extern const char *const kQ_ParteNFe;
 extern const char *const kQ_TagsNFePagamentoCartao;
 extern const char *const kQ_TagsNFeRefECF;
 extern const char *const kQ_TagsNFeRefCupom;
+extern const char *const kQ_TagsNFeRefNotasProdutor;
 extern const char *const kQ_TagsNFeExportacao;
 extern const char *const kQ_ObsCont;
 extern const char *const kQ_TagsNFeItemDI;

@@ -84,13 +84,39 @@ SELECT COALESCE(MAX(CASE WHEN cst_icms = '900' THEN 1 ELSE 0 END), 0) cst900,
   FROM orvik_nfe.vw_item_nfe2 WHERE id_nota_fiscal = :ID_NOTA AND id_item_nota IS NOT NULL
 )SQL";
 
-// The notes this one complements or returns, by their keys.
+// The notes this one complements or returns, by their keys: the note's own
+// reference and the documents listed on its outgoing note.
 const char *const kQ_TagsNFeRefSaidaDocumentos = R"SQL(
-SELECT R.CHAVE_ACESSO refNFe_BA02, NF.ID_NOTA_FISCAL chave
+SELECT X.refNFe_BA02, X.chave FROM (
+SELECT R.CHAVE_ACESSO refNFe_BA02, NF.ID_NOTA_FISCAL chave, 0 ordem, 0 id
   FROM ORVIK_NFE.NOTA_FISCAL NF
   LEFT JOIN ORVIK_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA
   JOIN ORVIK_NFE.NOTA_FISCAL R ON R.ID_NOTA_FISCAL = COALESCE(NF.ID_NOTA_FISCAL_REFERENCIA, NS.ID_NOTA_FISCAL_REFERENCIA)
  WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NVL(R.CHAVE_ACESSO, ' ') <> ' '
+UNION ALL
+SELECT COALESCE(orvik_nfe.tx2_digitos(D.CHAVE_ACESSO), R.CHAVE_ACESSO), NF.ID_NOTA_FISCAL, 1, D.ID_NOTA_SAIDA_DOCUMENTOS
+  FROM ORVIK_NFE.NOTA_FISCAL NF
+  JOIN ORVIK_MAT.NOTA_SAIDA_DOCUMENTOS D ON D.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA
+  LEFT JOIN ORVIK_NFE.NOTA_FISCAL R ON R.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL_REFERENCIADA
+ WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NVL(COALESCE(orvik_nfe.tx2_digitos(D.CHAVE_ACESSO), R.CHAVE_ACESSO), ' ') <> ' '
+) X ORDER BY X.ordem, X.id
+)SQL";
+
+// The rancher's notes of the cattle an incoming settlement note buys: the key
+// of a producer's NF-e alone, else the producer note's fields.
+const char *const kQ_TagsNFeRefNotasProdutor = R"SQL(
+SELECT CASE WHEN P.CHAVE_ACESSO IS NULL THEN P.C_UF END cUF_BA11,
+       CASE WHEN P.CHAVE_ACESSO IS NULL THEN P.AAMM END AAMM_BA12,
+       CASE WHEN P.CHAVE_ACESSO IS NULL AND length(P.DOCUMENTO) = 14 THEN P.DOCUMENTO END CNPJ_BA13,
+       CASE WHEN P.CHAVE_ACESSO IS NULL AND length(P.DOCUMENTO) <> 14 THEN P.DOCUMENTO END CPF_BA14,
+       CASE WHEN P.CHAVE_ACESSO IS NULL THEN P.IE END IE_BA15,
+       CASE WHEN P.CHAVE_ACESSO IS NULL THEN P.MODELO END mod_BA16,
+       CASE WHEN P.CHAVE_ACESSO IS NULL THEN P.SERIE END serie_BA17,
+       CASE WHEN P.CHAVE_ACESSO IS NULL THEN P.NUMERO END nNF_BA18,
+       P.CHAVE_ACESSO REFNFE_BA02, P.ID_NOTA_FISCAL chave
+  FROM ORVIK_NFE.VW_NOTA_FISCAL_PRODUTOR2 P
+ WHERE P.ID_NOTA_FISCAL = :ID_NOTA
+ ORDER BY P.ID_NOTA_FISCAL_PRODUTOR
 )SQL";
 
 // The invoice: the positive duplicates' total; the discount goes as "0.00".
@@ -483,7 +509,7 @@ void abre(Query &q, const char *sql, const QVariantMap &parametros)
 
 void TF_eDoc::gerarTX2NotasReferenciadas(QStringList &tx2, double id_nota)
 {
-    for (const char *sql : {kQ_TagsNFeRefSaidaDocumentos, kQ_TagsNFeRefECF, kQ_TagsNFeRefCupom}) {
+    for (const char *sql : {kQ_TagsNFeRefSaidaDocumentos, kQ_TagsNFeRefECF, kQ_TagsNFeRefCupom, kQ_TagsNFeRefNotasProdutor}) {
         Query q;
         abre(q, sql, {{QStringLiteral("ID_NOTA"), id_nota}});
         partes(tx2, q, QStringLiteral("Nref"));
