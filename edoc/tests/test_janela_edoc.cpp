@@ -1792,6 +1792,11 @@ protected:
                      .arg(11 + i)
                      .arg(124 + i)
                      .arg(chaves[i]));
+        // Whole notes: each copy carries the two items of note 10.
+        exec("INSERT INTO orvik_nfe.item_nota SELECT (json_populate_record(NULL::orvik_nfe.item_nota, "
+             "(row_to_json(x)::jsonb || jsonb_build_object('id_item_nota', n * 1000 + x.id_item_nota, "
+             "'id_nota_fiscal', n))::json)).* "
+             "FROM orvik_nfe.item_nota x CROSS JOIN generate_series(11, 13) n WHERE x.id_nota_fiscal = 10");
         w = janela();
         m_w = w;
         w->configurarParametrosEDoc(QVariant());
@@ -1884,7 +1889,6 @@ TEST_F(EnvioNFeTest, SendRefusalsShowTheirMessagesAndPostNothing)
 TEST_F(EnvioNFeTest, ABatchAppliesEachSelectedNotesResult)
 {
     const QString xml = "<nfeProc versao=\"4.00\"><NFe/><protNFe/></nfeProc>";
-    // The fake peer reads form bodies of up to 8 KB: three notes without items.
     exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 13");
     exec("UPDATE orvik_nfe.nota_fiscal SET chave_acesso = '" + K10 + "' WHERE id_nota_fiscal = 13");
     exec("UPDATE orvik_nfe.nota_fiscal SET chave_acesso = NULL WHERE id_nota_fiscal = 10");
@@ -1917,6 +1921,12 @@ TEST_F(EnvioNFeTest, ABatchAppliesEachSelectedNotesResult)
     EXPECT_TRUE(lote[0].startsWith("NumLote="));
     EXPECT_EQ(lote[1], "Formato=tx2");
     EXPECT_EQ(lote.count("INCLUIR"), 3);
+    EXPECT_EQ(lote.count("INCLUIRITEM"), 6);
+    EXPECT_EQ(lote.count("SALVARITEM"), 6);
+    EXPECT_EQ(lote.filter(QRegularExpression("^XPROD_I04=")),
+              (QStringList{"XPROD_I04=Carne bovina com osso", "XPROD_I04=Osso para farinha", "XPROD_I04=Carne bovina com osso",
+                           "XPROD_I04=Osso para farinha", "XPROD_I04=Carne bovina com osso",
+                           "XPROD_I04=Osso para farinha"}));
     EXPECT_FALSE(lote.contains("ignorarmodo=true"));
     const QString log = w->RichProgresso->toPlainText();
     EXPECT_TRUE(log.contains("NFe 126 adicionado ao lote."));
