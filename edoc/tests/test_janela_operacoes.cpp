@@ -10,6 +10,7 @@
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
+#include "framework/report/GridExport.h"
 #include "framework/report/Report.h"
 #include "framework/routines/U_Sistema.h"
 #include "framework/ui/Modal.h"
@@ -994,4 +995,29 @@ TEST_F(RomaneioViagemTest, AFuelOrderWithNothingToPrintOnlyWarnsAndThePreviewGiv
     w->previewAbastecimentoViagem(false);
     EXPECT_TRUE(desligados);
     EXPECT_TRUE(w->btnEnvia->isEnabled());
+}
+
+TEST_F(RomaneioViagemTest, TheLoadGridIsExportedAsTheUserSeesItIntoTheChosenFile)
+{
+    orvik::InstalaExportadorGrade(&orvik::ExportaGradeXlsx);
+    TF_eDoc *w = naCarga();
+    QTemporaryDir pasta;
+    MessageScript mensagens;
+    mensagens.answerText(pasta.filePath("romaneio.xlsx")).answer(mrOk);
+    w->btnExportarExcel->click();
+    ASSERT_NE(mensagens.last(), nullptr);
+    EXPECT_EQ(mensagens.last()->text, "Exportação do grid concluída.");
+    const QFileInfo arquivo(pasta.filePath("romaneio.xlsx"));
+    ASSERT_TRUE(arquivo.exists());
+    EXPECT_GT(arquivo.size(), 0);
+    QFile f(arquivo.filePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(2) == "PK"); // an xlsx workbook is a zip archive
+
+    // An empty load list asks for nothing (an unanswered dialog would fail the test).
+    LimpaClausulaIn(14);
+    w->Q_Romaneio->Close();
+    w->Q_Romaneio->Open();
+    w->btnExportarExcel->click();
+    EXPECT_EQ(mensagens.pendingAnswers(), 0);
 }

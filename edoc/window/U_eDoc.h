@@ -274,6 +274,8 @@ public:
 
     // The carrier e-mail of the loads of the sent notes, and the load checks.
     void EnviarEmailTransportadora(orvik::Query &notas);
+    // The load grid as the user sees it, into the spreadsheet file he chooses.
+    virtual void btnExportaRomaneioExcelClick(QObject *Sender);
     bool VerificaBO(int AID_NFe);
     bool titulosReceberBaixados();
     bool tituloCTeRecebido(double id_cte);

@@ -11,6 +11,7 @@
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/ComboBox.h"
+#include "framework/ui/GridView.h"
 #include "framework/ui/RichLog.h"
 
 #include <QRegularExpression>
@@ -150,6 +151,12 @@ void TF_eDoc::EnviarEmailTransportadora(Query &notas)
                       Qt::darkGreen);
     }
     exibirLog(tr("Envio de email para Transportadora finalizado."), Qt::black);
+}
+
+void TF_eDoc::btnExportaRomaneioExcelClick(QObject *)
+{
+    if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
+        ExportaGridExcel(cxGridDBTRomaneio);
 }
 
 bool TF_eDoc::VerificaBO(int AID_NFe)

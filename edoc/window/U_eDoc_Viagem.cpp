@@ -107,6 +107,7 @@ void TF_eDoc::iniciarViagens()
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { Guard([this] { prepararAbaAtiva(); }); });
     btnDesfazerFaturamentoCTe->OnClick = [this](QObject *s) { btnDesfazerFaturamentoCTeClick(s); };
     btnObservacoesViagem->OnClick = [this](QObject *s) { btnObservacoesViagemClick(s); };
+    btnExportarExcel->OnClick = [this](QObject *s) { btnExportaRomaneioExcelClick(s); };
     retornarTipoRemessa = [](Query &) { return QStringLiteral("SM"); };
     gerarBoletosNotas = [this](Query &selecao) {
         try {
