@@ -17,6 +17,8 @@
 #include "framework/ui/NumEdit.h"
 #include "framework/ui/RadioGroup.h"
 #include "notes_out/certificado/CertificadoInspecao.h"
+#include "notes_out/avulsa/JanelasNotasSaida.h"
+#include "notes_out/avulsa/U_Nota_Avulsa.h"
 #include "notes_out/certificado/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 #include <QFile>
@@ -327,6 +329,23 @@ TEST_F(Certificado, TheOtherLayoutsPrintTheirBlockWithinTheirLines)
         f.Free();
         form = nullptr;
     }
+}
+
+TEST_F(Certificado, WithoutAContextTheStandaloneListsNoteAndCompany)
+{
+    notes_out::avulsa::JanelaNotaAvulsa janela(nullptr, 1, 101, false);
+    ASSERT_EQ(F_Nota_Avulsa, &janela.Lista());
+    ASSERT_FALSE(janela.Lista().Q_Nota_Saida->IsEmpty());
+    form = CreateForm<Form>();
+    orvik::testing::ativa(form);
+    const ContextoCertificado c = form->Contexto();
+    EXPECT_EQ(c.notaSaida, 101);
+    EXPECT_EQ(c.empresa, 1);
+    EXPECT_TRUE(c.cidade.isEmpty());
+    EXPECT_TRUE(c.razaoSocial.isEmpty());
+    EXPECT_EQ(form->edSerie->Text(), "A");   // the list's company's parameters
+    form->Free();
+    form = nullptr;
 }
 
 // The golden page of the generic certificate under "METODO_C" with the
