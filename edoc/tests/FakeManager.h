@@ -82,6 +82,12 @@ public:
         m_resolve[chave] = texto;
     }
     // The authorised XML of "xml?ChaveNota=KEY"; an exception line for others.
+    // The reply of one family's operation ("nfe", "cancela"), before any other rule.
+    void resposta(const QString &familia, const QString &operacao, const QString &texto)
+    {
+        std::lock_guard lock(m_mutex);
+        m_respostas[{familia, operacao}] = texto;
+    }
     void xml(const QString &chave, const QString &texto)
     {
         std::lock_guard lock(m_mutex);
@@ -145,6 +151,8 @@ private:
             return texto(QStringLiteral("not found"), 404);
         const QString familia = partes[1];
         const QString operacao = partes[2];
+        if (const auto it = m_respostas.find({familia, operacao}); it != m_respostas.end())
+            return texto(it->second);
         if (operacao == QLatin1String("status"))
             return texto(m_status);
         if (operacao == QLatin1String("modo") && r.query.contains(QLatin1String("GETVENCIMENTOCERTIFICADO")))
@@ -209,4 +217,5 @@ private:
     QString m_envio;
     std::map<QString, QString> m_resolve;
     std::map<QString, QString> m_xml;
+    std::map<std::pair<QString, QString>, QString> m_respostas;
 };

@@ -5,6 +5,9 @@
 #include "edoc/dialogs/U_SAT.h"
 #include "edoc/printing/U_ImprimeDocumento.h"
 #include "edoc/printing/U_LayoutNotaFiscal.h"
+#include "edoc/dialogs/U_eDocCancelamento.h"
+#include "edoc/window/U_eDoc.h"
+#include "framework/ui/Memo.h"
 #include "framework/db/Errors.h"
 #include "framework/ui/Modal.h"
 #include "framework/ui/U_Global_Form5.h"
@@ -32,7 +35,19 @@ AbridoresEdoc criar()
     a.SAT = [](double idCupom, TTipoConexao conexao) { return std::make_unique<TSAT>(idCupom, conexao); };
     a.AverbacaoCTe = [](int operacao, double idCte) { return AverbarCTe(operacao, idCte); };
 
-    a.Cancelamento = [](QWidget *) -> int { RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Cancelamento")); };
+    a.Cancelamento = [](QWidget *janela) -> int {
+        auto *w = qobject_cast<TF_eDoc *>(janela);
+        if (!w)
+            RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Cancelamento"));
+        auto *f = orvik::CreateForm<TF_eDocCancelamento>(janela);
+        f->Manager = w->managerCancelamento();
+        f->MemoJustificativaCancelamento->clear();
+        f->validaReimpressao(QString());
+        const int resultado = f->ShowModal();
+        w->vVariosDocumentosComLeitor = f->vVariosDocumentosComLeitor;
+        f->Free();
+        return resultado;
+    };
     a.Observacao = [](QWidget *) { RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Observações")); };
     a.ContingenciaEPEC = [](QWidget *) {
         RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Documentos EPEC não Autorizados"));

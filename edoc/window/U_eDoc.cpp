@@ -47,6 +47,7 @@ TF_eDoc::TF_eDoc(QWidget *owner) : TCF_eDoc(owner)
     iniciarFamilias();
     iniciarViagens();
     iniciarImpressao();
+    iniciarCancelamento();
     btnAtualizaStatus->OnClick = [this](QObject *s) { btnAtualizaStatusClick(s); };
     btnContingencia->OnClick = [this](QObject *s) { btnContingenciaClick(s); };
     btnTermoCompromisso->OnClick = [this](QObject *s) { btnTermoCompromissoClick(s); };

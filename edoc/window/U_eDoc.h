@@ -10,6 +10,7 @@
 #include "edoc/ManagerEdoc.h"
 #include "edoc/cte/U_eDoc_CTe.h"
 #include "edoc/pdv/U_eDoc_PDV.h"
+#include "edoc/dialogs/ManagerCancelamento.h"
 #include "edoc/window/C_eDoc.h"
 
 #include <QDate>
@@ -224,6 +225,52 @@ public:
     std::function<void(orvik::Query &notas)> aposEnvioMonitoramento;
     std::function<void(orvik::Query &notas)> aposResolverNFe;
     std::function<void(const TRetornoManager &retorno)> setarSituacaoNFeCancelada;
+
+    // NF-e cancellation, e-mail resend and XML export (U_eDoc_Cancelamento.cpp):
+    // the buttons' dispatchers for the families built so far, the dialog's
+    // hand-over (dadosCancelamento, into the cancellation run's data above),
+    // the selection checks and the loops.
+    QString vSelecaoPossuiSaida = QStringLiteral("0");
+    QString vMensagemRetorno;
+    void dadosCancelamento(const QString &justificativa, const QString &motivo, int reimprime,
+                           int id_recepcao_produto, int sequencial_pedido_destino, bool cancelamento_nota);
+    // What the cancellation dialog takes from the window.
+    ManagerCancelamento managerCancelamento();
+    // The note to cancel (CHAVE_ACESSO, ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SERIE,
+    // SITUACAO, JUSTIFICATIVA_CANCELAMENTO, DATA_EMISSAO, DATA_CANCELAMENTO_NFE),
+    // opened for `id`.
+    orvik::Query &abrirCancelamento(double id);
+    orvik::Query *Q_cancelamento = nullptr;
+    bool verificaSelecaoCancelamento(orvik::Query &notas);
+    void gerenciaCancelamento(orvik::Query &notas);
+    void cancelarNFe(const QString &chave, double id);
+    void validaRetornoCancelamento(const QString &retorno, const QString &chave, TRetornoManager &resultado, double id);
+    // Records a cancelled note: its cancellation XML, the database-side
+    // cancellation and the note's state, protocol and date (date text
+    // "dd/MM/yyyy HH:mm:ss").
+    void setarSituacaoNFeCanceladaNota(const QString &chave, const QString &protocolo, const QString &data, double id);
+    QString buscarXmlCancelamentoNFe(const QString &chave);
+    bool verificaSelecaoReenviarEmail(orvik::Query &notas);
+    void gerenciaReenvioemails(orvik::Query &notas);
+    void enviarEmailNFe(const QString &chave, const QString &nome, const QString &numero, double id_entidade);
+    bool verificaSelecaoExportaXml(orvik::Query &notas);
+    void gerenciaExportacao(orvik::Query &notas, const QString &pasta);
+    void exportarXmlNFe(const QString &chave, const QString &pasta, double id);
+    void iniciarCancelamento();
+    virtual void btnCancelaClick(QObject *Sender);
+    virtual void btnReenviaClick(QObject *Sender);
+    virtual void btnExportaClick(QObject *Sender);
+    void cancelarFacade();
+    void reenviarEmailFacade();
+    void exportarXmlFacade();
+    // Steps of later work: the description of the active manifest that lists
+    // the note (empty: none), the pre-printed note's cancellation, the card
+    // billing cancellation, the MDF-e and CT-e exports of a row.
+    std::function<QString(double id_nota_fiscal)> possuiMDFeAtivo = [](double) { return QString(); };
+    std::function<void(double id_nota_fiscal)> cancelarNotaFormulario;
+    std::function<void(double id_nota_fiscal)> cancelarFaturamentoSupplierPay = [](double) {};
+    std::function<void(orvik::Query &linha, const QString &pasta)> exportarXMLMDFe;
+    std::function<void(orvik::Query &linha, const QString &pasta)> exportarXmlCTe;
 
     // The NF-e document of the record's note into its NFe lines (raises on a
     // refusal; a card code refused before its start date puts the note back to

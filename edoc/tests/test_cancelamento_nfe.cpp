@@ -1,0 +1,278 @@
+// Cancellation of authorised NF-e through the fake manager: the selection
+// check, the database-side cancellation kept only when the manager's consult
+// says "C", the recorded protocol, date and cancellation XML; the e-mail
+// resend and the XML export.
+#include "edoc/dialogs/U_eDocCancelamento.h"
+#include "edoc/tests/EdocTest.h"
+#include "edoc/tests/FakeManager.h"
+#include "edoc/window/U_eDoc.h"
+#include "framework/db/Query.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/ui/Memo.h"
+#include "framework/ui/RichLog.h"
+#include "framework/ui/ToolBar.h"
+
+#include <QDate>
+#include <QDomDocument>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+using namespace orvik;
+using namespace orvik::testing;
+
+namespace {
+
+const QString K20 = "50261212345678000190550010000010201123456781";
+const QString K21 = "50261212345678000190550010000010211123456782";
+
+class CancelamentoNFeTest : public EdocTest {
+protected:
+    void SetUp() override
+    {
+        EdocTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        parametrosManager();
+        exec("INSERT INTO orvik_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (1, 1)");
+        manager.certificado(QDate::currentDate().addDays(400).toString("dd/MM/yyyy") + " 23:59:59");
+        exec("INSERT INTO orvik_ven.entidade (id_entidade, nome) VALUES (5, 'Mercado Um'), (6, 'Mercado Dois')");
+        nota(20, K20, 900, 5);
+        nota(21, K21, 901, 6);
+        w = CreateForm<TF_eDoc>();
+        w->configurarParametrosEDoc(QVariant());
+        for (QWidget *aba : {w->TabSheetOrdemCompra, w->TabSheetRomaneio})
+            w->PageControl1->setTabVisible(w->PageControl1->indexOf(aba), false);
+    }
+    void TearDown() override
+    {
+        if (w)
+            w->Free();
+        EdocTest::TearDown();
+    }
+    // An authorised outgoing NF-e with its outgoing note of order `pedido`.
+    void nota(int id, const QString &chave, int pedido, int entidade)
+    {
+        exec(QString("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido) "
+                     "VALUES (%1, 1, %2)")
+                 .arg(id * 10)
+                 .arg(pedido));
+        exec(QString("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, "
+                     "sequencial_nota_saida, numero_documento, serie, especie, chave_acesso, data_emissao, "
+                     "id_entidade, razao_social, forma_emissao) VALUES (%1, 1, 'A', 1, %2, '%3', '1', 'NFE', '%4', "
+                     "DATE '2026-12-01', %5, 'Cliente %5', 1)")
+                 .arg(id)
+                 .arg(id * 10)
+                 .arg(1000 + id)
+                 .arg(chave)
+                 .arg(entidade));
+    }
+    Query &selecao(const QList<int> &ids)
+    {
+        LimpaClausulaIn(1);
+        for (int id : ids)
+            InsereClausulaIn(1, double(id));
+        w->Q_NFeSelecionada->Close();
+        w->Q_NFeSelecionada->Open();
+        return *w->Q_NFeSelecionada;
+    }
+    QString campo(int id, const QString &coluna)
+    {
+        return scalar(QString("SELECT %1 FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = %2").arg(coluna).arg(id));
+    }
+    QList<FakeRequest> pedidosDe(const QString &caminho) const
+    {
+        QList<FakeRequest> r;
+        for (const auto &p : peer.requests())
+            if (p.path.endsWith(caminho))
+                r << p;
+        return r;
+    }
+    // The manager's consult of a note after the request: its state, protocol and date.
+    void consulta(const QString &chave, const QString &situacao)
+    {
+        manager.documento("nfe", chave,
+                          {{"chave", chave},
+                           {"situacao", situacao},
+                           {"nprotcanc", "135260000099999"},
+                           {"dtCancelamento", "02/12/2026 10:30:00"},
+                           {"xmlcancdestinatario",
+                            "123456789<procCancNFe versao=\"1.00\"><retCancNFe><infCanc><chNFe>" + chave +
+                                "</chNFe></infCanc></retCancNFe></procCancNFe>restos do gerenciador"}});
+    }
+    // The dialog answered with a justification and "&OK".
+    void justifica(ModalScript &modal, const QString &texto)
+    {
+        modal.then([texto](QDialog &d) {
+            auto *f = static_cast<TF_eDocCancelamento *>(&d);
+            f->MemoJustificativaCancelamento->SetText(texto);
+            clica(f->B_OK);
+        });
+    }
+
+    FakeManager manager{peer};
+    TF_eDoc *w = nullptr;
+};
+
+TEST_F(CancelamentoNFeTest, AnAuthorisedNoteIsCancelledAndOneWithAReturnOccurrenceIsPassedOver)
+{
+    exec("INSERT INTO orvik_ven.boletim_ocorrencia_dev_item (sequencial_pedido) VALUES (901)");
+    consulta(K20, "C");
+    manager.resposta("nfe", "cancela", "OK|135260000099999|Cancelamento de NF-e homologado");
+    MessageScript mensagens;
+    ModalScript modal;
+    justifica(modal, "Erro de digitação a&b");
+
+    Query &notas = selecao({20, 21});
+    ASSERT_TRUE(w->verificaSelecaoCancelamento(notas));
+    EXPECT_EQ(mensagens.texts(),
+              QStringList{"Nota fiscal [00001021] \rcontem Ocorrencia de Devolução não podendo ser cancelada!"});
+    w->gerenciaCancelamento(notas);
+    EXPECT_EQ(mensagens.texts().size(), 1) << mensagens.texts().join(" / ").toStdString();
+    EXPECT_TRUE(w->vCancelamentoConfirmado);
+    ASSERT_EQ(modal.shown().size(), 1u);
+    EXPECT_EQ(modal.shown()[0].className, "TF_eDocCancelamento");
+
+    const auto cancelamentos = pedidosDe("/nfe/cancela");
+    ASSERT_EQ(cancelamentos.size(), 1);
+    const QMap<QString, QString> form = FakeManager::formulario(cancelamentos[0].body);
+    EXPECT_EQ(form.value("ChaveNota"), K20);
+    EXPECT_EQ(form.value("Justificativa"), "Erro de digitação a&b");
+    EXPECT_TRUE(cancelamentos[0].body.contains("a%26b")) << cancelamentos[0].body.toStdString();
+    EXPECT_EQ(form.value("Grupo"), "GRUPO1");
+
+    EXPECT_EQ(campo(20, "situacao"), "C");
+    EXPECT_EQ(campo(20, "protocolo_cancelamento"), "135260000099999");
+    EXPECT_EQ(campo(20, "to_char(data_cancelamento, 'DD/MM/YYYY HH24:MI:SS')"), "02/12/2026 10:30:00");
+    EXPECT_EQ(campo(20, "justificativa_cancelamento"), "Erro de digitação a&b");
+    QDomDocument xml;
+    ASSERT_TRUE(xml.setContent(campo(20, "xml_cancelamento")));
+    EXPECT_EQ(xml.documentElement().tagName(), "procCancNFe");
+    EXPECT_EQ(campo(21, "situacao"), "A");
+    EXPECT_TRUE(w->RichProgresso->Linhas().contains("Cancelamento de NF-e homologado"));
+    const int linha = int(w->RichProgresso->Linhas().indexOf("Cancelamento de NF-e homologado"));
+    EXPECT_EQ(w->RichProgresso->CorDaLinha(linha), QColor(Qt::darkGreen));
+}
+
+TEST_F(CancelamentoNFeTest, AnAnswerOtherThanCancelledUndoesTheDatabaseSideAndLeavesTheNoteInProcessing)
+{
+    consulta(K20, "A");
+    manager.resposta("nfe", "cancela", "OK|0|Rejeição: prazo de cancelamento superior ao previsto");
+    MessageScript mensagens;
+    ModalScript modal;
+    justifica(modal, "Erro de digitação no pedido");
+    w->gerenciaCancelamento(selecao({20}));
+
+    EXPECT_EQ(pedidosDe("/nfe/cancela").size(), 1);
+    EXPECT_EQ(campo(20, "situacao"), "P");
+    EXPECT_EQ(campo(20, "justificativa_cancelamento"), "");
+    EXPECT_EQ(campo(20, "xml_cancelamento"), "");
+    const QStringList linhas = w->RichProgresso->Linhas();
+    const int linha = int(linhas.indexOf("Rejeição: prazo de cancelamento superior ao previsto"));
+    ASSERT_GE(linha, 0) << linhas.join(" / ").toStdString();
+    EXPECT_EQ(w->RichProgresso->CorDaLinha(linha), QColor(Qt::red));
+}
+
+TEST_F(CancelamentoNFeTest, LeavingTheDialogCancelsNothing)
+{
+    consulta(K20, "C");
+    MessageScript mensagens;
+    ModalScript modal;
+    modal.then([](QDialog &d) { clica(static_cast<TF_eDocCancelamento &>(d).B_Sair); });
+    w->gerenciaCancelamento(selecao({20}));
+    EXPECT_FALSE(w->vCancelamentoConfirmado);
+    EXPECT_TRUE(pedidosDe("/nfe/cancela").isEmpty());
+    EXPECT_EQ(campo(20, "situacao"), "A");
+}
+
+TEST_F(CancelamentoNFeTest, SelectionStopsShowTheirMessages)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void()> prepara;
+        QString mensagem;
+    };
+    const QList<Caso> casos{
+        {"not authorised", [this] { exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 21"); },
+         "Não é permitido o cancelamento da(s) nota(s) 1021 pois somente é permitido o cancelamento de notas fiscais "
+         "Autorizadas! "},
+        {"SCAN", [this] { exec("UPDATE orvik_nfe.nota_fiscal SET forma_emissao = 3 WHERE id_nota_fiscal = 21"); },
+         "Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em "
+         "Contigência SCAN "},
+        {"SIGSIF", [this] { w->V_ValidaSigSifApuracaoFechamentoAbate = true; },
+         "Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso seja "
+         "necessário reabra a apuração.!"},
+        {"guide", [this] { w->V_ExistGuiaRecolhimento = true; },
+         "Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
+         "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir com o "
+         "cancelamento."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'A', forma_emissao = 1");
+        w->V_ValidaSigSifApuracaoFechamentoAbate = w->V_ExistGuiaRecolhimento = false;
+        c.prepara();
+        MessageScript mensagens;
+        EXPECT_FALSE(w->verificaSelecaoCancelamento(selecao({20, 21})));
+        EXPECT_EQ(mensagens.texts(), QStringList{c.mensagem});
+    }
+    MessageScript mensagens;
+    EXPECT_FALSE(w->verificaSelecaoCancelamento(selecao({})));
+    EXPECT_EQ(mensagens.texts(), QStringList{"Atenção! Selecione uma nota para prosseguir! "});
+}
+
+TEST_F(CancelamentoNFeTest, EmailGoesToEachBillingAddressAndARecipientWithoutOneIsOnlyLogged)
+{
+    exec("INSERT INTO orvik_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES "
+         "(1, 5, 'FA', 'fiscal@mercado.um'), (2, 5, 'FA', 'compras@mercado.um'), (3, 5, 'CO', 'outro@mercado.um')");
+    manager.resposta("nfe", "email", "OK,Email enviado");
+    w->gerenciaReenvioemails(selecao({20, 21}));
+    const auto emails = pedidosDe("/nfe/email");
+    ASSERT_EQ(emails.size(), 2);
+    QStringList enderecos;
+    for (const auto &e : emails) {
+        const QString corpo = FakeManager::Decodifica(e.body);
+        for (const QString &l : corpo.split(QRegularExpression("[\r\n]+")))
+            if (l.startsWith("EmailDestinatario="))
+                enderecos << l.mid(18);
+        EXPECT_TRUE(corpo.contains("ChaveNota=" + K20));
+        EXPECT_TRUE(corpo.contains("AnexaPDF=1"));
+    }
+    EXPECT_EQ(enderecos, (QStringList{"compras@mercado.um", "fiscal@mercado.um"}));
+    const QStringList linhas = w->RichProgresso->Linhas();
+    const QString semEmail = "Não  existe email cadastrado para destinatário: Cliente 6, nota :1021";
+    ASSERT_TRUE(linhas.contains(semEmail)) << linhas.join(" / ").toStdString();
+    EXPECT_EQ(w->RichProgresso->CorDaLinha(int(linhas.indexOf(semEmail))), QColor(Qt::red));
+    EXPECT_TRUE(linhas.contains("Email enviado! Nota: 1020 ! Destinatário :Cliente 5"));
+}
+
+TEST_F(CancelamentoNFeTest, XmlExportWritesKeyDotXmlAndAnNfseExportAsksForItsOwnNumberAndCity)
+{
+    QTemporaryDir pasta;
+    manager.xml(K20, "<nfeProc><NFe/></nfeProc>");
+    w->gerenciaExportacao(selecao({20}), pasta.path());
+    QFile arquivo(pasta.filePath(K20 + ".xml"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), "<nfeProc><NFe/></nfeProc>");
+
+    exec("UPDATE orvik_fis.empresa SET cidade = 'Campo Grande' WHERE codigo_empresa = 1");
+    ativa(w);
+    w->PageControl1->setTabVisible(w->PageControl1->indexOf(w->TabSheetNFSe), true);
+    w->PageControl1->setCurrentWidget(w->TabSheetNFSe);
+    manager.pdf("nfse1020", "<CompNfse>ação</CompNfse>");
+    manager.resposta("nfse", "exportaxml", manager.base + "/pdf/nfse1020.pdf");
+    w->exportarXmlNFe(K20, pasta.path(), 20);
+    const auto exportacoes = pedidosDe("/nfse/exportaxml");
+
+    ASSERT_EQ(exportacoes.size(), 1);
+    const QString corpo = FakeManager::Decodifica(exportacoes[0].body);
+    EXPECT_TRUE(corpo.contains("NInicial=1020")) << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains("NFinal=1020"));
+    EXPECT_TRUE(corpo.contains("NomeCidade=Campo Grande"));
+    EXPECT_TRUE(corpo.contains("DtInicial=01/12/2026"));
+    QFile nfse(pasta.filePath("1020.xml"));
+    ASSERT_TRUE(nfse.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(nfse.readAll()), "<CompNfse>ação</CompNfse>");
+}
+
+} // namespace
