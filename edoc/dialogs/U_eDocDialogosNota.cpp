@@ -41,7 +41,8 @@ const DestinoObservacao kDestinos[] = {
      "ID_NOTA_FISCAL", "NFe"},
     {"ns", "UPDATE ORVIK_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :OBSERVACOES WHERE ID_NOTA_FISCAL = :ID",
      "ID_NOTA_FISCAL", "NFe"},
-    {"ct", "UPDATE ORVIK_FIS.CTE SET OBSERVACOES_GERAIS = :OBSERVACOES WHERE ID_CTE = :ID", "ID_CTE", "CTe"},
+    // The CT-e's general remarks are its OBSERVACOES, the column the window reads them from.
+    {"ct", "UPDATE ORVIK_FIS.CTE SET OBSERVACOES = :OBSERVACOES WHERE ID_CTE = :ID", "ID_CTE", "CTe"},
     {"mdf", "UPDATE ORVIK_FIS.MDFE SET INFORMACAO_COMPLEMENTAR = :OBSERVACOES WHERE ID_MDFE = :ID", "ID_MDFE",
      "MDFe"},
 };

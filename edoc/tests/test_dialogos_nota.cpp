@@ -1,6 +1,7 @@
 // The observation editor, the next-number confirmation and the NFS-e key
 // dialog, through their controls.
 #include "edoc/dialogs/U_eDocDialogosNota.h"
+#include "edoc/window/AbridoresEdoc.h"
 #include "edoc/tests/EdocTest.h"
 #include "framework/db/Query.h"
 #include "framework/ui/Edit.h"
@@ -150,6 +151,24 @@ TEST_F(NumeroNotaTest, TheTypedNumberMustBeTheExpectedOne)
         EXPECT_EQ(d->ShowModal(), c.fecha ? mrOk : mrCancel);
         d->Free();
     }
+}
+
+TEST_F(NumeroNotaTest, TheWindowsOpenersPresetTheNumbers)
+{
+    ModalScript modal;
+    modal.then([](QDialog &d) {
+        auto &f = static_cast<TF_eDocValidaNumeroNota &>(d);
+        EXPECT_EQ(f.v_numero_nota, 42);
+        digita(f.edtNumero, "42");
+        clica(f.SpeedButton2);
+    });
+    modal.then([](QDialog &d) {
+        EXPECT_EQ(static_cast<TF_eDocSetaChaveNFSe &>(d).edNFSe->text(), "77");
+        d.done(mrCancel);
+    });
+    EXPECT_TRUE(orvik::edoc::Abridores().ValidaNumeroNota(nullptr, 42));
+    orvik::edoc::Abridores().SetaChaveNFSe(nullptr, "77");
+    EXPECT_EQ(modal.pendingHooks(), 0);
 }
 
 class ChaveNFSeTest : public EdocTest {

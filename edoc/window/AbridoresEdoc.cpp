@@ -6,6 +6,9 @@
 #include "edoc/printing/U_ImprimeDocumento.h"
 #include "edoc/printing/U_LayoutNotaFiscal.h"
 #include "edoc/dialogs/U_eDocCancelamento.h"
+#include "edoc/dialogs/U_eDocDialogosNota.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/Messages.h"
 #include "edoc/window/U_eDoc.h"
 #include "framework/ui/Memo.h"
 #include "framework/db/Errors.h"
@@ -48,18 +51,33 @@ AbridoresEdoc criar()
         f->Free();
         return resultado;
     };
-    a.Observacao = [](QWidget *) { RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Observações")); };
+    a.Observacao = [](QWidget *janela) {
+        auto *w = qobject_cast<TF_eDoc *>(janela);
+        if (!w)
+            RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Observações"));
+        auto *f = orvik::CreateForm<TF_eDocObservacao>(janela);
+        f->Manager = {w->Q_Observacoes, w->Q_NFeSelecionada, w->Q_CTeSelecionado, w->Q_MDFeSelecionado};
+        f->ShowModal();
+        f->Free();
+    };
     a.ContingenciaEPEC = [](QWidget *) {
         RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Documentos EPEC não Autorizados"));
     };
     a.ImpressaoDocumentos = [](QWidget *) {
         RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Impressão de Documentos"));
     };
-    a.SetaChaveNFSe = [](QWidget *, const QString &) {
-        RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Informe Chave NFSe"));
+    a.SetaChaveNFSe = [](QWidget *janela, const QString &numeroRps) {
+        auto *f = orvik::CreateForm<TF_eDocSetaChaveNFSe>(janela);
+        f->edNFSe->setText(numeroRps);
+        f->ShowModal();
+        f->Free();
     };
-    a.ValidaNumeroNota = [](QWidget *, double) -> bool {
-        RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Formulário de Confirmação"));
+    a.ValidaNumeroNota = [](QWidget *janela, double numeroNota) -> bool {
+        auto *f = orvik::CreateForm<TF_eDocValidaNumeroNota>(janela);
+        f->v_numero_nota = numeroNota;
+        const bool confirmado = f->ShowModal() == mrOk;
+        f->Free();
+        return confirmado;
     };
     // The paper form through a hidden layout list, as the pre-printed print asks for it.
     a.SetCustomForm = [](const QString &nome, double largura, double altura) {
