@@ -48,6 +48,7 @@ TF_eDoc::TF_eDoc(QWidget *owner) : TCF_eDoc(owner)
     iniciarViagens();
     iniciarImpressao();
     iniciarCancelamento();
+    iniciarPreferenciasImpressao();
     btnAtualizaStatus->OnClick = [this](QObject *s) { btnAtualizaStatusClick(s); };
     btnContingencia->OnClick = [this](QObject *s) { btnContingenciaClick(s); };
     btnTermoCompromisso->OnClick = [this](QObject *s) { btnTermoCompromissoClick(s); };

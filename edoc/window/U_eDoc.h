@@ -263,6 +263,17 @@ public:
     void cancelarFacade();
     void reenviarEmailFacade();
     void exportarXmlFacade();
+    // The user's print preferences (U_eDoc_Preferencias.cpp): read at show,
+    // stored at close.
+    void iniciarPreferenciasImpressao();
+    void carregarPreferenciasUsuario();
+    void CheckUtilizaImpressaoEdocClick();
+    void ComboBoxImpressorasCloseUp();
+    void gravarPreferenciasImpressao();
+    void FormClose(QObject *Sender, TCloseAction &Action) override;
+    QVariant m_entidadePreferencias;
+    QVariant m_idPreferencias;
+    QString m_impressoraPreferida;
     // Steps of later work: the description of the active manifest that lists
     // the note (empty: none), the pre-printed note's cancellation, the card
     // billing cancellation, the MDF-e and CT-e exports of a row.
