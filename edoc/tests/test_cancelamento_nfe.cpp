@@ -11,8 +11,11 @@
 #include "framework/ui/Memo.h"
 #include "framework/ui/RichLog.h"
 #include "framework/ui/ToolBar.h"
+#include "framework/report/Report.h"
 
 #include <QDate>
+#include <QProcess>
+#include <memory>
 #include <QDomDocument>
 #include <QFile>
 #include <QTabWidget>
@@ -273,6 +276,57 @@ TEST_F(CancelamentoNFeTest, XmlExportWritesKeyDotXmlAndAnNfseExportAsksForItsOwn
     QFile nfse(pasta.filePath("1020.xml"));
     ASSERT_TRUE(nfse.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(nfse.readAll()), "<CompNfse>ação</CompNfse>");
+}
+
+// The text of a report's PDF.
+QString textoPdf(orvik::report::Report &relatorio, const QString &arquivo)
+{
+    relatorio.ExportPdf(arquivo);
+    QProcess leitor;
+    leitor.start("pdftotext", {"-layout", arquivo, "-"});
+    leitor.waitForFinished(30000);
+    return QString::fromUtf8(leitor.readAllStandardOutput());
+}
+
+TEST_F(CancelamentoNFeTest, DanfeConferenceShowsItsTitleInvoicesAndItemsPerNote)
+{
+    exec("INSERT INTO orvik_nfe.item_nota (id_nota_fiscal, codigo_produto, descricao, unidade_medida, quantidade, "
+         "valor_unitario, total_item, numero_item) VALUES (20, 101, 'Picanha resfriada', 'KG', 12.5, 40, 500, 1), "
+         "(20, 102, 'Alcatra resfriada', 'KG', 10, 30, 300, 2), (21, 103, 'Cupim congelado', 'KG', 5, 20, 100, 1)");
+    LimpaClausulaIn(5);
+    for (int id : {20, 21})
+        InsereClausulaIn(5, double(id));
+    EXPECT_TRUE(w->conferenciaNFe.temDocumentos());
+
+    Query notas, itens, faturas;
+    for (Query *q : {&notas, &itens, &faturas})
+        q->RequestLive = false;
+    notas.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlDanfeConferencia)});
+    itens.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlDanfeConferenciaItem)});
+    faturas.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlDanfeConferenciaFatura)});
+    notas.Open();
+    ASSERT_EQ(notas.RecordCount(), 2);
+    QTemporaryDir pasta;
+    struct Caso {
+        QStringList titulos;
+        const char *marca;
+    };
+    for (const Caso &c : {Caso{{"Documento", "para", "Conferência"}, "Conferência"},
+                          Caso{{"Documento", " ", "Cancelado"}, "Cancelado"}}) {
+        SCOPED_TRACE(c.marca);
+        notas.First();
+        auto relatorio = TF_eDoc::relatorioDanfeConferencia(notas, itens, faturas, c.titulos);
+        const QString texto = textoPdf(*relatorio, pasta.filePath("danfe.pdf"));
+        EXPECT_EQ(texto.count("Documento"), 2) << texto.toStdString();
+        EXPECT_EQ(texto.count(QString::fromUtf8(c.marca)), 2);
+        EXPECT_EQ(texto.count("para"), QString(c.marca) == "Conferência" ? 2 : 0);
+        EXPECT_EQ(texto.count("\f"), 2);   // one page per note
+        const QString primeira = texto.section('\f', 0, 0), segunda = texto.section('\f', 1, 1);
+        EXPECT_TRUE(primeira.contains("Picanha resfriada") && primeira.contains("Alcatra resfriada"));
+        EXPECT_FALSE(primeira.contains("Cupim congelado"));
+        EXPECT_TRUE(segunda.contains("Cupim congelado"));
+        EXPECT_TRUE(primeira.contains("500,00"));
+    }
 }
 
 } // namespace

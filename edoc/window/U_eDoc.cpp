@@ -49,6 +49,7 @@ TF_eDoc::TF_eDoc(QWidget *owner) : TCF_eDoc(owner)
     iniciarImpressao();
     iniciarCancelamento();
     iniciarPreferenciasImpressao();
+    iniciarConferencias();
     btnAtualizaStatus->OnClick = [this](QObject *s) { btnAtualizaStatusClick(s); };
     btnContingencia->OnClick = [this](QObject *s) { btnContingenciaClick(s); };
     btnTermoCompromisso->OnClick = [this](QObject *s) { btnTermoCompromissoClick(s); };

@@ -263,6 +263,16 @@ public:
     void cancelarFacade();
     void reenviarEmailFacade();
     void exportarXmlFacade();
+    // The DANFE conference report (U_eDoc_Conferencia.cpp) of the notes under
+    // scratch key 5, its three title captions set by the caller; iniciarConferencias
+    // gives it to conferenciaNFe.
+    static const char *const kSqlDanfeConferencia;
+    static const char *const kSqlDanfeConferenciaItem;
+    static const char *const kSqlDanfeConferenciaFatura;
+    static std::unique_ptr<orvik::report::Report> relatorioDanfeConferencia(orvik::Query &notas, orvik::Query &itens,
+                                                                            orvik::Query &faturas,
+                                                                            const QStringList &titulos);
+    void iniciarConferencias();
     // The user's print preferences (U_eDoc_Preferencias.cpp): read at show,
     // stored at close.
     void iniciarPreferenciasImpressao();
