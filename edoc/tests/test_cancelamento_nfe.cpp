@@ -6,6 +6,7 @@
 #include "edoc/tests/EdocTest.h"
 #include "edoc/tests/FakeManager.h"
 #include "edoc/window/U_eDoc.h"
+#include "edoc/window/U_eDoc_Impressao_Comprovantes.h"
 #include "framework/db/Query.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/Memo.h"
@@ -327,6 +328,84 @@ TEST_F(CancelamentoNFeTest, DanfeConferenceShowsItsTitleInvoicesAndItemsPerNote)
         EXPECT_TRUE(segunda.contains("Cupim congelado"));
         EXPECT_TRUE(primeira.contains("500,00"));
     }
+}
+
+TEST_F(CancelamentoNFeTest, ReceiptsComeInBlocksOfThirteenLinesWithTotalsOnTheLastAndStubsCarryTheKey)
+{
+    for (int i = 1; i <= 27; ++i)
+        exec(QString("INSERT INTO orvik_nfe.item_nota (id_nota_fiscal, codigo_produto, descricao, unidade_medida, "
+                     "quantidade, quantidade_volumes, valor_unitario, numero_item) VALUES (20, %1, 'Produto %1', 'KG', "
+                     "10, 1, 2, %1)")
+                 .arg(i));
+    Query &notas = selecao({20});
+    (void)notas;
+    Query quebras, itens;
+    for (Query *q : {&quebras, &itens})
+        q->RequestLive = false;
+    quebras.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlComprovanteQuebra)});
+    quebras.ParamByName("LINHAS").SetAsInteger(13);
+    itens.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlComprovante)});
+    quebras.Open();
+    ASSERT_EQ(quebras.RecordCount(), 3);
+    QTemporaryDir pasta;
+    const QString texto = textoPdf(*TF_eDoc::relatorioComprovante(quebras, itens), pasta.filePath("recibo.pdf"));
+    const QStringList paginas = texto.split('\f', Qt::SkipEmptyParts);
+    ASSERT_GE(paginas.size(), 3) << texto.toStdString();
+    for (int p = 0; p < 3; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_TRUE(paginas[p].contains(QString("%1/3").arg(p + 1)));
+        EXPECT_EQ(paginas[p].contains("Totais:"), p == 2);
+        EXPECT_EQ(paginas[p].contains("..............."), p != 2);
+    }
+    EXPECT_TRUE(paginas[0].contains("1a. Via"));
+    EXPECT_TRUE(paginas[0].contains("Produto 13") && !paginas[0].contains("Produto 14"));
+    EXPECT_TRUE(paginas[2].contains("Produto 27"));
+    EXPECT_TRUE(paginas[2].contains("540,00"));   // 27 lines of 10 kg at 2,00
+
+    exec("INSERT INTO orvik.usuario_empresa VALUES ('postgres', 1)");
+    LimpaClausulaIn(13);
+    InsereClausulaIn(13, 20.0);
+    Query canhotos;
+    canhotos.RequestLive = false;
+    canhotos.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlCanhotos)});
+    canhotos.Open();
+    ASSERT_EQ(canhotos.RecordCount(), 1);
+    const QString stubs = textoPdf(*TF_eDoc::relatorioCanhotos(canhotos), pasta.filePath("canhotos.pdf"));
+    EXPECT_TRUE(stubs.contains("Relação de Canhotos"));
+    EXPECT_TRUE(stubs.contains("No. 1020"));
+    EXPECT_TRUE(stubs.contains(K20)) << stubs.toStdString();
+}
+
+TEST_F(CancelamentoNFeTest, ReceiptPrintRefusesNotesNotIssuedAndADialogWithoutChoice)
+{
+    exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 21");
+    exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'G' WHERE id_nota_fiscal = 20");
+    MessageScript mensagens;
+    EXPECT_FALSE(w->verificaSelecaoComprovante(selecao({20, 21})));
+    EXPECT_EQ(mensagens.texts(), QStringList{"Os Documentos 1021 não serão impressos pois não se encontram Autorizados, "
+                                             "Cancelados ou Denegados!"});
+    // Its category issues documents without fiscal validity: it passes, as a denied note does.
+    exec("INSERT INTO orvik_ven.categoria_pedido (sequencial_categoria_pedido, gera_doc_sem_validade_fiscal) "
+         "VALUES (3, 1)");
+    exec("UPDATE orvik_mat.nota_saida SET sequencial_categoria_pedido = 3 WHERE sequencial_nota_saida = 210");
+    EXPECT_TRUE(w->verificaSelecaoComprovante(selecao({20, 21})));
+    EXPECT_FALSE(w->verificaSelecaoComprovante(selecao({})));
+    mensagens.clear();
+
+    auto *dialogo = CreateForm<TF_eDoc_Impressao_Comprovantes>();
+    ativa(dialogo);
+    dialogo->cbxComprovanteEntrega->setChecked(false);
+    dialogo->cbxRelacaoCanhotos->setChecked(false);
+    clica(dialogo->B_Imprime);
+    clica(dialogo->B_Visualiza);
+    EXPECT_EQ(mensagens.texts(), QStringList(2, "Não foi selecionado uma opção para impressão!"));
+    EXPECT_TRUE(dialogo->isVisible());
+    dialogo->cbxRelacaoCanhotos->setChecked(true);
+    clica(dialogo->B_Visualiza);
+    EXPECT_FALSE(dialogo->isVisible());
+    EXPECT_EQ(dialogo->result(), mrOk);
+    EXPECT_TRUE(dialogo->vVisualiza);
+    dialogo->Free();
 }
 
 } // namespace

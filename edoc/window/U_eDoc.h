@@ -273,6 +273,16 @@ public:
                                                                             orvik::Query &faturas,
                                                                             const QStringList &titulos);
     void iniciarConferencias();
+    // Delivery receipts and the stub list of the selected notes (U_eDoc_Comprovantes.cpp).
+    static const char *const kSqlComprovanteQuebra;
+    static const char *const kSqlComprovante;
+    static const char *const kSqlCanhotos;
+    static std::unique_ptr<orvik::report::Report> relatorioComprovante(orvik::Query &quebras, orvik::Query &itens);
+    static std::unique_ptr<orvik::report::Report> relatorioCanhotos(orvik::Query &canhotos);
+    void imprimeComprovante(int linhas, bool visualiza);
+    void imprimeRelacaoCanhotos(bool visualiza);
+    bool verificaSelecaoComprovante(orvik::Query &notas);
+    virtual void btnComprovanteClick(QObject *Sender);
     // The user's print preferences (U_eDoc_Preferencias.cpp): read at show,
     // stored at close.
     void iniciarPreferenciasImpressao();

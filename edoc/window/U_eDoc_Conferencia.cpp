@@ -210,6 +210,7 @@ std::unique_ptr<report::Report> TF_eDoc::relatorioDanfeConferencia(Query &notas,
 
 void TF_eDoc::iniciarConferencias()
 {
+    btnComprovantes->OnClick = [this](QObject *s) { btnComprovanteClick(s); };
     conferenciaNFe.temDocumentos = [] {
         return SelectValue(QStringLiteral("SELECT COUNT(*) FROM ORVIK_NFE.VW_NFE2 V JOIN ORVIK.CLAUSULA_IN CI\n"
                                           "  ON CI.CHAVE = 5 AND CI.NUMERO = V.ID_NOTA_FISCAL"))

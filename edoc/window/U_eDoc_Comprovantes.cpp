@@ -1,0 +1,298 @@
+// TF_eDoc: delivery receipts ("Comprovante de Entrega", one per note in
+// blocks of item lines) and the stub list ("Relação de Canhotos", the notes'
+// keys as bar codes) of the selected outgoing notes, chosen in
+// TF_eDoc_Impressao_Comprovantes.
+#include "edoc/window/U_eDoc.h"
+
+#include "edoc/window/U_eDoc_Impressao_Comprovantes.h"
+#include "framework/db/Errors.h"
+#include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
+#include "framework/report/Report.h"
+#include "framework/report/U_Preview.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/ui/Guard.h"
+#include "framework/ui/Messages.h"
+#include "framework/ui/RichLog.h"
+
+#include <QCoreApplication>
+
+using namespace orvik;
+
+namespace {
+
+QString Tr(const char *texto) { return QCoreApplication::translate("TF_eDoc", texto); }
+
+const char *const kValor = "#,0.00;-#,0.00";
+
+} // namespace
+
+// One row per block of `linhas` item lines of each selected note (key 1) with
+// an outgoing note and items; the last block of a note is QUEBRA_FINAL.
+const char *const TF_eDoc::kSqlComprovanteQuebra =
+    "WITH ITENS AS (\n"
+    "  SELECT I.ID_NOTA_FISCAL,\n"
+    "         ROW_NUMBER() OVER (PARTITION BY I.ID_NOTA_FISCAL ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA) N,\n"
+    "         COUNT(*) OVER (PARTITION BY I.ID_NOTA_FISCAL) TOTAL\n"
+    "    FROM ORVIK_NFE.ITEM_NOTA I\n"
+    "    JOIN ORVIK.CLAUSULA_IN CI ON CI.CHAVE = 1 AND CI.NUMERO = I.ID_NOTA_FISCAL\n"
+    "    JOIN ORVIK_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL\n"
+    "    JOIN ORVIK_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA)\n"
+    "SELECT DISTINCT ID_NOTA_FISCAL, CEIL(N / CAST(:LINHAS AS numeric)) QUEBRA,\n"
+    "       CEIL(TOTAL / CAST(:LINHAS AS numeric)) QUEBRA_FINAL,\n"
+    "       CEIL(N / CAST(:LINHAS AS numeric)) * :LINHAS - (:LINHAS - 1) INICIO_SELECAO,\n"
+    "       CEIL(N / CAST(:LINHAS AS numeric)) * :LINHAS FIM_SELECAO,\n"
+    "       ID_NOTA_FISCAL || '-' || CEIL(N / CAST(:LINHAS AS numeric)) BLOCO\n"
+    "  FROM ITENS\n"
+    " ORDER BY ID_NOTA_FISCAL, QUEBRA";
+
+// The note's item lines numbered from 1 within [inicio, fim], with the note's header.
+const char *const TF_eDoc::kSqlComprovante =
+    "SELECT * FROM (\n"
+    "  SELECT ROW_NUMBER() OVER (ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA) LINHA, NF.CODIGO_EMPRESA, E.RAZAO_SOCIAL EMPRESA,\n"
+    "         NF.ESPECIE || ' ' || NF.NUMERO_DOCUMENTO DOCUMENTO, NF.RAZAO_SOCIAL CLIENTE_DESCRICAO,\n"
+    "         NF.DATA_EMISSAO, NS.SEQUENCIAL_PEDIDO PEDIDO,\n"
+    "         COALESCE(I.CODIGO_PRODUTO_NFE, CAST(I.CODIGO_PRODUTO AS varchar)) CODIGO_PRODUTO, I.DESCRICAO,\n"
+    "         I.QUANTIDADE_VOLUMES, I.QUANTIDADE PESO, I.UNIDADE_MEDIDA UNIDADE, I.VALOR_UNITARIO,\n"
+    "         COALESCE(I.VALOR_ST, 0) ICMS_ST,\n"
+    "         ROUND(CASE WHEN UPPER(I.UNIDADE_MEDIDA) = 'KG' THEN I.QUANTIDADE ELSE I.QUANTIDADE_VOLUMES END\n"
+    "               * I.VALOR_UNITARIO + COALESCE(I.VALOR_ST, 0), 2) VALOR_TOTAL, 1 ITENS,\n"
+    "         COUNT(*) OVER () TOTAL_ITENS, SUM(I.QUANTIDADE_VOLUMES) OVER () TOTAL_VOLUMES,\n"
+    "         SUM(I.QUANTIDADE) OVER () TOTAL_PESO,\n"
+    "         SUM(ROUND(CASE WHEN UPPER(I.UNIDADE_MEDIDA) = 'KG' THEN I.QUANTIDADE ELSE I.QUANTIDADE_VOLUMES END\n"
+    "                   * I.VALOR_UNITARIO + COALESCE(I.VALOR_ST, 0), 2)) OVER () TOTAL_NOTA\n"
+    "    FROM ORVIK_NFE.NOTA_FISCAL NF\n"
+    "    JOIN ORVIK_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
+    "    JOIN ORVIK_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA\n"
+    "    JOIN ORVIK_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL\n"
+    "   WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL) L\n"
+    " WHERE L.LINHA BETWEEN :INICIO AND :FIM\n"
+    " ORDER BY L.LINHA";
+
+// The stub list: the notes of key 13 of kind NF-e in the companies the user may see.
+const char *const TF_eDoc::kSqlCanhotos =
+    "SELECT NS.SEQUENCIAL_ROMANEIO ROMANEIO, NF.RAZAO_SOCIAL CLIENTE, NF.CNPJ_CPF_DEST CNPJ,\n"
+    "       'No. ' || NF.NUMERO_DOCUMENTO NUMERO, 'SÉRIE : ' || NF.SERIE SERIE, NF.DATA_EMISSAO,\n"
+    "       NF.VALOR_TOTAL, NF.CHAVE_ACESSO, NS.SEQUENCIAL_PEDIDO PEDIDO, NF.SITUACAO, SESSION_USER USUARIO\n"
+    "  FROM ORVIK_NFE.NOTA_FISCAL NF\n"
+    "  JOIN ORVIK.CLAUSULA_IN CI ON CI.CHAVE = 13 AND CI.NUMERO = NF.ID_NOTA_FISCAL\n"
+    "  LEFT JOIN ORVIK_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA\n"
+    " WHERE UPPER(NF.ESPECIE) = 'NFE'\n"
+    "   AND NF.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM ORVIK.EMPRESAS_PERMITIDAS)\n"
+    " ORDER BY NS.SEQUENCIAL_ROMANEIO, NF.DATA_EMISSAO, NF.NUMERO_DOCUMENTO";
+
+std::unique_ptr<report::Report> TF_eDoc::relatorioComprovante(Query &quebras, Query &itens)
+{
+    using namespace report;
+    auto r = std::make_unique<Report>(Tr("Comprovante de Entrega"));
+    r->Page.Margins = QMarginsF(10, 8, 10, 8);
+    r->SetDataSet(quebras);
+    // Each block of lines is a receipt page of its own.
+    Group &bloco = r->AddGroup("BLOCO");
+    bloco.NewPage = true;
+    Band &d = r->Detail(40);
+    auto vias = std::make_shared<int>(0);
+    d.BeforePrint = [&quebras, &itens, vias](Band &) {
+        ++*vias;
+        itens.Close();
+        itens.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetValue(quebras.FieldByName("ID_NOTA_FISCAL").Value());
+        itens.ParamByName(QStringLiteral("INICIO")).SetValue(quebras.FieldByName("INICIO_SELECAO").Value());
+        itens.ParamByName(QStringLiteral("FIM")).SetValue(quebras.FieldByName("FIM_SELECAO").Value());
+        itens.Open();
+    };
+    d.Label(0, 0, 120, Tr("COMPROVANTE DE ENTREGA")).Bold().FontSize(13);
+    d.Label(150, 0, 12, Tr("Pag.")).Bold();
+    LabelItem &pagina = d.Label(162, 0, 28, QString());
+    pagina.BeforePrint = [&quebras](LabelItem &l) {
+        l.Caption = quebras.FieldByName("QUEBRA").AsString() + QLatin1Char('/') +
+                    quebras.FieldByName("QUEBRA_FINAL").AsString();
+    };
+    LabelItem &via = d.Label(150, 6, 40, QString());
+    via.BeforePrint = [vias](LabelItem &l) { l.Caption = *vias > 1 ? Tr("2a. Via") : Tr("1a. Via"); };
+    Report &linhas = d.SubReport(0, 14, itens);
+    Band &cab = linhas.PageHeader(16);
+    cab.Text(0, 0, 120, "EMPRESA").Bold();
+    cab.Text(0, 5, 60, "DOCUMENTO");
+    cab.Text(62, 5, 80, "CLIENTE_DESCRICAO");
+    cab.Text(150, 5, 40, "DATA_EMISSAO").Format("dd/mm/yyyy");
+    const struct {
+        const char *titulo, *campo;
+        double x, largura;
+        bool valor;
+    } colunas[] = {
+        {QT_TRANSLATE_NOOP("TF_eDoc", "Código"), "CODIGO_PRODUTO", 0, 18, false},
+        {QT_TRANSLATE_NOOP("TF_eDoc", "Produto"), "DESCRICAO", 19, 70, false},
+        {QT_TRANSLATE_NOOP("TF_eDoc", "Volumes"), "QUANTIDADE_VOLUMES", 90, 18, true},
+        {QT_TRANSLATE_NOOP("TF_eDoc", "Peso"), "PESO", 109, 20, true},
+        {QT_TRANSLATE_NOOP("TF_eDoc", "Un."), "UNIDADE", 130, 10, false},
+        {QT_TRANSLATE_NOOP("TF_eDoc", "Valor Unit."), "VALOR_UNITARIO", 141, 22, true},
+        {QT_TRANSLATE_NOOP("TF_eDoc", "Valor Total"), "VALOR_TOTAL", 164, 26, true},
+    };
+    Band &linha = linhas.Detail(5);
+    for (const auto &c : colunas) {
+        LabelItem &t = cab.Label(c.x, 11, c.largura, Tr(c.titulo));
+        t.Bold().FontSize(7);
+        DataItem &v = linha.Text(c.x, 0, c.largura, QLatin1String(c.campo));
+        if (c.valor) {
+            t.AlignRight();
+            v.Format(kValor).AlignRight();
+        }
+    }
+    // The totals close the note's last block; the others end in a filler.
+    Band &totais = linhas.Summary(8);
+    auto ultimo = [&quebras] {
+        return quebras.FieldByName("QUEBRA").AsInteger() == quebras.FieldByName("QUEBRA_FINAL").AsInteger();
+    };
+    // The note's totals (all its lines, not the block's).
+    LabelItem &rotulo = totais.Label(40, 1, 20, Tr("Totais:"));
+    rotulo.Bold().BeforePrint = [ultimo](LabelItem &l) { l.Visible = ultimo(); };
+    const struct {
+        const char *campo;
+        double x, largura;
+    } somas[] = {{"TOTAL_ITENS", 62, 18}, {"TOTAL_VOLUMES", 90, 18}, {"TOTAL_PESO", 109, 20}, {"TOTAL_NOTA", 164, 26}};
+    for (const auto &t : somas) {
+        DataItem &v = totais.Text(t.x, 1, t.largura, QLatin1String(t.campo));
+        v.Bold().AlignRight().BeforePrint = [ultimo](DataItem &i) { i.Visible = ultimo(); };
+        if (QLatin1String(t.campo) != QLatin1String("TOTAL_ITENS"))
+            v.Format(kValor);
+    }
+    LabelItem &filler = totais.Label(60, 1, 130, QStringLiteral("..............."));
+    filler.BeforePrint = [ultimo](LabelItem &l) { l.Visible = !ultimo(); };
+    Band &pe = r->PageFooter(6);
+    pe.SysData(0, 0, 60, SysDataKind::DateTime);
+    return r;
+}
+
+std::unique_ptr<report::Report> TF_eDoc::relatorioCanhotos(Query &canhotos)
+{
+    using namespace report;
+    auto r = std::make_unique<Report>(Tr("Relação de Canhotos"));
+    r->Page.Margins = QMarginsF(10, 8, 10, 8);
+    r->SetDataSet(canhotos);
+    Band &titulo = r->PageHeader(10);
+    titulo.Label(0, 0, 190, Tr("Relação de Canhotos")).Bold().FontSize(13).AlignCenter();
+    Group &carga = r->AddGroup("ROMANEIO");
+    Band &gh = carga.Header(7);
+    gh.Label(0, 1, 25, Tr("Romaneio:")).Bold();
+    gh.Text(26, 1, 40, "ROMANEIO");
+    Band &canhoto = r->Detail(36);
+    canhoto.Box(0, 0, 190, 34);
+    canhoto.Text(2, 1, 120, "CLIENTE").Bold();
+    canhoto.Label(150, 1, 20, Tr("NF-e")).Bold();
+    canhoto.Text(150, 6, 38, "NUMERO");
+    canhoto.Text(150, 11, 38, "SERIE");
+    canhoto.Label(2, 7, 60, Tr("DATA DE RECEBIMENTO")).FontSize(6);
+    canhoto.Label(64, 7, 80, Tr("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR")).FontSize(6);
+    canhoto.Barcode(2, 14, 120, 10, Symbology::Code128).Field(QStringLiteral("CHAVE_ACESSO")).WithText();
+    canhoto.Label(2, 28, 12, Tr("CNPJ:")).Bold().FontSize(7);
+    canhoto.Text(14, 28, 40, "CNPJ").FontSize(7);
+    canhoto.Label(56, 28, 16, Tr("PEDIDO:")).Bold().FontSize(7);
+    canhoto.Text(72, 28, 24, "PEDIDO").FontSize(7);
+    canhoto.Label(150, 28, 8, Tr("R$")).Bold().FontSize(7);
+    canhoto.Text(158, 28, 30, "VALOR_TOTAL").Format(kValor).AlignRight().FontSize(7);
+    Band &pe = r->PageFooter(6);
+    pe.SysData(0, 0, 60, SysDataKind::DateTime);
+    pe.SysData(80, 0, 30, SysDataKind::PageNofM);
+    pe.Text(140, 0, 50, "USUARIO").AlignRight();
+    return r;
+}
+
+void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
+{
+    Query quebras, itens;
+    for (Query *q : {&quebras, &itens})
+        q->RequestLive = false;
+    quebras.SQL.Assign({QString::fromLatin1(kSqlComprovanteQuebra)});
+    quebras.ParamByName(QStringLiteral("LINHAS")).SetAsInteger(linhas);
+    itens.SQL.Assign({QString::fromLatin1(kSqlComprovante)});
+    quebras.Open();
+    if (quebras.IsEmpty())
+        return;
+    auto relatorio = relatorioComprovante(quebras, itens);
+    if (visualiza) {
+        TF_Preview preview(this);
+        preview.Execute(*relatorio);
+    } else {
+        relatorio->Print(false);
+    }
+}
+
+void TF_eDoc::imprimeRelacaoCanhotos(bool visualiza)
+{
+    LimpaClausulaIn(13);
+    for (Q_NFeSelecionada->First(); !Q_NFeSelecionada->Eof(); Q_NFeSelecionada->Next())
+        InsereClausulaIn(13, Q_NFeSelecionada->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
+    Query canhotos;
+    canhotos.RequestLive = false;
+    canhotos.SQL.Assign({QString::fromLatin1(kSqlCanhotos)});
+    canhotos.Open();
+    if (canhotos.IsEmpty())
+        return;
+    auto relatorio = relatorioCanhotos(canhotos);
+    if (visualiza) {
+        TF_Preview preview(this);
+        preview.Execute(*relatorio);
+    } else {
+        relatorio->Print(false);
+    }
+}
+
+bool TF_eDoc::verificaSelecaoComprovante(Query &notas)
+{
+    if (notas.IsEmpty()) {
+        MessageDlg(tr("Nenhum Documento Selecionado para Impressão do Comprovante!"), MsgDlgType::mtWarning, mbOK);
+        return false;
+    }
+    // Normal-mode notes neither authorised, cancelled nor denied print only
+    // when their order category issues documents without fiscal validity.
+    QStringList recusadas;
+    for (notas.First(); !notas.Eof(); notas.Next()) {
+        const QString situacao = notas.FieldByName(QStringLiteral("SITUACAO")).AsString();
+        if (situacao == QLatin1String("A") || situacao == QLatin1String("C") || situacao == QLatin1String("G") ||
+            notas.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() != 1)
+            continue;
+        const bool semValidade =
+            SelectValue(QStringLiteral("SELECT COALESCE(MAX(CP.GERA_DOC_SEM_VALIDADE_FISCAL), 0)\n"
+                                       "  FROM ORVIK_NFE.NOTA_FISCAL NF\n"
+                                       "  JOIN ORVIK_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA\n"
+                                       "  JOIN ORVIK_VEN.CATEGORIA_PEDIDO CP\n"
+                                       "    ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                                       " WHERE NF.ID_NOTA_FISCAL = :ID"),
+                        {{QStringLiteral("ID"), notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat()}})
+                .toInt() != 0;
+        if (!semValidade)
+            recusadas << notas.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+    }
+    if (!recusadas.isEmpty()) {
+        MessageDlg(tr("Os Documentos ") + recusadas.join(QStringLiteral(", ")) +
+                       tr(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!"),
+                   MsgDlgType::mtWarning, mbOK);
+        return false;
+    }
+    return true;
+}
+
+void TF_eDoc::btnComprovanteClick(QObject *)
+{
+    if (!verificaSelecaoComprovante(*selecionarNFe()))
+        return;
+    LimpaClausulaIn(13);
+    auto *dialogo = CreateForm<TF_eDoc_Impressao_Comprovantes>(this);
+    struct Libera {
+        TF_eDoc_Impressao_Comprovantes *f;
+        ~Libera() { f->Free(); }
+    } libera{dialogo};
+    if (dialogo->ShowModal() != mrOk)
+        return;
+    // A failed print is shown in the log; the window stays usable.
+    try {
+        if (dialogo->cbxComprovanteEntrega->isChecked())
+            imprimeComprovante(13, dialogo->vVisualiza);
+        if (dialogo->cbxRelacaoCanhotos->isChecked())
+            imprimeRelacaoCanhotos(dialogo->vVisualiza);
+    } catch (const orvik::AbortException &) {
+        throw;
+    } catch (const std::exception &e) {
+        exibirLog(tr("Falha na impressão dos comprovantes: ") + ExceptionMessage(e), Qt::red);
+    }
+}
