@@ -1677,4 +1677,282 @@ Check that the template&apos;s layout is registered and is not being viewed!</tr
         <translation>The Description field must be filled in! Please check!</translation>
     </message>
 </context>
+<context>
+    <name>TCF_eDocCancelamento</name>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancellation</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Confirma os dados</source>
+        <translation>Confirms the data</translation>
+    </message>
+    <message>
+        <source>Fecha a tela</source>
+        <translation>Closes the screen</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Desistência da Venda</source>
+        <translation>Sale Withdrawn</translation>
+    </message>
+    <message>
+        <source>Novo Faturamento</source>
+        <translation>New Invoicing</translation>
+    </message>
+    <message>
+        <source>Recepção Física</source>
+        <translation>Physical Reception</translation>
+    </message>
+    <message>
+        <source>Pedido Destino</source>
+        <translation>Destination Order</translation>
+    </message>
+    <message>
+        <source>Transferir Expedição</source>
+        <translation>Transfer Shipment</translation>
+    </message>
+    <message>
+        <source>Transferir Expedição do Pedido Origem para o Pedido Destino</source>
+        <translation>Transfer the shipment from the source order to the destination order</translation>
+    </message>
+    <message>
+        <source>Realizou Transferência dos Produtos Expedidos</source>
+        <translation>Shipped Products Transferred</translation>
+    </message>
+    <message>
+        <source> Documentos com Leitor </source>
+        <translation> Documents with Reader </translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Transferência Expedição</source>
+        <translation>Shipment Transfer</translation>
+    </message>
+    <message>
+        <source>Transferir</source>
+        <translation>Transfer</translation>
+    </message>
+</context>
+<context>
+    <name>TF_eDocCancelamento</name>
+    <message>
+        <source>A justificativa deve conter mais de 15 caracteres!</source>
+        <translation>The justification must have more than 15 characters!</translation>
+    </message>
+    <message>
+        <source>Documento Nº %1, não será possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por favor, verifique!</source>
+        <translation>Document No. %1: the note cannot be cancelled because the physical reception given was not closed! Please check!</translation>
+    </message>
+    <message>
+        <source>Não é possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por favor, verifique!</source>
+        <translation>The note cannot be cancelled because the physical reception given was not closed! Please check!</translation>
+    </message>
+    <message>
+        <source>O Pedido de Destino informado não pode ser o mesmo que o Pedido Origem! </source>
+        <translation>The destination order cannot be the source order! </translation>
+    </message>
+    <message>
+        <source>Não é possível cancelar a Nota porque o Pedido informado já esta expedido! Por favor, verifique!</source>
+        <translation>The note cannot be cancelled because the order given is already shipped! Please check!</translation>
+    </message>
+    <message>
+        <source>Não é possível cancelar a Nota porque o Pedido informado não é valido, não possui Romaneio ou não está na situação de Aprovado! Por favor, verifique!</source>
+        <translation>The note cannot be cancelled because the order given is not valid, has no load or is not approved! Please check!</translation>
+    </message>
+    <message>
+        <source>Não é possível cancelar a Nota porque o Pedido informado possui Romaneio Expedido! Por favor, verifique!</source>
+        <translation>The note cannot be cancelled because the order given is on a shipped load! Please check!</translation>
+    </message>
+    <message>
+        <source>Não é possível cancelar a Nota porque o Pedido informado possui expedição! Por favor, verifique!</source>
+        <translation>The note cannot be cancelled because the order given has shipped boxes! Please check!</translation>
+    </message>
+    <message>
+        <source>O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a transferência de produtos Expedidos manualmente!</source>
+        <translation>The destination order has composition or similar items: the shipped products must be transferred by hand!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!</source>
+        <translation>ATTENTION!</translation>
+    </message>
+    <message>
+        <source>Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem transferidos para o Pedido de Destino! Por favor, clique novamente em </source>
+        <translation>The cancellation cannot go on because shipped items are left to be transferred to the destination order! Please click again on </translation>
+    </message>
+    <message>
+        <source>Transferência Expedição.</source>
+        <translation>Shipment Transfer.</translation>
+    </message>
+    <message>
+        <source>Transferência Concluída</source>
+        <translation>Transfer Completed</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe o Motivo do Cancelamento. Por favor verifique!</source>
+        <translation>ATTENTION! Give the reason of the cancellation. Please check!</translation>
+    </message>
+    <message>
+        <source>Para o motivo "Desistência da Venda" é obrigatório informar uma Recepção Física encerrada para Documento Nº %1,</source>
+        <translation>For the reason "Sale Withdrawn" a closed physical reception is required for document No. %1,</translation>
+    </message>
+    <message>
+        <source> e a mesma se encontra sem preenchimento! Por favor, verifique!</source>
+        <translation> and it is empty! Please check!</translation>
+    </message>
+    <message>
+        <source>Para o motivo "Novo Faturamento" é obrigatório informar um Pedido de Destino para Documento Nº %1,</source>
+        <translation>For the reason "New Invoicing" a destination order is required for document No. %1,</translation>
+    </message>
+    <message>
+        <source> e o mesmo se encontra sem preenchimento! Por favor, verifique!</source>
+        <translation> and it is empty! Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Para o motivo "Desistência da Venda" é obrigatório informar uma Recepção Física encerrada e a mesma se encontra sem preenchimento! Por favor, verifique!</source>
+        <translation>ATTENTION! For the reason "Sale Withdrawn" a closed physical reception is required and it is empty! Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Para o motivo "Novo Faturamento" é obrigatório informar uma Pedido de Destino e o mesmo se encontra sem preenchimento! Por favor, verifique!</source>
+        <translation>ATTENTION! For the reason "New Invoicing" a destination order is required and it is empty! Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_eDocObservacao</name>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Atenção! Existe mais de uma %1 selecionada. Esta observação será aplicada em todas %2 selecionadas.</source>
+        <translation>Attention! More than one %1 is selected. This remark will be applied to all selected %2.</translation>
+    </message>
+    <message>
+        <source>Cofirma a operação?</source>
+        <translation>Confirm the operation?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Problemas ao gravar Observações!</source>
+        <translation>Problems saving the remarks!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_eDocSetaChaveNFSe</name>
+    <message>
+        <source>A configuração %1 do banco NFS-e do Gerenciador e-Doc não está informada.</source>
+        <translation>The setting %1 of the e-document manager's NFS-e database is not set.</translation>
+    </message>
+    <message>
+        <source>Informe Chave NFSe</source>
+        <translation>Enter NFS-e Key</translation>
+    </message>
+    <message>
+        <source>NFSe</source>
+        <translation>NFS-e</translation>
+    </message>
+    <message>
+        <source>Informe Chave Consultada na Prefeitura</source>
+        <translation>Key Looked Up at the City Hall</translation>
+    </message>
+    <message>
+        <source>É necessário informar manualmente a chave da nota consultada na prefeitura. Porque por algum motivo a prefeitura não retornou essa chave da nota que é composta por 8 letras separadas por um hifen, por exemplo: ABCD-XYZW</source>
+        <translation>The key of the note must be typed as looked up at the city hall, because for some reason the city hall did not return it; it is made of 8 letters separated by a hyphen, for example: ABCD-XYZW</translation>
+    </message>
+    <message>
+        <source>Informe a chave!</source>
+        <translation>Enter the key!</translation>
+    </message>
+    <message>
+        <source>O usuário não possui permissão para alterar registros.</source>
+        <translation>The user may not change records.</translation>
+    </message>
+    <message>
+        <source>A configuração %1 deve conter sete dígitos.</source>
+        <translation>The setting %1 must have seven digits.</translation>
+    </message>
+    <message>
+        <source>Nenhuma NFS-e rejeitada encontrada para este número!</source>
+        <translation>No rejected NFS-e found for this number!</translation>
+    </message>
+    <message>
+        <source>Ok, chave aplicada!</source>
+        <translation>Ok, key applied!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_eDocValidaNumeroNota</name>
+    <message>
+        <source>Formulário de Confirmação</source>
+        <translation>Confirmation Form</translation>
+    </message>
+    <message>
+        <source>Informe o Número da Nota</source>
+        <translation>Enter the Note Number</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>É necessário informar o número da Nota!</source>
+        <translation>The note number is required!</translation>
+    </message>
+    <message>
+        <source>'%1' não é um número válido.</source>
+        <translation>'%1' is not a valid number.</translation>
+    </message>
+    <message>
+        <source>O Número de Documento informado (</source>
+        <translation>The document number given (</translation>
+    </message>
+    <message>
+        <source>) não corresponde com a Sequencia correta de Numeração das Notas (</source>
+        <translation>) does not match the notes' numbering sequence (</translation>
+    </message>
+    <message>
+        <source>). Por favor, verifique!</source>
+        <translation>). Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_eDoc_Impressao_Comprovantes</name>
+    <message>
+        <source>Impressão Comprovantes</source>
+        <translation>Receipts Printing</translation>
+    </message>
+    <message>
+        <source>Im&amp;prime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Comprovante de Entrega</source>
+        <translation>Delivery Receipt</translation>
+    </message>
+    <message>
+        <source>Relação de Canhotos</source>
+        <translation>Stub List</translation>
+    </message>
+    <message>
+        <source>Não foi selecionado uma opção para impressão!</source>
+        <translation>No print option was chosen!</translation>
+    </message>
+</context>
 </TS>

@@ -1677,4 +1677,282 @@ Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo v
         <translation>¡Es necesario completar el campo Descripción! ¡Por favor, verifique!</translation>
     </message>
 </context>
+<context>
+    <name>TCF_eDocCancelamento</name>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancelación</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Confirma os dados</source>
+        <translation>Confirma los datos</translation>
+    </message>
+    <message>
+        <source>Fecha a tela</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Desistência da Venda</source>
+        <translation>Desistimiento de la Venta</translation>
+    </message>
+    <message>
+        <source>Novo Faturamento</source>
+        <translation>Nueva Facturación</translation>
+    </message>
+    <message>
+        <source>Recepção Física</source>
+        <translation>Recepción Física</translation>
+    </message>
+    <message>
+        <source>Pedido Destino</source>
+        <translation>Pedido Destino</translation>
+    </message>
+    <message>
+        <source>Transferir Expedição</source>
+        <translation>Transferir Expedición</translation>
+    </message>
+    <message>
+        <source>Transferir Expedição do Pedido Origem para o Pedido Destino</source>
+        <translation>Transferir la Expedición del Pedido Origen al Pedido Destino</translation>
+    </message>
+    <message>
+        <source>Realizou Transferência dos Produtos Expedidos</source>
+        <translation>Realizó la Transferencia de los Productos Expedidos</translation>
+    </message>
+    <message>
+        <source> Documentos com Leitor </source>
+        <translation> Documentos con Lector </translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Transferência Expedição</source>
+        <translation>Transferencia Expedición</translation>
+    </message>
+    <message>
+        <source>Transferir</source>
+        <translation>Transferir</translation>
+    </message>
+</context>
+<context>
+    <name>TF_eDocCancelamento</name>
+    <message>
+        <source>A justificativa deve conter mais de 15 caracteres!</source>
+        <translation>¡La justificación debe contener más de 15 caracteres!</translation>
+    </message>
+    <message>
+        <source>Documento Nº %1, não será possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por favor, verifique!</source>
+        <translation>Documento Nº %1, no será posible cancelar la Nota porque la Recepción Física informada no fue Cerrada! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Não é possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por favor, verifique!</source>
+        <translation>¡No es posible cancelar la Nota porque la Recepción Física informada no fue Cerrada! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>O Pedido de Destino informado não pode ser o mesmo que o Pedido Origem! </source>
+        <translation>¡El Pedido de Destino informado no puede ser el mismo que el Pedido Origen! </translation>
+    </message>
+    <message>
+        <source>Não é possível cancelar a Nota porque o Pedido informado já esta expedido! Por favor, verifique!</source>
+        <translation>¡No es posible cancelar la Nota porque el Pedido informado ya está expedido! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Não é possível cancelar a Nota porque o Pedido informado não é valido, não possui Romaneio ou não está na situação de Aprovado! Por favor, verifique!</source>
+        <translation>¡No es posible cancelar la Nota porque el Pedido informado no es válido, no tiene Romaneo o no está en la situación de Aprobado! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Não é possível cancelar a Nota porque o Pedido informado possui Romaneio Expedido! Por favor, verifique!</source>
+        <translation>¡No es posible cancelar la Nota porque el Pedido informado tiene Romaneo Expedido! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Não é possível cancelar a Nota porque o Pedido informado possui expedição! Por favor, verifique!</source>
+        <translation>¡No es posible cancelar la Nota porque el Pedido informado tiene expedición! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a transferência de produtos Expedidos manualmente!</source>
+        <translation>¡El Pedido de Destino informado tiene ítems de Composición o Similares y será obligatorio hacer la transferencia de productos Expedidos manualmente!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!</source>
+        <translation>¡ATENCIÓN!</translation>
+    </message>
+    <message>
+        <source>Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem transferidos para o Pedido de Destino! Por favor, clique novamente em </source>
+        <translation>¡No es posible proseguir con la Cancelación porque quedaron ítems de la expedición para ser transferidos al Pedido de Destino! Por favor, haga clic nuevamente en </translation>
+    </message>
+    <message>
+        <source>Transferência Expedição.</source>
+        <translation>Transferencia Expedición.</translation>
+    </message>
+    <message>
+        <source>Transferência Concluída</source>
+        <translation>Transferencia Concluida</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe o Motivo do Cancelamento. Por favor verifique!</source>
+        <translation>¡ATENCIÓN! Informe el Motivo de la Cancelación. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Para o motivo "Desistência da Venda" é obrigatório informar uma Recepção Física encerrada para Documento Nº %1,</source>
+        <translation>Para el motivo "Desistimiento de la Venta" es obligatorio informar una Recepción Física cerrada para el Documento Nº %1,</translation>
+    </message>
+    <message>
+        <source> e a mesma se encontra sem preenchimento! Por favor, verifique!</source>
+        <translation> ¡y la misma se encuentra sin completar! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Para o motivo "Novo Faturamento" é obrigatório informar um Pedido de Destino para Documento Nº %1,</source>
+        <translation>Para el motivo "Nueva Facturación" es obligatorio informar un Pedido de Destino para el Documento Nº %1,</translation>
+    </message>
+    <message>
+        <source> e o mesmo se encontra sem preenchimento! Por favor, verifique!</source>
+        <translation> ¡y el mismo se encuentra sin completar! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Para o motivo "Desistência da Venda" é obrigatório informar uma Recepção Física encerrada e a mesma se encontra sem preenchimento! Por favor, verifique!</source>
+        <translation>¡ATENCIÓN! Para el motivo "Desistimiento de la Venta" es obligatorio informar una Recepción Física cerrada y la misma se encuentra sin completar! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Para o motivo "Novo Faturamento" é obrigatório informar uma Pedido de Destino e o mesmo se encontra sem preenchimento! Por favor, verifique!</source>
+        <translation>¡ATENCIÓN! Para el motivo "Nueva Facturación" es obligatorio informar un Pedido de Destino y el mismo se encuentra sin completar! ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_eDocObservacao</name>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Atenção! Existe mais de uma %1 selecionada. Esta observação será aplicada em todas %2 selecionadas.</source>
+        <translation>¡Atención! Existe más de una %1 seleccionada. Esta observación será aplicada en todas las %2 seleccionadas.</translation>
+    </message>
+    <message>
+        <source>Cofirma a operação?</source>
+        <translation>¿Confirma la operación?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Problemas ao gravar Observações!</source>
+        <translation>¡Problemas al grabar Observaciones!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_eDocSetaChaveNFSe</name>
+    <message>
+        <source>A configuração %1 do banco NFS-e do Gerenciador e-Doc não está informada.</source>
+        <translation>La configuración %1 de la base NFS-e del Gestor e-Doc no está informada.</translation>
+    </message>
+    <message>
+        <source>Informe Chave NFSe</source>
+        <translation>Informe Clave NFSe</translation>
+    </message>
+    <message>
+        <source>NFSe</source>
+        <translation>NFSe</translation>
+    </message>
+    <message>
+        <source>Informe Chave Consultada na Prefeitura</source>
+        <translation>Informe la Clave Consultada en la Municipalidad</translation>
+    </message>
+    <message>
+        <source>É necessário informar manualmente a chave da nota consultada na prefeitura. Porque por algum motivo a prefeitura não retornou essa chave da nota que é composta por 8 letras separadas por um hifen, por exemplo: ABCD-XYZW</source>
+        <translation>Es necesario informar manualmente la clave de la nota consultada en la municipalidad, porque por algún motivo la municipalidad no devolvió esa clave de la nota, que se compone de 8 letras separadas por un guion, por ejemplo: ABCD-XYZW</translation>
+    </message>
+    <message>
+        <source>Informe a chave!</source>
+        <translation>¡Informe la clave!</translation>
+    </message>
+    <message>
+        <source>O usuário não possui permissão para alterar registros.</source>
+        <translation>El usuario no tiene permiso para modificar registros.</translation>
+    </message>
+    <message>
+        <source>A configuração %1 deve conter sete dígitos.</source>
+        <translation>La configuración %1 debe contener siete dígitos.</translation>
+    </message>
+    <message>
+        <source>Nenhuma NFS-e rejeitada encontrada para este número!</source>
+        <translation>¡Ninguna NFS-e rechazada encontrada para este número!</translation>
+    </message>
+    <message>
+        <source>Ok, chave aplicada!</source>
+        <translation>¡Ok, clave aplicada!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_eDocValidaNumeroNota</name>
+    <message>
+        <source>Formulário de Confirmação</source>
+        <translation>Formulario de Confirmación</translation>
+    </message>
+    <message>
+        <source>Informe o Número da Nota</source>
+        <translation>Informe el Número de la Nota</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>É necessário informar o número da Nota!</source>
+        <translation>¡Es necesario informar el número de la Nota!</translation>
+    </message>
+    <message>
+        <source>'%1' não é um número válido.</source>
+        <translation>'%1' no es un número válido.</translation>
+    </message>
+    <message>
+        <source>O Número de Documento informado (</source>
+        <translation>El Número de Documento informado (</translation>
+    </message>
+    <message>
+        <source>) não corresponde com a Sequencia correta de Numeração das Notas (</source>
+        <translation>) no corresponde con la Secuencia correcta de Numeración de las Notas (</translation>
+    </message>
+    <message>
+        <source>). Por favor, verifique!</source>
+        <translation>). ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_eDoc_Impressao_Comprovantes</name>
+    <message>
+        <source>Impressão Comprovantes</source>
+        <translation>Impresión Comprobantes</translation>
+    </message>
+    <message>
+        <source>Im&amp;prime</source>
+        <translation>Im&amp;prime</translation>
+    </message>
+    <message>
+        <source>Comprovante de Entrega</source>
+        <translation>Comprobante de Entrega</translation>
+    </message>
+    <message>
+        <source>Relação de Canhotos</source>
+        <translation>Relación de Talones</translation>
+    </message>
+    <message>
+        <source>Não foi selecionado uma opção para impressão!</source>
+        <translation>¡No fue seleccionada una opción para impresión!</translation>
+    </message>
+</context>
 </TS>
