@@ -84,6 +84,11 @@ TF_eDocCancelamento::TF_eDocCancelamento(QWidget *owner) : TCF_eDocCancelamento(
     colRecepcaoFisica->OnButtonClick = [this](TColumn &) { colRecepcaoFisicaButtonClick(); };
     colPedidoDestino->OnButtonClick = [this](TColumn &) { colPedidoDestinoButtonClick(); };
     cxGrid2Level1NotasFat->Site()->installEventFilter(this);
+    // The button column carries no value of its own: it reads as its button.
+    cxGrid2Level1NotasFat->OnCustomDrawCell = [this](TcxGridTableView &, CellDraw &cell) {
+        if (cell.Column == colBotaoTransferencia)
+            cell.Text = QStringLiteral("...");
+    };
     // A reception put into a row under "D" is checked at once (and again on Enter).
     DS_NFeSelecionada->OnDataChange = [this](DataSource &, Field *f) {
         if (m_percorrendo || !isVisible() || !modoGrade() || !rdbDesistenciaVenda->isChecked())

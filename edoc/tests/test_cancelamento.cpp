@@ -300,6 +300,7 @@ TEST_F(CancelamentoTest, GridTransfersMustFinishAndAreUndoneWhenTheDialogIsClose
     auto *d = dialogo();
     novoFaturamento(d);
     ASSERT_TRUE(visivel(d->PanelGrid));
+    SavePicture(d, "cancelamento_grade");
     EXPECT_TRUE(d->colBotaoTransferencia->Visible());
     EXPECT_TRUE(d->colPedidoDestino->Visible());
     EXPECT_FALSE(d->colRecepcaoFisica->Visible());

@@ -394,6 +394,7 @@ TEST_F(CancelamentoNFeTest, ReceiptPrintRefusesNotesNotIssuedAndADialogWithoutCh
 
     auto *dialogo = CreateForm<TF_eDoc_Impressao_Comprovantes>();
     ativa(dialogo);
+    SavePicture(dialogo, "edoc_impressao_comprovantes");
     dialogo->cbxComprovanteEntrega->setChecked(false);
     dialogo->cbxRelacaoCanhotos->setChecked(false);
     clica(dialogo->B_Imprime);

@@ -62,6 +62,7 @@ TEST_F(ObservacaoTest, SeveralNotesAskFirstAndAreWrittenTogether)
     const QString duas = "SELECT * FROM (VALUES (100, 'A'), (101, 'A')) T(ID_NOTA_FISCAL, SITUACAO)";
     {
         auto *d = editor("ns", duas);
+        SavePicture(d, "edoc_observacao");
         EXPECT_EQ(d->MemoObservacoes->Text(), "texto atual");
         EXPECT_FALSE(d->MemoObservacoes->isReadOnly());
         d->MemoObservacoes->SetText("nova observação");
@@ -141,6 +142,7 @@ TEST_F(NumeroNotaTest, TheTypedNumberMustBeTheExpectedOne)
         d->v_numero_nota = 10;
         ModalScript modal;
         modal.then([&](QDialog &) {
+            SavePicture(d, "edoc_numero_nota");
             digita(d->edtNumero, c.digitado);
             MessageScript mensagens;
             clica(d->SpeedButton2);
@@ -230,6 +232,7 @@ TEST_F(ChaveNFSeTest, TheKeyGoesOnlyToTheRejectedRpsOfThatNumber)
     ativa(d);
     d->edNFSe->setText("55");
     MessageScript mensagens;
+    SavePicture(d, "edoc_chave_nfse");
     digita(d->edChave, "ABC-XYZ");   // 7 characters
     clica(d->B_OK);
     EXPECT_EQ(mensagens.texts(), QStringList{"Informe a chave!"});
