@@ -1546,4 +1546,123 @@
         <translation>The following products are not in the destination order and could not be moved.</translation>
     </message>
 </context>
+<context>
+    <name>TF_AprovacaoTituloPagarDetalhe</name>
+    <message>
+        <source>Detalhes da Devolução</source>
+        <translation>Return Details</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Instruções</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Itens Devolvidos</source>
+        <translation>Returned Items</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Current Account</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Qtde Devolvida</source>
+        <translation>Returned Qty</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Liberação</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Comissão</source>
+        <translation>Commission</translation>
+    </message>
+    <message>
+        <source>Valor Base</source>
+        <translation>Base Value</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Total Valor Base</source>
+        <translation>Total Base Value</translation>
+    </message>
+    <message>
+        <source>Extorno Comissão</source>
+        <translation>Commission Reversal</translation>
+    </message>
+    <message>
+        <source>&amp;Título Receber</source>
+        <translation>&amp;Receivable Title</translation>
+    </message>
+    <message>
+        <source>&amp;Pedido</source>
+        <translation>&amp;Order</translation>
+    </message>
+    <message>
+        <source>Título Receber</source>
+        <translation>Receivable Title</translation>
+    </message>
+</context>
 </TS>

@@ -1546,4 +1546,123 @@
         <translation>Los siguientes productos no están registrados en el pedido de destino y no pudieron transferirse.</translation>
     </message>
 </context>
+<context>
+    <name>TF_AprovacaoTituloPagarDetalhe</name>
+    <message>
+        <source>Detalhes da Devolução</source>
+        <translation>Detalles de la Devolución</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Instruções</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Itens Devolvidos</source>
+        <translation>Ítems Devueltos</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Qtde Devolvida</source>
+        <translation>Cant. Devuelta</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <source>Liberação</source>
+        <translation>Liberación</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Comissão</source>
+        <translation>Comisión</translation>
+    </message>
+    <message>
+        <source>Valor Base</source>
+        <translation>Valor Base</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Total Valor Base</source>
+        <translation>Total Valor Base</translation>
+    </message>
+    <message>
+        <source>Extorno Comissão</source>
+        <translation>Reversión de Comisión</translation>
+    </message>
+    <message>
+        <source>&amp;Título Receber</source>
+        <translation>&amp;Título a Cobrar</translation>
+    </message>
+    <message>
+        <source>&amp;Pedido</source>
+        <translation>&amp;Pedido</translation>
+    </message>
+    <message>
+        <source>Título Receber</source>
+        <translation>Título a Cobrar</translation>
+    </message>
+</context>
 </TS>

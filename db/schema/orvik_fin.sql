@@ -1748,9 +1748,19 @@ CREATE TABLE orvik_fin.conta_corrente_agente (
   operacao                   varchar(1),
   numero_pedido              numeric(12),
   codigo_instrucao_cobranca  numeric(6),
-  sequencial_titulo_pagar    numeric(12)
+  sequencial_titulo_pagar    numeric(12),
+  usuario                    varchar(63) DEFAULT session_user
 );
 CREATE INDEX conta_corrente_agente_titulo ON orvik_fin.conta_corrente_agente (sequencial_titulo_receber);
+CREATE INDEX conta_corrente_agente_pedido ON orvik_fin.conta_corrente_agente (numero_pedido);
+
+-- Kinds of agent commission entry; 'D' a debit (a commission given back).
+CREATE TABLE orvik_fin.especie_comissao (
+  codigo_especie_comissao  varchar(10) PRIMARY KEY,
+  descricao                varchar(60) NOT NULL,
+  -- 'C' credit, 'D' debit
+  operacao                 varchar(1)
+);
 
 -- Bank settlement rows a promissory note stands for (read only here).
 CREATE TABLE orvik_fin.link_recebimento_nota (

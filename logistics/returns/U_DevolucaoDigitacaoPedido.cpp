@@ -15,10 +15,13 @@
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/Memo.h"
 #include "framework/ui/Messages.h"
+#include "framework/ui/Modal.h"
 #include "framework/ui/NumEdit.h"
 #include "framework/ui/ToolBar.h"
+#include "logistics/returns/AprovacaoTitulos.h"
 #include "logistics/returns/ConsultasDevolucao.h"
 #include "logistics/returns/TelaDevolucao.h"
+#include "logistics/returns/U_AprovacaoTituloPagarDetalhe.h"
 
 #include <QApplication>
 #include <QDate>
@@ -27,6 +30,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <cmath>
+#include <memory>
 
 using namespace orvik;
 using orvik::logistics::ExigeTelaDevolucao;
@@ -100,6 +104,7 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(QWidget *owner, logisti
     };
     Q_Cliente->AfterOpen = [this](Query &q) { Q_ClienteAfterOpen(q); };
 
+    b_devolucao->OnClick = [this](QObject *s) { b_devolucaoClick(s); };
     b_adiciona->OnClick = [this](QObject *s) { b_adicionaClick(s); };
     b_Composicao->OnClick = [this](QObject *s) { b_ComposicaoClick(s); };
     SpeedButton4->OnClick = [this](QObject *s) { SpeedButton4Click(s); };
@@ -230,6 +235,15 @@ void TF_DevolucaoDigitacaoPedido::VisualizaPedido()
     NovoDoAssistente = false;
     SoVisualizacao = true;
     AlteraRegistro(Cabecalho());
+}
+
+void TF_DevolucaoDigitacaoPedido::b_devolucaoClick(QObject *)
+{
+    std::unique_ptr<TF_AprovacaoTituloPagarDetalhe> detalhe(new TF_AprovacaoTituloPagarDetalhe(this));
+    detalhe->titulo_historico = true;
+    detalhe->ChaveTituloHistorico = orvik::logistics::HistoricoPedido().TituloReceberAtual();
+    detalhe->PedidoHistorico = Cabecalho().FieldByName("SEQUENCIAL_PEDIDO").AsInteger();
+    orvik::ShowModal(detalhe.get());
 }
 
 void TF_DevolucaoDigitacaoPedido::FormCreate(QObject *Sender)

@@ -60,6 +60,8 @@ public:
     virtual void dbEquipeVendaExit(QObject *Sender);
     virtual void Q_ClienteAfterOpen(orvik::Query &q);
 
+    // "&Devolução": the return detail viewer, in history mode, on this order.
+    virtual void b_devolucaoClick(QObject *Sender);
     virtual void b_adicionaClick(QObject *Sender);
     virtual void b_ComposicaoClick(QObject *Sender);
     virtual void SpeedButton4Click(QObject *Sender);

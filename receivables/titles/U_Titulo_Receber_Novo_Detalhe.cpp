@@ -1545,14 +1545,14 @@ void TF_Titulo_Receber_Novo_Detalhe::AtualizaTituloReceber()
 
 namespace receivables {
 
-void ConsultaTituloReceber(QWidget *owner, qint64 chave)
+void ConsultaTituloReceber(QWidget *owner, qint64 chave, qint64 empresa)
 {
     auto *lista = CreateForm<TF_Titulo_Receber_Novo>(owner);
     struct Libera {
         TF_Titulo_Receber_Novo *l;
         ~Libera() { l->Free(); }
     } libera{lista};
-    lista->AbreTitulos(chave, 0, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
+    lista->AbreTitulos(chave, empresa, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
     TF_Titulo_Receber_Novo_Detalhe *editor = lista->Editor;
     ::HabilitaControles(editor, false);
     editor->B_Sair->setEnabled(true);

@@ -191,6 +191,7 @@ extern TF_Titulo_Receber_Novo_Detalhe *F_Titulo_Receber_Novo_Detalhe;
 
 namespace receivables {
 // The read-only consultation of one title: a list opened on the key with every
-// status, its editor with every control disabled but "&Sair", shown modally.
-void ConsultaTituloReceber(QWidget *owner, qint64 chave);
+// status (of one company, 0: any), its editor with every control disabled but
+// "&Sair", shown modally.
+void ConsultaTituloReceber(QWidget *owner, qint64 chave, qint64 empresa = 0);
 } // namespace receivables
