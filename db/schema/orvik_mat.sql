@@ -8,7 +8,9 @@ CREATE TABLE orvik_mat.natureza_operacao (
   tipo_natureza             varchar(2),
   -- DIEF ST operation (ORVIK_FIS.V_OP_ST_DIEF_SAIDA) with and without ST amount
   operacao_st_dief          numeric(2),
-  operacao_st_dief_sem      numeric(2)
+  operacao_st_dief_sem      numeric(2),
+  -- 1: a CFOP of fuel notes (the item's product needs an ANP code)
+  cfop_combustivel          numeric(1) DEFAULT 0
 );
 
 -- Categories of incoming notes. VISIBILIDADE 'F': offered to the incoming invoicing.
@@ -55,6 +57,14 @@ CREATE TABLE orvik_mat.almoxarifado (
   id_entidade_relacionada  numeric(10),
   ativo                    numeric(1) DEFAULT 1
 );
+-- The stock rows of a warehouse: the materials it holds.
+CREATE TABLE orvik_mat.estoque (
+  codigo_almoxarifado  numeric(6) NOT NULL,
+  codigo_material      numeric(10) NOT NULL,
+  quantidade           numeric(15,4) DEFAULT 0,
+  PRIMARY KEY (codigo_almoxarifado, codigo_material)
+);
+
 CREATE TABLE orvik_mat.endereco_almoxarifado (
   id_endereco_almoxarifado  numeric(10) PRIMARY KEY,
   codigo_almoxarifado       numeric(6) NOT NULL REFERENCES orvik_mat.almoxarifado ON DELETE CASCADE,
@@ -196,6 +206,7 @@ CREATE TABLE orvik_mat.nota_saida (
   marca                         varchar(30),
   peso_liquido                  numeric(15,3),
   peso_bruto                    numeric(15,3),
+  valor_icms_st                 numeric(15,2) DEFAULT 0,
   observacoes                   varchar(4000),
   observacoes_corpo             varchar(2000),
   observacoes_adicionais        varchar(2000),
@@ -754,7 +765,10 @@ CREATE TABLE orvik_mat.material (
   nome                     varchar(100),
   tipo_material            varchar(1),
   id_classificacao_fiscal  numeric(10),
-  codigo_almoxarifado      numeric(6)
+  codigo_almoxarifado      numeric(6),
+  -- the fuel's ANP product code and description
+  codigo_produto_anp       varchar(20),
+  descricao_produto_anp    varchar(200)
 );
 CREATE INDEX material_produto ON orvik_mat.material (sequencial_produto);
 

@@ -20,12 +20,15 @@
 #include "framework/ui/ToolBar.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 #include "notes_out/FreteSql.h"
+#include "notes_out/avulsa/FormularioItemDoEditor.h"
 #include "notes_out/avulsa/NotaAvulsaSql.h"
+#include "notes_out/avulsa/TotaisNotaAvulsa.h"
 #include "notes_out/avulsa/U_Nota_Avulsa.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe_Container.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe_Desconto.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe_Tributacao.h"
+#include "notes_out/avulsa/item/U_Nota_Avulsa_Detalhe_Item.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -211,6 +214,21 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget *owner) : TCF_Nota_Avulsa
     Q_Tributacao->AfterOpen = [formata](Query &q) {
         formata(q, {"BASE_CALCULO", "IMPOSTO_DEBITADO"}, ",0.00");
         formata(q, {"ALIQUOTA"}, ",0.0000");
+    };
+    // An item is written at once (inside the item form's transaction), and the
+    // tax summary of a Brazilian company follows it.
+    Q_Item_Servico->BeforePost = [this](Query &q) { Q_Item_ServicoBeforePost(q); };
+    const auto gravaItem = [this](Query &q) {
+        q.ApplyUpdates();
+        q.CommitUpdates();
+        if (EmpresaBrasileira())
+            GerarTributacaoNota(0);
+    };
+    Q_Item_Servico->AfterPost = gravaItem;
+    Q_Item_Servico->AfterDelete = [this](Query &q) {
+        q.ApplyUpdates();
+        q.CommitUpdates();
+        GerarTributacaoNota(0);
     };
     // A new item's defaults.
     Q_Item_Servico->AfterInsert = [this](Query &q) {
@@ -595,12 +613,7 @@ void TF_Nota_Avulsa_Detalhe::PageControl1Change()
     QWidget *aba = PageControl1->currentWidget();
     if (aba == TabSheetTributacao) {
         // 3: reprocessing is for Brazilian companies.
-        const QString pais = SelectValue("SELECT P.CODIGO_PAIS FROM ORVIK_FIS.PAIS P\n"
-                                         "  JOIN ORVIK_FIS.EMPRESA E ON E.ID_PAIS = P.ID_PAIS\n"
-                                         " WHERE E.CODIGO_EMPRESA = :EMPRESA",
-                                         {{"EMPRESA", n.FieldByName("CODIGO_EMPRESA").Value()}})
-                                 .toString();
-        B_Reprocessar->setVisible(pais == QLatin1String("55"));
+        B_Reprocessar->setVisible(EmpresaBrasileira());
     } else if (aba == TabSheetTitulos) {
         // 4: the titles a note lacks, unless its category allows none.
         ReabreDetalhe(*Q_Titulo_Receber);
@@ -980,6 +993,87 @@ void TF_Nota_Avulsa_Detalhe::ItemGravado(int)
     ReabreDetalhe(*Q_Item_Servico);
     Calcula_Valores();
     GerarTributacaoNota(1);
+}
+
+bool TF_Nota_Avulsa_Detalhe::EmpresaBrasileira() const
+{
+    return SelectValue("SELECT P.CODIGO_PAIS FROM ORVIK_FIS.PAIS P\n"
+                       "  JOIN ORVIK_FIS.EMPRESA E ON E.ID_PAIS = P.ID_PAIS\n"
+                       " WHERE E.CODIGO_EMPRESA = :EMPRESA",
+                       {{"EMPRESA", Nota().FieldByName("CODIGO_EMPRESA").Value()}})
+               .toString()
+               .trimmed() == QLatin1String("55");
+}
+
+void TF_Nota_Avulsa_Detalhe::RateiaDesconto()
+{
+    Nota().GetDatabase()->Execute(QStringLiteral("SELECT pkg_item_nota_servico.rateio_valor_desconto($1)"),
+                                  {Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()});
+}
+
+namespace {
+
+// The item form's state, or null while the stand-in answers.
+TF_Nota_Avulsa_Detalhe_Item *FormItemDe(notes_out::avulsa::FormularioItemNota &f)
+{
+    auto *editor = dynamic_cast<notes_out::avulsa::FormularioItemDoEditor *>(&f);
+    return editor ? editor->FormItem() : nullptr;
+}
+
+} // namespace
+
+void TF_Nota_Avulsa_Detalhe::Calcula_Valores()
+{
+    using namespace notes_out::avulsa;
+    Query &n = Nota();
+    CabecalhoTotalNota c;
+    c.descontosNota = SelectValue("SELECT COALESCE(SUM(VALOR), 0) FROM ORVIK_MAT.NOTA_SAIDA_DESCONTO\n"
+                                  " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                                  {{"N", n.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()}})
+                          .toDouble();
+    c.totalProdutosDigitado = n.FieldByName("TOTAL_PRODUTOS").AsFloat();
+    c.valorIpi = n.FieldByName("VALOR_IPI").AsFloat();
+    c.despesasAcessorias = n.FieldByName("DESPESAS_ACESSORIAS").AsFloat();
+    c.incideIss = Lista().Incide_ISS == 1;
+    if (const TF_Nota_Avulsa_Detalhe_Item *f = FormItemDe(*F_Item))
+        c.itemPorValorTotal = f->v_lancar_item_valor_total == 1 && f->v_nota_complementar == 1;
+    QList<ItemTotalNota> itens;
+    Query &q = *Q_Item_Servico;
+    if (q.Active() && !q.IsEmpty()) {
+        const auto marca = q.GetBookmark();
+        q.DisableControls();
+        for (q.First(); !q.Eof(); q.Next()) {
+            ItemTotalNota i;
+            i.unidade = q.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString();
+            i.quantidade = q.FieldByName("QUANTIDADE").AsFloat();
+            i.peso = q.FieldByName("PESO").AsFloat();
+            i.valorUnitario = q.FieldByName("VALOR_UNITARIO").AsFloat();
+            i.valorTotal = q.FieldByName("VALOR_TOTAL").AsFloat();
+            i.descontoValor = q.FieldByName("DESCONTO_VALOR").AsFloat();
+            i.descontoPercentual = q.FieldByName("DESCONTO_PERCENTUAL").AsFloat();
+            i.inss = q.FieldByName("INSS").AsFloat();
+            i.irrf = q.FieldByName("IRRF").AsFloat();
+            i.iss = q.FieldByName("ISS").AsFloat();
+            i.ipi = q.FieldByName("IPI").AsFloat();
+            i.ipiValor = q.FieldByName("IPI_VALOR").AsFloat();
+            i.icmsSt = q.FieldByName("VALOR_ICMS_ST").AsFloat();
+            itens << i;
+        }
+        q.GotoBookmark(marca);
+        q.EnableControls();
+    }
+    const TotaisNota t = CalculaTotaisNota(itens, c);
+    if (n.State() == DataSetState::Browse)
+        n.Edit();
+    n.FieldByName("TOTAL_PRODUTOS").SetAsFloat(t.totalProdutos);
+    n.FieldByName("VALOR_IPI").SetAsFloat(t.valorIpi);
+    n.FieldByName("VALOR_TOTAL").SetAsFloat(t.valorTotal);
+    // Written also when 0, so a removed discount leaves no old value.
+    n.FieldByName("DESCONTO_VALOR").SetAsFloat(t.desconto);
+    n.FieldByName("PESO_BRUTO").SetAsFloat(t.peso);
+    n.FieldByName("PESO_LIQUIDO").SetAsFloat(t.peso);
+    n.FieldByName("QUANTIDADE_VOLUMES").SetAsFloat(t.volumes);
+    n.FieldByName("VALOR_ICMS_ST").SetAsFloat(t.icmsSt);
 }
 
 // ---- Tax summary ----

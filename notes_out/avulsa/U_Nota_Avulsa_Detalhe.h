@@ -94,10 +94,17 @@ public:
     void ItemClick(notes_out::avulsa::OperacaoItemNota operacao);
     // Inside the item form's save or delete transaction, after the row was written.
     void ItemGravado(int acao);
-    // The note discount spread over the items and the header totals from the
-    // items: steps of the items issue, empty here.
-    virtual void RateiaDesconto() {}
-    virtual void Calcula_Valores() {}
+    // The note's discounts shared among its items (the package, no commit).
+    void RateiaDesconto();
+    // The header totals from the items (products, IPI, total, discount,
+    // weights, volumes, ICMS ST); the header stays in its state.
+    void Calcula_Valores();
+    // The item check before an item is stored: steps 1-8 only while the item
+    // form is showing (the post comes from it); a failure shows its message,
+    // focuses the field on the item form and aborts the post.
+    void Q_Item_ServicoBeforePost(orvik::Query &q);
+    // Fuel data of the current item from its product's material (nature with CFOP_COMBUSTIVEL 1).
+    void itemCombustivel();
 
     // The tax summary generated again (reprocesso 1: asked for by the user).
     void GerarTributacaoNota(int reprocesso);
@@ -107,6 +114,8 @@ public:
     // The manual row's check before it is stored (message, focus on the nature, abort).
     void Q_TributacaoBeforePost(orvik::Query &q);
 
+    // The note's company is Brazilian (country code "55").
+    bool EmpresaBrasileira() const;
     // The state of the company and the stored state of the note (Q_UF reopened).
     QString UfEmpresa() const;
     QString UfNota();

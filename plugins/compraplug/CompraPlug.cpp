@@ -7,6 +7,7 @@
 #include "logistics/returns/TransferenciaCaixasJanela.h"
 #include "logistics/traceability/UMapeamentoDadosParaJSON.h"
 #include "notes_in/JanelasNotasEntrada.h"
+#include "notes_out/avulsa/FormularioItemDoEditor.h"
 #include "notes_out/avulsa/JanelasNotasSaida.h"
 #include "notes_out/avulsa/item/FormularioItemServico.h"
 #include "notes_out/certificado/CertificadoInspecao.h"
@@ -63,6 +64,12 @@ static const bool reciboAtLoad = [] {
 static const bool janelasNotasAtLoad = [] {
     settlement::InstalaJanelasNotas(std::make_unique<notes_out::avulsa::JanelasNotasComSaida>(
         std::make_unique<orvik::notas_entrada::JanelasNotasEntrada>()));
+    return true;
+}();
+
+// The standalone-note editor's "Itens" open the item form.
+static const bool formularioItemNotaAtLoad = [] {
+    notes_out::avulsa::InstalaFormularioItemDoEditor();
     return true;
 }();
 
