@@ -1316,10 +1316,6 @@ Entry category: </translation>
         <translation>  The XML could not be retrieved.</translation>
     </message>
     <message>
-        <source>O download do PDF do Manager ainda não está disponível.</source>
-        <translation>The Manager PDF download is not available yet.</translation>
-    </message>
-    <message>
         <source>Consultando Status do Serviço...</source>
         <translation>Querying the service status...</translation>
     </message>

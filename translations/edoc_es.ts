@@ -1316,10 +1316,6 @@ Categoría de Entrada: </translation>
         <translation>  No fue posible recuperar el xml.</translation>
     </message>
     <message>
-        <source>O download do PDF do Manager ainda não está disponível.</source>
-        <translation>La descarga del PDF del Manager aún no está disponible.</translation>
-    </message>
-    <message>
         <source>Consultando Status do Serviço...</source>
         <translation>Consultando Estado del Servicio...</translation>
     </message>

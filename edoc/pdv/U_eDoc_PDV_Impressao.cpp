@@ -4,6 +4,7 @@
 
 #include "edoc/pdv/PDVComum.h"
 #include "edoc/window/U_eDoc.h"
+#include "framework/net/Download.h"
 #include "framework/net/U_CodificaURL.h"
 #include "framework/routines/U_Sistema.h"
 #include "framework/ui/Messages.h"
@@ -155,7 +156,9 @@ void TeDocPDV::RecuperarXMLNFCe(const QString &chave_acesso, QTextEdit *mmFita, 
 
 QString TeDocPDV::pdvBaixarPDF(const QString &endereco, const QString &chave)
 {
-    Q_UNUSED(endereco);
-    Q_UNUSED(chave);
-    throw orvik::Error(tr("O download do PDF do Manager ainda não está disponível."));
+    // Only an http(s) PDF is kept, under the key's name in the process's private folder.
+    const orvik::edoc::ClienteEdoc &cliente = pdvJanela().Cliente;
+    return orvik::DownloadPdfToTemp(endereco, chave + QStringLiteral(".pdf"),
+                                    {cliente.timeoutConexaoMs(), cliente.timeoutTotalMs()})
+        .path;
 }

@@ -507,6 +507,35 @@ TEST_F(Cupons, ReprintsFollowThePointOfSalesPrintMode)
     EXPECT_EQ(peer.requestCount(), depois);
 }
 
+TEST_F(Cupons, LocalPrintDownloadsThePdfAndPrintsItAndThePreviewOpensIt)
+{
+    exec("UPDATE orvik_pdv.pdv SET forma_impressao = 'L'");
+    janela->Q_Parametros_NFCe_DBE.Close();
+    peer.on("GET", "/pdf/" + kChave + ".pdf", FakeReply{200, "%PDF-1.4 cupom", "application/pdf"});
+    manager.resposta("imprime", peer.url() + "/pdf/" + kChave + ".pdf");
+    // An authorised send prints at once.
+    manager.aposEnvio("nfce", kChave, autorizado());
+    EXPECT_TRUE(janela->EnviarNFCe(10, &log, TFormaEmissao{}, teNFCE));
+    EXPECT_EQ(shell.impressos, QStringList({kChave + ".pdf"}));
+    EXPECT_EQ(shell.conteudo, "%PDF-1.4 cupom");
+
+    // A reprint asks for the second copy.
+    janela->ImprimirNFCe(kChave, &log);
+    EXPECT_EQ(shell.impressos.size(), 2);
+    bool segundaVia = false;
+    for (const auto &r : peer.requests())
+        segundaVia |= r.path.endsWith("/nfce/imprime") && r.query == "chavenota=" + kChave + "&url=1&TextoLivre=SEGUNDA%20VIA";
+    EXPECT_TRUE(segundaVia);
+
+    janela->PreviewNFCe(kChave, &log);
+    EXPECT_EQ(shell.abertos, QStringList({kChave + ".pdf"}));
+
+    // An answer that is no PDF is neither printed nor opened.
+    peer.on("GET", "/pdf/" + kChave + ".pdf", FakeReply{200, "<html>erro</html>", "text/html"});
+    EXPECT_FALSE(Erro([&] { janela->ImprimirNFCe(kChave, &log); }).isEmpty());
+    EXPECT_EQ(shell.impressos.size(), 2);
+}
+
 TEST_F(Cupons, TheAuthorisedXmlIsSavedCleanAndOpenedOnRequest)
 {
     manager.documento("nfce", kChave, {{"xmldestinatario", "<![CDATA[<nfeProc><NFe/></nfeProc>]]>"}});
