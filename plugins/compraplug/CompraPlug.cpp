@@ -9,7 +9,6 @@
 #include "notes_in/JanelasNotasEntrada.h"
 #include "notes_out/avulsa/FormularioItemDoEditor.h"
 #include "notes_out/avulsa/JanelasNotasSaida.h"
-#include "notes_out/avulsa/item/FormularioItemServico.h"
 #include "notes_out/certificado/CertificadoInspecao.h"
 #include "notes_in/U_Acerto.h"
 #include "notes_in/U_NotaEntrada.h"
@@ -88,12 +87,6 @@ static const bool certificadoAtLoad = [] {
 // The e-document cancellation moves shipped boxes through the returns' box-transfer window.
 static const bool transferenciaCaixasAtLoad = [] {
     orvik::logistics::InstalaTransferenciaCaixasDevolucao();
-    return true;
-}();
-
-// The standalone-note editor edits its items in the item form.
-static const bool itemNotaAtLoad = [] {
-    notes_out::avulsa::InstalaFormularioItemServico();
     return true;
 }();
 

@@ -7,7 +7,7 @@
 #include "notes_out/avulsa/U_Nota_Avulsa.h"
 #include "notes_out/avulsa/FormularioItemNota.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe.h"
-#include "notes_out/avulsa/item/FormularioItemServico.h"
+#include "notes_out/avulsa/FormularioItemDoEditor.h"
 
 using namespace orvik;
 using namespace orvik::testing;
@@ -17,7 +17,7 @@ namespace notes_out::testing {
 void ItemFixture::SetUp()
 {
     FormsTest::SetUp();
-    notes_out::avulsa::InstalaFormularioItemServico();
+    notes_out::avulsa::InstalaFormularioItemDoEditor();
     exec(R"SQL(
 INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social, cgc, uf, ramo_atividade) VALUES
   (7, 'Frigorífico Sete', '77.777.777/0001-77', 'MS', 'FRIG');
