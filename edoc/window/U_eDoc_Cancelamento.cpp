@@ -438,7 +438,10 @@ QString TF_eDoc::buscarXmlCancelamentoNFe(const QString &chave)
 
 // --- e-mail resend ------------------------------------------------------------------------
 
-bool TF_eDoc::verificaSelecaoReenviarEmail(Query &notas)
+namespace {
+
+// Only authorised or cancelled notes may be mailed or exported: the refused numbers go between the two texts.
+bool SelecaoAutorizadasOuCanceladas(Query &notas, const QString &inicio, const QString &fim)
 {
     QStringList recusadas;
     int contadas = 0;
@@ -449,17 +452,23 @@ bool TF_eDoc::verificaSelecaoReenviarEmail(Query &notas)
         ++contadas;
     }
     if (!recusadas.isEmpty()) {
-        MessageDlg(tr("Para a(s) nota(s) ") + recusadas.join(QLatin1Char(',')) +
-                       tr(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas "
-                          "fiscais Autorizadas ou Canceladas! "),
-                   MsgDlgType::mtWarning, mbOK);
+        MessageDlg(inicio + recusadas.join(QLatin1Char(',')) + fim, MsgDlgType::mtWarning, mbOK);
         return false;
     }
     if (contadas == 0) {
-        MessageDlg(tr("Atenção! Selecione uma nota para prosseguir! "), MsgDlgType::mtWarning, mbOK);
+        MessageDlg(TF_eDoc::tr("Atenção! Selecione uma nota para prosseguir! "), MsgDlgType::mtWarning, mbOK);
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool TF_eDoc::verificaSelecaoReenviarEmail(Query &notas)
+{
+    return SelecaoAutorizadasOuCanceladas(notas, tr("Para a(s) nota(s) "),
+                                          tr(" selecionada(s) não é permitido envio de email! Somente é permitido "
+                                             "enviar e-mail de notas fiscais Autorizadas ou Canceladas! "));
 }
 
 void TF_eDoc::gerenciaReenvioemails(Query &notas)
@@ -511,26 +520,9 @@ void TF_eDoc::enviarEmailNFe(const QString &chave, const QString &nome, const QS
 
 bool TF_eDoc::verificaSelecaoExportaXml(Query &notas)
 {
-    QStringList recusadas;
-    int contadas = 0;
-    for (; !notas.Eof(); notas.Next()) {
-        const QString situacao = notas.FieldByName(QStringLiteral("SITUACAO")).AsString();
-        if (situacao != QLatin1String("A") && situacao != QLatin1String("C"))
-            recusadas << notas.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
-        ++contadas;
-    }
-    if (!recusadas.isEmpty()) {
-        MessageDlg(tr("A(s) nota(s) ") + recusadas.join(QLatin1Char(',')) +
-                       tr(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais "
-                          "Autorizadas ou Canceladas! "),
-                   MsgDlgType::mtWarning, mbOK);
-        return false;
-    }
-    if (contadas == 0) {
-        MessageDlg(tr("Atenção! Selecione uma nota para prosseguir! "), MsgDlgType::mtWarning, mbOK);
-        return false;
-    }
-    return true;
+    return SelecaoAutorizadasOuCanceladas(notas, tr("A(s) nota(s) "),
+                                          tr(" selecionada(s) não podem ser exportadas! Somente é permitido exportar "
+                                             "XML de notas fiscais Autorizadas ou Canceladas! "));
 }
 
 void TF_eDoc::gerenciaExportacao(Query &notas, const QString &pasta)
