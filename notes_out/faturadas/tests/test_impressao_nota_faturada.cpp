@@ -82,7 +82,7 @@ TEST_F(ImpressaoNotaFaturada, TheNotePrintLeavesCancelledAndDeniedNotesOutOfEver
         int nfe, ambiente;
         QStringList esperado;
     } casos[] = {
-        {"company of another line of business, no NF-e: the routine with the keys as text", "OUTR", 0, 0, {"nota [1,2,5] []"}},
+        {"a company outside FRIG and SOAP, no NF-e: the routine with the keys as text", "OUTR", 0, 0, {"nota [1,2,5] []"}},
         {"FRIG: the keys under scratch key 0", "FRIG", 0, 0, {"nota [] [1,2,5]"}},
         {"homologation: NF-e first, then the routine", "OUTR", 1, 2, {"GerarNFe F 1,2,5", "nota [1,2,5] []"}},
         {"production: the NF-e only", "OUTR", 1, 1, {"GerarNFe F 1,2,5"}},
@@ -177,7 +177,7 @@ UPDATE orvik_ven.pedido SET sequencial_condicao_pagamento = 3 WHERE sequencial_p
         D esperada;
         const char *linhas;   // note, title number, due date, value, customer of each row
     } casos[] = {
-        {"company of another line of business: bill titles, the note's customer, the original due date", "OUTR", 0, D::Cobranca,
+        {"a company outside FRIG and SOAP: bill titles, the note's customer, the original due date", "OUTR", 0, D::Cobranca,
          "101 101-1 2024-04-03 60.00 Cliente A Ltda"},
         {"FRIG: every kind, the title's customer", "FRIG", 0, D::MetodoC,
          "101 101-1 2024-04-03 60.00 Cliente B SA;101 101-2 2024-05-03 40.00 Cliente B SA"},
