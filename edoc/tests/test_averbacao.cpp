@@ -3,28 +3,14 @@
 #include "edoc/dialogs/U_AverbacaoSeguro.h"
 #include "framework/net/Soap.h"
 
+#include "edoc/tests/RespostaSeguradora.h"
+
 #include <QDomDocument>
 #include <QTextStream>
 
 using orvik::testing::FakeReply;
 
 namespace {
-
-// The service's reply: the answer document as the text of "return".
-QByteArray Resposta(const QString &documento)
-{
-    QDomDocument d;
-    QDomElement r = d.createElement("return");
-    r.appendChild(d.createTextNode(documento));
-    QString texto;
-    QTextStream s(&texto);
-    r.save(s, -1);
-    return ("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><SOAP-ENV:Envelope "
-            "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
-            "<ns1:averbaCTe20Response xmlns:ns1=\"urn:ATMWebSvr\">" + texto +
-            "</ns1:averbaCTe20Response></SOAP-ENV:Body></SOAP-ENV:Envelope>")
-        .toLatin1();
-}
 
 const QString kAverbado = "<Retorno><averbado><NUMDOC>55</NUMDOC><SERIEDOC>1</SERIEDOC><FILIALDOC>2</FILIALDOC>"
                           "<CNPJEMISSOR>12345678000190</CNPJEMISSOR><Protocolo><Data>2026-12-17</Data>"
@@ -55,7 +41,7 @@ protected:
              "(2, 56, 0, 'A', '<CTe/>', NULL), (3, 57, 0, 'A', '<CTe/>', NULL), (4, 58, 0, 'A', '<CTe/>', NULL)");
         exec("INSERT INTO orvik_fis.cte_seguro (id_cte, id_seguradora, responsavel_seguro, situacao_averbacao) VALUES "
              "(1, 1, 4, NULL), (2, 2, 4, 'P'), (3, 1, 4, 'C'), (4, 1, 0, 'P')");
-        peer.on("POST", "/webservice.php", FakeReply{200, Resposta(kAverbado), "text/xml; charset=ISO-8859-1"});
+        peer.on("POST", "/webservice.php", FakeReply{200, orvik::testing::RespostaSeguradora(kAverbado), "text/xml; charset=ISO-8859-1"});
     }
     QString parte(const QString &nome)
     {

@@ -8,6 +8,8 @@
 #include "framework/ui/RichLog.h"
 #include "framework/ui/U_Global_Form5.h"
 
+#include "edoc/tests/RespostaSeguradora.h"
+
 #include <QDomDocument>
 #include <QTextStream>
 
@@ -15,22 +17,6 @@ using namespace orvik;
 using orvik::testing::FakeReply;
 
 namespace {
-
-// The insurer's SOAP answer carrying `documento` as the text of "return".
-QByteArray RespostaSeguradora(const QString &documento)
-{
-    QDomDocument d;
-    QDomElement r = d.createElement("return");
-    r.appendChild(d.createTextNode(documento));
-    QString texto;
-    QTextStream s(&texto);
-    r.save(s, -1);
-    return ("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><SOAP-ENV:Envelope "
-            "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
-            "<ns1:averbaCTe20Response xmlns:ns1=\"urn:ATMWebSvr\">" + texto +
-            "</ns1:averbaCTe20Response></SOAP-ENV:Body></SOAP-ENV:Envelope>")
-        .toLatin1();
-}
 
 QString Grupo(const QString &nome, const QString &protocolo, const QString &data = "17/12/2026")
 {
@@ -87,7 +73,7 @@ protected:
     }
     void responde(const QString &documento)
     {
-        peer.on("POST", "/webservice.php", FakeReply{200, RespostaSeguradora(documento), "text/xml; charset=ISO-8859-1"});
+        peer.on("POST", "/webservice.php", FakeReply{200, orvik::testing::RespostaSeguradora(documento), "text/xml; charset=ISO-8859-1"});
     }
     QString seguro(int id)
     {
