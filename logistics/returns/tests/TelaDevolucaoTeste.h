@@ -9,7 +9,10 @@ namespace orvik::logistics::testing {
 class TelaDevolucaoTeste : public TelaDevolucao {
 public:
     int tipo = 1;
-    bool integral = true, agrupado = false;
+    bool integral = true, agrupado = false, quebraPeso = true;
+    double fornecedor = 0;
+    ParametrosDevolucao parametros{7, 8, QVariant(), QVariant(), QVariant()};
+    int itensRemovidos = 0;   // clicks of the screen's removal button
     double idDevolucao = 0;
     bool concluida = false;
     int assistente = 0;
@@ -17,17 +20,17 @@ public:
 
     int TipoDevolucao() const override { return tipo; }
     bool Integral() const override { return integral; }
-    bool QuebraPeso() const override { return true; }
+    bool QuebraPeso() const override { return quebraPeso; }
     QVariant EmpresaDevolucao() const override { return 1; }
     Query &ItensDevolvidos() override { return *itens; }
-    void RemoveItemAtual() override {}
+    void RemoveItemAtual() override { ++itensRemovidos; }
     void EsvaziaItens() override {}
-    ParametrosDevolucao Parametros() const override { return {7, 8, QVariant(), QVariant(), QVariant()}; }
+    ParametrosDevolucao Parametros() const override { return parametros; }
     double PedidoDevolvido() const override { return 500; }
     double NotaDevolvida() const override { return 900; }
     bool PedidoAgrupado() const override { return agrupado; }
     double ClienteDevolucao() const override { return 80; }
-    double FornecedorDevolucao() const override { return 0; }
+    double FornecedorDevolucao() const override { return fornecedor; }
     double ValorDevolucao() const override { return 150.5; }
     QString PlacaVeiculoDevolucao() const override { return QStringLiteral("ABC1D23"); }
     QString NumeroLacreDevolucao() const override { return QStringLiteral("L9"); }

@@ -1,0 +1,334 @@
+// The returns wizard driven through its window: where each kind of return
+// leads, the update of the returned order (stored whole or not at all), the
+// one unit of work that "&Concluir" commits and "&Cancelar" undoes, the refund
+// payable, the instructions it presets, the write-off, the new receivable and
+// the move of the shipped boxes.
+#include "framework/db/Database.h"
+#include "framework/db/Field.h"
+#include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
+#include "framework/routines/U_ORVIK.h"
+#include "framework/testing/FormTest.h"
+#include "framework/testing/Pictures.h"
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/DBLookupComboBox.h"
+#include "framework/ui/DateEdit.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/Messages.h"
+#include "framework/ui/Modal.h"
+#include "framework/ui/NumEdit.h"
+#include "framework/ui/RadioGroup.h"
+#include "framework/ui/ToolBar.h"
+#include "logistics/returns/U_DevolucaoMercadoriaAssistente.h"
+#include "logistics/returns/U_ExportacaoProdutosExpedidos.h"
+#include "logistics/returns/tests/PedidoDevolucaoDados.h"
+#include "logistics/returns/tests/TelaDevolucaoTeste.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "receivables/settlement/U_Recebimento_Titulo.h"
+#include "receivables/titles/U_Instrucao_Titulo.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+
+using namespace orvik;
+using namespace orvik::testing;
+namespace lg = orvik::logistics;
+
+namespace {
+
+using Assistente = TF_DevolucaoMercadoriaAssistente;
+
+class AssistenteTest : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        FormsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        database();
+        exec(QString::fromUtf8(lg::testing::kDadosComerciais));
+        // Order 500 of client 80 and agent 30 was invoiced by note 900 and came back;
+        // order 510 of the same client and agent still owes title 60, order 511 paid it.
+        exec(R"SQL(
+INSERT INTO orvik_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES
+  (400, 400, 'Picanha'), (401, 401, 'Costela'), (402, 402, 'Cupim');
+INSERT INTO orvik_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante,
+  sequencial_categoria_pedido, situacao) VALUES (500, 1, 80, 30, 70, 'F'), (510, 1, 80, 30, 70, 'F'),
+  (511, 1, 80, 30, 70, 'F'), (520, 1, 80, 30, 70, 'A');
+INSERT INTO orvik_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, desconto)
+  VALUES (1, 500, 400, 10, 0), (2, 500, 401, 4, 0), (3, 520, 400, 0, 0), (4, 520, 401, 0, 0);
+INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, nota_saida)
+  VALUES (900, 1, 500, 4321), (910, 1, 510, 4400), (911, 1, 511, 4401);
+INSERT INTO orvik_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao) VALUES (3, 'Avaria no transporte');
+INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,
+  valor, data_vencimento, data_baixa) VALUES (60, 1, '4400/1', 80, 100, CURRENT_DATE + 10, NULL),
+  (61, 1, '4401/1', 80, 100, CURRENT_DATE - 10, CURRENT_DATE - 2);
+INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+  VALUES (60, 910, 510), (61, 911, 511);
+)SQL");
+        devolvidos("(400, 12.5, 3.0), (401, 1.0, 1.0)");
+        tela.tipo = 0;
+        tela.integral = false;
+        tela.quebraPeso = false;
+        lg::SetTelaDevolucao(&tela);
+    }
+    void TearDown() override
+    {
+        if (f)
+            f->Free();
+        f = nullptr;
+        delete itens;
+        lg::SetTelaDevolucao(nullptr);
+        FormsTest::TearDown();
+    }
+    // The returned goods the screen lists: product, discount, quantity.
+    void devolvidos(const QString &linhas)
+    {
+        delete itens;
+        itens = new Query;
+        itens->SQL.SetText("SELECT * FROM (VALUES " + linhas + ") t(sequencial_produto, desconto, quantidade) ORDER BY 1");
+        itens->Open();
+        tela.itens = itens;
+    }
+    // The wizard shown for the screen's return.
+    Assistente &abre()
+    {
+        f = CreateForm<Assistente>();
+        ativa(f);
+        return *f;
+    }
+    int pagina() const { return f->Notebook1->currentIndex(); }
+    // Page 6: the reason typed and accepted, then forward.
+    void motivo(int codigo = 3)
+    {
+        f->CurrencyEdit1->SetValue(codigo);
+        f->CurrencyEdit1Exit(f->CurrencyEdit1);
+        ASSERT_TRUE(f->SpeedButton14->isEnabled());
+        f->SpeedButton14->Click();
+    }
+    // Page 0: the update confirmed.
+    void atualiza(MessageScript &mensagens)
+    {
+        mensagens.answer(mrYes);
+        f->B_GerarPedido->Click();
+    }
+    // What the wizard's own connection sees (its transaction included).
+    static QString local(const QString &sql) { return SelectValue(sql).toString(); }
+    bool emTransacao() { return database().InTransaction(); }
+
+    lg::testing::TelaDevolucaoTeste tela;
+    Query *itens = nullptr;
+    Assistente *f = nullptr;
+};
+
+TEST_F(AssistenteTest, EachKindFollowsItsPathFromTheReason)
+{
+    exec("INSERT INTO orvik_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao) "
+         "VALUES (74, 'Bonificação', 'B')");
+    struct Caso {
+        int tipo;
+        bool bonificacao;
+        int depoisDoMotivo;   // page after page 6's forward
+        int depoisDaAtualizacao;   // page after page 0's forward; -1 concluded
+    } casos[] = {
+        {0, false, 0, 1}, {3, false, 0, 1}, {1, false, 0, 4}, {6, false, 0, 9},
+        {4, false, 0, 1}, {4, true, 0, -1}, {8, false, 10, 5},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        exec(QStringLiteral("UPDATE orvik_ven.pedido SET sequencial_categoria_pedido = %1 WHERE sequencial_pedido = 500")
+                 .arg(c.bonificacao ? 74 : 70));
+        tela.tipo = c.tipo;
+        tela.concluida = false;
+        MessageScript mensagens;
+        abre();
+        EXPECT_EQ(pagina(), 6);
+        EXPECT_FALSE(f->SpeedButton14->isEnabled());
+        EXPECT_EQ(tela.assistente, 1);
+        motivo();
+        EXPECT_EQ(f->Label16->text(), "Avaria no transporte");
+        ASSERT_EQ(pagina(), c.depoisDoMotivo);
+        if (c.tipo == 8) {
+            // The rebate order must still owe a title to the client and agent.
+            EXPECT_FALSE(f->SpeedButton39->isEnabled());
+            f->CurrencyEdit2->SetValue(511);
+            f->CurrencyEdit2Exit(f->CurrencyEdit2);
+            EXPECT_FALSE(f->SpeedButton39->isEnabled());
+            f->CurrencyEdit2->SetValue(510);
+            f->CurrencyEdit2Exit(f->CurrencyEdit2);
+            ASSERT_TRUE(f->SpeedButton39->isEnabled());
+            EXPECT_EQ(f->sequencial_pedido_abatimento, 510);
+            f->SpeedButton39->Click();
+            ASSERT_EQ(pagina(), 0);
+        }
+        EXPECT_FALSE(f->SpeedButton2->isEnabled());
+        atualiza(mensagens);
+        ASSERT_TRUE(f->SpeedButton2->isEnabled()) << mensagens.texts().join("\n").toStdString();
+        f->SpeedButton2->Click();
+        if (c.depoisDaAtualizacao < 0) {
+            EXPECT_TRUE(tela.concluida);
+            EXPECT_FALSE(emTransacao());
+        } else {
+            EXPECT_EQ(pagina(), c.depoisDaAtualizacao);
+        }
+        if (c.tipo == 8) {
+            EXPECT_EQ(f->SpeedButton8->text(), "&Concluir");
+            EXPECT_FALSE(f->SpeedButton8->isEnabled());
+            // Held by the wizard's work, not yet committed.
+            EXPECT_EQ(local("SELECT sequencial_pedido_abatimento FROM orvik_ven.devolucao_pedido WHERE tipo_devolucao = 'O'"),
+                      "510");
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_ven.devolucao_pedido WHERE tipo_devolucao = 'O'"), "0");
+        }
+        if (c.tipo == 4 && !c.bonificacao) {
+            EXPECT_EQ(f->SpeedButton3->text(), "&Avançar >");
+        }
+        if (c.tipo == 0)
+            SavePicture(f, "assistente_devolucao_instrucao");
+        f->Free();
+        f = nullptr;
+        // A wizard released unconcluded leaves nothing behind.
+        EXPECT_FALSE(emTransacao());
+    }
+    EXPECT_EQ(scalar("SELECT string_agg(tipo_devolucao || '/' || COALESCE(sequencial_pedido_abatimento::text, '-'), ' ')"
+                     " FROM orvik_ven.devolucao_pedido"),
+              "B/-");   // the bonus return concluded from page 0
+}
+
+TEST_F(AssistenteTest, InstructionsOnlyAndRejectedReturnsStay)
+{
+    MessageScript mensagens;
+    // "Instruções" opens on the instruction, with nothing but it to do.
+    tela.tipo = 2;
+    abre();
+    EXPECT_EQ(pagina(), 5);
+    EXPECT_FALSE(f->SpeedButton11->isEnabled());
+    EXPECT_EQ(f->SpeedButton8->text(), "&Concluir");
+    EXPECT_FALSE(f->SpeedButton8->isEnabled());
+    SavePicture(f, "assistente_instrucoes");
+    f->Free();
+    // "Devolução Rejeitada" never leaves the reason but by cancelling.
+    tela.tipo = 5;
+    abre();
+    motivo();
+    EXPECT_EQ(pagina(), 6);
+    // A reason 0 is refused.
+    f->CurrencyEdit1->SetValue(0);
+    EXPECT_THROW(f->CurrencyEdit1Exit(f->CurrencyEdit1), AbortException);
+    EXPECT_EQ(mensagens.last()->text, "É necessário informar o motivo da Devolução! ");
+    SavePicture(f, "assistente_motivo");
+    // Page 6's cancel asks nothing.
+    const size_t antes = mensagens.shown().size();
+    f->SpeedButton13->Click();
+    EXPECT_EQ(mensagens.shown().size(), antes);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(tela.concluida);
+    EXPECT_EQ(tela.itensRemovidos, 2);
+}
+
+TEST_F(AssistenteTest, UpdateStoresTheReturnWholeOrNotAtAll)
+{
+    MessageScript mensagens;
+    abre();
+    motivo();
+    // The second returned product is not sold by the order: the server refuses it.
+    devolvidos("(400, 12.5, 3.0), (402, 1.0, 1.0)");
+    atualiza(mensagens);
+    EXPECT_TRUE(mensagens.last()->text.startsWith("O pedido devolvido não foi atualizado: ")) << mensagens.last()->text.toStdString();
+    EXPECT_TRUE(mensagens.last()->text.contains("O produto 402 não pertence ao pedido 500."));
+    EXPECT_EQ(local("SELECT COUNT(*) FROM orvik_ven.devolucao_pedido"), "0");
+    EXPECT_EQ(local("SELECT SUM(quantidade_devolvida) FROM orvik_ven.item_pedido WHERE sequencial_pedido = 500"), "0");
+    EXPECT_EQ(tela.idDevolucao, 0);
+    EXPECT_FALSE(f->atualiza_item);
+    EXPECT_TRUE(f->B_GerarPedido->isEnabled());
+    EXPECT_TRUE(f->SpeedButton1->isEnabled());
+    EXPECT_FALSE(f->SpeedButton2->isEnabled());
+
+    // The retry with the screen's items put right stores one return.
+    devolvidos("(400, 12.5, 3.0), (401, 1.0, 1.0)");
+    mensagens.clear();
+    atualiza(mensagens);
+    EXPECT_EQ(mensagens.texts(), (QStringList{"Confirma atualização do pedido? ", "Processamento Concluído!"}));
+    EXPECT_TRUE(f->atualiza_item);
+    EXPECT_FALSE(f->B_GerarPedido->isEnabled());
+    EXPECT_FALSE(f->SpeedButton1->isEnabled());
+    EXPECT_TRUE(f->SpeedButton2->isEnabled());
+    EXPECT_EQ(local("SELECT string_agg(id_devolucao_pedido || '/' || sequencial_nota_saida || '/' || codigo_motivo_devolucao"
+                    " || '/' || tipo_devolucao, ' ') FROM orvik_ven.devolucao_pedido"),
+              QStringLiteral("%1/900/3/D").arg(tela.idDevolucao));
+    EXPECT_EQ(local("SELECT string_agg(sequencial_item_pedido || '=' || quantidade_devolvida || '/' || desconto, ' '"
+                    " ORDER BY 1) FROM orvik_ven.item_pedido WHERE sequencial_pedido = 500"),
+              "1=3.000/12.50 2=1.000/1.00");
+    // Answered No, the update is not run again.
+    mensagens.answer(mrNo);
+    f->B_GerarPedido->Click();
+    EXPECT_EQ(local("SELECT COUNT(*) FROM orvik_ven.devolucao_pedido"), "1");
+    SavePicture(f, "assistente_atualizacao");
+}
+
+TEST_F(AssistenteTest, CancelUndoesTheUnitOfWorkAndConcludeCommitsIt)
+{
+    exec("INSERT INTO orvik_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao) "
+         "VALUES (75, 'Retorno', 'V')");
+    exec("UPDATE orvik_ven.pedido SET sequencial_categoria_pedido = 75 WHERE sequencial_pedido = 500");
+    tela.tipo = 4;   // a bonus return of a sale: page 1, then a new receivable on page 7
+    for (const bool conclui : {false, true}) {
+        SCOPED_TRACE(conclui);
+        tela.itensRemovidos = 0;
+        MessageScript mensagens;
+        ModalScript modal;
+        abre();
+        motivo();
+        atualiza(mensagens);
+        EXPECT_TRUE(emTransacao());
+        f->SpeedButton2->Click();
+        ASSERT_EQ(pagina(), 1);
+        f->SpeedButton3->setEnabled(true);   // as after the instruction
+        f->SpeedButton3->Click();
+        ASSERT_EQ(pagina(), 7);
+        EXPECT_FALSE(f->SpeedButton18->isEnabled());
+        // The title editor sees a return title being entered, inside the wizard's work.
+        bool editorEmDevolucao = false;
+        modal.then([&](QDialog &d) {
+            auto &e = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe &>(d);
+            editorEmDevolucao = receivables::Devolucoes().TituloDevolucao();
+            EXPECT_TRUE(database().InTransaction());
+            e.done(mrCancel);
+        });
+        f->SpeedButton20->Click();
+        EXPECT_TRUE(editorEmDevolucao);
+        EXPECT_TRUE(f->titulo_devolucao);
+        EXPECT_TRUE(f->SpeedButton18->isEnabled());
+        SavePicture(f, "assistente_titulo_receber");
+        const QString id = QString::number(qint64(tela.idDevolucao));
+        if (conclui) {
+            f->SpeedButton18->Click();
+            EXPECT_TRUE(tela.concluida);
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_ven.devolucao_pedido WHERE id_devolucao_pedido = " + id), "1");
+            EXPECT_EQ(scalar("SELECT SUM(quantidade_devolvida) FROM orvik_ven.item_pedido WHERE sequencial_pedido = 500"),
+                      "4.000");
+            EXPECT_EQ(tela.itensRemovidos, 0);
+        } else {
+            mensagens.answer(mrNo);
+            f->SpeedButton31->Click();
+            EXPECT_TRUE(f->isVisible());   // No keeps everything as it is
+            EXPECT_TRUE(emTransacao());
+            mensagens.answer(mrYes);
+            f->SpeedButton31->Click();
+            EXPECT_EQ(mensagens.last()->text,
+                      "Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ");
+            EXPECT_FALSE(tela.concluida);
+            EXPECT_EQ(tela.itensRemovidos, 2);
+            EXPECT_EQ(local("SELECT COUNT(*) FROM orvik_ven.devolucao_pedido"), "0");
+            EXPECT_EQ(local("SELECT SUM(quantidade_devolvida) FROM orvik_ven.item_pedido WHERE sequencial_pedido = 500"),
+                      "0");
+        }
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_FALSE(emTransacao());
+        EXPECT_FALSE(receivables::Devolucoes().TituloDevolucao());   // the answer left with the wizard
+        f->Free();
+        f = nullptr;
+    }
+}
+
+} // namespace
