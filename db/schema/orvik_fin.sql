@@ -117,7 +117,11 @@ CREATE TABLE orvik_fin.cliente (
   cgc_matriz        varchar(18),
   ativo_safe_trace  numeric(1) DEFAULT 0,
   -- 1: a final consumer (PIS/COFINS of method B by the consumer rules)
-  consumidor_final  numeric(1) DEFAULT 0
+  consumidor_final  numeric(1) DEFAULT 0,
+  -- expedition file: 1 sends each invoiced note's file by e-mail, in the
+  -- layout ORVIK_VEN.LAYOUT_ARQUIVO_EXP_REC named here
+  enviar_arquivo_expedicao_email  numeric(1) DEFAULT 0,
+  id_layout_arquivo_exp_rec       numeric(10)
 );
 
 -- Blocks and releases of a customer; the latest row (by DATA, then by key) is

@@ -1434,3 +1434,85 @@ CREATE TABLE orvik_ven.safetrace_pedido (
   enviado_manual       numeric(1) DEFAULT 0
 );
 CREATE UNIQUE INDEX safetrace_pedido_pedido ON orvik_ven.safetrace_pedido (sequencial_pedido);
+
+-- Expedition and reception file layouts of the customers: which fields, in
+-- which order and format, in which file kind. FORMATO the kind: 'T' text with
+-- ",", 'P' with ";", 'I' with "|", 'F' fixed width, 'E' CSV with a header, 'J'
+-- JSON. EXPEDICAO 1 an expedition layout, 0 a reception one.
+CREATE SEQUENCE orvik_ven.sq_layout_arquivo_exp_rec;
+CREATE TABLE orvik_ven.layout_arquivo_exp_rec (
+  id_layout_arquivo_exp_rec  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_layout_arquivo_exp_rec'),
+  descricao                  varchar(100) NOT NULL,
+  ativo                      numeric(1) DEFAULT 1 NOT NULL,
+  expedicao                  numeric(1) DEFAULT 1 NOT NULL,
+  formato                    varchar(1) NOT NULL
+);
+-- The fields of a layout: CAMPO a column of V_DADOS_LAYOUT_ARQUIVO_EXP_REC
+-- (listed in V_EXP_EXPEDICAO_CAMPOS_DISP), FORMATO its format text (a number
+-- or date mask, the width of a text, or the text itself of a fixed text), ORDEM
+-- its position in the file.
+CREATE SEQUENCE orvik_ven.sq_layout_exp_rec_campos;
+CREATE TABLE orvik_ven.layout_exp_rec_campos (
+  id_layout_exp_rec_campos   numeric(12) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_layout_exp_rec_campos'),
+  id_layout_arquivo_exp_rec  numeric(10) NOT NULL REFERENCES orvik_ven.layout_arquivo_exp_rec ON DELETE CASCADE,
+  campo                      varchar(60) NOT NULL,
+  formato                    varchar(200),
+  ordem                      numeric(4) NOT NULL
+);
+CREATE INDEX layout_exp_rec_campos_layout ON orvik_ven.layout_exp_rec_campos (id_layout_arquivo_exp_rec, ordem);
+
+-- The data of the expedition files: one row per box weighed for an outgoing
+-- note's item, named by the NF-e of the note. Numbers are floating-point
+-- columns; dates are texts "DD/MM/YYYY", the emission hour a text
+-- "DD/MM/YYYY HH24:MI:SS"; the fixed-text and zeros columns are empty, their
+-- layout field's format gives the value.
+CREATE VIEW orvik_ven.v_dados_layout_arquivo_exp_rec AS
+  SELECT NF.id_nota_fiscal,
+         CAST(NF.numero_documento AS float8) AS numero_nota,
+         NF.serie,
+         TO_CHAR(NF.data_emissao, 'DD/MM/YYYY') AS data_emissao,
+         TO_CHAR(COALESCE(NF.data_hora_emissao, CAST(NF.data_emissao AS timestamp)), 'DD/MM/YYYY HH24:MI:SS') AS hora_emissao,
+         REGEXP_REPLACE(E.cgc, '[^0-9]', '', 'g') AS cnpj_emitente,
+         REGEXP_REPLACE(C.cgc, '[^0-9]', '', 'g') AS cnpj_destinatario,
+         CAST(PE.numero_pedido AS float8) AS numero_pedido,
+         CAST(PR.codigo_produto AS float8) AS codigo_produto,
+         PR.descricao AS descricao_produto,
+         ISPL.lote,
+         CAST(ISPL.numero_caixa AS float8) AS numero_caixa,
+         CAST(ISPL.peso AS float8) AS peso_liquido,
+         TO_CHAR(ISPL.data_producao, 'DD/MM/YYYY') AS data_producao,
+         CAST(NULL AS varchar(1)) AS texto_fixo_1,
+         CAST(NULL AS varchar(1)) AS texto_fixo_2,
+         CAST(NULL AS varchar(1)) AS texto_fixo_3,
+         CAST(NULL AS varchar(1)) AS zeros_1,
+         CAST(NULL AS varchar(1)) AS zeros_2
+    FROM orvik_nfe.nota_fiscal NF
+    JOIN orvik_mat.nota_saida NS ON NS.sequencial_nota_saida = NF.sequencial_nota_saida
+    JOIN orvik_fis.empresa E ON E.codigo_empresa = NF.codigo_empresa
+    LEFT JOIN orvik_fin.cliente C ON C.codigo_cliente = NS.codigo_cliente
+    LEFT JOIN orvik_ven.pedido PE ON PE.sequencial_pedido = NS.sequencial_pedido
+    JOIN orvik_ven.item_saida_produto ISP ON ISP.sequencial_nota_saida = NS.sequencial_nota_saida
+    JOIN orvik_ven.item_saida_produto_lote ISPL ON ISPL.sequencial_item_saida_produto = ISP.sequencial_item_saida_produto
+    LEFT JOIN orvik_ven.produto PR ON PR.sequencial_produto = ISP.sequencial_produto;
+
+-- The fields a layout may name: the column of the data view, the name it has
+-- in the file and whether the user writes its value (a fixed text) in the format.
+CREATE VIEW orvik_ven.v_exp_expedicao_campos_disp AS
+  SELECT CAST(X.campo AS varchar(60)) AS campo, CAST(X.descricao AS varchar(100)) AS descricao,
+         CAST(X.permite_edicao AS numeric(1)) AS permite_edicao
+    FROM (VALUES ('NUMERO_NOTA', 'Numero Nota', 0), ('SERIE', 'Serie', 0),
+                 ('DATA_EMISSAO', 'Data Emissao', 0), ('HORA_EMISSAO', 'Hora Emissao', 0),
+                 ('CNPJ_EMITENTE', 'CNPJ Emitente', 0), ('CNPJ_DESTINATARIO', 'CNPJ Destinatario', 0),
+                 ('NUMERO_PEDIDO', 'Numero Pedido', 0), ('CODIGO_PRODUTO', 'Codigo Produto', 0),
+                 ('DESCRICAO_PRODUTO', 'Descricao Produto', 0), ('LOTE', 'Lote', 0),
+                 ('NUMERO_CAIXA', 'Numero Caixa', 0), ('PESO_LIQUIDO', 'Peso Liquido', 0),
+                 ('DATA_PRODUCAO', 'Data Producao', 0), ('TEXTO_FIXO_1', 'Texto Fixo 1', 1),
+                 ('TEXTO_FIXO_2', 'Texto Fixo 2', 1), ('TEXTO_FIXO_3', 'Texto Fixo 3', 1),
+                 ('ZEROS_1', 'Zeros 1', 0), ('ZEROS_2', 'Zeros 2', 0)) AS X (campo, descricao, permite_edicao);
+
+-- The fields of the expedition layouts, in their order.
+CREATE VIEW orvik_ven.v_arquivo_expedicao AS
+  SELECT C.id_layout_arquivo_exp_rec, C.campo, C.formato, C.ordem
+    FROM orvik_ven.layout_exp_rec_campos C
+    JOIN orvik_ven.layout_arquivo_exp_rec L ON L.id_layout_arquivo_exp_rec = C.id_layout_arquivo_exp_rec
+   WHERE L.expedicao = 1;

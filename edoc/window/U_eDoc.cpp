@@ -1,5 +1,6 @@
 #include "edoc/window/U_eDoc.h"
 
+#include "edoc/vendas/GanchosVendas.h"
 #include "edoc/window/AbridoresEdoc.h"
 #include "framework/db/DataSource.h"
 #include "framework/db/Errors.h"
@@ -50,6 +51,7 @@ TF_eDoc::TF_eDoc(QWidget *owner) : TCF_eDoc(owner)
     iniciarCancelamento();
     iniciarPreferenciasImpressao();
     iniciarConferencias();
+    orvik::edoc::vendas::InstalaGanchosVendas(*this);
     btnAtualizaStatus->OnClick = [this](QObject *s) { btnAtualizaStatusClick(s); };
     btnContingencia->OnClick = [this](QObject *s) { btnContingenciaClick(s); };
     btnTermoCompromisso->OnClick = [this](QObject *s) { btnTermoCompromissoClick(s); };

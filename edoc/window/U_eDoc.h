@@ -195,7 +195,7 @@ public:
     void gerarNotificacaoExpedicao(const QString &arquivo, const QString &destinatario, const QString &chave,
                                    const QString &documento, double codigo_empresa);
     bool vExisteAutoTexto = false;
-    // The expedition file of the sent load notes (nothing until it is built).
+    // The expedition file of the sent load notes (edoc/vendas installs it).
     std::function<void(orvik::Query &notas)> gerarArquivoExpedicao;
 
     // NF-e life cycle: selection checks ("E" send, "R" resolve), the batch send

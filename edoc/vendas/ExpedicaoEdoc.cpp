@@ -1,0 +1,423 @@
+#include "edoc/vendas/ExpedicaoEdoc.h"
+
+#include "edoc/window/U_eDoc.h"
+#include "framework/db/Errors.h"
+#include "framework/db/Field.h"
+#include "framework/db/Format.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+using namespace orvik;
+
+namespace orvik::edoc::vendas {
+
+namespace {
+
+bool numerico(FieldType t)
+{
+    return t == FieldType::Float || t == FieldType::Numeric || t == FieldType::Integer || t == FieldType::LargeInt;
+}
+
+// An SQL identifier or alias between double quotes.
+QString entreAspas(const QString &nome) { return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+
+const QString kFimLinha = QStringLiteral("\r\n");
+
+} // namespace
+
+ExpedicaoEdoc::ExpedicaoEdoc(TF_eDoc &janela) : QObject(&janela), m_janela(janela)
+{
+    Q_Cliente.SQL.SetText(QStringLiteral(
+        "SELECT NVL(C.ENVIAR_ARQUIVO_EXPEDICAO_EMAIL, 0) ENVIAR_ARQUIVO_EXPEDICAO_EMAIL, C.ID_LAYOUT_ARQUIVO_EXP_REC\n"
+        "  FROM ORVIK_FIN.CLIENTE C\n"
+        " WHERE C.ID_ENTIDADE = :ID_ENTIDADE_DEST\n"
+        " ORDER BY C.CODIGO_CLIENTE"));
+    Q_VerificaLayoutExp.SQL.SetText(QStringLiteral(
+        "SELECT CASE WHEN NVL(L.ATIVO, 0) = 0 THEN 'A'\n"
+        "            WHEN NVL(L.EXPEDICAO, 0) = 0 THEN 'B' END RESULTADO\n"
+        "  FROM ORVIK_VEN.LAYOUT_ARQUIVO_EXP_REC L\n"
+        " WHERE L.ID_LAYOUT_ARQUIVO_EXP_REC = :id_layout_parameto"));
+    Q_LayoutArquivoCampos.SQL.SetText(QStringLiteral(
+        "SELECT A.CAMPO, D.DESCRICAO, A.FORMATO\n"
+        "  FROM ORVIK_VEN.V_ARQUIVO_EXPEDICAO A\n"
+        "  LEFT JOIN ORVIK_VEN.V_EXP_EXPEDICAO_CAMPOS_DISP D ON D.CAMPO = A.CAMPO\n"
+        " WHERE A.ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT\n"
+        " ORDER BY A.ORDEM"));
+    Q_LocalizaFormatoCampo.SQL.SetText(QStringLiteral(
+        "SELECT X.CAMPO, X.FORMATO, X.ORDEM, X.DESCRICAO, X.PERMITE_EDICAO\n"
+        "  FROM (SELECT A.CAMPO, A.FORMATO, A.ORDEM, D.DESCRICAO, D.PERMITE_EDICAO,\n"
+        "               ROW_NUMBER() OVER (ORDER BY A.ORDEM) POSICAO\n"
+        "          FROM ORVIK_VEN.V_ARQUIVO_EXPEDICAO A\n"
+        "          LEFT JOIN ORVIK_VEN.V_EXP_EXPEDICAO_CAMPOS_DISP D ON D.CAMPO = A.CAMPO\n"
+        "         WHERE A.ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT) X\n"
+        " WHERE X.POSICAO = :VALOR"));
+    Q_email.SQL.SetText(QStringLiteral(
+        "SELECT DISTINCT ID_ENTIDADE, EMAIL, TIPO_MAIL\n"
+        "  FROM ORVIK_VEN.ENTIDADE_EMAIL\n"
+        " WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = 'FA'\n"
+        " ORDER BY EMAIL"));
+    // The columns a layout field may name, as the catalogue spells them.
+    Q_ColunasDados.SQL.SetText(QStringLiteral(
+        "SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS\n"
+        " WHERE TABLE_SCHEMA = 'orvik_ven' AND TABLE_NAME = 'v_dados_layout_arquivo_exp_rec'"));
+    Q_FormatarNumero.SQL.SetText(QStringLiteral(
+        "SELECT TRIM(LPAD(TO_CHAR(CAST(:VALOR AS NUMERIC), 'FM' || :MASCARA), LENGTH(:MASCARA))) AS RESULTADO FROM DUAL"));
+    Q_FormatarHora.SQL.SetText(QStringLiteral(
+        "SELECT TO_CHAR(TO_TIMESTAMP(:VALOR, 'DD/MM/YYYY HH24:MI:SS'), :MASCARA) AS RESULTADO FROM DUAL"));
+    Q_CompletarTexto.SQL.SetText(
+        QStringLiteral(" SELECT  RPAD(:VALOR, CAST(:TAMANHO AS INTEGER)) as RESULTADO FROM DUAL "));
+}
+
+QString ExpedicaoEdoc::extensaoArquivo(const QString &tipo)
+{
+    if (tipo == QLatin1String("T") || tipo == QLatin1String("P") || tipo == QLatin1String("F") ||
+        tipo == QLatin1String("I"))
+        return QStringLiteral(".txt");
+    if (tipo == QLatin1String("J"))
+        return QStringLiteral(".json");
+    if (tipo == QLatin1String("E"))
+        return QStringLiteral(".csv");
+    return {};
+}
+
+void ExpedicaoEdoc::logVermelho(const QString &texto)
+{
+    m_janela.FcontrolaExibicaoMSGExpedicao = 0;
+    m_janela.exibirLog(texto, Qt::red);
+}
+
+// --- the decision loop --------------------------------------------------------------
+
+void ExpedicaoEdoc::enviarArquivoExpedicaoEmail(Query &notas)
+{
+    bool primeiro = true;
+    for (notas.First(); !notas.Eof(); notas.Next()) {
+        m_janela.FcontrolaExibicaoMSGExpedicao = 0;
+        const double entidade = notas.FieldByName(QStringLiteral("ID_ENTIDADE_DEST")).AsFloat();
+        Q_Cliente.Close();
+        Q_Cliente.ParamByName(QStringLiteral("ID_ENTIDADE_DEST")).SetAsFloat(entidade);
+        Q_Cliente.Open();
+        const Field &layout = Q_Cliente.FieldByName(QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC"));
+        Q_VerificaLayoutExp.Close();
+        Q_VerificaLayoutExp.ParamByName(QStringLiteral("id_layout_parameto")).SetAsFloat(layout.AsFloat());
+        Q_VerificaLayoutExp.Open();
+        const QString verificacao = Q_VerificaLayoutExp.FieldByName(QStringLiteral("RESULTADO")).AsString();
+        const QString inicio = tr("Arquivo Expedição não enviado porque o Layout ") + layout.AsString() +
+                               tr(" parametrizado nas Preferências do Cliente ") + FloatToStr(entidade);
+        if (verificacao == QLatin1String("A")) {
+            m_janela.exibirLog(inicio + tr(" não está Ativo."), Qt::red);
+            continue;
+        }
+        if (verificacao == QLatin1String("B")) {
+            m_janela.exibirLog(inicio + tr(" não é do tipo Expedição."), Qt::red);
+            continue;
+        }
+        if (Q_Cliente.FieldByName(QStringLiteral("ENVIAR_ARQUIVO_EXPEDICAO_EMAIL")).AsInteger() != 1)
+            continue;
+        if (primeiro) {
+            m_janela.exibirLog(tr("Configurando Layout Da Expedição para envio de email..."), Qt::black);
+            m_janela.exibirLog(tr("Carregando parâmetros..."), Qt::black);
+            primeiro = false;
+        }
+        Q_LayoutArquivoCampos.Close();
+        Q_LayoutArquivoCampos.ParamByName(QStringLiteral("ID_LAYOUT")).SetAsFloat(layout.AsFloat());
+        Q_LayoutArquivoCampos.Open();
+        if (Q_LayoutArquivoCampos.IsEmpty())
+            continue;
+        const Field *nome = notas.FindField(QStringLiteral("NOME_DEST"));
+        if (!nome)
+            nome = notas.FindField(QStringLiteral("RAZAO_SOCIAL"));
+        gerarArquivoExpedicao(Q_LayoutArquivoCampos, notas.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(),
+                              notas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(),
+                              nome ? nome->AsString() : QString(), layout.AsFloat(),
+                              notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(), entidade);
+    }
+    if (m_janela.FcontrolaExibicaoMSGExpedicao == 1 && m_janela.vExisteAutoTexto)
+        m_janela.exibirLog(tr("Envio de email com o Layout da Expedição finalizado."), Qt::black);
+}
+
+// --- one note's file ------------------------------------------------------------------
+
+void ExpedicaoEdoc::campoEmEscrita(int posicao, const QString &nome)
+{
+    vCampoLayoutExpedicao = QString::number(posicao) + QStringLiteral(" - ") + nome;
+}
+
+void ExpedicaoEdoc::gerarArquivoExpedicao(Query &campos, const QString &numero_documento, double codigo_empresa,
+                                          const QString & /*nome_dest*/, double id_layout, double id_nota_fiscal,
+                                          double id_entidade_dest)
+{
+    vCampoLayoutExpedicao.clear();
+    try {
+        Q_email.Close();
+        Q_email.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(id_entidade_dest);
+        Q_email.Open();
+
+        // The statement is made of the layout's own fields only: each must be a
+        // column of the data view, and is quoted as an identifier (its name an alias).
+        Q_ColunasDados.Close();
+        Q_ColunasDados.Open();
+        QSet<QString> colunas;
+        for (Q_ColunasDados.First(); !Q_ColunasDados.Eof(); Q_ColunasDados.Next())
+            colunas.insert(Q_ColunasDados.Fields(0).AsString().toLower());
+        QStringList sql{QStringLiteral("SELECT")};
+        int posicao = 0;
+        for (campos.First(); !campos.Eof(); campos.Next()) {
+            ++posicao;
+            const QString campo = campos.FieldByName(QStringLiteral("CAMPO")).AsString().trimmed();
+            const QString descricao = campos.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+            campoEmEscrita(posicao, descricao.isEmpty() ? campo : descricao);
+            if (!colunas.contains(campo.toLower()) || descricao.isEmpty())
+                throw Error(tr("O campo %1 não é um campo da Expedição.").arg(campo));
+            sql << (posicao == 1 ? QStringLiteral("  TMP.") : QStringLiteral(" ,TMP.")) + entreAspas(campo.toLower()) +
+                       QStringLiteral(" AS ") + entreAspas(descricao);
+        }
+        vCampoLayoutExpedicao.clear();
+        sql << QStringLiteral(" FROM ( SELECT V.* ") << QStringLiteral("          FROM ORVIK_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC V ")
+            << QStringLiteral("         WHERE V.ID_NOTA_FISCAL = :ID_NOTA_FISCAL ") << QStringLiteral("        ) TMP ");
+        Query dados;
+        dados.SQL.Assign(sql);
+        dados.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetAsFloat(id_nota_fiscal);
+        dados.Open();
+        if (dados.IsEmpty()) {
+            logVermelho(tr("Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora "
+                           "para envio do Arquivo por E-mail!"));
+            return;
+        }
+
+        m_janela.FcontrolaExibicaoMSGExpedicao = 1;
+        QString tipo;
+        retornarFormatoLayout(tipo, id_layout);
+        const QString arquivo =
+            TF_eDoc::GetNomeDiretorioTemp() + QStringLiteral("EXPEDICAO_NF") + numero_documento + extensaoArquivo(tipo);
+        QFile::remove(arquivo);
+        if (tipo == QLatin1String("T") || tipo == QLatin1String("P") || tipo == QLatin1String("F") ||
+            tipo == QLatin1String("I"))
+            gerarArquivoLayoutTexto(dados, tipo, id_layout, arquivo);
+        else if (tipo == QLatin1String("J"))
+            gerarArquivoLayoutJSON(dados, id_layout, arquivo);
+        else if (tipo == QLatin1String("E"))
+            gerarArquivoLayoutCSV(dados, id_layout, arquivo);
+        vCampoLayoutExpedicao.clear();
+
+        // A letter that is no kind writes no file: nothing to queue.
+        if (QFile::exists(arquivo)) {
+            for (Q_email.First(); !Q_email.Eof(); Q_email.Next())
+                m_janela.gerarNotificacaoExpedicao(arquivo, Q_email.FieldByName(QStringLiteral("EMAIL")).AsString(),
+                                                   FloatToStr(id_nota_fiscal), numero_documento, codigo_empresa);
+            QFile::remove(arquivo);
+        }
+        if (Q_email.IsEmpty())
+            logVermelho(tr("Este cliente não possui email parametrizado no cadastro de entidade, para o recebimento "
+                           "do documento ") +
+                        numero_documento + u'!');
+    } catch (const std::exception &) {
+        logVermelho(tr("Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout "
+                       "configurado possui o campo ") +
+                    vCampoLayoutExpedicao + tr(" com problema de formato.") +
+                    tr(" Por favor, verifique o Cadastro de Layout de Arquivo Expedição/Recepção! "));
+    }
+}
+
+void ExpedicaoEdoc::retornarFormatoLayout(QString &formato, double id_layout)
+{
+    Query q;
+    q.SQL.SetText(
+        QStringLiteral("SELECT FORMATO FROM ORVIK_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :PARAMETRO"));
+    q.ParamByName(QStringLiteral("PARAMETRO")).SetAsFloat(id_layout);
+    q.Open();
+    formato = q.FieldByName(QStringLiteral("FORMATO")).AsString().trimmed();
+}
+
+std::vector<ExpedicaoEdoc::CampoLayout> ExpedicaoEdoc::formatosCampos(double id_layout, int quantidade)
+{
+    std::vector<CampoLayout> formatos;
+    for (int posicao = 1; posicao <= quantidade; ++posicao) {
+        Q_LocalizaFormatoCampo.Close();
+        Q_LocalizaFormatoCampo.ParamByName(QStringLiteral("ID_LAYOUT")).SetAsFloat(id_layout);
+        Q_LocalizaFormatoCampo.ParamByName(QStringLiteral("VALOR")).SetAsInteger(posicao);
+        Q_LocalizaFormatoCampo.Open();
+        formatos.push_back({Q_LocalizaFormatoCampo.FieldByName(QStringLiteral("FORMATO")).AsString(),
+                            Q_LocalizaFormatoCampo.FieldByName(QStringLiteral("DESCRICAO")).AsString()});
+    }
+    return formatos;
+}
+
+void ExpedicaoEdoc::escreverArquivo(const QString &arquivo, const QByteArray &conteudo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size())
+        throw Error(tr("Não foi possível gravar o arquivo %1.").arg(arquivo));
+}
+
+// --- values ---------------------------------------------------------------------------
+
+bool ExpedicaoEdoc::reformatarData(QString &texto, const QString &formato)
+{
+    QDate data;
+    try {
+        data = StrToDate(texto.trimmed());
+    } catch (const Error &) {
+        return false;
+    }
+    if (!data.isValid())
+        return false;
+    texto = FormatDateTime(formato, QDateTime(data, QTime(0, 0)));
+    return true;
+}
+
+QString ExpedicaoEdoc::valorCampo(Query &dados, int i, QChar tipo, const QString &formato)
+{
+    const Field &campo = dados.Fields(i);
+    campoEmEscrita(i + 1, campo.FieldName);
+    // Which column of the kinds' rules the value takes: that of the fixed
+    // width (also CSV and the first field of ";" and "|"), of the later fields
+    // of ";" and "|", or of ",".
+    enum class Regra { Fixa, Delimitada, Virgula };
+    const Regra regra = tipo == u'T'                                  ? Regra::Virgula
+                        : (tipo == u'F' || tipo == u'E' || i == 0) ? Regra::Fixa
+                                                                     : Regra::Delimitada;
+    QString texto;
+    if (numerico(campo.DataType)) {
+        if (campo.IsNull() && formato.startsWith(u'9'))
+            texto = QStringLiteral(" ");
+        else
+            formatarNumeroLayout(formato, campo.IsNull() ? QVariant(0.0) : campo.Value(), texto);
+        return texto;
+    }
+    const QString nome = campo.FieldName;
+    const QString valor = campo.AsString();
+    const bool textoFixo = nome.startsWith(QLatin1String("Texto Fixo"));
+    if (textoFixo) {
+        texto = formato;
+        if (regra == Regra::Delimitada)
+            texto.replace(tipo == u'P' ? u';' : u'|', u' ');
+    } else if (nome.startsWith(QLatin1String("Data")) && regra == Regra::Fixa) {
+        texto = valor;
+    } else if (nome.toUpper().contains(QLatin1String("HORA"))) {
+        formatarHoraLayout(formato, valor, texto);
+    } else if (nome.startsWith(QLatin1String("Zeros")) && regra != Regra::Fixa) {
+        texto = formato;
+    } else if (regra != Regra::Fixa) {
+        texto = QString(valor).replace(u',', u'.');
+    } else if (formato.startsWith(u'0') || formato.startsWith(u'9')) {
+        double numero = 0;
+        if (!valor.trimmed().isEmpty() && !TryStrToFloat(valor.trimmed(), numero))
+            throw Error(tr("'%1' não é um número.").arg(valor));
+        formatarNumeroLayout(formato, numero, texto);
+    } else {
+        completarTextoRPAD(formato, valor, texto);
+    }
+    if (!reformatarData(texto, formato) && tipo != u'T' && !textoFixo && formato.contains(u'9'))
+        texto = FormatMaskText(formato + QStringLiteral(";1; "), texto);
+    return texto;
+}
+
+void ExpedicaoEdoc::gerarArquivoLayoutTexto(Query &dados, const QString &tipo, double id_layout, const QString &arquivo)
+{
+    const QChar letra = tipo.isEmpty() ? QChar() : tipo.at(0);
+    const int n = dados.FieldCount();
+    const std::vector<CampoLayout> formatos = formatosCampos(id_layout, n);
+    const QString separador = letra == u'P' ? QStringLiteral(";") : letra == u'I' ? QStringLiteral("|") : QString();
+    QString conteudo;
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        for (int i = 0; i < n; ++i) {
+            QString texto = valorCampo(dados, i, letra, formatos[size_t(i)].formato);
+            if (letra == u'P' || letra == u'I') {
+                texto = texto.trimmed();
+                if (i > 0)
+                    texto = separador + texto;
+                texto = texto.trimmed();
+            } else if (letra == u'T') {
+                texto.replace(u',', u'.');
+                if (i > 0)
+                    texto = u',' + texto;
+                texto = texto.trimmed();
+            }
+            conteudo += texto;
+        }
+        conteudo += kFimLinha;
+    }
+    escreverArquivo(arquivo, conteudo.toUtf8());
+}
+
+void ExpedicaoEdoc::gerarArquivoLayoutCSV(Query &dados, double id_layout, const QString &arquivo)
+{
+    const int n = dados.FieldCount();
+    const std::vector<CampoLayout> formatos = formatosCampos(id_layout, n);
+    QStringList cabecalho;
+    for (int i = 0; i < n; ++i)
+        cabecalho << dados.Fields(i).FieldName;
+    QString conteudo = cabecalho.join(u';') + kFimLinha;
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        for (int i = 0; i < n; ++i) {
+            conteudo += valorCampo(dados, i, u'E', formatos[size_t(i)].formato).trimmed();
+            if (i < n - 1)
+                conteudo += u';';
+        }
+        conteudo += kFimLinha;
+    }
+    escreverArquivo(arquivo, conteudo.toUtf8());
+}
+
+void ExpedicaoEdoc::gerarArquivoLayoutJSON(Query &dados, double id_layout, const QString &arquivo)
+{
+    const int n = dados.FieldCount();
+    const std::vector<CampoLayout> formatos = formatosCampos(id_layout, n);
+    QJsonArray linhas;
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        QJsonObject linha;
+        for (int i = 0; i < n; ++i) {
+            const Field &campo = dados.Fields(i);
+            campoEmEscrita(i + 1, campo.FieldName);
+            if (numerico(campo.DataType)) {
+                linha.insert(campo.FieldName, campo.AsFloat());
+                continue;
+            }
+            const QString &formato = formatos[size_t(i)].formato;
+            QString texto = campo.FieldName.startsWith(QLatin1String("Texto Fixo")) ? formato : campo.AsString();
+            reformatarData(texto, formato);
+            linha.insert(campo.FieldName, texto);
+        }
+        linhas.append(linha);
+    }
+    escreverArquivo(arquivo, QJsonDocument(linhas).toJson(QJsonDocument::Compact) + kFimLinha.toLatin1());
+}
+
+// --- the database formatters ------------------------------------------------------------
+
+void ExpedicaoEdoc::formatarNumeroLayout(const QString &formato, const QVariant &valor, QString &texto)
+{
+    const QString mascara = QString(formato).replace(u',', u'.').remove(QStringLiteral("FM"), Qt::CaseInsensitive);
+    Q_FormatarNumero.Close();
+    Q_FormatarNumero.ParamByName(QStringLiteral("VALOR")).SetValue(valor);
+    Q_FormatarNumero.ParamByName(QStringLiteral("MASCARA")).SetAsString(mascara);
+    Q_FormatarNumero.Open();
+    texto = Q_FormatarNumero.FieldByName(QStringLiteral("RESULTADO")).AsString();
+    if (formato.contains(u','))
+        texto.replace(u'.', u',');
+}
+
+void ExpedicaoEdoc::formatarHoraLayout(const QString &formato, const QString &valor, QString &texto)
+{
+    Q_FormatarHora.Close();
+    Q_FormatarHora.ParamByName(QStringLiteral("VALOR")).SetAsString(valor);
+    Q_FormatarHora.ParamByName(QStringLiteral("MASCARA")).SetAsString(QString(formato).replace(u',', u'.'));
+    Q_FormatarHora.Open();
+    texto = Q_FormatarHora.FieldByName(QStringLiteral("RESULTADO")).AsString();
+}
+
+void ExpedicaoEdoc::completarTextoRPAD(const QString &formato, const QString &valor, QString &texto)
+{
+    Q_CompletarTexto.Close();
+    Q_CompletarTexto.ParamByName(QStringLiteral("VALOR")).SetAsString(valor.isEmpty() ? QStringLiteral(" ") : valor);
+    Q_CompletarTexto.ParamByName(QStringLiteral("TAMANHO")).SetAsInteger(formato.length());
+    Q_CompletarTexto.Open();
+    texto = Q_CompletarTexto.FieldByName(QStringLiteral("RESULTADO")).AsString();
+}
+
+} // namespace orvik::edoc::vendas
