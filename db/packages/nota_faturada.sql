@@ -93,13 +93,11 @@ BEGIN
 END $$;
 
 -- The receivable titles of invoiced note p_nota: one title per instalment of
--- payment condition p_condicao (days after the note's emission; one title due
--- at the emission when the condition has no instalments), of the note's
+-- payment condition p_condicao (pkg_nota_saida.parcelas_titulo), of the note's
 -- customer and company, sales agent p_agente and collection kind p_especie
 -- (its title species, else "DUP", and its commitment), origin 'F', numbered
--- "<note>-<n>", linked to the note and its order. The instalments share the
--- note's total in cents, the last one taking the remainder. A note that has
--- titles already gets none. Nothing here commits.
+-- "<note>-<n>", linked to the note and its order. A note that has titles
+-- already gets none. Nothing here commits.
 CREATE OR REPLACE FUNCTION pkg_nota_saida.gera_titulo(p_nota numeric, p_agente numeric, p_especie numeric,
                                                       p_condicao numeric) RETURNS void
 LANGUAGE plpgsql AS $$
@@ -107,11 +105,8 @@ DECLARE
   n          orvik_mat.nota_saida%ROWTYPE;
   k          orvik_fin.especie_cobranca%ROWTYPE;
   v_especie  numeric;
-  v_parcelas integer;
-  v_parte    numeric;
   v_titulo   numeric;
   p          record;
-  i          integer := 0;
 BEGIN
   SELECT * INTO n FROM orvik_mat.nota_saida WHERE sequencial_nota_saida = p_nota;
   IF NOT FOUND THEN
@@ -124,23 +119,14 @@ BEGIN
   v_especie := COALESCE(k.sequencial_especie_titulo,
                         (SELECT sequencial_especie_titulo FROM orvik_fin.especie_titulo WHERE codigo_especie = 'DUP'
                           ORDER BY sequencial_especie_titulo LIMIT 1));
-  SELECT COUNT(*) INTO v_parcelas FROM orvik_ven.parcela_condicao WHERE sequencial_condicao_pagamento = p_condicao;
-  v_parcelas := GREATEST(v_parcelas, 1);
-  v_parte := TRUNC(COALESCE(n.valor_total, 0) / v_parcelas, 2);
-  FOR p IN SELECT pc.parcela, COALESCE(pc.quantidade_dias, 0) AS dias FROM orvik_ven.parcela_condicao pc
-            WHERE pc.sequencial_condicao_pagamento = p_condicao
-           UNION ALL SELECT 1, 0 WHERE NOT EXISTS (SELECT 1 FROM orvik_ven.parcela_condicao pc
-                                                  WHERE pc.sequencial_condicao_pagamento = p_condicao)
-           ORDER BY 1 LOOP
-    i := i + 1;
+  FOR p IN SELECT * FROM pkg_nota_saida.parcelas_titulo(n.valor_total, p_condicao, n.data_emissao) LOOP
     INSERT INTO orvik_fin.titulo_receber (codigo_empresa, codigo_empresa_local, numero_titulo, codigo_cliente,
                                           codigo_representante, id_especie_cobranca, codigo_empenho, data_emissao,
                                           data_vencimento, data_vencimento_original, valor, sequencial_especie_titulo,
                                           origem, codigo_indice, sequencial_nota_saida)
-    VALUES (n.codigo_empresa, n.codigo_empresa, n.nota_saida || '-' || i, n.codigo_cliente, p_agente, p_especie,
-            k.codigo_empenho, n.data_emissao, n.data_emissao + p.dias, n.data_emissao + p.dias,
-            CASE WHEN i = v_parcelas THEN COALESCE(n.valor_total, 0) - v_parte * (v_parcelas - 1) ELSE v_parte END,
-            v_especie, 'F', n.codigo_indice, p_nota)
+    VALUES (n.codigo_empresa, n.codigo_empresa, n.nota_saida || '-' || p.parcela, n.codigo_cliente, p_agente,
+            p_especie, k.codigo_empenho, n.data_emissao, p.vencimento, p.vencimento, p.valor, v_especie, 'F',
+            n.codigo_indice, p_nota)
     RETURNING sequencial_titulo_receber INTO v_titulo;
     INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,
                                                          sequencial_pedido)

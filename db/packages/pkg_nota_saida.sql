@@ -71,21 +71,38 @@ BEGIN
    GROUP BY i.codigo_natureza_operacao, COALESCE(i.aliquota_icms_nfe, 0);
 END $$;
 
+-- The instalments of a total under payment condition p_condicao: one per
+-- instalment of the condition in its order (days after p_emissao; one due at
+-- p_emissao when the condition has none), sharing the total in cents, the last
+-- one taking the remainder so they sum to the total.
+CREATE OR REPLACE FUNCTION pkg_nota_saida.parcelas_titulo(p_total numeric, p_condicao numeric, p_emissao date)
+  RETURNS TABLE (parcela integer, vencimento date, valor numeric)
+LANGUAGE sql STABLE AS $$
+  WITH condicao AS (
+    SELECT pc.parcela, COALESCE(pc.quantidade_dias, 0) AS dias FROM orvik_ven.parcela_condicao pc
+     WHERE pc.sequencial_condicao_pagamento = p_condicao
+    UNION ALL SELECT 1, 0 WHERE NOT EXISTS (SELECT 1 FROM orvik_ven.parcela_condicao pc
+                                             WHERE pc.sequencial_condicao_pagamento = p_condicao)),
+  numeradas AS (
+    SELECT row_number() OVER (ORDER BY c.parcela)::integer AS i, COUNT(*) OVER ()::integer AS total_parcelas, c.dias
+      FROM condicao c)
+  SELECT i, p_emissao + dias,
+         CASE WHEN i = total_parcelas
+              THEN COALESCE(p_total, 0) - TRUNC(COALESCE(p_total, 0) / total_parcelas, 2) * (total_parcelas - 1)
+              ELSE TRUNC(COALESCE(p_total, 0) / total_parcelas, 2) END
+    FROM numeradas ORDER BY i;
+$$;
+
 -- The receivable titles of a standalone note that has none: one "DUP" title per
--- instalment of its payment condition (days after the emission; one title due at
--- the emission without instalments), of the customer, company and currency of the
--- note, origin 'F', linked to the note; the instalments share the total in cents,
--- the last one taking the remainder, so they sum to the note's total.
+-- instalment of its payment condition (parcelas_titulo), of the customer,
+-- company and currency of the note, origin 'F', linked to the note.
 CREATE OR REPLACE FUNCTION pkg_nota_saida.gerar_titulo_nota_saida_avulsa(p_nota numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
   n         orvik_mat.nota_saida%ROWTYPE;
   v_especie numeric;
-  v_parcelas integer;
-  v_parte   numeric;
   v_titulo  numeric;
   p         record;
-  i         integer := 0;
 BEGIN
   SELECT * INTO n FROM orvik_mat.nota_saida WHERE sequencial_nota_saida = p_nota;
   IF NOT FOUND OR EXISTS (SELECT 1 FROM orvik_fin.relacionamento_titulo_receber r
@@ -94,23 +111,13 @@ BEGIN
   END IF;
   SELECT sequencial_especie_titulo INTO v_especie FROM orvik_fin.especie_titulo WHERE codigo_especie = 'DUP'
    ORDER BY sequencial_especie_titulo LIMIT 1;
-  SELECT COUNT(*) INTO v_parcelas FROM orvik_ven.parcela_condicao
-   WHERE sequencial_condicao_pagamento = n.sequencial_condicao_pagamento;
-  v_parcelas := GREATEST(v_parcelas, 1);
-  v_parte := TRUNC(COALESCE(n.valor_total, 0) / v_parcelas, 2);
-  FOR p IN SELECT pc.parcela, COALESCE(pc.quantidade_dias, 0) AS dias FROM orvik_ven.parcela_condicao pc
-            WHERE pc.sequencial_condicao_pagamento = n.sequencial_condicao_pagamento
-           UNION ALL SELECT 1, 0 WHERE NOT EXISTS (SELECT 1 FROM orvik_ven.parcela_condicao pc
-                                                  WHERE pc.sequencial_condicao_pagamento = n.sequencial_condicao_pagamento)
-           ORDER BY 1 LOOP
-    i := i + 1;
+  FOR p IN SELECT * FROM pkg_nota_saida.parcelas_titulo(n.valor_total, n.sequencial_condicao_pagamento,
+                                                        n.data_emissao) LOOP
     INSERT INTO orvik_fin.titulo_receber (codigo_empresa, numero_titulo, codigo_cliente, id_especie_cobranca,
                                           data_emissao, data_vencimento, data_vencimento_original, valor,
                                           sequencial_especie_titulo, origem, codigo_indice, sequencial_nota_saida)
-    VALUES (n.codigo_empresa, n.nota_saida || '/' || i, n.codigo_cliente, n.id_especie_cobranca, n.data_emissao,
-            n.data_emissao + p.dias, n.data_emissao + p.dias,
-            CASE WHEN i = v_parcelas THEN COALESCE(n.valor_total, 0) - v_parte * (v_parcelas - 1) ELSE v_parte END,
-            v_especie, 'F', n.codigo_indice, p_nota)
+    VALUES (n.codigo_empresa, n.nota_saida || '/' || p.parcela, n.codigo_cliente, n.id_especie_cobranca,
+            n.data_emissao, p.vencimento, p.vencimento, p.valor, v_especie, 'F', n.codigo_indice, p_nota)
     RETURNING sequencial_titulo_receber INTO v_titulo;
     INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
     VALUES (v_titulo, p_nota);
