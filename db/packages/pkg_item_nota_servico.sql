@@ -17,34 +17,49 @@ RETURNS integer LANGUAGE sql STABLE AS $$
     AND UPPER(TRIM(i.destino)) = UPPER(TRIM(e.codigo_regiao_uf));
 $$;
 
+-- An amount of a note shared among its items by their totals, to the cent:
+-- the last item takes what the cents leave over, so the shares sum to the
+-- amount. Items that total 0 share nothing (every share 0).
+CREATE OR REPLACE FUNCTION pkg_item_nota_servico.partes_por_total(p_sequencial_nota_saida numeric, p_valor numeric)
+RETURNS TABLE (sequencial_item_nota_servico numeric, parte numeric) LANGUAGE sql STABLE AS $$
+  WITH itens AS (
+    SELECT i.sequencial_item_nota_servico AS chave, COALESCE(i.valor_total, 0) AS total,
+           SUM(COALESCE(i.valor_total, 0)) OVER () AS soma,
+           ROW_NUMBER() OVER (ORDER BY i.sequencial_item_nota_servico DESC) AS desde_o_fim
+      FROM orvik_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_sequencial_nota_saida),
+  partes AS (
+    SELECT chave, desde_o_fim, CASE WHEN soma = 0 THEN 0 ELSE ROUND(p_valor * total / soma, 2) END AS parte,
+           soma FROM itens)
+  SELECT p.chave,
+         p.parte + CASE WHEN p.desde_o_fim = 1 AND p.soma <> 0
+                        THEN p_valor - (SELECT SUM(q.parte) FROM partes q) ELSE 0 END
+    FROM partes p;
+$$;
+
 -- The note's discounts (its NOTA_SAIDA_DESCONTO rows) shared among its items
--- by their totals, to the cent: each item's VALOR_DESCONTO is set, never added
--- to, and the last item takes what the cents leave over, so the shares sum to
--- the discount and a second run gives the same shares. A note whose items
--- total 0 gives every item 0. Does not commit.
+-- by their totals (partes_por_total): each item's VALOR_DESCONTO is set, never
+-- added to, so a second run gives the same shares. Does not commit.
 CREATE OR REPLACE FUNCTION pkg_item_nota_servico.rateio_valor_desconto(p_sequencial_nota_saida numeric)
-RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-  v_desconto numeric;
-  v_total    numeric;
-BEGIN
-  SELECT COALESCE(SUM(valor), 0) INTO v_desconto
-    FROM orvik_mat.nota_saida_desconto WHERE sequencial_nota_saida = p_sequencial_nota_saida;
-  SELECT COALESCE(SUM(valor_total), 0) INTO v_total
-    FROM orvik_mat.item_nota_servico WHERE sequencial_nota_saida = p_sequencial_nota_saida;
-  IF v_total = 0 THEN
-    UPDATE orvik_mat.item_nota_servico SET valor_desconto = 0 WHERE sequencial_nota_saida = p_sequencial_nota_saida;
-    RETURN;
-  END IF;
-  WITH partes AS (
-    SELECT sequencial_item_nota_servico AS chave,
-           ROUND(v_desconto * COALESCE(valor_total, 0) / v_total, 2) AS parte,
-           ROW_NUMBER() OVER (ORDER BY sequencial_item_nota_servico DESC) AS desde_o_fim
-      FROM orvik_mat.item_nota_servico WHERE sequencial_nota_saida = p_sequencial_nota_saida),
-  sobra AS (SELECT v_desconto - SUM(parte) AS cents FROM partes)
+RETURNS void LANGUAGE sql AS $$
   UPDATE orvik_mat.item_nota_servico i
-     SET valor_desconto = p.parte + CASE WHEN p.desde_o_fim = 1 THEN s.cents ELSE 0 END
-    FROM partes p, sobra s
-   WHERE i.sequencial_item_nota_servico = p.chave;
-END;
+     SET valor_desconto = p.parte
+    FROM pkg_item_nota_servico.partes_por_total(
+           p_sequencial_nota_saida,
+           (SELECT COALESCE(SUM(valor), 0) FROM orvik_mat.nota_saida_desconto
+             WHERE sequencial_nota_saida = p_sequencial_nota_saida)) p
+   WHERE i.sequencial_item_nota_servico = p.sequencial_item_nota_servico;
+$$;
+
+-- The note's freight (NOTA_SAIDA.FRETE) shared among its items the same way
+-- into VALOR_FRETE: set, never added to, so closing a note again gives the
+-- same shares. Does not commit.
+CREATE OR REPLACE FUNCTION pkg_item_nota_servico.rateio_valor_frete(p_sequencial_nota_saida numeric)
+RETURNS void LANGUAGE sql AS $$
+  UPDATE orvik_mat.item_nota_servico i
+     SET valor_frete = p.parte
+    FROM pkg_item_nota_servico.partes_por_total(
+           p_sequencial_nota_saida,
+           (SELECT COALESCE(frete, 0) FROM orvik_mat.nota_saida
+             WHERE sequencial_nota_saida = p_sequencial_nota_saida)) p
+   WHERE i.sequencial_item_nota_servico = p.sequencial_item_nota_servico;
 $$;

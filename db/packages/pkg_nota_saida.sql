@@ -123,3 +123,33 @@ BEGIN
     VALUES (v_titulo, p_nota);
   END LOOP;
 END $$;
+
+-- The divergences of a standalone note, written again from its checks: a note
+-- without items, and titles whose values do not sum to the note's total (only
+-- when it has titles). VALOR_A is the note's side, VALOR_B the other. Does not
+-- commit.
+CREATE OR REPLACE FUNCTION pkg_nota_saida.validar_nota_avulsa(p_nota numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_total   numeric;
+  v_titulos numeric;
+BEGIN
+  DELETE FROM orvik_mat.nota_saida_divergencia WHERE sequencial_nota_saida = p_nota;
+  SELECT COALESCE(valor_total, 0) INTO v_total FROM orvik_mat.nota_saida WHERE sequencial_nota_saida = p_nota;
+  IF NOT FOUND THEN
+    RETURN;
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM orvik_mat.item_nota_servico WHERE sequencial_nota_saida = p_nota) THEN
+    INSERT INTO orvik_mat.nota_saida_divergencia (sequencial_nota_saida, descricao, valor_a, valor_b)
+    VALUES (p_nota, 'Nota fiscal sem itens.', '0', NULL);
+  END IF;
+  SELECT SUM(COALESCE(t.valor, 0)) INTO v_titulos
+    FROM orvik_fin.relacionamento_titulo_receber r
+    JOIN orvik_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
+   WHERE r.sequencial_nota_saida = p_nota;
+  IF v_titulos IS NOT NULL AND v_titulos <> v_total THEN
+    INSERT INTO orvik_mat.nota_saida_divergencia (sequencial_nota_saida, descricao, valor_a, valor_b)
+    VALUES (p_nota, 'A soma dos títulos a receber difere do valor total da nota.',
+            TO_CHAR(v_total, 'FM999999999990D00'), TO_CHAR(v_titulos, 'FM999999999990D00'));
+  END IF;
+END $$;

@@ -283,8 +283,9 @@ CREATE TABLE orvik_mat.nota_saida_sequencia (
 );
 
 -- Divergences found in an outgoing note (the list shows such a note as 'D').
+CREATE SEQUENCE orvik_mat.sq_nota_saida_divergencia;
 CREATE TABLE orvik_mat.nota_saida_divergencia (
-  id_nota_saida_divergencia  numeric(12) PRIMARY KEY,
+  id_nota_saida_divergencia  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_nota_saida_divergencia'),
   sequencial_nota_saida      numeric(12) NOT NULL REFERENCES orvik_mat.nota_saida ON DELETE CASCADE,
   descricao                  varchar(400),
   -- the two values that disagree
@@ -349,6 +350,8 @@ CREATE TABLE orvik_mat.item_nota_servico (
   peso                          numeric(15,3) DEFAULT 0,
   valor_unitario                numeric(15,4) DEFAULT 0,
   valor_desconto                numeric(15,2) DEFAULT 0,
+  -- the item's share of the note's freight, set when the note is closed
+  valor_frete                   numeric(15,2) DEFAULT 0,
   codigo_situacao_tributaria    varchar(3),
   modalidade_base_icms          numeric(1),
   base_calculo_icms             numeric(15,2),

@@ -295,6 +295,8 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget *owner) : TCF_Nota_Avulsa
             B_ModificaContainer->Click();
     };
     // Referenced documents.
+    b_conferir_nota->OnClick = [this](QObject *) { b_conferir_notaClick(); };
+    B_Cancela->OnClick = [this](QObject *) { B_CancelaClick(); };
     B_AdicionaDocumento->OnClick = [this](QObject *) { B_AdicionaDocumentoClick(); };
     B_ExcluiDocumento->OnClick = [this](QObject *) { B_ExcluiDocumentoClick(); };
     LigaPesquisas();
@@ -364,6 +366,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(QObject *Sender)
     utiliza_nfe = nfe.value("UTILIZA_NFE").toInt();
     tipo_ambiente = nfe.value("IDENTIFICACAO_AMBIENTE_NFE").toInt();
     MainTable = &n;
+    m_somenteConsulta = !EmEdicao();
     // A transfer note keeps only the fields the list opened (number, remarks, carrier, volumes).
     m_transferencia = n.FieldByName("TRANSFERENCIA").AsInteger() == 1 && EmEdicao();
     serie_inicial = n.FieldByName("SERIE").AsString();
@@ -378,6 +381,14 @@ void TF_Nota_Avulsa_Detalhe::FormShow(QObject *Sender)
     if (c.value("NFE_TRANSMITIDA_FORA_SISTEMA").toInt() == 1)
         b_conferir_nota->setEnabled(true);
     Fechar1->setEnabled(true);
+    // A cancelled or denied note is never reopened.
+    {
+        const QString s = n.FieldByName("SITUACAO").AsString();
+        if (s == QLatin1String("C") || s == QLatin1String("R")) {
+            b_conferir_nota->setEnabled(false);
+            Fechar1->setEnabled(false);
+        }
+    }
     pnlEmbarque->setVisible(c.value("SUB_OPERACAO").toString().trimmed() == QLatin1String("EXP"));
     vObrigatorioTituloReceber = c.value("OBRIGATORIO_TITULO_RECEBER").toInt();
     NFE_transferencia_icms = c.value("NOTA_TRANSFERENCIA_ICMS").toDouble();

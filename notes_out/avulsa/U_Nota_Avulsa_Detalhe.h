@@ -12,6 +12,7 @@
 
 #include "framework/ui/Messages.h"
 
+#include <QDateTime>
 #include <QVariant>
 
 class TF_Nota_Avulsa;
@@ -53,6 +54,29 @@ public:
     // before it is stored write (titles of a changed total) and lock (the
     // numbering and the production NF-e tables) until the commit.
     void Grava() override;
+
+    // "Fec&har" / "&Reabrir" (and the popup item): closes or reopens by the
+    // button's caption; nothing on a read-only opening or a disabled button.
+    void b_conferir_notaClick();
+    // Closing: the header saved, then in one transaction the validation, the
+    // note's situation, the NF-e record of an outside-transmitted category
+    // and the freight spread. A clean note leaves the editor (when
+    // `fechaEditor`); one with divergences stays on "Divergências". Answers
+    // whether the note left typing.
+    bool Fecha(bool fechaEditor = true);
+    // The validation and the situation it gives (inside Fecha's transaction):
+    // true when no divergence was found.
+    bool Verifica_Divergencias();
+    // The NF-e record of an outside-transmitted category authorised ('A').
+    void AutorizaNFeForaSistema();
+    // Back to typing: SITUACAO null, the screen enabled.
+    void Reabre();
+    // "Cance&la": after the question, an open note is closed first, then its
+    // NF-e record cancelled and the editor left.
+    void B_CancelaClick();
+    // The NF-e record `idNotaFiscal` cancelled as typed in error (own unit of
+    // work, or a savepoint in a caller's); the editor is left afterwards.
+    void cancelarNfeSistema(const QVariant &idNotaFiscal, const QDateTime &data_cancelamento);
 
     // 1 enables the header and the tabs ("Fec&har"), 0 disables them ("&Reabrir").
     void AtivaDesativaTela(int Status);
@@ -170,6 +194,10 @@ private:
     void GeraTitulos();
     void Descricao(const char *campo, const QString &sql, const QVariant &codigo);
     [[noreturn]] void Recusa(const QString &mensagem, orvik::MsgDlgType tipo);
+    // Shown over a note that was not put in edit (an issued note looked at).
+    bool m_somenteConsulta = false;
+    // The situation in memory put back after a closing that failed.
+    void RestauraSituacao(const QVariant &situacao, const QVariant &situacaoNota);
     bool m_mudandoAba = false;
     bool m_naExibicao = false;
     bool m_saindoCategoria = false;
