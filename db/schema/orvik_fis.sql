@@ -318,7 +318,7 @@ CREATE TABLE orvik_fis.inconsistencia_contabil_pendente (
 );
 CREATE INDEX inconsistencia_contabil_pendente_sessao ON orvik_fis.inconsistencia_contabil_pendente (sessao);
 
--- CT-e (only what the cargo-insurance endorsement reads). TIPO_CTE 0: normal.
+-- CT-e. TIPO_CTE 0 normal, 1 complement, 2 annulment, 3 substitute.
 CREATE SEQUENCE orvik_fis.sq_cte;
 CREATE TABLE orvik_fis.cte (
   id_cte            numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_cte'),
@@ -355,8 +355,174 @@ CREATE TABLE orvik_fis.cte (
   -- the cancellation as pkg_cte.cancelar_cte records it
   justificativa_cancelamento  varchar(400),
   data_cancelamento           timestamp(0),
-  usuario_cancelamento        varchar(63)
+  usuario_cancelamento        varchar(63),
+  -- The TX2 document (ORVIK_FIS.V_CTE gathers what it reads): the text last
+  -- generated and the layout version of this CT-e (the company's
+  -- VERSAO_MODAL_CTE when empty).
+  arquivo_tx2                 text,
+  versao_modal                varchar(10),
+  cfop                        numeric(4),
+  natureza_operacao           varchar(60),
+  -- layouts before 3.00: 0 paid, 1 to pay, 2 other
+  forma_pagamento             numeric(1),
+  tipo_impressao              numeric(1) DEFAULT 1,
+  -- 0 normal, 1 subcontract, 2 redispatch, 3 intermediate redispatch,
+  -- 4 linked multimodal service
+  tipo_servico                numeric(1) DEFAULT 0,
+  -- where the service starts and ends (ORVIK_FIN.CIDADE); 0 the receiver
+  -- collects the cargo, 1 not
+  id_cidade_inicio            numeric(10),
+  id_cidade_fim               numeric(10),
+  retira                      numeric(1) DEFAULT 1,
+  -- the parties (ORVIK_VEN.ENTIDADE): sender, dispatcher, receiver,
+  -- consignee, another taker and the delivery place of older layouts;
+  -- TOMADOR_PAPEL who takes the service: 0 sender, 1 dispatcher, 2 receiver,
+  -- 3 consignee, 4 the other taker
+  id_entidade_remetente       numeric(10),
+  id_entidade_expedidor       numeric(10),
+  id_entidade_recebedor       numeric(10),
+  id_entidade_destinatario    numeric(10),
+  id_entidade_tomador         numeric(10),
+  tomador_papel               numeric(1) DEFAULT 0,
+  id_entidade_local_entrega   numeric(10),
+  -- the contingency entered, its reason
+  data_contingencia           timestamp(0),
+  justificativa_contingencia  varchar(256),
+  -- the value to receive, the ICMS of the simplified national regime (1),
+  -- the relief and its benefit code, the remarks for the tax authority
+  valor_receber               numeric(15,2),
+  icms_simples_nacional       numeric(1) DEFAULT 0,
+  icms_valor_desoneracao      numeric(15,2),
+  icms_codigo_beneficio       varchar(10),
+  informacoes_fisco           varchar(2000),
+  -- road freight: predominant product, the carrier's RNTRC, expected
+  -- delivery, full load (1) and the freight payment code (CIOT)
+  produto_predominante        varchar(60),
+  rntrc                       varchar(8),
+  data_previsao_entrega       date,
+  lotacao                     numeric(1) DEFAULT 0,
+  ciot                        varchar(12),
+  -- TIPO_CTE 1 complement: the complemented CT-e; 2 annulment: the annulled
+  -- CT-e and the taker's declaration date; 3 substitute: the substituted
+  -- CT-e, the annulment CT-e and the taker's document (an NF-e, a CT-e or a
+  -- paper document by CNPJ, model, series, number, value and date). Layouts
+  -- before 3.00 refer to an earlier CT-e by CHAVE_CTE_REFERENCIADO.
+  chave_cte_complementado     varchar(44),
+  chave_cte_anulado           varchar(44),
+  data_anulacao               date,
+  chave_cte_substituido       varchar(44),
+  chave_cte_anulacao          varchar(44),
+  subst_chave_nfe             varchar(44),
+  subst_chave_cte             varchar(44),
+  subst_cnpj                  varchar(14),
+  subst_modelo                varchar(2),
+  subst_serie                 varchar(3),
+  subst_numero                varchar(20),
+  subst_valor                 numeric(15,2),
+  subst_data_emissao          date,
+  chave_cte_referenciado      varchar(44),
+  -- the interstate ICMS difference of a service to a final consumer (sent
+  -- when the destination state's rate is above 0)
+  difal_base                  numeric(15,2),
+  difal_aliquota_uf_fim       numeric(7,2),
+  difal_aliquota_interestadual numeric(7,2),
+  difal_percentual_partilha   numeric(7,2),
+  difal_valor_uf_fim          numeric(15,2),
+  difal_valor_uf_inicio       numeric(15,2),
+  fcp_aliquota_uf_fim         numeric(7,2),
+  fcp_valor_uf_fim            numeric(15,2)
 );
+CREATE SEQUENCE orvik_fis.sq_cte_numero_lote;
+-- The documents a CT-e carries: MODELO 55 an NF-e (by key and PIN), 1 and 4
+-- paper notes (with their values and, when RETIRA_OUTRO_LOCAL is 1, the
+-- pickup place ID_ENTIDADE_RETIRADA), 0, 10 and 99 other documents
+-- (DESCRICAO_OUTROS, expected date).
+CREATE SEQUENCE orvik_fis.sq_cte_documento;
+CREATE TABLE orvik_fis.cte_documento (
+  id_cte_documento      numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_cte_documento'),
+  id_cte                numeric(12) NOT NULL REFERENCES orvik_fis.cte ON DELETE CASCADE,
+  modelo                numeric(2) NOT NULL,
+  serie                 varchar(3),
+  numero_documento      varchar(20),
+  data_emissao          date,
+  valor_base_icms       numeric(15,2),
+  valor_icms            numeric(15,2),
+  valor_base_st         numeric(15,2),
+  valor_st              numeric(15,2),
+  valor_produtos        numeric(15,2),
+  valor_nota            numeric(15,2),
+  cfop                  numeric(4),
+  chave_acesso          varchar(44),
+  pin_suframa           varchar(9),
+  retira_outro_local    numeric(1) DEFAULT 0,
+  id_entidade_retirada  numeric(10),
+  descricao_outros      varchar(100),
+  data_prevista         date
+);
+CREATE INDEX cte_documento_cte ON orvik_fis.cte_documento (id_cte);
+-- The service's value components (the material names them).
+CREATE SEQUENCE orvik_fis.sq_cte_componente;
+CREATE TABLE orvik_fis.cte_componente (
+  id_cte_componente  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_cte_componente'),
+  id_cte             numeric(12) NOT NULL REFERENCES orvik_fis.cte ON DELETE CASCADE,
+  codigo_material    numeric(10) NOT NULL,
+  valor              numeric(15,2) NOT NULL
+);
+CREATE INDEX cte_componente_cte ON orvik_fis.cte_componente (id_cte);
+-- Cargo quantities: unit code (00 m3, 01 kg, 02 t, 03 units, 04 litres,
+-- 05 MMBTU), the measure's name and the quantity.
+CREATE SEQUENCE orvik_fis.sq_cte_carga;
+CREATE TABLE orvik_fis.cte_carga (
+  id_cte_carga   numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_cte_carga'),
+  id_cte         numeric(12) NOT NULL REFERENCES orvik_fis.cte ON DELETE CASCADE,
+  codigo_unidade varchar(2) NOT NULL,
+  tipo_medida    varchar(20),
+  quantidade     numeric(15,4)
+);
+CREATE INDEX cte_carga_cte ON orvik_fis.cte_carga (id_cte);
+-- The drivers of a road CT-e.
+CREATE SEQUENCE orvik_fis.sq_cte_motorista;
+CREATE TABLE orvik_fis.cte_motorista (
+  id_cte_motorista  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_cte_motorista'),
+  id_cte            numeric(12) NOT NULL REFERENCES orvik_fis.cte ON DELETE CASCADE,
+  nome              varchar(60) NOT NULL,
+  cpf               varchar(14)
+);
+CREATE INDEX cte_motorista_cte ON orvik_fis.cte_motorista (id_cte);
+-- The previous transport documents of a CT-e without trip order (their
+-- access keys; a trip order keeps its own, VIAGEM_PEDIDO_DOCANTERIOR).
+CREATE SEQUENCE orvik_fis.sq_cte_docanterior;
+CREATE TABLE orvik_fis.cte_docanterior (
+  id_cte_docanterior  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_cte_docanterior'),
+  id_cte              numeric(12) NOT NULL REFERENCES orvik_fis.cte ON DELETE CASCADE,
+  chave_acesso        varchar(44) NOT NULL
+);
+CREATE INDEX cte_docanterior_cte ON orvik_fis.cte_docanterior (id_cte);
+-- The complements a CT-e of type 1 sends (the complemented CT-e's key) and
+-- the value components of each.
+CREATE SEQUENCE orvik_fis.sq_cte_complemento;
+CREATE TABLE orvik_fis.cte_complemento (
+  id_cte_complemento  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_cte_complemento'),
+  id_cte              numeric(12) NOT NULL REFERENCES orvik_fis.cte ON DELETE CASCADE,
+  chave_acesso        varchar(44) NOT NULL
+);
+CREATE INDEX cte_complemento_cte ON orvik_fis.cte_complemento (id_cte);
+CREATE TABLE orvik_fis.cte_complemento_componente (
+  id_cte_complemento  numeric(12) NOT NULL REFERENCES orvik_fis.cte_complemento ON DELETE CASCADE,
+  codigo_material     numeric(10) NOT NULL,
+  valor               numeric(15,2) NOT NULL,
+  PRIMARY KEY (id_cte_complemento, codigo_material)
+);
+-- Toll vouchers of a road CT-e: supplier, purchase number, payer.
+CREATE SEQUENCE orvik_fis.sq_cte_vale_pedagio;
+CREATE TABLE orvik_fis.cte_vale_pedagio (
+  id_cte_vale_pedagio  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_cte_vale_pedagio'),
+  id_cte               numeric(12) NOT NULL REFERENCES orvik_fis.cte ON DELETE CASCADE,
+  cnpj_fornecedor      varchar(18),
+  numero_compra        varchar(20),
+  cnpj_pagador         varchar(18)
+);
+CREATE INDEX cte_vale_pedagio_cte ON orvik_fis.cte_vale_pedagio (id_cte);
 -- CT-e categories; 1: its documents were issued outside the system;
 -- DOCUMENTO_MANUAL 1: a CT-e typed by hand (printed by the manual report).
 CREATE TABLE orvik_fis.categoria_cte (
@@ -373,6 +539,21 @@ CREATE TABLE orvik_fis.cte_veiculo (
   capacidade_kg     numeric(10),
   uf_placa          varchar(2),
   uf_proprietario   varchar(2),
+  -- what older layouts send of the vehicle: internal code, RENAVAM, tare and
+  -- volume capacity, TIPO_PROPRIEDADE_VEICULO 'P' own or 'T' a third
+  -- party's, wheel and body types (two-digit codes, "00" not applicable),
+  -- and a third party's owner (CPF or CNPJ, RNTRC, name, state registration)
+  codigo_interno            varchar(10),
+  renavam                   varchar(11),
+  tara                      numeric(10),
+  capacidade_m3             numeric(10),
+  tipo_propriedade_veiculo  varchar(1) DEFAULT 'P',
+  tipo_rodado               varchar(2),
+  tipo_carroceria           varchar(2),
+  proprietario_cpf_cnpj     varchar(18),
+  proprietario_rntrc        varchar(8),
+  proprietario_nome         varchar(60),
+  proprietario_ie           varchar(20),
   PRIMARY KEY (id_cte, placa)
 );
 -- Parties of a CT-e (sender, recipient, payer ...) in their order; PAPEL is
@@ -464,8 +645,22 @@ CREATE TABLE orvik_fis.cte_viagem_pedido (
   id_cte_viagem          numeric(12) NOT NULL REFERENCES orvik_fis.cte_viagem ON DELETE CASCADE,
   sequencial_pedido      numeric(12) NOT NULL,
   sequencial_nota_saida  numeric(12),
+  -- who issued the order's previous transport documents: 0 sender,
+  -- 1 dispatcher, 2 receiver, 3 consignee, 4 the other taker of the CT-e
+  -- (empty: the entity whose CNPJ the document's key holds)
+  papel_emissor_doc_anterior  numeric(1),
   PRIMARY KEY (id_cte_viagem, sequencial_pedido)
 );
+-- The previous transport documents (access keys) of a trip order.
+CREATE SEQUENCE orvik_fis.sq_viagem_pedido_docanterior;
+CREATE TABLE orvik_fis.viagem_pedido_docanterior (
+  id_viagem_pedido_docanterior  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_viagem_pedido_docanterior'),
+  id_cte_viagem                 numeric(12) NOT NULL,
+  sequencial_pedido             numeric(12) NOT NULL,
+  chave_acesso                  varchar(44) NOT NULL,
+  FOREIGN KEY (id_cte_viagem, sequencial_pedido) REFERENCES orvik_fis.cte_viagem_pedido ON DELETE CASCADE
+);
+CREATE INDEX viagem_pedido_docanterior_pedido ON orvik_fis.viagem_pedido_docanterior (id_cte_viagem, sequencial_pedido);
 -- Insurers; SENHA_WEB_SERVICE holds the sealed form (orvik::Encrypt).
 CREATE TABLE orvik_fis.seguradora (
   id_seguradora        numeric(10) PRIMARY KEY,
@@ -497,7 +692,9 @@ CREATE TABLE orvik_fis.cte_seguro (
   data_averbacao            timestamp(0),
   xml_retorno_cancelamento  text,
   usuario_cancelamento      varchar(63),
-  data_cancelamento         timestamp(0)
+  data_cancelamento         timestamp(0),
+  -- the policy number older layouts send
+  numero_apolice            varchar(20)
 );
 CREATE INDEX cte_seguro_cte ON orvik_fis.cte_seguro (id_cte);
 -- The insurance of a trip order of a CT-e's load, per insurer, with the

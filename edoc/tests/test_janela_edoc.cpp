@@ -948,28 +948,29 @@ TEST_F(JanelaEdocTest, SharedServicesCutAnswersWriteFieldsAndStoreText)
     EXPECT_EQ(item, (QStringList{"NDRAW_I51=DRW123", "NRE_I53=RE456"}));
 }
 
-TEST_F(JanelaEdocTest, CteRecipientsWithoutBillingAddressAreLoggedAndTheLineStillGoes)
+TEST_F(JanelaEdocTest, CteRecipientsAreTheTakersBillingAddressesAndTheLineAlwaysGoes)
 {
-    exec("INSERT INTO orvik_fis.cte (id_cte, codigo_empresa) VALUES (1, 1)");
+    // The consignee takes the service; the sender's addresses never go.
     exec("INSERT INTO orvik_ven.entidade (id_entidade, nome) VALUES (5, 'Remetente SA'), (6, 'Destino Ltda')");
-    exec("INSERT INTO orvik_ven.entidade_email (id_entidade, tipo_mail, email) VALUES (6, 'CO', 'comercial@x.com')");
-    exec("INSERT INTO orvik_fis.cte_participante VALUES (1, 1, 'Remetente', 5), (1, 2, 'Destinatário', 6)");
+    exec("INSERT INTO orvik_fis.cte (id_cte, codigo_empresa, id_entidade_remetente, id_entidade_destinatario, "
+         "tomador_papel) VALUES (1, 1, 5, 6, 3)");
+    exec("INSERT INTO orvik_ven.entidade_email (id_entidade, tipo_mail, email) VALUES (6, 'CO', 'comercial@x.com'), "
+         "(5, 'FA', 'fat@r.com')");
     auto *w = janela();
     TCTe cte;
     cte.id_cte = 1;
     w->incluirDestinatariosEmailCTe(cte);
     EXPECT_EQ(cte.CTe, QStringList{"emaildestinatario="});
-    EXPECT_EQ(w->RichProgresso->Linhas().size(), 6);
-    EXPECT_EQ(w->RichProgresso->Linhas().mid(0, 3),
-              (QStringList{"Email não enviado ao Remetente",
+    EXPECT_EQ(w->RichProgresso->Linhas(),
+              (QStringList{"Email não enviado ao Destinatário",
                            "Informe o email do tipo Faturamento no cadastro de Entidade - Aba \"Email\"",
-                           "Remetente: 5 - Remetente SA"}));
-    exec("INSERT INTO orvik_ven.entidade_email (id_entidade, tipo_mail, email) VALUES (5, 'FA', 'fat@r.com'), "
-         "(6, 'FA', 'fat@d.com')");
+                           "Destinatário: 6 - Destino Ltda"}));
+    exec("INSERT INTO orvik_ven.entidade_email (id_entidade, tipo_mail, email) VALUES (6, 'FA', 'fat@d.com'), "
+         "(6, 'FA', 'cobranca@d.com')");
     TCTe outro;
     outro.id_cte = 1;
     w->incluirDestinatariosEmailCTe(outro);
-    EXPECT_EQ(outro.CTe, QStringList{"emaildestinatario=fat@r.com,fat@d.com"});
+    EXPECT_EQ(outro.CTe, QStringList{"emaildestinatario=cobranca@d.com,fat@d.com"});
 }
 
 TEST_F(JanelaEdocTest, CteModeAndTechnicalNoteDates)

@@ -1,5 +1,7 @@
 #include "edoc/window/C_eDoc.h"
 
+#include "edoc/cte/ConsultasTX2CTe.h"
+
 #include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
 #include "framework/ui/CheckBox.h"
@@ -248,29 +250,9 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
         "SELECT M.ID_MDFE, M.SITUACAO_MDFE, M.FORMA_EMISSAO, M.NUMERO_MDFE, M.CHAVE_ACESSO, M.CODIGO_EMPRESA\n"
         "FROM ORVIK.CLAUSULA_IN CI JOIN ORVIK_FIS.MDFE M ON M.ID_MDFE = CI.NUMERO\n"
         "WHERE CI.CHAVE = 1 ORDER BY M.NUMERO_MDFE");
-    // The ICMS groups of a CT-e as the TX2 names them: 00 (609-612), 20
-    // (613-617) and 60 (619-622).
-    Q_TagsCTe = kit.NewQuery(
-        "Q_TagsCTe",
-        "SELECT CASE WHEN CT.ICMS_CST = '00' THEN CT.ICMS_CST END CST_609,\n"
-        "  CASE WHEN CT.ICMS_CST = '00' THEN ORVIK_PDV.FORMAT_VALOR_NFCE(CT.ICMS_BASE, 2) END VBC_610,\n"
-        "  CASE WHEN CT.ICMS_CST = '00' THEN ORVIK_PDV.FORMAT_VALOR_NFCE(CT.ICMS_ALIQUOTA, 2) END PICMS_611,\n"
-        "  CASE WHEN CT.ICMS_CST = '00' THEN ORVIK_PDV.FORMAT_VALOR_NFCE(CT.ICMS_VALOR, 2) END VICMS_612,\n"
-        "  CASE WHEN CT.ICMS_CST = '20' THEN CT.ICMS_CST END CST_613,\n"
-        "  CASE WHEN CT.ICMS_CST = '20' THEN ORVIK_PDV.FORMAT_VALOR_NFCE(CT.ICMS_PERC_REDUCAO_BC, 2) END PREDBC_614,\n"
-        "  CASE WHEN CT.ICMS_CST = '20' THEN ORVIK_PDV.FORMAT_VALOR_NFCE(CT.ICMS_BASE, 2) END VBC_615,\n"
-        "  CASE WHEN CT.ICMS_CST = '20' THEN ORVIK_PDV.FORMAT_VALOR_NFCE(CT.ICMS_ALIQUOTA, 2) END PICMS_616,\n"
-        "  CASE WHEN CT.ICMS_CST = '20' THEN ORVIK_PDV.FORMAT_VALOR_NFCE(CT.ICMS_VALOR, 2) END VICMS_617,\n"
-        "  CASE WHEN CT.ICMS_CST = '60' THEN CT.ICMS_CST END CST_619,\n"
-        "  CASE WHEN CT.ICMS_CST = '60' THEN ORVIK_PDV.FORMAT_VALOR_NFCE(CT.ICMS_ST_BASE_RET, 2) END VBCSTRET_620,\n"
-        "  CASE WHEN CT.ICMS_CST = '60' THEN ORVIK_PDV.FORMAT_VALOR_NFCE(CT.ICMS_ST_VALOR_RET, 2) END VICMSSTRET_621,\n"
-        "  CASE WHEN CT.ICMS_CST = '60' THEN ORVIK_PDV.FORMAT_VALOR_NFCE(CT.ICMS_ST_ALIQUOTA_RET, 2) END PICMSSTRET_622\n"
-        "FROM ORVIK_FIS.CTE CT WHERE CT.ID_CTE = :ID_CTE");
-    Q_TagsCTeVeiculos = kit.NewQuery(
-        "Q_TagsCTeVeiculos",
-        "SELECT V.PLACA PLACA_334, CAST(V.CAPACIDADE_KG AS VARCHAR) CAPKG_336, V.UF_PLACA UF_342,\n"
-        "  V.UF_PROPRIETARIO UF_349\n"
-        "FROM ORVIK_FIS.CTE_VEICULO V WHERE V.ID_CTE = :ID_CTE ORDER BY V.PLACA");
+    // The CT-e's TX2 header (also read by its ICMS checks) and vehicles.
+    Q_TagsCTe = kit.NewQuery("Q_TagsCTe", QString::fromUtf8(orvik::edoc::tx2cte::kQ_TagsCTe));
+    Q_TagsCTeVeiculos = kit.NewQuery("Q_TagsCTeVeiculos", QString::fromUtf8(orvik::edoc::tx2cte::kQ_TagsCTeVeiculos));
     Q_TagsNFeItemExportacao = kit.NewQuery(
         "Q_TagsNFeItemExportacao",
         "SELECT CP.DRAWBACK nDraw_I51, CP.NUMERO_REGISTRO_EXPORTACAO nRE_I53, CAST(NULL AS VARCHAR) chNFe_I54,\n"
@@ -278,14 +260,8 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
         "FROM ORVIK_NFE.ITEM_NOTA I\n"
         "JOIN ORVIK_VEN.CONTAINER_PRODUTO CP ON CP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
         "WHERE I.ID_ITEM_NOTA = :ID_ITEM_NOTA");
-    // The CT-e's parties with their billing address (type "FA").
-    Q_EnvEmail = kit.NewQuery(
-        "Q_EnvEmail",
-        "SELECT P.PAPEL, P.ID_ENTIDADE, EN.NOME,\n"
-        "  (SELECT MIN(M.EMAIL) FROM ORVIK_VEN.ENTIDADE_EMAIL M WHERE M.ID_ENTIDADE = P.ID_ENTIDADE AND M.TIPO_MAIL = 'FA')\n"
-        "    EMAIL\n"
-        "FROM ORVIK_FIS.CTE_PARTICIPANTE P JOIN ORVIK_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = P.ID_ENTIDADE\n"
-        "WHERE P.ID_CTE = :ID_CTE ORDER BY P.ORDEM");
+    // The billing addresses (type "FA") of the CT-e's service taker.
+    Q_EnvEmail = kit.NewQuery("Q_EnvEmail", QString::fromUtf8(orvik::edoc::tx2cte::kQ_EnvEmail));
     Q_Observacoes = kit.NewQuery(
         "Q_Observacoes",
         "SELECT 'ne' TIPO, NE.SEQUENCIAL_NOTA_ENTRADA ID, NE.OBSERVACOES_ADICIONAIS OBSERVACOES\n"
