@@ -733,6 +733,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *Sender)
         q.FieldByName(QStringLiteral("DATA_EMISSAO")).SetAsDateTime(RetornaDataHoraServidor());
         B_Novo->setEnabled(false);
         Novo1->setEnabled(false);
+        // A refund is one title: the wizard's disabled instalments stay so.
+        b_parcela->setEnabled(false);
         if (DBEdit_Numero->isEnabled())
             DBEdit_Numero->setFocus();
     }

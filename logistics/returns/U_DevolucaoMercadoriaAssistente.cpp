@@ -599,11 +599,15 @@ void TF_DevolucaoMercadoriaAssistente::instrucao(bool integral)
             janela->Free();
         }
     } libera{janela};
-    // Return mode on the order's titles (the order comes from this wizard's answer).
+    // Return mode on the order's titles (the order comes from this wizard's
+    // answer), the search of other titles closed.
+    janela->devolucao = true;
     janela->PreparaDevolucao();
+    for (QWidget *w : std::initializer_list<QWidget *>{janela->ComboBox1, janela->ComboBox2, janela->B_Pesquisa})
+        w->setEnabled(false);
     if (!codigo.isNull()) {
         janela->Edit_Instrucao->SetText(Numero(codigo.toDouble()));
-        janela->Label_Instrucao->setText(
+        janela->Lb_Instrucao->setText(
             RetornaValorCampo(QStringLiteral("ORVIK_FIN.INSTRUCAO_COBRANCA"), QStringLiteral("DESCRICAO"),
                               QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), QString(), codigo)
                 .toString());

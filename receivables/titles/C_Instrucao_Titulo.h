@@ -75,6 +75,11 @@ public:
     orvik::SpeedButton *B_Remove = nullptr;
     orvik::SpeedButton *B_Confirmar = nullptr;
 
+    // The names the returns wizard drives in return mode: the kind's
+    // description and the search button.
+    QLabel *&Lb_Instrucao = Label_Instrucao;
+    orvik::SpeedButton *&B_Pesquisa = B_Pesquisar;
+
     orvik::TcxGrid *Grid_Titulos = nullptr;
     orvik::TcxGridTableView *TV_Titulos = nullptr;
     orvik::TcxGrid *Grid_Instrucoes = nullptr;
