@@ -289,6 +289,30 @@
 <context>
     <name>TCF_eDoc</name>
     <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Created</translation>
+    </message>
+    <message>
         <source>Gerenciador e-Doc</source>
         <translation>e-Doc Manager</translation>
     </message>
@@ -1949,6 +1973,117 @@ Check that the template&apos;s layout is registered and is not being viewed!</tr
     <message>
         <source>Não foi selecionado uma opção para impressão!</source>
         <translation>No print option was chosen!</translation>
+    </message>
+</context>
+<context>
+    <name>TeDocNFSe</name>
+    <message>
+        <source>NFSe não encontrada no Manager e-Doc! CNPJ </source>
+        <translation>NFS-e not found in the e-Doc Manager! CNPJ </translation>
+    </message>
+    <message>
+        <source>Código Integração: </source>
+        <translation>Integration code: </translation>
+    </message>
+    <message>
+        <source>Problemas ao descartar NFse do Manager e-Doc!</source>
+        <translation>Problems discarding the NFS-e from the e-Doc Manager!</translation>
+    </message>
+    <message>
+        <source>Montando lote de envio NFSe...</source>
+        <translation>Building the NFS-e batch...</translation>
+    </message>
+    <message>
+        <source>NFSe </source>
+        <translation>NFS-e </translation>
+    </message>
+    <message>
+        <source> adicionada ao lote.</source>
+        <translation> added to the batch.</translation>
+    </message>
+    <message>
+        <source>Enviando Lote...aguardando retorno...</source>
+        <translation>Sending batch...waiting for the reply...</translation>
+    </message>
+    <message>
+        <source>Resolvendo...</source>
+        <translation>Resolving...</translation>
+    </message>
+    <message>
+        <source>Consultando primeira tentativa...</source>
+        <translation>Looking up, first attempt...</translation>
+    </message>
+    <message>
+        <source>  NFSe não localizada...</source>
+        <translation>  NFS-e not found...</translation>
+    </message>
+    <message>
+        <source>Consultando segunda tentativa......</source>
+        <translation>Looking up, second attempt......</translation>
+    </message>
+    <message>
+        <source>Resolvendo NFSe...</source>
+        <translation>Resolving NFS-e...</translation>
+    </message>
+    <message>
+        <source>  NFSe não localizada, envie-a novamente...</source>
+        <translation>  NFS-e not found, send it again...</translation>
+    </message>
+    <message>
+        <source>Deseja reenviar o email da NFS-e?</source>
+        <translation>Send the NFS-e e-mail again?</translation>
+    </message>
+    <message>
+        <source>Para a(s) NFSe(s) </source>
+        <translation>For the NFS-e </translation>
+    </message>
+    <message>
+        <source> selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de NFSes Autorizadas ou Canceladas! </source>
+        <translation> selected, e-mail is not allowed! Only authorised or cancelled NFS-e can be e-mailed! </translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione uma NFS-e para prosseguir! </source>
+        <translation>Attention! Select an NFS-e to go on! </translation>
+    </message>
+    <message>
+        <source>Envio de Nota de Serviço Eletronica - </source>
+        <translation>Electronic Service Invoice - </translation>
+    </message>
+    <message>
+        <source>Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: </source>
+        <translation>Attached are the XML and the PDF of the electronic service invoice, document number: </translation>
+    </message>
+    <message>
+        <source>Configurando envio de email...</source>
+        <translation>Setting up the e-mail...</translation>
+    </message>
+    <message>
+        <source>Carregando parâmetros...</source>
+        <translation>Loading parameters...</translation>
+    </message>
+    <message>
+        <source>Não existe email cadastrado para destinatário: </source>
+        <translation>No e-mail registered for the recipient: </translation>
+    </message>
+    <message>
+        <source>, nota :</source>
+        <translation>, note :</translation>
+    </message>
+    <message>
+        <source>Enviando email...</source>
+        <translation>Sending e-mail...</translation>
+    </message>
+    <message>
+        <source>Recuperando retorno...</source>
+        <translation>Reading the reply...</translation>
+    </message>
+    <message>
+        <source>! Nota: </source>
+        <translation>! Note: </translation>
+    </message>
+    <message>
+        <source> ! Destinatário :</source>
+        <translation> ! Recipient :</translation>
     </message>
 </context>
 </TS>

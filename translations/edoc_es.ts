@@ -289,6 +289,30 @@
 <context>
     <name>TCF_eDoc</name>
     <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
         <source>Gerenciador e-Doc</source>
         <translation>Gestor e-Doc</translation>
     </message>
@@ -1949,6 +1973,117 @@ Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo v
     <message>
         <source>Não foi selecionado uma opção para impressão!</source>
         <translation>¡No fue seleccionada una opción para impresión!</translation>
+    </message>
+</context>
+<context>
+    <name>TeDocNFSe</name>
+    <message>
+        <source>NFSe não encontrada no Manager e-Doc! CNPJ </source>
+        <translation>¡NFS-e no encontrada en el Manager e-Doc! CNPJ </translation>
+    </message>
+    <message>
+        <source>Código Integração: </source>
+        <translation>Código Integración: </translation>
+    </message>
+    <message>
+        <source>Problemas ao descartar NFse do Manager e-Doc!</source>
+        <translation>¡Problemas al descartar la NFS-e del Manager e-Doc!</translation>
+    </message>
+    <message>
+        <source>Montando lote de envio NFSe...</source>
+        <translation>Armando lote de envío NFS-e...</translation>
+    </message>
+    <message>
+        <source>NFSe </source>
+        <translation>NFS-e </translation>
+    </message>
+    <message>
+        <source> adicionada ao lote.</source>
+        <translation> agregada al lote.</translation>
+    </message>
+    <message>
+        <source>Enviando Lote...aguardando retorno...</source>
+        <translation>Enviando Lote...esperando respuesta...</translation>
+    </message>
+    <message>
+        <source>Resolvendo...</source>
+        <translation>Resolviendo...</translation>
+    </message>
+    <message>
+        <source>Consultando primeira tentativa...</source>
+        <translation>Consultando primer intento...</translation>
+    </message>
+    <message>
+        <source>  NFSe não localizada...</source>
+        <translation>  NFS-e no encontrada...</translation>
+    </message>
+    <message>
+        <source>Consultando segunda tentativa......</source>
+        <translation>Consultando segundo intento......</translation>
+    </message>
+    <message>
+        <source>Resolvendo NFSe...</source>
+        <translation>Resolviendo NFS-e...</translation>
+    </message>
+    <message>
+        <source>  NFSe não localizada, envie-a novamente...</source>
+        <translation>  NFS-e no encontrada, envíela nuevamente...</translation>
+    </message>
+    <message>
+        <source>Deseja reenviar o email da NFS-e?</source>
+        <translation>¿Desea reenviar el correo de la NFS-e?</translation>
+    </message>
+    <message>
+        <source>Para a(s) NFSe(s) </source>
+        <translation>Para la(s) NFS-e(s) </translation>
+    </message>
+    <message>
+        <source> selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de NFSes Autorizadas ou Canceladas! </source>
+        <translation> seleccionada(s) no se permite el envío de correo! ¡Solo se permite enviar correo de NFS-e Autorizadas o Canceladas! </translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione uma NFS-e para prosseguir! </source>
+        <translation>¡Atención! ¡Seleccione una NFS-e para continuar! </translation>
+    </message>
+    <message>
+        <source>Envio de Nota de Serviço Eletronica - </source>
+        <translation>Envío de Nota de Servicio Electrónica - </translation>
+    </message>
+    <message>
+        <source>Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: </source>
+        <translation>Se adjuntan el XML y el PDF de la Nota de Servicio Electrónica, número de documento: </translation>
+    </message>
+    <message>
+        <source>Configurando envio de email...</source>
+        <translation>Configurando envío de correo...</translation>
+    </message>
+    <message>
+        <source>Carregando parâmetros...</source>
+        <translation>Cargando parámetros...</translation>
+    </message>
+    <message>
+        <source>Não existe email cadastrado para destinatário: </source>
+        <translation>No existe correo registrado para el destinatario: </translation>
+    </message>
+    <message>
+        <source>, nota :</source>
+        <translation>, nota :</translation>
+    </message>
+    <message>
+        <source>Enviando email...</source>
+        <translation>Enviando correo...</translation>
+    </message>
+    <message>
+        <source>Recuperando retorno...</source>
+        <translation>Recuperando respuesta...</translation>
+    </message>
+    <message>
+        <source>! Nota: </source>
+        <translation>! Nota: </translation>
+    </message>
+    <message>
+        <source> ! Destinatário :</source>
+        <translation> ! Destinatario :</translation>
     </message>
 </context>
 </TS>

@@ -108,7 +108,22 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   usuario_transmissao          varchar(63),
   arquivo_nfe                  text,
   -- the authority's cancellation XML of a cancelled note
-  xml_cancelamento             text
+  xml_cancelamento             text,
+  -- the recipient of a service invoice as its note was issued: entity, name,
+  -- address, phone, documents and person type ('F' / 'J')
+  id_entidade_dest             numeric(10),
+  nome_dest                    varchar(100),
+  logradouro_dest              varchar(100),
+  numero_dest                  varchar(10),
+  bairro_dest                  varchar(60),
+  municipio_dest               varchar(60),
+  codigo_municipio_dest        numeric(7),
+  uf_dest                      varchar(2),
+  pais_dest                    varchar(60),
+  telefone_dest                varchar(20),
+  cep_dest                     varchar(9),
+  inscricao_estadual_dest      varchar(20),
+  tipo_dest                    varchar(1)
 );
 CREATE INDEX nota_fiscal_nota_saida ON orvik_nfe.nota_fiscal (sequencial_nota_saida);
 -- Numbers of the batches of documents posted to the e-document manager.

@@ -26,7 +26,9 @@ CREATE TABLE orvik_ven.entidade (
   -- ICMS regime of a customer: Simples Nacional, final consumer, not an ICMS taxpayer
   simples_nacional             numeric(1) DEFAULT 0,
   consumidor_final             numeric(1) DEFAULT 0,
-  nao_contribuinte_icms        numeric(1) DEFAULT 0
+  nao_contribuinte_icms        numeric(1) DEFAULT 0,
+  -- the taker's municipal registration on a service invoice
+  inscricao_municipal          varchar(20)
 );
 CREATE INDEX entidade_codigo ON orvik_ven.entidade (codigo_entidade);
 

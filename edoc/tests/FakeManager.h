@@ -193,6 +193,9 @@ private:
             const QString filtro = Argumento(r.query, QStringLiteral("Filtro"));
             const QString chave = filtro.section(u'=', 1);
             const auto it = m_documentos.find({familia, chave});
+            // The NFS-e lookups answer in words when nothing matches.
+            if (it == m_documentos.end() && familia == QLatin1String("nfse"))
+                return texto(QStringLiteral("Nenhum registro encontrado"));
             if (it == m_documentos.end())
                 return texto(QStringLiteral("x") + delimitador + QStringLiteral("EspdManNFeHandleNotFoundException") +
                              delimitador + QStringLiteral("Documento não encontrado"));

@@ -300,12 +300,6 @@ TEST_F(JanelaEdocTest, NoteListsReachTheWindowThroughTheInstalledManager)
     EXPECT_EQ(r.id_nota_fiscal, 7);
     EXPECT_EQ(r.status, "C");
     EXPECT_EQ(r.descricaoStatus, "C"); // the list's SITUACAO_NOTA
-    try {
-        orvik::edoc::GerenciadorEdoc().gerenciarNFSe(10);
-        ADD_FAILURE() << "the service-note entry is not built";
-    } catch (const orvik::Error &e) {
-        EXPECT_EQ(QString(e.what()), "O recurso \"NFS-e\" ainda não está disponível.");
-    }
 }
 
 TEST_F(JanelaEdocTest, ReceivedDocumentViewOffersOnlyPreviewPrintAndXmlExport)

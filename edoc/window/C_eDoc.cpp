@@ -196,12 +196,31 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
                                "JOIN ORVIK.CLAUSULA_IN CI ON CI.CHAVE = 15 AND CI.NUMERO = CT.ID_CTE\n"
                                "ORDER BY CT.NUMERO_DOCUMENTO",
                          &DS_Cte);
+    // The service notes whose NF-e ids are under the scratch key given as
+    // ID_NOTA_FISCAL, with their model, category, recipient and first title.
     Q_NFSe = kit.NewQuery(
         "Q_NFSe",
-        "SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO,\n"
-        "  NF.SERIE, NF.SITUACAO, NF.DATA_EMISSAO, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL, NF.CODIGO_EMPRESA,\n"
-        "  CAST(NULL AS NUMERIC) SEQUENCIAL_TITULO_RECEBER\n"
-        "FROM ORVIK_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
+        "SELECT /*9038*/ CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NVL(MN.CODIGO, MC.CODIGO) MODELO,\n"
+        "  NVL(NS.ESPECIE, NF.ESPECIE) ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO,\n"
+        "  SUBSTR(ORVIK_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,\n"
+        "  SUBSTR(ORVIK_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO, CP.DESCRICAO CATEGORIA,\n"
+        "  ENT.ID_ENTIDADE ID_ENTIDADE_DEST, ENT.CODIGO_ENTIDADE CODIGO_ENTIDADE_DEST,\n"
+        "  NVL(NF.NOME_DEST, NF.RAZAO_SOCIAL) NOME_DEST, NF.DATA_EMISSAO, NS.DATA_SAIDA DATA_SAIDA_ENTRADA,\n"
+        "  NF.VALOR_TOTAL, TRIM(NF.USUARIO || ' ' || NVL(TO_CHAR(NF.DATA_CRIACAO, 'DD/MM/YYYY HH24:MI:SS'), '')) CRIACAO,\n"
+        "  NF.ID_NOTA_FISCAL, NF.CHAVE_ACESSO, NF.SITUACAO, NF.CODIGO_EMPRESA, NF.TIPO_DOCUMENTO, NF.FORMA_EMISSAO,\n"
+        "  NS.SEQUENCIAL_NOTA_SAIDA, NF.USUARIO USUARIO_CRIACAO,\n"
+        "  (SELECT MIN(R.SEQUENCIAL_TITULO_RECEBER) FROM ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+        "    WHERE R.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) SEQUENCIAL_TITULO_RECEBER,\n"
+        "  CAST(NULL AS VARCHAR) LINHA_DIGITAVEL\n"
+        "FROM ORVIK.CLAUSULA_IN CI\n"
+        "JOIN ORVIK_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = CI.NUMERO\n"
+        "JOIN ORVIK_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+        "LEFT JOIN ORVIK_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "LEFT JOIN ORVIK_FIS.MODELO_DOCUMENTO_EFD MN ON MN.CODIGO = NS.MODELO_EFD\n"
+        "LEFT JOIN ORVIK_FIS.MODELO_DOCUMENTO_EFD MC ON MC.CODIGO = CP.MODELO_EFD\n"
+        "LEFT JOIN ORVIK_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = NVL(NF.ID_ENTIDADE_DEST, NF.ID_ENTIDADE)\n"
+        "WHERE CI.CHAVE = :ID_NOTA_FISCAL\n"
+        "ORDER BY 3, NF.SERIE, CAST(NULLIF(ORVIK.SO_NUMERO(NF.NUMERO_DOCUMENTO), '') AS NUMERIC), NF.ID_NOTA_FISCAL",
         &DS_NFSe);
     Q_MDFe = kit.NewQuery(
         "Q_MDFe",
@@ -225,7 +244,8 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
             kDescricoes +
             "  NF.RAZAO_SOCIAL, NF.SEQUENCIAL_NOTA, NF.TIPO_DOCUMENTO, NF.FORMA_EMISSAO, E.RAZAO_SOCIAL NOME_EMPRESA,\n"
             "  E.CIDADE, NF.CODIGO_EMPRESA, NF.ORIGEM, 0 CARIMBO_CANCELADO, 1 IMPRIME_PDF, NF.LINHA_DIGITAVEL,\n"
-            "  NS.SEQUENCIAL_PEDIDO, NVL(NS.REENTREGA, 0) REENTREGA, NF.ID_ENTIDADE ID_ENTIDADE_DEST,\n"
+            "  NS.SEQUENCIAL_PEDIDO, NVL(NS.REENTREGA, 0) REENTREGA,\n"
+            "  NVL(NF.ID_ENTIDADE_DEST, NF.ID_ENTIDADE) ID_ENTIDADE_DEST, NVL(NF.NOME_DEST, NF.RAZAO_SOCIAL) NOME_DEST,\n"
             "  CASE WHEN EXISTS (SELECT 1 FROM ORVIK_VEN.ITEM_PEDIDO IP WHERE IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
             "                      AND IP.MODO_EMBARQUE = 'L') THEN 1 ELSE 0 END QTD_ITENS_LEITOR,\n"
             "  0 CTE_IMPORTADO_TERCEIRO, 0 ID_RECEPCAO_PRODUTO, 0 SEQUENCIAL_PEDIDO_DESTINO,\n"
@@ -436,11 +456,35 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
     cteColunas(cxGridDBTCTeAvulso, "cxGridDBTCTeAvulso");
     FormRows(kit, TabSheetCTe).Row().Widget(cxGridCTe).Grow();
 
-    cxGridNFSe = kit.Grid(TabSheetNFSe, "cxGridNFSe", cxGridDBTNFSe, "cxGridDBTNFSe", DS_NFSe);
-    selecao(cxGridDBTNFSe, "cxGridDBTNFSe");
-    nfeColunas(cxGridDBTNFSe, "cxGridDBTNFSe");
-    kit.Column(cxGridDBTNFSe, "cxGridDBTNFSeRAZAO_SOCIAL", "RAZAO_SOCIAL", QT_TR_NOOP("Razão Social"), 220)
-        ->SetReadOnly(true);
+    cxGridNFSe = kit.Grid(TabSheetNFSe, "cxGridNFSe", cxGridNFSeDBTb, "cxGridNFSeDBTb", DS_NFSe);
+    {
+        auto *sel = kit.Column(cxGridNFSeDBTb, "cxGridNFSeDBTbSel", "SEL", QT_TR_NOOP("Sel"), 32);
+        sel->SetCheckBox("1", "0");
+        sel->SetImmediatePost(true);
+    }
+    {
+        struct Coluna {
+            const char *campo, *nome, *titulo;
+            int largura;
+        };
+        const Coluna colunas[] = {
+            {"MODELO", "cxGridNFSeDBTbModelo", QT_TR_NOOP("Modelo"), 50},
+            {"ESPECIE", "cxGridNFSeDBTbEspecie", QT_TR_NOOP("Espécie"), 55},
+            {"SERIE", "cxGridNFSeDBTbSerie", QT_TR_NOOP("Série"), 45},
+            {"NUMERO_DOCUMENTO", "cxGridNFSeDBTbNumero_Documento", QT_TR_NOOP("Documento"), 80},
+            {"SITUACAO_NOTA", "cxGridNFSeDBTbSituacao_nota", QT_TR_NOOP("Situação"), 110},
+            {"MODO", "cxGridNFSeDBTbModo", QT_TR_NOOP("Modo"), 70},
+            {"CATEGORIA", "cxGridNFSeDBTbCategoria", QT_TR_NOOP("Categoria"), 140},
+            {"CODIGO_ENTIDADE_DEST", "cxGridNFSeDBTbCodigo_entidade_dest", QT_TR_NOOP("Código"), 60},
+            {"NOME_DEST", "cxGridNFSeDBTbNome_dest", QT_TR_NOOP("Destinatário"), 200},
+            {"DATA_EMISSAO", "cxGridNFSeDBTbData_emissao", QT_TR_NOOP("Emissão"), 80},
+            {"DATA_SAIDA_ENTRADA", "cxGridNFSeDBTbData_Saida_Entrada", QT_TR_NOOP("Saída"), 80},
+            {"VALOR_TOTAL", "cxGridNFSeDBTbValor_total", QT_TR_NOOP("Valor"), 90},
+            {"CRIACAO", "cxGridNFSeDBTbCriacao", QT_TR_NOOP("Criação"), 170},
+        };
+        for (const Coluna &c : colunas)
+            kit.Column(cxGridNFSeDBTb, c.nome, c.campo, c.titulo, c.largura)->SetReadOnly(true);
+    }
     FormRows(kit, TabSheetNFSe).Row().Widget(cxGridNFSe).Grow();
 
     cxGridMDFe = kit.Grid(TabSheetMDFe, "cxGridMDFe", cxGridDBTMDFe, "cxGridDBTMDFe", DS_MDFe);

@@ -122,7 +122,7 @@ public:
     orvik::TcxGrid *cxGridCTe = nullptr;
     orvik::TcxGridTableView *cxGridDBTCTeAvulso = nullptr;
     orvik::TcxGrid *cxGridNFSe = nullptr;
-    orvik::TcxGridTableView *cxGridDBTNFSe = nullptr;
+    orvik::TcxGridTableView *cxGridNFSeDBTb = nullptr;
     orvik::TcxGrid *cxGridMDFe = nullptr;
     orvik::TcxGridTableView *cxGridDBTMDFe = nullptr;
 

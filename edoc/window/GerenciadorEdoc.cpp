@@ -35,6 +35,8 @@ TNFe GerenciadorEdocJanela::gerenciarNFe(double id_nota_fiscal)
     return resposta;
 }
 
-void GerenciadorEdocJanela::gerenciarNFSe(int) { RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "NFS-e")); }
+void GerenciarNFSe(QWidget *owner, int chave) { Janela(owner).f->gerenciarNFSe(chave); }
+
+void GerenciadorEdocJanela::gerenciarNFSe(int chave) { GerenciarNFSe(QApplication::activeWindow(), chave); }
 
 } // namespace orvik::edoc

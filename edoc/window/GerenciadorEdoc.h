@@ -17,11 +17,13 @@ void GerenciarOrdemCompra(QWidget *owner, int idOrdemCompra);
 ::TNFe GerenciarNFe(QWidget *owner, int idNotaFiscal, const QString &identificador = {});
 // The notes of the loads the caller put under scratch key 14 (cleared on return).
 void GerenciarRomaneio(QWidget *owner);
+// The service notes whose NF-e ids the caller put under scratch key `chave`.
+void GerenciarNFSe(QWidget *owner, int chave);
 
 // The window as the note lists reach it through TGerenciadorEdoc (installed
 // when compraplug loads): gerenciarNFe opens it on the note, owned by the
-// active window, and answers the note's id, state and state text; the NFS-e
-// entry is not built yet and says so.
+// active window, and answers the note's id, state and state text; gerenciarNFSe
+// opens it on the NFS-e tab.
 class GerenciadorEdocJanela : public TGerenciadorEdoc {
 public:
     TNFe gerenciarNFe(double id_nota_fiscal) override;

@@ -9,6 +9,7 @@
 #include "edoc/ClienteEdoc.h"
 #include "edoc/ManagerEdoc.h"
 #include "edoc/cte/U_eDoc_CTe.h"
+#include "edoc/nfse/U_eDoc_NFSe.h"
 #include "edoc/pdv/U_eDoc_PDV.h"
 #include "edoc/dialogs/ManagerCancelamento.h"
 #include "edoc/window/C_eDoc.h"
@@ -63,8 +64,10 @@ class Query;
 }
 
 class TF_eDoc : public TCF_eDoc, public orvik::edoc::TManagerEdoc, public TeDocPDV,
-                public TeDocCTe {
+                public TeDocCTe, public TeDocNFSe {
     Q_OBJECT
+    friend class TeDocNFSe;
+
 public:
     explicit TF_eDoc(QWidget *owner = nullptr);
     ~TF_eDoc() override;
@@ -250,6 +253,11 @@ public:
     // "dd/MM/yyyy HH:mm:ss").
     void setarSituacaoNFeCanceladaNota(const QString &chave, const QString &protocolo, const QString &data, double id);
     QString buscarXmlCancelamentoNFe(const QString &chave);
+    // Only authorised or cancelled documents may be mailed or exported: from
+    // the query's current row, the refused numbers between `inicio` and `fim`,
+    // or `vazio` when there is no row; false after the warning.
+    static bool selecaoAutorizadasOuCanceladas(orvik::Query &notas, const QString &inicio, const QString &fim,
+                                               const QString &vazio);
     bool verificaSelecaoReenviarEmail(orvik::Query &notas);
     void gerenciaReenvioemails(orvik::Query &notas);
     void enviarEmailNFe(const QString &chave, const QString &nome, const QString &numero, double id_entidade);
@@ -464,10 +472,6 @@ public:
     std::function<void()> carregarPreferenciasImpressao = [] {};
     std::function<bool()> verificaMDFeViagem = [] { return false; };
     std::function<void()> buscarViagemRomaneio = [] {};
-    // The NF-e e-mail of an NFS-e (the NFS-e family).
-    std::function<void(double id_nota_fiscal, const QString &nome_dest, const QString &numero_documento,
-                       double id_entidade_dest)>
-        enviarEmailNFSe;
     // The CT-e family's selection (fills key 1 with the ticked CT-e).
     std::function<void()> selecionarCTeGrade;
 

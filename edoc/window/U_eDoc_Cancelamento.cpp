@@ -170,7 +170,7 @@ void TF_eDoc::reenviarEmailFacade()
     if (familia == FamiliaEdoc::CTe)
         orvik::edoc::RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Reenvio de e-mail do CT-e"));
     if (familia == FamiliaEdoc::NFSe) {
-        gerenciaEnvioemailsNFSe(*selecionarNFe());
+        gerenciaReenvioemailsNFSe(*selecionarNFSe());
         return;
     }
     Query &notas = *selecionarNFe();
@@ -438,10 +438,8 @@ QString TF_eDoc::buscarXmlCancelamentoNFe(const QString &chave)
 
 // --- e-mail resend ------------------------------------------------------------------------
 
-namespace {
-
-// Only authorised or cancelled notes may be mailed or exported: the refused numbers go between the two texts.
-bool SelecaoAutorizadasOuCanceladas(Query &notas, const QString &inicio, const QString &fim)
+bool TF_eDoc::selecaoAutorizadasOuCanceladas(Query &notas, const QString &inicio, const QString &fim,
+                                             const QString &vazio)
 {
     QStringList recusadas;
     int contadas = 0;
@@ -456,19 +454,18 @@ bool SelecaoAutorizadasOuCanceladas(Query &notas, const QString &inicio, const Q
         return false;
     }
     if (contadas == 0) {
-        MessageDlg(TF_eDoc::tr("Atenção! Selecione uma nota para prosseguir! "), MsgDlgType::mtWarning, mbOK);
+        MessageDlg(vazio, MsgDlgType::mtWarning, mbOK);
         return false;
     }
     return true;
 }
 
-} // namespace
-
 bool TF_eDoc::verificaSelecaoReenviarEmail(Query &notas)
 {
-    return SelecaoAutorizadasOuCanceladas(notas, tr("Para a(s) nota(s) "),
+    return selecaoAutorizadasOuCanceladas(notas, tr("Para a(s) nota(s) "),
                                           tr(" selecionada(s) não é permitido envio de email! Somente é permitido "
-                                             "enviar e-mail de notas fiscais Autorizadas ou Canceladas! "));
+                                             "enviar e-mail de notas fiscais Autorizadas ou Canceladas! "),
+                                          tr("Atenção! Selecione uma nota para prosseguir! "));
 }
 
 void TF_eDoc::gerenciaReenvioemails(Query &notas)
@@ -520,9 +517,10 @@ void TF_eDoc::enviarEmailNFe(const QString &chave, const QString &nome, const QS
 
 bool TF_eDoc::verificaSelecaoExportaXml(Query &notas)
 {
-    return SelecaoAutorizadasOuCanceladas(notas, tr("A(s) nota(s) "),
+    return selecaoAutorizadasOuCanceladas(notas, tr("A(s) nota(s) "),
                                           tr(" selecionada(s) não podem ser exportadas! Somente é permitido exportar "
-                                             "XML de notas fiscais Autorizadas ou Canceladas! "));
+                                             "XML de notas fiscais Autorizadas ou Canceladas! "),
+                                          tr("Atenção! Selecione uma nota para prosseguir! "));
 }
 
 void TF_eDoc::gerenciaExportacao(Query &notas, const QString &pasta)

@@ -1,7 +1,7 @@
 // TF_eDoc: the buttons common to every family — which family the window shows
 // and the dispatch of send, resolve, status, mode change and consult to it.
-// The CT-e, MDF-e and NFS-e operations are assigned by their families' work;
-// until then each answers that it is not available.
+// The CT-e and MDF-e operations are assigned by their families' work; until
+// then each answers that it is not available. The NFS-e family assigns its own.
 #include "edoc/window/U_eDoc.h"
 
 #include "framework/db/Errors.h"
@@ -55,7 +55,7 @@ void TF_eDoc::iniciarFamilias()
     opNFe.consultar = [this](const QString &chave, TRetornoManager &r, double id) { Cliente.consultarNFe(chave, r, id); };
     opCTe = operacoesNaoDisponiveis(QT_TRANSLATE_NOOP("AbridoresEdoc", "CT-e"));
     opMDFe = operacoesNaoDisponiveis(QT_TRANSLATE_NOOP("AbridoresEdoc", "MDF-e"));
-    opNFSe = operacoesNaoDisponiveis(QT_TRANSLATE_NOOP("AbridoresEdoc", "NFS-e"));
+    iniciarNFSe();
     // A resolve consults the document again through its family.
     Cliente.consultaDaFamilia = [this](const QString &chave, TRetornoManager &r, double id) { consultarFacade(chave, r, id); };
 }
@@ -121,8 +121,7 @@ void TF_eDoc::alterarModoFacade()
 
 void TF_eDoc::consultarFacade(const QString &chave, TRetornoManager &retorno, double id)
 {
-    const FamiliaEdoc familia = familiaAtiva();
-    operacoes(familia == FamiliaEdoc::NFSe ? FamiliaEdoc::NFe : familia).consultar(chave, retorno, id);
+    operacoes(familiaAtiva()).consultar(chave, retorno, id);
 }
 
 // The send and resolve buttons: the load's billing-day check, the refusal of a

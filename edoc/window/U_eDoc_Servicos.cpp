@@ -573,10 +573,8 @@ void TF_eDoc::gerenciaEnvioemailsNFSe(Query &notas)
         TF_eDoc *janela;
         ~Reabilita() { janela->habilitarBotoes(true, false); }
     } reabilita{this};
-    if (!enviarEmailNFSe)
-        throw orvik::Error(tr("O recurso \"%1\" ainda não está disponível.").arg(tr("E-mail NFSe")));
     for (notas.First(); !notas.Eof(); notas.Next())
-        enviarEmailNFSe(notas.FieldByName("ID_NOTA_FISCAL").AsFloat(), notas.FieldByName("NOME_DEST").AsString(),
+        enviarEmailNFSe(notas.FieldByName("ID_NOTA_FISCAL").AsInteger(), notas.FieldByName("NOME_DEST").AsString(),
                         notas.FieldByName("NUMERO_DOCUMENTO").AsString(),
                         notas.FieldByName("ID_ENTIDADE_DEST").AsFloat());
 }
