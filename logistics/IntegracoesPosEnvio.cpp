@@ -1,5 +1,7 @@
 #include "logistics/IntegracoesPosEnvio.h"
 
+#include "logistics/IntegracoesEdoc.h"
+
 #include "logistics/monitoring/U_IntegracaoMonitoramentoViagens.h"
 
 #include "framework/ui/RichLog.h"
@@ -19,6 +21,28 @@ EnvioMonitoramento EnviaMonitoramentoViagem(QWidget *owner, int empresa, double 
     hub->FormShow(hub.get());
     hub->btn_EnviaClick(hub->btn_Envia);
     return {hub->vViagemFaturada, hub->memoRetorno->toPlainText()};
+}
+
+void InstalaIntegracoesEdoc()
+{
+    auto &i = IntegracoesEdocAtivas();
+    i.EnviaMonitoramentoViagem = [](QWidget *owner, int empresa, double romaneio) {
+        const EnvioMonitoramento envio = EnviaMonitoramentoViagem(owner, empresa, romaneio);
+        return IntegracoesEdoc::EnvioHub{envio.viagemFaturada, envio.memo};
+    };
+    i.EnviaViagemMonitoramento = [](int empresa, double romaneio, QString &mensagem) {
+        QString enviado, retorno;
+        return logistics::EnviaViagemMonitoramento(empresa, romaneio, true, enviado, retorno, mensagem);
+    };
+    i.CancelaViagemMonitoramento = [](int protocolo, double romaneio, int empresa, QString &mensagem) {
+        QString retorno;
+        return logistics::CancelaViagemMonitoramento(protocolo, QString::number(qint64(romaneio)), QString(), true,
+                                                     empresa, mensagem, retorno);
+    };
+    i.EnviaSafeTrace = [](double romaneio, int empresa) {
+        QString xml;
+        logistics::EnviaSafeTrace(xml, true, romaneio, empresa);
+    };
 }
 
 } // namespace orvik::logistics

@@ -2,8 +2,7 @@
 // What the NF-e send of the e-document window calls once the notes of a load
 // are authorised: the trip-monitoring hub send, the trip send and cancel over
 // the fleet-tracking SOAP service, the meat-traceability export and the
-// coloured progress-log line. The traceability export is a stand-in until its
-// work is built (it answers that nothing was sent).
+// coloured progress-log line.
 #include "logistics/monitoring/U_IntegracaoMonitoramento.h"
 
 #include <QColor>
@@ -30,6 +29,11 @@ EnvioMonitoramento EnviaMonitoramentoViagem(QWidget *owner, int empresa, double 
 // orders' XML stored (with `gravar`) and sent; `xml` is only ever cleared. A
 // failure leaves the load pending with a notification and is raised.
 void EnviaSafeTrace(QString &xml, bool gravar, double romaneio, int empresa);
+
+// Installs the routines above as the e-document window's (IntegracoesEdoc.h):
+// the trip send and cancel store their outcome on the load, the traceability
+// export stores its XML.
+void InstalaIntegracoesEdoc();
 
 } // namespace orvik::logistics
 

@@ -23,7 +23,8 @@ END $$;
 
 -- Outgoing-note package: undoes the invoicing of order p_pedido in shipping
 -- list p_romaneio. Its generated notes (not printed, cancelled or denied) go
--- with their items and shipping-list rows; the order returns to approved ('A').
+-- with their items, shipping-list rows and their NF-e still in typing; the
+-- order returns to approved ('A').
 CREATE SCHEMA IF NOT EXISTS pkg_nota_saida;
 CREATE OR REPLACE FUNCTION pkg_nota_saida.desfazer_faturamento(p_romaneio numeric, p_pedido numeric)
 RETURNS void LANGUAGE plpgsql AS $$
@@ -31,6 +32,11 @@ BEGIN
   DELETE FROM orvik_ven.item_romaneio r
    WHERE r.sequencial_romaneio = p_romaneio
      AND r.sequencial_nota_saida IN (SELECT n.sequencial_nota_saida FROM orvik_mat.nota_saida n
+                                      WHERE n.sequencial_romaneio = p_romaneio AND n.sequencial_pedido = p_pedido
+                                        AND coalesce(n.situacao, 'G') = 'G');
+  DELETE FROM orvik_nfe.nota_fiscal f
+   WHERE coalesce(f.situacao, 'D') = 'D'
+     AND f.sequencial_nota_saida IN (SELECT n.sequencial_nota_saida FROM orvik_mat.nota_saida n
                                       WHERE n.sequencial_romaneio = p_romaneio AND n.sequencial_pedido = p_pedido
                                         AND coalesce(n.situacao, 'G') = 'G');
   DELETE FROM orvik_mat.nota_saida n

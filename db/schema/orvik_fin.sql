@@ -62,6 +62,14 @@ CREATE TABLE orvik_fin.ocorrencia_pagar_usuario (
 );
 
 -- Customers (only what the shared routines read).
+-- Kinds of credit analysis of the customers; SUPPLIER_ENVIO_NFE_FSDA 1: the
+-- credit service is billed for an FS-DA note while it is still in processing.
+CREATE TABLE orvik_fin.tipo_analise_credito (
+  id_tipo_analise_credito  numeric(10) PRIMARY KEY,
+  descricao                varchar(100),
+  supplier_envio_nfe_fsda  numeric(1) DEFAULT 0
+);
+
 CREATE TABLE orvik_fin.cliente (
   codigo_cliente  numeric(10) PRIMARY KEY,
   razao_social    varchar(100) NOT NULL,
@@ -116,6 +124,10 @@ CREATE TABLE orvik_fin.cliente (
   -- traceability: the head office's CNPJ, the client's orders traced (1)
   cgc_matriz        varchar(18),
   ativo_safe_trace  numeric(1) DEFAULT 0,
+  -- credit analysis: FORMA_ANALISE_CREDITO 2 by the Supplier Pay credit
+  -- service, with the customer's analysis type (ORVIK_FIN.TIPO_ANALISE_CREDITO)
+  forma_analise_credito    numeric(1) DEFAULT 0,
+  id_tipo_analise_credito  numeric(10),
   -- 1: a final consumer (PIS/COFINS of method B by the consumer rules)
   consumidor_final  numeric(1) DEFAULT 0,
   -- expedition file: 1 sends each invoiced note's file by e-mail, in the

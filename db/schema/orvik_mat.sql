@@ -228,6 +228,8 @@ CREATE TABLE orvik_mat.nota_saida (
   uf_dest                varchar(2),
   -- 1: a re-delivery of goods already invoiced; the note's EFD model code
   reentrega              numeric(1) DEFAULT 0,
+  -- the order billed by this note when it was invoiced from a load
+  sequencial_pedido_faturado  numeric(12),
   modelo_efd             varchar(2),
   -- SITUACAO 'I' issued (the trip send over the fleet-tracking service takes
   -- only these); a settlement's return note (ORIGEM 'M', typed by hand): 'G'

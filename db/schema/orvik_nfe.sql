@@ -30,6 +30,8 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   data_autorizacao       timestamp(0),
   protocolo_cancelamento varchar(20),
   data_cancelamento      timestamp(0),
+  -- when the credit service was told of the cancellation
+  supplier_pay_data_cancelada  timestamp(0),
   -- the cancellation as pkg_nota_fiscal.cancelar_nfe records it: why, the
   -- reason code, who, and the physical reception and destination order of a
   -- cancelled load note whose goods are billed again

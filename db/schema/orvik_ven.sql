@@ -647,6 +647,8 @@ CREATE TABLE orvik_ven.transportadora (
   inscricao_estadual           varchar(20),
   -- 1: the carrier may be named in the subcontracting remark of a freight bill
   aceita_obs_subcontrato       numeric(1) DEFAULT 0,
+  -- 1: the carrier's trucks are followed by the fleet-tracking trip send
+  utiliza_sistema_monitoramento  numeric(1) DEFAULT 0,
   -- 1: the carrier receives the e-mail of its loads' notes, written from its
   -- template (ORVIK.AUTO_TEXTO)
   enviar_email_transportadora  numeric(1) DEFAULT 0,
@@ -689,6 +691,8 @@ CREATE TABLE orvik_ven.pedido (
   url_link              varchar(400),
   order_number_link     varchar(100),
   cartao_situacao       varchar(1),
+  -- the credit service's transaction of an order of a customer it analyses
+  supplier_codigo_transacao  varchar(60),
   -- trip monitoring: the provider's route id and point of interest of the
   -- order, and the client the goods go to when another than the buyer
   rota_monitoramento_id   varchar(40),
@@ -869,6 +873,8 @@ CREATE TABLE orvik_ven.historico_transacao_cartao (
   valor                          numeric(15,2),
   status                         numeric(2),
   link_preautorizacao            varchar(400),
+  -- why the checkout gave the status (its own words)
+  motivo                         varchar(400),
   bandeira                       varchar(40),
   codigo_autorizacao             varchar(40)
 );
@@ -1518,3 +1524,20 @@ CREATE VIEW orvik_ven.v_arquivo_expedicao AS
     FROM orvik_ven.layout_exp_rec_campos C
     JOIN orvik_ven.layout_arquivo_exp_rec L ON L.id_layout_arquivo_exp_rec = C.id_layout_arquivo_exp_rec
    WHERE L.expedicao = 1;
+
+-- The Supplier Pay credit service as this installation reaches it (the package
+-- pkg_supplier_pay): every call the sales hooks made, in order, and the
+-- refusals it is to answer (a row for a procedure, and a note or every note
+-- when ID_NOTA_FISCAL is null, makes the call raise MENSAGEM).
+CREATE TABLE orvik_ven.supplier_pay_chamada (
+  id_supplier_pay_chamada  bigserial PRIMARY KEY,
+  procedimento             varchar(40) NOT NULL,
+  id_nota_fiscal           numeric(12),
+  data                     timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  usuario                  varchar(30) DEFAULT session_user
+);
+CREATE TABLE orvik_ven.supplier_pay_recusa (
+  procedimento    varchar(40) NOT NULL,
+  id_nota_fiscal  numeric(12),
+  mensagem        varchar(400) NOT NULL
+);

@@ -244,7 +244,7 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
             kDescricoes +
             "  NF.RAZAO_SOCIAL, NF.SEQUENCIAL_NOTA, NF.TIPO_DOCUMENTO, NF.FORMA_EMISSAO, E.RAZAO_SOCIAL NOME_EMPRESA,\n"
             "  E.CIDADE, NF.CODIGO_EMPRESA, NF.ORIGEM, 0 CARIMBO_CANCELADO, 1 IMPRIME_PDF, NF.LINHA_DIGITAVEL,\n"
-            "  NS.SEQUENCIAL_PEDIDO, NVL(NS.REENTREGA, 0) REENTREGA,\n"
+            "  NS.SEQUENCIAL_PEDIDO, NS.SEQUENCIAL_NOTA_SAIDA, NVL(NS.REENTREGA, 0) REENTREGA,\n"
             "  NVL(NF.ID_ENTIDADE_DEST, NF.ID_ENTIDADE) ID_ENTIDADE_DEST, NVL(NF.NOME_DEST, NF.RAZAO_SOCIAL) NOME_DEST,\n"
             "  CASE WHEN EXISTS (SELECT 1 FROM ORVIK_VEN.ITEM_PEDIDO IP WHERE IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
             "                      AND IP.MODO_EMBARQUE = 'L') THEN 1 ELSE 0 END QTD_ITENS_LEITOR,\n"
@@ -572,6 +572,9 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
     grade->addWidget(btnDesfazerFaturamentoCTe, 6, 3);
     btnObservacoesViagem->setVisible(false);
     btnDesfazerFaturamentoCTe->setVisible(false);
+    btnDesfazer = kit.TextButton(operacoes, "btnDesfazer", QT_TR_NOOP("Desfazer Faturamento"), 150);
+    grade->addWidget(btnDesfazer, 7, 0, 1, 2);
+    btnDesfazer->setVisible(false);
     p1->addWidget(operacoes);
 
     auto *progresso = new QGroupBox(Panel1);

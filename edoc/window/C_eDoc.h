@@ -155,6 +155,7 @@ public:
     orvik::SpeedButton *btnObservacoesRomaneio = nullptr;
     orvik::SpeedButton *btnObservacoesViagem = nullptr;
     orvik::SpeedButton *btnDesfazerFaturamentoCTe = nullptr;
+    orvik::SpeedButton *btnDesfazer = nullptr;
     QGroupBox *GroupProgresso = nullptr;
     orvik::TRichLog *RichProgresso = nullptr;
     QGroupBox *GroupGerenciador = nullptr;

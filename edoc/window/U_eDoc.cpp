@@ -135,6 +135,7 @@ void TF_eDoc::FormShow(QObject *Sender)
                               abaVisivel(PageControl1, TabSheetViagem) || abaVisivel(PageControl1, TabSheetCTe) ||
                               abaVisivel(PageControl1, TabSheetNFSe));
     btnTermoCompromisso->setVisible(abaVisivel(PageControl1, TabSheetRomaneio));
+    btnDesfazer->setVisible(abaVisivel(PageControl1, TabSheetRomaneio));
     btnTermoCompromisso->setEnabled(orvik::edoc::Registrado(orvik::edoc::Abridores().ImprimeDocumentoSemTela));
     btnImprimeFormulario->setEnabled(true);
     btnMonitoramento->setVisible(utilizaSistemaMonitoramento);
@@ -241,7 +242,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
             w->setVisible(false);
         for (SpeedButton *b : {btnEnvia, btnResolve, btnComprovantes, btnDocumentos, btnTermoCompromisso, btnEncerra,
                                btnInutiliza, btnCertificados, btnCancela, btnReenviaEmail, btnMonitoramento,
-                               btnObservacoesCompraGado, btnObservacoesRomaneio})
+                               btnObservacoesCompraGado, btnObservacoesRomaneio, btnDesfazer})
             b->setVisible(false);
         for (SpeedButton *b : {btnPreview, btnImprime, btnExporta})
             b->setVisible(true);
@@ -409,7 +410,7 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras)
 {
     for (SpeedButton *b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenviaEmail, btnExporta,
                            btnInutiliza, btnEncerra, btnAtualizaStatus, btnObservacoesCompraGado, btnObservacoesRomaneio,
-                           btnDocumentos, btnTermoCompromisso, btnComprovantes})
+                           btnDocumentos, btnTermoCompromisso, btnComprovantes, btnDesfazer})
         b->setEnabled(habilitar);
     if (manterExtras)
         for (SpeedButton *b : {btnObservacoesCompraGado, btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso,

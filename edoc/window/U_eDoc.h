@@ -308,6 +308,9 @@ public:
     std::function<QString(double id_nota_fiscal)> possuiMDFeAtivo = [](double) { return QString(); };
     std::function<void(double id_nota_fiscal)> cancelarNotaFormulario;
     std::function<void(double id_nota_fiscal)> cancelarFaturamentoSupplierPay = [](double) {};
+    // The trip cancellation of the loads of cancelled notes (companies that
+    // follow their trucks).
+    std::function<void()> cancelarXMLViagemMonitoramento;
     std::function<void(orvik::Query &linha, const QString &pasta)> exportarXMLMDFe;
     std::function<void(orvik::Query &linha, const QString &pasta)> exportarXmlCTe;
 

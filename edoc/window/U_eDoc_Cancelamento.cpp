@@ -150,6 +150,8 @@ void TF_eDoc::cancelarFacade()
         BotoesDuranteOperacao botoes(this);
         try {
             gerenciaCancelamento(notas);
+            if (utilizaSistemaMonitoramento && cancelarXMLViagemMonitoramento)
+                cancelarXMLViagemMonitoramento();
         } catch (const orvik::AbortException &) {
             throw;
         } catch (const std::exception &e) {

@@ -177,7 +177,7 @@ void TF_eDoc::prepararAbaAtiva()
         for (SpeedButton *b : {btnDocumentos, btnPreview, btnExporta, btnInutiliza, btnObservacoesViagem,
                                btnDesfazerFaturamentoCTe})
             b->setVisible(true);
-        for (SpeedButton *b : {btnComprovantes, btnTermoCompromisso, btnEncerra, btnCertificados})
+        for (SpeedButton *b : {btnComprovantes, btnTermoCompromisso, btnEncerra, btnCertificados, btnDesfazer})
             b->setVisible(false);
         lblImpressao->setText(tr("DACTE"));
         btnImprime->setText(tr("Imprime"));
@@ -191,7 +191,7 @@ void TF_eDoc::prepararAbaAtiva()
         }
     } else if (aba == TabSheetRomaneio) {
         for (SpeedButton *b : {btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview, btnExporta,
-                               btnInutiliza})
+                               btnInutiliza, btnDesfazer})
             b->setVisible(true);
         for (SpeedButton *b : {btnEncerra, btnCertificados, btnObservacoesViagem, btnDesfazerFaturamentoCTe})
             b->setVisible(false);
@@ -232,7 +232,7 @@ void TF_eDoc::verificaSelecaoFaturamento(Query &selecao)
     for (; !selecao.Eof(); selecao.Next()) {
         const QString situacao = familia == FamiliaEdoc::MDFe ? valor("SITUACAO_MDFE") : valor("SITUACAO");
         bool permitido = situacao == QLatin1String("D") || valor("CTE_IMPORTADO_TERCEIRO") == QLatin1String("1") ||
-                         valor("REENTREGA") == QLatin1String("Sim");
+                         valor("REENTREGA") == QLatin1String("Sim") || valor("REENTREGA") == QLatin1String("1");
         if (!permitido && !valor("SEQUENCIAL_NOTA_SAIDA").isEmpty()) {
             // A note whose order was billed again may be undone in any state.
             try {

@@ -3,7 +3,9 @@
 #include "bindings/Registration.h"
 #include "edoc/window/AbridoresEdoc.h"
 #include "edoc/window/GerenciadorEdoc.h"
+#include "edoc/vendas/ServicosVendas.h"
 #include "framework/plugin/Exports.h"
+#include "logistics/IntegracoesPosEnvio.h"
 #include "logistics/returns/TransferenciaCaixasJanela.h"
 #include "logistics/traceability/UMapeamentoDadosParaJSON.h"
 #include "notes_in/JanelasNotasEntrada.h"
@@ -15,11 +17,14 @@
 #include "notes_in/U_RAdiantamentoRecibo.h"
 #include "purchase/AberturaAcerto.h"
 #include "purchase/ReciboAdiantamento.h"
+#include "purchase/Webhooks.API.Reclassificacao.h"
 #include "purchase/U_AlcadaCompraDiaria.h"
 #include "purchase/U_OrdemCompra.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "settlement/U_FaturamentoEntrada.h"
 #include "receivables/boleto/U_EdocImpressaoBoleto.h"
+#include "receivables/boleto/U_PlugBoleto.h"
+#include "receivables/checkout/Cielo.API.Checkout.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 
 ORVIK_LIBRARY_ENTRY((orvik::plugin::LibraryOptions{.multiSelectLookup = true}))
@@ -43,6 +48,56 @@ static const bool boletosNotasAtLoad = [] {
         motor->setEnviaBoletoApenasSeNaoExistir(1);
         return motor->GerenciarGeracaoBoleto(operacao == 1 ? opReenviar : opEnviar, true, false);
     };
+    return true;
+}();
+
+// The sales steps of the e-document window reach the card checkout, the boleto
+// registration client, the boleto engine and the reclassification webhook;
+// its logistics sends reach the trip-monitoring and traceability routines.
+static const bool servicosVendasAtLoad = [] {
+    auto &s = orvik::edoc::vendas::Servicos();
+    s.ConsultarPagamentoCheckoutOrderNumber = [](const QString &pedido) {
+        TCieloCheckout checkout;
+        QString json;
+        return checkout.ConsultarPagamentoCheckoutOrderNumber(pedido, json);
+    };
+    s.CapturarTransacao = [](const QString &pedido) {
+        TCieloCheckout checkout;
+        QString json;
+        return checkout.CapturarTransacao(pedido, json);
+    };
+    s.SqlParametrosPlugBoleto = [] { return TF_eDocImpressaoBoleto::SqlBoletoGeral(); };
+    s.RegistraBoletosPlug = receivables::RegistraBoletosPlug;
+    s.BaixaPDFBoletosPlug = [](orvik::Query &titulos) {
+        receivables::BaixaPDFBoletosPlug(titulos, QStringLiteral("GESTAO_VENDAS"), QStringLiteral("E-DOC"), QString());
+    };
+    s.ImprimeBoletosPlug = [](orvik::Query &titulos, QTextEdit *log) {
+        receivables::ImprimeBoletosPlug(titulos, QStringLiteral("Print"), log, QString());
+    };
+    auto motor = [](QWidget *janela, double empresa) {
+        auto *f = orvik::CreateForm<TF_eDocImpressaoBoleto>(janela);
+        f->Empresa = empresa;
+        f->setEnviaBoletoApenasSeNaoExistir(0);
+        return std::unique_ptr<TF_eDocImpressaoBoleto, void (*)(TF_eDocImpressaoBoleto *)>(
+            f, [](TF_eDocImpressaoBoleto *m) { m->Free(); });
+    };
+    s.VisualizaDuplicatas = [motor](QWidget *janela, double empresa) {
+        auto m = motor(janela, empresa);
+        if (!m->AbreDuplicatas())
+            return false;
+        m->VisualizaDuplicatas();
+        return true;
+    };
+    s.VisualizaBoletos = [motor](QWidget *janela, double empresa) {
+        return motor(janela, empresa)->GerenciarGeracaoBoleto(opVisualizar, false, false);
+    };
+    s.PostReclassificacao = [](const QString &id, const QString &operacao, const QString &tipo) {
+        TReclassificacao reclassificacao;
+        QString resultado;
+        reclassificacao.Post_Reclassificacao(id, operacao, resultado, QStringLiteral("N"), tipo);
+        return resultado;
+    };
+    orvik::logistics::InstalaIntegracoesEdoc();
     return true;
 }();
 
