@@ -5,6 +5,7 @@
 #include "edoc/dialogs/U_eDocCancelamento.h"
 #include "edoc/tests/EdocTest.h"
 #include "edoc/tests/FakeManager.h"
+#include "edoc/tests/TextoPdf.h"
 #include "edoc/window/U_eDoc.h"
 #include "edoc/window/U_eDoc_Impressao_Comprovantes.h"
 #include "framework/db/Query.h"
@@ -279,16 +280,6 @@ TEST_F(CancelamentoNFeTest, XmlExportWritesKeyDotXmlAndAnNfseExportAsksForItsOwn
     EXPECT_EQ(QString::fromUtf8(nfse.readAll()), "<CompNfse>ação</CompNfse>");
 }
 
-// The text of a report's PDF.
-QString textoPdf(orvik::report::Report &relatorio, const QString &arquivo)
-{
-    relatorio.ExportPdf(arquivo);
-    QProcess leitor;
-    leitor.start("pdftotext", {"-layout", arquivo, "-"});
-    leitor.waitForFinished(30000);
-    return QString::fromUtf8(leitor.readAllStandardOutput());
-}
-
 TEST_F(CancelamentoNFeTest, DanfeConferenceShowsItsTitleInvoicesAndItemsPerNote)
 {
     exec("INSERT INTO orvik_nfe.item_nota (id_nota_fiscal, codigo_produto, descricao, unidade_medida, quantidade, "
@@ -327,6 +318,18 @@ TEST_F(CancelamentoNFeTest, DanfeConferenceShowsItsTitleInvoicesAndItemsPerNote)
         EXPECT_FALSE(primeira.contains("Cupim congelado"));
         EXPECT_TRUE(segunda.contains("Cupim congelado"));
         EXPECT_TRUE(primeira.contains("500,00"));
+        // The blocks follow one another down the page, none printed over another.
+        const QStringList linhas = primeira.split('\n');
+        auto linhaCom = [&linhas](const QString &t) {
+            for (int i = 0; i < linhas.size(); ++i)
+                if (linhas[i].contains(t))
+                    return i;
+            return -1;
+        };
+        EXPECT_LT(linhaCom("Destinatário/Remetente"), linhaCom("Fatura / Duplicata"));
+        EXPECT_LT(linhaCom("Fatura / Duplicata"), linhaCom("Cálculo do Imposto"));
+        EXPECT_LT(linhaCom("Cálculo do Imposto"), linhaCom("Transportador / Volumes Transportados"));
+        EXPECT_LT(linhaCom("Transportador / Volumes Transportados"), linhaCom("Picanha resfriada"));
     }
 }
 

@@ -280,6 +280,23 @@ public:
     static std::unique_ptr<orvik::report::Report> relatorioDanfeConferencia(orvik::Query &notas, orvik::Query &itens,
                                                                             orvik::Query &faturas,
                                                                             const QStringList &titulos);
+    // The NFS-e conference report: the service notes under scratch key 5 with
+    // the same item and invoice sub-queries as the DANFE's, without captions.
+    static const char *const kSqlDanfeConferenciaNFSe;
+    static std::unique_ptr<orvik::report::Report> relatorioNFSeConferencia(orvik::Query &notas, orvik::Query &itens,
+                                                                           orvik::Query &faturas);
+    // The DACTE conference (manual false: the CT-e under key 5) and the bill
+    // typed by hand (manual true: key 25), one page per CT-e, with its
+    // documents, service components (the tariff row only on the bill typed by
+    // hand) and vehicles (U_eDoc_ConferenciaCTe.cpp).
+    static QString sqlDacteConferencia();
+    static const char *const kSqlDocDacte;
+    static const char *const kSqlServicoDacte;
+    static const char *const kSqlDacteTransportador;
+    static std::unique_ptr<orvik::report::Report> relatorioDacteConferencia(orvik::Query &ctes,
+                                                                            orvik::Query &documentos,
+                                                                            orvik::Query &servicos,
+                                                                            orvik::Query &veiculos, bool manual);
     void iniciarConferencias();
     // Delivery receipts and the stub list of the selected notes (U_eDoc_Comprovantes.cpp).
     static const char *const kSqlComprovanteQuebra;

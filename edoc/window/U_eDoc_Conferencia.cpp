@@ -19,6 +19,37 @@ QString Tr(const char *texto) { return QCoreApplication::translate("TF_eDoc", te
 
 const char *const kValor = "#,0.00;-#,0.00";
 
+// The page of a note of a conference report: one per note, its header band
+// reopening the note's invoices and items and showing the company's logo.
+orvik::report::Band &paginaDaNota(orvik::report::Report &r, Query &notas, Query &itens, Query &faturas,
+                                  double altura, void (*logo)(orvik::report::ImageItem &))
+{
+    using namespace orvik::report;
+    r.Page.Margins = QMarginsF(8, 8, 8, 8);
+    r.SetDataSet(notas);
+    Group &nota = r.AddGroup("ID_NOTA_FISCAL");
+    nota.NewPage = true;
+    Band &cabecalho = nota.Header(altura);
+    cabecalho.BeforePrint = [&notas, &itens, &faturas](Band &) {
+        for (Query *q : {&faturas, &itens}) {
+            q->Close();
+            q->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetValue(notas.FieldByName("ID_NOTA_FISCAL").Value());
+            q->Open();
+        }
+    };
+    cabecalho.Image(0, 0, 35, 22).Fitting(ImageFit::KeepAspect).BeforePrint = logo;
+    return cabecalho;
+}
+
+// The note's invoices: number, due date and value.
+void faturasDaNota(orvik::report::Band &b, double y, Query &faturas)
+{
+    orvik::report::Report &fatura = b.SubReport(0, y, faturas);
+    fatura.Detail(5).Text(0, 0, 40, "NDUP");
+    fatura.Detail().Text(45, 0, 30, "DATA_VENCIMENTO").Format("dd/mm/yyyy");
+    fatura.Detail().Text(80, 0, 35, "VDUP").Format(kValor).AlignRight();
+}
+
 } // namespace
 
 const char *const TF_eDoc::kSqlDanfeConferencia =
@@ -64,22 +95,8 @@ std::unique_ptr<report::Report> TF_eDoc::relatorioDanfeConferencia(Query &notas,
 {
     using namespace report;
     auto r = std::make_unique<Report>(Tr("Documento para Conferência"));
-    r->Page.Margins = QMarginsF(8, 8, 8, 8);
-    r->SetDataSet(notas);
-
-    Group &nota = r->AddGroup("ID_NOTA_FISCAL");
-    nota.NewPage = true;
-    Band &cabecalho = nota.Header(82);
-    // Each note's invoices and items, for the note about to print.
-    cabecalho.BeforePrint = [&notas, &itens, &faturas](Band &) {
-        for (Query *q : {&faturas, &itens}) {
-            q->Close();
-            q->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetValue(notas.FieldByName("ID_NOTA_FISCAL").Value());
-            q->Open();
-        }
-    };
-    ImageItem &logo = cabecalho.Image(0, 0, 35, 22).Fitting(ImageFit::KeepAspect);
-    logo.BeforePrint = [](ImageItem &i) { carregarLogoRelatorio(i); };
+    Band &cabecalho = paginaDaNota(*r, notas, itens, faturas, 82, &TF_eDoc::carregarLogoRelatorio);
+    Group &nota = *cabecalho.OwnerGroup();
     cabecalho.Text(38, 0, 90, "FANTASIA_EMIT").Bold().FontSize(11);
     cabecalho.Text(38, 6, 90, "ENDERECO_REMETENTE");
     cabecalho.Text(38, 11, 90, "MUNICIPIO_EMIT");
@@ -121,13 +138,14 @@ std::unique_ptr<report::Report> TF_eDoc::relatorioDanfeConferencia(Query &notas,
             v.Format(QLatin1String(c.formato));
     }
     cabecalho.Label(0, 73, Tr("Fatura / Duplicata")).Bold();
-    Report &fatura = cabecalho.SubReport(0, 78, faturas);
-    fatura.Detail(5).Text(0, 0, 40, "NDUP");
-    fatura.Detail().Text(45, 0, 30, "DATA_VENCIMENTO").Format("dd/mm/yyyy");
-    fatura.Detail().Text(80, 0, 35, "VDUP").Format(kValor).AlignRight();
+    faturasDaNota(cabecalho, 78, faturas);
 
-    Band &impostos = nota.Header(40);
-    impostos.Label(0, 0, Tr("Cálculo do Imposto")).Bold();
+    // The tax and carrier blocks follow the invoices in the same header band
+    // (a group has one header): their items lie below the invoice list.
+    Band &impostos = cabecalho;
+    const double abaixo = 84;
+    cabecalho.Height = abaixo + 40;
+    impostos.Label(0, abaixo, Tr("Cálculo do Imposto")).Bold();
     const struct {
         const char *titulo, *campo;
         double x, y;
@@ -145,10 +163,10 @@ std::unique_ptr<report::Report> TF_eDoc::relatorioDanfeConferencia(Query &notas,
         {QT_TRANSLATE_NOOP("TF_eDoc", "Valor Total da Nota"), "VALOR_TOTAL", 160, 14},
     };
     for (const auto &v : valores) {
-        impostos.Label(v.x, v.y, 36, Tr(v.titulo)).FontSize(6);
-        impostos.Text(v.x, v.y + 4, 34, QLatin1String(v.campo)).Format(kValor).AlignRight();
+        impostos.Label(v.x, abaixo + v.y, 36, Tr(v.titulo)).FontSize(6);
+        impostos.Text(v.x, abaixo + v.y + 4, 34, QLatin1String(v.campo)).Format(kValor).AlignRight();
     }
-    impostos.Label(0, 23, Tr("Transportador / Volumes Transportados")).Bold();
+    impostos.Label(0, abaixo + 23, Tr("Transportador / Volumes Transportados")).Bold();
     const struct {
         const char *titulo, *campo;
         double x, y, largura;
@@ -162,8 +180,8 @@ std::unique_ptr<report::Report> TF_eDoc::relatorioDanfeConferencia(Query &notas,
         {QT_TRANSLATE_NOOP("TF_eDoc", "Peso Bruto"), "PESO_BRUTO", 180, 28, 14},
     };
     for (const auto &t : transporte) {
-        impostos.Label(t.x, t.y, t.largura, Tr(t.titulo)).FontSize(6);
-        impostos.Text(t.x, t.y + 4, t.largura, QLatin1String(t.campo));
+        impostos.Label(t.x, abaixo + t.y, t.largura, Tr(t.titulo)).FontSize(6);
+        impostos.Text(t.x, abaixo + t.y + 4, t.largura, QLatin1String(t.campo));
     }
 
     Band &produtos = r->Detail(8);
@@ -208,14 +226,131 @@ std::unique_ptr<report::Report> TF_eDoc::relatorioDanfeConferencia(Query &notas,
     return r;
 }
 
+// The service notes under key 5 as their conference shows them: provider,
+// taker, values and remarks; items and invoices as the DANFE's.
+const char *const TF_eDoc::kSqlDanfeConferenciaNFSe =
+    "SELECT V.ID_NOTA_FISCAL, NF.SITUACAO, V.EMIT_XNOME FANTASIA_EMIT, V.EMIT_CNPJ CNPJ_EMIT,\n"
+    "  COALESCE(V.EMIT_XLGR, '') || ', ' || COALESCE(V.EMIT_NRO, '') || ' - ' || COALESCE(V.EMIT_XBAIRRO, '')\n"
+    "    ENDERECO_REMETENTE,\n"
+    "  COALESCE(V.EMIT_XMUN, '') || ' - ' || COALESCE(V.EMIT_UF, '') || ' CEP ' || COALESCE(V.EMIT_CEP, '')\n"
+    "    MUNICIPIO_EMIT, V.EMIT_FONE FONE_EMITENTE,\n"
+    "  V.N_NF NUMERO_DOCUMENTO, V.SERIE, V.DEST_XNOME NOME_DEST, V.DEST_CNPJ CNPJ_CPF_DESTINATARIO,\n"
+    "  COALESCE(V.DEST_XLGR, '') || ', ' || COALESCE(V.DEST_NRO, '') || ' - ' || COALESCE(V.DEST_XBAIRRO, '')\n"
+    "    ENDERECO_DESTINATARIO, COALESCE(V.DEST_XMUN, '') || ' - ' || COALESCE(V.DEST_UF, '') MUNICIPIO_DEST,\n"
+    "  TO_DATE(V.D_EMI, 'YYYY-MM-DD') DATA_EMISSAO_NOTA, V.NAT_OP DESCRICAO_FATURAMENTO,\n"
+    "  V.V_PROD TOTAL_SERVICOS, V.V_DESC VALOR_DESCONTO, V.V_NF VALOR_TOTAL,\n"
+    "  V.INF_CPL INFORMACOES_COMPLEMENTARES\n"
+    "  FROM ORVIK_NFE.VW_NFE2 V\n"
+    "  JOIN ORVIK.CLAUSULA_IN CI ON CI.CHAVE = 5 AND CI.NUMERO = V.ID_NOTA_FISCAL\n"
+    "  JOIN ORVIK_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = V.ID_NOTA_FISCAL\n"
+    " ORDER BY V.ID_NOTA_FISCAL";
+
+std::unique_ptr<report::Report> TF_eDoc::relatorioNFSeConferencia(Query &notas, Query &itens, Query &faturas)
+{
+    using namespace report;
+    auto r = std::make_unique<Report>(Tr("NFS-e para Conferência"));
+    Band &cabecalho = paginaDaNota(*r, notas, itens, faturas, 78, &TF_eDoc::carregarLogoRelatorio);
+    Group &nota = *cabecalho.OwnerGroup();
+    cabecalho.Label(38, 0, 100, Tr("Nota Fiscal de Serviços Eletrônica")).Bold().FontSize(11);
+    cabecalho.Label(140, 0, 30, Tr("Número")).FontSize(7);
+    cabecalho.Text(170, 0, 24, "NUMERO_DOCUMENTO").Bold();
+    cabecalho.Label(140, 5, 30, Tr("Data da Emissão")).FontSize(7);
+    cabecalho.Text(170, 5, 24, "DATA_EMISSAO_NOTA").Format("dd/mm/yyyy");
+    cabecalho.Label(38, 8, 100, Tr("Documento sem valor fiscal")).FontSize(8).Italic();
+    const struct {
+        const char *bloco;
+        double y;
+        const char *nome, *documento, *endereco, *municipio;
+    } partes[] = {
+        {QT_TRANSLATE_NOOP("TF_eDoc", "Prestador de Serviços"), 24, "FANTASIA_EMIT", "CNPJ_EMIT", "ENDERECO_REMETENTE",
+         "MUNICIPIO_EMIT"},
+        {QT_TRANSLATE_NOOP("TF_eDoc", "Tomador de Serviços"), 44, "NOME_DEST", "CNPJ_CPF_DESTINATARIO",
+         "ENDERECO_DESTINATARIO", "MUNICIPIO_DEST"},
+    };
+    for (const auto &p : partes) {
+        cabecalho.HLine(p.y - 1);
+        cabecalho.Label(0, p.y, 80, Tr(p.bloco)).Bold();
+        cabecalho.Label(0, p.y + 5, 30, Tr("Nome / Razão Social")).FontSize(7);
+        cabecalho.Text(32, p.y + 5, 100, QLatin1String(p.nome));
+        cabecalho.Label(134, p.y + 5, 20, Tr("CNPJ / CPF")).FontSize(7);
+        cabecalho.Text(154, p.y + 5, 40, QLatin1String(p.documento));
+        cabecalho.Label(0, p.y + 10, 30, Tr("Endereço")).FontSize(7);
+        cabecalho.Text(32, p.y + 10, 162, QLatin1String(p.endereco));
+        cabecalho.Label(0, p.y + 15, 30, Tr("Município")).FontSize(7);
+        cabecalho.Text(32, p.y + 15, 162, QLatin1String(p.municipio));
+    }
+    cabecalho.HLine(65);
+    cabecalho.Label(0, 66, Tr("Natureza da Operação")).FontSize(7);
+    cabecalho.Text(32, 66, 162, "DESCRICAO_FATURAMENTO");
+    cabecalho.Label(0, 72, Tr("Fatura / Duplicata")).Bold();
+    faturasDaNota(cabecalho, 77, faturas);
+
+    Band &servicos = r->Detail(8);
+    servicos.Label(0, 0, Tr("Discriminação dos Serviços")).Bold();
+    Report &item = servicos.SubReport(0, 4, itens);
+    Band &titulos = item.ColumnHeader(5);
+    Band &linha = item.Detail(5);
+    titulos.Label(0, 0, 20, Tr("Código")).Bold().FontSize(6);
+    titulos.Label(21, 0, 110, Tr("Descrição")).Bold().FontSize(6);
+    titulos.Label(132, 0, 20, Tr("Quant.")).Bold().FontSize(6).AlignRight();
+    titulos.Label(153, 0, 20, Tr("Valor Unit.")).Bold().FontSize(6).AlignRight();
+    titulos.Label(174, 0, 20, Tr("Valor Total")).Bold().FontSize(6).AlignRight();
+    linha.Text(0, 0, 20, "CODIGO_PRODUTO").FontSize(7);
+    linha.Memo(21, 0, 110, "DESCRICAO").FontSize(7);
+    linha.Text(132, 0, 20, "QUANTIDADE").Format(kValor).AlignRight().FontSize(7);
+    linha.Text(153, 0, 20, "VALOR_UNITARIO").Format(kValor).AlignRight().FontSize(7);
+    linha.Text(174, 0, 20, "TOTAL_ITEM").Format(kValor).AlignRight().FontSize(7);
+
+    Band &rodape = nota.Footer(30);
+    rodape.HLine(0);
+    const struct {
+        const char *titulo, *nome;
+        double x;
+    } valores[] = {
+        {QT_TRANSLATE_NOOP("TF_eDoc", "Valor dos Serviços"), "TOTAL_SERVICOS", 0},
+        {QT_TRANSLATE_NOOP("TF_eDoc", "Desconto"), "VALOR_DESCONTO", 50},
+        {QT_TRANSLATE_NOOP("TF_eDoc", "Valor Total da Nota"), "VALOR_TOTAL", 100},
+    };
+    for (const auto &v : valores) {
+        rodape.Label(v.x, 1, 48, Tr(v.titulo)).FontSize(6);
+        rodape.Text(v.x, 5, 46, QLatin1String(v.nome)).Format(kValor).AlignRight();
+    }
+    rodape.Label(0, 12, Tr("Outras Informações")).Bold();
+    rodape.Memo(0, 17, 194, "INFORMACOES_COMPLEMENTARES").FontSize(7);
+    return r;
+}
+
+namespace {
+
+// Whether scratch key `chave` holds a row of `tabela` by `coluna`.
+bool temNaChave(const char *tabela, const char *coluna, int chave)
+{
+    return SelectValue(QStringLiteral("SELECT COUNT(*) FROM %1 T JOIN ORVIK.CLAUSULA_IN CI\n"
+                                      "  ON CI.CHAVE = %2 AND CI.NUMERO = T.%3")
+                           .arg(QLatin1String(tabela))
+                           .arg(chave)
+                           .arg(QLatin1String(coluna)))
+               .toLongLong() > 0;
+}
+
+// Shows a conference report on the screen (tela) or sends it to the printer.
+void mostrar(QWidget *janela, report::Report &relatorio, bool tela)
+{
+    if (!tela) {
+        relatorio.Print(false);
+        return;
+    }
+    TF_Preview preview(janela);
+    preview.Execute(relatorio);
+}
+
+} // namespace
+
 void TF_eDoc::iniciarConferencias()
 {
     btnComprovantes->OnClick = [this](QObject *s) { btnComprovanteClick(s); };
-    conferenciaNFe.temDocumentos = [] {
-        return SelectValue(QStringLiteral("SELECT COUNT(*) FROM ORVIK_NFE.VW_NFE2 V JOIN ORVIK.CLAUSULA_IN CI\n"
-                                          "  ON CI.CHAVE = 5 AND CI.NUMERO = V.ID_NOTA_FISCAL"))
-                   .toLongLong() > 0;
-    };
+    conferenciaNFe.temDocumentos = [] { return temNaChave("ORVIK_NFE.VW_NFE2", "ID_NOTA_FISCAL", 5); };
+    conferenciaNFSe.temDocumentos = conferenciaNFe.temDocumentos;
     conferenciaNFe.imprimir = [this](bool tela, const QStringList &titulos) {
         Query notas, itens, faturas;
         for (Query *q : {&notas, &itens, &faturas})
@@ -226,12 +361,34 @@ void TF_eDoc::iniciarConferencias()
         notas.Open();
         if (notas.IsEmpty())
             return;
-        auto relatorio = relatorioDanfeConferencia(notas, itens, faturas, titulos);
-        if (!tela) {
-            relatorio->Print(false);
-            return;
-        }
-        TF_Preview preview(this);
-        preview.Execute(*relatorio);
+        mostrar(this, *relatorioDanfeConferencia(notas, itens, faturas, titulos), tela);
     };
+    conferenciaNFSe.imprimir = [this](bool tela, const QStringList &) {
+        Query notas, itens, faturas;
+        for (Query *q : {&notas, &itens, &faturas})
+            q->RequestLive = false;
+        notas.SQL.Assign({QString::fromLatin1(kSqlDanfeConferenciaNFSe)});
+        itens.SQL.Assign({QString::fromLatin1(kSqlDanfeConferenciaItem)});
+        faturas.SQL.Assign({QString::fromLatin1(kSqlDanfeConferenciaFatura)});
+        notas.Open();
+        if (!notas.IsEmpty())
+            mostrar(this, *relatorioNFSeConferencia(notas, itens, faturas), tela);
+    };
+    for (const bool manual : {false, true}) {
+        RelatorioConferencia &relatorio = manual ? conferenciaCTeManual : conferenciaCTe;
+        relatorio.temDocumentos = [manual] { return temNaChave("ORVIK_FIS.CTE", "ID_CTE", manual ? 25 : 5); };
+        relatorio.imprimir = [this, manual](bool tela, const QStringList &) {
+            Query ctes, documentos, servicos, veiculos;
+            for (Query *q : {&ctes, &documentos, &servicos, &veiculos})
+                q->RequestLive = false;
+            ctes.SQL.Assign({sqlDacteConferencia()});
+            ctes.ParamByName(QStringLiteral("MANUAL")).SetAsInteger(manual ? 1 : 0);
+            documentos.SQL.Assign({QString::fromLatin1(kSqlDocDacte)});
+            servicos.SQL.Assign({QString::fromLatin1(kSqlServicoDacte)});
+            veiculos.SQL.Assign({QString::fromLatin1(kSqlDacteTransportador)});
+            ctes.Open();
+            if (!ctes.IsEmpty())
+                mostrar(this, *relatorioDacteConferencia(ctes, documentos, servicos, veiculos, manual), tela);
+        };
+    }
 }

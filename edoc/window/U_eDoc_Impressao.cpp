@@ -319,12 +319,16 @@ void TF_eDoc::previewNFe()
                    MsgDlgType::mtWarning, mbOK);
         return;
     }
-    if (!conferenciaNFe.temDocumentos())
+    // Service notes show in their own conference report, which has no captions.
+    const bool nfse = abaVisivel(PageControl1, TabSheetNFSe);
+    RelatorioConferencia &conferencia = nfse ? conferenciaNFSe : conferenciaNFe;
+    if (!conferencia.temDocumentos())
         return;
     const bool cancelada = selecao.FieldByName("SITUACAO").AsString() == QLatin1String("C");
     BotoesDesligados desligados(this);
-    conferenciaNFe.imprimir(true, cancelada ? QStringList{tr("Documento"), QStringLiteral(" "), tr("Cancelado")}
-                                            : QStringList{tr("Documento"), tr("para"), tr("Conferência")});
+    conferencia.imprimir(true, nfse ? QStringList{}
+                                    : cancelada ? QStringList{tr("Documento"), QStringLiteral(" "), tr("Cancelado")}
+                                                : QStringList{tr("Documento"), tr("para"), tr("Conferência")});
 }
 
 void TF_eDoc::previewNFSe()
