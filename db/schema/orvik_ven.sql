@@ -620,7 +620,9 @@ CREATE TABLE orvik_ven.parametros (
   -- cancelling a note shipped by reader: 1 a closed physical reception must be
   -- named for "Desistência da Venda"; 1 receptions are made automatically
   exige_recepcao_cancelamento  numeric(1) DEFAULT 0,
-  realiza_recepcao_auto        numeric(1) DEFAULT 0
+  realiza_recepcao_auto        numeric(1) DEFAULT 0,
+  -- 1: the delivery receipt ends each page with the payment receipt ("RECIBO")
+  imprime_recibo_pgto_entrega  numeric(1) DEFAULT 0
 );
 
 -- The collection users of a company.

@@ -115,6 +115,22 @@ protected:
         });
     }
 
+    // The delivery receipt of the selected notes (key 1) in blocks of 13 lines, as its PDF reads.
+    QString comprovante(const QString &arquivo, int blocos)
+    {
+        Query quebras, itens, totais, titulos;
+        for (Query *q : {&quebras, &itens, &totais, &titulos})
+            q->RequestLive = false;
+        quebras.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlComprovanteQuebra)});
+        quebras.ParamByName("LINHAS").SetAsInteger(13);
+        itens.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlComprovante)});
+        totais.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlComprovanteTotal)});
+        titulos.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlComprovanteTitulos)});
+        quebras.Open();
+        EXPECT_EQ(quebras.RecordCount(), blocos);
+        return textoPdf(*TF_eDoc::relatorioComprovante(quebras, itens, totais, titulos), arquivo);
+    }
+
     FakeManager manager{peer};
     TF_eDoc *w = nullptr;
 };
@@ -293,9 +309,9 @@ TEST_F(CancelamentoNFeTest, DanfeConferenceShowsItsTitleInvoicesAndItemsPerNote)
     Query notas, itens, faturas;
     for (Query *q : {&notas, &itens, &faturas})
         q->RequestLive = false;
-    notas.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlDanfeConferencia)});
-    itens.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlDanfeConferenciaItem)});
-    faturas.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlDanfeConferenciaFatura)});
+    notas.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlDanfeConferencia)});
+    itens.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlDanfeConferenciaItem)});
+    faturas.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlDanfeConferenciaFatura)});
     notas.Open();
     ASSERT_EQ(notas.RecordCount(), 2);
     QTemporaryDir pasta;
@@ -333,6 +349,72 @@ TEST_F(CancelamentoNFeTest, DanfeConferenceShowsItsTitleInvoicesAndItemsPerNote)
     }
 }
 
+TEST_F(CancelamentoNFeTest, ReceiptShowsCustomerOrderTermsLoadTitlesAndThePaymentReceiptItsCompanyAsksFor)
+{
+    exec("UPDATE orvik_ven.entidade SET cpf_cnpj = '11222333000144', endereco = 'Rua das Carnes', numero = '10', "
+         "bairro = 'Centro', cidade = 'Campo Grande', uf = 'MS', cep = '79000-000', fone = '67 3333-4444', "
+         "fantasia = 'Mercadinho' WHERE id_entidade = 5");
+    exec("INSERT INTO orvik_fin.representante (codigo_representante, razao_social) VALUES (31, 'Agente Pedido'), "
+         "(32, 'Agente Titulo')");
+    exec("INSERT INTO orvik_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (41, 'Boleto Pedido'), "
+         "(42, 'Carteira Nota')");
+    exec("INSERT INTO orvik_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, "
+         "descricao) VALUES (51, '28', '28 dias'), (52, 'AV', 'A vista')");
+    exec("INSERT INTO orvik_fin.regiao_venda (sequencial_regiao_venda, nome) VALUES (61, 'Pantanal')");
+    exec("INSERT INTO orvik_rh.funcionario (id_funcionario, nome) VALUES (71, 'Carlos Motorista')");
+    exec("INSERT INTO orvik_ven.romaneio (sequencial_romaneio, codigo_empresa, placa_veiculo, "
+         "id_funcionario_motorista) VALUES (81, 1, 'QWE9R87', 71)");
+    exec("INSERT INTO orvik_ven.pedido (sequencial_pedido, codigo_empresa, codigo_representante, id_especie_cobranca, "
+         "sequencial_condicao_pagamento, sequencial_regiao_venda, ordem_carregamento, sequencial_romaneio) VALUES "
+         "(900, 1, 31, 41, 51, 61, '3', 81)");
+    exec("UPDATE orvik_mat.nota_saida SET id_especie_cobranca = 42, sequencial_condicao_pagamento = 52 "
+         "WHERE sequencial_nota_saida = 200");
+    exec("INSERT INTO orvik_fin.titulo_receber (numero_titulo, data_vencimento, valor, codigo_representante, "
+         "sequencial_nota_saida) VALUES ('1020-1', DATE '2026-12-29', 8000, 33, 200), "
+         "('1020-2', DATE '2027-01-28', 6000, 32, 200)");
+    exec("INSERT INTO orvik_fin.representante (codigo_representante, razao_social) VALUES (33, 'Agente Outro')");
+    for (int i = 1; i <= 14; ++i)
+        exec(QString("INSERT INTO orvik_nfe.item_nota (id_nota_fiscal, codigo_produto, descricao, unidade_medida, "
+                     "quantidade, quantidade_volumes, valor_unitario, numero_item) VALUES (20, %1, 'Produto %1', 'KG', "
+                     "10, 1, 100, %1)")
+                 .arg(i));
+    selecao({20});
+    QTemporaryDir pasta;
+    const struct {
+        const char *origem;
+        int recibo;
+        QStringList termos;
+    } casos[] = {
+        {"A", 1, {"Agente Pedido", "Boleto Pedido", "28 dias"}},
+        {"M", 0, {"32 - Agente Titulo", "Carteira Nota", "A vista"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.origem);
+        exec(QString("UPDATE orvik_mat.nota_saida SET origem = '%1' WHERE sequencial_nota_saida = 200").arg(c.origem));
+        exec(QString("UPDATE orvik_ven.parametros SET imprime_recibo_pgto_entrega = %1").arg(c.recibo));
+        const QString texto = comprovante(pasta.filePath(QString("recibo%1.pdf").arg(c.origem)), 2);
+        const QStringList paginas = texto.split('\f', Qt::SkipEmptyParts);
+        ASSERT_EQ(paginas.size(), 2) << texto.toStdString();
+        for (const QString &p : paginas) {
+            for (const QString &t : c.termos + QStringList{"Mercadinho", "11.222.333/0001-44", "Rua das Carnes, 10",
+                                                           "CEP 79000-000 - Centro - Campo Grande - MS",
+                                                           "Fone:67 3333-4444", "71 - Carlos Motorista", "Pantanal",
+                                                           "QWE9R87", "81"})
+                EXPECT_TRUE(p.contains(t)) << t.toStdString() << "\n" << p.toStdString();
+            EXPECT_EQ(p.contains("RECIBO"), c.recibo == 1);
+            EXPECT_EQ(p.contains("Recebemos de Mercado Um (11.222.333/0001-44) a importância de R$ 14.000,00"),
+                      c.recibo == 1)
+                << p.toStdString();
+        }
+        // The titles close the last block only.
+        for (const char *titulo : {"1020-1", "1020-2"}) {
+            EXPECT_FALSE(paginas[0].contains(titulo));
+            EXPECT_TRUE(paginas[1].contains(titulo));
+        }
+        EXPECT_TRUE(paginas[1].contains("8.000,00") && paginas[1].contains("28/01/2027"));
+    }
+}
+
 TEST_F(CancelamentoNFeTest, ReceiptsComeInBlocksOfThirteenLinesWithTotalsOnTheLastAndStubsCarryTheKey)
 {
     for (int i = 1; i <= 27; ++i)
@@ -342,16 +424,8 @@ TEST_F(CancelamentoNFeTest, ReceiptsComeInBlocksOfThirteenLinesWithTotalsOnTheLa
                  .arg(i));
     Query &notas = selecao({20});
     (void)notas;
-    Query quebras, itens;
-    for (Query *q : {&quebras, &itens})
-        q->RequestLive = false;
-    quebras.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlComprovanteQuebra)});
-    quebras.ParamByName("LINHAS").SetAsInteger(13);
-    itens.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlComprovante)});
-    quebras.Open();
-    ASSERT_EQ(quebras.RecordCount(), 3);
     QTemporaryDir pasta;
-    const QString texto = textoPdf(*TF_eDoc::relatorioComprovante(quebras, itens), pasta.filePath("recibo.pdf"));
+    const QString texto = comprovante(pasta.filePath("recibo.pdf"), 3);
     const QStringList paginas = texto.split('\f', Qt::SkipEmptyParts);
     ASSERT_GE(paginas.size(), 3) << texto.toStdString();
     for (int p = 0; p < 3; ++p) {
@@ -370,12 +444,13 @@ TEST_F(CancelamentoNFeTest, ReceiptsComeInBlocksOfThirteenLinesWithTotalsOnTheLa
     InsereClausulaIn(13, 20.0);
     Query canhotos;
     canhotos.RequestLive = false;
-    canhotos.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlCanhotos)});
+    canhotos.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlCanhotos)});
     canhotos.Open();
     ASSERT_EQ(canhotos.RecordCount(), 1);
     const QString stubs = textoPdf(*TF_eDoc::relatorioCanhotos(canhotos), pasta.filePath("canhotos.pdf"));
     EXPECT_TRUE(stubs.contains("Relação de Canhotos"));
     EXPECT_TRUE(stubs.contains("No. 1020"));
+    EXPECT_TRUE(stubs.contains("SÉRIE : 1"));
     EXPECT_TRUE(stubs.contains(K20)) << stubs.toStdString();
 }
 

@@ -65,9 +65,9 @@ protected:
             q->RequestLive = false;
         ctes.SQL.Assign({TF_eDoc::sqlDacteConferencia()});
         ctes.ParamByName("MANUAL").SetAsInteger(manual ? 1 : 0);
-        documentos.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlDocDacte)});
-        servicos.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlServicoDacte)});
-        veiculos.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlDacteTransportador)});
+        documentos.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlDocDacte)});
+        servicos.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlServicoDacte)});
+        veiculos.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlDacteTransportador)});
         ctes.Open();
         auto relatorio = TF_eDoc::relatorioDacteConferencia(ctes, documentos, servicos, veiculos, manual);
         return textoPdf(*relatorio, pasta.filePath(manual ? "rct.pdf" : "dacte.pdf"));
@@ -170,7 +170,7 @@ TEST_F(ConferenciaTest, TariffRowDividesTheComponentsByTheCargoInKilogramThousan
             carga(id, unidade, quantidade);
         Query servicos;
         servicos.RequestLive = false;
-        servicos.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlServicoDacte)});
+        servicos.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlServicoDacte)});
         servicos.ParamByName("ID_CTE").SetAsInteger(id);
         servicos.Open();
         QStringList nomes;
@@ -198,9 +198,9 @@ TEST_F(ConferenciaTest, ServiceNoteConferenceShowsProviderTakerServicesAndInvoic
     Query notas, itens, faturas;
     for (Query *q : {&notas, &itens, &faturas})
         q->RequestLive = false;
-    notas.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlDanfeConferenciaNFSe)});
-    itens.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlDanfeConferenciaItem)});
-    faturas.SQL.Assign({QString::fromLatin1(TF_eDoc::kSqlDanfeConferenciaFatura)});
+    notas.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlDanfeConferenciaNFSe)});
+    itens.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlDanfeConferenciaItem)});
+    faturas.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlDanfeConferenciaFatura)});
     notas.Open();
     ASSERT_EQ(notas.RecordCount(), 2);
     const QString texto = textoPdf(*TF_eDoc::relatorioNFSeConferencia(notas, itens, faturas), pasta.filePath("nfse.pdf"));

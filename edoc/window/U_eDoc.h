@@ -301,8 +301,11 @@ public:
     // Delivery receipts and the stub list of the selected notes (U_eDoc_Comprovantes.cpp).
     static const char *const kSqlComprovanteQuebra;
     static const char *const kSqlComprovante;
+    static const char *const kSqlComprovanteTotal;
+    static const char *const kSqlComprovanteTitulos;
     static const char *const kSqlCanhotos;
-    static std::unique_ptr<orvik::report::Report> relatorioComprovante(orvik::Query &quebras, orvik::Query &itens);
+    static std::unique_ptr<orvik::report::Report> relatorioComprovante(orvik::Query &quebras, orvik::Query &itens,
+                                                                       orvik::Query &totais, orvik::Query &titulos);
     static std::unique_ptr<orvik::report::Report> relatorioCanhotos(orvik::Query &canhotos);
     void imprimeComprovante(int linhas, bool visualiza);
     void imprimeRelacaoCanhotos(bool visualiza);

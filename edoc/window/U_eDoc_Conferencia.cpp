@@ -355,9 +355,9 @@ void TF_eDoc::iniciarConferencias()
         Query notas, itens, faturas;
         for (Query *q : {&notas, &itens, &faturas})
             q->RequestLive = false;
-        notas.SQL.Assign({QString::fromLatin1(kSqlDanfeConferencia)});
-        itens.SQL.Assign({QString::fromLatin1(kSqlDanfeConferenciaItem)});
-        faturas.SQL.Assign({QString::fromLatin1(kSqlDanfeConferenciaFatura)});
+        notas.SQL.Assign({QString::fromUtf8(kSqlDanfeConferencia)});
+        itens.SQL.Assign({QString::fromUtf8(kSqlDanfeConferenciaItem)});
+        faturas.SQL.Assign({QString::fromUtf8(kSqlDanfeConferenciaFatura)});
         notas.Open();
         if (notas.IsEmpty())
             return;
@@ -367,9 +367,9 @@ void TF_eDoc::iniciarConferencias()
         Query notas, itens, faturas;
         for (Query *q : {&notas, &itens, &faturas})
             q->RequestLive = false;
-        notas.SQL.Assign({QString::fromLatin1(kSqlDanfeConferenciaNFSe)});
-        itens.SQL.Assign({QString::fromLatin1(kSqlDanfeConferenciaItem)});
-        faturas.SQL.Assign({QString::fromLatin1(kSqlDanfeConferenciaFatura)});
+        notas.SQL.Assign({QString::fromUtf8(kSqlDanfeConferenciaNFSe)});
+        itens.SQL.Assign({QString::fromUtf8(kSqlDanfeConferenciaItem)});
+        faturas.SQL.Assign({QString::fromUtf8(kSqlDanfeConferenciaFatura)});
         notas.Open();
         if (!notas.IsEmpty())
             mostrar(this, *relatorioNFSeConferencia(notas, itens, faturas), tela);
@@ -383,9 +383,9 @@ void TF_eDoc::iniciarConferencias()
                 q->RequestLive = false;
             ctes.SQL.Assign({sqlDacteConferencia()});
             ctes.ParamByName(QStringLiteral("MANUAL")).SetAsInteger(manual ? 1 : 0);
-            documentos.SQL.Assign({QString::fromLatin1(kSqlDocDacte)});
-            servicos.SQL.Assign({QString::fromLatin1(kSqlServicoDacte)});
-            veiculos.SQL.Assign({QString::fromLatin1(kSqlDacteTransportador)});
+            documentos.SQL.Assign({QString::fromUtf8(kSqlDocDacte)});
+            servicos.SQL.Assign({QString::fromUtf8(kSqlServicoDacte)});
+            veiculos.SQL.Assign({QString::fromUtf8(kSqlDacteTransportador)});
             ctes.Open();
             if (!ctes.IsEmpty())
                 mostrar(this, *relatorioDacteConferencia(ctes, documentos, servicos, veiculos, manual), tela);
