@@ -2297,4 +2297,193 @@
         <translation>Could not print the sanitary certificate(s)!</translation>
     </message>
 </context>
+<context>
+    <name>notes_out::avulsa::ExportacaoItemNota</name>
+    <message>
+        <source>Drawnback</source>
+        <translation>Drawback</translation>
+    </message>
+    <message>
+        <source>Nota Entrada Referênciada(Exportação Indireta)</source>
+        <translation>Referenced Entry Note (Indirect Export)</translation>
+    </message>
+    <message>
+        <source>Nota Saída Referênciada (Remessa Formação Lote)</source>
+        <translation>Referenced Outgoing Note (Batch Formation Remittance)</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Qtd. Compra</source>
+        <translation>Qty. Bought</translation>
+    </message>
+    <message>
+        <source>Qtd. Exportada</source>
+        <translation>Qty. Exported</translation>
+    </message>
+    <message>
+        <source>Nro. RE</source>
+        <translation>RE No.</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Qtde Lote</source>
+        <translation>Batch Qty.</translation>
+    </message>
+    <message>
+        <source>Qtde Exportada</source>
+        <translation>Qty. Exported</translation>
+    </message>
+    <message>
+        <source>Inclui Nota Referenciada</source>
+        <translation>Add Referenced Note</translation>
+    </message>
+    <message>
+        <source>Altera Nota Relacionada de exportação</source>
+        <translation>Change Export Related Note</translation>
+    </message>
+    <message>
+        <source>Exclui Nota Relacionada de Exportação</source>
+        <translation>Delete Export Related Note</translation>
+    </message>
+    <message>
+        <source>Inclui Nota Referenciada de Remessa</source>
+        <translation>Add Referenced Remittance Note</translation>
+    </message>
+    <message>
+        <source>Altera Nota Relacionada de Remessa</source>
+        <translation>Change Related Remittance Note</translation>
+    </message>
+    <message>
+        <source>Exclui Nota Relacionada de Remessa</source>
+        <translation>Delete Related Remittance Note</translation>
+    </message>
+    <message>
+        <source>Atenção! A quantidade exportada não poderá ser maior que a quantidade disponível no lote! Por favor verifique!</source>
+        <translation>Attention! The exported quantity cannot exceed the quantity available in the batch! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Na aba exportação, a quantidade informada que será exportada está maior que a quantidade do item da Nota! Quantidade exportada:</source>
+        <translation>Attention! On the export tab, the quantity to be exported is greater than the note item's quantity! Exported quantity:</translation>
+    </message>
+    <message>
+        <source>Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do item da Nota! Quantidade exportada:</source>
+        <translation>Attention! On the export tab, the quantity to be exported is less than the note item's quantity! Exported quantity:</translation>
+    </message>
+    <message>
+        <source>, Quantidade do item:</source>
+        <translation>, Item quantity:</translation>
+    </message>
+    <message>
+        <source>.  Por Favor verifique!</source>
+        <translation>.  Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!</source>
+        <translation>Attention! The Export Registration number (R.E.) is required! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!</source>
+        <translation>Attention! The exported quantity must be greater than zero! Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Avulsa_Detalhe_item_exportacao</name>
+    <message>
+        <source>Detalhes Serviços Exportação</source>
+        <translation>Export Details</translation>
+    </message>
+    <message>
+        <source>Número R.E.</source>
+        <translation>R.E. Number</translation>
+    </message>
+    <message>
+        <source>Chave Nota de Entrada</source>
+        <translation>Entry Note Key</translation>
+    </message>
+    <message>
+        <source>Quantidade Exportada</source>
+        <translation>Exported Quantity</translation>
+    </message>
+    <message>
+        <source>Nota de Entrada</source>
+        <translation>Entry Note</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Data de Entrada</source>
+        <translation>Entry Date</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor verifique!</source>
+        <translation>Attention, note not found in the system or this item's whole balance was already exported! Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_NotaAvulsaDetalheItemExportacaoRemessa</name>
+    <message>
+        <source>Detalhes Serviços Exportação</source>
+        <translation>Export Details</translation>
+    </message>
+    <message>
+        <source>Número R.E.</source>
+        <translation>R.E. Number</translation>
+    </message>
+    <message>
+        <source>Chave Nota de Saída</source>
+        <translation>Outgoing Note Key</translation>
+    </message>
+    <message>
+        <source>Quantidade Exportada</source>
+        <translation>Exported Quantity</translation>
+    </message>
+    <message>
+        <source>Nota de Saída</source>
+        <translation>Outgoing Note</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor verifique!</source>
+        <translation>Attention, note not found in the system or this item's whole balance was already exported! Please check!</translation>
+    </message>
+</context>
 </TS>

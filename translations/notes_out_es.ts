@@ -2297,4 +2297,193 @@
         <translation>¡No fue posible ejecutar la impresión del(los) certificado(s) sanitario(s)!</translation>
     </message>
 </context>
+<context>
+    <name>notes_out::avulsa::ExportacaoItemNota</name>
+    <message>
+        <source>Drawnback</source>
+        <translation>Drawback</translation>
+    </message>
+    <message>
+        <source>Nota Entrada Referênciada(Exportação Indireta)</source>
+        <translation>Nota de Entrada Referenciada (Exportación Indirecta)</translation>
+    </message>
+    <message>
+        <source>Nota Saída Referênciada (Remessa Formação Lote)</source>
+        <translation>Nota de Salida Referenciada (Remesa Formación de Lote)</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Qtd. Compra</source>
+        <translation>Cant. Compra</translation>
+    </message>
+    <message>
+        <source>Qtd. Exportada</source>
+        <translation>Cant. Exportada</translation>
+    </message>
+    <message>
+        <source>Nro. RE</source>
+        <translation>Nro. RE</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Qtde Lote</source>
+        <translation>Cant. Lote</translation>
+    </message>
+    <message>
+        <source>Qtde Exportada</source>
+        <translation>Cant. Exportada</translation>
+    </message>
+    <message>
+        <source>Inclui Nota Referenciada</source>
+        <translation>Incluir Nota Referenciada</translation>
+    </message>
+    <message>
+        <source>Altera Nota Relacionada de exportação</source>
+        <translation>Modificar Nota Relacionada de Exportación</translation>
+    </message>
+    <message>
+        <source>Exclui Nota Relacionada de Exportação</source>
+        <translation>Eliminar Nota Relacionada de Exportación</translation>
+    </message>
+    <message>
+        <source>Inclui Nota Referenciada de Remessa</source>
+        <translation>Incluir Nota Referenciada de Remesa</translation>
+    </message>
+    <message>
+        <source>Altera Nota Relacionada de Remessa</source>
+        <translation>Modificar Nota Relacionada de Remesa</translation>
+    </message>
+    <message>
+        <source>Exclui Nota Relacionada de Remessa</source>
+        <translation>Eliminar Nota Relacionada de Remesa</translation>
+    </message>
+    <message>
+        <source>Atenção! A quantidade exportada não poderá ser maior que a quantidade disponível no lote! Por favor verifique!</source>
+        <translation>¡Atención! ¡La cantidad exportada no puede ser mayor que la cantidad disponible en el lote! ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Na aba exportação, a quantidade informada que será exportada está maior que a quantidade do item da Nota! Quantidade exportada:</source>
+        <translation>¡Atención! En la pestaña exportación, la cantidad que se exportará es mayor que la cantidad del ítem de la Nota! Cantidad exportada:</translation>
+    </message>
+    <message>
+        <source>Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do item da Nota! Quantidade exportada:</source>
+        <translation>¡Atención! En la pestaña exportación, la cantidad que se exportará es menor que la cantidad del ítem de la Nota! Cantidad exportada:</translation>
+    </message>
+    <message>
+        <source>, Quantidade do item:</source>
+        <translation>, Cantidad del ítem:</translation>
+    </message>
+    <message>
+        <source>.  Por Favor verifique!</source>
+        <translation>.  ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!</source>
+        <translation>¡Atención! ¡Es obligatorio informar el Número de Registro de Exportación (R.E.)! ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!</source>
+        <translation>¡Atención! ¡La cantidad exportada debe ser mayor que cero! ¡Por favor verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Nota_Avulsa_Detalhe_item_exportacao</name>
+    <message>
+        <source>Detalhes Serviços Exportação</source>
+        <translation>Detalles de Exportación</translation>
+    </message>
+    <message>
+        <source>Número R.E.</source>
+        <translation>Número R.E.</translation>
+    </message>
+    <message>
+        <source>Chave Nota de Entrada</source>
+        <translation>Clave Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Quantidade Exportada</source>
+        <translation>Cantidad Exportada</translation>
+    </message>
+    <message>
+        <source>Nota de Entrada</source>
+        <translation>Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Data de Entrada</source>
+        <translation>Fecha de Entrada</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor verifique!</source>
+        <translation>¡Atención, nota no encontrada en el sistema o ya se exportó todo el saldo de este ítem! ¡Por favor verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_NotaAvulsaDetalheItemExportacaoRemessa</name>
+    <message>
+        <source>Detalhes Serviços Exportação</source>
+        <translation>Detalles de Exportación</translation>
+    </message>
+    <message>
+        <source>Número R.E.</source>
+        <translation>Número R.E.</translation>
+    </message>
+    <message>
+        <source>Chave Nota de Saída</source>
+        <translation>Clave Nota de Salida</translation>
+    </message>
+    <message>
+        <source>Quantidade Exportada</source>
+        <translation>Cantidad Exportada</translation>
+    </message>
+    <message>
+        <source>Nota de Saída</source>
+        <translation>Nota de Salida</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Fecha Emisión</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor verifique!</source>
+        <translation>¡Atención, nota no encontrada en el sistema o ya se exportó todo el saldo de este ítem! ¡Por favor verifique!</translation>
+    </message>
+</context>
 </TS>

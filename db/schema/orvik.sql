@@ -46,6 +46,8 @@ CREATE TABLE orvik.orvik_session (
 -- The configuration: one row, one column per key.
 CREATE TABLE orvik.config_orvik (
   ativa_log_auditoria numeric(1) DEFAULT 1,
+  -- other than 0: outgoing items carry no export links (the item form's tab hidden)
+  utiliza_exportacao            numeric(1) DEFAULT 0,
   -- 1: commitments are ledger accounts of the unified chart of accounts
   plano_contas_unificado        numeric(1) DEFAULT 0,
   utiliza_ordem_recebimento     numeric(1) DEFAULT 0,

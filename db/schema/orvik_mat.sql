@@ -10,7 +10,9 @@ CREATE TABLE orvik_mat.natureza_operacao (
   operacao_st_dief          numeric(2),
   operacao_st_dief_sem      numeric(2),
   -- 1: a CFOP of fuel notes (the item's product needs an ANP code)
-  cfop_combustivel          numeric(1) DEFAULT 0
+  cfop_combustivel          numeric(1) DEFAULT 0,
+  -- 1: a remittance for the formation of an export batch
+  remessa_formacao_lote     numeric(1) DEFAULT 0
 );
 
 -- Categories of incoming notes. VISIBILIDADE 'F': offered to the incoming invoicing.
@@ -461,6 +463,24 @@ CREATE TABLE orvik_mat.item_nota_servico_bem (
 );
 CREATE INDEX item_nota_servico_bem_item ON orvik_mat.item_nota_servico_bem (sequencial_item_nota_servico);
 
+-- Where the goods of an exported item came from, one row per link: a purchase
+-- entry note bought for export (indirect export) or an earlier remittance note
+-- of an export batch, with the quantity exported through it and the export
+-- registration (R.E.). CODIGO_MATERIAL is the item's product's material.
+CREATE SEQUENCE orvik_mat.sq_item_nota_exportacao;
+CREATE TABLE orvik_mat.item_nota_exportacao (
+  id_item_nota_exportacao       numeric(12) PRIMARY KEY,
+  sequencial_item_nota_servico  numeric(12) NOT NULL REFERENCES orvik_mat.item_nota_servico ON DELETE CASCADE,
+  sequencial_nota_entrada       numeric(12),
+  sequencial_nota_saida         numeric(12),
+  codigo_material               numeric(10),
+  quantidade_exportada          numeric(15,3) DEFAULT 0,
+  numero_re                     varchar(20)
+);
+CREATE INDEX item_nota_exportacao_item ON orvik_mat.item_nota_exportacao (sequencial_item_nota_servico);
+CREATE INDEX item_nota_exportacao_entrada ON orvik_mat.item_nota_exportacao (sequencial_nota_entrada, codigo_material);
+CREATE INDEX item_nota_exportacao_saida ON orvik_mat.item_nota_exportacao (sequencial_nota_saida, codigo_material);
+
 -- Discounts of an outgoing note: TIPO 'PR' promotional, 'ES' special, 'CO'
 -- granted, 'TR' exchange, 'SF' Suframa, 'IC' ICMS waived.
 CREATE SEQUENCE orvik_mat.sq_nota_saida_desconto;
@@ -591,6 +611,19 @@ CREATE TABLE orvik_mat.item_nota_entrada (
   quantidade                    numeric(15,4) DEFAULT 0
 );
 CREATE INDEX item_nota_entrada_nota ON orvik_mat.item_nota_entrada (sequencial_nota_entrada, codigo_material);
+
+-- The material items of a purchase entry note: quantity, unit and the item's
+-- nature of operation (1.501 / 2.501 a purchase for export).
+CREATE SEQUENCE orvik_mat.sq_item_entrada;
+CREATE TABLE orvik_mat.item_entrada (
+  sequencial_item_entrada   numeric(12) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_item_entrada'),
+  sequencial_nota_entrada   numeric(12) NOT NULL REFERENCES orvik_mat.nota_entrada ON DELETE CASCADE,
+  codigo_material           numeric(10) NOT NULL,
+  quantidade                numeric(15,4) DEFAULT 0,
+  codigo_unidade_medida     varchar(6),
+  codigo_natureza_operacao  numeric(5,3)
+);
+CREATE INDEX item_entrada_material ON orvik_mat.item_entrada (codigo_material, sequencial_nota_entrada);
 
 CREATE INDEX nota_entrada_empresa ON orvik_mat.nota_entrada (codigo_empresa, data_emissao);
 CREATE INDEX nota_entrada_numeracao ON orvik_mat.nota_entrada (codigo_empresa, serie, nota_entrada);

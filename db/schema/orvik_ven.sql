@@ -96,6 +96,10 @@ CREATE TABLE orvik_ven.categoria_pedido (
   -- title; an ICMS transfer note; 1 shows the referenced documents / the containers tab
   cupom_fiscal_referenciado    numeric(1) DEFAULT 0,
   sub_operacao                 varchar(5),
+  -- an export sale's items name where the goods came from: entry notes bought
+  -- for export (indirect) and/or remittance notes of an export batch
+  venda_exportacao_indireta    numeric(1) DEFAULT 0,
+  venda_exportacao_lote        numeric(1) DEFAULT 0,
   obrigatorio_titulo_receber   numeric(1) DEFAULT 0,
   nota_transferencia_icms      numeric(1) DEFAULT 0,
   informar_ref_nfe             numeric(1) DEFAULT 0,
@@ -808,6 +812,19 @@ CREATE TABLE orvik_ven.item_pedido (
   id_devolucao_pedido      numeric(12)
 );
 CREATE INDEX item_pedido_pedido ON orvik_ven.item_pedido (sequencial_pedido);
+
+-- The entry notes an export order's item takes its goods from, with the
+-- quantity of the material exported through each (read by the balances of the
+-- outgoing items' export links).
+CREATE SEQUENCE orvik_ven.sq_item_pedido_exportacao;
+CREATE TABLE orvik_ven.item_pedido_exportacao (
+  id_item_pedido_exportacao  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_ven.sq_item_pedido_exportacao'),
+  sequencial_item_pedido     numeric(12) NOT NULL REFERENCES orvik_ven.item_pedido ON DELETE CASCADE,
+  sequencial_nota_entrada    numeric(12) NOT NULL,
+  codigo_material            numeric(10),
+  quantidade_exportada       numeric(15,3) DEFAULT 0
+);
+CREATE INDEX item_pedido_exportacao_entrada ON orvik_ven.item_pedido_exportacao (sequencial_nota_entrada, codigo_material);
 
 -- Stock records of a product (the entry of a shipped item names its product).
 CREATE TABLE orvik_ven.conta_corrente_produto (

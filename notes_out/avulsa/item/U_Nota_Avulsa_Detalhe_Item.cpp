@@ -29,6 +29,7 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
 {
     // The export tab is the export links' to show.
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetExportacao), false);
+    criarAbaExportacao();
     PainelMonofasico->setVisible(false);
     LigaEventos();
 }

@@ -11,7 +11,7 @@
 // and taxes, the situation exits lock and clear the tax fields that do not
 // apply, the CFOP exit checks the nature against the states; the relief,
 // DIFAL, fuel ICMS and PIS/COFINS steps run where those exits call them. The
-// export tab's steps are virtual and do nothing until the export links fill them.
+// export tab is the export links' (notes_out/avulsa/exportacao/).
 #include "notes_out/avulsa/item/C_Nota_Avulsa_Detalhe_Item.h"
 
 #include "framework/ui/Messages.h"
@@ -21,6 +21,10 @@
 
 class TF_Nota_Avulsa;
 class TF_Nota_Avulsa_Detalhe;
+
+namespace notes_out::avulsa {
+class ExportacaoItemNota;
+}
 
 namespace orvik {
 class Field;
@@ -88,8 +92,11 @@ public:
     void parametros_pis_cofins_metodo_b();
     void carregarDeducoesPisCofins();
     void copiarImpostosNotaReferenciada(const QString &produto);
-    // The export tab's set-up (filled by the export links).
-    virtual void configurarAbaExportacao() {}
+    // The export tab: its set-up at show, and the check of the linked
+    // quantities that the save, new and close run.
+    void configurarAbaExportacao();
+    void validarQuantidadeExportada();
+    notes_out::avulsa::ExportacaoItemNota *Exportacao = nullptr;
 
     // The roundings.
     static double Truncar(double V);
@@ -177,6 +184,7 @@ protected:
     [[noreturn]] void Recusa(const QString &mensagem, orvik::MsgDlgType tipo, QWidget *campo);
 
 private:
+    void criarAbaExportacao();
     bool AbaVisivel(QTabWidget *tabs, QWidget *pagina) const;
     void LigaEventos();
 };
