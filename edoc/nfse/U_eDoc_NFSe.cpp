@@ -67,6 +67,7 @@ void TeDocNFSe::iniciarNFSe()
     j.opNFSe.status = [this] { exibirStatusFixoNFSe(); };
     j.opNFSe.alterarModo = [&j] { j.opNFe.alterarModo(); };
     j.opNFSe.consultar = [this](const QString &, TRetornoManager &r, double id) { consultarNFSe(id, r); };
+    j.Q_NFSe->AfterOpen = [&j](Query &q) { j.Q_NFeAfterOpen(q); };
 }
 
 // --- company data of the lookups --------------------------------------------

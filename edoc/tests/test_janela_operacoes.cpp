@@ -5,6 +5,7 @@
 // and preview through the manager and the documents received by the company.
 #include "EdocTest.h"
 #include "FakeManager.h"
+#include "ShellRegistro.h"
 #include "edoc/window/U_eDoc.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
@@ -638,34 +639,6 @@ TEST_F(ViagemTest, UndoingAnInvoicingGivesTheUnitsLeftToTheOtherNotesRow)
 // --- printing and preview through the manager -----------------------------------------
 
 namespace {
-
-// A shell that records the files it is asked to open or print.
-class ShellRegistro : public orvik::Shell {
-public:
-    bool Open(const QString &file) override
-    {
-        abertos << file;
-        return true;
-    }
-    bool Print(const QString &file) override
-    {
-        impressos << file;
-        return true;
-    }
-    QStringList abertos, impressos;
-};
-
-QByteArray umPdf(const QString &texto)
-{
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    QPainter painter(&writer);
-    painter.drawText(100, 100, texto);
-    painter.end();
-    return pdf;
-}
 
 class ImpressaoTest : public ViagemTest {
 protected:

@@ -269,73 +269,84 @@ void TF_eDoc::previewFacade()
     }
 }
 
-void TF_eDoc::previewNFe()
+namespace {
+
+// The preview of the selected NF-e or, on the NFS-e tab, NFS-e: the printable
+// ones merged into one PDF and opened, the others in their conference report.
+// The NFS-e asks nothing about the taxable unit, logs nothing and lets no
+// window message through, and its report has no captions.
+void previewNotas(TF_eDoc &janela, bool nfse)
 {
     LimpaClausulaIn(5);
     Query *selecionada = nullptr;
     {
-        BotoesDesligados desligados(this);
-        selecionada = selecionarNFe();
+        BotoesDesligados desligados(&janela);
+        selecionada = janela.selecionarNFe();
         if (!selecionada || selecionada->IsEmpty()) {
-            MessageDlg(tr("Nenhum Documento Selecionado para ser Impresso!"), MsgDlgType::mtWarning, mbOK);
+            MessageDlg(TF_eDoc::tr("Nenhum Documento Selecionado para ser Impresso!"), MsgDlgType::mtWarning, mbOK);
             return;
         }
         Query &selecao = *selecionada;
-        configurarImpressaoUnidadeTributada();
-        const bool nfse = abaVisivel(PageControl1, TabSheetNFSe);
-        sDanfes.clear();
-        exibirLog(tr("Buscando documentos eletrônicos..."), Qt::black);
+        if (!nfse)
+            janela.configurarImpressaoUnidadeTributada();
+        auto log = [&](const QString &texto, const QColor &cor) {
+            if (!nfse)
+                janela.exibirLog(texto, cor);
+        };
+        // The NF-e's files are the window's list while they are fetched.
+        QStringList locais;
+        QStringList &arquivos = nfse ? locais : janela.sDanfes;
+        arquivos.clear();
+        log(TF_eDoc::tr("Buscando documentos eletrônicos..."), Qt::black);
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {
             const QString numero = selecao.FieldByName("NUMERO_DOCUMENTO").AsString();
             if (!imprimivel(selecao)) {
                 InsereClausulaIn(5, selecao.FieldByName("ID_NOTA_FISCAL").AsFloat());
             } else {
                 try {
-                    exibirLog((nfse ? tr("Realizando download da NFS-e %1 ...") : tr("Realizando download da NF-e %1 ..."))
-                                  .arg(numero),
-                              Qt::black);
-                    sDanfes << baixarPdfNota(*this, selecao, nfse);
+                    log(TF_eDoc::tr("Realizando download da NF-e %1 ...").arg(numero), Qt::black);
+                    arquivos << baixarPdfNota(janela, selecao, nfse);
                 } catch (const orvik::AbortException &) {
                     throw;
                 } catch (const std::exception &e) {
-                    exibirLog(mensagemDe(e), Qt::red);
+                    log(mensagemDe(e), Qt::red);
                 }
             }
-            QCoreApplication::processEvents();
+            if (!nfse)
+                QCoreApplication::processEvents();
         }
-        if (!sDanfes.isEmpty()) {
-            exibirLog(tr("Donwload realizado com sucesso, abrindo arquivo ..."), Qt::black);
+        if (!arquivos.isEmpty()) {
+            log(TF_eDoc::tr("Donwload realizado com sucesso, abrindo arquivo ..."), Qt::black);
             QString juntado;
-            JuntaPDFs(sDanfes, QStringLiteral("Danfe") + carimbo() + QStringLiteral(".pdf"), juntado);
-            if (juntado.isEmpty() || !AbreArquivo(juntado, this))
-                exibirLog(tr("Não foi possível abrir os documentos baixados."), Qt::red);
+            JuntaPDFs(arquivos, QStringLiteral("Danfe") + carimbo() + QStringLiteral(".pdf"), juntado);
+            if (juntado.isEmpty() || !AbreArquivo(juntado, &janela))
+                janela.exibirLog(TF_eDoc::tr("Não foi possível abrir os documentos baixados."), Qt::red);
         }
-        sDanfes.clear();
+        arquivos.clear();
     }
     Query &selecao = *selecionada;
-    if (selecao.FieldByName("SITUACAO").AsString() == QLatin1String("C") &&
-        selecao.FieldByName("CARIMBO_CANCELADO").AsInteger() == 0) {
-        MessageDlg(tr("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"),
+    const bool cancelada = selecao.FieldByName("SITUACAO").AsString() == QLatin1String("C");
+    if (cancelada && selecao.FieldByName("CARIMBO_CANCELADO").AsInteger() == 0) {
+        MessageDlg(TF_eDoc::tr("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"),
                    MsgDlgType::mtWarning, mbOK);
         return;
     }
-    // Service notes show in their own conference report, which has no captions.
-    const bool nfse = abaVisivel(PageControl1, TabSheetNFSe);
-    RelatorioConferencia &conferencia = nfse ? conferenciaNFSe : conferenciaNFe;
+    TF_eDoc::RelatorioConferencia &conferencia = nfse ? janela.conferenciaNFSe : janela.conferenciaNFe;
     if (!conferencia.temDocumentos())
         return;
-    const bool cancelada = selecao.FieldByName("SITUACAO").AsString() == QLatin1String("C");
-    BotoesDesligados desligados(this);
+    BotoesDesligados desligados(&janela);
     conferencia.imprimir(true, nfse ? QStringList{}
-                                    : cancelada ? QStringList{tr("Documento"), QStringLiteral(" "), tr("Cancelado")}
-                                                : QStringList{tr("Documento"), tr("para"), tr("Conferência")});
+                                    : cancelada ? QStringList{TF_eDoc::tr("Documento"), QStringLiteral(" "),
+                                                              TF_eDoc::tr("Cancelado")}
+                                                : QStringList{TF_eDoc::tr("Documento"), TF_eDoc::tr("para"),
+                                                              TF_eDoc::tr("Conferência")});
 }
 
-void TF_eDoc::previewNFSe()
-{
-    // The NF-e selection fills key 1; the NFS-e selection reads it.
-    previewNFe();
-}
+} // namespace
+
+void TF_eDoc::previewNFe() { previewNotas(*this, false); }
+
+void TF_eDoc::previewNFSe() { previewNotas(*this, true); }
 
 void TF_eDoc::previewCTe()
 {

@@ -4,10 +4,12 @@
 // the cancellation applies.
 #include "edoc/tests/EdocTest.h"
 #include "edoc/tests/FakeManager.h"
+#include "edoc/tests/ShellRegistro.h"
 #include "edoc/window/AbridoresEdoc.h"
 #include "edoc/window/GerenciadorEdoc.h"
 #include "edoc/window/U_eDoc.h"
 #include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/testing/FormTest.h"
 #include "framework/ui/ComboBox.h"
@@ -16,6 +18,7 @@
 #include "framework/ui/RichLog.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QLabel>
 #include <QTabWidget>
@@ -661,6 +664,49 @@ TEST_F(NFSeTest, TheCancellationOfAnRpsKeepsItOnlyWhenTheNfseConsultSaysCancelle
     // Still authorised at the manager: the database side is undone, the note left in processing.
     EXPECT_EQ(campo(11, "situacao"), "P");
     EXPECT_TRUE(pedidosDe("/nfe/consulta").isEmpty());
+}
+
+// --- preview -------------------------------------------------------------------------------
+
+TEST_F(NFSeTest, PreviewFetchesTheAuthorisedRpsByNumberAndSeriesAndSendsTheOthersToTheConference)
+{
+    ShellRegistro shell;
+    orvik::Shell *anterior = orvik::SetShell(&shell);
+    struct Restaura {
+        orvik::Shell *s;
+        ~Restaura() { orvik::SetShell(s); }
+    } restaura{anterior};
+    exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'A', chave_acesso = 'NFSE' || id_nota_fiscal "
+         "WHERE id_nota_fiscal = 10");
+    manager.pdf("NFSE10", umPdf("RPS 1001"));
+    QList<bool> conferencias;
+    QStringList naConferencia;
+    w->conferenciaNFSe.temDocumentos = [&] {
+        naConferencia << SelectValue("SELECT string_agg(CAST(numero AS text), ',') FROM orvik.clausula_in WHERE chave = 5").toString();
+        return true;
+    };
+    w->conferenciaNFSe.imprimir = [&](bool tela, const QStringList &titulos) {
+        conferencias << tela;
+        EXPECT_TRUE(titulos.isEmpty());
+    };
+    MessageScript mensagens;
+    naJanela([&] {
+        // The current row is the one previewed: the authorised RPS, then one in typing.
+        w->Q_NFSe->First();
+        w->previewFacade();
+        ASSERT_TRUE(w->Q_NFSe->Locate("ID_NOTA_FISCAL", 11));
+        w->previewFacade();
+        EXPECT_EQ(w->Q_NFeSelecionada->FieldByName("ID_NOTA_FISCAL").AsInteger(), 11);
+    });
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
+    const auto impressos = pedidosDe("/nfse/imprime");
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_EQ(impressos[0].query, "NomeCidade=Campo%20Grande&NumRPS=1001&SerieRPS=1&ChaveNota=NFSE10&url=1");
+    ASSERT_EQ(shell.abertos.size(), 1);
+    EXPECT_TRUE(QFileInfo(shell.abertos[0]).fileName().startsWith("Danfe"));
+    EXPECT_EQ(naConferencia, (QStringList{"", "11"}));
+    EXPECT_EQ(conferencias, (QList<bool>{true, true}));
+    EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
 }
 
 } // namespace
