@@ -242,7 +242,7 @@ void TeDocNFSe::interpretarRetornoNFSe(const QString &retorno, TRetornoManager &
     }
     cliente.abaNFSeVisivel = nfse;
     if (!resultado.chaveAcesso.trimmed().isEmpty())
-        resultado.id_documento = resultado.chaveAcesso.trimmed().toInt();
+        resultado.id_documento = resultado.chaveAcesso.trimmed().toDouble();
     const QString estado = resultado.situacao.toUpper();
     if (estado == QLatin1String("REGISTRADA") || estado == QLatin1String("PENDENTE"))
         resultado.situacao = QStringLiteral("D");
