@@ -430,7 +430,14 @@ CREATE TABLE orvik_fis.cte (
   difal_valor_uf_fim          numeric(15,2),
   difal_valor_uf_inicio       numeric(15,2),
   fcp_aliquota_uf_fim         numeric(7,2),
-  fcp_valor_uf_fim            numeric(15,2)
+  fcp_valor_uf_fim            numeric(15,2),
+  -- the manager's side: 1 when the CT-e is closed and may be sent; who sent
+  -- it; the authorisation's date and protocol; the cancellation's protocol
+  fechado                        numeric(1) DEFAULT 0,
+  usuario_transmissao            varchar(63),
+  data_autorizacao               timestamp(0),
+  numero_protocolo               varchar(60),
+  numero_protocolo_cancelamento  varchar(60)
 );
 CREATE SEQUENCE orvik_fis.sq_cte_numero_lote;
 -- The documents a CT-e carries: MODELO 55 an NF-e (by key and PIN), 1 and 4

@@ -125,7 +125,9 @@ CREATE TABLE orvik_mat.estado (
   -- ICMS rate (percent) on the pauta of cattle bought in the state
   aliquota_icms_gado  numeric(9,4) DEFAULT 0,
   -- the state's tax-authority code (first two digits of an NF-e access key)
-  codigo_orgao_sefaz  numeric(2)
+  codigo_orgao_sefaz  numeric(2),
+  -- the state's time zone as the e-document manager reads it ("-04:00")
+  fuso                varchar(6)
 );
 
 -- Outside services of the integration console. USUARIO/SENHA: Basic

@@ -1,6 +1,8 @@
 // TeDocCTe: the cargo-insurance endorsement run of the CT-e family.
 #include "edoc/cte/U_eDoc_CTe.h"
 
+#include "edoc/cte/ComumCTe.h"
+
 #include "edoc/window/AbridoresEdoc.h"
 #include "edoc/window/U_eDoc.h"
 #include "framework/db/Errors.h"
@@ -13,24 +15,9 @@
 
 using namespace orvik;
 
+using namespace orvik::edoc::cte;
+
 namespace {
-
-QString tr(const char *texto) { return QCoreApplication::translate("TeDocCTe", texto); }
-
-QString MensagemDe(const std::exception &e)
-{
-    const auto *erro = dynamic_cast<const orvik::Error *>(&e);
-    return erro ? erro->Message() : QString::fromLocal8Bit(e.what());
-}
-
-void Executa(const QString &sql, const QVariantMap &valores)
-{
-    Query q;
-    q.SQL.SetText(sql);
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-        q.ParamByName(it.key()).SetValue(it.value());
-    q.ExecSQL();
-}
 
 // The insurer's date ("DD/MM/YYYY" or "YYYY-MM-DD") and hour; the server's
 // date and time when it gave none.
@@ -71,11 +58,7 @@ void TeDocCTe::btnAverbarSeguroClick(QObject *)
     try {
         janela.RichProgresso->Limpa();
         log(tr("Iniciando processo de Averbação Seguro CTe..."), Qt::black);
-        if (janela.selecionarCTeGrade)
-            janela.selecionarCTeGrade();
-        janela.Q_CTeSelecionado->Close();
-        janela.Q_CTeSelecionado->Open();
-        averbarSeguroCTe(*janela.Q_CTeSelecionado);
+        averbarSeguroCTe(*selecionarCTe());
     } catch (...) {
         // The button's run reports in the log only.
     }
@@ -83,14 +66,22 @@ void TeDocCTe::btnAverbarSeguroClick(QObject *)
 
 void TeDocCTe::averbarSeguroCTe(Query &ctes)
 {
+    // The pending retries reopen the selection query: the CT-e ticked again
+    // are those given.
+    QList<double> ids;
+    for (ctes.First(); !ctes.Eof(); ctes.Next())
+        ids << ctes.FieldByName("ID_CTE").AsFloat();
     try {
         if (!ctes.IsEmpty())
-            verificarStatusCTe();
+            consultarStatusCTe();
         processarAverbacoes(ctes);
         processarAverbacoes(*selecionarCTeAverbacaoPendente());
-        remarcarSelecaoCTe(ctes);
+        remarcarCTe(ids);
+    } catch (const AbortException &) {
+        remarcarCTe(ids);
+        throw;
     } catch (const std::exception &e) {
-        remarcarSelecaoCTe(ctes);
+        remarcarCTe(ids);
         log(MensagemDe(e), Qt::red);
     }
 }

@@ -182,7 +182,10 @@ private:
             return texto(m_resolve.count(chave) ? m_resolve[chave] : QStringLiteral("OK"));
         }
         if (operacao == QLatin1String("xml")) {
-            const QString chave = Argumento(r.query, QStringLiteral("ChaveNota"));
+            // The CT-e export names it "chavenota".
+            QString chave = Argumento(r.query, QStringLiteral("ChaveNota"));
+            if (chave.isEmpty())
+                chave = Argumento(r.query, QStringLiteral("chavenota"));
             if (!m_xml.count(chave))
                 return texto(QStringLiteral("x") + delimitador + QStringLiteral("EspdManNFeHandleNotFoundException") +
                              delimitador + QStringLiteral("XML não encontrado"));

@@ -2030,9 +2030,14 @@ TEST_F(EnvioNFeTest, TheCommonButtonsGoToTheFamilyOnScreen)
         EXPECT_EQ(w->familiaAtiva(), c.familia) << c.aba->objectName().toStdString();
         EXPECT_EQ(w->familiaAtiva(true), c.familia) << c.aba->objectName().toStdString();
     }
-    // A family whose operations are not built yet says so.
+    // The CT-e family's send: nothing ticked, nothing sent.
     w->PageControl1->setCurrentWidget(w->TabSheetCTe);
-    EXPECT_EQ(Erro([&] { w->enviarFacade(); }), "O recurso \"CT-e\" ainda não está disponível.");
+    {
+        MessageScript mensagens;
+        w->enviarFacade();
+        EXPECT_EQ(mensagens.texts(), QStringList{"Atenção! Selecione um CTe para prosseguir! "});
+        EXPECT_TRUE(pedidosDe("envia").isEmpty());
+    }
     // "Atualiza" asks nothing outside country 5860.
     exec("INSERT INTO orvik.config_orvik (codigo_pais_empresa) VALUES (1058)");
     const size_t antes = peer.requests().size();

@@ -349,8 +349,9 @@ TEST_F(RomaneioViagemTest, EachTabArrangesItsButtonsAndPrintLabel)
         EXPECT_TRUE(b->isVisibleTo(w)) << b->objectName().toStdString();
     for (QWidget *b : {w->btnComprovantes, w->btnTermoCompromisso, w->btnEncerra, w->btnCertificados})
         EXPECT_FALSE(b->isVisibleTo(w)) << b->objectName().toStdString();
-    // The CT-e status request waits for the CT-e family.
-    EXPECT_EQ(w->RichProgresso->Linhas().value(0), "O recurso \"CT-e\" ainda não está disponível.");
+    // The tab asks the manager for the CT-e service status.
+    EXPECT_EQ(w->RichProgresso->Linhas().value(0), "Consultando Status do Serviço...");
+    EXPECT_EQ(peer.lastRequest().path, "/ManagerAPIWeb/cte/status");
 
     w->PageControl1->setCurrentWidget(w->TabSheetRomaneio);
     EXPECT_EQ(w->lblImpressao->text(), "DAMDFE");

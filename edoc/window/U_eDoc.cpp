@@ -74,7 +74,7 @@ TF_eDoc::TF_eDoc(QWidget *owner) : TCF_eDoc(owner)
         chave->setCursor(Qt::PointingHandCursor);
     }
     lblTextoDocumentosPendentes->installEventFilter(this);
-    carregarModosNFe = [this] { desabilitarItemCombo(comboModo, 1, true); };
+    iniciarCTe();
 }
 
 TF_eDoc::~TF_eDoc()

@@ -324,7 +324,7 @@ public:
     QString m_impressoraPreferida;
     // Steps of later work: the description of the active manifest that lists
     // the note (empty: none), the pre-printed note's cancellation, the card
-    // billing cancellation, the MDF-e and CT-e exports of a row.
+    // billing cancellation, the MDF-e export of a row.
     std::function<QString(double id_nota_fiscal)> possuiMDFeAtivo = [](double) { return QString(); };
     std::function<void(double id_nota_fiscal)> cancelarNotaFormulario;
     std::function<void(double id_nota_fiscal)> cancelarFaturamentoSupplierPay = [](double) {};
@@ -332,7 +332,6 @@ public:
     // follow their trucks).
     std::function<void()> cancelarXMLViagemMonitoramento;
     std::function<void(orvik::Query &linha, const QString &pasta)> exportarXMLMDFe;
-    std::function<void(orvik::Query &linha, const QString &pasta)> exportarXmlCTe;
 
     // The NF-e document of the record's note into its NFe lines (raises on a
     // refusal; a card code refused before its start date puts the note back to
@@ -449,7 +448,6 @@ public:
     // "SM" and nothing until the post-send integrations assign them.
     std::function<QString(orvik::Query &selecao)> retornarTipoRemessa;
     std::function<void(orvik::Query &selecao)> incluirBoletosPlugBoleto = [](orvik::Query &) {};
-    std::function<void()> carregarModosCTe = [] {};
 
     // The cancellation run's data, handed over by the cancellation dialog
     // (several documents with reader: its grid mode, each note's own reception
@@ -489,14 +487,10 @@ public:
     virtual void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(QObject *Sender);
 
     // Steps of the families built elsewhere, with their interim answers.
-    std::function<void()> carregarModoManager = [] {};
-    std::function<void()> carregarModosNFe;   // keeps the design's items
     std::function<bool(double id_ordem_compra)> verificaGuiaRecolhimento = [](double) { return false; };
     std::function<void()> carregarPreferenciasImpressao = [] {};
     std::function<bool()> verificaMDFeViagem = [] { return false; };
     std::function<void()> buscarViagemRomaneio = [] {};
-    // The CT-e family's selection (fills key 1 with the ticked CT-e).
-    std::function<void()> selecionarCTeGrade;
 
     // Printing of the commitment term through the document templates.
     std::function<void(const QVariantMap &parametros, double idModelo)> imprimeDocumentoSemTela;

@@ -136,8 +136,10 @@ void TF_eDoc::cancelarFacade()
     const FamiliaEdoc familia = familiaAtiva();
     if (familia == FamiliaEdoc::MDFe)
         orvik::edoc::RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Cancelamento de MDF-e"));
-    if (familia == FamiliaEdoc::CTe)
-        orvik::edoc::RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Cancelamento de CT-e"));
+    if (familia == FamiliaEdoc::CTe) {
+        cancelamentoCTe();
+        return;
+    }
     Query &notas = *selecionarNFe();
     if (!verificaSelecaoCancelamento(notas))
         return;
@@ -169,8 +171,10 @@ void TF_eDoc::reenviarEmailFacade()
     const FamiliaEdoc familia = familiaAtiva(true);
     if (familia == FamiliaEdoc::MDFe)
         orvik::edoc::RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Reenvio de e-mail da MDF-e"));
-    if (familia == FamiliaEdoc::CTe)
-        orvik::edoc::RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Reenvio de e-mail do CT-e"));
+    if (familia == FamiliaEdoc::CTe) {
+        reenvioEmailCTe();
+        return;
+    }
     if (familia == FamiliaEdoc::NFSe) {
         gerenciaReenvioemailsNFSe(*selecionarNFSe());
         return;
@@ -219,9 +223,8 @@ void TF_eDoc::exportarXmlFacade()
     const FamiliaEdoc familia = familiaAtiva();
     if (familia == FamiliaEdoc::MDFe)
         orvik::edoc::RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Exportação de XML da MDF-e"));
-    if (familia == FamiliaEdoc::CTe)
-        orvik::edoc::RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Exportação de XML do CT-e"));
-    if (!verificaSelecaoExportaXml(*selecionarNFe()))
+    const bool cte = familia == FamiliaEdoc::CTe;
+    if (cte ? !verificaSelecaoExportaXMLCTe(*selecionarCTe()) : !verificaSelecaoExportaXml(*selecionarNFe()))
         return;
     if (MessageDlg(tr("Deseja realmente Exportar o XML?"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return;
@@ -231,7 +234,7 @@ void TF_eDoc::exportarXmlFacade()
         return;
     RichProgresso->Limpa();
     try {
-        gerenciaExportacao(*selecionarNFe(), pasta);
+        gerenciaExportacao(cte ? *selecionarCTe() : *selecionarNFe(), pasta);
         exibirLog(QString(), Qt::darkGreen);
         exibirLog(tr("Xml gerado com Sucesso no caminho: ") + pasta, Qt::darkGreen);
     } catch (const orvik::AbortException &) {
@@ -533,9 +536,7 @@ void TF_eDoc::gerenciaExportacao(Query &notas, const QString &pasta)
                 orvik::edoc::RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Exportação de XML da MDF-e"));
             exportarXMLMDFe(notas, pasta);
         } else if (familiaAtiva() == FamiliaEdoc::CTe) {
-            if (!exportarXmlCTe)
-                orvik::edoc::RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Exportação de XML do CT-e"));
-            exportarXmlCTe(notas, pasta);
+            exportarXmlCTe(notas.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta);
         } else {
             exportarXmlNFe(notas.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta,
                            notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());

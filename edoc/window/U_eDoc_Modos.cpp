@@ -79,8 +79,7 @@ void TF_eDoc::consultarStatusNFe()
     const QString resposta = Cliente.executar(orvik::edoc::OperacaoNFe::Status);
     if (verificaCertificadoVencido(resposta))
         return;
-    if (carregarModosNFe)
-        carregarModosNFe();
+    carregarModosNFe();
     const orvik::edoc::StatusManager status = orvik::edoc::validarStatus(resposta);
     lblAmbiente->setText(status.ambiente);
     lblScan->setText(status.scan);

@@ -583,9 +583,7 @@ void TF_eDoc::gerenciaEnvioemailsNFSe(Query &notas)
 static void selecaoCTe(TF_eDoc &janela, bool viagem)
 {
     LimpaClausulaIn(1);
-    if (janela.selecionarCTeGrade)
-        janela.selecionarCTeGrade();
-    else if (viagem)
+    if (viagem)
         janela.selecionarCTeViagem();
     else
         janela.selecionarCTeAvulso();

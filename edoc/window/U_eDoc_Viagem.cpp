@@ -198,8 +198,7 @@ void TF_eDoc::prepararAbaAtiva()
         lblImpressao->setText(tr("DAMDFE"));
         btnImprime->setText(tr("Imprime"));
         configurarParametrosEDoc(QVariant());
-        if (carregarModosNFe)
-            carregarModosNFe();
+        carregarModosNFe();
     }
 }
 

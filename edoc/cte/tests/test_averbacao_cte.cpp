@@ -2,6 +2,7 @@
 // each answer stores on the CT-e's insurance, its trip orders and the MDF-e
 // that carry it, the lines it logs, and the retries of pending cancellations.
 #include "edoc/tests/EdocTest.h"
+#include "edoc/tests/FakeManager.h"
 #include "edoc/window/U_eDoc.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/testing/FormTest.h"
@@ -54,6 +55,8 @@ protected:
         exec("INSERT INTO orvik_fis.mdfe_documento VALUES (7, 1), (7, 2)");
         exec("INSERT INTO orvik_fis.mdfe_seguro (id_mdfe_seguro, id_mdfe) VALUES (70, 7), (71, 7)");
         janela = orvik::CreateForm<TF_eDoc>();
+        // The run asks the manager for the CT-e service status first.
+        janela->configurarParametrosEDoc(QVariant());
     }
     void TearDown() override
     {
@@ -85,6 +88,7 @@ protected:
     }
     QStringList log() const { return janela->RichProgresso->Linhas(); }
 
+    FakeManager manager{peer};
     TF_eDoc *janela = nullptr;
 };
 
