@@ -2086,4 +2086,295 @@ Check that the template&apos;s layout is registered and is not being viewed!</tr
         <translation> ! Recipient :</translation>
     </message>
 </context>
+<context>
+    <name>TeDocCTe</name>
+    <message>
+        <source>DACTE</source>
+        <translation>DACTE</translation>
+    </message>
+    <message>
+        <source>Nenhum documento eletrônico (Próprio) a ser gerenciado</source>
+        <translation>No electronic document (own) to manage</translation>
+    </message>
+    <message>
+        <source>Nenhum documento eletrônico a ser gerenciado</source>
+        <translation>No electronic document to manage</translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione um CTe para prosseguir! </source>
+        <translation>Attention! Select a CT-e to continue! </translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido enviar CTe fechado e em Digitação!&#xd;Utilize o botão resolver caso tenha CTe em Processamento.</source>
+        <translation>Attention! Only closed CT-e in typing may be sent!&#xd;Use the resolve button for CT-e in processing.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido resolver CTe em Processamento!&#xd;Utilize o botão enviar caso tenha CTe em Digitação.</source>
+        <translation>Attention! Only CT-e in processing may be resolved!&#xd;Use the send button for CT-e in typing.</translation>
+    </message>
+    <message>
+        <source>CTe </source>
+        <translation>CT-e </translation>
+    </message>
+    <message>
+        <source> - NFe </source>
+        <translation> - NF-e </translation>
+    </message>
+    <message>
+        <source>Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!&#xd;Verifique: &#xd;</source>
+        <translation>Attention! The CT-e carry NF-e not authorised yet!&#xd;Check: &#xd;</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o motivo da Contingência para prosseguir! </source>
+        <translation>Attention! Enter the contingency reason to continue! </translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida!&#xd;    O ducumento CT-e está com numeração&#xd;      automática ativa no ManagerEdoc.</source>
+        <translation>Attention! Operation not allowed!&#xd;    The CT-e document has automatic&#xd;      numbering on in the ManagerEdoc.</translation>
+    </message>
+    <message>
+        <source>Montando lote de envio CTe...</source>
+        <translation>Building the CT-e batch...</translation>
+    </message>
+    <message>
+        <source> adicionado ao lote.</source>
+        <translation> added to the batch.</translation>
+    </message>
+    <message>
+        <source>Enviando Lote...aguardando retorno da SEFAZ</source>
+        <translation>Sending batch...waiting for the SEFAZ answer</translation>
+    </message>
+    <message>
+        <source> enviado a SEFAZ.</source>
+        <translation> sent to SEFAZ.</translation>
+    </message>
+    <message>
+        <source> aguardando retorno da SEFAZ</source>
+        <translation> waiting for the SEFAZ answer</translation>
+    </message>
+    <message>
+        <source>O XML do CTe </source>
+        <translation>The XML of CT-e </translation>
+    </message>
+    <message>
+        <source> não foi armazenado: </source>
+        <translation> was not stored: </translation>
+    </message>
+    <message>
+        <source>Problemas ao setar o XML no CTe!&#xd;</source>
+        <translation>Problems storing the XML on the CT-e!&#xd;</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a CTe em processamento&#xd;</source>
+        <translation>Problems setting the CT-e in processing&#xd;</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a CTe em digitação&#xd;</source>
+        <translation>Problems setting the CT-e in typing&#xd;</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a CTe para Autorizada&#xd;</source>
+        <translation>Problems setting the CT-e authorised&#xd;</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a forma de Emissão do CTe! </source>
+        <translation>Problems storing the emission mode of the CT-e! </translation>
+    </message>
+    <message>
+        <source>CTe: </source>
+        <translation>CT-e: </translation>
+    </message>
+    <message>
+        <source> : Resultado: </source>
+        <translation> : Result: </translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possível utilizar o Resolve no modo Normal!</source>
+        <translation>Attention! Resolve can only be used in Normal mode!</translation>
+    </message>
+    <message>
+        <source>Consultando CTe ...</source>
+        <translation>Querying CT-e ...</translation>
+    </message>
+    <message>
+        <source>Setando parâmetros ...</source>
+        <translation>Setting parameters ...</translation>
+    </message>
+    <message>
+        <source>Resolvendo CTe...</source>
+        <translation>Resolving CT-e...</translation>
+    </message>
+    <message>
+        <source>CTe Resolvido, faça as correções e transmita novamente</source>
+        <translation>CT-e resolved, make the corrections and send it again</translation>
+    </message>
+    <message>
+        <source>Processando retorno...</source>
+        <translation>Processing the answer...</translation>
+    </message>
+    <message>
+        <source>Problemas ao descartar CTe do Manager e-Doc!</source>
+        <translation>Problems discarding the CT-e at the Manager e-Doc!</translation>
+    </message>
+    <message>
+        <source>Solicitando alteração de modo ...</source>
+        <translation>Requesting the mode change ...</translation>
+    </message>
+    <message>
+        <source>recuperando retorno ...</source>
+        <translation>reading the answer ...</translation>
+    </message>
+    <message>
+        <source>Modo de Emissão alterado com sucesso para </source>
+        <translation>Emission mode changed to </translation>
+    </message>
+    <message>
+        <source>Modo de Emissão alterado com sucesso para Contingência </source>
+        <translation>Emission mode changed to contingency </translation>
+    </message>
+    <message>
+        <source>Informe o Motivo da Contingência.</source>
+        <translation>Enter the contingency reason.</translation>
+    </message>
+    <message>
+        <source>Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!&#xd;</source>
+        <translation>Problems changing the mode! See the red message in the Progress box!&#xd;</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.</source>
+        <translation>Attention! No communication with the Manager eDoc! Check that it is running.</translation>
+    </message>
+    <message>
+        <source>Consultando Status do Serviço...</source>
+        <translation>Querying the service status...</translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione uma CTe para prosseguir! </source>
+        <translation>Attention! Select a CT-e to continue! </translation>
+    </message>
+    <message>
+        <source>Deseja realmente Cancelar esta(s) CTe(s)?</source>
+        <translation>Do you really want to cancel these CT-e?</translation>
+    </message>
+    <message>
+        <source>Não é permitido o cancelamento da(s) CTe(s) </source>
+        <translation>Cancelling CT-e </translation>
+    </message>
+    <message>
+        <source> pois somente é permitido o cancelamento de CTe Autorizadas! </source>
+        <translation> is not allowed: only authorised CT-e may be cancelled! </translation>
+    </message>
+    <message>
+        <source>Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida em Contigência SCAN </source>
+        <translation>Attention! Change the emission mode to SCAN to continue: a selected CT-e was sent in SCAN contingency </translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido cancelar uma CTe na situação &quot;Autorizada&quot;!</source>
+        <translation>Attention! Only a CT-e in the state &quot;Authorised&quot; may be cancelled!</translation>
+    </message>
+    <message>
+        <source>Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação </source>
+        <translation>Attention! The CT-e cannot be cancelled: it is on an MDF-e in the state </translation>
+    </message>
+    <message>
+        <source>Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa do Titulo se quiser continuar o Cancelamento!</source>
+        <translation>Attention! The CT-e cannot be cancelled: a receivable title of it was received. Undo the receipt to go on with the cancellation!</translation>
+    </message>
+    <message>
+        <source>Configurando Cancelamento...</source>
+        <translation>Setting up the cancellation...</translation>
+    </message>
+    <message>
+        <source>Carregando dados Cancelamento...</source>
+        <translation>Loading the cancellation data...</translation>
+    </message>
+    <message>
+        <source>Recebendo Retorno...</source>
+        <translation>Receiving the answer...</translation>
+    </message>
+    <message>
+        <source> cancelado (documento emitido fora do sistema).</source>
+        <translation> cancelled (document issued outside the system).</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro durante o cancelamento da CTe.&#xd;Verifique a mensagem destacada em vermelho no campo &quot;Progresso&quot; !</source>
+        <translation>An error occurred while cancelling the CT-e.&#xd;See the message in red in the &quot;Progress&quot; box!</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a CTe Cancelado&#xd;</source>
+        <translation>Problems setting the CT-e cancelled&#xd;</translation>
+    </message>
+    <message>
+        <source>Deseja reenviar o email da CTe?</source>
+        <translation>Do you want to send the CT-e e-mail again?</translation>
+    </message>
+    <message>
+        <source>Para a(s) cte(s) </source>
+        <translation>For CT-e </translation>
+    </message>
+    <message>
+        <source> selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de CTes Autorizadas ou Canceladas! </source>
+        <translation> selected no e-mail may be sent! Only authorised or cancelled CT-e may be mailed! </translation>
+    </message>
+    <message>
+        <source>Envio de Conhecimento Transporte Eletrônico CT-e: </source>
+        <translation>Electronic freight bill CT-e: </translation>
+    </message>
+    <message>
+        <source>Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico</source>
+        <translation>Attached are the XML and the PDF of the electronic freight bill</translation>
+    </message>
+    <message>
+        <source>Configurando envio de email...</source>
+        <translation>Setting up the e-mail...</translation>
+    </message>
+    <message>
+        <source>Carregando parâmetros...</source>
+        <translation>Loading parameters...</translation>
+    </message>
+    <message>
+        <source>Não existe email cadastrado para destinatário: </source>
+        <translation>No e-mail address registered for the recipient: </translation>
+    </message>
+    <message>
+        <source>, cte :</source>
+        <translation>, cte :</translation>
+    </message>
+    <message>
+        <source>Enviando email...</source>
+        <translation>Sending e-mail...</translation>
+    </message>
+    <message>
+        <source>Recuperando retorno...</source>
+        <translation>Reading the answer...</translation>
+    </message>
+    <message>
+        <source>! CTe: </source>
+        <translation>! CT-e: </translation>
+    </message>
+    <message>
+        <source> ! Destinatário :</source>
+        <translation> ! Recipient :</translation>
+    </message>
+    <message>
+        <source>A(s) CTe(s) </source>
+        <translation>CT-e </translation>
+    </message>
+    <message>
+        <source> selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes Autorizadas ou Canceladas! </source>
+        <translation> selected cannot be exported! Only the XML of authorised or cancelled CT-e may be exported! </translation>
+    </message>
+    <message>
+        <source>Recuperando XML</source>
+        <translation>Fetching the XML</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Problemas ao exportar XML!&#xd;</source>
+        <translation>Problems exporting the XML!&#xd;</translation>
+    </message>
+</context>
 </TS>

@@ -2086,4 +2086,295 @@ Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo v
         <translation> ! Destinatario :</translation>
     </message>
 </context>
+<context>
+    <name>TeDocCTe</name>
+    <message>
+        <source>DACTE</source>
+        <translation>DACTE</translation>
+    </message>
+    <message>
+        <source>Nenhum documento eletrônico (Próprio) a ser gerenciado</source>
+        <translation>Ningún documento electrónico (Propio) a ser gestionado</translation>
+    </message>
+    <message>
+        <source>Nenhum documento eletrônico a ser gerenciado</source>
+        <translation>Ningún documento electrónico a ser gestionado</translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione um CTe para prosseguir! </source>
+        <translation>¡Atención! ¡Seleccione un CT-e para continuar! </translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido enviar CTe fechado e em Digitação!&#xd;Utilize o botão resolver caso tenha CTe em Processamento.</source>
+        <translation>¡Atención! ¡Solo se permite enviar CT-e cerrado y en Digitación!&#xd;Utilice el botón resolver si tiene CT-e en Procesamiento.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido resolver CTe em Processamento!&#xd;Utilize o botão enviar caso tenha CTe em Digitação.</source>
+        <translation>¡Atención! ¡Solo se permite resolver CT-e en Procesamiento!&#xd;Utilice el botón enviar si tiene CT-e en Digitación.</translation>
+    </message>
+    <message>
+        <source>CTe </source>
+        <translation>CT-e </translation>
+    </message>
+    <message>
+        <source> - NFe </source>
+        <translation> - NF-e </translation>
+    </message>
+    <message>
+        <source>Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!&#xd;Verifique: &#xd;</source>
+        <translation>¡Atención! ¡El(Los) CT-e tiene(n) NF-e que aún no fueron Autorizadas!&#xd;Verifique: &#xd;</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o motivo da Contingência para prosseguir! </source>
+        <translation>¡Atención! ¡Informe el motivo de la Contingencia para continuar! </translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida!&#xd;    O ducumento CT-e está com numeração&#xd;      automática ativa no ManagerEdoc.</source>
+        <translation>¡Atención! ¡Operación no permitida!&#xd;    El documento CT-e tiene numeración&#xd;      automática activa en el ManagerEdoc.</translation>
+    </message>
+    <message>
+        <source>Montando lote de envio CTe...</source>
+        <translation>Armando lote de envío CT-e...</translation>
+    </message>
+    <message>
+        <source> adicionado ao lote.</source>
+        <translation> agregado al lote.</translation>
+    </message>
+    <message>
+        <source>Enviando Lote...aguardando retorno da SEFAZ</source>
+        <translation>Enviando Lote...esperando respuesta de la SEFAZ</translation>
+    </message>
+    <message>
+        <source> enviado a SEFAZ.</source>
+        <translation> enviado a la SEFAZ.</translation>
+    </message>
+    <message>
+        <source> aguardando retorno da SEFAZ</source>
+        <translation> esperando respuesta de la SEFAZ</translation>
+    </message>
+    <message>
+        <source>O XML do CTe </source>
+        <translation>El XML del CT-e </translation>
+    </message>
+    <message>
+        <source> não foi armazenado: </source>
+        <translation> no fue almacenado: </translation>
+    </message>
+    <message>
+        <source>Problemas ao setar o XML no CTe!&#xd;</source>
+        <translation>¡Problemas al registrar el XML en el CT-e!&#xd;</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a CTe em processamento&#xd;</source>
+        <translation>Problemas al poner el CT-e en procesamiento&#xd;</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a CTe em digitação&#xd;</source>
+        <translation>Problemas al poner el CT-e en digitación&#xd;</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a CTe para Autorizada&#xd;</source>
+        <translation>Problemas al poner el CT-e como Autorizado&#xd;</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a forma de Emissão do CTe! </source>
+        <translation>¡Problemas al registrar la forma de Emisión del CT-e! </translation>
+    </message>
+    <message>
+        <source>CTe: </source>
+        <translation>CT-e: </translation>
+    </message>
+    <message>
+        <source> : Resultado: </source>
+        <translation> : Resultado: </translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possível utilizar o Resolve no modo Normal!</source>
+        <translation>¡Atención! ¡Solo es posible utilizar el Resolver en el modo Normal!</translation>
+    </message>
+    <message>
+        <source>Consultando CTe ...</source>
+        <translation>Consultando CT-e ...</translation>
+    </message>
+    <message>
+        <source>Setando parâmetros ...</source>
+        <translation>Configurando parámetros ...</translation>
+    </message>
+    <message>
+        <source>Resolvendo CTe...</source>
+        <translation>Resolviendo CT-e...</translation>
+    </message>
+    <message>
+        <source>CTe Resolvido, faça as correções e transmita novamente</source>
+        <translation>CT-e Resuelto, haga las correcciones y transmita nuevamente</translation>
+    </message>
+    <message>
+        <source>Processando retorno...</source>
+        <translation>Procesando respuesta...</translation>
+    </message>
+    <message>
+        <source>Problemas ao descartar CTe do Manager e-Doc!</source>
+        <translation>¡Problemas al descartar el CT-e del Manager e-Doc!</translation>
+    </message>
+    <message>
+        <source>Solicitando alteração de modo ...</source>
+        <translation>Solicitando cambio de modo ...</translation>
+    </message>
+    <message>
+        <source>recuperando retorno ...</source>
+        <translation>recuperando respuesta ...</translation>
+    </message>
+    <message>
+        <source>Modo de Emissão alterado com sucesso para </source>
+        <translation>Modo de Emisión cambiado con éxito a </translation>
+    </message>
+    <message>
+        <source>Modo de Emissão alterado com sucesso para Contingência </source>
+        <translation>Modo de Emisión cambiado con éxito a Contingencia </translation>
+    </message>
+    <message>
+        <source>Informe o Motivo da Contingência.</source>
+        <translation>Informe el Motivo de la Contingencia.</translation>
+    </message>
+    <message>
+        <source>Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!&#xd;</source>
+        <translation>¡Problemas al cambiar el Modo! ¡Verifique el mensaje en rojo en el campo Progreso!&#xd;</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.</source>
+        <translation>¡Atención! ¡Falla de comunicación con el Manager eDoc! Verifique si está activo.</translation>
+    </message>
+    <message>
+        <source>Consultando Status do Serviço...</source>
+        <translation>Consultando Estado del Servicio...</translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione uma CTe para prosseguir! </source>
+        <translation>¡Atención! ¡Seleccione un CT-e para continuar! </translation>
+    </message>
+    <message>
+        <source>Deseja realmente Cancelar esta(s) CTe(s)?</source>
+        <translation>¿Desea realmente Cancelar este(os) CT-e?</translation>
+    </message>
+    <message>
+        <source>Não é permitido o cancelamento da(s) CTe(s) </source>
+        <translation>No se permite la cancelación del(de los) CT-e </translation>
+    </message>
+    <message>
+        <source> pois somente é permitido o cancelamento de CTe Autorizadas! </source>
+        <translation> pues solo se permite la cancelación de CT-e Autorizados! </translation>
+    </message>
+    <message>
+        <source>Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida em Contigência SCAN </source>
+        <translation>¡Atención! Para continuar cambie el modo de emisión a SCAN, pues hay CT-e seleccionado transmitido en Contingencia SCAN </translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido cancelar uma CTe na situação &quot;Autorizada&quot;!</source>
+        <translation>¡Atención! ¡Solo se permite cancelar un CT-e en la situación &quot;Autorizada&quot;!</translation>
+    </message>
+    <message>
+        <source>Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação </source>
+        <translation>¡Atención! El CT-e no podrá ser cancelado pues está vinculado a un MDF-e que está en la situación </translation>
+    </message>
+    <message>
+        <source>Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa do Titulo se quiser continuar o Cancelamento!</source>
+        <translation>¡Atención! El CT-e no podrá ser cancelado pues existe título a cobrar dado de baja. ¡Por favor cancele la baja del Título si quiere continuar la Cancelación!</translation>
+    </message>
+    <message>
+        <source>Configurando Cancelamento...</source>
+        <translation>Configurando Cancelación...</translation>
+    </message>
+    <message>
+        <source>Carregando dados Cancelamento...</source>
+        <translation>Cargando datos de la Cancelación...</translation>
+    </message>
+    <message>
+        <source>Recebendo Retorno...</source>
+        <translation>Recibiendo Respuesta...</translation>
+    </message>
+    <message>
+        <source> cancelado (documento emitido fora do sistema).</source>
+        <translation> cancelado (documento emitido fuera del sistema).</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro durante o cancelamento da CTe.&#xd;Verifique a mensagem destacada em vermelho no campo &quot;Progresso&quot; !</source>
+        <translation>Ocurrió un error durante la cancelación del CT-e.&#xd;Verifique el mensaje destacado en rojo en el campo &quot;Progreso&quot; !</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a CTe Cancelado&#xd;</source>
+        <translation>Problemas al poner el CT-e Cancelado&#xd;</translation>
+    </message>
+    <message>
+        <source>Deseja reenviar o email da CTe?</source>
+        <translation>¿Desea reenviar el correo del CT-e?</translation>
+    </message>
+    <message>
+        <source>Para a(s) cte(s) </source>
+        <translation>Para el(los) CT-e </translation>
+    </message>
+    <message>
+        <source> selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de CTes Autorizadas ou Canceladas! </source>
+        <translation> seleccionado(s) no se permite el envío de correo! ¡Solo se permite enviar correo de CT-e Autorizados o Cancelados! </translation>
+    </message>
+    <message>
+        <source>Envio de Conhecimento Transporte Eletrônico CT-e: </source>
+        <translation>Envío de Conocimiento de Transporte Electrónico CT-e: </translation>
+    </message>
+    <message>
+        <source>Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico</source>
+        <translation>Se adjuntan el XML y el PDF del Conocimiento de Transporte Electrónico</translation>
+    </message>
+    <message>
+        <source>Configurando envio de email...</source>
+        <translation>Configurando envío de correo...</translation>
+    </message>
+    <message>
+        <source>Carregando parâmetros...</source>
+        <translation>Cargando parámetros...</translation>
+    </message>
+    <message>
+        <source>Não existe email cadastrado para destinatário: </source>
+        <translation>No existe correo registrado para el destinatario: </translation>
+    </message>
+    <message>
+        <source>, cte :</source>
+        <translation>, cte :</translation>
+    </message>
+    <message>
+        <source>Enviando email...</source>
+        <translation>Enviando correo...</translation>
+    </message>
+    <message>
+        <source>Recuperando retorno...</source>
+        <translation>Recuperando respuesta...</translation>
+    </message>
+    <message>
+        <source>! CTe: </source>
+        <translation>! CT-e: </translation>
+    </message>
+    <message>
+        <source> ! Destinatário :</source>
+        <translation> ! Destinatario :</translation>
+    </message>
+    <message>
+        <source>A(s) CTe(s) </source>
+        <translation>El(Los) CT-e </translation>
+    </message>
+    <message>
+        <source> selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes Autorizadas ou Canceladas! </source>
+        <translation> seleccionado(s) no pueden ser exportados! ¡Solo se permite exportar XML de CT-e Autorizados o Cancelados! </translation>
+    </message>
+    <message>
+        <source>Recuperando XML</source>
+        <translation>Recuperando XML</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No fue posible grabar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Problemas ao exportar XML!&#xd;</source>
+        <translation>¡Problemas al exportar XML!&#xd;</translation>
+    </message>
+</context>
 </TS>
