@@ -123,12 +123,9 @@ void GanchosVendas::btnDocumentosClick()
 
     const auto familia = m_janela.familiaAtiva();
     if (familia == TF_eDoc::FamiliaEdoc::CTe || familia == TF_eDoc::FamiliaEdoc::MDFe) {
-        if (m_janela.selecionarCTeGrade)
-            m_janela.selecionarCTeGrade();
+        Query &c = *m_janela.selecionarCTe();
         LimpaClausulaIn(16);
-        m_janela.Q_CTeSelecionado->Close();
-        m_janela.Q_CTeSelecionado->Open();
-        for (Query &c = *m_janela.Q_CTeSelecionado; !c.Eof(); c.Next())
+        for (c.First(); !c.Eof(); c.Next())
             InsereClausulaIn(16, c.FieldByName(QStringLiteral("ID_CTE")).AsFloat());
         orvik::edoc::Abridores().ImpressaoDocumentos(&m_janela);
         return;
