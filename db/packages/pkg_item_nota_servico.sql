@@ -63,3 +63,39 @@ RETURNS void LANGUAGE sql AS $$
              WHERE sequencial_nota_saida = p_sequencial_nota_saida)) p
    WHERE i.sequencial_item_nota_servico = p.sequencial_item_nota_servico;
 $$;
+
+-- An asset moved by an outgoing note: with a new cost object it takes the
+-- new place, person, write-off type and notes; without one (a cancelled
+-- note) it goes back to where it stood before the note (the previous cost
+-- object, place, person, situation and location note) and its write-off is
+-- undone. Does not commit.
+CREATE OR REPLACE FUNCTION pkg_item_nota_servico.atualiza_bem(
+  p_nota numeric, p_id_bem numeric, p_codigo_objeto_custo numeric, p_observacao_local varchar,
+  p_objeto_custo_anterior numeric, p_id_local_anterior numeric, p_responsavel_anterior varchar,
+  p_id_tipo_baixa numeric, p_observacao_baixa varchar, p_situacao_anterior varchar,
+  p_observacao_local_anterior varchar) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF p_codigo_objeto_custo IS NOT NULL THEN
+    UPDATE orvik_fis.bem
+       SET codigo_objeto_custo = p_codigo_objeto_custo,
+           observacao_local = NULLIF(p_observacao_local, ''),
+           id_tipo_baixa_bem = p_id_tipo_baixa,
+           observacao_baixa = NULLIF(p_observacao_baixa, '')
+     WHERE id_bem = p_id_bem;
+  ELSE
+    UPDATE orvik_fis.bem
+       SET codigo_objeto_custo = p_objeto_custo_anterior,
+           id_local = p_id_local_anterior,
+           responsavel = p_responsavel_anterior,
+           situacao = COALESCE(p_situacao_anterior, situacao),
+           observacao_local = p_observacao_local_anterior,
+           data_baixa = NULL,
+           id_tipo_baixa_bem = NULL,
+           observacao_baixa = NULL
+     WHERE id_bem = p_id_bem;
+  END IF;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Bem % da nota de saída % não encontrado.', p_id_bem, p_nota;
+  END IF;
+END $$;

@@ -101,3 +101,41 @@ BEGIN
     END IF;
   END IF;
 END $$;
+
+-- The receivable title of a cancelled note taken off the books: the
+-- company's bank withdrawal instruction (CODIGO_INSTRUCAO_CANCELAMENTO of its
+-- sales parameters) recorded on it when one is set, and, unless the company
+-- only withdraws titles (MODO_CANCELAMENTO_TITULO 'I'), the title written off
+-- as cancelled (settlement kind 'N') for the write-off value, which must be the
+-- open value. Does not commit.
+CREATE OR REPLACE FUNCTION pkg_nota_fiscal.gera_cancelamento_titulo(p_titulo numeric, p_empresa numeric,
+                                                                    p_valor_atualizado numeric,
+                                                                    p_valor_baixa numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_modo       varchar;
+  v_instrucao  numeric;
+  v_aberto     numeric;
+BEGIN
+  SELECT p.modo_cancelamento_titulo, p.codigo_instrucao_cancelamento INTO v_modo, v_instrucao
+    FROM orvik_ven.parametros p WHERE p.codigo_empresa = p_empresa;
+  SELECT pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber) INTO v_aberto
+    FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Título a receber % não encontrado.', p_titulo;
+  END IF;
+  IF COALESCE(p_valor_baixa, 0) <> v_aberto THEN
+    RAISE EXCEPTION 'O título % está em aberto por % e não por %.', p_titulo, v_aberto, COALESCE(p_valor_baixa, 0);
+  END IF;
+  IF v_instrucao IS NOT NULL THEN
+    INSERT INTO orvik_fin.instrucao_titulo (codigo_instrucao_cobranca, sequencial_titulo_receber, data, origem,
+                                            observacao)
+    VALUES (v_instrucao, p_titulo, LOCALTIMESTAMP(0), 'A', 'Cancelamento da nota fiscal');
+  END IF;
+  IF COALESCE(v_modo, 'B') <> 'I' AND v_aberto > 0 THEN
+    UPDATE orvik_fin.titulo_receber
+       SET data_baixa = CURRENT_DATE, codigo_tipo_baixa = 'N',
+           usuario_baixa = COALESCE(pkg_orvik.get_usuario(), SESSION_USER)
+     WHERE sequencial_titulo_receber = p_titulo;
+  END IF;
+END $$;

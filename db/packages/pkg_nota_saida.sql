@@ -153,3 +153,57 @@ BEGIN
             TO_CHAR(v_total, 'FM999999999990D00'), TO_CHAR(v_titulos, 'FM999999999990D00'));
   END IF;
 END $$;
+
+-- Cancels a standalone note on the stock and fiscal side: the note is locked,
+-- must exist and not be cancelled already; its cancellation date and user are
+-- recorded and its items' export links let go (their quantities count again
+-- for other exports). The caller writes the reason and the situation 'C' in
+-- the same transaction. Does not commit.
+CREATE OR REPLACE FUNCTION pkg_nota_saida.cancela_nota_saida_avulsa(p_nota numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_situacao varchar;
+  v_numero   numeric;
+BEGIN
+  SELECT situacao, nota_saida INTO v_situacao, v_numero
+    FROM orvik_mat.nota_saida WHERE sequencial_nota_saida = p_nota FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Nota de saída % não encontrada.', p_nota;
+  END IF;
+  IF v_situacao = 'C' THEN
+    RAISE EXCEPTION 'A Nota de Saída % já está cancelada.', v_numero;
+  END IF;
+  UPDATE orvik_mat.nota_saida
+     SET data_cancelamento = LOCALTIMESTAMP(0),
+         usuario_cancelamento = COALESCE(pkg_orvik.get_usuario(), SESSION_USER)
+   WHERE sequencial_nota_saida = p_nota;
+  DELETE FROM orvik_mat.item_nota_exportacao x
+   USING orvik_mat.item_nota_servico i
+   WHERE x.sequencial_item_nota_servico = i.sequencial_item_nota_servico
+     AND i.sequencial_nota_saida = p_nota;
+END $$;
+
+-- Whether the destination company's database (foreign server p_link of this
+-- database, read through dblink) holds an incoming note of that number,
+-- supplier and emission date. The link name only selects a configured
+-- server: any other name stops with an error naming it, and the values reach
+-- the remote statement quoted as literals. Runs as its owner, so the
+-- application role needs no right on the server.
+CREATE OR REPLACE FUNCTION pkg_nota_saida.nota_entrada_destino(p_link varchar, p_nota numeric,
+                                                              p_fornecedor numeric, p_data date) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public AS $$
+DECLARE
+  v_existe boolean;
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_foreign_server WHERE srvname = p_link) THEN
+    RAISE EXCEPTION 'O link de banco de dados "%" não é um servidor configurado neste banco de dados.', p_link;
+  END IF;
+  SELECT EXISTS (
+           SELECT 1 FROM public.dblink(p_link,
+             format('SELECT /*PRG# 4487*/ n.data_entrada FROM orvik_mat.nota_entrada n'
+                    ' WHERE n.nota_entrada = %L AND n.codigo_fornecedor = %L AND n.data_emissao = %L',
+                    p_nota, p_fornecedor, p_data)) AS r(data_entrada date))
+    INTO v_existe;
+  RETURN v_existe;
+END $$;
+REVOKE ALL ON FUNCTION pkg_nota_saida.nota_entrada_destino(varchar, numeric, numeric, date) FROM PUBLIC;

@@ -1,4 +1,7 @@
 -- Schema ORVIK: system tables shared by every library.
+-- dblink (shipped with the server) reads another company's database through a
+-- foreign server of this one (see pkg_nota_saida.nota_entrada_destino).
+CREATE EXTENSION IF NOT EXISTS dblink SCHEMA public;
 CREATE SCHEMA IF NOT EXISTS orvik;
 CREATE SCHEMA IF NOT EXISTS orvik_fin;
 CREATE SCHEMA IF NOT EXISTS orvik_fis;

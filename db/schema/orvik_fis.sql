@@ -59,7 +59,10 @@ CREATE TABLE orvik_fis.empresa (
   -- the sender address of the outgoing-invoicing e-mails
   mail_faturamento_saida         varchar(200),
   -- the company's web site (printed on the document without fiscal validity)
-  home_page                    varchar(100)
+  home_page                    varchar(100),
+  -- the company's own database as seen from this one: the name of a foreign
+  -- server (dblink) of this database; null when it shares this database
+  dblink                       varchar(128)
 );
 
 -- A branch (codigo_empresa_filial) and the head company it belongs to.
@@ -806,7 +809,15 @@ CREATE TABLE orvik_fis.bem (
   id_bem      numeric(12) PRIMARY KEY,
   codigo_bem  varchar(20) NOT NULL,
   descricao   varchar(200) NOT NULL,
-  data_baixa  date
+  data_baixa  date,
+  -- where it stands and who answers for it; SITUACAO 'A' in use, 'B' written off, 'T' in transfer
+  codigo_objeto_custo  numeric(10),
+  id_local             numeric(10),
+  responsavel          varchar(100),
+  situacao             varchar(1) DEFAULT 'A',
+  observacao_local     varchar(400),
+  id_tipo_baixa_bem    numeric(10),
+  observacao_baixa     varchar(400)
 );
 CREATE TABLE orvik_fis.tipo_baixa_bem (
   id_tipo_baixa_bem  numeric(10) PRIMARY KEY,
@@ -815,7 +826,9 @@ CREATE TABLE orvik_fis.tipo_baixa_bem (
 );
 CREATE TABLE orvik_fis.local (
   id_local   numeric(10) PRIMARY KEY,
-  descricao  varchar(100) NOT NULL
+  descricao  varchar(100) NOT NULL,
+  -- the cost object the place belongs to; null: any
+  codigo_objeto_custo  numeric(10)
 );
 
 -- Layouts of notes printed on pre-printed paper: the upper-case description

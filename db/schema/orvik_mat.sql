@@ -55,6 +55,7 @@ CREATE TABLE orvik_mat.tipo_movimentacao (
 CREATE TABLE orvik_mat.almoxarifado (
   codigo_almoxarifado      numeric(6) PRIMARY KEY,
   descricao                varchar(60) NOT NULL,
+  codigo_empresa           numeric(4),
   terceiros                numeric(1) DEFAULT 0,
   id_entidade_relacionada  numeric(10),
   ativo                    numeric(1) DEFAULT 1
@@ -73,7 +74,8 @@ CREATE TABLE orvik_mat.endereco_almoxarifado (
   descricao                 varchar(60) NOT NULL
 );
 CREATE VIEW orvik_mat.v_almoxarifado AS
-  SELECT codigo_almoxarifado, descricao, terceiros, id_entidade_relacionada, ativo
+  SELECT codigo_almoxarifado, descricao, terceiros, id_entidade_relacionada, ativo, codigo_empresa,
+         descricao AS nome
   FROM orvik_mat.almoxarifado;
 
 -- Suppliers; SITUACAO 'A' active, 'I' inactive. BLOQUEADO 1: no payment or
@@ -304,7 +306,9 @@ CREATE INDEX nota_saida_divergencia_nota ON orvik_mat.nota_saida_divergencia (se
 CREATE TABLE orvik_mat.transferencia (
   id_transferencia        numeric(12) PRIMARY KEY,
   sequencial_nota_saida   numeric(12) REFERENCES orvik_mat.nota_saida ON DELETE CASCADE,
-  codigo_empresa_destino  numeric(4)
+  codigo_empresa_destino  numeric(4),
+  -- the warehouse that receives the goods; its company's database books the incoming note
+  codigo_almoxarifado_destino  numeric(6)
 );
 CREATE INDEX transferencia_nota ON orvik_mat.transferencia (sequencial_nota_saida);
 CREATE INDEX nota_saida_romaneio ON orvik_mat.nota_saida (sequencial_romaneio);
@@ -393,6 +397,12 @@ CREATE TABLE orvik_mat.item_nota_servico (
   id_local_bem                   numeric(10),
   responsavel_bem                varchar(100),
   observacao_local_bem           varchar(400),
+  -- where the asset stood before this note moved it: put back when the note is cancelled
+  objeto_custo_bem_anterior      numeric(10),
+  id_local_bem_anterior          numeric(10),
+  responsavel_bem_anterior       varchar(100),
+  situacao_anterior              varchar(1),
+  observacao_local_bem_anterior  varchar(400),
   codigo_material                numeric(10),
   base_calculo_icms_st           numeric(20,8),
   valor_icms_st                  numeric(20,8),

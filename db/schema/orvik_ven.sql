@@ -507,6 +507,10 @@ CREATE TABLE orvik_ven.parametros (
   valor_minimo_boleto          numeric(15,2),
   taxa_adicional               numeric(15,2),
   codigo_instrucao_cancelamento  numeric(6),
+  -- cancelling a standalone note: its titles written off ('B', or null) or only withdrawn
+  -- from the bank by the instruction above ('I'); the write-off type recorded
+  modo_cancelamento_titulo     varchar(1),
+  codigo_baixa_cancelamento_nota  numeric(6),
   -- collection comments: 1 a user may delete his own; 1 the collection users
   -- (PARAMETROS_USUARIO_COBRANCA) may delete anyone's
   bo_permite_usuario_excluir   numeric(1) DEFAULT 0,

@@ -177,9 +177,10 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget *owner) : TCF_Nota_Avulsa
             w->setEnabled(itens);
         Modifica2->setEnabled(itens);
         Exclui2->setEnabled(itens);
-        if (itens && !m_transferencia) {
-            DBEdit17->setEnabled(false);
-            B_Categoria->setEnabled(false);
+        // Deleting the last item of a note being typed frees the category again.
+        if (!m_transferencia && (itens || !m_somenteConsulta)) {
+            DBEdit17->setEnabled(!itens);
+            B_Categoria->setEnabled(!itens);
         }
         // Every other value and rate ",0.00".
         for (int i = 0; i < q.FieldCount(); ++i)
@@ -225,6 +226,11 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget *owner) : TCF_Nota_Avulsa
             GerarTributacaoNota(0);
     };
     Q_Item_Servico->AfterPost = gravaItem;
+    // The item's export links go with it, in the same transaction.
+    Q_Item_Servico->BeforeDelete = [](Query &q) {
+        q.GetDatabase()->Execute(QStringLiteral("DELETE FROM ORVIK_MAT.ITEM_NOTA_EXPORTACAO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = $1"),
+                                 {q.FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO").Value()});
+    };
     Q_Item_Servico->AfterDelete = [this](Query &q) {
         q.ApplyUpdates();
         q.CommitUpdates();

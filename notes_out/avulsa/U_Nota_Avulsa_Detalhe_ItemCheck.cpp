@@ -123,12 +123,14 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(Query &q)
                     SelectValue("SELECT 1 FROM ORVIK_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :C AND ATIVO = 1",
                                 {{"C", q.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()}})
                         .isNull())
-                    RecusaItem(tr("Objeto de Custo não está ativo! "), MsgDlgType::mtWarning, nullptr);
+                    RecusaItem(tr("Objeto de Custo não está ativo! "), MsgDlgType::mtWarning,
+                               f->DBEdit_CODIGO_OBJETO_CUSTO_BEM);
                 if (!Vazia(q.FieldByName("ID_TIPO_BAIXA_BEM")) && f->operacao_controle_patrimonial == QLatin1String("T") &&
                     SelectValue("SELECT 1 FROM ORVIK_FIS.TIPO_BAIXA_BEM WHERE ID_TIPO_BAIXA_BEM = :T AND CLASSIFICACAO = 'T'",
                                 {{"T", q.FieldByName("ID_TIPO_BAIXA_BEM").Value()}})
                         .isNull())
-                    RecusaItem(tr("É necessário informar um Tipo de Baixa de Transferência! "), MsgDlgType::mtWarning, nullptr);
+                    RecusaItem(tr("É necessário informar um Tipo de Baixa de Transferência! "), MsgDlgType::mtWarning,
+                               f->DBEdit_ID_TIPO_BAIXA_BEM);
                 q.FieldByName("ID_BEM").SetValue(SelectValue("SELECT ID_BEM FROM ORVIK_FIS.BEM WHERE CODIGO_BEM = :C",
                                                              {{"C", q.FieldByName("CODIGO_BEM").Value()}}));
             }

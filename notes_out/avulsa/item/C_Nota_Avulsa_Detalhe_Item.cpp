@@ -2,6 +2,7 @@
 
 #include "framework/db/DataSource.h"
 #include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
 #include "framework/ui/DBCheckBox.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/DBGrid.h"
@@ -111,6 +112,10 @@ TCF_Nota_Avulsa_Detalhe_Item::TCF_Nota_Avulsa_Detalhe_Item(TCF_Nota_Avulsa_Detal
                           " WHERE IB.SEQUENCIAL_ITEM_NOTA_SERVICO = :SEQUENCIAL_ITEM_NOTA_SERVICO\n"
                           " ORDER BY IB.ID_ITEM_NOTA_SERVICO_BEM",
                           &DS_Bens);
+    NewUpdateSql(this, Q_Bens,
+                 {"ORVIK_MAT.ITEM_NOTA_SERVICO_BEM",
+                  {"ID_ITEM_NOTA_SERVICO_BEM", "SEQUENCIAL_ITEM_NOTA_SERVICO", "ID_BEM"},
+                  {"ID_ITEM_NOTA_SERVICO_BEM"}});
     Q_ICMSST = kit.NewQuery("Q_ICMSST",
                             "SELECT CAST(NULL AS varchar) AS CODIGO, CAST('' AS varchar) AS DESCRICAO, 0 AS ORDEM\n"
                             "UNION ALL\n"
@@ -362,23 +367,27 @@ TCF_Nota_Avulsa_Detalhe_Item::TCF_Nota_Avulsa_Detalhe_Item(TCF_Nota_Avulsa_Detal
         botoes->addWidget(B_ExcluiBem);
         botoes->addStretch(1);
         bens->addLayout(botoes);
-        TDBEdit *e = nullptr;
         TDBText *t = nullptr;
         FormRows b = Linhas(kit, tsBaixa, "Panel_Baixa");
         b.Row(QT_TR_NOOP("Tipo Baixa"))
-            .Add(e, "DBEdit_ID_TIPO_BAIXA_BEM", B("ID_TIPO_BAIXA_BEM"), 90)
+            .Add(DBEdit_ID_TIPO_BAIXA_BEM, "DBEdit_ID_TIPO_BAIXA_BEM", B("ID_TIPO_BAIXA_BEM"), 90)
+            .Lookup(B_TipoBaixa, "B_TipoBaixa")
             .Description(t, "DBText_DESC_TIPO_BAIXA", B("DESC_TIPO_BAIXA"));
         TDBMemo *m = nullptr;
         b.Row(QT_TR_NOOP("Observação")).Add(m, "DBMemo_OBSERVACAO_BAIXA_BEM", B("OBSERVACAO_BAIXA_BEM"));
         b.End();
         FormRows lo = Linhas(kit, tsLocalizacao, "Panel_Localizacao");
         lo.Row(QT_TR_NOOP("Objeto Custo"))
-            .Add(e, "DBEdit_CODIGO_OBJETO_CUSTO_BEM", B("CODIGO_OBJETO_CUSTO_BEM"), 90)
+            .Add(DBEdit_CODIGO_OBJETO_CUSTO_BEM, "DBEdit_CODIGO_OBJETO_CUSTO_BEM", B("CODIGO_OBJETO_CUSTO_BEM"), 90)
+            .Lookup(B_ObjetoCusto, "B_ObjetoCusto")
             .Description(t, "DBText_DESC_OBJETO_CUSTO", B("DESC_OBJETO_CUSTO"));
         lo.Row(QT_TR_NOOP("Local"))
-            .Add(e, "DBEdit_ID_LOCAL_BEM", B("ID_LOCAL_BEM"), 90)
+            .Add(DBEdit_ID_LOCAL_BEM, "DBEdit_ID_LOCAL_BEM", B("ID_LOCAL_BEM"), 90)
+            .Lookup(B_Local, "B_Local")
             .Description(t, "DBText_DESC_LOCAL", B("DESC_LOCAL"));
-        lo.Row(QT_TR_NOOP("Responsável")).Add(e, "DBEdit_RESPONSAVEL_BEM", B("RESPONSAVEL_BEM"), 260);
+        lo.Row(QT_TR_NOOP("Responsável"))
+            .Add(DBEdit_RESPONSAVEL_BEM, "DBEdit_RESPONSAVEL_BEM", B("RESPONSAVEL_BEM"), 260)
+            .Lookup(B_Responsavel, "B_Responsavel");
         lo.Row(QT_TR_NOOP("Observação")).Add(m, "DBMemo_OBSERVACAO_LOCAL_BEM", B("OBSERVACAO_LOCAL_BEM"));
         lo.End();
     }

@@ -208,6 +208,15 @@ public:
     orvik::TDBGrid *DBGrid_Bens = nullptr;
     orvik::SpeedButton *B_IncluiBem = nullptr;
     orvik::SpeedButton *B_ExcluiBem = nullptr;
+    // "Baixa" and "Localização".
+    orvik::TDBEdit *DBEdit_ID_TIPO_BAIXA_BEM = nullptr;
+    orvik::SpeedButton *B_TipoBaixa = nullptr;
+    orvik::TDBEdit *DBEdit_CODIGO_OBJETO_CUSTO_BEM = nullptr;
+    orvik::SpeedButton *B_ObjetoCusto = nullptr;
+    orvik::TDBEdit *DBEdit_ID_LOCAL_BEM = nullptr;
+    orvik::SpeedButton *B_Local = nullptr;
+    orvik::TDBEdit *DBEdit_RESPONSAVEL_BEM = nullptr;
+    orvik::SpeedButton *B_Responsavel = nullptr;
 
     // Service tax tab.
     QGroupBox *GroupBox_ISS = nullptr;

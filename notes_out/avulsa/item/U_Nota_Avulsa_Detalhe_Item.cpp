@@ -10,6 +10,7 @@
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/DBMemo.h"
 #include "framework/ui/DBRadioGroup.h"
+#include "framework/ui/Guard.h"
 #include "framework/ui/ToolBar.h"
 #include "notes_out/avulsa/U_Nota_Avulsa.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe.h"
@@ -575,6 +576,90 @@ void TF_Nota_Avulsa_Detalhe_Item::LigaEventos()
         for (const char *c : {"QUANTIDADE", "PESO", "VALOR_UNITARIO", "DESCONTO_PERCENTUAL"})
             S(c, 0);
     };
-    B_CalcularDifal->OnClick = [this](QObject *) { calcularDifal(); };
-    B_CalcularDifal_Comp->OnClick = [this](QObject *) { calcularDifal(); };
+    DBRadioGroup_TIPO->OnExit = [this](QObject *) {
+        if (F("TIPO").AsString() == QLatin1String("S") && DBEdit9->isEnabled() && DBEdit9->isVisible())
+            DBEdit9->setFocus();
+    };
+    // The entity query of the DIFAL reads the note's customer or supplier.
+    Q_Entidade->BeforeOpen = [this](Query &q) {
+        q.ParamByName("CODIGO_CLIENTE").SetValue(Nota().FieldByName("CODIGO_CLIENTE").AsFloat());
+        q.ParamByName("CODIGO_FORNECEDOR").SetValue(Nota().FieldByName("CODIGO_FORNECEDOR").AsFloat());
+    };
+    LigaPesquisas();
+    LigaAbas();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::LigaAbas()
+{
+    // "PIS/COFINS": the bases follow their boxes, the values are the engine's.
+    connect(PageControlImpostos, &QTabWidget::currentChanged, this, [this](int) {
+        QWidget *aba = PageControlImpostos->currentWidget();
+        if (aba == tsPISCOFINS) {
+            ClicaBaseManual(DBCheck_BASE_PIS_MANUAL, DBEdit_BASE_CALCULO_PIS);
+            ClicaBaseManual(DBCheck_BASE_COFINS_MANUAL, DBEdit_BASE_CALCULO_COFINS);
+            Habilita(DBEdit_VALOR_PIS_NFE, false);
+            Habilita(DBEdit_VALOR_COFINS_NFE, false);
+            Recalcula(true);
+        } else if (aba == tsDIFAL) {
+            if (auto *base = tsDIFAL->findChild<QWidget *>(QStringLiteral("DBEdit_BASE_CALCULO_ICMS_UF_DESTINO"));
+                base && base->isEnabled() && base->isVisible())
+                base->setFocus();
+        }
+    });
+    connect(PageControlComplemento, &QTabWidget::currentChanged, this, [this](int) {
+        QWidget *aba = PageControlComplemento->currentWidget();
+        QWidget *campo = aba == tsICMS_Comp     ? static_cast<QWidget *>(DBEdit_CODIGO_SITUACAO_TRIBUTARIA_Comp)
+                         : aba == tsICMSST_Comp ? DBEdit_BASE_CALCULO_ICMS_ST_Comp
+                         : aba == tsIPI_Comp    ? DBEdit_SITUACAO_TRIBUTARIA_IPI_Comp
+                         : aba == tsPIS_Comp    ? DBEdit_SITUACAO_TRIBUTARIA_PIS_Comp
+                                                : nullptr;
+        if (campo && campo->isEnabled() && campo->isVisible())
+            campo->setFocus();
+    });
+    // Leaving the second tax tab's inner tabs recomputes the item.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
+        if (antes && PageControlComplemento->isAncestorOf(antes) && !(agora && PageControlComplemento->isAncestorOf(agora)) &&
+            isVisible())
+            Guard(this, [this] { Recalcula(true); });
+    });
+}
+
+// Saving, new and closing ---------------------------------------------------------
+
+void TF_Nota_Avulsa_Detalhe_Item::B_GravaClick(QObject *Sender)
+{
+    // 1: a situation with ST on the second tax tab needs its reduction.
+    if (DBEdit_REDUCAO_BASE_ICMS_ST_Comp->isEnabled() && AbaVisivel(PageControl1, TabSheetComplemento) &&
+        V("REDUCAO_BASE_ICMS_ST") <= 0) {
+        MessageDlg(tr("Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS Selecionada."),
+                   MsgDlgType::mtInformation, mbOK);
+        Abort();
+    }
+    // 2, 3.
+    validarQuantidadeExportada();
+    TCF_Nota_Avulsa_Detalhe_Item::B_GravaClick(Sender);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::B_NovoClick(QObject *Sender)
+{
+    validarQuantidadeExportada();
+    TCF_Nota_Avulsa_Detalhe_Item::B_NovoClick(Sender);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::FormClose(QObject *Sender, TCloseAction &Action)
+{
+    validarQuantidadeExportada();
+    TCF_Nota_Avulsa_Detalhe_Item::FormClose(Sender, Action);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::FormKeyPress(QObject *Sender, QChar &Key)
+{
+    if (Key == QChar(13)) {
+        QWidget *foco = focusWidget();
+        if (qobject_cast<TDBMemo *>(foco) || (foco && qobject_cast<TDBMemo *>(foco->parentWidget()))) {
+            Key = QChar();
+            return;
+        }
+    }
+    TCF_Nota_Avulsa_Detalhe_Item::FormKeyPress(Sender, Key);
 }

@@ -18,6 +18,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class TF_Nota_Avulsa;
 class TF_Nota_Avulsa_Detalhe;
@@ -97,6 +98,28 @@ public:
     void configurarAbaExportacao();
     void validarQuantidadeExportada();
     notes_out::avulsa::ExportacaoItemNota *Exportacao = nullptr;
+
+    // Saving, "new" and closing: the export check first; saving also needs the
+    // ST reduction of a situation with ST on the second tax tab.
+    void B_GravaClick(QObject *Sender) override;
+    void B_NovoClick(QObject *Sender) override;
+    void FormClose(QObject *Sender, TCloseAction &Action) override;
+    // Enter moves to the next control, except in a memo, where it is swallowed.
+    void FormKeyPress(QObject *Sender, QChar &Key) override;
+
+    // The warehouse: its lookup over the company's warehouses with stock of
+    // the material, and its exit.
+    void PesquisaAlmoxarifado();
+    void AlmoxarifadoExit();
+    // The assets tab: one more asset (up to the quantity) or one less, each
+    // stored at once; the write-off type, cost object and place exits.
+    void IncluiBem();
+    void ExcluiBem();
+    void TipoBaixaExit();
+    void ObjetoCustoExit();
+    void LocalExit();
+    // "Calcular" of the DIFAL tabs: asks before overwriting computed values.
+    void CalcularDifalClick();
 
     // The roundings.
     static double Truncar(double V);
@@ -187,6 +210,19 @@ private:
     void criarAbaExportacao();
     bool AbaVisivel(QTabWidget *tabs, QWidget *pagina) const;
     void LigaEventos();
+    void LigaPesquisas();
+    void LigaAbas();
+    // A lookup's choice: the focus into `edit` (then `entrada`, the field's
+    // entry), the value into `campo`, then the field's exit.
+    void Escolhido(const QVariant &valor, const char *campo, QWidget *edit, const std::function<void()> &saida,
+                   const std::function<void()> &entrada = {});
+    // The nature type the note's states allow ('DE', 'EI' or 'FE'), empty without the CFOP check.
+    QString TipoNaturezaDosEstados();
+    void PesquisaNatureza(QWidget *campo);
+    void PesquisaSituacaoIcms(QWidget *campo, bool rubro);
+    // The item has a material; otherwise the warning and the focus on the product.
+    bool TemMaterial();
+    void GravaBens();
 };
 
 extern TF_Nota_Avulsa_Detalhe_Item *F_Nota_Avulsa_Detalhe_Item;
