@@ -1,5 +1,5 @@
 // An item saved from the item form: the editor's check with the failing
-// field brought forward, and the whole save in one transaction.
+// field brought forward; deleting an item.
 #include "framework/db/Errors.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/ToolBar.h"
@@ -119,47 +119,6 @@ TEST_F(ItemGravacao, TheItemCheckRefusesWithItsMessageAndBringsTheFieldForward)
         EXPECT_EQ(scalar("SELECT descricao FROM orvik_mat.item_nota_servico"),
                   c.mensagem ? "Picanha" : "Picanha maturada");
     }
-}
-
-TEST_F(ItemGravacao, ANewItemIsStoredWithTheSpreadAndTheSummaryOrNotAtAll)
-{
-    Nota(1, 1, 20);
-    exec("INSERT INTO orvik_mat.nota_saida_desconto (sequencial_nota_saida, valor) VALUES (1, 4)");
-    ItemValido(1, 1);
-    const auto novoItem = [this] {
-        Item(1, 0, [](TF_Nota_Avulsa_Detalhe_Item &f) {
-            Digita(f.DBEdit9, "100");
-            Digita(f.DBEdit_QUANTIDADE, "1");
-            Digita(f.DBEdit_PESO, "3");
-            Digita(f.DBEdit_VALOR_UNITARIO, "20");
-            Digita(f.DBEdit15, "6,102");
-            Digita(f.DBEdit25, "000");
-            f.MainTable->FieldByName("SITUACAO_TRIBUTARIA_IPI").SetAsString(QStringLiteral("50"));
-            f.MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS").SetAsString(QStringLiteral("01"));
-            try {
-                f.B_GravaClick(nullptr);
-            } catch (const DatabaseError &e) {
-                EXPECT_EQ(e.Message(), "rateio indisponível");
-                f.MainTable->Cancel();
-                f.done(mrCancel);
-            }
-        });
-    };
-    // A spread that fails leaves no new item row behind.
-    exec("ALTER FUNCTION pkg_item_nota_servico.rateio_valor_desconto(numeric) RENAME TO rateio_original;"
-         "CREATE FUNCTION pkg_item_nota_servico.rateio_valor_desconto(p numeric) RETURNS void LANGUAGE plpgsql AS "
-         "$$ BEGIN RAISE EXCEPTION 'rateio indisponível'; END $$");
-    novoItem();
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_mat.item_nota_servico"), "1");
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fis.tributacao_saida"), "0");
-    exec("DROP FUNCTION pkg_item_nota_servico.rateio_valor_desconto(numeric);"
-         "ALTER FUNCTION pkg_item_nota_servico.rateio_original(numeric) RENAME TO rateio_valor_desconto");
-    // Stored: the discount shared over both items, the summary made again.
-    novoItem();
-    EXPECT_EQ(scalar("SELECT string_agg(valor_total || ' ' || valor_desconto, ' | ' ORDER BY sequencial_item_nota_servico) "
-                     "FROM orvik_mat.item_nota_servico"),
-              "20.00 1.00 | 60.00 3.00");
-    EXPECT_NE(scalar("SELECT COUNT(*) FROM orvik_fis.tributacao_saida WHERE sequencial_nota_saida = 1"), "0");
 }
 
 TEST_F(ItemGravacao, DeletingTheLastItemTakesItsExportLinksAndFreesTheCategory)

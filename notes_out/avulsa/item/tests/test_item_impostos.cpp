@@ -126,6 +126,12 @@ TEST_F(ItemImpostos, TheDifalTakesItsPathFromTheGroupAndTheCustomer)
                  .arg(c.entidade));
         ItemGravado(chave, 1, QString::fromLatin1(item) + QString::fromLatin1(c.item));
         MessageScript mensagens;
+        // Showing the tab computed the values: "Calcular" asks before computing them again.
+        mensagens.responder = [](const ShownMessage &m) -> std::optional<int> {
+            if (m.text.startsWith(QStringLiteral("Deseja recalcular o DIFAL?")))
+                return IDYES;
+            return std::nullopt;
+        };
         Item(1, chave, [&](TF_Nota_Avulsa_Detalhe_Item &f) {
             ASSERT_TRUE(f.PageControlImpostos->isTabVisible(f.PageControlImpostos->indexOf(f.tsDIFAL)));
             f.PageControlImpostos->setCurrentWidget(f.tsDIFAL);
