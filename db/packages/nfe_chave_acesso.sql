@@ -12,6 +12,24 @@ LANGUAGE sql IMMUTABLE AS $$
     WHEN 'GO' THEN '52' WHEN 'DF' THEN '53' END;
 $$;
 
+-- The modulo-11 check digit of a string of digits: weights 2 to 9 from the
+-- right, 0 when the rest gives 10 or 11.
+CREATE OR REPLACE FUNCTION orvik.digito_modulo11(p_digitos text) RETURNS integer
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+  v_soma  integer := 0;
+  v_peso  integer := 2;
+  v_dv    integer;
+BEGIN
+  FOR i IN REVERSE length(p_digitos)..1 LOOP
+    v_soma := v_soma + substr(p_digitos, i, 1)::integer * v_peso;
+    v_peso := CASE WHEN v_peso = 9 THEN 2 ELSE v_peso + 1 END;
+  END LOOP;
+  v_dv := 11 - (v_soma % 11);
+  RETURN CASE WHEN v_dv >= 10 THEN 0 ELSE v_dv END;
+END;
+$$;
+
 -- The 44-digit access key of a note: the company's state code, the issue
 -- year and month, the company's CNPJ, model 55, the series, the number,
 -- emission type 1, an 8-digit code from the note's sequential number and the
@@ -27,9 +45,6 @@ DECLARE
   v_serie    text;
   v_numero   numeric;
   v_base     text;
-  v_soma     integer := 0;
-  v_peso     integer := 2;
-  v_dv       integer;
 BEGIN
   IF upper(trim(p_codigo)) = 'S' THEN
     SELECT e.uf, n.data_emissao, e.cgc, n.serie, n.nota_saida
@@ -53,14 +68,6 @@ BEGIN
          || lpad(right(COALESCE(trunc(v_numero)::bigint, 0)::text, 9), 9, '0')
          || '1'
          || lpad((trunc(p_sequencial)::bigint % 100000000)::text, 8, '0');
-  FOR i IN REVERSE 43..1 LOOP
-    v_soma := v_soma + substr(v_base, i, 1)::integer * v_peso;
-    v_peso := CASE WHEN v_peso = 9 THEN 2 ELSE v_peso + 1 END;
-  END LOOP;
-  v_dv := 11 - (v_soma % 11);
-  IF v_dv >= 10 THEN
-    v_dv := 0;
-  END IF;
-  RETURN v_base || v_dv;
+  RETURN v_base || orvik.digito_modulo11(v_base);
 END;
 $$;

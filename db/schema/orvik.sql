@@ -62,6 +62,8 @@ CREATE TABLE orvik.config_orvik (
   utiliza_fundersul             numeric(1) DEFAULT 0,
   -- 55 Brazil; 5860 switches wording and masks to Spanish
   codigo_pais_empresa           numeric(4) DEFAULT 55,
+  -- the function of the employees who drive the company's trucks
+  codigo_funcao_motorista       numeric(6),
   -- the weighing document of the order editor's print button ('LAYOUT_G' .. 'LAYOUT_N', any case; else the
   -- carcass weighing sheet) and that sheet's variant ('LAYOUT_A' .. 'LAYOUT_D', as stored)
   layout_romaneio_ordem_compra  varchar(20),

@@ -575,19 +575,197 @@ CREATE TABLE orvik_fis.cte_participante (
   id_entidade  numeric(10) NOT NULL,
   PRIMARY KEY (id_cte, ordem)
 );
--- Cargo manifests (MDF-e): state ('D', 'P', 'A', 'C', 'E' closed), emission
--- type (1 normal), access key and document model ('58' when empty).
+-- Cargo manifests (MDF-e, model 58): state SITUACAO_MDFE ('D' typing, 'P'
+-- processing, 'A' authorised, 'G' denied, 'C' cancelled, 'E' closed), the
+-- emission type (1 normal, 2 contingency), access key and its check digit,
+-- the document model ('58' when empty). A manifest is listed for emission
+-- once SITUACAO_FECHAMENTO is 'F'; it belongs to a load or a trip's CT-e.
+-- TIPO_TRANSPORTADOR: 'ETC', 'TAC' or 'CTC'; the totals count and value the
+-- documents carried; the predominant product and the CEP of loading and
+-- unloading; what the manager answered on authorisation, cancellation and
+-- closing; the TX2 text sent and the authorised XML.
 CREATE SEQUENCE orvik_fis.sq_mdfe;
+CREATE SEQUENCE orvik_fis.sq_mdfe_numero_lote;
 CREATE TABLE orvik_fis.mdfe (
   id_mdfe                  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_mdfe'),
   codigo_empresa           numeric(4),
   numero_mdfe              numeric(10),
-  situacao_mdfe            varchar(1),
+  situacao_mdfe            varchar(1) DEFAULT 'D',
   forma_emissao            numeric(1) DEFAULT 1,
   chave_acesso             varchar(44),
   modelo_codigo_documento  varchar(2),
-  informacao_complementar  varchar(5000)
+  informacao_complementar  varchar(5000),
+  serie                    numeric(3),
+  situacao_fechamento      varchar(1),
+  sequencial_romaneio      numeric(12),
+  id_cte_viagem            numeric(12),
+  id_entidade_emitente     numeric(10),
+  tipo_emitente            numeric(1) DEFAULT 1,
+  tipo_transportador       varchar(3),
+  modalidade_transporte    numeric(1) DEFAULT 1,
+  data_emissao             timestamp(0),
+  processo_emissao         numeric(1) DEFAULT 0,
+  processo_emissao_versao  varchar(20),
+  uf_carregamento_inicial  varchar(2),
+  uf_descarregamento_final varchar(2),
+  total_quantidade_cte     numeric(6) DEFAULT 0,
+  total_quantidade_ct      numeric(6) DEFAULT 0,
+  total_quantidade_nfe     numeric(6) DEFAULT 0,
+  total_quantidade_nf      numeric(6) DEFAULT 0,
+  total_valor_mercadoria_transp  numeric(15,2),
+  -- '01' kilograms, '02' tonnes
+  total_unidade_medida_carga     varchar(2) DEFAULT '01',
+  total_peso_bruto_carga         numeric(15,4),
+  informacao_fisco         varchar(2000),
+  tipo_carga               numeric(2),
+  produto_predominante     varchar(120),
+  cean                     varchar(14),
+  id_classificacao_fiscal  numeric(10),
+  cep_inicial              varchar(10),
+  cep_final                varchar(10),
+  rntrc                    varchar(8),
+  usuario_criacao          varchar(63),
+  usuario_transmissao      varchar(63),
+  contingencia_data        timestamp(0),
+  contingencia_justificativa  varchar(400),
+  arquivo_tx2              text,
+  arquivo_mdfe             text,
+  data_autorizacao         timestamp(0),
+  numero_protocolo         varchar(20),
+  usuario_cancelamento     varchar(63),
+  xml_cancelamento         text,
+  data_cancelamento        timestamp(0),
+  numero_protocolo_cancelamento  varchar(20),
+  justificativa_cancelamento     varchar(400),
+  data_encerramento        timestamp(0),
+  numero_protocolo_encerramento  varchar(20),
+  usuario_encerramento     varchar(63)
 );
+CREATE INDEX mdfe_romaneio ON orvik_fis.mdfe (sequencial_romaneio);
+CREATE INDEX mdfe_cte_viagem ON orvik_fis.mdfe (id_cte_viagem);
+-- The vehicles of a manifest: ORDEM 1 the traction vehicle, 2 to 4 the
+-- trailers. OUTRO_PROPRIETARIO 1: a third party owns it (PROPRIETARIO_TIPO
+-- 'F' person, 'J' company). Codes of wheel and body types as the authority
+-- lists them.
+CREATE TABLE orvik_fis.mdfe_veiculo (
+  id_mdfe                 numeric(12) NOT NULL REFERENCES orvik_fis.mdfe ON DELETE CASCADE,
+  ordem                   numeric(1) NOT NULL CHECK (ordem BETWEEN 1 AND 4),
+  codigo                  varchar(10) NOT NULL,
+  placa                   varchar(8),
+  tara                    numeric(10),
+  capacidade_kg           numeric(10),
+  capacidade_m3           numeric(10),
+  tipo_rodado             varchar(2),
+  tipo_carroceria         varchar(2),
+  uf                      varchar(2),
+  outro_proprietario      numeric(1) DEFAULT 0,
+  proprietario_tipo       varchar(1),
+  proprietario_cpf_cnpj   varchar(14),
+  proprietario_rntrc      varchar(8),
+  proprietario_nome       varchar(60),
+  proprietario_ie         varchar(20),
+  proprietario_uf         varchar(2),
+  PRIMARY KEY (id_mdfe, ordem)
+);
+-- Loading places, the states of the route in their order, seals, CIOT
+-- registrations, drivers, toll vouchers and contracting parties of a manifest.
+CREATE SEQUENCE orvik_fis.sq_mdfe_local_carregamento;
+CREATE TABLE orvik_fis.mdfe_local_carregamento (
+  id_mdfe_local_carregamento  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_mdfe_local_carregamento'),
+  id_mdfe           numeric(12) NOT NULL REFERENCES orvik_fis.mdfe ON DELETE CASCADE,
+  municipio_codigo  numeric(7),
+  municipio_nome    varchar(100)
+);
+CREATE SEQUENCE orvik_fis.sq_mdfe_uf_percurso;
+CREATE TABLE orvik_fis.mdfe_uf_percurso (
+  id_mdfe_uf_percurso  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_mdfe_uf_percurso'),
+  id_mdfe              numeric(12) NOT NULL REFERENCES orvik_fis.mdfe ON DELETE CASCADE,
+  uf                   varchar(2) NOT NULL
+);
+CREATE SEQUENCE orvik_fis.sq_mdfe_lacre;
+CREATE TABLE orvik_fis.mdfe_lacre (
+  id_mdfe_lacre  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_mdfe_lacre'),
+  id_mdfe        numeric(12) NOT NULL REFERENCES orvik_fis.mdfe ON DELETE CASCADE,
+  lacre          varchar(20) NOT NULL
+);
+CREATE SEQUENCE orvik_fis.sq_mdfe_ciot;
+CREATE TABLE orvik_fis.mdfe_ciot (
+  id_mdfe_ciot           numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_mdfe_ciot'),
+  id_mdfe                numeric(12) NOT NULL REFERENCES orvik_fis.mdfe ON DELETE CASCADE,
+  registro_ciot          varchar(12),
+  cnpj_responsavel_ciot  varchar(14)
+);
+CREATE SEQUENCE orvik_fis.sq_mdfe_motorista;
+CREATE TABLE orvik_fis.mdfe_motorista (
+  id_mdfe_motorista  numeric(12) PRIMARY KEY,
+  id_mdfe            numeric(12) NOT NULL REFERENCES orvik_fis.mdfe ON DELETE CASCADE,
+  id_entidade        numeric(10),
+  nome               varchar(60) NOT NULL,
+  cpf                varchar(14)
+);
+-- TIPO: the voucher's kind (01 tag, 02 card, 03 voucher ...);
+-- COMBINACAO_VEICULAR: the vehicle combination the toll was bought for.
+CREATE SEQUENCE orvik_fis.sq_mdfe_vale_pedagio;
+CREATE TABLE orvik_fis.mdfe_vale_pedagio (
+  id_mdfe_vale_pedagio            numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_mdfe_vale_pedagio'),
+  id_mdfe                         numeric(12) NOT NULL REFERENCES orvik_fis.mdfe ON DELETE CASCADE,
+  vale_pedagio_fornecedor_cnpj    varchar(14),
+  vale_pedagio_responsavel_cnpj   varchar(14),
+  vale_pedagio_num_comprovante    varchar(20),
+  valor                           numeric(15,2),
+  tipo                            varchar(2),
+  combinacao_veicular             numeric(2)
+);
+CREATE SEQUENCE orvik_fis.sq_mdfe_contratante;
+CREATE TABLE orvik_fis.mdfe_contratante (
+  id_mdfe_contratante    numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_mdfe_contratante'),
+  id_mdfe                numeric(12) NOT NULL REFERENCES orvik_fis.mdfe ON DELETE CASCADE,
+  cpf_contratante        varchar(11),
+  cnpj_contratante       varchar(14),
+  nome_contratante       varchar(60),
+  id_estrangeiro         varchar(20),
+  numero_contrato        varchar(20),
+  valor_global_contrato  numeric(15,2)
+);
+-- Freight payments of a manifest: the payer (ORVIK_VEN.ENTIDADE), the
+-- contract's value, TIPO_PAGAMENTO 0 in cash or 1 in instalments, the PIX
+-- key or the bank account the carrier is paid into; their components
+-- (TIPO_COMPONENTE, one of ORVIK_FIS.V_TIPO_COMPONENTE_FRETE) and instalments.
+CREATE SEQUENCE orvik_fis.sq_mdfe_pagamento_frete;
+CREATE TABLE orvik_fis.mdfe_pagamento_frete (
+  id_mdfe_pagamento_frete         numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_mdfe_pagamento_frete'),
+  id_mdfe                         numeric(12) NOT NULL REFERENCES orvik_fis.mdfe ON DELETE CASCADE,
+  id_responsavel_pagamento        numeric(10),
+  valor_contrato                  numeric(15,2),
+  transporte_alto_desempenho      numeric(1),
+  tipo_pagamento                  numeric(1),
+  chave_pix                       varchar(60),
+  codigo_banco                    varchar(5),
+  agencia                         varchar(10),
+  digito_agencia                  varchar(2),
+  cnpj_epef                       varchar(14),
+  valor_adiantamento              numeric(15,2),
+  permite_antecipar_adiantamento  numeric(1),
+  antecipacao_parcela             numeric(1)
+);
+CREATE SEQUENCE orvik_fis.sq_mdfe_componentes_pag_frete;
+CREATE TABLE orvik_fis.mdfe_componentes_pag_frete (
+  id_mdfe_componentes_pag_frete  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_mdfe_componentes_pag_frete'),
+  id_mdfe_pagamento_frete        numeric(12) NOT NULL REFERENCES orvik_fis.mdfe_pagamento_frete ON DELETE CASCADE,
+  tipo_componente                numeric(2),
+  valor_componente               numeric(15,2),
+  descricao                      varchar(100)
+);
+CREATE SEQUENCE orvik_fis.sq_mdfe_pagamento_prazo;
+CREATE TABLE orvik_fis.mdfe_pagamento_prazo (
+  id_mdfe_pagamento_prazo  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_mdfe_pagamento_prazo'),
+  id_mdfe_pagamento_frete  numeric(12) NOT NULL REFERENCES orvik_fis.mdfe_pagamento_frete ON DELETE CASCADE,
+  data_vencimento          date,
+  valor_contrato           numeric(15,2)
+);
+-- The kinds of freight-payment component the authority accepts.
+CREATE VIEW orvik_fis.v_tipo_componente_frete (codigo, descricao) AS
+VALUES (1::numeric, 'Vale Pedágio'::varchar), (2, 'Impostos, taxas e contribuições'), (3, 'Despesas'), (99, 'Outros');
 -- Documents addressed to a company as the tax authority made them available:
 -- the document, its issuer, whether it was imported as an incoming note, and
 -- its XML.
@@ -717,18 +895,42 @@ CREATE TABLE orvik_fis.cte_viagem_pedido_seguro (
   PRIMARY KEY (id_cte_viagem, sequencial_pedido, id_seguradora),
   FOREIGN KEY (id_cte_viagem, sequencial_pedido) REFERENCES orvik_fis.cte_viagem_pedido ON DELETE CASCADE
 );
--- The CT-e an MDF-e carries, the MDF-e's insurance rows and their
--- endorsement numbers.
+-- The documents an MDF-e carries, by unloading municipality
+-- (MUNICIPIO_DESCARREGAMENTO_ID, ORVIK_FIN.CIDADE): MODELO_TIPO 1 a CT-e
+-- (ID_CTE, or only its key when issued elsewhere), 2 a paper CT, 3 an NF-e
+-- (ID_NOTA_FISCAL, or its key), 4 a paper note (issuer, number, series, date,
+-- value); ID_ENTIDADE_DESTINATARIO the recipient of a document from outside.
+-- The MDF-e's insurance rows (RESPONSAVEL_SEGURO as the manifest's screen
+-- codes it: 4 issuer, 5 contractor) and their endorsement numbers.
+CREATE SEQUENCE orvik_fis.sq_mdfe_documento;
 CREATE TABLE orvik_fis.mdfe_documento (
   id_mdfe  numeric(12) NOT NULL REFERENCES orvik_fis.mdfe ON DELETE CASCADE,
-  id_cte   numeric(12) NOT NULL REFERENCES orvik_fis.cte,
-  PRIMARY KEY (id_mdfe, id_cte)
+  id_cte   numeric(12) REFERENCES orvik_fis.cte,
+  id_mdfe_documento  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_mdfe_documento'),
+  modelo_tipo        numeric(1) NOT NULL DEFAULT 1 CHECK (modelo_tipo BETWEEN 1 AND 4),
+  id_nota_fiscal     numeric(12),
+  chave_acesso       varchar(44),
+  municipio_descarregamento_id  numeric(10),
+  numero_documento   varchar(20),
+  serie              varchar(3),
+  data_emissao       date,
+  valor_total_carga  numeric(15,2),
+  emitente_cnpj      varchar(14),
+  emitente_pin_suframa  varchar(9),
+  id_entidade_destinatario  numeric(10)
 );
+CREATE INDEX mdfe_documento_mdfe ON orvik_fis.mdfe_documento (id_mdfe);
 CREATE INDEX mdfe_documento_cte ON orvik_fis.mdfe_documento (id_cte);
+CREATE INDEX mdfe_documento_nota ON orvik_fis.mdfe_documento (id_nota_fiscal);
 CREATE SEQUENCE orvik_fis.sq_mdfe_seguro;
 CREATE TABLE orvik_fis.mdfe_seguro (
   id_mdfe_seguro  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_mdfe_seguro'),
-  id_mdfe         numeric(12) NOT NULL REFERENCES orvik_fis.mdfe ON DELETE CASCADE
+  id_mdfe         numeric(12) NOT NULL REFERENCES orvik_fis.mdfe ON DELETE CASCADE,
+  responsavel_seguro  numeric(1),
+  cnpj_responsavel    varchar(14),
+  nome_seguradora     varchar(60),
+  cnpj_seguradora     varchar(14),
+  numero_apolice      varchar(20)
 );
 CREATE SEQUENCE orvik_fis.sq_mdfe_seguro_averbacao;
 CREATE TABLE orvik_fis.mdfe_seguro_averbacao (

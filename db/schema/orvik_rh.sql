@@ -29,6 +29,8 @@ CREATE TABLE orvik_rh.funcionario (
   -- may delete occurrences of payables
   permite_excluir_ocorrencia     numeric(1) DEFAULT 0,
   codigo_funcionario             numeric(10),
+  -- the employee's function (the driver's is CONFIG_ORVIK.CODIGO_FUNCAO_MOTORISTA)
+  codigo_funcao                  numeric(6),
   -- purchase-order rights: see the slaughter lots, change lot prices, cancel
   -- an order, change the discount tables, change a negotiated value
   permissao_ordem_compra_gado    numeric(1) DEFAULT 1,

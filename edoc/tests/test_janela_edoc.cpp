@@ -1008,8 +1008,9 @@ TEST_F(JanelaEdocTest, ManifestPreviewMergesThePrintableOnesAndNamesTheOthers)
     orvik::Shell *anterior = orvik::SetShell(&shell);
     const QString k1 = "50261212345678000190580010000000011123456787";
     const QString k2 = "50261212345678000190580010000000021123456787";
-    exec("INSERT INTO orvik_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, situacao_mdfe, forma_emissao, chave_acesso) "
-         "VALUES (1, 1, 11, 'A', 1, '" + k1 + "'), (2, 1, 12, 'D', 1, 'X'), (3, 1, 13, 'D', 2, '" + k2 + "')");
+    exec("INSERT INTO orvik_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, situacao_mdfe, forma_emissao, chave_acesso, "
+         "situacao_fechamento) VALUES (1, 1, 11, 'A', 1, '" + k1 + "', 'F'), (2, 1, 12, 'D', 1, 'X', 'F'), "
+         "(3, 1, 13, 'D', 2, '" + k2 + "', 'F')");
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);

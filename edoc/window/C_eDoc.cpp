@@ -24,6 +24,26 @@ using namespace orvik;
 
 namespace {
 
+// The MDF-e list's columns: every column of the manifest, its vehicles 1 to
+// 4, the display texts of its state, mode and issuer type and the number of
+// documents it carries; the caller adds the joins and the order.
+const char *const kSqlListaMDFe =
+    "SELECT 1 SEL, 'MDF' ESPECIE, M.*,\n"
+    "  V1.PLACA VEICULO1_PLACA, V2.PLACA VEICULO2_PLACA, V3.PLACA VEICULO3_PLACA, V4.PLACA VEICULO4_PLACA,\n"
+    "  SUBSTR(PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE), 1, 100) DESCRICAO_SITUACAO,\n"
+    "  SUBSTR(PKG_MDFE.DESCRICAO_FORMA_EMISSAO(M.FORMA_EMISSAO), 1, 100) MODO,\n"
+    "  SUBSTR(PKG_MDFE.DESCRICAO_TIPO_EMITENTE(M.TIPO_EMITENTE), 1, 100) DESCRICAO_TIPO_EMITENTE,\n"
+    "  E.RAZAO_SOCIAL EMITENTE,\n"
+    "  NVL(M.TOTAL_QUANTIDADE_CTE, 0) + NVL(M.TOTAL_QUANTIDADE_CT, 0) + NVL(M.TOTAL_QUANTIDADE_NFE, 0) +\n"
+    "    NVL(M.TOTAL_QUANTIDADE_NF, 0) TOTAL_QUANTIDADE_DOC,\n"
+    "  CAST(NULL AS VARCHAR) LINHA_DIGITAVEL\n"
+    "FROM ORVIK_FIS.MDFE M\n"
+    "LEFT JOIN ORVIK_FIS.EMPRESA E ON E.CODIGO_EMPRESA = M.CODIGO_EMPRESA\n"
+    "LEFT JOIN ORVIK_FIS.MDFE_VEICULO V1 ON V1.ID_MDFE = M.ID_MDFE AND V1.ORDEM = 1\n"
+    "LEFT JOIN ORVIK_FIS.MDFE_VEICULO V2 ON V2.ID_MDFE = M.ID_MDFE AND V2.ORDEM = 2\n"
+    "LEFT JOIN ORVIK_FIS.MDFE_VEICULO V3 ON V3.ID_MDFE = M.ID_MDFE AND V3.ORDEM = 3\n"
+    "LEFT JOIN ORVIK_FIS.MDFE_VEICULO V4 ON V4.ID_MDFE = M.ID_MDFE AND V4.ORDEM = 4\n";
+
 // State and emission-mode descriptions, and the protocol with its date, of
 // every NF-e list.
 const char *const kDescricoes =
@@ -222,13 +242,13 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
         "WHERE CI.CHAVE = :ID_NOTA_FISCAL\n"
         "ORDER BY 3, NF.SERIE, CAST(NULLIF(ORVIK.SO_NUMERO(NF.NUMERO_DOCUMENTO), '') AS NUMERIC), NF.ID_NOTA_FISCAL",
         &DS_NFSe);
-    Q_MDFe = kit.NewQuery(
-        "Q_MDFe",
-        "SELECT CASE WHEN M.SITUACAO_MDFE IN ('P', 'D') THEN 1 ELSE 0 END SEL, M.ID_MDFE, M.NUMERO_MDFE,\n"
-        "  M.SITUACAO_MDFE, M.FORMA_EMISSAO, M.CHAVE_ACESSO, M.CODIGO_EMPRESA\n"
-        "FROM ORVIK_FIS.MDFE M JOIN ORVIK.CLAUSULA_IN CI ON CI.CHAVE = 16 AND CI.NUMERO = M.ID_MDFE\n"
-        "ORDER BY M.NUMERO_MDFE",
-        &DS_MDFe);
+    // The manifests under key 16 closed for emission (every row ticked), with
+    // their traction vehicle's plate and their state, mode and issuer texts.
+    Q_MDFe = kit.NewQuery("Q_MDFe", QString::fromLatin1(kSqlListaMDFe) +
+                                        "JOIN ORVIK.CLAUSULA_IN CI ON CI.CHAVE = 16 AND CI.NUMERO = M.ID_MDFE\n"
+                                        "WHERE M.SITUACAO_FECHAMENTO = 'F'\n"
+                                        "ORDER BY M.NUMERO_MDFE",
+                          &DS_MDFe);
     Q_NotasDestinadas = kit.NewQuery(
         "Q_NotasDestinadas",
         "SELECT D.ID_NOTA_FISCAL, D.CODIGO_EMPRESA, D.CHAVE_ACESSO, D.ESPECIE, D.NUMERO_DOCUMENTO, D.SERIE,\n"
@@ -281,9 +301,12 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
         "WHERE CI.CHAVE = 1 ORDER BY CT.ID_CTE");
     Q_MDFeSelecionado = kit.NewQuery(
         "Q_MDFeSelecionado",
-        "SELECT M.ID_MDFE, M.SITUACAO_MDFE, M.FORMA_EMISSAO, M.NUMERO_MDFE, M.CHAVE_ACESSO, M.CODIGO_EMPRESA\n"
-        "FROM ORVIK.CLAUSULA_IN CI JOIN ORVIK_FIS.MDFE M ON M.ID_MDFE = CI.NUMERO\n"
-        "WHERE CI.CHAVE = 1 ORDER BY M.NUMERO_MDFE");
+        QString::fromLatin1(kSqlListaMDFe).replace(
+            "FROM ORVIK_FIS.MDFE M\n",
+            ",\n  REPLACE(TO_CHAR(M.DATA_AUTORIZACAO, 'YYYY-MM-DD HH24:MI:SS'), ' ', 'T') DATA_HORA_EVENTO\n"
+            "FROM ORVIK_FIS.MDFE M\n") +
+            "JOIN ORVIK.CLAUSULA_IN CI ON CI.CHAVE = 1 AND CI.NUMERO = M.ID_MDFE\n"
+            "ORDER BY M.NUMERO_MDFE");
     // The CT-e's TX2 header (also read by its ICMS checks) and vehicles.
     Q_TagsCTe = kit.NewQuery("Q_TagsCTe", QString::fromUtf8(orvik::edoc::tx2cte::kQ_TagsCTe));
     Q_TagsCTeVeiculos = kit.NewQuery("Q_TagsCTeVeiculos", QString::fromUtf8(orvik::edoc::tx2cte::kQ_TagsCTeVeiculos));
@@ -503,10 +526,39 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
 
     cxGridMDFe = kit.Grid(TabSheetMDFe, "cxGridMDFe", cxGridDBTMDFe, "cxGridDBTMDFe", DS_MDFe);
     selecao(cxGridDBTMDFe, "cxGridDBTMDFe");
-    kit.Column(cxGridDBTMDFe, "cxGridDBTMDFeID_MDFE", "ID_MDFE", QT_TR_NOOP("ID"), 60)->SetReadOnly(true);
-    kit.Column(cxGridDBTMDFe, "cxGridDBTMDFeNUMERO_MDFE", "NUMERO_MDFE", QT_TR_NOOP("Documento"), 80)->SetReadOnly(true);
-    kit.Column(cxGridDBTMDFe, "cxGridDBTMDFeCHAVE_ACESSO", "CHAVE_ACESSO", QT_TR_NOOP("Chave de Acesso"), 300)
-        ->SetReadOnly(true);
+    {
+        struct ColunaMDFe {
+            const char *campo;
+            const char *titulo;
+            int largura;
+        };
+        const ColunaMDFe colunas[] = {
+            {"MODELO_CODIGO_DOCUMENTO", QT_TR_NOOP("Mod"), 40},
+            {"ESPECIE", QT_TR_NOOP("Esp"), 40},
+            {"SERIE", QT_TR_NOOP("Série"), 45},
+            {"NUMERO_MDFE", QT_TR_NOOP("Documento"), 80},
+            {"DESCRICAO_SITUACAO", QT_TR_NOOP("Situação"), 100},
+            {"MODO", QT_TR_NOOP("Modo"), 90},
+            {"DESCRICAO_TIPO_EMITENTE", QT_TR_NOOP("Tipo MDFe"), 200},
+            {"EMITENTE", QT_TR_NOOP("Emitente"), 200},
+            {"VEICULO1_PLACA", QT_TR_NOOP("Placa"), 75},
+            {"DATA_EMISSAO", QT_TR_NOOP("Emissão"), 120},
+            {"TOTAL_VALOR_MERCADORIA_TRANSP", QT_TR_NOOP("Valor Carga"), 95},
+            {"USUARIO_CRIACAO", QT_TR_NOOP("Usuário Criação"), 110},
+            {"TOTAL_QUANTIDADE_DOC", QT_TR_NOOP("Qtd Doc."), 65},
+            {"USUARIO_CANCELAMENTO", QT_TR_NOOP("Usuário Cancelamento"), 140},
+            {"DATA_CANCELAMENTO", QT_TR_NOOP("Data Cancelamento"), 125},
+            {"CHAVE_ACESSO", QT_TR_NOOP("Chave Acesso"), 300},
+            {"ID_MDFE", QT_TR_NOOP("ID"), 60},
+            {"ID_ENTIDADE_EMITENTE", QT_TR_NOOP("ID Emitente"), 60},
+        };
+        for (const ColunaMDFe &c : colunas)
+            kit.Column(cxGridDBTMDFe, QStringLiteral("cxGridDBTMDFe") + QLatin1String(c.campo), c.campo, c.titulo,
+                       c.largura)
+                ->SetReadOnly(true);
+        cxGridDBTMDFe->ColumnByFieldName("ID_MDFE")->SetVisible(false);
+        cxGridDBTMDFe->ColumnByFieldName("ID_ENTIDADE_EMITENTE")->SetVisible(false);
+    }
     FormRows(kit, TabSheetMDFe).Row().Widget(cxGridMDFe).Grow();
     raiz->addWidget(PageControl1, 1);
 

@@ -46,6 +46,7 @@ TF_eDoc::TF_eDoc(QWidget *owner) : TCF_eDoc(owner)
     btnEnvia->OnClick = [this](QObject *s) { btnEnviaClick(s); };
     btnResolve->OnClick = [this](QObject *s) { btnResolveClick(s); };
     iniciarFamilias();
+    iniciarMDFe();
     iniciarViagens();
     iniciarImpressao();
     iniciarCancelamento();

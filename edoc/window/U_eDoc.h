@@ -10,6 +10,7 @@
 #include "edoc/ManagerEdoc.h"
 #include "edoc/cte/U_eDoc_CTe.h"
 #include "edoc/nfse/U_eDoc_NFSe.h"
+#include "edoc/mdfe/U_eDoc_MDFe.h"
 #include "edoc/pdv/U_eDoc_PDV.h"
 #include "edoc/dialogs/ManagerCancelamento.h"
 #include "edoc/window/C_eDoc.h"
@@ -64,7 +65,7 @@ class Query;
 }
 
 class TF_eDoc : public TCF_eDoc, public orvik::edoc::TManagerEdoc, public TeDocPDV,
-                public TeDocCTe, public TeDocNFSe {
+                public TeDocCTe, public TeDocNFSe, public TeDocMDFe {
     Q_OBJECT
     friend class TeDocNFSe;
 
@@ -358,6 +359,9 @@ public:
     // SHA-1 (hex) of the technical responsible's CSRT followed by the note's
     // key, when the company sends it; empty otherwise.
     QString hashCSRT(double id_nota);
+    // The same hash of a row of `tabela` (its key column `campoId`), with the
+    // key given or, when empty, the row's own.
+    static QString hashCSRTDocumento(const char *tabela, const char *campoId, double id, const QString &chave_acesso);
     bool notaTecnicaNFeVigente(const QString &nota, double versao, double id_nota, const QString &ambiente);
     QString letraAmbiente() const;
     bool layoutVersao3(double id_nota);

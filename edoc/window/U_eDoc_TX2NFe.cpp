@@ -389,21 +389,28 @@ int inteiroDe(const QVariant &v) { return v.isNull() ? 0 : v.toInt(); }
 
 } // namespace
 
-QString TF_eDoc::hashCSRT(double id_nota)
+QString TF_eDoc::hashCSRTDocumento(const char *tabela, const char *campoId, double id, const QString &chave_acesso)
 {
     const QVariantMap p = SelectRow(
-        QStringLiteral("SELECT P.CSRT_RESP_TECNICO, NF.CHAVE_ACESSO, NVL(P.ENVIA_HASH_RESP_TECNICO, 0) ENVIA\n"
-                       "FROM ORVIK_NFE.NOTA_FISCAL NF JOIN ORVIK_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
-                       "WHERE NF.ID_NOTA_FISCAL = :ID"),
-        {{QStringLiteral("ID"), id_nota}});
+        QStringLiteral("SELECT P.CSRT_RESP_TECNICO, D.CHAVE_ACESSO, NVL(P.ENVIA_HASH_RESP_TECNICO, 0) ENVIA\n"
+                       "FROM %1 D JOIN ORVIK_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = D.CODIGO_EMPRESA\n"
+                       "WHERE D.%2 = :ID")
+            .arg(QLatin1String(tabela), QLatin1String(campoId)),
+        {{QStringLiteral("ID"), id}});
     if (p.isEmpty() || p.value(QStringLiteral("ENVIA")).toInt() != 1)
         return {};
     const QString csrt = orvik::DecryptStored(p.value(QStringLiteral("CSRT_RESP_TECNICO")).toString());
-    const QString chave = p.value(QStringLiteral("CHAVE_ACESSO")).toString().trimmed();
+    // A document being sent has its key in the record already; one generated
+    // on its own only the stored one.
+    QString chave = chave_acesso.trimmed();
+    if (chave.isEmpty())
+        chave = p.value(QStringLiteral("CHAVE_ACESSO")).toString().trimmed();
     if (csrt.isEmpty() || chave.isEmpty())
         return {};
     return Sha1Hex(Sha1Texto(csrt + chave));
 }
+
+QString TF_eDoc::hashCSRT(double id_nota) { return hashCSRTDocumento("ORVIK_NFE.NOTA_FISCAL", "ID_NOTA_FISCAL", id_nota, {}); }
 
 bool TF_eDoc::notaTecnicaNFeVigente(const QString &nota, double versao, double id_nota, const QString &ambiente)
 {
