@@ -328,7 +328,10 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
         "FROM ORVIK_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND :TIPO = 'ns'\n"
         "UNION ALL\n"
         "SELECT 'ct', CT.ID_CTE, CT.OBSERVACOES\n"
-        "FROM ORVIK_FIS.CTE CT WHERE CT.ID_CTE = :SEQUENCIAL_NOTA AND :TIPO = 'ct'",
+        "FROM ORVIK_FIS.CTE CT WHERE CT.ID_CTE = :SEQUENCIAL_NOTA AND :TIPO = 'ct'\n"
+        "UNION ALL\n"
+        "SELECT 'mdf', M.ID_MDFE, M.INFORMACAO_COMPLEMENTAR\n"
+        "FROM ORVIK_FIS.MDFE M WHERE M.ID_MDFE = :SEQUENCIAL_NOTA AND :TIPO = 'mdf'",
         &DS_Observacoes);
     Q_AcertoOrdemNota = kit.NewQuery(
         "Q_AcertoOrdemNota",
@@ -617,6 +620,7 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
         {btnEncerra, "btnEncerra", QT_TR_NOOP("Encerra")},
         {btnMonitoramento, "btnMonitoramento", QT_TR_NOOP("Monitoramento")},
         {btnTermoCompromisso, "btnTermoCompromisso", QT_TR_NOOP("Termo Compromisso")},
+        {btnInserirCondutor, "btnInserirCondutor", QT_TR_NOOP("Inserir Condutor")},
     };
     int i = 0;
     for (const Botao &b : botoes) {
@@ -641,6 +645,10 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
     btnDesfazer = kit.TextButton(operacoes, "btnDesfazer", QT_TR_NOOP("Desfazer Faturamento"), 150);
     grade->addWidget(btnDesfazer, 7, 0, 1, 2);
     btnDesfazer->setVisible(false);
+    btnObservacaoMDFe = kit.TextButton(operacoes, "btnObservacaoMDFe", QT_TR_NOOP("Observações"), 108);
+    grade->addWidget(btnObservacaoMDFe, 7, 2);
+    btnObservacaoMDFe->setVisible(false);
+    btnInserirCondutor->setVisible(false);
     p1->addWidget(operacoes);
 
     auto *progresso = new QGroupBox(Panel1);

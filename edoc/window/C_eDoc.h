@@ -149,6 +149,8 @@ public:
     orvik::SpeedButton *btnCertificados = nullptr;
     orvik::SpeedButton *btnComprovantes = nullptr;
     orvik::SpeedButton *btnEncerra = nullptr;
+    orvik::SpeedButton *btnInserirCondutor = nullptr;
+    orvik::SpeedButton *btnObservacaoMDFe = nullptr;
     orvik::SpeedButton *btnMonitoramento = nullptr;
     orvik::SpeedButton *btnTermoCompromisso = nullptr;
     orvik::SpeedButton *btnObservacoesCompraGado = nullptr;

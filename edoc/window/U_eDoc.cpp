@@ -46,7 +46,6 @@ TF_eDoc::TF_eDoc(QWidget *owner) : TCF_eDoc(owner)
     btnEnvia->OnClick = [this](QObject *s) { btnEnviaClick(s); };
     btnResolve->OnClick = [this](QObject *s) { btnResolveClick(s); };
     iniciarFamilias();
-    iniciarMDFe();
     iniciarViagens();
     iniciarImpressao();
     iniciarCancelamento();
@@ -76,6 +75,7 @@ TF_eDoc::TF_eDoc(QWidget *owner) : TCF_eDoc(owner)
     }
     lblTextoDocumentosPendentes->installEventFilter(this);
     iniciarCTe();
+    iniciarMDFe();
 }
 
 TF_eDoc::~TF_eDoc()
@@ -410,8 +410,9 @@ TcxGridTableView *TF_eDoc::gridAtiva(TcxGridTableView *view)
 void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras)
 {
     for (SpeedButton *b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenviaEmail, btnExporta,
-                           btnInutiliza, btnEncerra, btnAtualizaStatus, btnObservacoesCompraGado, btnObservacoesRomaneio,
-                           btnDocumentos, btnTermoCompromisso, btnComprovantes, btnDesfazer})
+                           btnInutiliza, btnEncerra, btnInserirCondutor, btnObservacaoMDFe, btnAtualizaStatus,
+                           btnObservacoesCompraGado, btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso,
+                           btnComprovantes, btnDesfazer})
         b->setEnabled(habilitar);
     if (manterExtras)
         for (SpeedButton *b : {btnObservacoesCompraGado, btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso,

@@ -134,8 +134,10 @@ struct BotoesDuranteOperacao {
 void TF_eDoc::cancelarFacade()
 {
     const FamiliaEdoc familia = familiaAtiva();
-    if (familia == FamiliaEdoc::MDFe)
-        orvik::edoc::RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Cancelamento de MDF-e"));
+    if (familia == FamiliaEdoc::MDFe) {
+        cancelarFacadeMDFe();
+        return;
+    }
     if (familia == FamiliaEdoc::CTe) {
         cancelamentoCTe();
         return;
@@ -169,8 +171,10 @@ void TF_eDoc::cancelarFacade()
 void TF_eDoc::reenviarEmailFacade()
 {
     const FamiliaEdoc familia = familiaAtiva(true);
-    if (familia == FamiliaEdoc::MDFe)
-        orvik::edoc::RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Reenvio de e-mail da MDF-e"));
+    if (familia == FamiliaEdoc::MDFe) {
+        reenviarEmailFacadeMDFe();
+        return;
+    }
     if (familia == FamiliaEdoc::CTe) {
         reenvioEmailCTe();
         return;
@@ -221,10 +225,11 @@ void TF_eDoc::exportarXmlFacade()
         return;
     }
     const FamiliaEdoc familia = familiaAtiva();
-    if (familia == FamiliaEdoc::MDFe)
-        orvik::edoc::RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Exportação de XML da MDF-e"));
     const bool cte = familia == FamiliaEdoc::CTe;
-    if (cte ? !verificaSelecaoExportaXMLCTe(*selecionarCTe()) : !verificaSelecaoExportaXml(*selecionarNFe()))
+    const bool mdfe = familia == FamiliaEdoc::MDFe;
+    if (cte    ? !verificaSelecaoExportaXMLCTe(*selecionarCTe())
+        : mdfe ? !verificaSelecaoExportaXMLMDFe(*selecionarMDFe())
+               : !verificaSelecaoExportaXml(*selecionarNFe()))
         return;
     if (MessageDlg(tr("Deseja realmente Exportar o XML?"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return;
@@ -234,7 +239,7 @@ void TF_eDoc::exportarXmlFacade()
         return;
     RichProgresso->Limpa();
     try {
-        gerenciaExportacao(cte ? *selecionarCTe() : *selecionarNFe(), pasta);
+        gerenciaExportacao(cte ? *selecionarCTe() : mdfe ? *selecionarMDFe() : *selecionarNFe(), pasta);
         exibirLog(QString(), Qt::darkGreen);
         exibirLog(tr("Xml gerado com Sucesso no caminho: ") + pasta, Qt::darkGreen);
     } catch (const orvik::AbortException &) {

@@ -166,7 +166,10 @@ void TF_eDoc::habilitaEdoc_Nfe_Cte(int sequencial_romaneio)
 void TF_eDoc::prepararAbaAtiva()
 {
     QWidget *aba = PageControl1->currentWidget();
-    if (aba == TabSheetViagem) {
+    btnObservacaoMDFe->setVisible(aba == TabSheetMDFe);
+    if (aba == TabSheetMDFe) {
+        prepararAbaMDFeAtiva();
+    } else if (aba == TabSheetViagem) {
         if (v_sequencial_romaneio_viagem) {
             Q_Viagem->Close();
             Q_Viagem->ParamByName("SEQUENCIAL_ROMANEIO").SetAsInteger(v_sequencial_romaneio_viagem);
