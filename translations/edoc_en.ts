@@ -576,6 +576,54 @@
         <source>Copiar Chave Acesso</source>
         <translation>Copy Access Key</translation>
     </message>
+    <message>
+        <source>Mod</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>Esp</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Tipo MDFe</source>
+        <translation>MDF-e type</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Valor Carga</source>
+        <translation>Cargo value</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Created by</translation>
+    </message>
+    <message>
+        <source>Qtd Doc.</source>
+        <translation>Docs</translation>
+    </message>
+    <message>
+        <source>Usuário Cancelamento</source>
+        <translation>Cancelled by</translation>
+    </message>
+    <message>
+        <source>Data Cancelamento</source>
+        <translation>Cancelled on</translation>
+    </message>
+    <message>
+        <source>Chave Acesso</source>
+        <translation>Access key</translation>
+    </message>
+    <message>
+        <source>ID Emitente</source>
+        <translation>Issuer ID</translation>
+    </message>
+    <message>
+        <source>Inserir Condutor</source>
+        <translation>Add driver</translation>
+    </message>
 </context>
 <context>
     <name>TF_CEP</name>
@@ -1064,6 +1112,333 @@ Entry category: </translation>
     <message>
         <source>Não foi possível imprimir o CF-e %1.</source>
         <translation>Could not print CF-e %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TeDocMDFe</name>
+    <message>
+        <source>Nenhum documento eletrônico (Próprio) a ser gerenciado</source>
+        <translation>No electronic document (own) to manage</translation>
+    </message>
+    <message>
+        <source>DAMDFE</source>
+        <translation>DAMDFE</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Contingência</source>
+        <translation>Contingency</translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione um MDFe para prosseguir! </source>
+        <translation>Attention! Select an MDF-e to continue! </translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido enviar MDFe em Digitação!
+Utilize o botão resolver caso tenha MDFe em Processamento.</source>
+        <translation>Attention! Only MDF-e in typing may be sent!
+Use the resolve button for MDF-e in processing.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido resolver MDFe em Processamento!
+Utilize o botão enviar caso tenha MDFe em Digitação.</source>
+        <translation>Attention! Only MDF-e in processing may be resolved!
+Use the send button for MDF-e in typing.</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o motivo da Contingência para prosseguir! </source>
+        <translation>Attention! Enter the contingency reason to continue! </translation>
+    </message>
+    <message>
+        <source>Atenção! Não foi possível transmitir MDFe: Documento </source>
+        <translation>Attention! The MDF-e could not be sent: Document </translation>
+    </message>
+    <message>
+        <source>Possui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência.</source>
+        <translation>It has note(s) whose state is not Authorised, Cancelled or Contingency.</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida!
+    O ducumento MDF-e está com numeração
+      automática ativa no ManagerEdoc.</source>
+        <translation>Attention! Operation not allowed!
+    The MDF-e document has automatic
+      numbering on in the ManagerEdoc.</translation>
+    </message>
+    <message>
+        <source>Montando lote de envio MDFe...</source>
+        <translation>Building the MDF-e batch...</translation>
+    </message>
+    <message>
+        <source>MDFe </source>
+        <translation>MDF-e </translation>
+    </message>
+    <message>
+        <source> adicionado ao lote.</source>
+        <translation> added to the batch.</translation>
+    </message>
+    <message>
+        <source>Enviando Lote...aguardando retorno da SEFAZ</source>
+        <translation>Sending batch...waiting for the SEFAZ reply</translation>
+    </message>
+    <message>
+        <source>XML do MDFe não recuperado: </source>
+        <translation>MDF-e XML not retrieved: </translation>
+    </message>
+    <message>
+        <source>Problemas ao setar o XML no MDFe!
+</source>
+        <translation>Problems storing the XML of the MDF-e!
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a forma de Emissão do MDFe! </source>
+        <translation>Problems storing the emission mode of the MDF-e! </translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a MDFe em processamento
+</source>
+        <translation>Problems setting the MDF-e to processing
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a MDFe para Autorizada
+</source>
+        <translation>Problems setting the MDF-e to authorised
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a MDFe para Encerrada
+</source>
+        <translation>Problems setting the MDF-e to closed
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a MDFe em digitação
+</source>
+        <translation>Problems setting the MDF-e to typing
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a MDFe Cancelado
+</source>
+        <translation>Problems setting the MDF-e to cancelled
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao descartar MDFe do Manager e-Doc!</source>
+        <translation>Problems discarding the MDF-e at the e-Doc Manager!</translation>
+    </message>
+    <message>
+        <source>MDFe: </source>
+        <translation>MDF-e: </translation>
+    </message>
+    <message>
+        <source> : Resultado: </source>
+        <translation> : Result: </translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possível utilizar o Resolve no modo Normal!</source>
+        <translation>Attention! Resolve can only be used in Normal mode!</translation>
+    </message>
+    <message>
+        <source>Consultando MDFe ...</source>
+        <translation>Querying MDF-e ...</translation>
+    </message>
+    <message>
+        <source>Setando parâmetros ...</source>
+        <translation>Setting parameters ...</translation>
+    </message>
+    <message>
+        <source>Resolvendo MDFe...</source>
+        <translation>Resolving MDF-e...</translation>
+    </message>
+    <message>
+        <source>MDFe Resolvido, faça as correções e transmita novamente</source>
+        <translation>MDF-e resolved, make the corrections and send it again</translation>
+    </message>
+    <message>
+        <source>Processando retorno...</source>
+        <translation>Processing the reply...</translation>
+    </message>
+    <message>
+        <source>Consultando Status do Serviço...</source>
+        <translation>Querying the service status...</translation>
+    </message>
+    <message>
+        <source>Solicitando alteração de modo ...</source>
+        <translation>Requesting a mode change ...</translation>
+    </message>
+    <message>
+        <source>recuperando retorno ...</source>
+        <translation>retrieving the reply ...</translation>
+    </message>
+    <message>
+        <source>Modo de Emissão alterado com sucesso para Contingência 
+Informe o Motivo da Contingência.</source>
+        <translation>Emission mode changed to Contingency 
+Enter the contingency reason.</translation>
+    </message>
+    <message>
+        <source>Modo de Emissão alterado com sucesso para Normal</source>
+        <translation>Emission mode changed to Normal</translation>
+    </message>
+    <message>
+        <source>Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!
+</source>
+        <translation>Problems changing the mode! Check the red message in the Progress box!
+</translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione uma MDFe para prosseguir! </source>
+        <translation>Attention! Select an MDF-e to continue! </translation>
+    </message>
+    <message>
+        <source>Não é permitido o cancelamento da(s) MDFe(s) </source>
+        <translation>Cancelling MDF-e </translation>
+    </message>
+    <message>
+        <source> pois somente é permitido o cancelamento de MDFe Autorizadas! </source>
+        <translation> is not allowed: only authorised MDF-e may be cancelled! </translation>
+    </message>
+    <message>
+        <source>Para a(s) mdfe(s) </source>
+        <translation>For MDF-e </translation>
+    </message>
+    <message>
+        <source> selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de MDFes Autorizadas ou Canceladas! </source>
+        <translation> selected no e-mail may be sent! Only authorised or cancelled MDF-e may be e-mailed! </translation>
+    </message>
+    <message>
+        <source>O(s) MDFe(s) </source>
+        <translation>The MDF-e </translation>
+    </message>
+    <message>
+        <source> selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes Autorizados ou Cancelados! </source>
+        <translation> selected cannot be exported! Only the XML of authorised or cancelled MDF-e may be exported! </translation>
+    </message>
+    <message>
+        <source>Deseja realmente Cancelar esta(s) MDFe(s)?</source>
+        <translation>Do you really want to cancel these MDF-e?</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido cancelar uma MDFe na situação &quot;Autorizada&quot;!</source>
+        <translation>Attention! Only an MDF-e in the state &quot;Authorised&quot; may be cancelled!</translation>
+    </message>
+    <message>
+        <source>Configurando Cancelamento...</source>
+        <translation>Setting up the cancellation...</translation>
+    </message>
+    <message>
+        <source>Carregando dados Cancelamento...</source>
+        <translation>Loading the cancellation data...</translation>
+    </message>
+    <message>
+        <source>Recebendo Retorno...</source>
+        <translation>Receiving the reply...</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Encerrar esta(s) MDFe(s)?</source>
+        <translation>Do you really want to close these MDF-e?</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido encerrar uma MDFe na situação &quot;Autorizada&quot;!</source>
+        <translation>Attention! Only an MDF-e in the state &quot;Authorised&quot; may be closed!</translation>
+    </message>
+    <message>
+        <source>Configurando Encerramento...</source>
+        <translation>Setting up the closing...</translation>
+    </message>
+    <message>
+        <source>Carregando dados Encerramento...</source>
+        <translation>Loading the closing data...</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro durante o Encerramento da MDFe.
+Verifique a mensagem destacada em vermelho no campo &quot;Progresso&quot; !</source>
+        <translation>An error occurred while closing the MDF-e.
+Check the message in red in the &quot;Progress&quot; box!</translation>
+    </message>
+    <message>
+        <source>Configurando a Inserção do Condutor...</source>
+        <translation>Setting up the driver insertion...</translation>
+    </message>
+    <message>
+        <source>Condutor </source>
+        <translation>Driver </translation>
+    </message>
+    <message>
+        <source>não localizado...</source>
+        <translation>not found...</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação &quot;Autorizada&quot;!</source>
+        <translation>Attention! A new driver may only be added to an MDF-e in the state &quot;Authorised&quot;!</translation>
+    </message>
+    <message>
+        <source>Carregando dados Condutor...</source>
+        <translation>Loading the driver data...</translation>
+    </message>
+    <message>
+        <source>Configurando envio de email...</source>
+        <translation>Setting up the e-mail...</translation>
+    </message>
+    <message>
+        <source>Carregando parâmetros...</source>
+        <translation>Loading parameters...</translation>
+    </message>
+    <message>
+        <source>Envio de Manifesto Eletrônico de Documentos Fiscais</source>
+        <translation>Electronic Manifest of Fiscal Documents</translation>
+    </message>
+    <message>
+        <source>Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais</source>
+        <translation>Attached are the XML and the PDF of the Electronic Manifest of Fiscal Documents</translation>
+    </message>
+    <message>
+        <source>Enviando email...</source>
+        <translation>Sending e-mail...</translation>
+    </message>
+    <message>
+        <source>Recuperando retorno...</source>
+        <translation>Retrieving the reply...</translation>
+    </message>
+    <message>
+        <source>! MDFe: </source>
+        <translation>! MDF-e: </translation>
+    </message>
+    <message>
+        <source> ! Destinatário :</source>
+        <translation> ! Recipient :</translation>
+    </message>
+    <message>
+        <source>Recuperando XML</source>
+        <translation>Retrieving XML</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Problemas ao exportar XML!
+</source>
+        <translation>Problems exporting the XML!
+</translation>
+    </message>
+    <message>
+        <source>Selecione um mdfe para prosseguir!</source>
+        <translation>Select an MDF-e to continue!</translation>
+    </message>
+    <message>
+        <source>Somente é permitido alterar observações de MDFe em digitaçao!</source>
+        <translation>Only the observations of MDF-e in typing may be changed!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Chave de acesso não foi gerada corretamente!</source>
+        <translation>Attention! The access key was not generated correctly!</translation>
     </message>
 </context>
 <context>

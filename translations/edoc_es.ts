@@ -576,6 +576,54 @@
         <source>Copiar Chave Acesso</source>
         <translation>Copiar Clave Acceso</translation>
     </message>
+    <message>
+        <source>Mod</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>Esp</source>
+        <translation>Esp</translation>
+    </message>
+    <message>
+        <source>Tipo MDFe</source>
+        <translation>Tipo MDF-e</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Valor Carga</source>
+        <translation>Valor Carga</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Usuario Creación</translation>
+    </message>
+    <message>
+        <source>Qtd Doc.</source>
+        <translation>Cant. Doc.</translation>
+    </message>
+    <message>
+        <source>Usuário Cancelamento</source>
+        <translation>Usuario Cancelación</translation>
+    </message>
+    <message>
+        <source>Data Cancelamento</source>
+        <translation>Fecha Cancelación</translation>
+    </message>
+    <message>
+        <source>Chave Acesso</source>
+        <translation>Clave Acceso</translation>
+    </message>
+    <message>
+        <source>ID Emitente</source>
+        <translation>ID Emisor</translation>
+    </message>
+    <message>
+        <source>Inserir Condutor</source>
+        <translation>Incluir Conductor</translation>
+    </message>
 </context>
 <context>
     <name>TF_CEP</name>
@@ -1064,6 +1112,333 @@ Categoría de Entrada: </translation>
     <message>
         <source>Não foi possível imprimir o CF-e %1.</source>
         <translation>No fue posible imprimir el CF-e %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TeDocMDFe</name>
+    <message>
+        <source>Nenhum documento eletrônico (Próprio) a ser gerenciado</source>
+        <translation>Ningún documento electrónico (Propio) para gestionar</translation>
+    </message>
+    <message>
+        <source>DAMDFE</source>
+        <translation>DAMDFE</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Contingência</source>
+        <translation>Contingencia</translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione um MDFe para prosseguir! </source>
+        <translation>¡Atención! ¡Seleccione un MDF-e para continuar! </translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido enviar MDFe em Digitação!
+Utilize o botão resolver caso tenha MDFe em Processamento.</source>
+        <translation>¡Atención! ¡Solo se permite enviar MDF-e en Digitación!
+Utilice el botón resolver si tiene MDF-e en Procesamiento.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido resolver MDFe em Processamento!
+Utilize o botão enviar caso tenha MDFe em Digitação.</source>
+        <translation>¡Atención! ¡Solo se permite resolver MDF-e en Procesamiento!
+Utilice el botón enviar si tiene MDF-e en Digitación.</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o motivo da Contingência para prosseguir! </source>
+        <translation>¡Atención! ¡Informe el motivo de la Contingencia para continuar! </translation>
+    </message>
+    <message>
+        <source>Atenção! Não foi possível transmitir MDFe: Documento </source>
+        <translation>¡Atención! No fue posible transmitir el MDF-e: Documento </translation>
+    </message>
+    <message>
+        <source>Possui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência.</source>
+        <translation>Tiene nota(s) cuya situación no es Autorizada, Cancelada o Contingencia.</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida!
+    O ducumento MDF-e está com numeração
+      automática ativa no ManagerEdoc.</source>
+        <translation>¡Atención! ¡Operación no permitida!
+    El documento MDF-e tiene numeración
+      automática activa en el ManagerEdoc.</translation>
+    </message>
+    <message>
+        <source>Montando lote de envio MDFe...</source>
+        <translation>Armando lote de envío MDF-e...</translation>
+    </message>
+    <message>
+        <source>MDFe </source>
+        <translation>MDF-e </translation>
+    </message>
+    <message>
+        <source> adicionado ao lote.</source>
+        <translation> agregado al lote.</translation>
+    </message>
+    <message>
+        <source>Enviando Lote...aguardando retorno da SEFAZ</source>
+        <translation>Enviando Lote...esperando respuesta de la SEFAZ</translation>
+    </message>
+    <message>
+        <source>XML do MDFe não recuperado: </source>
+        <translation>XML del MDF-e no recuperado: </translation>
+    </message>
+    <message>
+        <source>Problemas ao setar o XML no MDFe!
+</source>
+        <translation>¡Problemas al grabar el XML en el MDF-e!
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a forma de Emissão do MDFe! </source>
+        <translation>¡Problemas al grabar la forma de emisión del MDF-e! </translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a MDFe em processamento
+</source>
+        <translation>Problemas al poner el MDF-e en procesamiento
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a MDFe para Autorizada
+</source>
+        <translation>Problemas al poner el MDF-e como Autorizado
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a MDFe para Encerrada
+</source>
+        <translation>Problemas al poner el MDF-e como Cerrado
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a MDFe em digitação
+</source>
+        <translation>Problemas al poner el MDF-e en digitación
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a MDFe Cancelado
+</source>
+        <translation>Problemas al poner el MDF-e como Cancelado
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao descartar MDFe do Manager e-Doc!</source>
+        <translation>¡Problemas al descartar el MDF-e del Manager e-Doc!</translation>
+    </message>
+    <message>
+        <source>MDFe: </source>
+        <translation>MDF-e: </translation>
+    </message>
+    <message>
+        <source> : Resultado: </source>
+        <translation> : Resultado: </translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possível utilizar o Resolve no modo Normal!</source>
+        <translation>¡Atención! ¡Solo es posible usar Resolver en el modo Normal!</translation>
+    </message>
+    <message>
+        <source>Consultando MDFe ...</source>
+        <translation>Consultando MDF-e ...</translation>
+    </message>
+    <message>
+        <source>Setando parâmetros ...</source>
+        <translation>Configurando parámetros ...</translation>
+    </message>
+    <message>
+        <source>Resolvendo MDFe...</source>
+        <translation>Resolviendo MDF-e...</translation>
+    </message>
+    <message>
+        <source>MDFe Resolvido, faça as correções e transmita novamente</source>
+        <translation>MDF-e resuelto, haga las correcciones y transmita nuevamente</translation>
+    </message>
+    <message>
+        <source>Processando retorno...</source>
+        <translation>Procesando respuesta...</translation>
+    </message>
+    <message>
+        <source>Consultando Status do Serviço...</source>
+        <translation>Consultando estado del servicio...</translation>
+    </message>
+    <message>
+        <source>Solicitando alteração de modo ...</source>
+        <translation>Solicitando cambio de modo ...</translation>
+    </message>
+    <message>
+        <source>recuperando retorno ...</source>
+        <translation>recuperando respuesta ...</translation>
+    </message>
+    <message>
+        <source>Modo de Emissão alterado com sucesso para Contingência 
+Informe o Motivo da Contingência.</source>
+        <translation>Modo de emisión cambiado con éxito a Contingencia 
+Informe el motivo de la Contingencia.</translation>
+    </message>
+    <message>
+        <source>Modo de Emissão alterado com sucesso para Normal</source>
+        <translation>Modo de emisión cambiado con éxito a Normal</translation>
+    </message>
+    <message>
+        <source>Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!
+</source>
+        <translation>¡Problemas al cambiar el modo! ¡Verifique el mensaje en rojo en el campo Progreso!
+</translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione uma MDFe para prosseguir! </source>
+        <translation>¡Atención! ¡Seleccione un MDF-e para continuar! </translation>
+    </message>
+    <message>
+        <source>Não é permitido o cancelamento da(s) MDFe(s) </source>
+        <translation>No se permite la cancelación del(los) MDF-e </translation>
+    </message>
+    <message>
+        <source> pois somente é permitido o cancelamento de MDFe Autorizadas! </source>
+        <translation> pues solo se permite cancelar MDF-e Autorizados! </translation>
+    </message>
+    <message>
+        <source>Para a(s) mdfe(s) </source>
+        <translation>Para el(los) MDF-e </translation>
+    </message>
+    <message>
+        <source> selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de MDFes Autorizadas ou Canceladas! </source>
+        <translation> seleccionado(s) no se permite el envío de e-mail! ¡Solo se permite enviar e-mail de MDF-e Autorizados o Cancelados! </translation>
+    </message>
+    <message>
+        <source>O(s) MDFe(s) </source>
+        <translation>El(los) MDF-e </translation>
+    </message>
+    <message>
+        <source> selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes Autorizados ou Cancelados! </source>
+        <translation> seleccionado(s) no pueden exportarse! ¡Solo se permite exportar XML de MDF-e Autorizados o Cancelados! </translation>
+    </message>
+    <message>
+        <source>Deseja realmente Cancelar esta(s) MDFe(s)?</source>
+        <translation>¿Desea realmente cancelar este(os) MDF-e?</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido cancelar uma MDFe na situação &quot;Autorizada&quot;!</source>
+        <translation>¡Atención! ¡Solo se permite cancelar un MDF-e en la situación &quot;Autorizado&quot;!</translation>
+    </message>
+    <message>
+        <source>Configurando Cancelamento...</source>
+        <translation>Configurando cancelación...</translation>
+    </message>
+    <message>
+        <source>Carregando dados Cancelamento...</source>
+        <translation>Cargando datos de cancelación...</translation>
+    </message>
+    <message>
+        <source>Recebendo Retorno...</source>
+        <translation>Recibiendo respuesta...</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Encerrar esta(s) MDFe(s)?</source>
+        <translation>¿Desea realmente cerrar este(os) MDF-e?</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido encerrar uma MDFe na situação &quot;Autorizada&quot;!</source>
+        <translation>¡Atención! ¡Solo se permite cerrar un MDF-e en la situación &quot;Autorizado&quot;!</translation>
+    </message>
+    <message>
+        <source>Configurando Encerramento...</source>
+        <translation>Configurando cierre...</translation>
+    </message>
+    <message>
+        <source>Carregando dados Encerramento...</source>
+        <translation>Cargando datos de cierre...</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro durante o Encerramento da MDFe.
+Verifique a mensagem destacada em vermelho no campo &quot;Progresso&quot; !</source>
+        <translation>Ocurrió un error durante el cierre del MDF-e.
+¡Verifique el mensaje destacado en rojo en el campo &quot;Progreso&quot;!</translation>
+    </message>
+    <message>
+        <source>Configurando a Inserção do Condutor...</source>
+        <translation>Configurando la inclusión del conductor...</translation>
+    </message>
+    <message>
+        <source>Condutor </source>
+        <translation>Conductor </translation>
+    </message>
+    <message>
+        <source>não localizado...</source>
+        <translation>no encontrado...</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação &quot;Autorizada&quot;!</source>
+        <translation>¡Atención! ¡Solo se permite incluir un nuevo conductor en un MDF-e en la situación &quot;Autorizado&quot;!</translation>
+    </message>
+    <message>
+        <source>Carregando dados Condutor...</source>
+        <translation>Cargando datos del conductor...</translation>
+    </message>
+    <message>
+        <source>Configurando envio de email...</source>
+        <translation>Configurando envío de e-mail...</translation>
+    </message>
+    <message>
+        <source>Carregando parâmetros...</source>
+        <translation>Cargando parámetros...</translation>
+    </message>
+    <message>
+        <source>Envio de Manifesto Eletrônico de Documentos Fiscais</source>
+        <translation>Envío de Manifiesto Electrónico de Documentos Fiscales</translation>
+    </message>
+    <message>
+        <source>Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais</source>
+        <translation>Se adjuntan el XML y el PDF del Manifiesto Electrónico de Documentos Fiscales</translation>
+    </message>
+    <message>
+        <source>Enviando email...</source>
+        <translation>Enviando e-mail...</translation>
+    </message>
+    <message>
+        <source>Recuperando retorno...</source>
+        <translation>Recuperando respuesta...</translation>
+    </message>
+    <message>
+        <source>! MDFe: </source>
+        <translation>! MDF-e: </translation>
+    </message>
+    <message>
+        <source> ! Destinatário :</source>
+        <translation> ! Destinatario :</translation>
+    </message>
+    <message>
+        <source>Recuperando XML</source>
+        <translation>Recuperando XML</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No fue posible grabar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Problemas ao exportar XML!
+</source>
+        <translation>¡Problemas al exportar el XML!
+</translation>
+    </message>
+    <message>
+        <source>Selecione um mdfe para prosseguir!</source>
+        <translation>¡Seleccione un MDF-e para continuar!</translation>
+    </message>
+    <message>
+        <source>Somente é permitido alterar observações de MDFe em digitaçao!</source>
+        <translation>¡Solo se permite cambiar observaciones de MDF-e en digitación!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Chave de acesso não foi gerada corretamente!</source>
+        <translation>¡Atención! ¡La clave de acceso no fue generada correctamente!</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // of the manifests.
 #include "edoc/mdfe/U_eDoc_MDFe.h"
 
+#include "edoc/window/GravaDocumento.h"
 #include "edoc/window/U_eDoc.h"
 #include "framework/db/DataSource.h"
 #include "framework/db/Database.h"
@@ -136,26 +137,11 @@ namespace {
 
 Database &base() { return *Database::Find(QStringLiteral("Data_Base")); }
 
-QString mensagemDe(const std::exception &e)
-{
-    const auto *erro = dynamic_cast<const orvik::Error *>(&e);
-    return erro ? erro->Message() : QString::fromLocal8Bit(e.what());
-}
+QString mensagemDe(const std::exception &e) { return orvik::edoc::MensagemErro(e); }
 
-// One statement in its own transaction; a failure raises `prefixo` + its message.
 void grava(const QString &sql, const QVariantMap &parametros, const QString &prefixo)
 {
-    try {
-        Transaction t(base());
-        Query q;
-        q.SQL.SetText(sql);
-        for (auto it = parametros.begin(); it != parametros.end(); ++it)
-            q.ParamByName(it.key()).SetValue(it.value());
-        q.ExecSQL();
-        t.Commit();
-    } catch (const std::exception &e) {
-        throw orvik::Error(prefixo + mensagemDe(e));
-    }
+    orvik::edoc::GravaEmTransacao(sql, parametros, prefixo);
 }
 
 // The write inside the replication bracket: on before it, off after its

@@ -4,6 +4,7 @@
 #include "edoc/mdfe/U_eDoc_MDFe.h"
 
 #include "edoc/window/AbridoresEdoc.h"
+#include "edoc/window/GravaDocumento.h"
 #include "edoc/window/U_eDoc.h"
 #include "framework/db/Database.h"
 #include "framework/db/Errors.h"
@@ -29,11 +30,7 @@ QString tr(const char *texto) { return QCoreApplication::translate("TeDocMDFe", 
 
 Database &base() { return *Database::Find(QStringLiteral("Data_Base")); }
 
-QString mensagemDe(const std::exception &e)
-{
-    const auto *erro = dynamic_cast<const orvik::Error *>(&e);
-    return erro ? erro->Message() : QString::fromLocal8Bit(e.what());
-}
+QString mensagemDe(const std::exception &e) { return orvik::edoc::MensagemErro(e); }
 
 // A form body: each value percent-encoded after its name, joined by "&".
 QByteArray formulario(const std::vector<std::pair<const char *, QString>> &campos)

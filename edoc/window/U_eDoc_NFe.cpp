@@ -3,6 +3,8 @@
 // left in processing, the discard, and the state writes of every result.
 #include "edoc/window/U_eDoc.h"
 
+#include "edoc/window/GravaDocumento.h"
+
 #include "framework/db/Database.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
@@ -20,8 +22,6 @@ using orvik::edoc::OperacaoNFe;
 
 namespace {
 
-Database &base() { return *Database::Find(QStringLiteral("Data_Base")); }
-
 QString MensagemDe(const std::exception &e)
 {
     const auto *erro = dynamic_cast<const orvik::Error *>(&e);
@@ -31,17 +31,7 @@ QString MensagemDe(const std::exception &e)
 // One statement in its own transaction; a failure raises `prefixo` + its message.
 void grava(const QString &sql, const QVariantMap &parametros, const QString &prefixo)
 {
-    try {
-        Transaction t(base());
-        Query q;
-        q.SQL.SetText(sql);
-        for (auto it = parametros.begin(); it != parametros.end(); ++it)
-            q.ParamByName(it.key()).SetValue(it.value());
-        q.ExecSQL();
-        t.Commit();
-    } catch (const std::exception &e) {
-        throw orvik::Error(prefixo + MensagemDe(e));
-    }
+    orvik::edoc::GravaEmTransacao(sql, parametros, prefixo);
 }
 
 bool abaVisivel(QTabWidget *abas, QWidget *aba) { return abas->isTabVisible(abas->indexOf(aba)); }

@@ -5,6 +5,7 @@
 #include "edoc/tests/EdocTest.h"
 #include "edoc/tests/FakeManager.h"
 #include "edoc/window/U_eDoc.h"
+#include "framework/routines/U_ORVIK.h"
 #include "framework/testing/FormTest.h"
 
 #include <QString>
@@ -87,5 +88,38 @@ protected:
                  .arg(QLatin1String(codigo), QLatin1String(versao)));
     }
 
+    // The manifests in the list (key 16, every row ticked) and, ticked, the selection.
+    orvik::Query &lista(std::initializer_list<int> ids)
+    {
+        LimpaClausulaIn(16);
+        for (int id : ids)
+            InsereClausulaIn(16, id);
+        janela->Q_MDFe->Close();
+        janela->Q_MDFe->Open();
+        return *janela->Q_MDFe;
+    }
+    orvik::Query &selecao(std::initializer_list<int> ids)
+    {
+        lista(ids);
+        return *janela->selecionarMDFe();
+    }
+    // The requests the manager received on a path.
+    QList<orvik::testing::FakeRequest> pedidosDe(const QString &caminho) const
+    {
+        QList<orvik::testing::FakeRequest> r;
+        for (const auto &p : peer.requests())
+            if (p.path.endsWith(caminho))
+                r << p;
+        return r;
+    }
+    // A column (or an expression over the columns) of a manifest, as text.
+    QString campo(int id, const char *coluna)
+    {
+        return scalar(QString("SELECT COALESCE(CAST(%1 AS varchar), '') FROM orvik_fis.mdfe WHERE id_mdfe = %2")
+                          .arg(QLatin1String(coluna))
+                          .arg(id));
+    }
+
     TF_eDoc *janela = nullptr;
+    FakeManager manager{peer};
 };

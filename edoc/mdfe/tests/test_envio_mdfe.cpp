@@ -28,21 +28,6 @@ protected:
                        "[Estatística]\r\nEnviadas=3");
         janela->configurarParametrosEDoc(QVariant());
     }
-    // The manifests in the list (key 16), every row ticked.
-    Query &lista(std::initializer_list<int> ids)
-    {
-        LimpaClausulaIn(16);
-        for (int id : ids)
-            InsereClausulaIn(16, id);
-        janela->Q_MDFe->Close();
-        janela->Q_MDFe->Open();
-        return *janela->Q_MDFe;
-    }
-    Query &selecao(std::initializer_list<int> ids)
-    {
-        lista(ids);
-        return *janela->selecionarMDFe();
-    }
     // The manager's consult answer of a manifest.
     void consulta(const QString &chave, const QString &situacao, const QString &motivo = "Autorizado o uso do MDF-e")
     {
@@ -59,22 +44,6 @@ protected:
                            {"nprotenc", "950260000000999"},
                            {"xml", "<mdfeProc>autorizado</mdfeProc>"}});
     }
-    QList<orvik::testing::FakeRequest> pedidosDe(const QString &caminho) const
-    {
-        QList<orvik::testing::FakeRequest> r;
-        for (const auto &p : peer.requests())
-            if (p.path.endsWith(caminho))
-                r << p;
-        return r;
-    }
-    QString campo(int id, const char *coluna)
-    {
-        return scalar(QString("SELECT COALESCE(CAST(%1 AS varchar), '') FROM orvik_fis.mdfe WHERE id_mdfe = %2")
-                          .arg(QLatin1String(coluna))
-                          .arg(id));
-    }
-
-    FakeManager manager{peer};
 };
 
 TEST_F(EnvioMDFe, AnAuthorisedResultStoresProtocolDateAndXml)

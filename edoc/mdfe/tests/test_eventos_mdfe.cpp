@@ -36,29 +36,6 @@ protected:
         manifesto(7, kChaveMDFe, "A");
         exec("UPDATE orvik_fis.mdfe SET numero_protocolo = '950260000000123' WHERE id_mdfe = 7");
     }
-    Query &selecao(std::initializer_list<int> ids)
-    {
-        LimpaClausulaIn(16);
-        for (int id : ids)
-            InsereClausulaIn(16, id);
-        janela->Q_MDFe->Close();
-        janela->Q_MDFe->Open();
-        return *janela->selecionarMDFe();
-    }
-    QList<orvik::testing::FakeRequest> pedidosDe(const QString &caminho) const
-    {
-        QList<orvik::testing::FakeRequest> r;
-        for (const auto &p : peer.requests())
-            if (p.path.endsWith(caminho))
-                r << p;
-        return r;
-    }
-    QString campo(int id, const char *coluna)
-    {
-        return scalar(QString("SELECT COALESCE(CAST(%1 AS varchar), '') FROM orvik_fis.mdfe WHERE id_mdfe = %2")
-                          .arg(QLatin1String(coluna))
-                          .arg(id));
-    }
     // The cancellation dialog confirmed with a justification.
     void justifica(ModalScript &modal, const QString &texto)
     {
@@ -68,8 +45,6 @@ protected:
             orvik::testing::clica(f->B_OK);
         });
     }
-
-    FakeManager manager{peer};
 };
 
 TEST_F(EventosMDFe, Code135RecordsTheCancellationAndAnyOtherLeavesTheManifestInProcessing)
