@@ -624,6 +624,14 @@
         <source>Inserir Condutor</source>
         <translation>Add driver</translation>
     </message>
+    <message>
+        <source>Integral</source>
+        <translation>Whole</translation>
+    </message>
+    <message>
+        <source>Comprovante</source>
+        <translation>Receipt</translation>
+    </message>
 </context>
 <context>
     <name>TF_CEP</name>
@@ -1009,6 +1017,18 @@ Entry category: </translation>
     <message>
         <source>A Data Movimento %1 maior que a Data do Faturamento %2</source>
         <translation>Movement date %1 is after billing date %2</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Cancelar esta(s) Nota(s)?</source>
+        <translation>Do you really want to cancel these notes?</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação &quot;Impressa&quot;!</source>
+        <translation>Attention! Only a note in the &quot;Printed&quot; state may be cancelled!</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro durante o cancelamento da Nota.<byte value="xd"/>Verifique a mensagem destacada em vermelho no campo &quot;Progresso&quot; !</source>
+        <translation>An error occurred while cancelling the note.<byte value="xd"/>See the message in red in the &quot;Progress&quot; field!</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1498,38 @@ Check the message in red in the &quot;Progress&quot; box!</translation>
     <message>
         <source>: resposta em modo de teste da seguradora, nada foi gravado.</source>
         <translation>: the insurer answered in test mode, nothing was stored.</translation>
+    </message>
+    <message>
+        <source>Nenhum Documento Selecionado para ser Impresso!</source>
+        <translation>No Document Selected to be Printed!</translation>
+    </message>
+    <message>
+        <source>O CT-e %1 Não esta com situação Autorizada! Por favor Verifique.</source>
+        <translation>CT-e %1 is not Authorised! Please check.</translation>
+    </message>
+    <message>
+        <source>Carta Frete  Nº [%1] já impressa.</source>
+        <translation>Freight Letter  No. [%1] already printed.</translation>
+    </message>
+    <message>
+        <source>Deseja reimprimir?</source>
+        <translation>Do you want to reprint it?</translation>
+    </message>
+    <message>
+        <source>Reimpressão de Carta frete</source>
+        <translation>Freight letter reprint</translation>
+    </message>
+    <message>
+        <source>Modo Rascunho.</source>
+        <translation>Draft Mode.</translation>
+    </message>
+    <message>
+        <source>Carta Frete</source>
+        <translation>Freight Letter</translation>
+    </message>
+    <message>
+        <source>Sem Valor</source>
+        <translation>No Value</translation>
     </message>
 </context>
 <context>
@@ -2750,6 +2802,71 @@ Check that the template&apos;s layout is registered and is not being viewed!</tr
     <message>
         <source>Problemas ao exportar XML!&#xd;</source>
         <translation>Problems exporting the XML!&#xd;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_eDocImpressaoDocumentos</name>
+    <message>
+        <source>Impressão de Documentos</source>
+        <translation>Document Printing</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Contrato Prestação Serviço</source>
+        <translation>Service Contract</translation>
+    </message>
+    <message>
+        <source>Declaração</source>
+        <translation>Declaration</translation>
+    </message>
+    <message>
+        <source>Carta Frete</source>
+        <translation>Freight Letter</translation>
+    </message>
+    <message>
+        <source>Abastecimento Viagem</source>
+        <translation>Trip Fuelling</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar um Tipo de Documento!</source>
+        <translation>A Document Type Must Be Chosen!</translation>
+    </message>
+    <message>
+        <source>O CT-e %1 Não esta com situação Autorizada! Por favor Verifique.</source>
+        <translation>CT-e %1 is not Authorised! Please check.</translation>
+    </message>
+    <message>
+        <source>Problemas ao buscar o modelo. Verifique o cadastro de modelos!</source>
+        <translation>Problems reading the template. Check the template register!</translation>
+    </message>
+    <message>
+        <source>Processo Concluído!</source>
+        <translation>Process Completed!</translation>
+    </message>
+    <message>
+        <source>.:: Aviso ::.</source>
+        <translation>.:: Notice ::.</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Não existe nenhum Software necessário para visualizar o documento!<byte value="xd"/>Verifique a instalação do Microsoft Office ou OpenOffice</source>
+        <translation>No software to show the document is installed!<byte value="xd"/>Check the Microsoft Office or OpenOffice installation</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o modelo %1.</source>
+        <translation>The template %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Não foi possível acessar o modelo do OpenOffice.<byte value="xd"/>
+Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!</source>
+        <translation>The OpenOffice template could not be opened.<byte value="xd"/>
+Check that the template has a layout and is not open elsewhere!</translation>
     </message>
 </context>
 </TS>

@@ -624,6 +624,14 @@
         <source>Inserir Condutor</source>
         <translation>Incluir Conductor</translation>
     </message>
+    <message>
+        <source>Integral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>Comprovante</source>
+        <translation>Comprobante</translation>
+    </message>
 </context>
 <context>
     <name>TF_CEP</name>
@@ -1009,6 +1017,18 @@ Categoría de Entrada: </translation>
     <message>
         <source>A Data Movimento %1 maior que a Data do Faturamento %2</source>
         <translation>La Fecha Movimiento %1 mayor que la Fecha de Facturación %2</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Cancelar esta(s) Nota(s)?</source>
+        <translation>¿Desea realmente Cancelar esta(s) Nota(s)?</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação &quot;Impressa&quot;!</source>
+        <translation>¡Atención! ¡Solo se permite cancelar una nota fiscal en la situación &quot;Impresa&quot;!</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro durante o cancelamento da Nota.<byte value="xd"/>Verifique a mensagem destacada em vermelho no campo &quot;Progresso&quot; !</source>
+        <translation>Ocurrió un error durante la cancelación de la Nota.<byte value="xd"/>¡Verifique el mensaje destacado en rojo en el campo &quot;Progreso&quot;!</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1498,38 @@ Verifique a mensagem destacada em vermelho no campo &quot;Progresso&quot; !</sou
     <message>
         <source>: resposta em modo de teste da seguradora, nada foi gravado.</source>
         <translation>: respuesta en modo de prueba de la aseguradora, no se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Nenhum Documento Selecionado para ser Impresso!</source>
+        <translation>¡Ningún Documento Seleccionado para Imprimir!</translation>
+    </message>
+    <message>
+        <source>O CT-e %1 Não esta com situação Autorizada! Por favor Verifique.</source>
+        <translation>¡El CT-e %1 no está en situación Autorizada! Por favor Verifique.</translation>
+    </message>
+    <message>
+        <source>Carta Frete  Nº [%1] já impressa.</source>
+        <translation>Carta de Flete  Nº [%1] ya impresa.</translation>
+    </message>
+    <message>
+        <source>Deseja reimprimir?</source>
+        <translation>¿Desea reimprimir?</translation>
+    </message>
+    <message>
+        <source>Reimpressão de Carta frete</source>
+        <translation>Reimpresión de Carta de flete</translation>
+    </message>
+    <message>
+        <source>Modo Rascunho.</source>
+        <translation>Modo Borrador.</translation>
+    </message>
+    <message>
+        <source>Carta Frete</source>
+        <translation>Carta de Flete</translation>
+    </message>
+    <message>
+        <source>Sem Valor</source>
+        <translation>Sin Valor</translation>
     </message>
 </context>
 <context>
@@ -2750,6 +2802,71 @@ Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo v
     <message>
         <source>Problemas ao exportar XML!&#xd;</source>
         <translation>¡Problemas al exportar XML!&#xd;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_eDocImpressaoDocumentos</name>
+    <message>
+        <source>Impressão de Documentos</source>
+        <translation>Impresión de Documentos</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Contrato Prestação Serviço</source>
+        <translation>Contrato de Prestación de Servicio</translation>
+    </message>
+    <message>
+        <source>Declaração</source>
+        <translation>Declaración</translation>
+    </message>
+    <message>
+        <source>Carta Frete</source>
+        <translation>Carta de Flete</translation>
+    </message>
+    <message>
+        <source>Abastecimento Viagem</source>
+        <translation>Abastecimiento del Viaje</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar um Tipo de Documento!</source>
+        <translation>¡Es Necesario Informar un Tipo de Documento!</translation>
+    </message>
+    <message>
+        <source>O CT-e %1 Não esta com situação Autorizada! Por favor Verifique.</source>
+        <translation>¡El CT-e %1 no está en situación Autorizada! Por favor Verifique.</translation>
+    </message>
+    <message>
+        <source>Problemas ao buscar o modelo. Verifique o cadastro de modelos!</source>
+        <translation>Problemas al buscar el modelo. ¡Verifique el registro de modelos!</translation>
+    </message>
+    <message>
+        <source>Processo Concluído!</source>
+        <translation>¡Proceso Concluido!</translation>
+    </message>
+    <message>
+        <source>.:: Aviso ::.</source>
+        <translation>.:: Aviso ::.</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Não existe nenhum Software necessário para visualizar o documento!<byte value="xd"/>Verifique a instalação do Microsoft Office ou OpenOffice</source>
+        <translation>¡No existe ningún Software necesario para visualizar el documento!<byte value="xd"/>Verifique la instalación de Microsoft Office u OpenOffice</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o modelo %1.</source>
+        <translation>No fue posible grabar el modelo %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível acessar o modelo do OpenOffice.<byte value="xd"/>
+Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!</source>
+        <translation>No fue posible acceder al modelo de OpenOffice.<byte value="xd"/>
+¡Verifique si existe el diseño del modelo registrado o si no está siendo visualizado!</translation>
     </message>
 </context>
 </TS>

@@ -56,3 +56,59 @@ BEGIN
     RAISE EXCEPTION 'CT-e % não encontrado', p_id_cte;
   END IF;
 END $$;
+
+-- The incoming note that books the freight letter of a CT-e: from the
+-- subcontracted carrier as supplier, for the letter's subcontracted total,
+-- issued on the CT-e's date under the letter's number. A letter already
+-- booked keeps its note; the note's key is returned.
+CREATE OR REPLACE FUNCTION pkg_cte.gerar_nota_entrada_carta_frete(p_id_cte numeric)
+RETURNS numeric LANGUAGE plpgsql AS $$
+DECLARE
+  v_carta       orvik_fis.cte_carta_frete%ROWTYPE;
+  v_cte         orvik_fis.cte%ROWTYPE;
+  v_fornecedor  numeric;
+  v_nota        numeric;
+BEGIN
+  SELECT * INTO v_carta FROM orvik_fis.cte_carta_frete WHERE id_cte = p_id_cte FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'O CT-e % não possui carta frete.', p_id_cte;
+  END IF;
+  SELECT sequencial_nota_entrada INTO v_nota FROM orvik_mat.nota_entrada
+   WHERE sequencial_carta_frete = v_carta.sequencial_carta_frete
+   ORDER BY sequencial_nota_entrada LIMIT 1;
+  IF FOUND THEN
+    RETURN v_nota;
+  END IF;
+  SELECT * INTO v_cte FROM orvik_fis.cte WHERE id_cte = p_id_cte;
+  SELECT f.codigo_fornecedor INTO v_fornecedor
+    FROM orvik_mat.fornecedor f
+    LEFT JOIN orvik_ven.entidade e ON e.id_entidade = v_cte.subcontratado_id_entidade
+   WHERE f.id_entidade = v_cte.subcontratado_id_entidade
+      OR (e.cpf_cnpj IS NOT NULL AND orvik.so_numero(f.cgc) = orvik.so_numero(e.cpf_cnpj))
+   ORDER BY CASE WHEN f.id_entidade = v_cte.subcontratado_id_entidade THEN 0 ELSE 1 END, f.codigo_fornecedor
+   LIMIT 1;
+  IF v_fornecedor IS NULL THEN
+    RAISE EXCEPTION 'O subcontratado da carta frete do CT-e % não está cadastrado como fornecedor.',
+      v_cte.numero_documento;
+  END IF;
+  INSERT INTO orvik_mat.nota_entrada (codigo_empresa, codigo_fornecedor, nota_entrada, serie, documento,
+                                      data_emissao, data_entrada, total_produtos, valor_total,
+                                      sequencial_carta_frete, usuario)
+  VALUES (v_cte.codigo_empresa, v_fornecedor, v_cte.numero_documento, v_cte.serie,
+          lpad(COALESCE(orvik.so_numero(COALESCE(v_cte.serie, '') || COALESCE(CAST(v_cte.numero_documento AS text), '')), '0'), 13, '0'),
+          CAST(v_cte.data_emissao AS date), CURRENT_DATE,
+          COALESCE(v_carta.total_subcontratacao, 0), COALESCE(v_carta.total_subcontratacao, 0),
+          v_carta.sequencial_carta_frete, left(session_user, 30))
+  RETURNING sequencial_nota_entrada INTO v_nota;
+  RETURN v_nota;
+END $$;
+
+-- Whether a CPF/CNPJ is the company's own fleet: the CNPJ of a company of the
+-- system that is also a registered carrier (its letters and contracts are
+-- not printed).
+CREATE OR REPLACE FUNCTION pkg_cte.frota_propria(p_cpf_cnpj text)
+RETURNS boolean LANGUAGE sql STABLE AS $$
+  SELECT EXISTS (SELECT 1 FROM orvik_fis.empresa e
+                   JOIN orvik_ven.transportadora t ON orvik.so_numero(t.cnpj) = orvik.so_numero(e.cgc)
+                  WHERE orvik.so_numero(e.cgc) = orvik.so_numero(p_cpf_cnpj));
+$$;

@@ -440,7 +440,13 @@ CREATE TABLE orvik_fis.cte (
   usuario_transmissao            varchar(63),
   data_autorizacao               timestamp(0),
   numero_protocolo               varchar(60),
-  numero_protocolo_cancelamento  varchar(60)
+  numero_protocolo_cancelamento  varchar(60),
+  -- a subcontracted trip: the carrier who runs it (ORVIK_VEN.ENTIDADE) and
+  -- the advance paid to its driver
+  subcontratado_id_entidade   numeric(10),
+  subcontratado_adiantamento  numeric(15,2),
+  -- the CT-e this one replaces
+  id_cte_substituido          numeric(12)
 );
 CREATE SEQUENCE orvik_fis.sq_cte_numero_lote;
 -- The documents a CT-e carries: MODELO 55 an NF-e (by key and PIN), 1 and 4
@@ -793,7 +799,9 @@ CREATE TABLE orvik_fis.cte_viagem (
   id_cte_viagem        numeric(12) PRIMARY KEY,
   id_cte               numeric(12) NOT NULL REFERENCES orvik_fis.cte ON DELETE CASCADE,
   sequencial_romaneio  numeric(12),
-  id_entidade_emitente numeric(10)
+  id_entidade_emitente numeric(10),
+  -- 1: the trip is run by a subcontracted carrier (CTE.SUBCONTRATADO_ID_ENTIDADE)
+  subcontratacao       numeric(1) DEFAULT 0
 );
 CREATE INDEX cte_viagem_cte ON orvik_fis.cte_viagem (id_cte);
 -- The issuer (ORVIK_VEN.ENTIDADE) of a trip's CT-e, its drivers
@@ -837,7 +845,49 @@ CREATE TABLE orvik_fis.cte_viagem_pedido (
   -- 1 dispatcher, 2 receiver, 3 consignee, 4 the other taker of the CT-e
   -- (empty: the entity whose CNPJ the document's key holds)
   papel_emissor_doc_anterior  numeric(1),
+  -- the freight letter of a subcontracted trip: the payment registration
+  -- (CIOT), the insurance and toll it deducts, and the subcontractor's INSS,
+  -- SEST/SENAT and income tax withheld
+  registro_ciot                  varchar(20),
+  valor_seguro_carta_frete       numeric(15,2),
+  valor_pedagio_carta_frete      numeric(15,2),
+  valor_inss_subcontratado       numeric(15,2),
+  valor_sistsenat_subcontratado  numeric(15,2),
+  valor_irrf_subcontratado       numeric(15,2),
   PRIMARY KEY (id_cte_viagem, sequencial_pedido)
+);
+-- The vehicles (ORVIK_FRO.EQUIPAMENTO) of a trip in their order.
+CREATE TABLE orvik_fis.cte_viagem_veiculo (
+  id_cte_viagem       numeric(12) NOT NULL REFERENCES orvik_fis.cte_viagem ON DELETE CASCADE,
+  ordem               numeric(2) NOT NULL,
+  codigo_equipamento  numeric(10) NOT NULL,
+  PRIMARY KEY (id_cte_viagem, ordem)
+);
+-- The freight letter of a CT-e of a subcontracted trip: the subcontracted
+-- total, the agreed freight, the quantity delivered with its tolerance and
+-- other deductions; one row per print of it (the first makes it printed).
+CREATE SEQUENCE orvik_fis.sq_cte_carta_frete;
+CREATE TABLE orvik_fis.cte_carta_frete (
+  sequencial_carta_frete  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_cte_carta_frete'),
+  id_cte                  numeric(12) NOT NULL UNIQUE REFERENCES orvik_fis.cte ON DELETE CASCADE,
+  total_subcontratacao    numeric(15,2),
+  valor_subcontratacao    numeric(15,2),
+  quantidade_entregue     numeric(15,3),
+  percentual_tolerancia   numeric(7,2),
+  tipo_tolerancia         varchar(20),
+  outros_descontos        numeric(15,2)
+);
+CREATE SEQUENCE orvik_fis.sq_cte_carta_frete_emissao;
+CREATE TABLE orvik_fis.cte_carta_frete_emissao (
+  id_cte_carta_frete_emissao  numeric(12) PRIMARY KEY,
+  id_cte_carta_frete          numeric(12) NOT NULL REFERENCES orvik_fis.cte_carta_frete ON DELETE CASCADE,
+  usuario                     varchar(63),
+  data                        timestamp(0)
+);
+CREATE INDEX cte_carta_frete_emissao_carta ON orvik_fis.cte_carta_frete_emissao (id_cte_carta_frete);
+-- Database users whose reprints of a freight letter are valid second copies.
+CREATE TABLE orvik_fis.parametros_usuario_2via (
+  usuario  varchar(63) PRIMARY KEY
 );
 -- The previous transport documents (access keys) of a trip order.
 CREATE SEQUENCE orvik_fis.sq_viagem_pedido_docanterior;

@@ -16,6 +16,7 @@ CREATE TABLE orvik_fro.equipamento (
   marca                   varchar(60),
   numero_placa            varchar(8),
   uf_placa                varchar(2),
+  cidade_placa            varchar(60),
   tipo_rodado             varchar(2),
   id_integracao_trafegus  varchar(40),
   -- the make's row, the trailer plate and the carrier's national registration (RNTRC)

@@ -612,8 +612,11 @@ CREATE TABLE orvik_mat.nota_entrada (
   modelo_efd                   varchar(2),
   -- a complement note: the number and series of the note it complements
   nota_complemento             numeric(10),
-  serie_complemento            varchar(3)
+  serie_complemento            varchar(3),
+  -- the freight letter (ORVIK_FIS.CTE_CARTA_FRETE) the note books
+  sequencial_carta_frete       numeric(12)
 );
+CREATE INDEX nota_entrada_carta_frete ON orvik_mat.nota_entrada (sequencial_carta_frete);
 -- The items of an incoming note: the material and the quantity received.
 CREATE SEQUENCE orvik_mat.sq_item_nota_entrada;
 CREATE TABLE orvik_mat.item_nota_entrada (

@@ -42,8 +42,10 @@ CREATE TABLE orvik_rh.funcionario (
   modo_emissao_documento_edoc    varchar(1),
   -- the trip-monitoring provider's code of the employee as driver or delivery assistant
   id_motorista_trafegus          varchar(40),
-  -- the driver's licence
+  -- the driver's licence, its expiry and the social-security number (PIS)
   cnh                            varchar(20),
+  validade_cnh                   date,
+  numero_pis                     varchar(14),
   -- invoiced notes: may add, change and delete them by hand; may cancel them
   alterar_nota_saida             numeric(1) DEFAULT 0,
   cancelar_pedido                numeric(1) DEFAULT 0,

@@ -630,7 +630,20 @@ CREATE TABLE orvik_ven.parametros (
   exige_recepcao_cancelamento  numeric(1) DEFAULT 0,
   realiza_recepcao_auto        numeric(1) DEFAULT 0,
   -- 1: the delivery receipt ends each page with the payment receipt ("RECIBO")
-  imprime_recibo_pgto_entrega  numeric(1) DEFAULT 0
+  imprime_recibo_pgto_entrega  numeric(1) DEFAULT 0,
+  -- freight letters of the carrier SEQUENCIAL_TRANSPORTADORA: 1 prints those
+  -- without CIOT without the company's header; the template of the
+  -- service-provision contract of a subcontracted trip (ORVIK.MODELO_DOCUMENTO)
+  retirar_cabecalho_carta_frete numeric(1) DEFAULT 0,
+  id_modelo_documento_contrato  numeric(10)
+);
+-- The declaration template (ORVIK.MODELO_DOCUMENTO) a company prints for the
+-- entity that pays a CT-e's freight.
+CREATE TABLE orvik_ven.documentos_transportadora (
+  codigo_empresa       numeric(4) NOT NULL,
+  id_entidade          numeric(10) NOT NULL,
+  id_modelo_documento  numeric(10) NOT NULL,
+  PRIMARY KEY (codigo_empresa, id_entidade, id_modelo_documento)
 );
 
 -- The collection users of a company.

@@ -5,6 +5,8 @@
 // e-mail and XML export (U_eDoc_CTe_Cancelamento.cpp), and the
 // cargo-insurance endorsement of the CT-e the window sends, resolves or
 // cancels (U_eDoc_CTe_Seguro.cpp). TF_eDoc derives from this class.
+// The freight letters of the selected CT-e and their incoming notes are in
+// U_eDoc_CTe_CartaFrete.cpp.
 // The endorsement goes through the window's insurance driver
 // (AbridoresEdoc: AverbacaoCTe); the insurer's answer is kept on the CT-e's
 // insurance row and its number copied to the trip-order and MDF-e insurance.
@@ -17,10 +19,15 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QObject;
 class TF_eDoc;
 struct TCTe;
+
+namespace orvik::report {
+class Report;
+}
 
 class TeDocCTe {
 public:
@@ -125,6 +132,27 @@ public:
     void enviarEmailCTe(const QString &chave, const QString &nome, const QString &numero, double id_entidade);
     bool verificaSelecaoExportaXMLCTe(orvik::Query &ctes);
     void exportarXmlCTe(const QString &chave, const QString &pasta);
+
+    // Freight letters of the CT-e ticked on the window: the new ones are
+    // recorded as printed and printed (p_imprimir, on the default printer
+    // without dialog) or previewed; the printed ones follow the reprint rule.
+    void imprimeCartaFrete(bool p_imprimir);
+    void reimprimirCartaFrete(bool p_imprimir);
+    // One emission row of the letter (database user, server time).
+    void registrarEmissaoCartaFrete(double sequencial_carta_frete);
+    // The incoming note of each letter of the last print (a reprinted one
+    // only when it has none yet).
+    void geraNotaEntradaCartaFrete();
+    // The letters of the CT-e under scratch keys 1 and `chave` (6 new, 5
+    // printed), the company's own fleet left out.
+    static const char *const kSqlCartaFrete;
+    // The freight letter, one page each in three sections; `semValor` marks
+    // every section "Sem Valor". The header follows each letter's CIOT and its
+    // carrier's header-removal parameter.
+    static std::unique_ptr<orvik::report::Report> relatorioCartaFrete(orvik::Query &cartas, bool semValor);
+    // Prints (true) or previews the report; tests take its pages instead.
+    std::function<void(orvik::report::Report &relatorio, bool imprimir)> emitirCartaFrete;
+    orvik::Query Q_CartaFrete, Q_CartaFreteImpressa, qryImpressaocartaFrete;
 
 private:
     TF_eDoc &cteJanela();

@@ -1,5 +1,6 @@
 #include "edoc/printing/U_ImprimeDocumento.h"
 
+#include "edoc/printing/ConsultasModelo.h"
 #include "edoc/printing/MalaDireta.h"
 #include "edoc/printing/ModeloRelatorio.h"
 #include "edoc/printing/Plataforma.h"
@@ -36,28 +37,17 @@ using namespace orvik;
 
 namespace {
 
-// The templates the session's user may use: a user row of the folder's group equal to the user's name.
-const char *const kModelosPermitidos =
-    "SELECT M.ID_MODELO_DOCUMENTO AS \"Código\", M.DESCRICAO AS \"Descrição\"\n"
-    "FROM ORVIK.MODELO_DOCUMENTO M\n"
-    "WHERE EXISTS (SELECT 1 FROM ORVIK.GRUPO_DOCUMENTO_PASTA P\n"
-    "              JOIN ORVIK.GRUPO_DOCUMENTO_USUARIO U ON U.ID_GRUPO_DOCUMENTO = P.ID_GRUPO_DOCUMENTO\n"
-    "              WHERE P.ID_GRUPO_DOCUMENTO_PASTA = M.ID_GRUPO_DOCUMENTO_PASTA\n"
-    "                AND UPPER(TRIM(U.USUARIO)) = UPPER(TRIM(session_user)))";
+// The templates the session's user may use.
+const QString &ModelosPermitidos()
+{
+    static const QString sql = QStringLiteral("SELECT M.ID_MODELO_DOCUMENTO AS \"Código\", M.DESCRICAO AS \"Descrição\"\n"
+                                              "FROM ORVIK.MODELO_DOCUMENTO M\nWHERE ") +
+                               QString::fromUtf8(edoc::kSqlModeloPermitido);
+    return sql;
+}
 
 QString Maiusculo(const QString &t) { return t.trimmed().toUpper(); }
 bool Lista(const QString &tipo) { return Maiusculo(tipo) == QLatin1String("LISTA DE VALORES"); }
-
-// Statements that users keep in a table run where they cannot write: a
-// read-only transaction (a savepoint inside the caller's), rolled back after.
-template <class F>
-void SomenteLeitura(Database &db, F &&f)
-{
-    Transaction t(db);
-    db.Execute(QStringLiteral("SET LOCAL transaction_read_only = on"));
-    f();
-    t.Rollback();
-}
 
 } // namespace
 
@@ -103,7 +93,7 @@ QWidget *TF_ImprimeDocumento::Parametro(const QString &nome) const
 
 void TF_ImprimeDocumento::btnDocumentoClick(QObject *)
 {
-    const QVariant codigo = PesquisaGlobal(QString::fromUtf8(kModelosPermitidos), 1, true);
+    const QVariant codigo = PesquisaGlobal(ModelosPermitidos(), 1, true);
     if (codigo.isNull())
         return;
     edtDocumento->SetText(codigo.toString());
@@ -145,7 +135,7 @@ void TF_ImprimeDocumento::edtDocumentoExit(QObject *)
     bool ok = false;
     const double id = codigo.toDouble(&ok);
     const QVariant descricao =
-        ok ? SelectValue(QStringLiteral("SELECT \"Descrição\" FROM (") + QString::fromUtf8(kModelosPermitidos) +
+        ok ? SelectValue(QStringLiteral("SELECT \"Descrição\" FROM (") + ModelosPermitidos() +
                              QStringLiteral(") X WHERE \"Código\" = :ID"),
                          {{QStringLiteral("ID"), id}})
            : QVariant();
@@ -332,7 +322,7 @@ void TF_ImprimeDocumento::DescricaoParametro(const QString &nome)
     QString descricao;
     Query q;
     q.SQL.SetText(SqlPesquisa(nome));
-    SomenteLeitura(*q.GetDatabase(), [&] {
+    edoc::SomenteLeitura(*q.GetDatabase(), [&] {
         q.Open();
         for (q.First(); !q.Eof(); q.Next())
             if (q.FieldCount() > 1 && q.Fields(0).AsString() == valor) {
@@ -404,14 +394,7 @@ void TF_ImprimeDocumento::AtribuiParametros()
 
 void TF_ImprimeDocumento::AbreQuerys()
 {
-    if (m_querys.empty())
-        return;
-    SomenteLeitura(*m_querys.front()->GetDatabase(), [&] {
-        for (Query *q : m_querys) {
-            q->Close();
-            q->Open();
-        }
-    });
+    edoc::AbreConsultasModelo(m_querys);
 }
 
 void TF_ImprimeDocumento::B_VisualizaClick(QObject *Sender)

@@ -4,6 +4,7 @@
 #include "edoc/dialogs/U_Inutilizacao_eDoc.h"
 #include "edoc/dialogs/U_SAT.h"
 #include "edoc/printing/U_ImprimeDocumento.h"
+#include "edoc/printing/U_eDocImpressaoDocumentos.h"
 #include "edoc/printing/U_LayoutNotaFiscal.h"
 #include "edoc/dialogs/U_eDocCancelamento.h"
 #include "edoc/dialogs/U_eDocDialogosNota.h"
@@ -44,6 +45,7 @@ AbridoresEdoc criar()
             RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Cancelamento"));
         auto *f = orvik::CreateForm<TF_eDocCancelamento>(janela);
         f->Manager = w->managerCancelamento();
+        f->imprime = w->vImprimeCancelamento;
         f->MemoJustificativaCancelamento->clear();
         f->validaReimpressao(QString());
         const int resultado = f->ShowModal();
@@ -63,8 +65,23 @@ AbridoresEdoc criar()
     a.ContingenciaEPEC = [](QWidget *) {
         RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Documentos EPEC não Autorizados"));
     };
-    a.ImpressaoDocumentos = [](QWidget *) {
-        RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Impressão de Documentos"));
+    // The CT-e's companion documents with the window's freight letter and fuel
+    // order; the letters printed are then booked by their incoming notes.
+    a.ImpressaoDocumentos = [](QWidget *janela) {
+        auto *w = qobject_cast<TF_eDoc *>(janela);
+        if (!w)
+            RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Impressão de Documentos"));
+        auto *f = orvik::CreateForm<TF_eDocImpressaoDocumentos>(janela);
+        {
+            struct Libera {
+                TF_eDocImpressaoDocumentos *f;
+                ~Libera() { f->Free(); }
+            } libera{f};
+            f->imprimeCartaFrete = [w](bool imprimir) { w->imprimeCartaFrete(imprimir); };
+            f->previewAbastecimentoViagem = [w](bool imprimir) { w->previewAbastecimentoViagem(imprimir); };
+            f->ShowModal();
+        }
+        w->geraNotaEntradaCartaFrete();
     };
     a.SetaChaveNFSe = [](QWidget *janela, const QString &numeroRps) {
         auto *f = orvik::CreateForm<TF_eDocSetaChaveNFSe>(janela);

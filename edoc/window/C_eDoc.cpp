@@ -289,7 +289,10 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
         "  CT.ID_ENTIDADE_EXPEDIDOR EXPEDIDOR_ID_ENTIDADE, EX.NOME EXPEDIDOR_RAZAO_SOCIAL,\n"
         "  CT.ID_ENTIDADE_RECEBEDOR RECEBEDOR_ID_ENTIDADE, EB.NOME RECEBEDOR_RAZAO_SOCIAL,\n"
         "  CT.ID_ENTIDADE_DESTINATARIO DESTINATARIO_ID_ENTIDADE, ED.NOME DESTINATARIO_RAZAO_SOCIAL,\n"
-        "  CT.ID_ENTIDADE_TOMADOR TOMADOR_ID_ENTIDADE, ET.NOME TOMADOR_RAZAO_SOCIAL\n"
+        "  CT.ID_ENTIDADE_TOMADOR TOMADOR_ID_ENTIDADE, ET.NOME TOMADOR_RAZAO_SOCIAL,\n"
+        "  CASE WHEN EXISTS (SELECT 1 FROM ORVIK_FIS.CTE_CARTA_FRETE CF JOIN ORVIK_FIS.CTE_CARTA_FRETE_EMISSAO CE\n"
+        "    ON CE.ID_CTE_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE WHERE CF.ID_CTE = CT.ID_CTE) THEN 1 ELSE 0 END\n"
+        "    CARTA_FRETE_IMPRESSA\n"
         "FROM ORVIK.CLAUSULA_IN CI JOIN ORVIK_FIS.CTE CT ON CT.ID_CTE = CI.NUMERO\n"
         "LEFT JOIN ORVIK_FIS.CATEGORIA_CTE CC ON CC.ID_CATEGORIA_CTE = CT.ID_CATEGORIA_CTE\n"
         "LEFT JOIN ORVIK_FIS.EMPRESA E ON E.CODIGO_EMPRESA = CT.CODIGO_EMPRESA\n"
@@ -687,10 +690,28 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
     // Pre-printed notes.
     Pnl_Impressao = painel(this, "Pnl_Impressao");
     auto *pi = new QHBoxLayout(Pnl_Impressao);
-    btnImprimeFormulario = kit.TextButton(Pnl_Impressao, "btnImprimeFormulario", QT_TR_NOOP("Imprime"), 108);
-    btnFormulario = kit.TextButton(Pnl_Impressao, "btnFormulario", QT_TR_NOOP("Formulário"), 108);
-    pi->addWidget(btnImprimeFormulario);
-    pi->addWidget(btnFormulario);
+    const auto grupoImpressao = [&](QGroupBox *&grupo, const char *nome, const char *caption) {
+        grupo = new QGroupBox(Pnl_Impressao);
+        grupo->setObjectName(QString::fromLatin1(nome));
+        kit.Caption(grupo, caption);
+        new QHBoxLayout(grupo);
+        pi->addWidget(grupo);
+        return static_cast<QHBoxLayout *>(grupo->layout());
+    };
+    QHBoxLayout *gi = grupoImpressao(GroupOperacoesImpressao, "GroupOperacoesImpressao", QT_TR_NOOP("Operações"));
+    btnImprimeFormulario = kit.TextButton(GroupOperacoesImpressao, "btnImprimeFormulario", QT_TR_NOOP("Imprime"), 108);
+    gi->addWidget(btnImprimeFormulario);
+    gi = grupoImpressao(GroupCancelamentoImpressao, "GroupCancelamentoImpressao", QT_TR_NOOP("Cancelamento"));
+    BtnCancelaIntegral = kit.TextButton(GroupCancelamentoImpressao, "BtnCancelaIntegral", QT_TR_NOOP("Integral"), 108);
+    btnFormulario = kit.TextButton(GroupCancelamentoImpressao, "btnFormulario", QT_TR_NOOP("Formulário"), 108);
+    gi->addWidget(BtnCancelaIntegral);
+    gi->addWidget(btnFormulario);
+    gi = grupoImpressao(GroupExtrasImpressao, "GroupExtrasImpressao", QT_TR_NOOP("Extras"));
+    btnComprovanteFormulario =
+        kit.TextButton(GroupExtrasImpressao, "btnComprovanteFormulario", QT_TR_NOOP("Comprovante"), 108);
+    btnDocumentosFormulario = kit.TextButton(GroupExtrasImpressao, "btnDocumentosFormulario", QT_TR_NOOP("Documentos"), 108);
+    gi->addWidget(btnComprovanteFormulario);
+    gi->addWidget(btnDocumentosFormulario);
     pi->addStretch(1);
     Pnl_Impressao->setVisible(false);
     raiz->addWidget(Pnl_Impressao);

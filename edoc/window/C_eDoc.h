@@ -171,10 +171,17 @@ public:
     orvik::TCheckBox *chkUtilizarGerenciador = nullptr;
     orvik::TComboBox *comboImpressora = nullptr;
 
-    // Companies that print pre-printed notes.
+    // Companies that print pre-printed notes: "Operações" (the print),
+    // "Cancelamento" (whole note, form only) and "Extras".
     QFrame *Pnl_Impressao = nullptr;
-    orvik::SpeedButton *btnFormulario = nullptr;
+    QGroupBox *GroupOperacoesImpressao = nullptr;
+    QGroupBox *GroupCancelamentoImpressao = nullptr;
+    QGroupBox *GroupExtrasImpressao = nullptr;
     orvik::SpeedButton *btnImprimeFormulario = nullptr;
+    orvik::SpeedButton *BtnCancelaIntegral = nullptr;
+    orvik::SpeedButton *btnFormulario = nullptr;
+    orvik::SpeedButton *btnComprovanteFormulario = nullptr;
+    orvik::SpeedButton *btnDocumentosFormulario = nullptr;
 
     QTimer *TimerAtualizaStatus = nullptr;
     QTimer *TimerStandBy = nullptr;

@@ -49,6 +49,7 @@ TF_eDoc::TF_eDoc(QWidget *owner) : TCF_eDoc(owner)
     iniciarViagens();
     iniciarImpressao();
     iniciarCancelamento();
+    iniciarFormulario();
     iniciarPreferenciasImpressao();
     iniciarConferencias();
     orvik::edoc::vendas::InstalaGanchosVendas(*this);

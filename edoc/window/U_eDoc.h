@@ -323,6 +323,25 @@ public:
     QVariant m_entidadePreferencias;
     QVariant m_idPreferencias;
     QString m_impressoraPreferida;
+    // Notes on pre-printed paper, for companies without NF-e (U_eDoc_Formulario.cpp):
+    // the panel's print of the selected notes with their categories' layouts,
+    // the "Integral" (0) and "Formulário" (1) cancellations through the
+    // cancellation flow, which cancels each printed note on the database side
+    // (cancelarNotaFormulario), and the panel's buttons.
+    void iniciarFormulario();
+    virtual void btnImprimeNotaClick(QObject *Sender);
+    virtual void BtnCancelaIntegralClick(QObject *Sender);
+    virtual void BtnCancelaFormularioClick(QObject *Sender);
+    void imprimirNotasFormulario();
+    void cancelarImpressao(int pImprime);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    // The cancellation dialog's `imprime` of the run (1: the form only).
+    int vImprimeCancelamento = 0;
+    // The note and items a layout prints (parameter ID_NOTA_FISCAL).
+    orvik::Query *Q_NotaFiscal = nullptr;
+    orvik::Query *Q_ItemNota = nullptr;
+    // One note's report to the user's preferred printer (tests take its pages).
+    std::function<void(orvik::report::Report &relatorio)> imprimeRelatorioFormulario;
     // Steps of later work: the description of the active manifest that lists
     // the note (empty: none), the pre-printed note's cancellation, the card
     // billing cancellation, the MDF-e export of a row.

@@ -1,16 +1,19 @@
 #include "framework/ui/Messages.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QtAlgorithms>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <utility>
 
 namespace orvik {
@@ -113,12 +116,22 @@ int escapeResult(MsgDlgButtons buttons)
 QWidget *dialogParent() { return QApplication::activeWindow(); }
 
 int showBox(const QString &caption, const QString &text, QMessageBox::Icon icon, MsgDlgButtons buttons,
-            int defaultResult)
+            int defaultResult, const QString *checkText = nullptr, bool *checked = nullptr, int height = 0)
 {
     if (buttons == 0)
         buttons = mbOK;
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, dialogParent());
     box.setTextFormat(Qt::PlainText);
+    QCheckBox *check = nullptr;
+    if (checkText && checked) {
+        check = new QCheckBox(*checkText);   // the box owns it
+        check->setChecked(*checked);
+        box.setCheckBox(check);
+    }
+    // The box sizes itself to its contents: room below them makes up the height asked.
+    if (auto *grade = qobject_cast<QGridLayout *>(box.layout()); grade && height > box.sizeHint().height())
+        grade->addItem(new QSpacerItem(0, height - box.sizeHint().height(), QSizePolicy::Minimum, QSizePolicy::Fixed),
+                       grade->rowCount(), 0, 1, grade->columnCount());
     std::vector<std::pair<QAbstractButton *, int>> map;
     for (const auto &b : kButtons) {
         if (!(buttons & b.button))
@@ -133,6 +146,8 @@ int showBox(const QString &caption, const QString &text, QMessageBox::Icon icon,
         if (r == esc)
             box.setEscapeButton(btn);
     box.exec();
+    if (check)
+        *checked = check->isChecked();
     for (auto &[btn, r] : map)
         if (box.clickedButton() == btn)
             return r;
@@ -305,6 +320,12 @@ MessageScript &MessageScript::answerText(const QString &value)
     return *this;
 }
 
+MessageScript &MessageScript::answerCheck(int result, bool checked)
+{
+    m_answers.push_back({result, std::nullopt, true, checked});
+    return *this;
+}
+
 MessageScript &MessageScript::cancelText()
 {
     m_answers.push_back({mrCancel, std::nullopt, true});
@@ -364,6 +385,31 @@ int MessageDlg(const QString &msg, MsgDlgType type, MsgDlgButtons buttons, int, 
         return MessageScript::Answer{showBox(m.caption, msg, typeIcon(type), buttons, def)};
     });
     m.result = a.result;
+    if (g_script)
+        g_script->record(m);
+    return a.result;
+}
+
+int MessageDlgCheck(const QString &msg, const QString &caption, MsgDlgType type, MsgDlgButtons buttons,
+                    const QString &checkBox, bool &checked, int height)
+{
+    if (buttons == 0)
+        buttons = mbOK;
+    const int def = firstResult(buttons);
+    ShownMessage m{Kind::MessageDlg, msg, caption, type, buttons};
+    m.result = def;
+    m.checkBox = checkBox;
+    m.checked = checked;
+    const auto a = answerFor(m, [&] {
+        bool estado = checked;
+        MessageScript::Answer r{showBox(caption, msg, typeIcon(type), buttons, def, &checkBox, &estado, height)};
+        r.checked = estado;
+        return r;
+    });
+    if (a.checked)
+        checked = *a.checked;
+    m.result = a.result;
+    m.checked = checked;
     if (g_script)
         g_script->record(m);
     return a.result;

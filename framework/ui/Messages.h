@@ -81,6 +81,13 @@ enum MessageBoxResult : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, 
 int MessageDlg(const QString &msg, MsgDlgType type, MsgDlgButtons buttons, int helpCtx = 0);
 // Same, with the button that has the focus (otherwise the first one).
 int MessageDlg(const QString &msg, MsgDlgType type, MsgDlgButtons buttons, int helpCtx, MsgDlgBtn defaultButton);
+// A question with a check box under its text, under its own caption: `checked`
+// is the box's state when shown and receives the state it is left in (kept as
+// it was when the dialog is closed without a button); `height` is the
+// dialog's least height in pixels (0: its natural one). Returns the modal
+// result of the button pressed.
+int MessageDlgCheck(const QString &msg, const QString &caption, MsgDlgType type, MsgDlgButtons buttons,
+                    const QString &checkBox, bool &checked, int height = 0);
 // Information with a single OK button, under the application's title.
 void ShowMessage(const QString &msg);
 // The application's message box: text, caption and MB_ flags; returns an ID result.
@@ -139,6 +146,8 @@ struct ShownMessage {
     int flags = 0;                // MessageBox
     int result = 0;               // the modal result / ID returned (1 or 0 for the Boolean dialogs)
     QString value{};              // text or file name answered
+    QString checkBox{};           // MessageDlgCheck: the check box's text
+    bool checked = false;         // MessageDlgCheck: its state when shown, then as answered
 };
 
 // Scripted answers for tests. While an instance is alive (one at a time), no
@@ -159,6 +168,9 @@ public:
     // accepted with that text (file name; several joined by '\n'), or cancelled.
     MessageScript &answerText(const QString &value);
     MessageScript &cancelText();
+    // Next answer of a question with a check box: the button and the state
+    // the box is left in.
+    MessageScript &answerCheck(int result, bool checked);
     // Next answer of a printer setup or print dialog.
     MessageScript &answerPrint(bool accepted);
 
@@ -186,6 +198,7 @@ public:
         int result = 0;
         std::optional<QString> text = std::nullopt;   // nullopt: cancelled
         bool fromScript = false;
+        std::optional<bool> checked = std::nullopt;    // a check box's state; nullopt: left as shown
     };
     Answer take(const ShownMessage &m);
     void record(ShownMessage m) { m_shown.push_back(std::move(m)); }

@@ -6,6 +6,7 @@
 #include "framework/testing/FormTest.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -184,6 +185,49 @@ TEST(Messages, RealMessageBoxReturnsTheClickedButton)
     }
     clickLater("&Sim");
     EXPECT_EQ(MessageBox("?", "t", MB_YESNO), IDYES);
+}
+
+// A question with a check box: the script sets the button and the box's
+// state; without a state the box stays as shown; the real dialog shows the
+// box under the text and hands back the state the user left it in.
+TEST(Messages, AQuestionWithACheckBoxGivesBackTheButtonAndTheBoxState)
+{
+    {
+        MessageScript script;
+        script.answerCheck(mrYes, false).answer(mrNo);
+        bool marcado = true;
+        EXPECT_EQ(MessageDlgCheck("Reimprimir?", "Reimpressão", MsgDlgType::mtConfirmation, mbYesNo, "Rascunho",
+                                  marcado, 150),
+                  mrYes);
+        EXPECT_FALSE(marcado);
+        EXPECT_EQ(MessageDlgCheck("De novo?", "Reimpressão", MsgDlgType::mtConfirmation, mbYesNo, "Rascunho",
+                                  marcado),
+                  mrNo);
+        EXPECT_FALSE(marcado);   // a plain answer leaves the box as it was shown
+        ASSERT_EQ(script.shown().size(), 2u);
+        const auto &m = script.shown()[0];
+        EXPECT_EQ(m.kind, ShownMessage::Kind::MessageDlg);
+        EXPECT_EQ(m.caption, "Reimpressão");
+        EXPECT_EQ(m.checkBox, "Rascunho");
+        EXPECT_FALSE(m.checked);
+        EXPECT_EQ(m.result, mrYes);
+    }
+    Attended attended;
+    QTimer::singleShot(0, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->checkBox(), nullptr);
+        EXPECT_EQ(box->checkBox()->text(), "Modo");
+        EXPECT_TRUE(box->checkBox()->isChecked());
+        EXPECT_GE(box->height(), 150);
+        box->checkBox()->click();
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == "&Não")
+                b->click();
+    });
+    bool marcado = true;
+    EXPECT_EQ(MessageDlgCheck("?", "t", MsgDlgType::mtConfirmation, mbYesNo, "Modo", marcado, 150), mrNo);
+    EXPECT_FALSE(marcado);
 }
 
 // Test runs set ORVIK_UNATTENDED: a dialog nobody scripted must not wait
