@@ -150,6 +150,9 @@ public:
     // every section "Sem Valor". The header follows each letter's CIOT and its
     // carrier's header-removal parameter.
     static std::unique_ptr<orvik::report::Report> relatorioCartaFrete(orvik::Query &cartas, bool semValor);
+    // The ticked CT-e of the letters into key 1; unset, the tab's grid is read
+    // (selecionarCTe). Tests put their CT-e there.
+    std::function<void()> selecionarCTeGrade;
     // Prints (true) or previews the report; tests take its pages instead.
     std::function<void(orvik::report::Report &relatorio, bool imprimir)> emitirCartaFrete;
     orvik::Query Q_CartaFrete, Q_CartaFreteImpressa, qryImpressaocartaFrete;

@@ -29,12 +29,9 @@ constexpr int kChaveNovas = 6;
 // selected-CT-e query reopened over them.
 Query &selecionarCTeJanela(TF_eDoc &janela)
 {
-    if (janela.selecionarCTeGrade)
-        janela.selecionarCTeGrade();
-    else if (janela.PageControl1->currentWidget() == janela.TabSheetViagem)
-        janela.selecionarCTeViagem();
-    else
-        janela.selecionarCTeAvulso();
+    if (!janela.selecionarCTeGrade)
+        return *janela.selecionarCTe();
+    janela.selecionarCTeGrade();
     Query &q = *janela.Q_CTeSelecionado;
     q.Close();
     q.Open();
