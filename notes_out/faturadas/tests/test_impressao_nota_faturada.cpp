@@ -177,7 +177,7 @@ UPDATE orvik_ven.pedido SET sequencial_condicao_pagamento = 3 WHERE sequencial_p
         D esperada;
         const char *linhas;   // note, title number, due date, value, customer of each row
     } casos[] = {
-        {"a company outside FRIG and SOAP: bill titles, the note's customer, the original due date", "OUTR", 0, D::Cobranca,
+        {"other lines of business: collection titles only, with the note's customer and the original due date", "OUTR", 0, D::Cobranca,
          "101 101-1 2024-04-03 60.00 Cliente A Ltda"},
         {"FRIG: every kind, the title's customer", "FRIG", 0, D::MetodoC,
          "101 101-1 2024-04-03 60.00 Cliente B SA;101 101-2 2024-05-03 40.00 Cliente B SA"},
