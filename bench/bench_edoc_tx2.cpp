@@ -80,7 +80,8 @@ std::vector<QByteArray> declaracoes(int nota)
         {"ID_NOTA", id}, {"ID_NOTA_FISCAL", id}, {"EXISTECST900", "0"}, {"EXISTECST51", "0"},
         {"EXISTECSTMONOFASICA", "0"}, {"IMPRESSORA_EDOC", "NULL"}, {"NAO_ENVIA_TRANSP", "0"}, {"V3", "0"},
         {"INTERMEDIADOR_VIGENTE", "0"}, {"HASHCSRT", "NULL"}, {"ID_CSRT", "NULL"}, {"CODIGO_BARRA_VIGENTE", "0"},
-        {"ENVIOU_B25C", "0"}, {"CNPJ_INTERMED", "NULL"}, {"DESCRICAO_99", "0"}, {"CNPJ_CARTAO", "0"}};
+        {"VENDA_CAIXA", "0"}, {"ENVIOU_B25C", "0"}, {"CNPJ_INTERMED", "NULL"}, {"DESCRICAO_99", "0"},
+        {"CNPJ_CARTAO", "0"}};
     std::vector<QByteArray> s;
     for (const char *sql :
          {kQ_existeCST, kQ_TagsNFe, kQ_TagsNFeRefSaidaDocumentos, kQ_TagsNFeRefECF, kQ_TagsNFeRefCupom,

@@ -68,8 +68,14 @@ WITH plant AS (
            WHERE c.uf = ent.uf AND upper(c.descricao) = upper(ent.cidade) LIMIT 1) dest_cmun,
          ec.tipo especie_cobranca_tipo,
          t.razao_social transp_nome, orvik_nfe.tx2_digitos(t.cnpj) transp_doc, t.inscricao_estadual transp_ie_texto,
-         t.endereco transp_endereco, t.numero transp_numero, t.cidade transp_cidade, t.uf transp_uf_texto
+         t.endereco transp_endereco, t.numero transp_numero, t.cidade transp_cidade, t.uf transp_uf_texto,
+         mono.*
     FROM orvik_nfe.nota_fiscal nf
+    -- the monophasic fuel ICMS totals of the items
+    LEFT JOIN LATERAL (SELECT SUM(i.qbcmono) mono_qbc, SUM(i.vicmsmono) mono_vicms,
+                              SUM(i.qbcmonoreten) mono_qbc_reten, SUM(i.vicmsmonoreten) mono_vicms_reten,
+                              SUM(i.qbcmonoret) mono_qbc_ret, SUM(i.vicmsmonoret) mono_vicms_ret
+                         FROM orvik_nfe.item_nota i WHERE i.id_nota_fiscal = nf.id_nota_fiscal) mono ON TRUE
     LEFT JOIN orvik_fis.empresa emp ON emp.codigo_empresa = nf.codigo_empresa
     LEFT JOIN orvik_mat.estado est ON est.uf = emp.uf
     LEFT JOIN orvik_ven.parametros pv ON pv.codigo_empresa = nf.codigo_empresa
@@ -178,6 +184,7 @@ SELECT COALESCE(e.id_nota_fiscal, x.id_nota_fiscal) id_nota_fiscal,
        orvik_nfe.tx2_valor(COALESCE(x.valor_fcp_st, 0)) vfcpst_w06a,
        orvik_nfe.tx2_valor(COALESCE(x.valor_fcp_st_retido, 0)) vfcpstret_w06b,
        orvik_nfe.tx2_valor(COALESCE(x.valor_fcp, 0)) vfcp,
+       x.mono_qbc, x.mono_vicms, x.mono_qbc_reten, x.mono_vicms_reten, x.mono_qbc_ret, x.mono_vicms_ret,
        orvik_nfe.tx2_valor(COALESCE(x.valor_produtos, 0)) vprod_w07,
        orvik_nfe.tx2_valor(COALESCE(x.valor_frete, 0)) vfrete_w08,
        orvik_nfe.tx2_valor(COALESCE(x.valor_seguro, 0)) vseg_w09,
@@ -212,7 +219,8 @@ SELECT COALESCE(e.id_nota_fiscal, x.id_nota_fiscal) id_nota_fiscal,
 
 -- Items: the emitter's rows; a plant note without emitter items gives its own
 -- (the description preceded by the customer's code of the product when the
--- order item has one).
+-- order item has one); its product gives the packaging and box counts, the
+-- valid GTIN of standard "14" of the note's company and the monophasic flag.
 DROP VIEW IF EXISTS orvik_nfe.vw_item_nfe2;
 CREATE VIEW orvik_nfe.vw_item_nfe2 AS
 SELECT e.id_nota_fiscal, e.n_item, e.c_prod, e.x_prod, e.ncm, e.cst, e.cfop, e.u_com, e.q_com, e.v_un_com, e.v_prod,
@@ -235,7 +243,26 @@ SELECT e.id_nota_fiscal, e.n_item, e.c_prod, e.x_prod, e.ncm, e.cst, e.cfop, e.u
        CAST(NULL AS numeric) aliquota_cofins, CAST(NULL AS numeric) valor_cofins, CAST(NULL AS numeric) valor_tributos,
        CAST(NULL AS numeric) valor_frete, CAST(NULL AS numeric) valor_seguro, CAST(NULL AS numeric) valor_desconto,
        CAST(NULL AS numeric) valor_outros, CAST(NULL AS varchar) informacoes_adicionais,
-       CAST(NULL AS varchar) pedido_cliente, CAST(NULL AS numeric) item_pedido_cliente
+       CAST(NULL AS varchar) pedido_cliente, CAST(NULL AS numeric) item_pedido_cliente,
+       CAST(NULL AS varchar) tipo_devolucao, CAST(NULL AS numeric) quantidade_embalagem,
+       CAST(NULL AS numeric) quantidade_caixa, CAST(NULL AS varchar) gtin14, 0 tributacao_monofasica,
+       CAST(NULL AS numeric) qbcmono, CAST(NULL AS numeric) adremicms, CAST(NULL AS numeric) vicmsmono,
+       CAST(NULL AS numeric) qbcmonoreten, CAST(NULL AS numeric) adremicmsreten, CAST(NULL AS numeric) vicmsmonoreten,
+       CAST(NULL AS numeric) motredadrem, CAST(NULL AS numeric) vicmsmonoop, CAST(NULL AS numeric) icms_diferido,
+       CAST(NULL AS numeric) vicmsmonodif, CAST(NULL AS numeric) qbcmonoret, CAST(NULL AS numeric) adremicmsret,
+       CAST(NULL AS numeric) vicmsmonoret, CAST(NULL AS numeric) valor_icms_operacao,
+       CAST(NULL AS numeric) valor_icms_diferido, CAST(NULL AS numeric) base_st_retido,
+       CAST(NULL AS numeric) aliquota_st_retido, CAST(NULL AS numeric) valor_st_retido,
+       CAST(NULL AS numeric) valor_icms_substituto, CAST(NULL AS numeric) base_fcp_st_retido,
+       CAST(NULL AS numeric) aliquota_fcp_st_retido, CAST(NULL AS numeric) valor_fcp_st_retido,
+       CAST(NULL AS varchar) codigo_produto_anp, CAST(NULL AS varchar) descricao_produto_anp,
+       CAST(NULL AS numeric) percentual_indice_mistura, CAST(NULL AS varchar) uf_consumo,
+       CAST(NULL AS numeric) base_ii, CAST(NULL AS numeric) despesas_aduaneiras, CAST(NULL AS numeric) valor_ii,
+       CAST(NULL AS numeric) valor_iof, CAST(NULL AS numeric) base_icms_uf_destino,
+       CAST(NULL AS numeric) percentual_fcp_uf_destino, CAST(NULL AS numeric) valor_fcp_uf_destino,
+       CAST(NULL AS numeric) aliq_icms_interna_uf_destino, CAST(NULL AS numeric) aliquota_icms_inter,
+       CAST(NULL AS numeric) percentual_icms_inter_part, CAST(NULL AS numeric) valor_icms_uf_destino,
+       CAST(NULL AS numeric) valor_icms_uf_remetente, CAST(NULL AS varchar) numero_recopi
   FROM orvik_nfe.nfe_emissor_item e
 UNION ALL
 SELECT i.id_nota_fiscal,
@@ -256,9 +283,27 @@ SELECT i.id_nota_fiscal,
        i.motivo_desoneracao, i.aliquota_credito_sn, i.valor_credito_sn, i.enquadramento_ipi, i.tag_ipi, i.cst_ipi,
        i.base_ipi, i.aliquota_ipi, i.cst_pis, i.base_pis, i.aliquota_pis, i.valor_pis, i.cst_cofins, i.base_cofins,
        i.aliquota_cofins, i.valor_cofins, i.valor_tributos, i.valor_frete, i.valor_seguro, i.valor_desconto,
-       i.valor_outros, i.informacoes_adicionais, i.pedido_cliente, i.item_pedido_cliente
+       i.valor_outros, i.informacoes_adicionais, i.pedido_cliente, i.item_pedido_cliente,
+       i.tipo_devolucao, pr.quantidade_embalagem, pr.quantidade_caixa,
+       (SELECT pe.codigo_ean FROM orvik_ven.produto_ean pe
+         WHERE pe.sequencial_produto = pr.sequencial_produto AND pe.codigo_empresa = nf.codigo_empresa
+           AND pe.padrao = '14' AND orvik.valida_gtin(pe.codigo_ean) = 1) gtin14,
+       CASE WHEN pr.sequencial_produto IS NULL THEN 0
+            ELSE pkg_produto_origem_combustivel.produto_tributacao_monofasica(pr.sequencial_produto, 'P')
+       END tributacao_monofasica,
+       i.qbcmono, i.adremicms, i.vicmsmono, i.qbcmonoreten, i.adremicmsreten, i.vicmsmonoreten, i.motredadrem,
+       i.vicmsmonoop, i.icms_diferido, i.vicmsmonodif, i.qbcmonoret, i.adremicmsret, i.vicmsmonoret,
+       i.valor_icms_operacao, i.valor_icms_diferido, i.base_st_retido, i.aliquota_st_retido, i.valor_st_retido,
+       i.valor_icms_substituto, i.base_fcp_st_retido, i.aliquota_fcp_st_retido, i.valor_fcp_st_retido,
+       COALESCE(NULLIF(trim(i.codigo_produto_anp), ''), NULLIF(trim(pr.codigo_produto_anp), '')) codigo_produto_anp,
+       i.descricao_produto_anp, COALESCE(i.percentual_indice_mistura, pr.indice_mistura) percentual_indice_mistura,
+       i.uf_consumo, i.base_ii, i.despesas_aduaneiras, i.valor_ii, i.valor_iof, i.base_icms_uf_destino,
+       i.percentual_fcp_uf_destino, i.valor_fcp_uf_destino, i.aliq_icms_interna_uf_destino, i.aliquota_icms_inter,
+       i.percentual_icms_inter_part, i.valor_icms_uf_destino, i.valor_icms_uf_remetente, i.numero_recopi
   FROM orvik_nfe.item_nota i
+  JOIN orvik_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
   LEFT JOIN orvik_ven.item_pedido ip ON ip.sequencial_item_pedido = i.sequencial_item_pedido
+  LEFT JOIN orvik_ven.produto pr ON pr.codigo_produto = i.codigo_produto
  WHERE NOT EXISTS (SELECT 1 FROM orvik_nfe.nfe_emissor_item e WHERE e.id_nota_fiscal = i.id_nota_fiscal);
 
 -- Invoices: the emitter's rows; a plant note without them gives the

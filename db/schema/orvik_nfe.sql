@@ -222,7 +222,59 @@ CREATE TABLE orvik_nfe.item_nota (
   aliq_icms_interna_uf_destino numeric(20,8),
   percentual_icms_inter_part   numeric(20,8),
   aliq_int_reducao_dest_difal  numeric(20,8),
-  aliquota_icms_inter          numeric(20,8)
+  aliquota_icms_inter          numeric(20,8),
+  -- a return item of a standalone note: 'V' returns the value only (its
+  -- quantities are sent as 0)
+  tipo_devolucao               varchar(1),
+  -- monophasic fuel ICMS (ad rem, per taxable unit): the own operation's
+  -- quantity base, rate and ICMS; the part subject to retention with the
+  -- rate reduction (REDUCAO_BASE_ICMS) and its reason (9 none); the operation
+  -- and deferred ICMS of a deferral (ICMS_DIFERIDO the percent); the ICMS
+  -- retained earlier
+  qbcmono                      numeric(20,8),
+  adremicms                    numeric(20,8),
+  vicmsmono                    numeric(15,2),
+  qbcmonoreten                 numeric(20,8),
+  adremicmsreten               numeric(20,8),
+  vicmsmonoreten               numeric(15,2),
+  motredadrem                  numeric(1) DEFAULT 9,
+  vicmsmonoop                  numeric(15,2),
+  vicmsmonodif                 numeric(15,2),
+  qbcmonoret                   numeric(20,8),
+  adremicmsret                 numeric(20,8),
+  vicmsmonoret                 numeric(15,2),
+  -- a deferral of CST 51: the operation's ICMS and its deferred part
+  valor_icms_operacao          numeric(15,2),
+  valor_icms_diferido          numeric(15,2),
+  -- substitution retained earlier (CST 60): base, the consumer's rate, the
+  -- value, the substitute's own ICMS and the retained FCP-ST
+  base_st_retido               numeric(15,2),
+  aliquota_st_retido           numeric(7,4),
+  valor_st_retido              numeric(15,2),
+  valor_icms_substituto        numeric(15,2),
+  base_fcp_st_retido           numeric(15,2),
+  aliquota_fcp_st_retido       numeric(7,4),
+  valor_fcp_st_retido          numeric(15,2),
+  -- a fuel: the regulator's product code and description, blend index
+  -- (percent) and the state of consumption
+  codigo_produto_anp           varchar(20),
+  descricao_produto_anp        varchar(200),
+  percentual_indice_mistura    numeric(20,8),
+  uf_consumo                   varchar(2),
+  -- import tax: base, customs expenses, tax and IOF
+  base_ii                      numeric(15,2),
+  despesas_aduaneiras          numeric(15,2),
+  valor_ii                     numeric(15,2),
+  valor_iof                    numeric(15,2),
+  -- destination-state ICMS (DIFAL): base, poverty fund rate and value, the
+  -- shares of the destination and of the issuer's state
+  base_icms_uf_destino         numeric(15,2),
+  percentual_fcp_uf_destino    numeric(7,4),
+  valor_fcp_uf_destino         numeric(15,2),
+  valor_icms_uf_destino        numeric(15,2),
+  valor_icms_uf_remetente      numeric(15,2),
+  -- the paper's import record (RECOPI)
+  numero_recopi                varchar(20)
 );
 CREATE INDEX item_nota_nota ON orvik_nfe.item_nota (id_nota_fiscal);
 

@@ -1771,6 +1771,157 @@ const QString K12 = "50261212345678000190550010000001251123456784";
 const QString K13 = "50261212345678000190550010000001264123456789"; // emission type 4 (EPEC) in the key
 
 // Notes 11 to 13 are copies of note 10 under their own numbers and keys.
+// The fields of the header and of the first item as one case expects them.
+struct CasoItem {
+    const char *nome;
+    const char *sql;
+    std::vector<std::pair<const char *, const char *>> campos; // nullptr: not written
+};
+void PrintTo(const CasoItem &c, std::ostream *os) { *os << c.nome; }
+
+class Tx2NFeItemTest : public Tx2NFeTest, public ::testing::WithParamInterface<CasoItem> {
+protected:
+    void SetUp() override
+    {
+        Tx2NFeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The first item's product: twelve to a box, with a GTIN of standard
+        // "14" for company 1; a monophasic fuel.
+        exec(R"SQL(
+INSERT INTO orvik_ven.produto (sequencial_produto, codigo_produto, descricao, quantidade_embalagem, quantidade_caixa)
+  VALUES (1, 1001, 'Carne bovina com osso', 12, 1);
+INSERT INTO orvik_ven.produto_ean (sequencial_produto, codigo_empresa, padrao, codigo_ean) VALUES
+  (1, 1, '14', '17891234567892'), (1, 1, '13', '7891234567895');
+INSERT INTO orvik_ven.produto_origem_combustivel (sequencial_produto, tipo, tributacao_monofasica) VALUES (1, 'P', 1);
+UPDATE orvik_nfe.item_nota SET codigo_produto = 1001 WHERE id_item_nota = 101;
+)SQL");
+    }
+};
+
+TEST_P(Tx2NFeItemTest, BoxSalesFuelIcmsAndTheItemsTaxExtras)
+{
+    const CasoItem &c = GetParam();
+    if (*c.sql)
+        exec(c.sql);
+    QStringList linhas = tx2();
+    // The header and the first item.
+    linhas = linhas.mid(0, linhas.indexOf("SALVARITEM"));
+    for (const auto &[nome, valor] : c.campos) {
+        const QString lido = campo(linhas, QString::fromUtf8(nome));
+        if (valor)
+            EXPECT_EQ(lido, QString::fromUtf8(valor)) << nome;
+        else
+            EXPECT_TRUE(lido.isNull()) << nome << " = " << lido.toStdString();
+    }
+}
+
+#define CAIXA "INSERT INTO orvik.parameters (name) VALUES ('ruvivor'); "
+#define MONO "UPDATE orvik_nfe.item_nota SET base_icms = 1000.5, aliquota_icms = 1.2571, " \
+             "valor_icms = 1257.73, qbcmono = 1000.5, adremicms = 1.2571, vicmsmono = 1257.73"
+
+INSTANTIATE_TEST_SUITE_P(Casos, Tx2NFeItemTest, ::testing::Values(
+    CasoItem{"box sale", CAIXA,
+             {{"uCom_I09", "CX"}, {"qCom_I10", "83.3750"}, {"vUnCom_I10a", "246.0000000000"},
+              {"cEAN_I03", "17891234567892"}, {"cEANTrib_I12", "7891234567895"}, {"qTrib_I14", "1000.5000"}}},
+    CasoItem{"another database sells by the unit", "INSERT INTO orvik.parameters (name) VALUES ('orvik')",
+             {{"uCom_I09", "KG"}, {"qCom_I10", "1000.5000"}, {"vUnCom_I10a", "20.5000000000"},
+              {"cEAN_I03", "7891234567895"}}},
+    CasoItem{"one to a package", CAIXA "UPDATE orvik_ven.produto SET quantidade_embalagem = 1",
+             {{"uCom_I09", "KG"}, {"qCom_I10", "1000.5000"}}},
+    CasoItem{"not counted by the box", CAIXA "UPDATE orvik_ven.produto SET quantidade_caixa = 0",
+             {{"uCom_I09", "KG"}}},
+    CasoItem{"layout 3", CAIXA "UPDATE orvik_ven.parametros SET versao_xml_nfe = '3.10'",
+             {{"uCom_I09", "KG"}, {"cEAN_I03", "7891234567895"}}},
+    CasoItem{"a wrong check digit gives the item's EAN",
+             CAIXA "UPDATE orvik_ven.produto_ean SET codigo_ean = '17891234567893' WHERE padrao = '14'",
+             {{"uCom_I09", "CX"}, {"cEAN_I03", "7891234567895"}}},
+    CasoItem{"another company's GTIN, no EAN",
+             CAIXA "UPDATE orvik_ven.produto_ean SET codigo_empresa = 2; UPDATE orvik_nfe.item_nota SET ean = NULL",
+             {{"cEAN_I03", "SEM GTIN"}, {"cEANTrib_I12", "SEM GTIN"}}},
+    CasoItem{"the commercial DUN-14 outside box sales",
+             "UPDATE orvik_nfe.item_nota SET dun14 = '17891234567892' WHERE id_item_nota = 101",
+             {{"cEAN_I03", "17891234567892"}, {"cEANTrib_I12", "7891234567895"}}},
+    CasoItem{"a value-only return", CAIXA "UPDATE orvik_nfe.item_nota SET tipo_devolucao = 'V'",
+             {{"qCom_I10", "0"}, {"qTrib_I14", "0"}, {"vProd_I11", "20510.25"}}},
+    CasoItem{"a return of heads", "UPDATE orvik_nfe.item_nota SET tipo_devolucao = 'C'",
+             {{"qCom_I10", "1000.5000"}}},
+    CasoItem{"not a fuel", "",
+             {{"qBCMono_W06b1", nullptr}, {"vICMSMono_W06c", nullptr}, {"qBCMono_N37a", nullptr}}},
+    CasoItem{"fuel of the own operation", MONO ", cst_icms = '02' WHERE id_item_nota = 101",
+             {{"qBCMono_N37a", "1000.5000"}, {"adRemICMS_N38", "1.2571"}, {"vICMSMono_N39", "1257.73"},
+              {"CST_N12", "02"}, {"modBC_N13", nullptr}, {"vBC_N15", nullptr}, {"vICMS_N17", nullptr},
+              {"qBCMonoReten_N39a", nullptr}, {"qBCMonoRet_N43a", nullptr},
+              {"qBCMono_W06b1", "1000.5000"}, {"vICMSMono_W06c", "1257.73"}, {"qBCMonoRet_W06d1", "0.0000"},
+              {"vBC_W03", "0"}}},
+    CasoItem{"a product without monophasic taxation", MONO ", cst_icms = '02' WHERE id_item_nota = 101; DELETE FROM orvik_ven.produto_origem_combustivel",
+             {{"qBCMono_N37a", nullptr}, {"vICMSMono_N39", nullptr}}},
+    CasoItem{"a blend with retention and a reduced rate",
+             MONO ", cst_icms = '15', qbcmonoreten = 50, adremicmsreten = 1.1, vicmsmonoreten = 55, "
+                  "reducao_base_icms = 10, motredadrem = 1 WHERE id_item_nota = 101",
+             {{"qBCMono_N37a", "1000.5000"}, {"qBCMonoReten_N39a", "50.0000"}, {"adRemICMSReten_N40", "1.1000"},
+              {"vICMSMonoReten_N41", "55.00"}, {"pRedAdRem_N47", "10.00"}, {"motRedAdRem_N48", "1"},
+              {"pRedBC_N14", nullptr}, {"qBCMonoReten_W06c1", "50.0000"}, {"vICMSMonoReten_W06d", "55.00"}}},
+    CasoItem{"a blend without reduction",
+             MONO ", cst_icms = '15', qbcmonoreten = 50, adremicmsreten = 1.1, vicmsmonoreten = 55 "
+                  "WHERE id_item_nota = 101",
+             {{"vICMSMonoReten_N41", "55.00"}, {"pRedAdRem_N47", nullptr}, {"motRedAdRem_N48", nullptr}}},
+    CasoItem{"fuel with deferral",
+             "UPDATE orvik_nfe.item_nota SET cst_icms = '53', qbcmono = 1000.5, adremicms = 1.2571, vicmsmono = 754.64, "
+             "vicmsmonoop = 1257.73, icms_diferido = 40, vicmsmonodif = 503.09 WHERE id_item_nota = 101",
+             {{"vICMSMono_N39", "754.64"}, {"vICMSMonoOP_N41a", "1257.73"}, {"pDif_n42", "40.0000"},
+              {"vICMSMonoDif_N43", "503.09"}, {"qBCMonoReten_N39a", nullptr}, {"VICMSOP_N16A", nullptr}}},
+    CasoItem{"fuel retained earlier",
+             "UPDATE orvik_nfe.item_nota SET cst_icms = '61', qbcmonoret = 1000.5, adremicmsret = 1.2571, "
+             "vicmsmonoret = 1257.73 WHERE id_item_nota = 101",
+             {{"qBCMonoRet_N43a", "1000.5000"}, {"adRemICMSRet_N44", "1.2571"}, {"vICMSMonoRet_N45", "1257.73"},
+              {"qBCMono_N37a", nullptr}, {"qBCMonoRet_W06d1", "1000.5000"}, {"vICMSMonoRet_W06e", "1257.73"},
+              {"qBCMono_W06b1", nullptr}, {"vBC_W03", "20510.25"}}},
+    CasoItem{"deferral of code 051",
+             "UPDATE orvik_nfe.item_nota SET cst_icms = '51', icms_diferido = 33.33, valor_icms_operacao = 2461.23 "
+             "WHERE id_item_nota = 101",
+             {{"VICMSOP_N16A", "2461.23"}, {"PDIF_N16B", "33.3300"}, {"VICMSDIF_N16C", "0"}}},
+    CasoItem{"deferral of an imported item's CST 51",
+             "UPDATE orvik_nfe.item_nota SET cst_icms = '51', origem = 1, icms_diferido = 33.33 WHERE id_item_nota = 101",
+             {{"VICMSOP_N16A", nullptr}, {"PDIF_N16B", nullptr}}},
+    CasoItem{"substitution retained earlier",
+             "UPDATE orvik_nfe.item_nota SET cst_icms = '60', base_st_retido = 100, aliquota_st_retido = 17, "
+             "valor_st_retido = 17, valor_icms_substituto = 12 WHERE id_item_nota = 101",
+             {{"vBCSTRet_N26", "100.00"}, {"vICMSSTRet_N27", "17.00"}, {"pST_N26a", "17.0000"},
+              {"vICMSSubstituto_N26b", "12.00"}, {"vBCSTDest_N31", "0.00"}, {"vICMSSTDest_N32", "0.00"},
+              {"vBCFCPSTRet_N27a", nullptr}, {"vBC_N15", nullptr}}},
+    CasoItem{"destination-state ICMS",
+             "UPDATE orvik_nfe.item_nota SET base_icms_uf_destino = 20510.25, aliq_icms_interna_uf_destino = 18, "
+             "aliquota_icms_inter = 12, percentual_icms_inter_part = 100, valor_icms_uf_destino = 1230.62, "
+             "valor_icms_uf_remetente = 0 WHERE id_item_nota = 101",
+             {{"vBCUFDest_NA03", "20510.25"}, {"vBCFCPUfDest_NA04", nullptr}, {"pFCPUFDest_NA05", "0.0000"},
+              {"pICMSUFDest_NA07", "18.0000"}, {"pICMSInter_NA09", "12.00"}, {"pICMSInterPart_NA11", "100.0000"},
+              {"vFCPUFDest_NA13", "0.00"}, {"vICMSUFDest_NA15", "1230.62"}, {"vICMSUFRemet_NA17", "0.00"}}},
+    CasoItem{"destination-state ICMS with its poverty fund",
+             "UPDATE orvik_nfe.item_nota SET base_icms_uf_destino = 20510.25, aliq_icms_interna_uf_destino = 18, "
+             "percentual_fcp_uf_destino = 2, valor_fcp_uf_destino = 410.21 WHERE id_item_nota = 101",
+             {{"vBCFCPUfDest_NA04", "20510.25"}, {"pFCPUFDest_NA05", "2.0000"}, {"vFCPUFDest_NA13", "410.21"}}},
+    CasoItem{"no destination rate", "UPDATE orvik_nfe.item_nota SET base_icms_uf_destino = 20510.25",
+             {{"vBCUFDest_NA03", nullptr}}},
+    CasoItem{"a fuel product of the regulator",
+             "UPDATE orvik_ven.produto SET codigo_produto_anp = '820101034', indice_mistura = 12; "
+             "UPDATE orvik_nfe.item_nota SET descricao_produto_anp = 'OLEO DIESEL B S10' WHERE id_item_nota = 101",
+             {{"cProdANP_LA02", "820101034"}, {"descANP_LA03", "OLEO DIESEL B S10"}, {"pBio_LA17", "12.0000"},
+              {"UFCons_LA06", "MS"}}},
+    CasoItem{"a fuel consumed in another state",
+             "UPDATE orvik_nfe.item_nota SET codigo_produto_anp = '820101034', uf_consumo = 'SP' WHERE id_item_nota = 101",
+             {{"UFCons_LA06", "SP"}, {"pBio_LA17", nullptr}}},
+    CasoItem{"regulator code 0 is no fuel", "UPDATE orvik_ven.produto SET codigo_produto_anp = '0'",
+             {{"cProdANP_LA02", nullptr}, {"UFCons_LA06", nullptr}}},
+    CasoItem{"import tax",
+             "UPDATE orvik_nfe.item_nota SET base_ii = 1000, despesas_aduaneiras = 50, valor_ii = 100 "
+             "WHERE id_item_nota = 101",
+             {{"vBC_P02", "1000.00"}, {"vDespAdu_P03", "50.00"}, {"vII_P04", "100.00"}, {"vIOF_P05", "0.00"}}},
+    CasoItem{"no import tax", "UPDATE orvik_nfe.item_nota SET base_ii = 1000, valor_ii = 0", {{"vBC_P02", nullptr}}}));
+
+#undef CAIXA
+#undef MONO
+
 class EnvioNFeTest : public Tx2NFeTest {
 protected:
     void SetUp() override

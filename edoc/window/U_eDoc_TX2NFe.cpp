@@ -57,6 +57,12 @@ SELECT versao_a02 versao_A02, id_a03 ID_A03, cuf_b02 cUF_B02, cnf_b03 cNF_B03, n
        vicmsdeson_w04a vICMSDeson_W04a, vbcst_w05 vBCST_W05,
        CASE WHEN v3 = 1 THEN vst ELSE vst_sem_fcp END vST_W06,
        CASE WHEN v3 = 0 THEN vfcpst_w06a END vFCPST_W06a, CASE WHEN v3 = 0 THEN vfcpstret_w06b END vFCPSTRet_W06b,
+       CASE WHEN mono = 1 OR mono_qbc > 0 THEN orvik_nfe.tx2_valor4(COALESCE(mono_qbc, 0)) END qBCMono_W06b1,
+       CASE WHEN mono = 1 OR mono_vicms > 0 THEN orvik_nfe.tx2_valor(COALESCE(mono_vicms, 0)) END vICMSMono_W06c,
+       CASE WHEN mono = 1 OR mono_qbc_reten > 0 THEN orvik_nfe.tx2_valor4(COALESCE(mono_qbc_reten, 0)) END qBCMonoReten_W06c1,
+       CASE WHEN mono = 1 OR mono_vicms_reten > 0 THEN orvik_nfe.tx2_valor(COALESCE(mono_vicms_reten, 0)) END vICMSMonoReten_W06d,
+       CASE WHEN mono = 1 OR mono_qbc_ret > 0 THEN orvik_nfe.tx2_valor4(COALESCE(mono_qbc_ret, 0)) END qBCMonoRet_W06d1,
+       CASE WHEN mono = 1 OR mono_vicms_ret > 0 THEN orvik_nfe.tx2_valor(COALESCE(mono_vicms_ret, 0)) END vICMSMonoRet_W06e,
        vprod_w07 vProd_W07, vfrete_w08 vFrete_W08, vseg_w09 vSeg_W09, vdesc_w10 vDesc_W10, vii_w11 vII_W11,
        vipi_w12 vIPI_W12, CASE WHEN v3 = 0 THEN '0.00' END vIPIDevol_W12a, vpis_w13 vPIS_W13,
        vcofins_w14 vCOFINS_W14, voutro_w15 vOutro_W15, vnf_w16 vNF_W16, vtottrib_w16a vTotTrib_W16a,
@@ -147,9 +153,10 @@ SELECT CASE WHEN length(D.DOC) = 14 THEN D.DOC END CNPJ_GA02, CASE WHEN length(D
 )SQL";
 
 // The items in the current layout (:V3 = 1 the layout-3 variant), by item number.
+// :VENDA_CAIXA 1: the database sells a product packed several to a box by the box.
 const char *const kQ_TagsNFeItem = R"SQL(
 WITH p AS (SELECT CAST(:ID_NOTA_FISCAL AS NUMERIC) id, CAST(:V3 AS INTEGER) v3,
-                  CAST(:CODIGO_BARRA_VIGENTE AS INTEGER) barra),
+                  CAST(:CODIGO_BARRA_VIGENTE AS INTEGER) barra, CAST(:VENDA_CAIXA AS INTEGER) venda_caixa),
 n AS (SELECT v.regime_tributario, v.ind_ie_dest, v.id_dest, v.uf_e12 FROM orvik_nfe.vw_nfe2 v, p
        WHERE v.id_nota_fiscal = p.id),
 i AS (SELECT it.*, p.*, n.*,
@@ -164,19 +171,31 @@ j AS (SELECT i.*,
              codigo_sn AND COALESCE(regime_tributario, 3) = 1 simples,
              (cst2 IN ('00', '10', '20', '51', '70', '90') AND NOT codigo_sn) OR cst_icms = '900' tributado,
              cst2 IN ('02', '15', '53', '61') AND NOT codigo_sn monofasico,
-             (cst2 IN ('10', '30', '70', '90') AND NOT codigo_sn) OR cst_icms IN ('203', '900') substituicao
+             (cst2 IN ('10', '30', '70', '90') AND NOT codigo_sn) OR cst_icms IN ('203', '900') substituicao,
+             COALESCE(tributacao_monofasica, 0) = 1 AND NOT codigo_sn tributacao_mono,
+             v3 = 0 AND venda_caixa = 1 AND COALESCE(quantidade_caixa, 0) > 0 AND COALESCE(quantidade_embalagem, 0) > 1 caixa,
+             COALESCE(tipo_devolucao = 'V', FALSE) so_valor,
+             COALESCE(codigo_produto_anp, '0') <> '0' combustivel,
+             COALESCE(aliq_icms_interna_uf_destino, 0) > 0 difal
         FROM i)
 SELECT CAST(rn AS VARCHAR) nItem_H02, c_prod cProd_I02,
-       CASE WHEN v3 = 1 THEN COALESCE(NULLIF(ean, ''), ' ') ELSE COALESCE(NULLIF(dun14, ''), NULLIF(ean, ''), 'SEM GTIN') END cEAN_I03,
+       CASE WHEN v3 = 1 THEN COALESCE(NULLIF(ean, ''), ' ')
+            WHEN caixa THEN COALESCE(gtin14, NULLIF(ean, ''), 'SEM GTIN')
+            ELSE COALESCE(NULLIF(dun14, ''), NULLIF(ean, ''), 'SEM GTIN') END cEAN_I03,
        CASE WHEN barra = 1 THEN NULLIF(ean, '') END cBarra_I03a,
        x_prod xProd_I04, ncm NCM_I05, cest CEST_I05c,
        CASE WHEN v3 = 0 AND cest IS NOT NULL THEN 'S' END indEscala_I05d,
        CASE WHEN v3 = 0 THEN codigo_beneficio END cBenef_I05f, cfop CFOP_I08,
-       u_com uCom_I09, orvik_nfe.tx2_valor4(q_com) qCom_I10, v_un_com vUnCom_I10a, orvik_nfe.tx2_valor(v_prod) vProd_I11,
+       CASE WHEN caixa THEN 'CX' ELSE u_com END uCom_I09,
+       CASE WHEN so_valor THEN '0' WHEN caixa THEN orvik_nfe.tx2_valor4(q_com / quantidade_embalagem)
+            ELSE orvik_nfe.tx2_valor4(q_com) END qCom_I10,
+       CASE WHEN caixa THEN trim(to_char(CAST(v_un_com AS NUMERIC) * quantidade_embalagem, 'FM99999999990.0000000000'))
+            ELSE v_un_com END vUnCom_I10a,
+       orvik_nfe.tx2_valor(v_prod) vProd_I11,
        CASE WHEN v3 = 1 THEN COALESCE(NULLIF(ean, ''), ' ') ELSE COALESCE(NULLIF(ean, ''), 'SEM GTIN') END cEANTrib_I12,
        CASE WHEN barra = 1 THEN NULLIF(ean, '') END cBarraTrib_I71,
        COALESCE(unidade_tributavel, u_com) uTrib_I13,
-       orvik_nfe.tx2_valor4(COALESCE(NULLIF(quantidade, 0), q_com)) qTrib_I14,
+       CASE WHEN so_valor THEN '0' ELSE orvik_nfe.tx2_valor4(COALESCE(NULLIF(quantidade, 0), q_com)) END qTrib_I14,
        trim(to_char(COALESCE(NULLIF(valor_unitario, 0), CAST(v_un_com AS NUMERIC)), 'FM99999999990.0000000000')) vUnTrib_I14a,
        NULLIF(orvik_nfe.tx2_valor(valor_frete), '0.00') vFrete_I15,
        NULLIF(orvik_nfe.tx2_valor(valor_seguro), '0.00') vSeg_I16,
@@ -202,14 +221,29 @@ SELECT CAST(rn AS VARCHAR) nItem_H02, c_prod cProd_I02,
        CASE WHEN cst2 IN ('10', '30', '70', '90') THEN orvik_nfe.tx2_valor(COALESCE(base_fcp_st, 0)) END vBCFCPST_N23a,
        CASE WHEN cst2 IN ('10', '30', '70', '90') THEN orvik_nfe.tx2_valor4(COALESCE(aliquota_fcp_st, 0)) END pFCPST_N23b,
        CASE WHEN cst2 IN ('10', '30', '70', '90') THEN orvik_nfe.tx2_valor(COALESCE(valor_fcp_st, 0)) END vFCPST_N23d,
+       CASE WHEN cst2 = '60' THEN orvik_nfe.tx2_valor4(aliquota_st_retido) END pST_N26a,
+       CASE WHEN cst2 = '60' THEN orvik_nfe.tx2_valor(valor_icms_substituto) END vICMSSubstituto_N26b,
+       CASE WHEN cst2 = '60' THEN orvik_nfe.tx2_valor(base_fcp_st_retido) END vBCFCPSTRet_N27a,
+       CASE WHEN cst2 = '60' THEN orvik_nfe.tx2_valor4(aliquota_fcp_st_retido) END pFCPSTRet_N27b,
+       CASE WHEN cst2 = '60' THEN orvik_nfe.tx2_valor(valor_fcp_st_retido) END vFCPSTRet_N27d,
        CASE WHEN v3 = 0 AND valor_icms_desonerado IS NOT NULL AND cst2 IN ('20', '30', '40', '41', '50', '70', '90')
             THEN orvik_nfe.tx2_valor(valor_icms_desonerado) END vICMSDeson_N28a,
+       CASE WHEN tributacao_mono AND cst2 IN ('02', '15', '53') THEN orvik_nfe.tx2_valor4(qbcmono) END qBCMono_N37a,
+       CASE WHEN tributacao_mono AND cst2 IN ('02', '15', '53') THEN orvik_nfe.tx2_valor4(adremicms) END adRemICMS_N38,
+       CASE WHEN tributacao_mono AND cst2 IN ('02', '15', '53') THEN orvik_nfe.tx2_valor(vicmsmono) END vICMSMono_N39,
        CASE WHEN substituicao THEN CAST(modalidade_base_st AS VARCHAR) END modBCST_N18,
        CASE WHEN substituicao AND modalidade_base_st = 4 AND mva_st IS NOT NULL THEN orvik_nfe.tx2_valor4(mva_st) END pMVAST_N19,
        CASE WHEN substituicao AND valor_st IS NOT NULL THEN orvik_nfe.tx2_valor(COALESCE(base_st, 0)) END vBCST_N21,
        CASE WHEN substituicao AND valor_st IS NOT NULL
             THEN orvik_nfe.tx2_valor4(COALESCE(aliquota_st, 0) - COALESCE(aliquota_fcp_st, 0)) END pICMSST_N22,
        CASE WHEN substituicao THEN orvik_nfe.tx2_valor(COALESCE(valor_st, 0) - COALESCE(valor_fcp_st, 0)) END vICMSST_N23,
+       CASE WHEN tributacao_mono AND cst2 = '15' THEN orvik_nfe.tx2_valor4(qbcmonoreten) END qBCMonoReten_N39a,
+       CASE WHEN tributacao_mono AND cst2 = '15' THEN orvik_nfe.tx2_valor4(adremicmsreten) END adRemICMSReten_N40,
+       CASE WHEN tributacao_mono AND cst2 = '15' THEN orvik_nfe.tx2_valor(vicmsmonoreten) END vICMSMonoReten_N41,
+       CASE WHEN tributacao_mono AND cst2 = '15' AND motredadrem <> 9 AND reducao_base_icms > 0
+            THEN orvik_nfe.tx2_valor(reducao_base_icms) END pRedAdRem_N47,
+       CASE WHEN tributacao_mono AND cst2 = '15' AND motredadrem <> 9 AND reducao_base_icms > 0
+            THEN CAST(motredadrem AS VARCHAR) END motRedAdRem_N48,
        CASE WHEN cst2 IN ('20', '51', '70', '90') OR cst_icms = '900'
             THEN NULLIF(orvik_nfe.tx2_valor(COALESCE(reducao_base_icms, 0)), '0.00') END pRedBC_N14,
        CASE WHEN cst2 IN ('30', '70', '90') OR cst_icms = '900'
@@ -218,7 +252,20 @@ SELECT CAST(rn AS VARCHAR) nItem_H02, c_prod cProd_I02,
             WHEN v3 = 1 AND cst2 IN ('20', '30', '40', '41', '50', '51', '70', '90') THEN CAST(motivo_desoneracao AS VARCHAR)
             WHEN v3 = 0 AND (cst2 IN ('30', '40', '41', '51', '90') OR codigo_beneficio IS NOT NULL)
             THEN CAST(motivo_desoneracao AS VARCHAR) END motDesICMS_N28,
+       CASE WHEN tag_icms = '051' AND icms_diferido > 0 THEN COALESCE(orvik_nfe.tx2_valor(valor_icms_operacao), '0') END VICMSOP_N16A,
+       CASE WHEN tag_icms = '051' AND icms_diferido > 0 THEN orvik_nfe.tx2_valor4(icms_diferido) END PDIF_N16B,
+       CASE WHEN tag_icms = '051' AND icms_diferido > 0 THEN COALESCE(orvik_nfe.tx2_valor(valor_icms_diferido), '0') END VICMSDIF_N16C,
+       CASE WHEN tributacao_mono AND cst2 = '53' THEN orvik_nfe.tx2_valor(vicmsmonoop) END vICMSMonoOP_N41a,
+       CASE WHEN tributacao_mono AND cst2 = '53' THEN orvik_nfe.tx2_valor4(icms_diferido) END pDif_n42,
+       CASE WHEN tributacao_mono AND cst2 = '53' THEN orvik_nfe.tx2_valor(vicmsmonodif) END vICMSMonoDif_N43,
+       CASE WHEN cst2 = '60' THEN orvik_nfe.tx2_valor(COALESCE(base_st_retido, 0)) END vBCSTRet_N26,
+       CASE WHEN cst2 = '60' THEN orvik_nfe.tx2_valor(COALESCE(valor_st_retido, 0)) END vICMSSTRet_N27,
+       CASE WHEN cst2 = '60' THEN orvik_nfe.tx2_valor(COALESCE(base_st, 0)) END vBCSTDest_N31,
+       CASE WHEN cst2 = '60' THEN orvik_nfe.tx2_valor(COALESCE(valor_st, 0)) END vICMSSTDest_N32,
        CASE WHEN v3 = 1 AND valor_icms_desonerado IS NOT NULL THEN orvik_nfe.tx2_valor(valor_icms_desonerado) END vICMSDeson_N27a,
+       CASE WHEN tributacao_mono AND cst2 = '61' THEN orvik_nfe.tx2_valor4(qbcmonoret) END qBCMonoRet_N43a,
+       CASE WHEN tributacao_mono AND cst2 = '61' THEN orvik_nfe.tx2_valor4(adremicmsret) END adRemICMSRet_N44,
+       CASE WHEN tributacao_mono AND cst2 = '61' THEN orvik_nfe.tx2_valor(vicmsmonoret) END vICMSMonoRet_N45,
        CASE WHEN simples OR cst_icms IN ('101', '102', '201', '202', '900') THEN cst_icms END CSOSN_N12a,
        CASE WHEN cst_icms IN ('101', '201', '900') AND COALESCE(aliquota_credito_sn, 0) <> 0
             THEN orvik_nfe.tx2_valor4(aliquota_credito_sn) END pCredSN_N29,
@@ -228,6 +275,10 @@ SELECT CAST(rn AS VARCHAR) nItem_H02, c_prod cProd_I02,
        CASE WHEN tag_ipi = '07' THEN orvik_nfe.tx2_valor(COALESCE(base_ipi, 0)) END vBC_O10,
        CASE WHEN tag_ipi = '07' THEN orvik_nfe.tx2_valor4(COALESCE(aliquota_ipi, 0)) END pIPI_O13,
        CASE WHEN tag_ipi = '07' THEN orvik_nfe.tx2_valor(COALESCE(v_ipi, 0)) END vIPI_O14,
+       CASE WHEN COALESCE(valor_ii, 0) <> 0 THEN orvik_nfe.tx2_valor(COALESCE(base_ii, 0)) END vBC_P02,
+       CASE WHEN COALESCE(valor_ii, 0) <> 0 THEN orvik_nfe.tx2_valor(COALESCE(despesas_aduaneiras, 0)) END vDespAdu_P03,
+       CASE WHEN COALESCE(valor_ii, 0) <> 0 THEN orvik_nfe.tx2_valor(valor_ii) END vII_P04,
+       CASE WHEN COALESCE(valor_ii, 0) <> 0 THEN orvik_nfe.tx2_valor(COALESCE(valor_iof, 0)) END vIOF_P05,
        cst_pis CST_Q06,
        CASE WHEN orvik_nfe.pis_cofins_com_base(cst_pis) THEN orvik_nfe.tx2_valor(COALESCE(base_pis, 0)) END vBC_Q07,
        CASE WHEN orvik_nfe.pis_cofins_com_base(cst_pis) THEN orvik_nfe.tx2_valor4(COALESCE(aliquota_pis, 0)) END pPis_Q08,
@@ -241,6 +292,21 @@ SELECT CAST(rn AS VARCHAR) nItem_H02, c_prod cProd_I02,
        CASE WHEN cst_cofins = '03' THEN orvik_nfe.tx2_valor4(COALESCE(NULLIF(quantidade, 0), q_com)) END qBCProd_S09,
        CASE WHEN cst_cofins = '03' THEN orvik_nfe.tx2_valor4(COALESCE(aliquota_cofins, 0)) END vAliqProd_S10,
        COALESCE(orvik_nfe.tx2_valor(valor_tributos), '0') vTotTrib_M02,
+       CASE WHEN combustivel THEN COALESCE(NULLIF(trim(uf_consumo), ''), uf_e12) END UFCons_LA06,
+       CASE WHEN combustivel THEN codigo_produto_anp END cProdANP_LA02,
+       CASE WHEN combustivel THEN descricao_produto_anp END descANP_LA03,
+       CASE WHEN combustivel THEN orvik_nfe.tx2_valor4(percentual_indice_mistura) END pBio_LA17,
+       numero_recopi nRECOPI_LB01,
+       CASE WHEN difal THEN orvik_nfe.tx2_valor(COALESCE(base_icms_uf_destino, 0)) END vBCUFDest_NA03,
+       CASE WHEN difal AND orvik_nfe.tx2_valor(COALESCE(valor_fcp_uf_destino, 0)) <> '0.00'
+            THEN orvik_nfe.tx2_valor(COALESCE(base_icms_uf_destino, 0)) END vBCFCPUfDest_NA04,
+       CASE WHEN difal THEN orvik_nfe.tx2_valor4(COALESCE(percentual_fcp_uf_destino, 0)) END pFCPUFDest_NA05,
+       CASE WHEN difal THEN orvik_nfe.tx2_valor4(aliq_icms_interna_uf_destino) END pICMSUFDest_NA07,
+       CASE WHEN difal THEN orvik_nfe.tx2_valor(COALESCE(aliquota_icms_inter, 0)) END pICMSInter_NA09,
+       CASE WHEN difal THEN orvik_nfe.tx2_valor4(COALESCE(percentual_icms_inter_part, 0)) END pICMSInterPart_NA11,
+       CASE WHEN difal THEN orvik_nfe.tx2_valor(COALESCE(valor_fcp_uf_destino, 0)) END vFCPUFDest_NA13,
+       CASE WHEN difal THEN orvik_nfe.tx2_valor(COALESCE(valor_icms_uf_destino, 0)) END vICMSUFDest_NA15,
+       CASE WHEN difal THEN orvik_nfe.tx2_valor(COALESCE(valor_icms_uf_remetente, 0)) END vICMSUFRemet_NA17,
        substr(pedido_cliente, 1, 15) xPED_I60,
        lpad(CAST(COALESCE(item_pedido_cliente, rn) AS VARCHAR), 6, '0') nItemPed_I61,
        id_item_nota
@@ -658,7 +724,8 @@ void TF_eDoc::gerarTX2Itens(QStringList &tx2, double id_nota, bool v3)
          {{QStringLiteral("ID_NOTA_FISCAL"), id_nota},
           {QStringLiteral("V3"), v3 ? 1 : 0},
           {QStringLiteral("CODIGO_BARRA_VIGENTE"),
-           notaTecnicaNFeVigente(QStringLiteral("2020.005"), 1.00, id_nota, ambiente) ? 1 : 0}});
+           notaTecnicaNFeVigente(QStringLiteral("2020.005"), 1.00, id_nota, ambiente) ? 1 : 0},
+          {QStringLiteral("VENDA_CAIXA"), RetornaNomeParametros() == QLatin1String("RUVIVOR") ? 1 : 0}});
     const GruposItensNFe grupos = gruposItensNFe(id_nota);
     for (q.First(); !q.Eof(); q.Next()) {
         tx2 << QStringLiteral("INCLUIRITEM");
