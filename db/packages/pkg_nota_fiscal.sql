@@ -139,3 +139,64 @@ BEGIN
      WHERE sequencial_titulo_receber = p_titulo;
   END IF;
 END $$;
+
+-- Regenerates an NF-e (p_regerar 1) from its source note before it is sent
+-- again: the header's values from the outgoing note (origins 'F' invoiced and
+-- 'A' standalone, ORVIK_MAT.NOTA_SAIDA) or from the settlement's incoming
+-- note ('FE', 'FEA', 'FEM', ORVIK_MAT.NOTA_ENTRADA); the items beyond the
+-- source's count are removed (pkg_item_nota.gerar_item_nfe rewrites the
+-- others). Other origins are refused, and so is an NF-e already authorised,
+-- cancelled or denied. Returns the NF-e.
+CREATE OR REPLACE FUNCTION pkg_nota_fiscal.gerar_nfe(p_sequencial_nota numeric, p_origem varchar,
+                                                     p_regerar numeric)
+RETURNS numeric LANGUAGE plpgsql AS $$
+DECLARE
+  v_nfe      numeric;
+  v_situacao varchar;
+BEGIN
+  IF p_origem NOT IN ('F', 'A', 'FE', 'FEA', 'FEM') THEN
+    RAISE EXCEPTION 'A NF-e de origem % não pode ser regerada: as notas dessa origem não existem neste sistema.',
+      p_origem;
+  END IF;
+  SELECT nf.id_nota_fiscal, nf.situacao INTO v_nfe, v_situacao
+    FROM orvik_nfe.nota_fiscal nf
+   WHERE nf.sequencial_nota = p_sequencial_nota AND nf.origem = p_origem
+   ORDER BY nf.id_nota_fiscal DESC LIMIT 1
+     FOR UPDATE;
+  IF v_nfe IS NULL THEN
+    RAISE EXCEPTION 'NF-e da nota % (origem %) não encontrada.', p_sequencial_nota, p_origem;
+  END IF;
+  IF v_situacao IN ('A', 'C', 'G') THEN
+    RAISE EXCEPTION 'A NF-e % está autorizada, cancelada ou denegada e não pode ser regerada.', v_nfe;
+  END IF;
+  IF p_origem IN ('F', 'A') THEN
+    UPDATE orvik_nfe.nota_fiscal nf
+       SET numero_documento = COALESCE(CAST(ns.nota_saida AS varchar), nf.numero_documento),
+           serie = COALESCE(ns.serie, nf.serie), data_emissao = COALESCE(ns.data_emissao, nf.data_emissao),
+           valor_total = ns.valor_total, valor_frete = ns.frete, valor_desconto = ns.desconto_valor,
+           valor_ipi = ns.valor_ipi, valor_st = ns.valor_icms_st, valor_outros = ns.despesas_acessorias,
+           placa_veiculo = ns.placa_veiculo, uf_placa = ns.uf_placa, quantidade_volumes = ns.quantidade_volumes,
+           especie_volumes = ns.especie_volumes, marca_volumes = ns.marca, peso_liquido = ns.peso_liquido,
+           peso_bruto = ns.peso_bruto, informacoes_complementares = COALESCE(ns.observacoes, nf.informacoes_complementares)
+      FROM orvik_mat.nota_saida ns
+     WHERE nf.id_nota_fiscal = v_nfe AND ns.sequencial_nota_saida = p_sequencial_nota;
+  ELSE
+    UPDATE orvik_nfe.nota_fiscal nf
+       SET numero_documento = COALESCE(CAST(ne.nota_entrada AS varchar), nf.numero_documento),
+           serie = COALESCE(ne.serie, nf.serie), data_emissao = COALESCE(ne.data_emissao, nf.data_emissao),
+           valor_total = ne.valor_total, valor_frete = ne.frete, valor_desconto = ne.descontos,
+           valor_ipi = ne.valor_ipi, valor_base_icms = ne.base_icms, valor_icms = ne.valor_icms,
+           valor_outros = ne.despesas_acessorias, placa_veiculo = ne.placa_veiculo, uf_placa = ne.uf_placa,
+           especie_volumes = ne.especie_volumes, peso_liquido = ne.peso_liquido, peso_bruto = ne.peso_bruto,
+           informacoes_complementares = COALESCE(ne.observacoes, nf.informacoes_complementares)
+      FROM orvik_mat.nota_entrada ne
+     WHERE nf.id_nota_fiscal = v_nfe AND ne.sequencial_nota_entrada = p_sequencial_nota;
+  END IF;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Nota de origem % (%) da NF-e % não encontrada.', p_sequencial_nota, p_origem, v_nfe;
+  END IF;
+  DELETE FROM orvik_nfe.item_nota
+   WHERE id_nota_fiscal = v_nfe
+     AND numero_item > (SELECT COUNT(*) FROM pkg_item_nota.itens_origem(p_sequencial_nota, p_origem));
+  RETURN v_nfe;
+END $$;

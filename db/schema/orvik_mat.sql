@@ -838,6 +838,16 @@ CREATE TABLE orvik_mat.codigo_atividade (
   descricao         varchar(200) NOT NULL
 );
 
+-- Documents an incoming note refers to, as the outgoing ones below: an NF-e
+-- record of the system, or only the access key of a document issued by others.
+CREATE SEQUENCE orvik_mat.sq_nota_entrada_documentos;
+CREATE TABLE orvik_mat.nota_entrada_documentos (
+  id_nota_entrada_documentos   numeric(12) PRIMARY KEY DEFAULT nextval('orvik_mat.sq_nota_entrada_documentos'),
+  sequencial_nota_entrada      numeric(12) NOT NULL REFERENCES orvik_mat.nota_entrada ON DELETE CASCADE,
+  id_nota_fiscal_referenciada  numeric(12),
+  chave_acesso                 varchar(44)
+);
+CREATE INDEX nota_entrada_documentos_nota ON orvik_mat.nota_entrada_documentos (sequencial_nota_entrada);
 -- Documents an outgoing note refers to: an NF-e record of the system, or only
 -- the access key of a document issued by others.
 CREATE SEQUENCE orvik_mat.sq_nota_saida_documentos;

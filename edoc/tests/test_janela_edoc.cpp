@@ -1665,10 +1665,15 @@ INSERT INTO orvik_nfe.item_nota_origem_combustivel (id_item_nota, ordem, indicad
         const int i = linhas.indexOf(de, desde);
         return i < 0 ? QStringList() : linhas.mid(i, linhas.indexOf(ate, i) - i + 1);
     };
-    // Referenced coupons after the referenced notes: the fiscal printer's and the electronic one.
+    // The note an indirect-export item was bought with comes first, then the referenced coupons: the
+    // fiscal printer's and the electronic one.
     EXPECT_EQ(trecho("INCLUIRPARTE=Nref", "SALVARPARTE=Nref"),
+              (QStringList{"INCLUIRPARTE=Nref", "REFNFE_BA02=35261211222333000144550010000000011000000010",
+                           "SALVARPARTE=Nref"}));
+    const int cupons = linhas.indexOf("SALVARPARTE=Nref");
+    EXPECT_EQ(trecho("INCLUIRPARTE=Nref", "SALVARPARTE=Nref", cupons),
               (QStringList{"INCLUIRPARTE=Nref", "MOD_BA21=2D", "NECF_BA22=007", "NCOO_BA23=5512", "SALVARPARTE=Nref"}));
-    EXPECT_EQ(trecho("INCLUIRPARTE=Nref", "SALVARPARTE=Nref", linhas.indexOf("SALVARPARTE=Nref")),
+    EXPECT_EQ(trecho("INCLUIRPARTE=Nref", "SALVARPARTE=Nref", linhas.indexOf("SALVARPARTE=Nref", cupons + 1)),
               (QStringList{"INCLUIRPARTE=Nref", "REFNFE_BA02=35261212345678000190590001234560000123456789",
                            "SALVARPARTE=Nref"}));
     // Export place in the current names, the branch's observation, before the readers.
@@ -1741,6 +1746,55 @@ UPDATE orvik_nfe.nota_fiscal SET chave_acesso = '5026121234567800019055001000000
     EXPECT_EQ(saida, (QStringList{"INCLUIRPARTE=Nref", "REFNFE_BA02=50261212345678000190550010000001221100001223",
                                   "SALVARPARTE=Nref", "INCLUIRPARTE=Nref",
                                   "REFNFE_BA02=50261212345678000190550010000000771000000771", "SALVARPARTE=Nref"}));
+}
+
+TEST_F(Tx2NFeTest, AnIncomingComplementReferencesTheNoteItComplementsAndAnIncomingNoteItsListedDocuments)
+{
+    exec(R"SQL(
+INSERT INTO orvik_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf) VALUES (9, 'João Pecuarista', '123.456.789-09', 'MS');
+INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, chave_acesso)
+  VALUES (49, 1, 'D', 0, NULL);
+INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie,
+  data_emissao, id_nota_fiscal) VALUES (490, 1, 9, 77, '1', DATE '2026-11-05', 49);
+INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie,
+  complemento, nota_complemento, serie_complemento) VALUES (500, 1, 9, 78, '1', 1, 77, '1');
+INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, sequencial_nota,
+  finalidade_emissao) VALUES (50, 1, 'D', 0, 500, 2);
+INSERT INTO orvik_mat.nota_entrada_documentos (sequencial_nota_entrada, chave_acesso) VALUES
+  (500, '50261211222333000144550010000000011000000010');
+)SQL");
+    TF_eDoc *w = janela();
+    const QStringList documento{"INCLUIRPARTE=Nref", "REFNFE_BA02=50261211222333000144550010000000011000000010",
+                                "SALVARPARTE=Nref"};
+    const struct {
+        const char *caso, *ajuste;
+        QStringList complementada;
+    } casos[] = {
+        {"complemented note not authorised: the company's note fields", "",
+         {"INCLUIRPARTE=Nref", "CUF_BA04=50", "AAMM_BA05=2611", "CNPJ_BA06=12345678000190", "MOD_BA07=01",
+          "SERIE_BA08=1", "NNF_BA09=77", "SALVARPARTE=Nref"}},
+        {"emission purpose 3: the producer form",
+         "UPDATE orvik_nfe.nota_fiscal SET finalidade_emissao = 3 WHERE id_nota_fiscal = 50",
+         {"INCLUIRPARTE=Nref", "CUF_BA11=50", "AAMM_BA12=2611", "CPF_BA14=12345678909", "IE_BA15=ISENTO",
+          "MOD_BA16=04", "SERIE_BA17=1", "NNF_BA18=77", "SALVARPARTE=Nref"}},
+        {"complemented note authorised: its key",
+         "UPDATE orvik_nfe.nota_fiscal SET situacao = 'A', chave_acesso = "
+         "'50261112345678000190550010000000771000000771' WHERE id_nota_fiscal = 49",
+         {"INCLUIRPARTE=Nref", "REFNFE_BA02=50261112345678000190550010000000771000000771", "SALVARPARTE=Nref"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (*c.ajuste)
+            exec(c.ajuste);
+        QStringList tx2;
+        w->gerarTX2NotasReferenciadas(tx2, 50);
+        EXPECT_EQ(tx2, c.complementada + documento);
+    }
+    // A note that complements nothing references only its documents.
+    exec("UPDATE orvik_mat.nota_entrada SET complemento = 0 WHERE sequencial_nota_entrada = 500");
+    QStringList tx2;
+    w->gerarTX2NotasReferenciadas(tx2, 50);
+    EXPECT_EQ(tx2, documento);
 }
 
 TEST_F(Tx2NFeTest, CardCodeSeventeenBeforeItsTechnicalNoteSendsTheNoteBackToTyping)
@@ -2189,6 +2243,17 @@ TEST_F(EnvioNFeTest, TheCommonButtonsGoToTheFamilyOnScreen)
         w->enviarFacade();
         EXPECT_EQ(mensagens.texts(), QStringList{"Atenção! Selecione um CTe para prosseguir! "});
         EXPECT_TRUE(pedidosDe("envia").isEmpty());
+    }
+    // Cancel, e-mail resend and XML export reach the family's own checks: nothing ticked, each says so.
+    for (auto [aba, aviso] : {std::pair{w->TabSheetCTe, "Atenção! Selecione uma CTe para prosseguir! "},
+                              std::pair{w->TabSheetMDFe, "Atenção! Selecione uma MDFe para prosseguir! "}}) {
+        w->PageControl1->setCurrentWidget(aba);
+        MessageScript mensagens;
+        w->cancelarFacade();
+        w->reenviarEmailFacade();
+        w->exportarXmlFacade();
+        const QString texto = QString::fromUtf8(aviso);
+        EXPECT_EQ(mensagens.texts(), (QStringList{texto, texto, texto})) << aba->objectName().toStdString();
     }
     // "Atualiza" asks nothing outside country 5860.
     exec("INSERT INTO orvik.config_orvik (codigo_pais_empresa) VALUES (1058)");

@@ -7,6 +7,7 @@
 #include "edoc/printing/U_eDocImpressaoDocumentos.h"
 #include "edoc/printing/U_LayoutNotaFiscal.h"
 #include "edoc/dialogs/U_eDocCancelamento.h"
+#include "edoc/dialogs/U_eDocContingenciaEPEC.h"
 #include "edoc/dialogs/U_eDocDialogosNota.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/Messages.h"
@@ -62,8 +63,15 @@ AbridoresEdoc criar()
         f->ShowModal();
         f->Free();
     };
-    a.ContingenciaEPEC = [](QWidget *) {
-        RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Documentos EPEC não Autorizados"));
+    a.ContingenciaEPEC = [](QWidget *janela) {
+        auto *w = qobject_cast<TF_eDoc *>(janela);
+        if (!w)
+            RecursoNaoDisponivel(QT_TRANSLATE_NOOP("AbridoresEdoc", "Documentos EPEC não Autorizados"));
+        auto *f = orvik::CreateForm<TF_eDocContingenciaEPEC>(janela);
+        f->Manager = {w->Q_NFeSelecionada, [w](orvik::Query &notas) { w->resolverNFeFacade(notas); },
+                      w->RichProgresso};
+        f->ShowModal();
+        f->Free();
     };
     // The CT-e's companion documents with the window's freight letter and fuel
     // order; the letters printed are then booked by their incoming notes.

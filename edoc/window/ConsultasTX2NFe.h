@@ -4,6 +4,9 @@
 namespace orvik::edoc::tx2 {
 extern const char *const kQ_TagsNFe;
 extern const char *const kQ_existeCST;
+extern const char *const kQ_TagsNFeRefComplementoEntrada;
+extern const char *const kQ_nfRef_Exportacao_indireta;
+extern const char *const kQ_TagsNFeRefEntradaDocumentos;
 extern const char *const kQ_TagsNFeRefSaidaDocumentos;
 extern const char *const kQ_TagsNFeFatura;
 extern const char *const kQ_TagsNFeDuplicatas;

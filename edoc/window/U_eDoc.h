@@ -177,6 +177,8 @@ public:
     enum class FamiliaEdoc { MDFe, CTe, NFSe, NFe };
     struct OperacoesFamilia {
         std::function<void()> enviar, resolver, status, alterarModo;
+        // "Cancela", "Reenvia Email", "Exporta XML" of the family's selection.
+        std::function<void()> cancelar, reenviarEmail, exportarXml;
         std::function<void(const QString &chave, TRetornoManager &retorno, double id)> consultar;
     };
     OperacoesFamilia opNFe, opCTe, opMDFe, opNFSe;
@@ -272,6 +274,10 @@ public:
     void cancelarFacade();
     void reenviarEmailFacade();
     void exportarXmlFacade();
+    // The NF-e (and NFS-e) side of the first two above; the export of any family's selection.
+    void cancelarNotasFacade();
+    void reenviarEmailNotasFacade();
+    void exportarXmlDaFamilia(FamiliaEdoc familia);
     // The DANFE conference report (U_eDoc_Conferencia.cpp) of the notes under
     // scratch key 5, its three title captions set by the caller; iniciarConferencias
     // gives it to conferenciaNFe.

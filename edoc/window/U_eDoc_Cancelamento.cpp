@@ -131,17 +131,10 @@ struct BotoesDuranteOperacao {
     ~BotoesDuranteOperacao() { janela->habilitarBotoes(true, false); }
 };
 
-void TF_eDoc::cancelarFacade()
+void TF_eDoc::cancelarFacade() { operacoes(familiaAtiva()).cancelar(); }
+
+void TF_eDoc::cancelarNotasFacade()
 {
-    const FamiliaEdoc familia = familiaAtiva();
-    if (familia == FamiliaEdoc::MDFe) {
-        cancelarFacadeMDFe();
-        return;
-    }
-    if (familia == FamiliaEdoc::CTe) {
-        cancelamentoCTe();
-        return;
-    }
     Query &notas = *selecionarNFe();
     if (!verificaSelecaoCancelamento(notas))
         return;
@@ -168,21 +161,10 @@ void TF_eDoc::cancelarFacade()
         GroupBoxCancelamento->setVisible(Q_NFe->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("C"));
 }
 
-void TF_eDoc::reenviarEmailFacade()
+void TF_eDoc::reenviarEmailFacade() { operacoes(familiaAtiva()).reenviarEmail(); }
+
+void TF_eDoc::reenviarEmailNotasFacade()
 {
-    const FamiliaEdoc familia = familiaAtiva(true);
-    if (familia == FamiliaEdoc::MDFe) {
-        reenviarEmailFacadeMDFe();
-        return;
-    }
-    if (familia == FamiliaEdoc::CTe) {
-        reenvioEmailCTe();
-        return;
-    }
-    if (familia == FamiliaEdoc::NFSe) {
-        gerenciaReenvioemailsNFSe(*selecionarNFSe());
-        return;
-    }
     Query &notas = *selecionarNFe();
     if (!verificaSelecaoReenviarEmail(notas))
         return;
@@ -224,7 +206,11 @@ void TF_eDoc::exportarXmlFacade()
         }
         return;
     }
-    const FamiliaEdoc familia = familiaAtiva();
+    operacoes(familiaAtiva()).exportarXml();
+}
+
+void TF_eDoc::exportarXmlDaFamilia(FamiliaEdoc familia)
+{
     const bool cte = familia == FamiliaEdoc::CTe;
     const bool mdfe = familia == FamiliaEdoc::MDFe;
     if (cte    ? !verificaSelecaoExportaXMLCTe(*selecionarCTe())

@@ -35,6 +35,9 @@ TF_eDoc::OperacoesFamilia TF_eDoc::operacoesNaoDisponiveis(const char *familia)
     o.resolver = o.enviar;
     o.status = o.enviar;
     o.alterarModo = o.enviar;
+    o.cancelar = o.enviar;
+    o.reenviarEmail = o.enviar;
+    o.exportarXml = o.enviar;
     o.consultar = [familia](const QString &, TRetornoManager &, double) { orvik::edoc::RecursoNaoDisponivel(familia); };
     return o;
 }
@@ -53,9 +56,26 @@ void TF_eDoc::iniciarFamilias()
         HabilitarControleContingenciaEPEC(true);
     };
     opNFe.consultar = [this](const QString &chave, TRetornoManager &r, double id) { Cliente.consultarNFe(chave, r, id); };
+    opNFe.cancelar = [this] { cancelarNotasFacade(); };
+    opNFe.reenviarEmail = [this] { reenviarEmailNotasFacade(); };
+    opNFe.exportarXml = [this] { exportarXmlDaFamilia(FamiliaEdoc::NFe); };
     opCTe = operacoesNaoDisponiveis(QT_TRANSLATE_NOOP("AbridoresEdoc", "CT-e"));
     opMDFe = operacoesNaoDisponiveis(QT_TRANSLATE_NOOP("AbridoresEdoc", "MDF-e"));
+    // The CT-e and MDF-e events are the window's own; their families plug in the rest.
+    opCTe.cancelar = [this] { cancelamentoCTe(); };
+    opCTe.reenviarEmail = [this] { reenvioEmailCTe(); };
+    opCTe.exportarXml = [this] { exportarXmlDaFamilia(FamiliaEdoc::CTe); };
+    opMDFe.cancelar = [this] { cancelarFacadeMDFe(); };
+    opMDFe.reenviarEmail = [this] { reenviarEmailFacadeMDFe(); };
+    opMDFe.exportarXml = [this] { exportarXmlDaFamilia(FamiliaEdoc::MDFe); };
     iniciarNFSe();
+    // A service note is cancelled and exported as an NF-e; its e-mail is its own, asked nothing.
+    if (!opNFSe.cancelar)
+        opNFSe.cancelar = opNFe.cancelar;
+    if (!opNFSe.exportarXml)
+        opNFSe.exportarXml = opNFe.exportarXml;
+    if (!opNFSe.reenviarEmail)
+        opNFSe.reenviarEmail = [this] { gerenciaReenvioemailsNFSe(*selecionarNFSe()); };
     // A resolve consults the document again through its family.
     Cliente.consultaDaFamilia = [this](const QString &chave, TRetornoManager &r, double id) { consultarFacade(chave, r, id); };
 }

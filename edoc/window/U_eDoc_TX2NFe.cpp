@@ -90,6 +90,74 @@ SELECT COALESCE(MAX(CASE WHEN cst_icms = '900' THEN 1 ELSE 0 END), 0) cst900,
   FROM orvik_nfe.vw_item_nfe2 WHERE id_nota_fiscal = :ID_NOTA AND id_item_nota IS NOT NULL
 )SQL";
 
+// The note an incoming complementary note complements (same company and
+// supplier, the number and series it names): its key when that note's NF-e
+// is authorised; otherwise the note's own fields, in the producer form (model
+// 04, the supplier's document) for emission purpose 3, else as a note of the
+// company (model 01).
+const char *const kQ_TagsNFeRefComplementoEntrada = R"SQL(
+SELECT CASE WHEN CF.SITUACAO = 'A' THEN CF.CHAVE_ACESSO END refNFe_BA02,
+       CASE WHEN NVL(CF.SITUACAO, ' ') <> 'A' AND NVL(NF.FINALIDADE_EMISSAO, 1) <> 3
+            THEN CAST(EE.CODIGO_ORGAO_SEFAZ AS varchar) END cUF_BA04,
+       CASE WHEN NVL(CF.SITUACAO, ' ') <> 'A' AND NVL(NF.FINALIDADE_EMISSAO, 1) <> 3
+            THEN to_char(C.DATA_EMISSAO, 'YYMM') END AAMM_BA05,
+       CASE WHEN NVL(CF.SITUACAO, ' ') <> 'A' AND NVL(NF.FINALIDADE_EMISSAO, 1) <> 3
+            THEN orvik_nfe.tx2_digitos(EMP.CGC) END CNPJ_BA06,
+       CASE WHEN NVL(CF.SITUACAO, ' ') <> 'A' AND NVL(NF.FINALIDADE_EMISSAO, 1) <> 3 THEN '01' END mod_BA07,
+       CASE WHEN NVL(CF.SITUACAO, ' ') <> 'A' AND NVL(NF.FINALIDADE_EMISSAO, 1) <> 3
+            THEN COALESCE(orvik_nfe.tx2_digitos(C.SERIE), '0') END serie_BA08,
+       CASE WHEN NVL(CF.SITUACAO, ' ') <> 'A' AND NVL(NF.FINALIDADE_EMISSAO, 1) <> 3
+            THEN CAST(C.NOTA_ENTRADA AS varchar) END nNF_BA09,
+       CASE WHEN NVL(CF.SITUACAO, ' ') <> 'A' AND NF.FINALIDADE_EMISSAO = 3
+            THEN CAST(EF.CODIGO_ORGAO_SEFAZ AS varchar) END cUF_BA11,
+       CASE WHEN NVL(CF.SITUACAO, ' ') <> 'A' AND NF.FINALIDADE_EMISSAO = 3
+            THEN to_char(C.DATA_EMISSAO, 'YYMM') END AAMM_BA12,
+       CASE WHEN NVL(CF.SITUACAO, ' ') <> 'A' AND NF.FINALIDADE_EMISSAO = 3
+                 AND length(orvik_nfe.tx2_digitos(F.CGC)) = 14 THEN orvik_nfe.tx2_digitos(F.CGC) END CNPJ_BA13,
+       CASE WHEN NVL(CF.SITUACAO, ' ') <> 'A' AND NF.FINALIDADE_EMISSAO = 3
+                 AND length(orvik_nfe.tx2_digitos(F.CGC)) <> 14 THEN orvik_nfe.tx2_digitos(F.CGC) END CPF_BA14,
+       CASE WHEN NVL(CF.SITUACAO, ' ') <> 'A' AND NF.FINALIDADE_EMISSAO = 3
+            THEN COALESCE(orvik_nfe.tx2_digitos(F.INSCRICAO_ESTADUAL), 'ISENTO') END IE_BA15,
+       CASE WHEN NVL(CF.SITUACAO, ' ') <> 'A' AND NF.FINALIDADE_EMISSAO = 3 THEN '04' END mod_BA16,
+       CASE WHEN NVL(CF.SITUACAO, ' ') <> 'A' AND NF.FINALIDADE_EMISSAO = 3
+            THEN COALESCE(orvik_nfe.tx2_digitos(C.SERIE), '0') END serie_BA17,
+       CASE WHEN NVL(CF.SITUACAO, ' ') <> 'A' AND NF.FINALIDADE_EMISSAO = 3
+            THEN CAST(C.NOTA_ENTRADA AS varchar) END nNF_BA18,
+       NF.ID_NOTA_FISCAL chave
+  FROM ORVIK_NFE.NOTA_FISCAL NF
+  JOIN ORVIK_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = NF.SEQUENCIAL_NOTA AND NVL(NF.TIPO_DOCUMENTO, 0) = 0
+  JOIN ORVIK_MAT.NOTA_ENTRADA C ON C.CODIGO_EMPRESA = NE.CODIGO_EMPRESA AND C.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
+   AND C.NOTA_ENTRADA = NE.NOTA_COMPLEMENTO AND NVL(C.SERIE, ' ') = NVL(NE.SERIE_COMPLEMENTO, NVL(C.SERIE, ' '))
+   AND C.SEQUENCIAL_NOTA_ENTRADA <> NE.SEQUENCIAL_NOTA_ENTRADA
+  LEFT JOIN ORVIK_NFE.NOTA_FISCAL CF ON CF.ID_NOTA_FISCAL = C.ID_NOTA_FISCAL
+  LEFT JOIN ORVIK_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
+  LEFT JOIN ORVIK_MAT.ESTADO EE ON EE.UF = EMP.UF
+  LEFT JOIN ORVIK_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
+  LEFT JOIN ORVIK_MAT.ESTADO EF ON EF.UF = F.UF
+ WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NVL(NE.COMPLEMENTO, 0) = 1 AND NE.NOTA_COMPLEMENTO IS NOT NULL
+ ORDER BY C.SEQUENCIAL_NOTA_ENTRADA
+)SQL";
+
+// The notes the items of an indirect export were bought with.
+const char *const kQ_nfRef_Exportacao_indireta = R"SQL(
+SELECT DISTINCT orvik_nfe.tx2_digitos(E.CHAVE_NFE) refNFe_BA02, I.ID_NOTA_FISCAL chave
+  FROM ORVIK_NFE.ITEM_NOTA I
+  JOIN ORVIK_NFE.ITEM_NOTA_EXPORTACAO_INDIRETA E ON E.ID_ITEM_NOTA = I.ID_ITEM_NOTA
+ WHERE I.ID_NOTA_FISCAL = :ID_NOTA AND length(orvik_nfe.tx2_digitos(E.CHAVE_NFE)) = 44
+ ORDER BY 1
+)SQL";
+
+// The documents listed on an incoming note: an NF-e of the system or a key alone.
+const char *const kQ_TagsNFeRefEntradaDocumentos = R"SQL(
+SELECT COALESCE(orvik_nfe.tx2_digitos(D.CHAVE_ACESSO), R.CHAVE_ACESSO) refNFe_BA02, NF.ID_NOTA_FISCAL chave
+  FROM ORVIK_NFE.NOTA_FISCAL NF
+  JOIN ORVIK_MAT.NOTA_ENTRADA_DOCUMENTOS D ON D.SEQUENCIAL_NOTA_ENTRADA = NF.SEQUENCIAL_NOTA
+  LEFT JOIN ORVIK_NFE.NOTA_FISCAL R ON R.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL_REFERENCIADA
+ WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NVL(NF.TIPO_DOCUMENTO, 0) = 0
+   AND NVL(COALESCE(orvik_nfe.tx2_digitos(D.CHAVE_ACESSO), R.CHAVE_ACESSO), ' ') <> ' '
+ ORDER BY D.ID_NOTA_ENTRADA_DOCUMENTOS
+)SQL";
+
 // The notes this one complements or returns, by their keys: the note's own
 // reference and the documents listed on its outgoing note.
 const char *const kQ_TagsNFeRefSaidaDocumentos = R"SQL(
@@ -582,7 +650,9 @@ void abre(Query &q, const char *sql, const QVariantMap &parametros)
 
 void TF_eDoc::gerarTX2NotasReferenciadas(QStringList &tx2, double id_nota)
 {
-    for (const char *sql : {kQ_TagsNFeRefSaidaDocumentos, kQ_TagsNFeRefECF, kQ_TagsNFeRefCupom, kQ_TagsNFeRefNotasProdutor}) {
+    for (const char *sql : {kQ_TagsNFeRefComplementoEntrada, kQ_nfRef_Exportacao_indireta, kQ_TagsNFeRefEntradaDocumentos,
+                            kQ_TagsNFeRefSaidaDocumentos, kQ_TagsNFeRefECF, kQ_TagsNFeRefCupom,
+                            kQ_TagsNFeRefNotasProdutor}) {
         Query q;
         abre(q, sql, {{QStringLiteral("ID_NOTA"), id_nota}});
         partes(tx2, q, QStringLiteral("Nref"));
