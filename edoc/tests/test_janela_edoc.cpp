@@ -652,9 +652,13 @@ TEST_F(JanelaEdocTest, EpecWatchCountsTheCompanysPendingNotesAtItsInterval)
     w->btnContingencia->Click();
     EXPECT_EQ(mensagens.texts(),
               QStringList{"A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique"});
+    // In normal mode it opens the list of the notes left in EPEC.
     w->comboModo->SetItemIndex(0);
-    EXPECT_EQ(Erro([&] { w->btnContingencia->Click(); }),
-              "O recurso \"Documentos EPEC não Autorizados\" ainda não está disponível.");
+    ModalScript lista;
+    lista.thenClose(mrCancel);
+    w->btnContingencia->Click();
+    ASSERT_EQ(lista.shown().size(), 1u);
+    EXPECT_EQ(lista.shown()[0].className, "TF_eDocContingenciaEPEC");
     w->hide();
 
     // No interval: the warning and a silent stop.
