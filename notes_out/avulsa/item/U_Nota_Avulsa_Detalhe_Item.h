@@ -102,6 +102,11 @@ public:
     // Saving, "new" and closing: the export check first; saving also needs the
     // ST reduction of a situation with ST on the second tax tab.
     void B_GravaClick(QObject *Sender) override;
+    // The editor writes the item as it is posted (and its tax summary with
+    // it): the post, the editor's commit hook and the commit are one unit of
+    // work, so a failing hook leaves no item row.
+    void Grava() override;
+    void VoltaItemNovo(orvik::Query &itens);
     void B_NovoClick(QObject *Sender) override;
     void FormClose(QObject *Sender, TCloseAction &Action) override;
     // Enter moves to the next control, except in a memo, where it is swallowed.

@@ -3,6 +3,7 @@
 #include "framework/db/Errors.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/ToolBar.h"
+#include "notes_out/avulsa/FormularioItemDoEditor.h"
 #include "notes_out/avulsa/U_Nota_Avulsa.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe.h"
 #include "notes_out/avulsa/item/tests/ItemFixture.h"
@@ -145,4 +146,78 @@ TEST_F(ItemGravacao, DeletingTheLastItemTakesItsExportLinksAndFreesTheCategory)
     l.Detalhe()->AlteraRegistro(*l.Q_Nota_Saida);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_mat.item_nota_servico"), "0");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_mat.item_nota_exportacao"), "0");
+}
+
+// A new item typed and saved in the item form: the spread, totals and tax
+// summary run inside the save's transaction, so a failing spread leaves
+// nothing behind and the form open with the error, and the item can be saved
+// once the spread works again.
+TEST_F(ItemGravacao, ANewItemIsStoredWithTotalsAndSummaryOrNotAtAll)
+{
+    const QString resumo = QStringLiteral(
+        "SELECT string_agg(codigo_natureza_operacao || ':' || base_calculo, ' ' ORDER BY 1) "
+        "FROM orvik_fis.tributacao_saida WHERE sequencial_nota_saida = 1");
+    const QString descontos = QStringLiteral(
+        "SELECT string_agg(valor_desconto::text, ' ' ORDER BY sequencial_item_nota_servico) "
+        "FROM orvik_mat.item_nota_servico");
+    for (const bool rateioFalha : {false, true}) {
+        SCOPED_TRACE(rateioFalha ? "spread fails" : "spread runs");
+        exec("DELETE FROM orvik_fis.tributacao_saida; DELETE FROM orvik_mat.item_nota_servico;"
+             "DELETE FROM orvik_mat.nota_saida_desconto; DELETE FROM orvik_mat.nota_saida;"
+             "SELECT setval('orvik_mat.sq_item_nota_servico', 100);"
+             "INSERT INTO orvik_mat.estoque (codigo_almoxarifado, codigo_material) VALUES (1, 500) "
+             "ON CONFLICT DO NOTHING");
+        Nota(1, 1, 20, "desconto_valor = 0, valor_ipi = 0, peso_bruto = 2");
+        ItemValido(1, 1);
+        exec("INSERT INTO orvik_mat.nota_saida_desconto (sequencial_nota_saida, valor) VALUES (1, 3);"
+             "SELECT pkg_tributacao_saida.gera_tributacao_nota_avulsa(1)");
+        const QString resumoAntes = scalar(resumo);
+        const QString rateio = scalar("SELECT pg_get_functiondef('pkg_item_nota_servico.rateio_valor_desconto'::regproc)");
+        if (rateioFalha)
+            exec("CREATE OR REPLACE FUNCTION pkg_item_nota_servico.rateio_valor_desconto(p_sequencial_nota_saida numeric) "
+                 "RETURNS void LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'Rateio indisponível'; END $$");
+        NovaLista();
+        MessageScript mensagens;
+        QString totais;   // the header's totals once the item is stored
+        const auto totaisCabecalho = [&] {
+            Query &n = *Lista().Q_Nota_Saida;
+            return QStringLiteral("%1 %2 %3").arg(n.FieldByName("TOTAL_PRODUTOS").AsFloat())
+                .arg(n.FieldByName("DESCONTO_VALOR").AsFloat()).arg(n.FieldByName("PESO_BRUTO").AsFloat());
+        };
+        Item(1, 0, [&](TF_Nota_Avulsa_Detalhe_Item &f) {
+            Digita(f.DBEdit9, "100");
+            f.MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS").SetAsString(QStringLiteral("01"));
+            f.MainTable->FieldByName("SITUACAO_TRIBUTARIA_COFINS").SetAsString(QStringLiteral("01"));
+            Digita(f.DBEdit_QUANTIDADE, "1");
+            Digita(f.DBEdit_PESO, "4");
+            Digita(f.DBEdit_VALOR_UNITARIO, "10");
+            clica(f.B_Grava);
+            settle();
+            if (!rateioFalha) {
+                EXPECT_FALSE(f.isVisible());
+                totais = totaisCabecalho();
+                return;
+            }
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(mensagens.texts().value(0), QStringLiteral("Rateio indisponível"));
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_mat.item_nota_servico"), "1");
+            EXPECT_EQ(scalar(resumo), resumoAntes);
+            EXPECT_EQ(totaisCabecalho(), "1000 0 2");
+            EXPECT_EQ(Valor(f, "PESO"), 4);
+            // The user saves again once the spread works.
+            exec(rateio);
+            clica(f.B_Grava);
+            settle();
+            EXPECT_FALSE(f.isVisible());
+            totais = totaisCabecalho();
+        });
+        // The editor's hook is gone again, also after the error.
+        auto &formulario = dynamic_cast<notes_out::avulsa::FormularioItemDoEditor &>(Lista().Detalhe()->FormularioItem());
+        EXPECT_FALSE(formulario.FormItem()->OnCommit);
+        EXPECT_EQ(mensagens.texts().size(), rateioFalha ? 1 : 0) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_mat.item_nota_servico WHERE peso = 4 AND valor_total = 40"), "1");
+        EXPECT_NE(scalar(resumo), resumoAntes);
+        EXPECT_EQ(totais, "60 3 6");
+        EXPECT_EQ(scalar(descontos), "1.00 2.00");
+    }
 }
