@@ -166,6 +166,9 @@ protected:
                        const QString &Justificativa, const QString &UserName, QTextEdit *mmFita,
                        const std::function<bool(QString &descricao)> &confirma);
     void gravarTX2NFCe(const TNFCe &doc);
+    // The environment's letter for the payments: the window's environment
+    // label, else the manager's point-of-sale status, else "P".
+    QString letraAmbienteManager();
     static QString limparXMLRetorno(const QString &xml);
     void abrirNFCe(double id_cupom);
     // Opens the point of sale's parameters again when they were closed (the

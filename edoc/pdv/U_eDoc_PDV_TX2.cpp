@@ -441,17 +441,26 @@ QString TeDocPDV::bandeiraCartaoNFCe(const QString &nome)
     return QStringLiteral("99");
 }
 
+QString TeDocPDV::letraAmbienteManager()
+{
+    QString ambiente = pdvJanela().lblAmbiente->text().trimmed();
+    // A manager that does not answer leaves "P": the document is still built.
+    if (ambiente.isEmpty()) {
+        try {
+            ambiente = ValidarStatusNFCe(pdvPedir("GET", QStringLiteral("/ManagerAPIWeb/nfce/status"))).Ambiente;
+        } catch (const orvik::Error &) {
+        }
+    }
+    return ambiente.isEmpty() ? QStringLiteral("P") : ambiente.left(1).toUpper();
+}
+
 void TeDocPDV::gerarTX2NFCe(TNFCe &doc, QTextEdit *mmFita)
 {
-    TF_eDoc &janela = pdvJanela();
     Database &db = ConexaoPDV();
     const double id = doc.id_NFCe;
     const bool nfe = doc.TipoEnvio == TeNFE;
 
-    QString ambiente = janela.lblAmbiente->text().trimmed();
-    if (ambiente.isEmpty())
-        ambiente = ValidarStatusNFCe(pdvPedir("GET", QStringLiteral("/ManagerAPIWeb/nfce/status"))).Ambiente;
-    const QString letra = ambiente.isEmpty() ? QStringLiteral("P") : ambiente.left(1).toUpper();
+    const QString letra = letraAmbienteManager();
 
     QStringList tx2{QStringLiteral("INCLUIR")};
     const double empresa = Valor(db, QStringLiteral("SELECT CODIGO_EMPRESA FROM ORVIK_PDV.CUPOM WHERE ID_CUPOM = :ID"),

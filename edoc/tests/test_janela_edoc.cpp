@@ -1750,6 +1750,14 @@ UPDATE orvik_nfe.nota_fiscal SET chave_acesso = '5026121234567800019055001000000
     EXPECT_EQ(saida, (QStringList{"INCLUIRPARTE=Nref", "REFNFE_BA02=50261212345678000190550010000001221100001223",
                                   "SALVARPARTE=Nref", "INCLUIRPARTE=Nref",
                                   "REFNFE_BA02=50261212345678000190550010000000771000000771", "SALVARPARTE=Nref"}));
+    // Layout 2 names the producer's note's fields B20; a key stays BA02.
+    exec("UPDATE orvik_ven.parametros SET versao_xml_nfe = '2.00'");
+    QStringList layout2;
+    w->gerarTX2NotasReferenciadas(layout2, 20);
+    EXPECT_EQ(layout2, (QStringList{"INCLUIRPARTE=Nref", "CUF_B20B=50", "AAMM_B20C=2611", "CPF_B20E=12345678909",
+                                    "IE_B20F=ISENTO", "MOD_B20G=04", "SERIE_B20H=1", "NNF_B20HA=000123",
+                                    "SALVARPARTE=Nref", "INCLUIRPARTE=Nref",
+                                    "REFNFE_BA02=50261111222333000181550010000004561000004567", "SALVARPARTE=Nref"}));
 }
 
 TEST_F(Tx2NFeTest, AnIncomingComplementReferencesTheNoteItComplementsAndAnIncomingNoteItsListedDocuments)
@@ -1804,17 +1812,36 @@ INSERT INTO orvik_mat.nota_entrada_documentos (sequencial_nota_entrada, chave_ac
 TEST_F(Tx2NFeTest, CardCodeSeventeenBeforeItsTechnicalNoteSendsTheNoteBackToTyping)
 {
     exec("INSERT INTO orvik_pdv.vigencia_nota_tecnica (codigo_nota_tecnica, modelo_documento, versao, ambiente, "
-         "data_vigencia) VALUES ('2020.006', '55', '1.00', 'P', TIMESTAMP '2030-01-01 00:00:00')");
+         "data_vigencia) VALUES ('2020.006', '55', '1.00', 'P', TIMESTAMP '2030-01-01 00:00:00'), "
+         "('2020.006', '55', '1.00', 'H', TIMESTAMP '2031-01-01 00:00:00')");
     exec("UPDATE orvik_nfe.nota_fiscal SET forma_pgto_sefaz = '17'");
-    auto *w = janela();
-    m_w = w;
-    w->lblAmbiente->setText("Produção");
-    EXPECT_THROW(tx2(), orvik::AbortException);
-    EXPECT_TRUE(w->RichProgresso->toPlainText().contains(
-        "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia 01/01/2030 "
-        "00:00:00 para o ambiente de P."));
-    EXPECT_EQ(scalar("SELECT situacao FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 10"), "D");
-    EXPECT_TRUE(peer.requests().empty());
+    // The environment: the window's label, else the manager's point-of-sale status, else "P".
+    const struct {
+        const char *rotulo, *status, *mensagem;
+        bool pedeStatus;
+    } casos[] = {
+        {"Produção", "[Status]|AMBIENTE=Homologação|MODOATUAL=Normal|", "01/01/2030 00:00:00 para o ambiente de P.", false},
+        {"", "[Status]|AMBIENTE=Homologação|MODOATUAL=Normal|SCAN=XXXXInativo|NORMAL=XXXXEm operação[Estatística]",
+         "01/01/2031 00:00:00 para o ambiente de H.", true},
+        {"", "", "01/01/2030 00:00:00 para o ambiente de P.", true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'P'");
+        manager.status(QString::fromUtf8(c.status));
+        auto *w = janela();
+        m_w = w;
+        w->configurarParametrosEDoc(QVariant());
+        w->lblAmbiente->setText(QString::fromUtf8(c.rotulo));
+        const int antes = peer.requestCount();
+        EXPECT_THROW(tx2(), orvik::AbortException);
+        EXPECT_TRUE(w->RichProgresso->toPlainText().contains(
+            QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do "
+                           "dia ") + QString::fromUtf8(c.mensagem)))
+            << w->RichProgresso->toPlainText().toStdString();
+        EXPECT_EQ(scalar("SELECT situacao FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 10"), "D");
+        EXPECT_EQ(pedidos().mid(antes), c.pedeStatus ? QStringList{"/ManagerAPIWeb/nfce/status"} : QStringList{});
+    }
 }
 
 } // namespace
