@@ -4,6 +4,7 @@
 // document checks and the small services the families share.
 #include "EdocTest.h"
 #include "FakeManager.h"
+#include "edoc/vendas/ServicosVendas.h"
 #include "edoc/window/AbridoresEdoc.h"
 #include "edoc/window/GerenciadorEdoc.h"
 #include "edoc/window/U_eDoc.h"
@@ -20,6 +21,7 @@
 #include "framework/ui/GridView.h"
 #include "framework/ui/Memo.h"
 #include "framework/ui/RichLog.h"
+#include "logistics/IntegracoesEdoc.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -2243,6 +2245,82 @@ TEST_F(EnvioNFeTest, AnXmlFetchAnsweringAnExceptionKeepsTheNoteAuthorisedAndStor
     EXPECT_EQ(situacao(10), "A");
     EXPECT_EQ(scalar("SELECT arquivo_nfe FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 10"), "anterior");
     EXPECT_TRUE(w->RichProgresso->toPlainText().contains("O XML da NFe 000000123 não foi armazenado"));
+}
+
+// The steps around the transmission of a load's notes, in the order they run
+// (each step writes its name when it runs; "envio" marks whether the manager
+// had the batch by then).
+TEST_F(EnvioNFeTest, ALoadsSendRunsTheSalesStepsAroundTheTransmissionInTheirOrder)
+{
+    exec("CREATE TABLE public.passos (id serial PRIMARY KEY, passo text)");
+    exec("CREATE FUNCTION public.passo_supplier() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+         "INSERT INTO public.passos (passo) VALUES (NEW.procedimento); RETURN NEW; END $$");
+    exec("CREATE TRIGGER passo AFTER INSERT ON orvik_ven.supplier_pay_chamada FOR EACH ROW "
+         "EXECUTE FUNCTION public.passo_supplier()");
+    exec("GRANT ALL ON public.passos, public.passos_id_seq TO PUBLIC");
+    // Note 10: load 70, a card order of a customer whose credit the Supplier Pay service analyses.
+    exec("UPDATE orvik_fin.cliente SET forma_analise_credito = 2, ativo_safe_trace = 1 WHERE codigo_cliente = 500");
+    exec("UPDATE orvik_fin.especie_cobranca SET tipo_integracao_api = 1 WHERE id_especie_cobranca = 2");
+    exec("INSERT INTO orvik_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_transportadora) VALUES (70, 1, 70)");
+    exec("UPDATE orvik_ven.transportadora SET utiliza_sistema_monitoramento = 1");
+    exec("INSERT INTO orvik_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
+         "id_especie_cobranca, sequencial_romaneio) VALUES (700, 70, 1, 500, 2, 70)");
+    exec("UPDATE orvik_mat.nota_saida SET codigo_cliente = 500, sequencial_pedido = 700, sequencial_romaneio = 70, "
+         "situacao = 'I' WHERE sequencial_nota_saida = 900");
+    exec("INSERT INTO orvik_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, "
+         "data, vigencia_autorizacao, valor, status) VALUES (1, 700, 'F', LOCALTIMESTAMP(0), "
+         "LOCALTIMESTAMP(0) + INTERVAL '2 days', 99999, 7)");
+    exec("UPDATE orvik_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'T'");
+    const auto passo = [this](const QString &nome) {
+        exec("INSERT INTO public.passos (passo) VALUES ('" + nome + "')");
+    };
+    auto &servicos = orvik::edoc::vendas::Servicos();
+    servicos.ConsultarPagamentoCheckoutOrderNumber = [&](const QString &) {
+        passo(pedidosDe("envia").isEmpty() ? "consulta antes do envio" : "consulta depois do envio");
+        return QString("OK");
+    };
+    servicos.CapturarTransacao = [&](const QString &) {
+        passo(pedidosDe("envia").isEmpty() ? "captura antes do envio" : "captura depois do envio");
+        return QString("OK");
+    };
+    w->retornarTipoRemessa = [&](orvik::Query &) { return QString("PM"); };
+    w->incluirBoletosPlugBoleto = [&](orvik::Query &) { passo("boletos"); };
+    auto &logistica = orvik::logistics::IntegracoesEdocAtivas();
+    logistica.EnviaViagemMonitoramento = [&](int, double, QString &mensagem) {
+        passo("viagem");
+        mensagem = "ok";
+        return 1;
+    };
+    logistica.EnviaSafeTrace = [&](double, int) { passo("rastreabilidade"); };
+    logistica.EnviaMonitoramentoViagem = [&](QWidget *, int, double) {
+        passo("hub");
+        return orvik::logistics::IntegracoesEdoc::EnvioHub{true, "ok"};
+    };
+    w->utilizaSistemaMonitoramento = true;
+    w->utilizaIntegracaoSafeTrace = true;
+    w->PageControl1->setTabVisible(w->PageControl1->indexOf(w->TabSheetRomaneio), true);
+    InsereClausulaIn(14, 70);
+    manager.lote(linha(K10, "100", "Autorizado o uso da NF-e", "AUTORIZADA"));
+    MessageScript mensagens;
+    w->gerenciaEnvioNFe(selecao({10}));
+    EXPECT_EQ(situacao(10), "A");
+    EXPECT_EQ(scalar("SELECT string_agg(passo, ', ' ORDER BY id) FROM public.passos"),
+              "revalidarpreautorizacao, consulta antes do envio, enviarfaturamento, solicitarboletos, "
+              "captura depois do envio, boletos, viagem, rastreabilidade, hub");
+
+    // A refused pre-authorisation stops everything: nothing is sent, the message in red.
+    exec("DELETE FROM public.passos");
+    exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 10");
+    exec("INSERT INTO orvik_ven.supplier_pay_recusa (procedimento, mensagem) VALUES "
+         "('revalidarpreautorizacao', 'Pré-autorização negada')");
+    const int envios = pedidosDe("envia").size();
+    w->gerenciaEnvioNFe(selecao({10}));
+    EXPECT_EQ(pedidosDe("envia").size(), envios);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM public.passos"), "0");
+    EXPECT_EQ(w->RichProgresso->Linhas().last(), "Pré-autorização negada");
+    EXPECT_EQ(situacao(10), "D");
+    orvik::edoc::vendas::RestauraServicosVendas();
+    orvik::logistics::RestauraIntegracoesEdoc();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "edoc/vendas/ExpedicaoEdoc.h"
 #include "edoc/vendas/ServicosVendas.h"
 #include "edoc/window/U_eDoc.h"
+#include "framework/db/Errors.h"
+#include "framework/routines/U_ORVIK.h"
 #include "framework/ui/Guard.h"
 #include "framework/ui/ToolBar.h"
 
@@ -178,6 +180,12 @@ GanchosVendas::GanchosVendas(TF_eDoc &janela) : QObject(&janela), m_janela(janel
     Query &titulos = *m_janela.Q_ParametrosPlugBoleto;
     titulos.SQL.SetText(Servicos().SqlParametrosPlugBoleto());
     titulos.BeforeOpen = [this](Query &q) { Visi(q); };
+}
+
+QString GanchosVendas::mensagemDe(const std::exception &e)
+{
+    const auto *erro = dynamic_cast<const orvik::Error *>(&e);
+    return TraduzMensagemErro(erro ? erro->Message() : QString::fromLocal8Bit(e.what()));
 }
 
 void GanchosVendas::logVermelho(const QString &texto) { m_janela.exibirLog(texto, Qt::red); }

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <exception>
 
 class TF_eDoc;
 
@@ -94,6 +95,9 @@ public:
     orvik::Query Q_VerificaMarchant;
     orvik::Query QVoucher;
     orvik::Query Q_Relatorio;
+
+    // The message of an error as the user reads it (a database error translated).
+    static QString mensagemDe(const std::exception &e);
 
 private:
     // One card-sale loop over Q_VendasCartao of the notes in `situacao`.

@@ -19,12 +19,6 @@ namespace orvik::edoc::vendas {
 
 namespace {
 
-QString mensagemDe(const std::exception &e)
-{
-    const auto *erro = dynamic_cast<const orvik::Error *>(&e);
-    return erro ? erro->Message() : QString::fromLocal8Bit(e.what());
-}
-
 int empresaJanela(TF_eDoc &janela)
 {
     return int(janela.vCodigoEmpresa != 0 ? janela.vCodigoEmpresa : janela.empresaAtiva());

@@ -24,12 +24,6 @@ namespace {
 
 const QStringList kSecoes{QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")};
 
-QString mensagemDe(const std::exception &e)
-{
-    const auto *erro = dynamic_cast<const orvik::Error *>(&e);
-    return TraduzMensagemErro(erro ? erro->Message() : QString::fromLocal8Bit(e.what()));
-}
-
 // Every value of `campo` of `q` from its first row into scratch key `chave`.
 void listarNaChave(int chave, Query &q, const QString &campo)
 {

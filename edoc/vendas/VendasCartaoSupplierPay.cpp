@@ -19,12 +19,6 @@ namespace orvik::edoc::vendas {
 
 namespace {
 
-QString mensagemDe(const std::exception &e)
-{
-    const auto *erro = dynamic_cast<const orvik::Error *>(&e);
-    return TraduzMensagemErro(erro ? erro->Message() : QString::fromLocal8Bit(e.what()));
-}
-
 qint64 centavos(double valor) { return std::llround(valor * 100); }
 
 } // namespace
