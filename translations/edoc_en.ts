@@ -632,6 +632,10 @@
         <source>Comprovante</source>
         <translation>Receipt</translation>
     </message>
+    <message>
+        <source>Desfazer Faturamento</source>
+        <translation>Undo Invoicing</translation>
+    </message>
 </context>
 <context>
     <name>TF_CEP</name>

@@ -632,6 +632,10 @@
         <source>Comprovante</source>
         <translation>Comprobante</translation>
     </message>
+    <message>
+        <source>Desfazer Faturamento</source>
+        <translation>Deshacer Facturación</translation>
+    </message>
 </context>
 <context>
     <name>TF_CEP</name>

@@ -1665,4 +1665,11 @@
         <translation>Receivable Title</translation>
     </message>
 </context>
+<context>
+    <name>IntegracoesEdoc</name>
+    <message>
+        <source>A integração de logística não está disponível nesta instalação.</source>
+        <translation>The logistics integration is not available in this installation.</translation>
+    </message>
+</context>
 </TS>

@@ -1665,4 +1665,11 @@
         <translation>Título a Cobrar</translation>
     </message>
 </context>
+<context>
+    <name>IntegracoesEdoc</name>
+    <message>
+        <source>A integração de logística não está disponível nesta instalação.</source>
+        <translation>La integración de logística no está disponible en esta instalación.</translation>
+    </message>
+</context>
 </TS>

@@ -28,26 +28,26 @@ QString Tr(const char *texto) { return GanchosVendas::tr(texto); }
 std::unique_ptr<report::Report> relatorioVoucher(Query &voucher)
 {
     using namespace report;
-    auto r = std::make_unique<Report>(Tr("Voucher"));
+    auto r = std::make_unique<Report>(Tr(QT_TRANSLATE_NOOP("orvik::edoc::vendas::GanchosVendas", "Voucher")));
     r->Page.Margins = QMarginsF(10, 8, 10, 8);
     r->SetDataSet(voucher);
     Band &d = r->Detail(70);
     ImageItem &logo = d.Image(0, 2, 40, 20).Fitting(ImageFit::KeepAspect);
     logo.BeforePrint = [](ImageItem &i) { TF_eDoc::carregarLogoRelatorio(i); };
     d.Text(45, 2, 145, "NOME_EMPRESA").Bold().FontSize(11);
-    d.Label(0, 26, 190, Tr("VOUCHER")).Bold().FontSize(14).AlignCenter();
-    d.Label(0, 36, 30, Tr("Nota Fiscal:")).Bold();
+    d.Label(0, 26, 190, Tr(QT_TRANSLATE_NOOP("orvik::edoc::vendas::GanchosVendas", "VOUCHER"))).Bold().FontSize(14).AlignCenter();
+    d.Label(0, 36, 30, Tr(QT_TRANSLATE_NOOP("orvik::edoc::vendas::GanchosVendas", "Nota Fiscal:"))).Bold();
     d.Text(32, 36, 40, "NUMERO_DOCUMENTO");
-    d.Label(80, 36, 15, Tr("Série:")).Bold();
+    d.Label(80, 36, 15, Tr(QT_TRANSLATE_NOOP("orvik::edoc::vendas::GanchosVendas", "Série:"))).Bold();
     d.Text(96, 36, 20, "SERIE");
-    d.Label(125, 36, 20, Tr("Emissão:")).Bold();
+    d.Label(125, 36, 20, Tr(QT_TRANSLATE_NOOP("orvik::edoc::vendas::GanchosVendas", "Emissão:"))).Bold();
     d.Text(146, 36, 44, "DATA_EMISSAO").Format("dd/mm/yyyy");
-    d.Label(0, 43, 30, Tr("Cliente:")).Bold();
+    d.Label(0, 43, 30, Tr(QT_TRANSLATE_NOOP("orvik::edoc::vendas::GanchosVendas", "Cliente:"))).Bold();
     d.Text(32, 43, 158, "RAZAO_SOCIAL");
-    d.Label(0, 50, 30, Tr("Valor:")).Bold();
+    d.Label(0, 50, 30, Tr(QT_TRANSLATE_NOOP("orvik::edoc::vendas::GanchosVendas", "Valor:"))).Bold();
     d.Text(32, 50, 40, "VALOR_TOTAL").Format("#,##0.00");
     d.HLine(64, 50, 90);
-    d.Label(50, 65, 90, Tr("Assinatura do Cliente")).AlignCenter();
+    d.Label(50, 65, 90, Tr(QT_TRANSLATE_NOOP("orvik::edoc::vendas::GanchosVendas", "Assinatura do Cliente"))).AlignCenter();
     return r;
 }
 
@@ -55,17 +55,17 @@ std::unique_ptr<report::Report> relatorioVoucher(Query &voucher)
 std::unique_ptr<report::Report> relatorioRomaneio(Query &romaneios)
 {
     using namespace report;
-    auto r = std::make_unique<Report>(Tr("Relatório do Romaneio"));
+    auto r = std::make_unique<Report>(Tr(QT_TRANSLATE_NOOP("orvik::edoc::vendas::GanchosVendas", "Relatório do Romaneio")));
     r->Page.Margins = QMarginsF(10, 8, 10, 8);
     r->SetDataSet(romaneios);
     Band &t = r->Title(14);
     t.Text(0, 0, 190, "NOME_EMPRESA").Bold().FontSize(11);
-    t.Label(0, 6, 190, Tr("RELATÓRIO DO ROMANEIO")).Bold().FontSize(12).AlignCenter();
+    t.Label(0, 6, 190, Tr(QT_TRANSLATE_NOOP("orvik::edoc::vendas::GanchosVendas", "RELATÓRIO DO ROMANEIO"))).Bold().FontSize(12).AlignCenter();
     Band &c = r->ColumnHeader(6);
-    c.Label(0, 0, 25, Tr("Romaneio")).Bold();
-    c.Label(26, 0, 25, Tr("Nota")).Bold();
-    c.Label(52, 0, 98, Tr("Cliente")).Bold();
-    c.Label(151, 0, 39, Tr("Valor")).Bold().AlignRight();
+    c.Label(0, 0, 25, Tr(QT_TRANSLATE_NOOP("orvik::edoc::vendas::GanchosVendas", "Romaneio"))).Bold();
+    c.Label(26, 0, 25, Tr(QT_TRANSLATE_NOOP("orvik::edoc::vendas::GanchosVendas", "Nota"))).Bold();
+    c.Label(52, 0, 98, Tr(QT_TRANSLATE_NOOP("orvik::edoc::vendas::GanchosVendas", "Cliente"))).Bold();
+    c.Label(151, 0, 39, Tr(QT_TRANSLATE_NOOP("orvik::edoc::vendas::GanchosVendas", "Valor"))).Bold().AlignRight();
     Band &d = r->Detail(5);
     d.Text(0, 0, 25, "SEQUENCIAL_ROMANEIO");
     d.Text(26, 0, 25, "NUMERO_DOCUMENTO");
