@@ -115,11 +115,19 @@ void GanchosVendas::btnDocumentosClick()
     }
     if (tipo != QLatin1String("SM"))
         return;
-    m_janela.habilitarBotoes(false, false);
+    // Companies of country 5860 work on the pre-printed panel: its buttons are the ones held.
+    const bool painelImpressao = RetornaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
+    const auto habilita = [this, painelImpressao](bool habilitar) {
+        if (painelImpressao)
+            m_janela.habilitaControlesImpressao(habilitar, false);
+        else
+            m_janela.habilitarBotoes(habilitar, false);
+    };
+    habilita(false);
     struct Reabilita {
-        TF_eDoc &janela;
-        ~Reabilita() { janela.habilitarBotoes(true, false); }
-    } reabilita{m_janela};
+        const decltype(habilita) &reabilitar;
+        ~Reabilita() { reabilitar(true); }
+    } reabilita{habilita};
 
     const auto familia = m_janela.familiaAtiva();
     if (familia == TF_eDoc::FamiliaEdoc::CTe || familia == TF_eDoc::FamiliaEdoc::MDFe) {

@@ -467,6 +467,72 @@ TEST_F(GanchosTest, DocumentsOfSettledTitlesAskForTheReprintElsewhereAndRefuseNo
                                              "em Contingência! "});
 }
 
+TEST_F(GanchosTest, DocumentsOfTheCTeOpenTheirFormOverTheTickedCTeHoldingTheButtonsOfTheCompanysPanel)
+{
+    exec("INSERT INTO orvik_fis.categoria_cte (id_categoria_cte, descricao, documento_emitido_fora_sistema, "
+         "documento_manual) VALUES (1, 'Frete', 0, 0)");
+    exec("INSERT INTO orvik_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (5, 'Fazenda Boa Vista', "
+         "'11.111.111/0001-11'), (6, 'Atacado Central', '22.222.222/0001-22')");
+    for (int id : {11, 12, 13})
+        exec(QString("INSERT INTO orvik_fis.cte (id_cte, codigo_empresa, numero_documento, serie, situacao, fechado, "
+                     "id_categoria_cte, data_emissao, id_entidade_remetente, id_entidade_recebedor, tomador_papel, "
+                     "valor_prestacao_servico_total) VALUES (%1, 1, %2, '1', 'A', 1, 1, LOCALTIMESTAMP(0), 5, 6, 0, 900)")
+                 .arg(id)
+                 .arg(id + 500));
+    LimpaClausulaIn(15);
+    for (int id : {11, 12, 13})
+        InsereClausulaIn(15, id);
+    {
+        MessageScript semCertificado; // no manager answers the certificate's expiry here
+        ModalScript modal;
+        modal.thenClose(mrCancel);
+        w->gerenciarCTe();
+    }
+    w->show();
+    w->PageControl1->setCurrentWidget(w->TabSheetCTe);
+    Query &lista = *w->Q_Cte;
+    ASSERT_EQ(lista.RecordCount(), 3);
+    for (lista.First(); !lista.Eof(); lista.Next()) {
+        lista.Edit();
+        lista.FieldByName("SEL").SetAsInteger(lista.FieldByName("ID_CTE").AsInteger() == 12 ? 0 : 1);
+        lista.Post();
+    }
+
+    struct Visto {
+        QString ctes;
+        bool botoesEdoc, botoesPainel;
+    };
+    QList<Visto> vistos;
+    const auto abridor = orvik::edoc::Abridores().ImpressaoDocumentos;
+    orvik::edoc::Abridores().ImpressaoDocumentos = [&](QWidget *janela) {
+        EXPECT_EQ(janela, w);
+        // The scratch list is the window's session's own.
+        vistos << Visto{SelectValue("SELECT string_agg(CAST(CAST(numero AS bigint) AS text), ',' ORDER BY numero) FROM orvik.clausula_in "
+                                    "WHERE chave = 16")
+                            .toString(),
+                        w->btnEnvia->isEnabled(), w->btnDocumentosFormulario->isEnabled()};
+    };
+    for (int pais : {55, 5860}) {
+        SCOPED_TRACE(pais);
+        exec("DELETE FROM orvik.config_orvik");
+        exec(QString("INSERT INTO orvik.config_orvik (codigo_pais_empresa) VALUES (%1)").arg(pais));
+        w->habilitarBotoes(true, false);
+        w->habilitaControlesImpressao(true, false);
+        g->btnDocumentosClick();
+        EXPECT_TRUE(w->btnEnvia->isEnabled());
+        EXPECT_TRUE(w->btnDocumentosFormulario->isEnabled());
+    }
+    orvik::edoc::Abridores().ImpressaoDocumentos = abridor;
+    ASSERT_EQ(vistos.size(), 2);
+    // Only the CT-e ticked; the e-document panel held for Brazil, the printing panel for 5860.
+    EXPECT_EQ(vistos[0].ctes, "11,13");
+    EXPECT_FALSE(vistos[0].botoesEdoc);
+    EXPECT_TRUE(vistos[0].botoesPainel);
+    EXPECT_EQ(vistos[1].ctes, "11,13");
+    EXPECT_TRUE(vistos[1].botoesEdoc);
+    EXPECT_FALSE(vistos[1].botoesPainel);
+}
+
 // --- undo of invoicing ----------------------------------------------------------------
 
 TEST_F(GanchosTest, UndoRefusesNotesOutOfTypingAndAsksWhenReDeliveriesAreLeftOut)
