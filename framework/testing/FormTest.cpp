@@ -1,8 +1,64 @@
 #include "framework/testing/FormTest.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace orvik::testing {
+
+namespace {
+
+// How long a window outside the scripts may wait for a user before the rule
+// closes it: long enough for a test that drives a real dialog with a timer.
+constexpr int kUnansweredWindowWaitMs = 1500;
+
+QString describeWindow(const QDialog &d)
+{
+    QString what = QStringLiteral("window %1 \"%2\"").arg(QString::fromLatin1(d.metaObject()->className()),
+                                                         d.windowTitle());
+    if (const auto *box = qobject_cast<const QMessageBox *>(&d); box && !box->text().isEmpty())
+        what += QStringLiteral(": ") + box->text();
+    return what;
+}
+
+// Watches every dialog that shows modally outside ShowModal's scripts (a real
+// message box of an attended run, a dialog that runs its own exec loop): one
+// still waiting after a short time fails the running test with its caption
+// and text and is closed, so its loop ends and the test goes on.
+class UnansweredWindowWatch : public QObject {
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            if (auto *d = qobject_cast<QDialog *>(o); d && d->isWindow())
+                QTimer::singleShot(kUnansweredWindowWaitMs, d, [d] { closeIfWaiting(*d); });
+        return false;
+    }
+
+    static void install()
+    {
+        static UnansweredWindowWatch *watch = nullptr;
+        if (!watch && qApp) {
+            watch = new UnansweredWindowWatch;
+            watch->setParent(qApp);
+            qApp->installEventFilter(watch);
+        }
+    }
+
+private:
+    static void closeIfWaiting(QDialog &d)
+    {
+        // A window that a script holds is shown without a loop of its own.
+        if (!UnansweredHandler() || !d.isVisible() || !d.testAttribute(Qt::WA_ShowModal) ||
+            (InsideShowModal(&d) && ModalScript::current()))
+            return;
+        ReportUnanswered(describeWindow(d));
+        d.done(QDialog::Rejected);
+    }
+};
+
+} // namespace
 
 void settle()
 {
@@ -87,6 +143,7 @@ void FormsTest::direitos(int noInsert, int noUpdate, int noDelete)
 
 void FailUnansweredDialogs()
 {
+    UnansweredWindowWatch::install();
     SetUnansweredHandler([](const QString &what) {
         ADD_FAILURE() << "no script answered " << what.toStdString();
     });

@@ -1,6 +1,7 @@
 // Entry of every test executable: an offscreen application, then GoogleTest.
 // In the executables of the windows a message box or modal window that no
-// script answered fails the test that raised it.
+// script answered fails the test that raised it, and no dialog waits for a
+// user, also when the executable runs outside ctest.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef ORVIK_TEST_DIALOG_RULE
+    if (qEnvironmentVariableIsEmpty("ORVIK_UNATTENDED"))
+        qputenv("ORVIK_UNATTENDED", "1");
     orvik::testing::FailUnansweredDialogs();
 #endif
     return RUN_ALL_TESTS();

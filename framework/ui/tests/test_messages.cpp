@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -289,6 +290,47 @@ TEST(TestSupport, AnUnansweredBoxOrWindowFailsTheTestThatRaisedIt)
         EXPECT_EQ(ShowModal(&d), mrOk);
         modal.fallback = [](QDialog &w) { w.done(mrYes); };
         EXPECT_EQ(ShowModal(&d), mrYes);
+    }
+}
+
+// A box nobody scripted inside a scripted modal window, where the run waits
+// for a user (the environment says so, or the box runs its own loop outside
+// the messages service): the test fails with the box's caption and text and
+// goes on, instead of waiting for ever.
+TEST(TestSupport, AnUnplannedBoxInsideAScriptedModalFailsTheTestInsteadOfWaiting)
+{
+    Attended attended;
+    orvik::testing::FailingUnansweredDialogs failing;
+    QDialog janela;
+    ModalScript modal;
+    const struct {
+        const char *nome;
+        std::function<void()> caixa;
+        const char *falha;
+    } casos[] = {
+        {"through the messages service",
+         [] { MessageDlg(QStringLiteral("Rateio indisponível"), MsgDlgType::mtError, mbOK); },
+         "\"Erro\": Rateio indisponível"},
+        {"a box of its own", [&janela] { QMessageBox::warning(&janela, QStringLiteral("Aviso próprio"), QStringLiteral("Sem serviço")); },
+         "\"Aviso próprio\": Sem serviço"},
+        {"a window's own loop", [&janela] {
+             QDialog outra(&janela);
+             outra.setWindowTitle(QStringLiteral("Laço próprio"));
+             outra.exec();
+         },
+         "\"Laço próprio\""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QElapsedTimer relogio;
+        relogio.start();
+        modal.then([&](QDialog &d) {
+            EXPECT_NONFATAL_FAILURE(c.caixa(), c.falha);
+            d.done(mrOk);
+        });
+        EXPECT_EQ(ShowModal(&janela), mrOk);
+        EXPECT_LT(relogio.elapsed(), 10000);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
 
