@@ -50,6 +50,10 @@
         <source>Formulário de Impressão</source>
         <translation>Print Form</translation>
     </message>
+    <message>
+        <source>Geração de Boletos</source>
+        <translation>Bank Slip Generation</translation>
+    </message>
 </context>
 <context>
     <name>Inutilizacao</name>
@@ -1033,6 +1037,722 @@ Entry category: </translation>
     <message>
         <source>Ocorreu um erro durante o cancelamento da Nota.<byte value="xd"/>Verifique a mensagem destacada em vermelho no campo &quot;Progresso&quot; !</source>
         <translation>An error occurred while cancelling the note.<byte value="xd"/>See the message in red in the &quot;Progress&quot; field!</translation>
+    </message>
+    <message>
+        <source> não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!</source>
+        <translation> will not be printed because they are not Authorised, Cancelled or Denied!</translation>
+    </message>
+    <message>
+        <source>% RED. BC ICMS</source>
+        <translation>% ICMS BASE RED.</translation>
+    </message>
+    <message>
+        <source>1a. Via</source>
+        <translation>1st Copy</translation>
+    </message>
+    <message>
+        <source>2a. Via</source>
+        <translation>2nd Copy</translation>
+    </message>
+    <message>
+        <source>ALÍQ ICMS</source>
+        <translation>ICMS RATE</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!</source>
+        <translation>ATTENTION! Only a note that is not cancelled may be viewed!</translation>
+    </message>
+    <message>
+        <source>Agente:</source>
+        <translation>Agent:</translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>BASE DE CÁLCULO</source>
+        <translation>TAX BASE</translation>
+    </message>
+    <message>
+        <source>Bairro / Distrito</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Base Cálc. ICMS ST</source>
+        <translation>ICMS ST Base</translation>
+    </message>
+    <message>
+        <source>Base de Cálculo do ICMS</source>
+        <translation>ICMS Tax Base</translation>
+    </message>
+    <message>
+        <source>Buscando documento eletrônico...</source>
+        <translation>Fetching the electronic document...</translation>
+    </message>
+    <message>
+        <source>Buscando documentos eletrônicos...</source>
+        <translation>Fetching the electronic documents...</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Postal Code</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>CFOP - NATUREZA DA OPERAÇÃO</source>
+        <translation>CFOP - NATURE OF OPERATION</translation>
+    </message>
+    <message>
+        <source>CHAVE DE ACESSO</source>
+        <translation>ACCESS KEY</translation>
+    </message>
+    <message>
+        <source>CIOT</source>
+        <translation>CIOT</translation>
+    </message>
+    <message>
+        <source>CNPJ / CPF</source>
+        <translation>CNPJ / CPF</translation>
+    </message>
+    <message>
+        <source>CNPJ FORNECEDOR</source>
+        <translation>SUPPLIER CNPJ</translation>
+    </message>
+    <message>
+        <source>CNPJ RESPONSÁVEL</source>
+        <translation>RESPONSIBLE CNPJ</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF EMITENTE</source>
+        <translation>ISSUER CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>CNPJ:</translation>
+    </message>
+    <message>
+        <source>COMPROVANTE DE ENTREGA</source>
+        <translation>DELIVERY RECEIPT</translation>
+    </message>
+    <message>
+        <source>CPF DO MOTORISTA</source>
+        <translation>DRIVER CPF</translation>
+    </message>
+    <message>
+        <source>CST</source>
+        <translation>CST</translation>
+    </message>
+    <message>
+        <source>CT</source>
+        <translation>CT</translation>
+    </message>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Carga:</source>
+        <translation>Load:</translation>
+    </message>
+    <message>
+        <source>Categoria:</source>
+        <translation>Category:</translation>
+    </message>
+    <message>
+        <source>Cobrança:</source>
+        <translation>Collection:</translation>
+    </message>
+    <message>
+        <source>Comprovante de Entrega</source>
+        <translation>Delivery Receipt</translation>
+    </message>
+    <message>
+        <source>Cond. Pagamento:</source>
+        <translation>Payment Terms:</translation>
+    </message>
+    <message>
+        <source>Conferência</source>
+        <translation>Checking</translation>
+    </message>
+    <message>
+        <source>Conhecimento Transporte</source>
+        <translation>Transport Bill</translation>
+    </message>
+    <message>
+        <source>Conhecimento Transporte </source>
+        <translation>Transport Bill </translation>
+    </message>
+    <message>
+        <source>Consulta de autenticidade no portal nacional do CT-e ou no site da Sefaz Autorizadora</source>
+        <translation>Check authenticity on the national CT-e portal or on the authorising Sefaz site</translation>
+    </message>
+    <message>
+        <source>Cálculo do Imposto</source>
+        <translation>Tax Calculation</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>DATA DE RECEBIMENTO</source>
+        <translation>DATE RECEIVED</translation>
+    </message>
+    <message>
+        <source>DATA E HORA DE EMISSÃO</source>
+        <translation>ISSUE DATE AND TIME</translation>
+    </message>
+    <message>
+        <source>DATA PREVISTA DE ENTREGA</source>
+        <translation>EXPECTED DELIVERY DATE</translation>
+    </message>
+    <message>
+        <source>DESTINATÁRIO</source>
+        <translation>RECIPIENT</translation>
+    </message>
+    <message>
+        <source>DESTINO DA PRESTAÇÃO</source>
+        <translation>SERVICE DESTINATION</translation>
+    </message>
+    <message>
+        <source>Dados Adicionais</source>
+        <translation>Additional Data</translation>
+    </message>
+    <message>
+        <source>Dados do Produto/Serviço</source>
+        <translation>Product/Service Data</translation>
+    </message>
+    <message>
+        <source>Data da Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Data da Saída/Entrada</source>
+        <translation>Out/In Date</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Destinatário/Remetente</source>
+        <translation>Recipient/Sender</translation>
+    </message>
+    <message>
+        <source>Discriminação dos Serviços</source>
+        <translation>Services Description</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Documento %1 não impresso: %2</source>
+        <translation>Document %1 not printed: %2</translation>
+    </message>
+    <message>
+        <source>Documento Auxiliar de Conhecimento Transporte Eletrônico</source>
+        <translation>Auxiliary Document of the Electronic Transport Bill</translation>
+    </message>
+    <message>
+        <source>Documento eletrônico ainda não disponibilizado pela Sefaz...</source>
+        <translation>Electronic document not yet made available by Sefaz...</translation>
+    </message>
+    <message>
+        <source>Documento eletrônico salvo na pasta selecionada...</source>
+        <translation>Electronic document saved in the selected folder...</translation>
+    </message>
+    <message>
+        <source>Documento impresso na impressora padrão!</source>
+        <translation>Document printed on the default printer!</translation>
+    </message>
+    <message>
+        <source>Documento para Conferência</source>
+        <translation>Document for Checking</translation>
+    </message>
+    <message>
+        <source>Documento sem valor fiscal</source>
+        <translation>Document without fiscal value</translation>
+    </message>
+    <message>
+        <source>Documentos impressos na impressora padrão!</source>
+        <translation>Documents printed on the default printer!</translation>
+    </message>
+    <message>
+        <source>Donwload realizado com sucesso, abrindo arquivo ...</source>
+        <translation>Download completed, opening the file ...</translation>
+    </message>
+    <message>
+        <source>EXPEDIDOR</source>
+        <translation>SHIPPER</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Entrada: 2</source>
+        <translation>In: 2</translation>
+    </message>
+    <message>
+        <source>FL</source>
+        <translation>SH</translation>
+    </message>
+    <message>
+        <source>FONE</source>
+        <translation>PHONE</translation>
+    </message>
+    <message>
+        <source>Falha na impressão dos comprovantes: </source>
+        <translation>Printing the receipts failed: </translation>
+    </message>
+    <message>
+        <source>Fatura / Duplicata</source>
+        <translation>Invoice / Trade Bill</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Frete por Conta</source>
+        <translation>Freight Paid By</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>IDENTIFICAÇÃO DOS LACRES EM TRÂNSITO</source>
+        <translation>SEALS IN TRANSIT</translation>
+    </message>
+    <message>
+        <source>IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR</source>
+        <translation>RECEIVER&apos;S NAME AND SIGNATURE</translation>
+    </message>
+    <message>
+        <source>INFORMAÇÔES COMPLEMENTARES</source>
+        <translation>ADDITIONAL INFORMATION</translation>
+    </message>
+    <message>
+        <source>INFORMAÇÕES RELATIVAS AO IMPOSTO</source>
+        <translation>TAX INFORMATION</translation>
+    </message>
+    <message>
+        <source>INSC. EST.</source>
+        <translation>STATE REG.</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>State Registration</translation>
+    </message>
+    <message>
+        <source>LOTAÇÃO</source>
+        <translation>FULL LOAD</translation>
+    </message>
+    <message>
+        <source>MODELO</source>
+        <translation>MODEL</translation>
+    </message>
+    <message>
+        <source>Motorista:</source>
+        <translation>Driver:</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>NF-e</source>
+        <translation>NF-e</translation>
+    </message>
+    <message>
+        <source>NFS-e para Conferência</source>
+        <translation>NFS-e for Checking</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>NOME DA SEGURADORA</source>
+        <translation>INSURER NAME</translation>
+    </message>
+    <message>
+        <source>NOME DO MOTORISTA</source>
+        <translation>DRIVER NAME</translation>
+    </message>
+    <message>
+        <source>Natureza da Operação</source>
+        <translation>Nature of Operation</translation>
+    </message>
+    <message>
+        <source>Nenhum Documento Selecionado para Impressão do Comprovante!</source>
+        <translation>No Document Selected to Print the Receipt!</translation>
+    </message>
+    <message>
+        <source>Nome / Razão Social</source>
+        <translation>Name / Company Name</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal de Serviços Eletrônica</source>
+        <translation>Electronic Service Invoice</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>NÚMERO</source>
+        <translation>NUMBER</translation>
+    </message>
+    <message>
+        <source>NÚMERO COMPROVANTE</source>
+        <translation>VOUCHER NUMBER</translation>
+    </message>
+    <message>
+        <source>NÚMERO DA APÓLICE</source>
+        <translation>POLICY NUMBER</translation>
+    </message>
+    <message>
+        <source>NÚMERO DA AVERBAÇÃO</source>
+        <translation>ENDORSEMENT NUMBER</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir os documentos baixados.</source>
+        <translation>The downloaded documents could not be opened.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir os documentos baixados.</source>
+        <translation>The downloaded documents could not be printed.</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>OBSERVAÇÕES</source>
+        <translation>REMARKS</translation>
+    </message>
+    <message>
+        <source>ORIGEM DA PRESTAÇÃO</source>
+        <translation>SERVICE ORIGIN</translation>
+    </message>
+    <message>
+        <source>Ordem Carreg.:</source>
+        <translation>Loading Order:</translation>
+    </message>
+    <message>
+        <source>Os Documentos </source>
+        <translation>The Documents </translation>
+    </message>
+    <message>
+        <source>Outras Despesas</source>
+        <translation>Other Expenses</translation>
+    </message>
+    <message>
+        <source>Outras Informações</source>
+        <translation>Other Information</translation>
+    </message>
+    <message>
+        <source>PEDIDO:</source>
+        <translation>ORDER:</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLATE</translation>
+    </message>
+    <message>
+        <source>PRODUTO PREDOMINANTE</source>
+        <translation>MAIN PRODUCT</translation>
+    </message>
+    <message>
+        <source>Pag.</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Pedido:</source>
+        <translation>Order:</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Prestador de Serviços</source>
+        <translation>Service Provider</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>QUANTIDADE</source>
+        <translation>QUANTITY</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>RECEBEDOR</source>
+        <translation>RECEIVER</translation>
+    </message>
+    <message>
+        <source>RECIBO</source>
+        <translation>RECEIPT</translation>
+    </message>
+    <message>
+        <source>REMETENTE</source>
+        <translation>SENDER</translation>
+    </message>
+    <message>
+        <source>RESERVADO AO FISCO</source>
+        <translation>RESERVED FOR THE TAX OFFICE</translation>
+    </message>
+    <message>
+        <source>RESPONSÁVEL</source>
+        <translation>RESPONSIBLE</translation>
+    </message>
+    <message>
+        <source>RNTRC</source>
+        <translation>RNTRC</translation>
+    </message>
+    <message>
+        <source>RNTRC DA EMPRESA</source>
+        <translation>COMPANY RNTRC</translation>
+    </message>
+    <message>
+        <source>RODOVIÁRIO</source>
+        <translation>ROAD</translation>
+    </message>
+    <message>
+        <source>Realizando download da CT-e %1 ...</source>
+        <translation>Downloading CT-e %1 ...</translation>
+    </message>
+    <message>
+        <source>Realizando download da NF-e %1 ...</source>
+        <translation>Downloading NF-e %1 ...</translation>
+    </message>
+    <message>
+        <source>Região:</source>
+        <translation>Region:</translation>
+    </message>
+    <message>
+        <source>Relação de Canhotos</source>
+        <translation>Stub List</translation>
+    </message>
+    <message>
+        <source>Romaneio:</source>
+        <translation>Load List:</translation>
+    </message>
+    <message>
+        <source>SITUAÇÃO TRIBUTÁRIA</source>
+        <translation>TAX STATUS</translation>
+    </message>
+    <message>
+        <source>Saída: 1</source>
+        <translation>Out: 1</translation>
+    </message>
+    <message>
+        <source>SÉRIE</source>
+        <translation>SERIES</translation>
+    </message>
+    <message>
+        <source>SÉRIE/NRO. DOCUMENTO</source>
+        <translation>SERIES/DOC. NO.</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>TIPO</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>TIPO DO CT-E</source>
+        <translation>CT-E TYPE</translation>
+    </message>
+    <message>
+        <source>TIPO DO SERVIÇO</source>
+        <translation>SERVICE TYPE</translation>
+    </message>
+    <message>
+        <source>TIPO MEDIDA</source>
+        <translation>MEASURE TYPE</translation>
+    </message>
+    <message>
+        <source>TOMADOR DO SERVIÇO</source>
+        <translation>SERVICE TAKER</translation>
+    </message>
+    <message>
+        <source>TP DOC.</source>
+        <translation>DOC. TYPE</translation>
+    </message>
+    <message>
+        <source>Tomador de Serviços</source>
+        <translation>Service Taker</translation>
+    </message>
+    <message>
+        <source>Totais:</source>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Transportador / Volumes Transportados</source>
+        <translation>Carrier / Volumes Carried</translation>
+    </message>
+    <message>
+        <source>Títulos</source>
+        <translation>Bills</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Un.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>VALOR</source>
+        <translation>AMOUNT</translation>
+    </message>
+    <message>
+        <source>VALOR A RECEBER</source>
+        <translation>AMOUNT TO RECEIVE</translation>
+    </message>
+    <message>
+        <source>VALOR ICMS</source>
+        <translation>ICMS AMOUNT</translation>
+    </message>
+    <message>
+        <source>VALOR SUBST.</source>
+        <translation>ST AMOUNT</translation>
+    </message>
+    <message>
+        <source>VALOR TOTAL DA CARGA</source>
+        <translation>TOTAL CARGO VALUE</translation>
+    </message>
+    <message>
+        <source>VALOR TOTAL DO SERVIÇO</source>
+        <translation>TOTAL SERVICE AMOUNT</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Valor Fiscal</source>
+        <translation>Fiscal Value</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Amount</translation>
+    </message>
+    <message>
+        <source>Valor Total da Nota</source>
+        <translation>Note Total</translation>
+    </message>
+    <message>
+        <source>Valor Total dos Produtos</source>
+        <translation>Products Total</translation>
+    </message>
+    <message>
+        <source>Valor Unit.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Valor do Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <source>Valor do ICMS</source>
+        <translation>ICMS Amount</translation>
+    </message>
+    <message>
+        <source>Valor do ICMS ST</source>
+        <translation>ICMS ST Amount</translation>
+    </message>
+    <message>
+        <source>Valor do IPI</source>
+        <translation>IPI Amount</translation>
+    </message>
+    <message>
+        <source>Valor do Seguro</source>
+        <translation>Insurance</translation>
+    </message>
+    <message>
+        <source>Valor dos Serviços</source>
+        <translation>Services Amount</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message>
+        <source>Xml Files (*.xml)</source>
+        <translation>Xml Files (*.xml)</translation>
+    </message>
+    <message>
+        <source>para</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>sem</source>
+        <translation>without</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +3591,152 @@ Check that the template&apos;s layout is registered and is not being viewed!</tr
 Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!</source>
         <translation>The OpenOffice template could not be opened.<byte value="xd"/>
 Check that the template has a layout and is not open elsewhere!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_eDocContingenciaEPEC</name>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>&amp;Resolver</source>
+        <translation>&amp;Resolve</translation>
+    </message>
+    <message>
+        <source>&amp;Transmitir</source>
+        <translation>&amp;Transmit</translation>
+    </message>
+    <message>
+        <source>Categoria </source>
+        <translation>Category </translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso</source>
+        <translation>Access Key</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Untick All</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Documentos em Contingência EPEC não Autorizados</source>
+        <translation>EPEC Contingency Documents Not Authorised</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Save and close the window</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Localizar NFe</source>
+        <translation>Find NF-e</translation>
+    </message>
+    <message>
+        <source>Mod.</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Modo </source>
+        <translation>Mode </translation>
+    </message>
+    <message>
+        <source>Progresso</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Resolver NFe</source>
+        <translation>Resolve NF-e</translation>
+    </message>
+    <message>
+        <source>Saída/Entrada</source>
+        <translation>Out/In</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Sel</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Serie </source>
+        <translation>Series </translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Transmitir NFe</source>
+        <translation>Transmit NF-e</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Created by</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TF_eDocContingenciaEPEC</name>
+    <message>
+        <source>Aguarde o processamento em vermelho</source>
+        <translation>Wait for the processing in red</translation>
+    </message>
+    <message>
+        <source>Autorizados:</source>
+        <translation>Authorised:</translation>
+    </message>
+    <message>
+        <source>Com Erro:</source>
+        <translation>With Errors:</translation>
+    </message>
+    <message>
+        <source>Documentos Enviados:</source>
+        <translation>Documents Sent:</translation>
+    </message>
+    <message>
+        <source>Não foi possível regerar a NF-e %1 (nota %2): %3</source>
+        <translation>NF-e %1 (note %2) could not be regenerated: %3</translation>
+    </message>
+    <message>
+        <source>Processo Concluído</source>
+        <translation>Process Finished</translation>
     </message>
 </context>
 </TS>

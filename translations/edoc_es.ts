@@ -50,6 +50,10 @@
         <source>Formulário de Impressão</source>
         <translation>Formulario de Impresión</translation>
     </message>
+    <message>
+        <source>Geração de Boletos</source>
+        <translation>Generación de Boletos</translation>
+    </message>
 </context>
 <context>
     <name>Inutilizacao</name>
@@ -1033,6 +1037,722 @@ Categoría de Entrada: </translation>
     <message>
         <source>Ocorreu um erro durante o cancelamento da Nota.<byte value="xd"/>Verifique a mensagem destacada em vermelho no campo &quot;Progresso&quot; !</source>
         <translation>Ocurrió un error durante la cancelación de la Nota.<byte value="xd"/>¡Verifique el mensaje destacado en rojo en el campo &quot;Progreso&quot;!</translation>
+    </message>
+    <message>
+        <source> não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!</source>
+        <translation> no se imprimirán porque no están Autorizados, Cancelados o Denegados!</translation>
+    </message>
+    <message>
+        <source>% RED. BC ICMS</source>
+        <translation>% RED. BC ICMS</translation>
+    </message>
+    <message>
+        <source>1a. Via</source>
+        <translation>1a. Vía</translation>
+    </message>
+    <message>
+        <source>2a. Via</source>
+        <translation>2a. Vía</translation>
+    </message>
+    <message>
+        <source>ALÍQ ICMS</source>
+        <translation>ALÍC. ICMS</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!</source>
+        <translation>¡ATENCIÓN! Solo se permite visualizar una nota que no esté cancelada!</translation>
+    </message>
+    <message>
+        <source>Agente:</source>
+        <translation>Agente:</translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>BASE DE CÁLCULO</source>
+        <translation>BASE DE CÁLCULO</translation>
+    </message>
+    <message>
+        <source>Bairro / Distrito</source>
+        <translation>Barrio / Distrito</translation>
+    </message>
+    <message>
+        <source>Base Cálc. ICMS ST</source>
+        <translation>Base Cálc. ICMS ST</translation>
+    </message>
+    <message>
+        <source>Base de Cálculo do ICMS</source>
+        <translation>Base de Cálculo del ICMS</translation>
+    </message>
+    <message>
+        <source>Buscando documento eletrônico...</source>
+        <translation>Buscando documento electrónico...</translation>
+    </message>
+    <message>
+        <source>Buscando documentos eletrônicos...</source>
+        <translation>Buscando documentos electrónicos...</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>CFOP - NATUREZA DA OPERAÇÃO</source>
+        <translation>CFOP - NATURALEZA DE LA OPERACIÓN</translation>
+    </message>
+    <message>
+        <source>CHAVE DE ACESSO</source>
+        <translation>CLAVE DE ACCESO</translation>
+    </message>
+    <message>
+        <source>CIOT</source>
+        <translation>CIOT</translation>
+    </message>
+    <message>
+        <source>CNPJ / CPF</source>
+        <translation>CNPJ / CPF</translation>
+    </message>
+    <message>
+        <source>CNPJ FORNECEDOR</source>
+        <translation>CNPJ PROVEEDOR</translation>
+    </message>
+    <message>
+        <source>CNPJ RESPONSÁVEL</source>
+        <translation>CNPJ RESPONSABLE</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF EMITENTE</source>
+        <translation>CNPJ/CPF EMISOR</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>CNPJ:</translation>
+    </message>
+    <message>
+        <source>COMPROVANTE DE ENTREGA</source>
+        <translation>COMPROBANTE DE ENTREGA</translation>
+    </message>
+    <message>
+        <source>CPF DO MOTORISTA</source>
+        <translation>CPF DEL CONDUCTOR</translation>
+    </message>
+    <message>
+        <source>CST</source>
+        <translation>CST</translation>
+    </message>
+    <message>
+        <source>CT</source>
+        <translation>CT</translation>
+    </message>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Carga:</source>
+        <translation>Carga:</translation>
+    </message>
+    <message>
+        <source>Categoria:</source>
+        <translation>Categoría:</translation>
+    </message>
+    <message>
+        <source>Cobrança:</source>
+        <translation>Cobranza:</translation>
+    </message>
+    <message>
+        <source>Comprovante de Entrega</source>
+        <translation>Comprobante de Entrega</translation>
+    </message>
+    <message>
+        <source>Cond. Pagamento:</source>
+        <translation>Cond. Pago:</translation>
+    </message>
+    <message>
+        <source>Conferência</source>
+        <translation>Conferencia</translation>
+    </message>
+    <message>
+        <source>Conhecimento Transporte</source>
+        <translation>Conocimiento de Transporte</translation>
+    </message>
+    <message>
+        <source>Conhecimento Transporte </source>
+        <translation>Conocimiento de Transporte </translation>
+    </message>
+    <message>
+        <source>Consulta de autenticidade no portal nacional do CT-e ou no site da Sefaz Autorizadora</source>
+        <translation>Consulta de autenticidad en el portal nacional del CT-e o en el sitio de la Sefaz Autorizadora</translation>
+    </message>
+    <message>
+        <source>Cálculo do Imposto</source>
+        <translation>Cálculo del Impuesto</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>DATA DE RECEBIMENTO</source>
+        <translation>FECHA DE RECEPCIÓN</translation>
+    </message>
+    <message>
+        <source>DATA E HORA DE EMISSÃO</source>
+        <translation>FECHA Y HORA DE EMISIÓN</translation>
+    </message>
+    <message>
+        <source>DATA PREVISTA DE ENTREGA</source>
+        <translation>FECHA PREVISTA DE ENTREGA</translation>
+    </message>
+    <message>
+        <source>DESTINATÁRIO</source>
+        <translation>DESTINATARIO</translation>
+    </message>
+    <message>
+        <source>DESTINO DA PRESTAÇÃO</source>
+        <translation>DESTINO DE LA PRESTACIÓN</translation>
+    </message>
+    <message>
+        <source>Dados Adicionais</source>
+        <translation>Datos Adicionales</translation>
+    </message>
+    <message>
+        <source>Dados do Produto/Serviço</source>
+        <translation>Datos del Producto/Servicio</translation>
+    </message>
+    <message>
+        <source>Data da Emissão</source>
+        <translation>Fecha de Emisión</translation>
+    </message>
+    <message>
+        <source>Data da Saída/Entrada</source>
+        <translation>Fecha de Salida/Entrada</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Destinatário/Remetente</source>
+        <translation>Destinatario/Remitente</translation>
+    </message>
+    <message>
+        <source>Discriminação dos Serviços</source>
+        <translation>Detalle de los Servicios</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Documento %1 não impresso: %2</source>
+        <translation>Documento %1 no impreso: %2</translation>
+    </message>
+    <message>
+        <source>Documento Auxiliar de Conhecimento Transporte Eletrônico</source>
+        <translation>Documento Auxiliar del Conocimiento de Transporte Electrónico</translation>
+    </message>
+    <message>
+        <source>Documento eletrônico ainda não disponibilizado pela Sefaz...</source>
+        <translation>Documento electrónico aún no disponible en la Sefaz...</translation>
+    </message>
+    <message>
+        <source>Documento eletrônico salvo na pasta selecionada...</source>
+        <translation>Documento electrónico guardado en la carpeta seleccionada...</translation>
+    </message>
+    <message>
+        <source>Documento impresso na impressora padrão!</source>
+        <translation>¡Documento impreso en la impresora predeterminada!</translation>
+    </message>
+    <message>
+        <source>Documento para Conferência</source>
+        <translation>Documento para Conferencia</translation>
+    </message>
+    <message>
+        <source>Documento sem valor fiscal</source>
+        <translation>Documento sin valor fiscal</translation>
+    </message>
+    <message>
+        <source>Documentos impressos na impressora padrão!</source>
+        <translation>¡Documentos impresos en la impresora predeterminada!</translation>
+    </message>
+    <message>
+        <source>Donwload realizado com sucesso, abrindo arquivo ...</source>
+        <translation>Descarga realizada con éxito, abriendo archivo ...</translation>
+    </message>
+    <message>
+        <source>EXPEDIDOR</source>
+        <translation>EXPEDIDOR</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Entrada: 2</source>
+        <translation>Entrada: 2</translation>
+    </message>
+    <message>
+        <source>FL</source>
+        <translation>HJ</translation>
+    </message>
+    <message>
+        <source>FONE</source>
+        <translation>TEL.</translation>
+    </message>
+    <message>
+        <source>Falha na impressão dos comprovantes: </source>
+        <translation>Fallo en la impresión de los comprobantes: </translation>
+    </message>
+    <message>
+        <source>Fatura / Duplicata</source>
+        <translation>Factura / Duplicado</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Tel.:</translation>
+    </message>
+    <message>
+        <source>Frete por Conta</source>
+        <translation>Flete por Cuenta</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>IDENTIFICAÇÃO DOS LACRES EM TRÂNSITO</source>
+        <translation>IDENTIFICACIÓN DE LOS PRECINTOS EN TRÁNSITO</translation>
+    </message>
+    <message>
+        <source>IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR</source>
+        <translation>IDENTIFICACIÓN Y FIRMA DEL RECEPTOR</translation>
+    </message>
+    <message>
+        <source>INFORMAÇÔES COMPLEMENTARES</source>
+        <translation>INFORMACIONES COMPLEMENTARIAS</translation>
+    </message>
+    <message>
+        <source>INFORMAÇÕES RELATIVAS AO IMPOSTO</source>
+        <translation>INFORMACIONES RELATIVAS AL IMPUESTO</translation>
+    </message>
+    <message>
+        <source>INSC. EST.</source>
+        <translation>INSC. EST.</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>Inscripción Estatal</translation>
+    </message>
+    <message>
+        <source>LOTAÇÃO</source>
+        <translation>CARGA COMPLETA</translation>
+    </message>
+    <message>
+        <source>MODELO</source>
+        <translation>MODELO</translation>
+    </message>
+    <message>
+        <source>Motorista:</source>
+        <translation>Conductor:</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>NF-e</source>
+        <translation>NF-e</translation>
+    </message>
+    <message>
+        <source>NFS-e para Conferência</source>
+        <translation>NFS-e para Conferencia</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>NOME DA SEGURADORA</source>
+        <translation>NOMBRE DE LA ASEGURADORA</translation>
+    </message>
+    <message>
+        <source>NOME DO MOTORISTA</source>
+        <translation>NOMBRE DEL CONDUCTOR</translation>
+    </message>
+    <message>
+        <source>Natureza da Operação</source>
+        <translation>Naturaleza de la Operación</translation>
+    </message>
+    <message>
+        <source>Nenhum Documento Selecionado para Impressão do Comprovante!</source>
+        <translation>¡Ningún Documento Seleccionado para Imprimir el Comprobante!</translation>
+    </message>
+    <message>
+        <source>Nome / Razão Social</source>
+        <translation>Nombre / Razón Social</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal de Serviços Eletrônica</source>
+        <translation>Nota Fiscal de Servicios Electrónica</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>NÚMERO</source>
+        <translation>NÚMERO</translation>
+    </message>
+    <message>
+        <source>NÚMERO COMPROVANTE</source>
+        <translation>NÚMERO COMPROBANTE</translation>
+    </message>
+    <message>
+        <source>NÚMERO DA APÓLICE</source>
+        <translation>NÚMERO DE LA PÓLIZA</translation>
+    </message>
+    <message>
+        <source>NÚMERO DA AVERBAÇÃO</source>
+        <translation>NÚMERO DE LA AVERBACIÓN</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir os documentos baixados.</source>
+        <translation>No fue posible abrir los documentos descargados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir os documentos baixados.</source>
+        <translation>No fue posible imprimir los documentos descargados.</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>OBSERVAÇÕES</source>
+        <translation>OBSERVACIONES</translation>
+    </message>
+    <message>
+        <source>ORIGEM DA PRESTAÇÃO</source>
+        <translation>ORIGEN DE LA PRESTACIÓN</translation>
+    </message>
+    <message>
+        <source>Ordem Carreg.:</source>
+        <translation>Orden Carga:</translation>
+    </message>
+    <message>
+        <source>Os Documentos </source>
+        <translation>Los Documentos </translation>
+    </message>
+    <message>
+        <source>Outras Despesas</source>
+        <translation>Otros Gastos</translation>
+    </message>
+    <message>
+        <source>Outras Informações</source>
+        <translation>Otras Informaciones</translation>
+    </message>
+    <message>
+        <source>PEDIDO:</source>
+        <translation>PEDIDO:</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLACA</translation>
+    </message>
+    <message>
+        <source>PRODUTO PREDOMINANTE</source>
+        <translation>PRODUCTO PREDOMINANTE</translation>
+    </message>
+    <message>
+        <source>Pag.</source>
+        <translation>Pág.</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Pedido:</source>
+        <translation>Pedido:</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Prestador de Serviços</source>
+        <translation>Prestador de Servicios</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>QUANTIDADE</source>
+        <translation>CANTIDAD</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>RECEBEDOR</source>
+        <translation>RECEPTOR</translation>
+    </message>
+    <message>
+        <source>RECIBO</source>
+        <translation>RECIBO</translation>
+    </message>
+    <message>
+        <source>REMETENTE</source>
+        <translation>REMITENTE</translation>
+    </message>
+    <message>
+        <source>RESERVADO AO FISCO</source>
+        <translation>RESERVADO AL FISCO</translation>
+    </message>
+    <message>
+        <source>RESPONSÁVEL</source>
+        <translation>RESPONSABLE</translation>
+    </message>
+    <message>
+        <source>RNTRC</source>
+        <translation>RNTRC</translation>
+    </message>
+    <message>
+        <source>RNTRC DA EMPRESA</source>
+        <translation>RNTRC DE LA EMPRESA</translation>
+    </message>
+    <message>
+        <source>RODOVIÁRIO</source>
+        <translation>CARRETERO</translation>
+    </message>
+    <message>
+        <source>Realizando download da CT-e %1 ...</source>
+        <translation>Descargando la CT-e %1 ...</translation>
+    </message>
+    <message>
+        <source>Realizando download da NF-e %1 ...</source>
+        <translation>Descargando la NF-e %1 ...</translation>
+    </message>
+    <message>
+        <source>Região:</source>
+        <translation>Región:</translation>
+    </message>
+    <message>
+        <source>Relação de Canhotos</source>
+        <translation>Relación de Talones</translation>
+    </message>
+    <message>
+        <source>Romaneio:</source>
+        <translation>Romaneo:</translation>
+    </message>
+    <message>
+        <source>SITUAÇÃO TRIBUTÁRIA</source>
+        <translation>SITUACIÓN TRIBUTARIA</translation>
+    </message>
+    <message>
+        <source>Saída: 1</source>
+        <translation>Salida: 1</translation>
+    </message>
+    <message>
+        <source>SÉRIE</source>
+        <translation>SERIE</translation>
+    </message>
+    <message>
+        <source>SÉRIE/NRO. DOCUMENTO</source>
+        <translation>SERIE/NRO. DOCUMENTO</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>TIPO</source>
+        <translation>TIPO</translation>
+    </message>
+    <message>
+        <source>TIPO DO CT-E</source>
+        <translation>TIPO DEL CT-E</translation>
+    </message>
+    <message>
+        <source>TIPO DO SERVIÇO</source>
+        <translation>TIPO DEL SERVICIO</translation>
+    </message>
+    <message>
+        <source>TIPO MEDIDA</source>
+        <translation>TIPO MEDIDA</translation>
+    </message>
+    <message>
+        <source>TOMADOR DO SERVIÇO</source>
+        <translation>TOMADOR DEL SERVICIO</translation>
+    </message>
+    <message>
+        <source>TP DOC.</source>
+        <translation>TP DOC.</translation>
+    </message>
+    <message>
+        <source>Tomador de Serviços</source>
+        <translation>Tomador de Servicios</translation>
+    </message>
+    <message>
+        <source>Totais:</source>
+        <translation>Totales:</translation>
+    </message>
+    <message>
+        <source>Transportador / Volumes Transportados</source>
+        <translation>Transportista / Volúmenes Transportados</translation>
+    </message>
+    <message>
+        <source>Títulos</source>
+        <translation>Títulos</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Un.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>VALOR</source>
+        <translation>VALOR</translation>
+    </message>
+    <message>
+        <source>VALOR A RECEBER</source>
+        <translation>VALOR A COBRAR</translation>
+    </message>
+    <message>
+        <source>VALOR ICMS</source>
+        <translation>VALOR ICMS</translation>
+    </message>
+    <message>
+        <source>VALOR SUBST.</source>
+        <translation>VALOR SUST.</translation>
+    </message>
+    <message>
+        <source>VALOR TOTAL DA CARGA</source>
+        <translation>VALOR TOTAL DE LA CARGA</translation>
+    </message>
+    <message>
+        <source>VALOR TOTAL DO SERVIÇO</source>
+        <translation>VALOR TOTAL DEL SERVICIO</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Valor Fiscal</source>
+        <translation>Valor Fiscal</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Valor Total da Nota</source>
+        <translation>Valor Total de la Nota</translation>
+    </message>
+    <message>
+        <source>Valor Total dos Produtos</source>
+        <translation>Valor Total de los Productos</translation>
+    </message>
+    <message>
+        <source>Valor Unit.</source>
+        <translation>Valor Unit.</translation>
+    </message>
+    <message>
+        <source>Valor do Frete</source>
+        <translation>Valor del Flete</translation>
+    </message>
+    <message>
+        <source>Valor do ICMS</source>
+        <translation>Valor del ICMS</translation>
+    </message>
+    <message>
+        <source>Valor do ICMS ST</source>
+        <translation>Valor del ICMS ST</translation>
+    </message>
+    <message>
+        <source>Valor do IPI</source>
+        <translation>Valor del IPI</translation>
+    </message>
+    <message>
+        <source>Valor do Seguro</source>
+        <translation>Valor del Seguro</translation>
+    </message>
+    <message>
+        <source>Valor dos Serviços</source>
+        <translation>Valor de los Servicios</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volúmenes</translation>
+    </message>
+    <message>
+        <source>Xml Files (*.xml)</source>
+        <translation>Archivos Xml (*.xml)</translation>
+    </message>
+    <message>
+        <source>para</source>
+        <translation>para</translation>
+    </message>
+    <message>
+        <source>sem</source>
+        <translation>sin</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +3591,152 @@ Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo v
 Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!</source>
         <translation>No fue posible acceder al modelo de OpenOffice.<byte value="xd"/>
 ¡Verifique si existe el diseño del modelo registrado o si no está siendo visualizado!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_eDocContingenciaEPEC</name>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Localiza</translation>
+    </message>
+    <message>
+        <source>&amp;Resolver</source>
+        <translation>&amp;Resolver</translation>
+    </message>
+    <message>
+        <source>&amp;Transmitir</source>
+        <translation>&amp;Transmitir</translation>
+    </message>
+    <message>
+        <source>Categoria </source>
+        <translation>Categoría </translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Chave de Acesso</source>
+        <translation>Clave de Acceso</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Documentos em Contingência EPEC não Autorizados</source>
+        <translation>Documentos en Contingencia EPEC no Autorizados</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Esp.</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Grabar y cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Localizar NFe</source>
+        <translation>Localizar NFe</translation>
+    </message>
+    <message>
+        <source>Mod.</source>
+        <translation>Mod.</translation>
+    </message>
+    <message>
+        <source>Modo </source>
+        <translation>Modo </translation>
+    </message>
+    <message>
+        <source>Progresso</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Resolver NFe</source>
+        <translation>Resolver NFe</translation>
+    </message>
+    <message>
+        <source>Saída/Entrada</source>
+        <translation>Salida/Entrada</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Sel</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Serie </source>
+        <translation>Serie </translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Transmitir NFe</source>
+        <translation>Transmitir NFe</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Usuario Creación</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+</context>
+<context>
+    <name>TF_eDocContingenciaEPEC</name>
+    <message>
+        <source>Aguarde o processamento em vermelho</source>
+        <translation>Espere el procesamiento en rojo</translation>
+    </message>
+    <message>
+        <source>Autorizados:</source>
+        <translation>Autorizados:</translation>
+    </message>
+    <message>
+        <source>Com Erro:</source>
+        <translation>Con Error:</translation>
+    </message>
+    <message>
+        <source>Documentos Enviados:</source>
+        <translation>Documentos Enviados:</translation>
+    </message>
+    <message>
+        <source>Não foi possível regerar a NF-e %1 (nota %2): %3</source>
+        <translation>No fue posible regenerar la NF-e %1 (nota %2): %3</translation>
+    </message>
+    <message>
+        <source>Processo Concluído</source>
+        <translation>Proceso Concluido</translation>
     </message>
 </context>
 </TS>

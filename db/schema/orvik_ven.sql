@@ -631,6 +631,9 @@ CREATE TABLE orvik_ven.parametros (
   realiza_recepcao_auto        numeric(1) DEFAULT 0,
   -- 1: the delivery receipt ends each page with the payment receipt ("RECIBO")
   imprime_recibo_pgto_entrega  numeric(1) DEFAULT 0,
+  -- 1: notes carry a composed product as itself (its parent); the delivery
+  -- receipt names the products of its shipped boxes on its line
+  mostra_produto_pai_composicao numeric(1) DEFAULT 0,
   -- freight letters of the carrier SEQUENCIAL_TRANSPORTADORA: 1 prints those
   -- without CIOT without the company's header; the template of the
   -- service-provision contract of a subcontracted trip (ORVIK.MODELO_DOCUMENTO)

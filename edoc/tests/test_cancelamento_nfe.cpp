@@ -14,6 +14,8 @@
 #include "framework/ui/RichLog.h"
 #include "framework/ui/ToolBar.h"
 #include "framework/report/Report.h"
+#include "framework/report/ReportPages.h"
+#include "framework/testing/Pictures.h"
 
 #include <QDate>
 #include <QProcess>
@@ -115,21 +117,28 @@ protected:
         });
     }
 
-    // The delivery receipt of the selected notes (key 1) in blocks of 13 lines, as its PDF reads.
-    QString comprovante(const QString &arquivo, int blocos)
-    {
+    // The delivery receipt of the selected notes (key 1) in blocks of 13 lines.
+    struct Comprovante {
         Query quebras, itens, totais, titulos;
-        for (Query *q : {&quebras, &itens, &totais, &titulos})
+        std::unique_ptr<report::Report> relatorio;
+    };
+    std::unique_ptr<Comprovante> montaComprovante(int blocos)
+    {
+        auto c = std::make_unique<Comprovante>();
+        for (Query *q : {&c->quebras, &c->itens, &c->totais, &c->titulos})
             q->RequestLive = false;
-        quebras.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlComprovanteQuebra)});
-        quebras.ParamByName("LINHAS").SetAsInteger(13);
-        itens.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlComprovante)});
-        totais.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlComprovanteTotal)});
-        titulos.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlComprovanteTitulos)});
-        quebras.Open();
-        EXPECT_EQ(quebras.RecordCount(), blocos);
-        return textoPdf(*TF_eDoc::relatorioComprovante(quebras, itens, totais, titulos), arquivo);
+        c->quebras.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlComprovanteQuebra)});
+        c->quebras.ParamByName("LINHAS").SetAsInteger(13);
+        c->itens.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlComprovante)});
+        c->totais.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlComprovanteTotal)});
+        c->titulos.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlComprovanteTitulos)});
+        c->quebras.Open();
+        EXPECT_EQ(c->quebras.RecordCount(), blocos);
+        c->relatorio = TF_eDoc::relatorioComprovante(c->quebras, c->itens, c->totais, c->titulos, 13);
+        return c;
     }
+    // The same as its PDF reads.
+    QString comprovante(const QString &arquivo, int blocos) { return textoPdf(*montaComprovante(blocos)->relatorio, arquivo); }
 
     FakeManager manager{peer};
     TF_eDoc *w = nullptr;
@@ -452,6 +461,52 @@ TEST_F(CancelamentoNFeTest, ReceiptsComeInBlocksOfThirteenLinesWithTotalsOnTheLa
     EXPECT_TRUE(stubs.contains("No. 1020"));
     EXPECT_TRUE(stubs.contains("SÉRIE : 1"));
     EXPECT_TRUE(stubs.contains(K20)) << stubs.toStdString();
+}
+
+TEST_F(CancelamentoNFeTest, ReceiptTitlesStandAtOnePlaceAndAComposedProductNamesItsBoxesWhereTheCompanyAsks)
+{
+    exec("INSERT INTO orvik_ven.pedido (sequencial_pedido, codigo_empresa) VALUES (900, 1)");
+    exec("INSERT INTO orvik_ven.produto (sequencial_produto, codigo_produto, descricao, romaneio_composicao) VALUES "
+         "(9001, 500, 'Kit Churrasco', 1), (9002, 12, 'Fraldinha', 0), (9003, 11, 'Picanha', 0)");
+    exec("INSERT INTO orvik_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) "
+         "VALUES (700, 900, 9001)");
+    // Two boxes of one component: it is named once.
+    exec("INSERT INTO orvik_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, "
+         "sequencial_produto) VALUES (1, 700, 9002), (2, 700, 9003), (3, 700, 9003)");
+    exec("INSERT INTO orvik_nfe.item_nota (id_nota_fiscal, codigo_produto, descricao, unidade_medida, quantidade, "
+         "quantidade_volumes, valor_unitario, numero_item, sequencial_item_pedido) VALUES "
+         "(20, 500, 'Kit Churrasco', 'KG', 10, 1, 30, 1, 700), (20, 77, 'Costela', 'KG', 5, 1, 20, 2, NULL)");
+    for (int i = 1; i <= 12; ++i)
+        exec(QString("INSERT INTO orvik_nfe.item_nota (id_nota_fiscal, codigo_produto, descricao, unidade_medida, "
+                     "quantidade, quantidade_volumes, valor_unitario, numero_item) VALUES (21, %1, 'Produto %1', "
+                     "'KG', 1, 1, 1, %1)")
+                     .arg(i));
+    exec("INSERT INTO orvik_fin.titulo_receber (numero_titulo, data_vencimento, valor, sequencial_nota_saida) "
+         "VALUES ('1020-1', DATE '2026-12-29', 250, 200), ('1021-1', DATE '2026-12-29', 12, 210)");
+    selecao({20, 21});
+    for (int mostra : {0, 1}) {
+        SCOPED_TRACE(mostra);
+        exec(QString("UPDATE orvik_ven.parametros SET mostra_produto_pai_composicao = %1").arg(mostra));
+        auto c = montaComprovante(2);
+        const std::unique_ptr<report::ReportPages> paginas = c->relatorio->Prepare();
+        ASSERT_EQ(paginas->PageCount(), 2);
+        // A receipt of two lines and one of twelve: their titles start at the same height.
+        QList<double> alturas;
+        for (int p = 0; p < 2; ++p)
+            for (const report::PageItem &i : paginas->ReadPage(p).items)
+                if (i.kind == report::PageItem::Text && i.text == "Títulos")
+                    alturas << i.rect.top();
+        ASSERT_EQ(alturas.size(), 2);
+        EXPECT_NEAR(alturas[0], alturas[1], 0.01);
+        if (mostra == 1)
+            SavePicture(paginas->RenderPage(0, 110), "edoc_comprovante_entrega");
+        const QStringList textos = paginas->PageTexts(0);
+        EXPECT_EQ(textos.contains("Picanha / Fraldinha"), mostra == 1) << textos.join(" | ").toStdString();
+        EXPECT_EQ(textos.contains("11 / 12"), mostra == 1);
+        EXPECT_EQ(textos.contains("Kit Churrasco"), mostra == 0);
+        EXPECT_TRUE(textos.contains("Costela"));
+        EXPECT_TRUE(textos.contains("300,00"));   // the composed line keeps its own values
+    }
 }
 
 TEST_F(CancelamentoNFeTest, ReceiptPrintRefusesNotesNotIssuedAndADialogWithoutChoice)

@@ -311,8 +311,10 @@ public:
     static const char *const kSqlComprovanteTotal;
     static const char *const kSqlComprovanteTitulos;
     static const char *const kSqlCanhotos;
+    // Each block of `linhasPorBloco` item lines is laid out in the same height.
     static std::unique_ptr<orvik::report::Report> relatorioComprovante(orvik::Query &quebras, orvik::Query &itens,
-                                                                       orvik::Query &totais, orvik::Query &titulos);
+                                                                       orvik::Query &totais, orvik::Query &titulos,
+                                                                       int linhasPorBloco);
     static std::unique_ptr<orvik::report::Report> relatorioCanhotos(orvik::Query &canhotos);
     void imprimeComprovante(int linhas, bool visualiza);
     void imprimeRelacaoCanhotos(bool visualiza);

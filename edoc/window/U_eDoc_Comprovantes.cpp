@@ -16,6 +16,7 @@
 #include "framework/ui/RichLog.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 using namespace orvik;
 
@@ -50,6 +51,8 @@ const char *const TF_eDoc::kSqlComprovanteQuebra =
 // header: customer, order, agent, collection kind and payment condition (a
 // note of automatic invoicing "A" takes them from its order, another note
 // from itself and the agent of its receivable titles), load, driver, region.
+// A composed product's line names the products of its shipped boxes instead
+// when the company invoices the parent product (MOSTRA_PRODUTO_PAI_COMPOSICAO).
 const char *const TF_eDoc::kSqlComprovante =
     "SELECT * FROM (\n"
     "  SELECT ROW_NUMBER() OVER (ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA) LINHA, NF.CODIGO_EMPRESA, E.RAZAO_SOCIAL EMPRESA,\n"
@@ -64,7 +67,8 @@ const char *const TF_eDoc::kSqlComprovante =
     "         CO.DESCRICAO CONDICAO_PAGAMENTO, PE.ORDEM_CARREGAMENTO, RO.SEQUENCIAL_ROMANEIO ROMANEIO,\n"
     "         COALESCE(CONCAT_WS(' - ', FU.ID_FUNCIONARIO, FU.NOME), RO.NOME_MOTORISTA) MOTORISTA,\n"
     "         RV.NOME REGIAO, RO.PLACA_VEICULO PLACA,\n"
-    "         COALESCE(I.CODIGO_PRODUTO_NFE, CAST(I.CODIGO_PRODUTO AS varchar)) CODIGO_PRODUTO, I.DESCRICAO,\n"
+    "         COALESCE(CMP.CODIGOS, I.CODIGO_PRODUTO_NFE, CAST(I.CODIGO_PRODUTO AS varchar)) CODIGO_PRODUTO,\n"
+    "         COALESCE(CMP.DESCRICOES, I.DESCRICAO) DESCRICAO,\n"
     "         I.QUANTIDADE_VOLUMES, I.QUANTIDADE PESO, I.UNIDADE_MEDIDA UNIDADE, I.VALOR_UNITARIO,\n"
     "         COALESCE(I.VALOR_ST, 0) ICMS_ST,\n"
     "         ROUND(CASE WHEN UPPER(I.UNIDADE_MEDIDA) = 'KG' THEN I.QUANTIDADE ELSE I.QUANTIDADE_VOLUMES END\n"
@@ -93,6 +97,19 @@ const char *const TF_eDoc::kSqlComprovante =
     "    LEFT JOIN ORVIK_RH.FUNCIONARIO FU ON FU.ID_FUNCIONARIO = RO.ID_FUNCIONARIO_MOTORISTA\n"
     "    LEFT JOIN ORVIK_FIN.REGIAO_VENDA RV\n"
     "      ON RV.SEQUENCIAL_REGIAO_VENDA = COALESCE(PE.SEQUENCIAL_REGIAO_VENDA, RO.SEQUENCIAL_REGIAO_VENDA)\n"
+    "    LEFT JOIN ORVIK_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
+    "    LEFT JOIN LATERAL (\n"
+    "      SELECT STRING_AGG(CAST(C.CODIGO_PRODUTO AS varchar), ' / ' ORDER BY C.CODIGO_PRODUTO) CODIGOS,\n"
+    "             STRING_AGG(C.DESCRICAO, ' / ' ORDER BY C.CODIGO_PRODUTO) DESCRICOES\n"
+    "        FROM (SELECT DISTINCT PC.CODIGO_PRODUTO, PC.DESCRICAO\n"
+    "                FROM ORVIK_VEN.ITEM_PEDIDO IP\n"
+    "                JOIN ORVIK_VEN.PRODUTO PP ON PP.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+    "                JOIN ORVIK_VEN.ITEM_PEDIDO_LOTE LT ON LT.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
+    "                JOIN ORVIK_VEN.PRODUTO PC ON PC.SEQUENCIAL_PRODUTO = LT.SEQUENCIAL_PRODUTO\n"
+    "               WHERE IP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
+    "                 AND COALESCE(PV.MOSTRA_PRODUTO_PAI_COMPOSICAO, 0) = 1\n"
+    "                 AND (PP.ROMANEIO_COMPOSICAO = 1 OR ORVIK_MAT.COMPOSICAO_VIRTUAL(PP.CODIGO_MATERIAL) = 1)) C\n"
+    "    ) CMP ON TRUE\n"
     "   WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL) L\n"
     " WHERE L.LINHA BETWEEN :INICIO AND :FIM\n"
     " ORDER BY L.LINHA";
@@ -137,7 +154,7 @@ const char *const TF_eDoc::kSqlCanhotos =
     " ORDER BY NS.SEQUENCIAL_ROMANEIO, NF.DATA_EMISSAO, NF.NUMERO_DOCUMENTO";
 
 std::unique_ptr<report::Report> TF_eDoc::relatorioComprovante(Query &quebras, Query &itens, Query &totais,
-                                                              Query &titulos)
+                                                              Query &titulos, int linhasPorBloco)
 {
     using namespace report;
     auto r = std::make_unique<Report>(Tr("Comprovante de Entrega"));
@@ -148,8 +165,13 @@ std::unique_ptr<report::Report> TF_eDoc::relatorioComprovante(Query &quebras, Qu
     bloco.NewPage = true;
     Band &d = r->Detail(56);
     auto vias = std::make_shared<int>(0);
-    d.BeforePrint = [&quebras, &itens, &totais, &titulos, vias](Band &) {
+    // The room of the block's lines left unprinted: the totals band takes it,
+    // so that what follows stands at the same place on every receipt.
+    constexpr double kAlturaLinha = 5, kAlturaSomas = 8;
+    auto espacoLivre = std::make_shared<double>(0);
+    d.BeforePrint = [&quebras, &itens, &totais, &titulos, vias, espacoLivre, linhasPorBloco](Band &) {
         ++*vias;
+        *espacoLivre = linhasPorBloco * kAlturaLinha;
         const QVariant nota = quebras.FieldByName("ID_NOTA_FISCAL").Value();
         itens.Close();
         itens.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetValue(nota);
@@ -227,7 +249,8 @@ std::unique_ptr<report::Report> TF_eDoc::relatorioComprovante(Query &quebras, Qu
         {QT_TRANSLATE_NOOP("TF_eDoc", "Valor Unit."), "VALOR_UNITARIO", 141, 22, true},
         {QT_TRANSLATE_NOOP("TF_eDoc", "Valor Total"), "VALOR_TOTAL", 164, 26, true},
     };
-    Band &linha = linhas.Detail(5);
+    Band &linha = linhas.Detail(kAlturaLinha);
+    linha.BeforePrint = [espacoLivre](Band &b) { *espacoLivre -= b.Height; };
     for (const auto &c : colunas) {
         LabelItem &t = cab.Label(c.x, 0, c.largura, Tr(c.titulo));
         t.Bold().FontSize(7);
@@ -238,7 +261,8 @@ std::unique_ptr<report::Report> TF_eDoc::relatorioComprovante(Query &quebras, Qu
         }
     }
     // The totals close the note's last block; the others end in a filler.
-    Band &somas = linhas.Summary(8);
+    Band &somas = linhas.Summary(kAlturaSomas);
+    somas.BeforePrint = [espacoLivre](Band &b) { b.Height = kAlturaSomas + std::max(0.0, *espacoLivre); };
     auto ultimo = [&quebras] {
         return quebras.FieldByName("QUEBRA").AsInteger() == quebras.FieldByName("QUEBRA_FINAL").AsInteger();
     };
@@ -349,7 +373,7 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
     quebras.Open();
     if (quebras.IsEmpty())
         return;
-    auto relatorio = relatorioComprovante(quebras, itens, totais, titulos);
+    auto relatorio = relatorioComprovante(quebras, itens, totais, titulos, linhas);
     if (visualiza) {
         TF_Preview preview(this);
         preview.Execute(*relatorio);
