@@ -7,7 +7,11 @@
 -- (ORVIK_PEC.ITEM_DESCRICAO_NOTA). The source item rewrites the NF-e item of
 -- its place among its note's items (by key; a settlement note's species items
 -- first), so that what hangs on an NF-e item (import, export, fuel groups)
--- stays; a missing place is added. The product total follows.
+-- stays; a missing place is added. The product total follows. A source
+-- situation of three characters is stored as its origin digit and CST (a
+-- simple-taxation code stays whole for a company in that regime); a standalone
+-- item also brings its substitution, deferral, monophasic fuel ICMS, fuel
+-- product and destination-state ICMS.
 CREATE SCHEMA IF NOT EXISTS pkg_item_nota;
 
 -- The source items of a note in the NF-e's order: (origin, key, place).
@@ -46,6 +50,7 @@ DECLARE
   v_aliq    numeric;
   v_icms    numeric;
   v_numero  integer;
+  v_origem  numeric;   -- the ICMS origin digit of a three-character situation
 BEGIN
   IF p_origem = 'F' THEN
     SELECT i.sequencial_nota_saida, p.codigo_produto, p.descricao, i.codigo_unidade_medida,
@@ -97,6 +102,16 @@ BEGIN
   IF v_nfe IS NULL THEN
     RAISE EXCEPTION 'NF-e da nota % (origem %) não encontrada.', v_nota, p_origem;
   END IF;
+  -- The source's situation is the origin digit and the two-digit CST, or a
+  -- simple-taxation code for a company in that regime (ITEM_NOTA keeps the
+  -- origin and the CST apart).
+  IF length(v_cst) = 3 AND NOT (v_cst IN ('101', '102', '103', '201', '202', '203', '300', '400', '500', '900')
+                                AND EXISTS (SELECT 1 FROM orvik_nfe.nota_fiscal nf
+                                              JOIN orvik_nfe.parametros pn ON pn.codigo_empresa = nf.codigo_empresa
+                                             WHERE nf.id_nota_fiscal = v_nfe AND pn.regime_tributario = 1)) THEN
+    v_origem := CAST(left(v_cst, 1) AS numeric);
+    v_cst := right(v_cst, 2);
+  END IF;
   SELECT MIN(o.numero) INTO v_numero
     FROM orvik_nfe.nota_fiscal nf, pkg_item_nota.itens_origem(v_nota, nf.origem) o
    WHERE nf.id_nota_fiscal = v_nfe AND o.origem = p_origem AND o.item = p_item;
@@ -104,15 +119,52 @@ BEGIN
      SET codigo_produto = v_produto, descricao = left(v_desc, 120), unidade_medida = v_un, unidade_comercial = v_un,
          quantidade = COALESCE(v_qtd, 0), quantidade_comercial = v_qtd, quantidade_volumes = COALESCE(round(v_vol), 0),
          valor_unitario = COALESCE(v_vu, 0), valor_unitario_comercial = v_vu, total_item = COALESCE(v_total, 0),
-         cst_icms = v_cst, base_icms = v_base, aliquota_icms = v_aliq, valor_icms = v_icms
+         origem = COALESCE(v_origem, origem), cst_icms = v_cst, base_icms = v_base, aliquota_icms = v_aliq,
+         valor_icms = v_icms
    WHERE id_nota_fiscal = v_nfe AND numero_item = v_numero;
   IF NOT FOUND THEN
     INSERT INTO orvik_nfe.item_nota (id_nota_fiscal, numero_item, codigo_produto, descricao, unidade_medida,
                                      unidade_comercial, quantidade, quantidade_comercial, quantidade_volumes,
-                                     valor_unitario, valor_unitario_comercial, total_item, cst_icms, base_icms,
-                                     aliquota_icms, valor_icms)
+                                     valor_unitario, valor_unitario_comercial, total_item, origem, cst_icms,
+                                     base_icms, aliquota_icms, valor_icms)
     VALUES (v_nfe, v_numero, v_produto, left(v_desc, 120), v_un, v_un, COALESCE(v_qtd, 0), v_qtd,
-            COALESCE(round(v_vol), 0), COALESCE(v_vu, 0), v_vu, COALESCE(v_total, 0), v_cst, v_base, v_aliq, v_icms);
+            COALESCE(round(v_vol), 0), COALESCE(v_vu, 0), v_vu, COALESCE(v_total, 0), v_origem, v_cst, v_base, v_aliq,
+            v_icms);
+  END IF;
+  IF p_origem = 'A' THEN
+    -- What a standalone item computed besides: its return kind, substitution
+    -- (also retained earlier), deferral, monophasic fuel ICMS (the quantity
+    -- base, the ad rem rate and the ICMS of situations 02, 15 and 53 are its
+    -- ICMS base, rate and value), the fuel product and the destination-state ICMS.
+    UPDATE orvik_nfe.item_nota n
+       SET tipo_devolucao = s.tipo_devolucao, reducao_base_icms = s.reducao_base_icms,
+           icms_diferido = s.icms_diferido,
+           modalidade_base_st = COALESCE(s.modalidade_icms_st, s.modalidade_base_st),
+           reducao_base_st = COALESCE(s.reducao_base_icms_st, s.aliquota_reducao_st),
+           base_st = COALESCE(s.base_calculo_icms_st, s.base_calculo_st),
+           aliquota_st = COALESCE(s.aliquota_icms_st, s.aliquota_st), valor_st = COALESCE(s.valor_icms_st, s.valor_st),
+           base_st_retido = s.base_calculo_icms_st_retido, aliquota_st_retido = s.aliquota_icms_st_retido,
+           valor_st_retido = s.valor_icms_st_retido,
+           valor_icms_operacao = CASE WHEN v_cst = '51' AND s.icms_diferido > 0
+                                      THEN round(COALESCE(v_base, 0) * COALESCE(v_aliq, 0) / 100, 2) END,
+           valor_icms_diferido = CASE WHEN v_cst = '51' AND s.icms_diferido > 0
+                                      THEN round(COALESCE(v_base, 0) * COALESCE(v_aliq, 0) / 100, 2)
+                                           - round(COALESCE(v_icms, 0), 2) END,
+           qbcmono = CASE WHEN v_cst IN ('02', '15', '53') THEN v_base END,
+           adremicms = CASE WHEN v_cst IN ('02', '15', '53') THEN v_aliq END,
+           vicmsmono = CASE WHEN v_cst IN ('02', '15', '53') THEN round(v_icms, 2) END,
+           qbcmonoreten = s.qbcmonoreten, adremicmsreten = s.adremicmsreten, vicmsmonoreten = round(s.vicmsmonoreten, 2),
+           motredadrem = COALESCE(s.motredadrem, 9), vicmsmonoop = round(s.vicmsmonoop, 2),
+           vicmsmonodif = round(s.vicmsmonodif, 2), qbcmonoret = s.qbcmonoret, adremicmsret = s.adremicmsret,
+           vicmsmonoret = round(s.vicmsmonoret, 2),
+           codigo_produto_anp = s.codigo_produto_anp, descricao_produto_anp = s.descricao_produto_anp,
+           percentual_indice_mistura = s.percentual_indice_mistura, uf_consumo = s.uf_consumo,
+           base_icms_uf_destino = s.base_calculo_icms_uf_destino, percentual_fcp_uf_destino = s.percentual_combate_pobreza,
+           valor_fcp_uf_destino = s.valor_combate_pobreza, valor_icms_uf_destino = s.valor_icms_inter_uf_destino,
+           valor_icms_uf_remetente = s.valor_icms_inter_uf_rem, aliq_icms_interna_uf_destino = s.aliq_icms_interna_uf_destino,
+           aliquota_icms_inter = s.aliquota_icms_inter, percentual_icms_inter_part = s.percentual_icms_inter_part
+      FROM orvik_mat.item_nota_servico s
+     WHERE s.sequencial_item_nota_servico = p_item AND n.id_nota_fiscal = v_nfe AND n.numero_item = v_numero;
   END IF;
   UPDATE orvik_nfe.nota_fiscal
      SET valor_produtos = (SELECT COALESCE(SUM(total_item), 0) FROM orvik_nfe.item_nota WHERE id_nota_fiscal = v_nfe)

@@ -1884,6 +1884,15 @@ INSERT INTO orvik_ven.produto_origem_combustivel (sequencial_produto, tipo, trib
 UPDATE orvik_nfe.item_nota SET codigo_produto = 1001 WHERE id_item_nota = 101;
 )SQL");
     }
+    // A field's value in the lines; a null value: the field is not written.
+    static void confere(const QStringList &linhas, const char *nome, const char *valor)
+    {
+        const QString lido = campo(linhas, QString::fromUtf8(nome));
+        if (valor)
+            EXPECT_EQ(lido, QString::fromUtf8(valor)) << nome;
+        else
+            EXPECT_TRUE(lido.isNull()) << nome << " = " << lido.toStdString();
+    }
 };
 
 TEST_P(Tx2NFeItemTest, BoxSalesFuelIcmsAndTheItemsTaxExtras)
@@ -1894,13 +1903,8 @@ TEST_P(Tx2NFeItemTest, BoxSalesFuelIcmsAndTheItemsTaxExtras)
     QStringList linhas = tx2();
     // The header and the first item.
     linhas = linhas.mid(0, linhas.indexOf("SALVARITEM"));
-    for (const auto &[nome, valor] : c.campos) {
-        const QString lido = campo(linhas, QString::fromUtf8(nome));
-        if (valor)
-            EXPECT_EQ(lido, QString::fromUtf8(valor)) << nome;
-        else
-            EXPECT_TRUE(lido.isNull()) << nome << " = " << lido.toStdString();
-    }
+    for (const auto &[nome, valor] : c.campos)
+        confere(linhas, nome, valor);
 }
 
 #define CAIXA "INSERT INTO orvik.parameters (name) VALUES ('ruvivor'); "
@@ -2008,6 +2012,47 @@ INSTANTIATE_TEST_SUITE_P(Casos, Tx2NFeItemTest, ::testing::Values(
 
 #undef CAIXA
 #undef MONO
+
+// A standalone note's fuel items regenerated into the NF-e: the situation's
+// origin and CST apart, the monophasic values and the fuel product carried.
+TEST_F(Tx2NFeItemTest, AStandaloneNotesFuelItemsReachTheNFeThroughTheItemGeneration)
+{
+    exec(R"SQL(
+UPDATE orvik_nfe.nota_fiscal SET origem = 'A', sequencial_nota = 900 WHERE id_nota_fiscal = 10;
+INSERT INTO orvik_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencial_produto,
+  codigo_produto, descricao, codigo_unidade_medida, quantidade, valor_unitario, valor_total, codigo_situacao_tributaria,
+  base_calculo_icms, aliquota_icms_nfe, icms, valor_icms_nfe, reducao_base_icms, qbcmonoreten, adremicmsreten,
+  vicmsmonoreten, motredadrem, codigo_produto_anp, descricao_produto_anp, percentual_indice_mistura) VALUES
+  (71, 900, 1, 1001, 'Óleo diesel B S10', 'L', 1000, 6.2, 6200, '115', 880, 1.2571, 1.2571, 1106.25, 0, 120,
+   1.1, 132, 9, '820101034', 'OLEO DIESEL B S10', 12),
+  (72, 900, 1, 1001, 'Óleo diesel retido', 'L', 10, 6.2, 62, '061', 0, 0, 0, 0, 0, NULL, NULL, NULL, 9, NULL, NULL, NULL);
+UPDATE orvik_mat.item_nota_servico SET qbcmonoret = 10, adremicmsret = 1.2571, vicmsmonoret = 12.571
+ WHERE sequencial_item_nota_servico = 72;
+SELECT pkg_item_nota.gerar_item_nfe(71, 'A', 1);
+SELECT pkg_item_nota.gerar_item_nfe(72, 'A', 1);
+)SQL");
+    EXPECT_EQ(scalar("SELECT string_agg(numero_item || ':' || origem || ':' || cst_icms, ' ' ORDER BY numero_item) "
+                     "FROM orvik_nfe.item_nota WHERE id_nota_fiscal = 10"),
+              "1:1:15 2:0:61");
+    const QStringList linhas = tx2();
+    const int segundo = linhas.lastIndexOf("INCLUIRITEM");
+    const QStringList item1 = linhas.mid(0, segundo), item2 = linhas.mid(segundo);
+    // The header's totals are the items' sums.
+    const struct {
+        const QStringList &linhas;
+        const char *campo, *valor; // nullptr: not written
+    } esperados[] = {
+        {item1, "orig_N11", "1"}, {item1, "CST_N12", "15"}, {item1, "qBCMono_N37a", "880.0000"},
+        {item1, "adRemICMS_N38", "1.2571"}, {item1, "vICMSMono_N39", "1106.25"},
+        {item1, "qBCMonoReten_N39a", "120.0000"}, {item1, "vICMSMonoReten_N41", "132.00"},
+        {item1, "motRedAdRem_N48", nullptr}, {item1, "cProdANP_LA02", "820101034"}, {item1, "pBio_LA17", "12.0000"},
+        {item2, "CST_N12", "61"}, {item2, "qBCMonoRet_N43a", "10.0000"}, {item2, "vICMSMonoRet_N45", "12.57"},
+        {item2, "qBCMono_N37a", nullptr}, {linhas, "qBCMono_W06b1", "880.0000"},
+        {linhas, "vICMSMonoReten_W06d", "132.00"}, {linhas, "vICMSMonoRet_W06e", "12.57"},
+    };
+    for (const auto &e : esperados)
+        confere(e.linhas, e.campo, e.valor);
+}
 
 class EnvioNFeTest : public Tx2NFeTest {
 protected:
