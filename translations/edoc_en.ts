@@ -293,6 +293,10 @@
 <context>
     <name>TCF_eDoc</name>
     <message>
+        <source>Averbar Seguro</source>
+        <translation>Endorse Insurance</translation>
+    </message>
+    <message>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>

@@ -293,6 +293,10 @@
 <context>
     <name>TCF_eDoc</name>
     <message>
+        <source>Averbar Seguro</source>
+        <translation>Endosar Seguro</translation>
+    </message>
+    <message>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>

@@ -165,6 +165,8 @@ void TeDocCTe::iniciarCTe()
     w.opCTe.status = [this] { consultarStatusCTe(); };
     w.opCTe.alterarModo = [this] { alterarModoCTe(formaEmissaoSelecionadaCTe().descricao); };
     w.opCTe.consultar = [this](const QString &chave, TRetornoManager &r, double id) { consultarCTe(chave, r, id); };
+    w.btnAverbarSeguro->OnClick = [this](QObject *s) { btnAverbarSeguroClick(s); };
+    w.btnAverbarSeguroManual->OnClick = [this](QObject *s) { btnAverbarSeguroClick(s); };
     w.Q_Cte->AfterOpen = [this](Query &q) { Q_CteAfterOpen(q); };
     w.Q_Viagem->AfterOpen = [this](Query &q) { Q_ViagemAfterOpen(q); };
 }
@@ -182,6 +184,8 @@ static bool AbrirListaCTe(TF_eDoc &w, QWidget *aba, Query &lista, const QString 
     for (SpeedButton *b : {w.btnExportarExcel, w.btnCertificados, w.btnTermoCompromisso, w.btnComprovantes})
         b->setVisible(false);
     w.btnDocumentos->setVisible(true);
+    w.btnAverbarSeguro->setVisible(aba == w.TabSheetViagem);
+    w.btnAverbarSeguroManual->setVisible(aba == w.TabSheetCTe);
     w.Panel4->setVisible(true);
     w.lblImpressao->setText(tr("DACTE"));
 

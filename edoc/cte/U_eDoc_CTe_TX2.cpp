@@ -10,7 +10,6 @@
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
-#include "framework/net/Secret.h"
 #include "framework/routines/Rotinas.h"
 #include "framework/routines/U_ORVIK.h"
 
@@ -68,22 +67,9 @@ void veiculosOuObservacoes(QStringList &tx2, Query &q, const QString &grupo)
 
 QString TeDocCTe::hashCSRTCTe(double id_cte, const QString &chave_acesso)
 {
-    const QVariantMap p = SelectRow(
-        QStringLiteral("SELECT P.CSRT_RESP_TECNICO, CT.CHAVE_ACESSO, NVL(P.ENVIA_HASH_RESP_TECNICO, 0) ENVIA\n"
-                       "FROM ORVIK_FIS.CTE CT JOIN ORVIK_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = CT.CODIGO_EMPRESA\n"
-                       "WHERE CT.ID_CTE = :ID"),
-        {{QStringLiteral("ID"), id_cte}});
-    if (p.isEmpty() || p.value(QStringLiteral("ENVIA")).toInt() != 1)
-        return {};
-    const QString csrt = orvik::DecryptStored(p.value(QStringLiteral("CSRT_RESP_TECNICO")).toString());
-    // The send sets the record's key first; a CT-e generated on its own has
-    // only the stored one.
-    QString chave = chave_acesso.trimmed();
-    if (chave.isEmpty())
-        chave = p.value(QStringLiteral("CHAVE_ACESSO")).toString().trimmed();
-    if (csrt.isEmpty() || chave.isEmpty())
-        return {};
-    return Codifica64(Sha1Hex(Sha1Texto(csrt + chave)));
+    // The NF-e's and MDF-e's hexadecimal hash, in the CT-e's 6-bit encoding.
+    const QString hex = TF_eDoc::hashCSRTDocumento("ORVIK_FIS.CTE", "ID_CTE", id_cte, chave_acesso);
+    return hex.isEmpty() ? QString() : Codifica64(hex);
 }
 
 void TeDocCTe::gerarCTe(TCTe &cte)

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QObject;
 class TF_eDoc;
@@ -145,6 +146,9 @@ private:
     bool selecaoMDFeNasSituacoes(orvik::Query &selecao, const QStringList &situacoes, const QString &inicio,
                                  const QString &fim);
     void Q_ViagemAfterScrollMDFe(orvik::Query &q);
+    // An event run over the selection with the buttons disabled: an error is
+    // logged in red after the re-marking, an abort goes on up.
+    void executarEventoMDFe(orvik::Query &selecao, const std::function<void()> &passo);
 
     QString m_sqlListaMDFe;   // the list of the manifests under scratch key 16
     QStringList m_modosNFe;   // the mode combo's items of the other families

@@ -114,9 +114,15 @@ void TeDocMDFe::cancelarFacadeMDFe()
     j.RichProgresso->Limpa();
     j.vJustificativaCancelamento.clear();
     j.vCancelamentoConfirmado = false;
+    executarEventoMDFe(selecao, [&] { gerenciaCancelamentoMDFe(selecao); });
+}
+
+void TeDocMDFe::executarEventoMDFe(Query &selecao, const std::function<void()> &passo)
+{
+    TF_eDoc &j = mdfeJanela();
     j.habilitarBotoes(false, false);
     try {
-        gerenciaCancelamentoMDFe(selecao);
+        passo();
     } catch (const orvik::AbortException &) {
         j.habilitarBotoes(true, false);
         throw;
@@ -205,21 +211,12 @@ void TeDocMDFe::encerrarFacade()
         return;
     Query &selecao = *selecionarMDFe();
     j.RichProgresso->Limpa();
-    j.habilitarBotoes(false, false);
-    try {
+    executarEventoMDFe(selecao, [&] {
         consultarStatusMDFe();
         for (selecao.First(); !selecao.Eof(); selecao.Next())
             encerrarMDFe(selecao.FieldByName("ID_MDFE").AsFloat());
         remarcarSelecionadosMDFe(selecao);
-    } catch (const orvik::AbortException &) {
-        j.habilitarBotoes(true, false);
-        throw;
-    } catch (const std::exception &e) {
-        remarcarSelecionadosMDFe(selecao);
-        j.exibirLog(QString(), Qt::red);
-        j.exibirLog(mensagemDe(e), Qt::red);
-    }
-    j.habilitarBotoes(true, false);
+    });
 }
 
 void TeDocMDFe::encerrarMDFe(double id_mdfe)

@@ -652,6 +652,13 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
     grade->addWidget(btnObservacaoMDFe, 7, 2);
     btnObservacaoMDFe->setVisible(false);
     btnInserirCondutor->setVisible(false);
+    // One endorsement button per CT-e tab, shown with its tab only.
+    btnAverbarSeguro = kit.TextButton(operacoes, "btnAverbarSeguro", QT_TR_NOOP("Averbar Seguro"), 124);
+    btnAverbarSeguroManual = kit.TextButton(operacoes, "btnAverbarSeguroManual", QT_TR_NOOP("Averbar Seguro"), 124);
+    grade->addWidget(btnAverbarSeguro, 4, 3);
+    grade->addWidget(btnAverbarSeguroManual, 4, 3);
+    btnAverbarSeguro->setVisible(false);
+    btnAverbarSeguroManual->setVisible(false);
     p1->addWidget(operacoes);
 
     auto *progresso = new QGroupBox(Panel1);

@@ -158,6 +158,9 @@ public:
     orvik::SpeedButton *btnObservacoesViagem = nullptr;
     orvik::SpeedButton *btnDesfazerFaturamentoCTe = nullptr;
     orvik::SpeedButton *btnDesfazer = nullptr;
+    // "Averbar Seguro" of the trip tab and of the stand-alone (hand-made) CT-e tab.
+    orvik::SpeedButton *btnAverbarSeguro = nullptr;
+    orvik::SpeedButton *btnAverbarSeguroManual = nullptr;
     QGroupBox *GroupProgresso = nullptr;
     orvik::TRichLog *RichProgresso = nullptr;
     QGroupBox *GroupGerenciador = nullptr;

@@ -413,7 +413,7 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras)
     for (SpeedButton *b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenviaEmail, btnExporta,
                            btnInutiliza, btnEncerra, btnInserirCondutor, btnObservacaoMDFe, btnAtualizaStatus,
                            btnObservacoesCompraGado, btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso,
-                           btnComprovantes, btnDesfazer})
+                           btnComprovantes, btnDesfazer, btnAverbarSeguro, btnAverbarSeguroManual})
         b->setEnabled(habilitar);
     if (manterExtras)
         for (SpeedButton *b : {btnObservacoesCompraGado, btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso,

@@ -598,7 +598,7 @@ static void selecaoCTe(TF_eDoc &janela, bool viagem)
         janela.habilitarBotoes(true, false);
         for (SpeedButton *b : {janela.btnEnvia, janela.btnResolve, janela.btnCancela, janela.btnEncerra,
                                janela.btnReenviaEmail, janela.btnExporta, janela.btnInutiliza, janela.btnDocumentos,
-                               janela.btnCertificados})
+                               janela.btnCertificados, janela.btnAverbarSeguro, janela.btnAverbarSeguroManual})
             b->setEnabled(false);
         janela.btnTermoCompromisso->setVisible(false);
     } else {

@@ -167,6 +167,8 @@ void TF_eDoc::prepararAbaAtiva()
 {
     QWidget *aba = PageControl1->currentWidget();
     btnObservacaoMDFe->setVisible(aba == TabSheetMDFe);
+    btnAverbarSeguro->setVisible(aba == TabSheetViagem);
+    btnAverbarSeguroManual->setVisible(aba == TabSheetCTe);
     if (aba == TabSheetMDFe) {
         prepararAbaMDFeAtiva();
     } else if (aba == TabSheetViagem) {

@@ -6,11 +6,14 @@
 #include "edoc/window/U_eDoc.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/testing/FormTest.h"
+#include "framework/ui/Messages.h"
+#include "framework/ui/Modal.h"
 #include "framework/ui/RichLog.h"
 #include "framework/ui/U_Global_Form5.h"
 
 #include "edoc/tests/RespostaSeguradora.h"
 
+#include <QDialog>
 #include <QDomDocument>
 #include <QTextStream>
 
@@ -87,6 +90,13 @@ protected:
                           .arg(id));
     }
     QStringList log() const { return janela->RichProgresso->Linhas(); }
+    int chamadasSeguradora() const
+    {
+        int n = 0;
+        for (const auto &r : peer.requests())
+            n += r.path == QLatin1String("/webservice.php");
+        return n;
+    }
 
     FakeManager manager{peer};
     TF_eDoc *janela = nullptr;
@@ -166,4 +176,61 @@ TEST_F(AverbacaoCTe, PendingCancellationsAreRetriedWithinTheInsurersDaysAndAnIns
     janela->averbarSeguroCTe(*janela->Q_CTeSelecionado);
     EXPECT_EQ(seguro(1), "A|P-9|A|17/12/2026 10:30|");
     EXPECT_TRUE(seguro(2).startsWith("C|P-9|"));
+}
+
+TEST_F(AverbacaoCTe, EachCTeTabHasItsButtonThatEndorsesTheTickedCTeAndRefusesWithoutTheManager)
+{
+    exec("UPDATE orvik_fis.cte SET fechado = 1");
+    responde(Grupo("AVERBADO", "P-5"));
+    QStringList linhas;
+    LimpaClausulaIn(15);
+    InsereClausulaIn(15, 1);
+    {
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            EXPECT_TRUE(janela->btnAverbarSeguroManual->isVisible());
+            EXPECT_FALSE(janela->btnAverbarSeguro->isVisible());
+            EXPECT_EQ(janela->btnAverbarSeguroManual->text(), "Averbar Seguro");
+            orvik::testing::SavePicture(&d, "edoc_aba_cte");
+            janela->b_SelecionarTodos->click();
+            janela->cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(nullptr);
+            EXPECT_TRUE(janela->btnAverbarSeguroManual->isEnabled());
+            janela->btnAverbarSeguroManual->click();
+            linhas = log();
+            d.done(mrCancel);
+        });
+        janela->gerenciarCTe();
+    }
+    EXPECT_EQ(seguro(1), "A|P-5|A|17/12/2026 10:30|");
+    // The status check clears the log after the opening line; the pending
+    // cancellation of CT-e 2 follows the ticked CT-e.
+    EXPECT_EQ(linhas, QStringList({"", "Averbação Seguro. CTe 55 Averbado com Sucesso! Protocolo Averbação: P-5", "",
+                                   "Averbação Seguro. CTe 55 Cancelamento Averbação com Sucesso! Protocolo Averbação: P-5"}));
+
+    // The trip tab: its own button; a paper CT ticked disables it; a window
+    // that did not reach the manager refuses before calling the insurer.
+    exec("UPDATE orvik_fis.cte SET especie = 'CT' WHERE id_cte = 1");
+    LimpaClausulaIn(14);
+    InsereClausulaIn(14, 10);
+    MessageScript mensagens;
+    const int antes = chamadasSeguradora();
+    {
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            EXPECT_TRUE(janela->btnAverbarSeguro->isVisible());
+            EXPECT_FALSE(janela->btnAverbarSeguroManual->isVisible());
+            orvik::testing::SavePicture(&d, "edoc_aba_viagem");
+            janela->b_SelecionarTodos->click();
+            janela->cxGridDBTViagemSelPropertiesEditValueChanged(nullptr);
+            EXPECT_FALSE(janela->btnAverbarSeguro->isEnabled());
+            janela->habilitarBotoes(true, false);
+            janela->FSemControle = true;
+            janela->btnAverbarSeguro->click();
+            d.done(mrCancel);
+        });
+        janela->gerenciarViagem();
+    }
+    EXPECT_TRUE(mensagens.texts().contains(
+        "Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! Processo sem Controle."));
+    EXPECT_EQ(chamadasSeguradora(), antes);
 }
