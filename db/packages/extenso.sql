@@ -190,6 +190,72 @@ BEGIN
   RETURN texto;
 END $$;
 
+-- 1..999 in English ("one hundred twenty-one").
+CREATE OR REPLACE FUNCTION orvik.extenso_ate_999_ingles(n integer)
+RETURNS varchar LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  unidades text[] := ARRAY['one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten', 'eleven',
+                           'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen', 'eighteen', 'nineteen'];
+  dezenas text[] := ARRAY['', 'twenty', 'thirty', 'forty', 'fifty', 'sixty', 'seventy', 'eighty', 'ninety'];
+  partes text[] := '{}';
+  resto integer := n % 100;
+BEGIN
+  IF n >= 100 THEN
+    partes := partes || (unidades[n / 100] || ' hundred');
+  END IF;
+  IF resto >= 20 THEN
+    partes := partes || (dezenas[resto / 10] || CASE WHEN resto % 10 > 0 THEN '-' || unidades[resto % 10] ELSE '' END);
+  ELSIF resto > 0 THEN
+    partes := partes || unidades[resto];
+  END IF;
+  RETURN array_to_string(partes, ' ');
+END $$;
+
+-- A whole number in English words, without "and" inside it ("zero",
+-- "one thousand one", "two million").
+CREATE OR REPLACE FUNCTION orvik.numero_extenso_ingles(p_numero bigint)
+RETURNS varchar LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  divisores bigint[] := ARRAY[1000000000, 1000000, 1000, 1];
+  nomes text[] := ARRAY[' billion', ' million', ' thousand', ''];
+  resto bigint := abs(p_numero);
+  partes text[] := '{}';
+  n integer;
+BEGIN
+  IF p_numero = 0 THEN
+    RETURN 'zero';
+  END IF;
+  FOR i IN 1 .. 4 LOOP
+    n := (resto / divisores[i])::integer;
+    resto := resto % divisores[i];
+    CONTINUE WHEN n = 0;
+    partes := partes || (orvik.extenso_ate_999_ingles(n) || nomes[i]);
+  END LOOP;
+  RETURN array_to_string(partes, ' ');
+END $$;
+
+-- An amount in English words ("one thousand one reais and fifty cents"), with
+-- the currency words of the real as orvik.extenso; "and" joins only the cents.
+CREATE OR REPLACE FUNCTION orvik.extenso_ingles(p_valor numeric, p_indice numeric DEFAULT 1)
+RETURNS varchar LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  centavos_total bigint := abs(round(COALESCE(p_valor, 0), 2) * 100)::bigint;
+  inteiro bigint := centavos_total / 100;
+  centavos integer := (centavos_total % 100)::integer;
+  texto text := '';
+BEGIN
+  IF inteiro > 0 OR centavos = 0 THEN
+    texto := orvik.numero_extenso_ingles(inteiro) || CASE WHEN inteiro = 1 THEN ' real' ELSE ' reais' END;
+  END IF;
+  IF centavos > 0 THEN
+    IF texto <> '' THEN
+      texto := texto || ' and ';
+    END IF;
+    texto := texto || orvik.numero_extenso_ingles(centavos) || CASE WHEN centavos = 1 THEN ' cent' ELSE ' cents' END;
+  END IF;
+  RETURN texto;
+END $$;
+
 -- The month of a date in capitals, blank-padded to the longest month name of
 -- its language (nine characters in Portuguese, ten in Spanish), as the
 -- documents print it whatever the server's locale.

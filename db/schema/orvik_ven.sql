@@ -443,7 +443,14 @@ CREATE TABLE orvik_ven.ordem_venda (
   id_ordem_venda                 numeric(12) PRIMARY KEY,
   codigo_empresa                 numeric(4),
   numero_referencia_frigorifico  varchar(40),
-  numero_referencia_cliente      varchar(40)
+  numero_referencia_cliente      varchar(40),
+  -- what the export documents print of the sale: its description, the
+  -- customer's advance (deducted from the note's total as its net value), the
+  -- ship and the incoterms
+  descricao                      varchar(200),
+  valor_adiantamento             numeric(15,2) DEFAULT 0,
+  navio                          varchar(60),
+  incoterms                      varchar(10)
 );
 CREATE TABLE orvik_ven.invoice (
   id_invoice      numeric(12) PRIMARY KEY,
@@ -454,7 +461,8 @@ CREATE TABLE orvik_ven.invoice (
 CREATE TABLE orvik_ven.container (
   id_container       numeric(12) PRIMARY KEY,
   sequencial_pedido  numeric(12) NOT NULL,
-  id_invoice         numeric(12) REFERENCES orvik_ven.invoice
+  id_invoice         numeric(12) REFERENCES orvik_ven.invoice,
+  numero_container   varchar(20)
 );
 CREATE INDEX container_pedido ON orvik_ven.container (sequencial_pedido);
 
