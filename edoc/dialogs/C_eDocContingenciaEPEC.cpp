@@ -68,6 +68,7 @@ TCF_eDocContingenciaEPEC::TCF_eDocContingenciaEPEC(QWidget *owner) : TF_DetailGr
         *rotulo = new QLabel(pnlSelecao);
         (*rotulo)->setObjectName(nome);
         (*rotulo)->setMinimumWidth(150);
+        linha->addSpacing(12);
         linha->addWidget(*rotulo);
     }
     if (raiz)

@@ -245,7 +245,7 @@ std::unique_ptr<report::Report> TF_eDoc::relatorioComprovante(Query &quebras, Qu
         {QT_TRANSLATE_NOOP("TF_eDoc", "Produto"), "DESCRICAO", 19, 70, false},
         {QT_TRANSLATE_NOOP("TF_eDoc", "Volumes"), "QUANTIDADE_VOLUMES", 90, 18, true},
         {QT_TRANSLATE_NOOP("TF_eDoc", "Peso"), "PESO", 109, 20, true},
-        {QT_TRANSLATE_NOOP("TF_eDoc", "Un."), "UNIDADE", 130, 10, false},
+        {QT_TRANSLATE_NOOP("TF_eDoc", "Un."), "UNIDADE", 132, 8, false},
         {QT_TRANSLATE_NOOP("TF_eDoc", "Valor Unit."), "VALOR_UNITARIO", 141, 22, true},
         {QT_TRANSLATE_NOOP("TF_eDoc", "Valor Total"), "VALOR_TOTAL", 164, 26, true},
     };
