@@ -1795,6 +1795,13 @@ INSERT INTO orvik_mat.nota_entrada_documentos (sequencial_nota_entrada, chave_ac
          "UPDATE orvik_nfe.nota_fiscal SET situacao = 'A', chave_acesso = "
          "'50261112345678000190550010000000771000000771' WHERE id_nota_fiscal = 49",
          {"INCLUIRPARTE=Nref", "REFNFE_BA02=50261112345678000190550010000000771000000771", "SALVARPARTE=Nref"}},
+        {"layout 2: the key as B13", "UPDATE orvik_ven.parametros SET versao_xml_nfe = '2.00'",
+         {"INCLUIRPARTE=Nref", "REFNFE_B13=50261112345678000190550010000000771000000771", "SALVARPARTE=Nref"}},
+        {"layout 2: the company's note fields B15 to B20",
+         "UPDATE orvik_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 49; "
+         "UPDATE orvik_nfe.nota_fiscal SET finalidade_emissao = 2 WHERE id_nota_fiscal = 50",
+         {"INCLUIRPARTE=Nref", "CUF_B15=50", "AAMM_B16=2611", "CNPJ_B17=12345678000190", "MOD_B18=01",
+          "SERIE_B19=1", "NNF_B20=77", "SALVARPARTE=Nref"}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
