@@ -194,6 +194,8 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget *owner) : TCF_Nota_Avulsa
         formata(q, {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "REDUCAO_BASE_ICMS_ST", "ADREMICMSRETEN",
                     "ADREMICMSRET"},
                 ",0.0000");
+        // A nature of operation is a code of three decimals, not a value: 6.101 and 6.102 must not read alike.
+        formata(q, {"CODIGO_NATUREZA_OPERACAO"}, "0.000");
     };
     Q_Titulo_Receber->AfterOpen = [this, formata](Query &q) {
         formata(q, {"VALOR", "VALOR_RECEBIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"},

@@ -8,8 +8,13 @@
 #include "notes_out/avulsa/item/ArredondamentoItem.h"
 #include "notes_out/avulsa/item/tests/ItemFixture.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+
+#include <functional>
 
 using namespace orvik;
 using namespace orvik::testing;
@@ -183,4 +188,102 @@ TEST_F(ItemLayout, TheCustomersIcmsIndicatorIsTheFirstRuleThatMatches)
         f.Q_Entidade->Open();
         EXPECT_EQ(f.Q_Entidade->FieldByName("CONSUMIDOR_FINAL").AsInteger(), 0);
     });
+}
+
+namespace {
+
+// The tab widget a widget sits in (its nearest), or null.
+QTabWidget *AbasDe(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto *t = qobject_cast<QTabWidget *>(p))
+            return t;
+    return nullptr;
+}
+
+// Brings every shown page of `abas`, and of the tab widgets on it, to the
+// front in turn and hands the innermost page's path ("tsImpostos_tsICMS") to `pagina`.
+void CadaAba(QTabWidget *abas, const QString &caminho, const std::function<void(const QString &)> &pagina)
+{
+    for (int i = 0; i < abas->count(); ++i) {
+        if (!abas->isTabVisible(i))
+            continue;
+        abas->setCurrentIndex(i);
+        settle();
+        QWidget *w = abas->widget(i);
+        const QString aqui = caminho.isEmpty() ? w->objectName() : caminho + u'_' + w->objectName();
+        bool interna = false;
+        for (QTabWidget *t : w->findChildren<QTabWidget *>())
+            if (AbasDe(t) == abas && t->isVisible()) {
+                interna = true;
+                CadaAba(t, aqui, pagina);
+            }
+        if (!interna)
+            pagina(aqui);
+    }
+}
+
+// The captions of the window's shown labels, check boxes, radio buttons and
+// tabs that their room cuts.
+QStringList Cortados(QWidget *janela)
+{
+    QStringList cortados;
+    for (QLabel *l : janela->findChildren<QLabel *>())
+        if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty() && l->width() < l->sizeHint().width())
+            cortados << l->objectName() + u':' + l->text();
+    for (QAbstractButton *b : janela->findChildren<QAbstractButton *>())
+        if (b->isVisible() && !b->text().isEmpty() && (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) &&
+            b->width() < b->sizeHint().width())
+            cortados << b->objectName() + u':' + b->text();
+    for (QTabWidget *t : janela->findChildren<QTabWidget *>())
+        if (t->isVisible())
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i) &&
+                    t->tabBar()->tabRect(i).width() < t->tabBar()->fontMetrics().horizontalAdvance(t->tabText(i)))
+                    cortados << t->objectName() + u':' + t->tabText(i);
+    return cortados;
+}
+
+} // namespace
+
+// Every tab of the item form over an item with its data: each caption reads
+// whole at the form's size and the CFOP shows its three decimals (pictures of
+// each page on request).
+TEST_F(ItemLayout, EveryTabOfTheItemFormReadsWhole)
+{
+    exec("INSERT INTO orvik_fis.bem (id_bem, codigo_bem, descricao) VALUES (71, 'B-71', 'Balança')");
+    const struct {
+        int categoria;
+        const char *nome;
+    } casos[] = {{1, "venda"}, {3, "complemento"}, {6, "transferencia"}, {2, "servico"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Nota(c.categoria, c.categoria, 20);
+        ItemGravado(c.categoria, c.categoria,
+                    QStringLiteral("tipo = 'P', codigo_produto = 100, sequencial_produto = 1000, codigo_material = 500, "
+                                   "descricao = 'Picanha maturada', codigo_unidade_medida = 'KG', quantidade = 1, "
+                                   "peso = 12.5, valor_unitario = 48.9, valor_total = 611.25, "
+                                   "codigo_situacao_tributaria = '020', icms = 12, reducao_base_icms = 10, "
+                                   "base_calculo_icms = 550.13, valor_icms_nfe = 66.02, codigo_natureza_operacao = 6.101, "
+                                   "situacao_tributaria_ipi = '50', ipi = 5, situacao_tributaria_pis = '01', "
+                                   "situacao_tributaria_cofins = '01', codigo_almoxarifado = 1, "
+                                   "aliq_icms_interna_uf_destino = 18, percentual_combate_pobreza = 2"));
+        if (c.categoria == 6)
+            exec("INSERT INTO orvik_mat.item_nota_servico_bem (id_item_nota_servico_bem, sequencial_item_nota_servico, "
+                 "id_bem) VALUES (1, 6, 71)");
+        MessageScript mensagens;
+        mensagens.answerDefaults();
+        Item(c.categoria, c.categoria, [&](TF_Nota_Avulsa_Detalhe_Item &f) {
+            int paginas = 0;
+            CadaAba(f.PageControl1, {}, [&](const QString &caminho) {
+                ++paginas;
+                EXPECT_EQ(Cortados(&f), QStringList{}) << caminho.toStdString();
+                SavePicture(&f, QStringLiteral("item_%1_%2").arg(QString::fromLatin1(c.nome), caminho));
+            });
+            EXPECT_GE(paginas, c.categoria == 2 ? 1 : 6);
+            if (c.categoria != 2) {
+                EXPECT_EQ(f.DBEdit15->text(), "6,101");
+            }
+        });
+    }
 }
