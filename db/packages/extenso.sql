@@ -2,6 +2,40 @@
 -- orvik.extenso writes the same words as the client's TExtenso component
 -- (framework/routines/Extenso.cpp); the tests hold one table of cases for both.
 
+-- An amount in words of a language ('PT', 'ES' or 'EN') with the currency
+-- words of the real: the whole reais, then the cents joined by the language's
+-- "and"; a round million takes "de" before the currency in Portuguese and
+-- Spanish. Every index is written in reais (the index table names no currency
+-- words). The number words are the language's own functions below.
+CREATE OR REPLACE FUNCTION orvik.extenso_moeda(p_valor numeric, p_idioma varchar)
+RETURNS varchar LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  centavos_total bigint := abs(round(COALESCE(p_valor, 0), 2) * 100)::bigint;
+  inteiro bigint := centavos_total / 100;
+  centavos integer := (centavos_total % 100)::integer;
+  texto text := '';
+BEGIN
+  IF inteiro > 0 OR centavos = 0 THEN
+    texto := CASE p_idioma WHEN 'ES' THEN orvik.numero_extenso_espanhol(inteiro, true)
+                           WHEN 'EN' THEN orvik.numero_extenso_ingles(inteiro)
+                           ELSE orvik.numero_extenso(inteiro) END;
+    IF p_idioma <> 'EN' AND inteiro >= 1000000 AND inteiro % 1000000 = 0 THEN
+      texto := texto || ' de';
+    END IF;
+    texto := texto || CASE WHEN inteiro = 1 THEN ' real' WHEN p_idioma = 'ES' THEN ' reales' ELSE ' reais' END;
+  END IF;
+  IF centavos > 0 THEN
+    IF texto <> '' THEN
+      texto := texto || CASE p_idioma WHEN 'ES' THEN ' con ' WHEN 'EN' THEN ' and ' ELSE ' e ' END;
+    END IF;
+    texto := texto || CASE p_idioma WHEN 'ES' THEN orvik.numero_extenso_espanhol(centavos, true)
+                                    WHEN 'EN' THEN orvik.numero_extenso_ingles(centavos)
+                                    ELSE orvik.numero_extenso(centavos) END
+             || CASE WHEN p_idioma = 'EN' THEN ' cent' ELSE ' centavo' END || CASE WHEN centavos = 1 THEN '' ELSE 's' END;
+  END IF;
+  RETURN texto;
+END $$;
+
 -- 1..999 in Portuguese.
 CREATE OR REPLACE FUNCTION orvik.extenso_ate_999(n integer)
 RETURNS varchar LANGUAGE plpgsql IMMUTABLE AS $$
@@ -66,31 +100,10 @@ BEGIN
   RETURN texto;
 END $$;
 
--- An amount in Portuguese words with the currency words of the real (every
--- index is written in reais: the index table names no currency words).
+-- An amount in Portuguese words ("mil duzentos e trinta e quatro reais e
+-- cinquenta e seis centavos").
 CREATE OR REPLACE FUNCTION orvik.extenso(p_valor numeric, p_indice numeric DEFAULT 1)
-RETURNS varchar LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE
-  centavos_total bigint := abs(round(COALESCE(p_valor, 0), 2) * 100)::bigint;
-  inteiro bigint := centavos_total / 100;
-  centavos integer := (centavos_total % 100)::integer;
-  texto text := '';
-BEGIN
-  IF inteiro > 0 OR centavos = 0 THEN
-    texto := orvik.numero_extenso(inteiro);
-    IF inteiro >= 1000000 AND inteiro % 1000000 = 0 THEN
-      texto := texto || ' de';
-    END IF;
-    texto := texto || CASE WHEN inteiro = 1 THEN ' real' ELSE ' reais' END;
-  END IF;
-  IF centavos > 0 THEN
-    IF texto <> '' THEN
-      texto := texto || ' e ';
-    END IF;
-    texto := texto || orvik.numero_extenso(centavos) || CASE WHEN centavos = 1 THEN ' centavo' ELSE ' centavos' END;
-  END IF;
-  RETURN texto;
-END $$;
+RETURNS varchar LANGUAGE sql IMMUTABLE AS $$ SELECT orvik.extenso_moeda(p_valor, 'PT') $$;
 
 -- 1..999 in Spanish; p_apocope shortens a final "uno" before a noun ("un",
 -- "veintiún", "treinta y un").
@@ -163,32 +176,9 @@ BEGIN
 END $$;
 
 -- An amount in Spanish words ("mil doscientos treinta y cuatro reales con
--- cincuenta y seis centavos"), with the currency words of the real as
--- orvik.extenso.
+-- cincuenta y seis centavos").
 CREATE OR REPLACE FUNCTION orvik.extenso_espanhol(p_valor numeric, p_indice numeric DEFAULT 1)
-RETURNS varchar LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE
-  centavos_total bigint := abs(round(COALESCE(p_valor, 0), 2) * 100)::bigint;
-  inteiro bigint := centavos_total / 100;
-  centavos integer := (centavos_total % 100)::integer;
-  texto text := '';
-BEGIN
-  IF inteiro > 0 OR centavos = 0 THEN
-    texto := orvik.numero_extenso_espanhol(inteiro, true);
-    IF inteiro >= 1000000 AND inteiro % 1000000 = 0 THEN
-      texto := texto || ' de';
-    END IF;
-    texto := texto || CASE WHEN inteiro = 1 THEN ' real' ELSE ' reales' END;
-  END IF;
-  IF centavos > 0 THEN
-    IF texto <> '' THEN
-      texto := texto || ' con ';
-    END IF;
-    texto := texto || orvik.numero_extenso_espanhol(centavos, true)
-             || CASE WHEN centavos = 1 THEN ' centavo' ELSE ' centavos' END;
-  END IF;
-  RETURN texto;
-END $$;
+RETURNS varchar LANGUAGE sql IMMUTABLE AS $$ SELECT orvik.extenso_moeda(p_valor, 'ES') $$;
 
 -- 1..999 in English ("one hundred twenty-one").
 CREATE OR REPLACE FUNCTION orvik.extenso_ate_999_ingles(n integer)
@@ -234,27 +224,10 @@ BEGIN
   RETURN array_to_string(partes, ' ');
 END $$;
 
--- An amount in English words ("one thousand one reais and fifty cents"), with
--- the currency words of the real as orvik.extenso; "and" joins only the cents.
+-- An amount in English words ("one thousand one reais and fifty cents"); "and"
+-- joins only the cents.
 CREATE OR REPLACE FUNCTION orvik.extenso_ingles(p_valor numeric, p_indice numeric DEFAULT 1)
-RETURNS varchar LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE
-  centavos_total bigint := abs(round(COALESCE(p_valor, 0), 2) * 100)::bigint;
-  inteiro bigint := centavos_total / 100;
-  centavos integer := (centavos_total % 100)::integer;
-  texto text := '';
-BEGIN
-  IF inteiro > 0 OR centavos = 0 THEN
-    texto := orvik.numero_extenso_ingles(inteiro) || CASE WHEN inteiro = 1 THEN ' real' ELSE ' reais' END;
-  END IF;
-  IF centavos > 0 THEN
-    IF texto <> '' THEN
-      texto := texto || ' and ';
-    END IF;
-    texto := texto || orvik.numero_extenso_ingles(centavos) || CASE WHEN centavos = 1 THEN ' cent' ELSE ' cents' END;
-  END IF;
-  RETURN texto;
-END $$;
+RETURNS varchar LANGUAGE sql IMMUTABLE AS $$ SELECT orvik.extenso_moeda(p_valor, 'EN') $$;
 
 -- The month of a date in capitals, blank-padded to the longest month name of
 -- its language (nine characters in Portuguese, ten in Spanish), as the
