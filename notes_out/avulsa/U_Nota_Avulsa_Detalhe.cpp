@@ -8,6 +8,7 @@
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
+#include "framework/ui/Guard.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/dialogs/U_PesquisaGlobal2.h"
 #include "framework/routines/U_ORVIK.h"
@@ -1003,7 +1004,29 @@ void TF_Nota_Avulsa_Detalhe::ItemClick(notes_out::avulsa::OperacaoItemNota opera
     if (EmEdicao())
         GravaMantendoEdicao();
     F_Item->DefineTotalProdutosNota(Nota().FieldByName("TOTAL_PRODUTOS").AsFloat());
-    F_Item->Executa(operacao, *Q_Item_Servico, [this](int acao) { ItemGravado(acao); });
+    const auto gravado = [this](int acao) { ItemGravado(acao); };
+    if (operacao != notes_out::avulsa::OperacaoItemNota::Exclui) {
+        F_Item->Executa(operacao, *Q_Item_Servico, gravado);
+        return;
+    }
+    // The item is deleted at once (after delete): the deletion, its export
+    // links and the hook are one unit of work; after a failure the list is
+    // read again, so it shows the item that is still stored.
+    Database &db = *Q_Item_Servico->GetDatabase();
+    std::exception_ptr erro;
+    {
+        Transaction tx(db);
+        try {
+            F_Item->Executa(operacao, *Q_Item_Servico, gravado);
+            if (db.InTransaction())
+                tx.Commit();
+            return;
+        } catch (...) {
+            erro = std::current_exception();
+        }
+    }
+    Guard([this] { ReabreDetalhe(*Q_Item_Servico); });
+    std::rethrow_exception(erro);
 }
 
 void TF_Nota_Avulsa_Detalhe::ItemGravado(int)

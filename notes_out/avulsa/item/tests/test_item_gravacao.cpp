@@ -2,6 +2,7 @@
 // field brought forward; deleting an item.
 #include "framework/db/Errors.h"
 #include "framework/ui/DBEdit.h"
+#include "framework/ui/Guard.h"
 #include "framework/ui/ToolBar.h"
 #include "notes_out/avulsa/FormularioItemDoEditor.h"
 #include "notes_out/avulsa/U_Nota_Avulsa.h"
@@ -220,4 +221,37 @@ TEST_F(ItemGravacao, ANewItemIsStoredWithTotalsAndSummaryOrNotAtAll)
         EXPECT_EQ(totais, "60 3 6");
         EXPECT_EQ(scalar(descontos), "1.00 2.00");
     }
+}
+
+// The deletion, its export links and the spread are one unit of work: a
+// failing spread keeps the item, its links and the editor's list as they were.
+TEST_F(ItemGravacao, AFailingSpreadKeepsTheDeletedItemAndItsExportLinks)
+{
+    Nota(1, 1, 20);
+    ItemValido(1, 1);
+    exec("INSERT INTO orvik_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, "
+         "quantidade_exportada) VALUES (1, 1, 1);"
+         "CREATE OR REPLACE FUNCTION pkg_item_nota_servico.rateio_valor_desconto(p_sequencial_nota_saida numeric) "
+         "RETURNS void LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'Rateio indisponível'; END $$");
+    TF_Nota_Avulsa &l = Lista();
+    ASSERT_TRUE(l.Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", 1));
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &e = static_cast<TF_Nota_Avulsa_Detalhe &>(d);
+        MessageScript mensagens;
+        mensagens.answer(mrYes);
+        try {
+            e.ItemClick(notes_out::avulsa::OperacaoItemNota::Exclui);
+            ADD_FAILURE() << "the deletion did not fail";
+        } catch (const std::exception &erro) {
+            EXPECT_EQ(ExceptionMessage(erro), QStringLiteral("Rateio indisponível"));
+        }
+        EXPECT_EQ(e.Q_Item_Servico->RecordCount(), 1);
+        EXPECT_FALSE(e.DBEdit17->isEnabled());
+        e.MainTable->Cancel();
+        e.done(mrCancel);
+    });
+    l.Detalhe()->AlteraRegistro(*l.Q_Nota_Saida);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_mat.item_nota_servico"), "1");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_mat.item_nota_exportacao"), "1");
 }
