@@ -54,6 +54,22 @@
         <source>Geração de Boletos</source>
         <translation>Bank Slip Generation</translation>
     </message>
+    <message>
+        <source>Cancelamento de Nota Formulário</source>
+        <translation>Pre-printed note cancellation</translation>
+    </message>
+    <message>
+        <source>Exportação de XML da MDF-e</source>
+        <translation>MDF-e XML export</translation>
+    </message>
+    <message>
+        <source>CT-e</source>
+        <translation>CT-e</translation>
+    </message>
+    <message>
+        <source>MDF-e</source>
+        <translation>MDF-e</translation>
+    </message>
 </context>
 <context>
     <name>Inutilizacao</name>
@@ -643,6 +659,10 @@
     <message>
         <source>Desfazer Faturamento</source>
         <translation>Undo Invoicing</translation>
+    </message>
+    <message>
+        <source>Desfazer Manifestação</source>
+        <translation>Undo Manifest</translation>
     </message>
 </context>
 <context>
@@ -1757,6 +1777,408 @@ Entry category: </translation>
     <message>
         <source>sem</source>
         <translation>without</translation>
+    </message>
+    <message>
+        <source>Atenção! &quot;Não poder ser efetuado o Cancelamento do Documento Fiscal&quot;! Processo sem Controle.</source>
+        <translation>Attention! &quot;The cancellation of the fiscal document cannot be carried out&quot;! Process without control.</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Cancelar esta(s) NFe(s)?</source>
+        <translation>Do you really want to cancel this/these NF-e?</translation>
+    </message>
+    <message>
+        <source>Deseja reenviar o email da nota Fiscal eletrônica?</source>
+        <translation>Do you want to resend the e-mail of the electronic fiscal note?</translation>
+    </message>
+    <message>
+        <source>Deseja reenviar o email dos boletos das nota Fiscal eletrônica?</source>
+        <translation>Do you want to resend the e-mail of the boletos of the electronic fiscal notes?</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Exportar o XML?</source>
+        <translation>Do you really want to export the XML?</translation>
+    </message>
+    <message>
+        <source>Selecione a pasta</source>
+        <translation>Select the folder</translation>
+    </message>
+    <message>
+        <source>Xml gerado com Sucesso no caminho: </source>
+        <translation>XML written successfully to the path: </translation>
+    </message>
+    <message>
+        <source>Nota fiscal [</source>
+        <translation>Fiscal note [</translation>
+    </message>
+    <message>
+        <source>contem Ocorrencia de Devolução não podendo ser cancelada!</source>
+        <translation>has a return occurrence and cannot be cancelled!</translation>
+    </message>
+    <message>
+        <source>Não é permitido o cancelamento da(s) nota(s) </source>
+        <translation>The cancellation of the note(s) </translation>
+    </message>
+    <message>
+        <source> pois somente é permitido o cancelamento de notas fiscais Autorizadas! </source>
+        <translation> is not allowed: only authorised fiscal notes may be cancelled! </translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione uma nota para prosseguir! </source>
+        <translation>Attention! Select a note to go on! </translation>
+    </message>
+    <message>
+        <source>Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em Contigência SCAN </source>
+        <translation>Attention! To go on, change the emission mode to SCAN: a selected NF-e was transmitted in SCAN contingency </translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso seja necessário reabra a apuração.!</source>
+        <translation>Attention! Operation not allowed: the slaughter date is closed in the SIGSIF slaughter map reckoning. Reopen the reckoning if needed!</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir com o cancelamento.</source>
+        <translation>Attention! Operation not allowed: the selected settlement incoming note(s) have linked ICMS collection guides. Delete every ICMS collection guide before going on with the cancellation.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação &quot;Autorizada&quot;!</source>
+        <translation>Attention! Only an electronic fiscal note in the state &quot;Authorised&quot; may be cancelled!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação </source>
+        <translation>Attention! The fiscal note cannot be cancelled: it is linked to an MDF-e in the state </translation>
+    </message>
+    <message>
+        <source>Configurando Cancelamento...</source>
+        <translation>Setting up the cancellation...</translation>
+    </message>
+    <message>
+        <source>Carregando dados Cancelamento...</source>
+        <translation>Loading the cancellation data...</translation>
+    </message>
+    <message>
+        <source>Recebendo Retorno...</source>
+        <translation>Receiving the reply...</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro durante o cancelamento da NFe.</source>
+        <translation>An error occurred while cancelling the NF-e.</translation>
+    </message>
+    <message>
+        <source>Para a(s) nota(s) </source>
+        <translation>For the note(s) </translation>
+    </message>
+    <message>
+        <source> selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais Autorizadas ou Canceladas! </source>
+        <translation> selected, sending e-mail is not allowed! E-mail may only be sent for authorised or cancelled fiscal notes! </translation>
+    </message>
+    <message>
+        <source>NOTA FISCAL ELETRÔNICA : </source>
+        <translation>ELECTRONIC FISCAL NOTE : </translation>
+    </message>
+    <message>
+        <source>Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica</source>
+        <translation>Attached are the XML and the PDF of the electronic fiscal note</translation>
+    </message>
+    <message>
+        <source>Configurando envio de email...</source>
+        <translation>Setting up the e-mail...</translation>
+    </message>
+    <message>
+        <source>Carregando parâmetros...</source>
+        <translation>Loading parameters...</translation>
+    </message>
+    <message>
+        <source>Não  existe email cadastrado para destinatário: </source>
+        <translation>No e-mail address is registered for the recipient: </translation>
+    </message>
+    <message>
+        <source>, nota :</source>
+        <translation>, note :</translation>
+    </message>
+    <message>
+        <source>Enviando email...</source>
+        <translation>Sending e-mail...</translation>
+    </message>
+    <message>
+        <source>Recuperando retorno...</source>
+        <translation>Reading the reply...</translation>
+    </message>
+    <message>
+        <source>! Nota: </source>
+        <translation>! Note: </translation>
+    </message>
+    <message>
+        <source> ! Destinatário :</source>
+        <translation> ! Recipient :</translation>
+    </message>
+    <message>
+        <source>A(s) nota(s) </source>
+        <translation>The note(s) </translation>
+    </message>
+    <message>
+        <source> selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas ou Canceladas! </source>
+        <translation> selected cannot be exported! Only the XML of authorised or cancelled fiscal notes may be exported! </translation>
+    </message>
+    <message>
+        <source>Recuperando XML</source>
+        <translation>Fetching the XML</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1.</source>
+        <translation>The file %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>Problemas ao exportar XML!</source>
+        <translation>Problems exporting the XML!</translation>
+    </message>
+    <message>
+        <source>DATA:</source>
+        <translation>DATE:</translation>
+    </message>
+    <message>
+        <source>POSTO:</source>
+        <translation>STATION:</translation>
+    </message>
+    <message>
+        <source>LOCAL:</source>
+        <translation>PLACE:</translation>
+    </message>
+    <message>
+        <source>PLACAS:</source>
+        <translation>PLATES:</translation>
+    </message>
+    <message>
+        <source>MOTORISTA:</source>
+        <translation>DRIVER:</translation>
+    </message>
+    <message>
+        <source>CPF:</source>
+        <translation>CPF:</translation>
+    </message>
+    <message>
+        <source>QUANTIDADE:</source>
+        <translation>QUANTITY:</translation>
+    </message>
+    <message>
+        <source>COMBUSTÍVEL:</source>
+        <translation>FUEL:</translation>
+    </message>
+    <message>
+        <source>Não foi Encontrado Dados para a Impressão!</source>
+        <translation>No data was found to print!</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! Por favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!</source>
+        <translation>The expedition file could not be sent by e-mail because its auto text is not configured! Please check the commercial parameters, tab Invoicing / Expedition file!</translation>
+    </message>
+    <message>
+        <source>ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: </source>
+        <translation>an error occurred and the expedition layout could not be put in the notification. Check: </translation>
+    </message>
+    <message>
+        <source>Atenção! &quot;Não poder ser efetuado o Envio do Documento Fiscal&quot;! Processo sem Controle.</source>
+        <translation>Attention! &quot;The fiscal document cannot be sent&quot;! Process without control.</translation>
+    </message>
+    <message>
+        <source>Atenção! &quot;Não poder ser efetuado o Evento de Resolver&quot;! Processo sem Controle.</source>
+        <translation>Attention! &quot;The resolve event cannot be carried out&quot;! Process without control.</translation>
+    </message>
+    <message>
+        <source>Atenção! Envio não permitido, selecione no máximo 50 NFe´s</source>
+        <translation>Attention! Sending not allowed: select at most 50 NF-e</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido enviar NFe em Digitação!
+Utilize o botão resolver caso tenha NFe em Processamento.</source>
+        <translation>Attention! Only NF-e in typing may be sent!
+Use the resolve button for NF-e in processing.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido resolver NFe em Processamento!
+Utilize o botão enviar caso tenha NFe em Digitação.</source>
+        <translation>Attention! Only NF-e in processing may be resolved!
+Use the send button for NF-e in typing.</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o motivo da Contingência para prosseguir! </source>
+        <translation>Attention! Give the contingency reason to go on! </translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida!
+    O ducumento NF-e está com numeração
+      automática ativa no ManagerEdoc.</source>
+        <translation>Attention! Operation not allowed!
+    The NF-e document has automatic
+      numbering active in the ManagerEdoc.</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!</source>
+        <translation>Please select and send the incoming note first, then the return note!</translation>
+    </message>
+    <message>
+        <source>Montando lote de envio NFe...</source>
+        <translation>Building the NF-e send batch...</translation>
+    </message>
+    <message>
+        <source>NFe </source>
+        <translation>NF-e </translation>
+    </message>
+    <message>
+        <source> adicionado ao lote.</source>
+        <translation> added to the batch.</translation>
+    </message>
+    <message>
+        <source>Enviando Lote...aguardando retorno da SEFAZ</source>
+        <translation>Sending the batch... waiting for the SEFAZ reply</translation>
+    </message>
+    <message>
+        <source>Processando retorno...</source>
+        <translation>Processing the reply...</translation>
+    </message>
+    <message>
+        <source>Envio NFe...</source>
+        <translation>NF-e send...</translation>
+    </message>
+    <message>
+        <source>Enviando NFe...aguardando retorno da SEFAZ</source>
+        <translation>Sending the NF-e... waiting for the SEFAZ reply</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a NFe em processamento
+</source>
+        <translation>Problems setting the NF-e in processing
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a NFe em digitação
+</source>
+        <translation>Problems setting the NF-e back to typing
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a NFe para Autorizada
+</source>
+        <translation>Problems setting the NF-e authorised
+</translation>
+    </message>
+    <message>
+        <source>O XML da NFe </source>
+        <translation>The XML of the NF-e </translation>
+    </message>
+    <message>
+        <source> não foi armazenado: </source>
+        <translation> was not stored: </translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a situação da NFe para Denegada!
+</source>
+        <translation>Problems setting the NF-e state to denied!
+</translation>
+    </message>
+    <message>
+        <source>Problemas na Validação
+</source>
+        <translation>Problems in the validation
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao descartar NFe do Manager e-Doc!</source>
+        <translation>Problems discarding the NF-e at the e-Doc manager!</translation>
+    </message>
+    <message>
+        <source>Código </source>
+        <translation>Code </translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possível utilizar o Resolve no modo Normal!</source>
+        <translation>Attention! Resolve can only be used in Normal mode!</translation>
+    </message>
+    <message>
+        <source>Resolvendo NFe...</source>
+        <translation>Resolving the NF-e...</translation>
+    </message>
+    <message>
+        <source>NFe Resolvida!!</source>
+        <translation>NF-e resolved!!</translation>
+    </message>
+    <message>
+        <source>Consultando NFe ...</source>
+        <translation>Consulting the NF-e ...</translation>
+    </message>
+    <message>
+        <source>Setando parâmetros ...</source>
+        <translation>Setting parameters ...</translation>
+    </message>
+    <message>
+        <source>Impressora Padrão eDoc</source>
+        <translation>eDoc default printer</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar as preferências de impressão: </source>
+        <translation>The print preferences could not be saved: </translation>
+    </message>
+    <message>
+        <source>Erro na Digitação da Nota Fiscal</source>
+        <translation>Error in typing the fiscal note</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>DAMDFE</source>
+        <translation>DAMDFE</translation>
+    </message>
+    <message>
+        <source>Selecione um MDFe para processeguir!</source>
+        <translation>Select an MDF-e to go on!</translation>
+    </message>
+    <message>
+        <source>Selecione um CTe para prosseguir!</source>
+        <translation>Select a CT-e to go on!</translation>
+    </message>
+    <message>
+        <source>Selecione uma nota para prosseguir!</source>
+        <translation>Select a note to go on!</translation>
+    </message>
+    <message>
+        <source>Somente é permitido Desfazer o faturamento de MDFe´s em digitaçao!</source>
+        <translation>Invoicing can only be undone for MDF-e in typing!</translation>
+    </message>
+    <message>
+        <source>Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!</source>
+        <translation>Invoicing can only be undone for CT-e in typing!</translation>
+    </message>
+    <message>
+        <source>Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!</source>
+        <translation>Invoicing can only be undone for fiscal notes in typing!</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?</source>
+        <translation>Do you want to undo the invoicing of the selected CT-e?</translation>
+    </message>
+    <message>
+        <source>Processamento Concluído!</source>
+        <translation>Processing finished!</translation>
+    </message>
+    <message>
+        <source>Selecione um conhecimento para prosseguir!</source>
+        <translation>Select a transport bill to go on!</translation>
+    </message>
+    <message>
+        <source>Somente é permitido alterar observações de conhecimento de transporte em digitaçao!</source>
+        <translation>Observations can only be changed on transport bills in typing!</translation>
+    </message>
+    <message>
+        <source>Iniciando geração e envio dos Boletos...</source>
+        <translation>Starting the generation and sending of the boletos...</translation>
+    </message>
+    <message>
+        <source>Geração dos Boletos Concluída...</source>
+        <translation>Boleto generation finished...</translation>
+    </message>
+    <message>
+        <source>Falha no Envio dos Boletos!</source>
+        <translation>Failed to send the boletos!</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,22 @@
         <source>Geração de Boletos</source>
         <translation>Generación de Boletos</translation>
     </message>
+    <message>
+        <source>Cancelamento de Nota Formulário</source>
+        <translation>Cancelación de Nota Formulario</translation>
+    </message>
+    <message>
+        <source>Exportação de XML da MDF-e</source>
+        <translation>Exportación de XML del MDF-e</translation>
+    </message>
+    <message>
+        <source>CT-e</source>
+        <translation>CT-e</translation>
+    </message>
+    <message>
+        <source>MDF-e</source>
+        <translation>MDF-e</translation>
+    </message>
 </context>
 <context>
     <name>Inutilizacao</name>
@@ -643,6 +659,10 @@
     <message>
         <source>Desfazer Faturamento</source>
         <translation>Deshacer Facturación</translation>
+    </message>
+    <message>
+        <source>Desfazer Manifestação</source>
+        <translation>Deshacer Manifestación</translation>
     </message>
 </context>
 <context>
@@ -1757,6 +1777,408 @@ Categoría de Entrada: </translation>
     <message>
         <source>sem</source>
         <translation>sin</translation>
+    </message>
+    <message>
+        <source>Atenção! &quot;Não poder ser efetuado o Cancelamento do Documento Fiscal&quot;! Processo sem Controle.</source>
+        <translation>¡Atención! ¡&quot;No puede efectuarse la Cancelación del Documento Fiscal&quot;! Proceso sin Control.</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Cancelar esta(s) NFe(s)?</source>
+        <translation>¿Desea realmente Cancelar esta(s) NFe(s)?</translation>
+    </message>
+    <message>
+        <source>Deseja reenviar o email da nota Fiscal eletrônica?</source>
+        <translation>¿Desea reenviar el email de la nota fiscal electrónica?</translation>
+    </message>
+    <message>
+        <source>Deseja reenviar o email dos boletos das nota Fiscal eletrônica?</source>
+        <translation>¿Desea reenviar el email de los boletos de las notas fiscales electrónicas?</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Exportar o XML?</source>
+        <translation>¿Desea realmente Exportar el XML?</translation>
+    </message>
+    <message>
+        <source>Selecione a pasta</source>
+        <translation>Seleccione la carpeta</translation>
+    </message>
+    <message>
+        <source>Xml gerado com Sucesso no caminho: </source>
+        <translation>Xml generado con Éxito en la ruta: </translation>
+    </message>
+    <message>
+        <source>Nota fiscal [</source>
+        <translation>Nota fiscal [</translation>
+    </message>
+    <message>
+        <source>contem Ocorrencia de Devolução não podendo ser cancelada!</source>
+        <translation>contiene Ocurrencia de Devolución y no puede ser cancelada!</translation>
+    </message>
+    <message>
+        <source>Não é permitido o cancelamento da(s) nota(s) </source>
+        <translation>No se permite la cancelación de la(s) nota(s) </translation>
+    </message>
+    <message>
+        <source> pois somente é permitido o cancelamento de notas fiscais Autorizadas! </source>
+        <translation> pues solo se permite la cancelación de notas fiscales Autorizadas! </translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione uma nota para prosseguir! </source>
+        <translation>¡Atención! ¡Seleccione una nota para continuar! </translation>
+    </message>
+    <message>
+        <source>Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em Contigência SCAN </source>
+        <translation>¡Atención! Para continuar cambie el modo de emisión a SCAN, pues existe NFe seleccionada transmitida en Contingencia SCAN </translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso seja necessário reabra a apuração.!</source>
+        <translation>¡Atención! Operación no permitida, la Fecha de Faena está cerrada en la Apuración del Mapa de Faena SIGSIF. Si es necesario reabra la apuración.!</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir com o cancelamento.</source>
+        <translation>¡Atención! Operación no permitida, la(s) Nota(s) de Entrada de Ajuste seleccionada(s) tiene(n) Guía(s) de Recaudación de ICMS vinculada(s). Deberá excluir todas las Guías de Recaudación de ICMS antes de continuar con la cancelación.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação &quot;Autorizada&quot;!</source>
+        <translation>¡Atención! ¡Solo se permite cancelar una nota fiscal electrónica en la situación &quot;Autorizada&quot;!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação </source>
+        <translation>¡Atención! La Nota Fiscal no podrá ser cancelada pues está ligada a un MDFe que está en la situación </translation>
+    </message>
+    <message>
+        <source>Configurando Cancelamento...</source>
+        <translation>Configurando Cancelación...</translation>
+    </message>
+    <message>
+        <source>Carregando dados Cancelamento...</source>
+        <translation>Cargando datos de la Cancelación...</translation>
+    </message>
+    <message>
+        <source>Recebendo Retorno...</source>
+        <translation>Recibiendo Respuesta...</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro durante o cancelamento da NFe.</source>
+        <translation>Ocurrió un error durante la cancelación de la NFe.</translation>
+    </message>
+    <message>
+        <source>Para a(s) nota(s) </source>
+        <translation>Para la(s) nota(s) </translation>
+    </message>
+    <message>
+        <source> selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais Autorizadas ou Canceladas! </source>
+        <translation> seleccionada(s) no se permite el envío de email! ¡Solo se permite enviar e-mail de notas fiscales Autorizadas o Canceladas! </translation>
+    </message>
+    <message>
+        <source>NOTA FISCAL ELETRÔNICA : </source>
+        <translation>NOTA FISCAL ELECTRÓNICA : </translation>
+    </message>
+    <message>
+        <source>Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica</source>
+        <translation>Sigue adjunto el XML y el PDF de la Nota Fiscal Electrónica</translation>
+    </message>
+    <message>
+        <source>Configurando envio de email...</source>
+        <translation>Configurando envío de email...</translation>
+    </message>
+    <message>
+        <source>Carregando parâmetros...</source>
+        <translation>Cargando parámetros...</translation>
+    </message>
+    <message>
+        <source>Não  existe email cadastrado para destinatário: </source>
+        <translation>No existe email registrado para el destinatario: </translation>
+    </message>
+    <message>
+        <source>, nota :</source>
+        <translation>, nota :</translation>
+    </message>
+    <message>
+        <source>Enviando email...</source>
+        <translation>Enviando email...</translation>
+    </message>
+    <message>
+        <source>Recuperando retorno...</source>
+        <translation>Recuperando respuesta...</translation>
+    </message>
+    <message>
+        <source>! Nota: </source>
+        <translation>! Nota: </translation>
+    </message>
+    <message>
+        <source> ! Destinatário :</source>
+        <translation> ! Destinatario :</translation>
+    </message>
+    <message>
+        <source>A(s) nota(s) </source>
+        <translation>La(s) nota(s) </translation>
+    </message>
+    <message>
+        <source> selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas ou Canceladas! </source>
+        <translation> seleccionada(s) no pueden ser exportadas! ¡Solo se permite exportar XML de notas fiscales Autorizadas o Canceladas! </translation>
+    </message>
+    <message>
+        <source>Recuperando XML</source>
+        <translation>Recuperando XML</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1.</source>
+        <translation>No fue posible leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Problemas ao exportar XML!</source>
+        <translation>¡Problemas al exportar XML!</translation>
+    </message>
+    <message>
+        <source>DATA:</source>
+        <translation>FECHA:</translation>
+    </message>
+    <message>
+        <source>POSTO:</source>
+        <translation>PUESTO:</translation>
+    </message>
+    <message>
+        <source>LOCAL:</source>
+        <translation>LOCAL:</translation>
+    </message>
+    <message>
+        <source>PLACAS:</source>
+        <translation>PLACAS:</translation>
+    </message>
+    <message>
+        <source>MOTORISTA:</source>
+        <translation>CONDUCTOR:</translation>
+    </message>
+    <message>
+        <source>CPF:</source>
+        <translation>CPF:</translation>
+    </message>
+    <message>
+        <source>QUANTIDADE:</source>
+        <translation>CANTIDAD:</translation>
+    </message>
+    <message>
+        <source>COMBUSTÍVEL:</source>
+        <translation>COMBUSTIBLE:</translation>
+    </message>
+    <message>
+        <source>Não foi Encontrado Dados para a Impressão!</source>
+        <translation>¡No se Encontraron Datos para la Impresión!</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! Por favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!</source>
+        <translation>¡No fue posible enviar el archivo de la Expedición por E-mail, porque el Auto Texto no fue configurado! ¡Por favor, verifique los Parámetros Comerciales, pestaña Facturación / Archivo Expedición!</translation>
+    </message>
+    <message>
+        <source>ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: </source>
+        <translation>ocurrió un error y no fue posible generar en la Notificación el Layout de la Expedición Verifique: </translation>
+    </message>
+    <message>
+        <source>Atenção! &quot;Não poder ser efetuado o Envio do Documento Fiscal&quot;! Processo sem Controle.</source>
+        <translation>¡Atención! ¡&quot;No puede efectuarse el Envío del Documento Fiscal&quot;! Proceso sin Control.</translation>
+    </message>
+    <message>
+        <source>Atenção! &quot;Não poder ser efetuado o Evento de Resolver&quot;! Processo sem Controle.</source>
+        <translation>¡Atención! ¡&quot;No puede efectuarse el Evento de Resolver&quot;! Proceso sin Control.</translation>
+    </message>
+    <message>
+        <source>Atenção! Envio não permitido, selecione no máximo 50 NFe´s</source>
+        <translation>¡Atención! Envío no permitido, seleccione como máximo 50 NFe´s</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido enviar NFe em Digitação!
+Utilize o botão resolver caso tenha NFe em Processamento.</source>
+        <translation>¡Atención! ¡Solo se permite enviar NFe en Digitación!
+Utilice el botón resolver si tiene NFe en Procesamiento.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido resolver NFe em Processamento!
+Utilize o botão enviar caso tenha NFe em Digitação.</source>
+        <translation>¡Atención! ¡Solo se permite resolver NFe en Procesamiento!
+Utilice el botón enviar si tiene NFe en Digitación.</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o motivo da Contingência para prosseguir! </source>
+        <translation>¡Atención! ¡Informe el motivo de la Contingencia para continuar! </translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida!
+    O ducumento NF-e está com numeração
+      automática ativa no ManagerEdoc.</source>
+        <translation>¡Atención! ¡Operación no permitida!
+    El documento NF-e tiene numeración
+      automática activa en el ManagerEdoc.</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!</source>
+        <translation>¡Por favor, seleccione y envíe primero la Nota de Entrada y después la Nota de Devolución!</translation>
+    </message>
+    <message>
+        <source>Montando lote de envio NFe...</source>
+        <translation>Montando lote de envío NFe...</translation>
+    </message>
+    <message>
+        <source>NFe </source>
+        <translation>NFe </translation>
+    </message>
+    <message>
+        <source> adicionado ao lote.</source>
+        <translation> agregado al lote.</translation>
+    </message>
+    <message>
+        <source>Enviando Lote...aguardando retorno da SEFAZ</source>
+        <translation>Enviando Lote...esperando respuesta de la SEFAZ</translation>
+    </message>
+    <message>
+        <source>Processando retorno...</source>
+        <translation>Procesando respuesta...</translation>
+    </message>
+    <message>
+        <source>Envio NFe...</source>
+        <translation>Envío NFe...</translation>
+    </message>
+    <message>
+        <source>Enviando NFe...aguardando retorno da SEFAZ</source>
+        <translation>Enviando NFe...esperando respuesta de la SEFAZ</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a NFe em processamento
+</source>
+        <translation>Problemas al poner la NFe en procesamiento
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a NFe em digitação
+</source>
+        <translation>Problemas al poner la NFe en digitación
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a NFe para Autorizada
+</source>
+        <translation>Problemas al poner la NFe como Autorizada
+</translation>
+    </message>
+    <message>
+        <source>O XML da NFe </source>
+        <translation>El XML de la NFe </translation>
+    </message>
+    <message>
+        <source> não foi armazenado: </source>
+        <translation> no fue almacenado: </translation>
+    </message>
+    <message>
+        <source>Problemas ao setar a situação da NFe para Denegada!
+</source>
+        <translation>¡Problemas al poner la situación de la NFe como Denegada!
+</translation>
+    </message>
+    <message>
+        <source>Problemas na Validação
+</source>
+        <translation>Problemas en la Validación
+</translation>
+    </message>
+    <message>
+        <source>Problemas ao descartar NFe do Manager e-Doc!</source>
+        <translation>¡Problemas al descartar NFe del Manager e-Doc!</translation>
+    </message>
+    <message>
+        <source>Código </source>
+        <translation>Código </translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possível utilizar o Resolve no modo Normal!</source>
+        <translation>¡Atención! ¡Solo es posible utilizar el Resolve en el modo Normal!</translation>
+    </message>
+    <message>
+        <source>Resolvendo NFe...</source>
+        <translation>Resolviendo NFe...</translation>
+    </message>
+    <message>
+        <source>NFe Resolvida!!</source>
+        <translation>¡¡NFe Resuelta!!</translation>
+    </message>
+    <message>
+        <source>Consultando NFe ...</source>
+        <translation>Consultando NFe ...</translation>
+    </message>
+    <message>
+        <source>Setando parâmetros ...</source>
+        <translation>Configurando parámetros ...</translation>
+    </message>
+    <message>
+        <source>Impressora Padrão eDoc</source>
+        <translation>Impresora Predeterminada eDoc</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar as preferências de impressão: </source>
+        <translation>No fue posible grabar las preferencias de impresión: </translation>
+    </message>
+    <message>
+        <source>Erro na Digitação da Nota Fiscal</source>
+        <translation>Error en la Digitación de la Nota Fiscal</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Imprime</translation>
+    </message>
+    <message>
+        <source>DAMDFE</source>
+        <translation>DAMDFE</translation>
+    </message>
+    <message>
+        <source>Selecione um MDFe para processeguir!</source>
+        <translation>¡Seleccione un MDFe para continuar!</translation>
+    </message>
+    <message>
+        <source>Selecione um CTe para prosseguir!</source>
+        <translation>¡Seleccione un CTe para continuar!</translation>
+    </message>
+    <message>
+        <source>Selecione uma nota para prosseguir!</source>
+        <translation>¡Seleccione una nota para continuar!</translation>
+    </message>
+    <message>
+        <source>Somente é permitido Desfazer o faturamento de MDFe´s em digitaçao!</source>
+        <translation>¡Solo se permite Deshacer la facturación de MDFe´s en digitación!</translation>
+    </message>
+    <message>
+        <source>Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!</source>
+        <translation>¡Solo se permite Deshacer la facturación de CTe´s en digitación!</translation>
+    </message>
+    <message>
+        <source>Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!</source>
+        <translation>¡Solo se permite Deshacer la facturación de notas fiscales en digitación!</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?</source>
+        <translation>¿Desea deshacer la facturación del(de los) CTe(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source>Processamento Concluído!</source>
+        <translation>¡Procesamiento Concluido!</translation>
+    </message>
+    <message>
+        <source>Selecione um conhecimento para prosseguir!</source>
+        <translation>¡Seleccione un conocimiento para continuar!</translation>
+    </message>
+    <message>
+        <source>Somente é permitido alterar observações de conhecimento de transporte em digitaçao!</source>
+        <translation>¡Solo se permite cambiar observaciones de conocimiento de transporte en digitación!</translation>
+    </message>
+    <message>
+        <source>Iniciando geração e envio dos Boletos...</source>
+        <translation>Iniciando generación y envío de los Boletos...</translation>
+    </message>
+    <message>
+        <source>Geração dos Boletos Concluída...</source>
+        <translation>Generación de los Boletos Concluida...</translation>
+    </message>
+    <message>
+        <source>Falha no Envio dos Boletos!</source>
+        <translation>¡Falla en el Envío de los Boletos!</translation>
     </message>
 </context>
 <context>

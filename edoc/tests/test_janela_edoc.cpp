@@ -11,6 +11,7 @@
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
+#include "framework/lang/LangDispatcher.h"
 #include "framework/report/Report.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/routines/U_Sistema.h"
@@ -2170,6 +2171,34 @@ TEST_F(EnvioNFeTest, SendRefusalsShowTheirMessagesAndPostNothing)
               QStringList{"Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!"});
     EXPECT_TRUE(pedidosDe("envia").isEmpty());
     EXPECT_EQ(situacao(10), "D");
+}
+
+TEST_F(EnvioNFeTest, SendRefusalsReadInTheChosenLanguage)
+{
+    orvik::TsiLangDispatcher idioma;
+    exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 11");
+    const struct {
+        int lingua;
+        QStringList textos;
+    } casos[] = {
+        {orvik::TsiLangDispatcher::Spanish,
+         {"¡Atención! ¡Solo se permite enviar NFe en Digitación!\nUtilice el botón resolver si tiene NFe en "
+          "Procesamiento.",
+          "¡Atención! ¡Seleccione una nota para continuar! "}},
+        {orvik::TsiLangDispatcher::English,
+         {"Attention! Only NF-e in typing may be sent!\nUse the resolve button for NF-e in processing.",
+          "Attention! Select a note to go on! "}},
+    };
+    for (const auto &c : casos) {
+        idioma.SetActiveLanguage(c.lingua);
+        MessageScript mensagens;
+        selecao({10, 11});
+        EXPECT_FALSE(w->verificaSelecaoEnvioNFe("E"));
+        selecao({});
+        EXPECT_FALSE(w->verificaSelecaoEnvioNFe("E"));
+        EXPECT_EQ(mensagens.texts(), c.textos) << c.lingua;
+    }
+    idioma.SetActiveLanguage(orvik::TsiLangDispatcher::Portuguese);
 }
 
 TEST_F(EnvioNFeTest, ABatchAppliesEachSelectedNotesResult)
