@@ -52,6 +52,7 @@ WITH plant AS (
          emp.razao_social emp_nome, emp.nome_fantasia emp_fantasia, emp.endereco emp_endereco, emp.numero emp_numero,
          emp.bairro emp_bairro, emp.cidade emp_cidade, emp.uf emp_uf, emp.cep emp_cep, emp.fone emp_fone,
          emp.cgc emp_cgc, emp.inscricao_estadual emp_ie, emp.tipo_pessoa emp_tipo_pessoa,
+         emp.complemento emp_complemento, emp.inscricao_estadual_st emp_ie_st,
          (SELECT c.codigo_municipio_ibge FROM orvik_fin.cidade c
            WHERE c.uf = emp.uf AND upper(c.descricao) = upper(emp.cidade) LIMIT 1) emp_cmun,
          est.codigo_orgao_sefaz emp_cuf,
@@ -60,6 +61,11 @@ WITH plant AS (
          pn.regime_tributario, pn.resp_tecnico_cnpj, pn.resp_tecnico_contato, pn.resp_tecnico_email,
          pn.resp_tecnico_fone,
          ent.nome dest_nome, ent.endereco dest_endereco, ent.numero dest_numero, ent.bairro dest_bairro,
+         ent.complemento dest_complemento, rom.numero_lacre,
+         CASE WHEN ns.codigo_cliente IS NOT NULL
+              THEN (SELECT c.suframa FROM orvik_fin.cliente c WHERE c.codigo_cliente = ns.codigo_cliente)
+              ELSE (SELECT c.suframa FROM orvik_fin.cliente c WHERE c.id_entidade = nf.id_entidade
+                     ORDER BY c.codigo_cliente LIMIT 1) END dest_suframa,
          ent.cidade dest_cidade, ent.uf dest_uf_ent, ent.cep dest_cep_ent, ent.fone dest_fone,
          ent.e_mail dest_email, orvik_nfe.tx2_digitos(ent.cpf_cnpj) dest_doc, ent.cpf_cnpj dest_doc_texto,
          upper(trim(ent.rg_inscricao)) dest_ie_texto, COALESCE(ent.uf, '') = 'EX' dest_estrangeiro,
@@ -84,6 +90,9 @@ WITH plant AS (
     LEFT JOIN orvik_fis.pais pa ON pa.id_pais = ent.id_pais
     LEFT JOIN orvik_fin.especie_cobranca ec ON ec.id_especie_cobranca = nf.id_especie_cobranca
     LEFT JOIN orvik_ven.transportadora t ON t.sequencial_transportadora = nf.sequencial_transportadora
+    -- the outgoing note and its load; the customer (SUFRAMA) is the outgoing note's, else the recipient entity's
+    LEFT JOIN orvik_mat.nota_saida ns ON ns.sequencial_nota_saida = nf.sequencial_nota_saida
+    LEFT JOIN orvik_ven.romaneio rom ON rom.sequencial_romaneio = ns.sequencial_romaneio
 ), tx2 AS (
   SELECT p.*,
          CASE WHEN p.dest_estrangeiro THEN 9
@@ -155,6 +164,7 @@ SELECT COALESCE(e.id_nota_fiscal, x.id_nota_fiscal) id_nota_fiscal,
        CASE WHEN x.emp_tipo_pessoa = 'F' THEN orvik_nfe.tx2_digitos(x.emp_cgc) END cpf_c02a,
        x.emp_tipo_pessoa,
        x.emp_nome xnome_c03, x.emp_fantasia xfant_c04, x.emp_endereco xlgr_c06, x.emp_numero nro_c07,
+       NULLIF(trim(x.emp_complemento), '') xcpl_c08, orvik_nfe.tx2_digitos(x.emp_ie_st) iest_c18,
        x.emp_bairro xbairro_c09, CAST(x.emp_cmun AS varchar) cmun_c10, x.emp_cidade xmun_c11, x.emp_uf uf_c12,
        orvik_nfe.tx2_digitos(x.emp_cep) cep_c13, orvik_nfe.tx2_digitos(x.emp_fone) fone_c16,
        orvik_nfe.tx2_digitos(x.emp_ie) ie_c17, CAST(COALESCE(x.regime_tributario, 3) AS varchar) crt_c21,
@@ -165,7 +175,8 @@ SELECT COALESCE(e.id_nota_fiscal, x.id_nota_fiscal) id_nota_fiscal,
        CASE WHEN x.ambiente = 2 THEN 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'
             ELSE x.dest_nome END xnome_e04,
        CAST(x.ind_ie_dest AS varchar) indiedest_e16a,
-       x.dest_endereco xlgr_e06, x.dest_numero nro_e07, x.dest_bairro xbairro_e09,
+       x.dest_endereco xlgr_e06, x.dest_numero nro_e07, NULLIF(trim(x.dest_complemento), '') xcpl_e08,
+       x.dest_bairro xbairro_e09,
        CASE WHEN x.dest_estrangeiro THEN '9999999' ELSE CAST(x.dest_cmun AS varchar) END cmun_e10,
        CASE WHEN x.dest_estrangeiro THEN 'EXTERIOR' ELSE x.dest_cidade END xmun_e11,
        CASE WHEN x.dest_estrangeiro THEN 'EX' ELSE x.dest_uf_ent END uf_e12,
@@ -173,7 +184,7 @@ SELECT COALESCE(e.id_nota_fiscal, x.id_nota_fiscal) id_nota_fiscal,
        CAST(COALESCE(NULLIF(x.dest_cpais, -1), 1058) AS varchar) cpais_e14, COALESCE(x.dest_xpais, 'BRASIL') xpais_e15,
        orvik_nfe.tx2_digitos(x.dest_fone) fone_e16,
        CASE WHEN x.ind_ie_dest = 1 THEN orvik_nfe.tx2_digitos(x.dest_ie_texto) END ie_e17,
-       substr(x.dest_email, 1, 60) email_e19,
+       NULLIF(substr(trim(x.dest_suframa), 1, 9), '') isuf_e18, substr(x.dest_email, 1, 60) email_e19,
        orvik_nfe.tx2_valor(x.valor_base_icms) vbc, orvik_nfe.tx2_valor(x.valor_icms) vicms,
        orvik_nfe.tx2_valor(COALESCE(x.valor_icms, 0) - COALESCE(x.valor_fcp, 0)) vicms_sem_fcp,
        orvik_nfe.tx2_valor(COALESCE(x.valor_icms_desonerado, 0)) vicmsdeson_w04a,
@@ -206,12 +217,24 @@ SELECT COALESCE(e.id_nota_fiscal, x.id_nota_fiscal) id_nota_fiscal,
        orvik_nfe.tx2_placa(x.placa_reboque) placa_x23, x.uf_reboque uf_x24,
        CAST(x.quantidade_volumes AS varchar) qvol_x27, x.especie_volumes esp_x28, x.marca_volumes marca_x29,
        trim(to_char(x.peso_liquido, 'FM999999999990.000')) pesol_x31,
-       trim(to_char(x.peso_bruto, 'FM999999999990.000')) pesob_x32,
+       trim(to_char(x.peso_bruto, 'FM999999999990.000')) pesob_x32, NULLIF(trim(x.numero_lacre), '') nlacre_x34,
        x.informacoes_complementares infcpl_z03,
        CAST(x.id_dest AS varchar) iddest_b11a,
        CASE WHEN COALESCE(x.valor_icms_uf_dest, 0) > 0 THEN orvik_nfe.tx2_valor(COALESCE(x.valor_fcp_uf_dest, 0)) END vfcpufdest_w04c,
        CASE WHEN COALESCE(x.valor_icms_uf_dest, 0) > 0 THEN orvik_nfe.tx2_valor(x.valor_icms_uf_dest) END vicmsufdest_w04e,
        CASE WHEN COALESCE(x.valor_icms_uf_dest, 0) > 0 THEN orvik_nfe.tx2_valor(COALESCE(x.valor_icms_uf_remet, 0)) END vicmsufremet_w04g,
+       -- the ICMS retained on the transport, only when there is some
+       CASE WHEN COALESCE(x.valor_icms_retido_transporte, 0) <> 0
+            THEN orvik_nfe.tx2_valor(COALESCE(x.valor_servico_transporte, 0)) END vserv_x12,
+       CASE WHEN COALESCE(x.valor_icms_retido_transporte, 0) <> 0
+            THEN orvik_nfe.tx2_valor(COALESCE(x.base_icms_retido_transporte, 0)) END vbcret_x13,
+       CASE WHEN COALESCE(x.valor_icms_retido_transporte, 0) <> 0
+            THEN orvik_nfe.tx2_valor4(COALESCE(x.aliquota_icms_retido_transporte, 0)) END picmsret_x14,
+       CASE WHEN COALESCE(x.valor_icms_retido_transporte, 0) <> 0
+            THEN orvik_nfe.tx2_valor(x.valor_icms_retido_transporte) END vicmsret_x15,
+       CASE WHEN COALESCE(x.valor_icms_retido_transporte, 0) <> 0 THEN x.cfop_transporte END cfop_x16,
+       CASE WHEN COALESCE(x.valor_icms_retido_transporte, 0) <> 0
+            THEN CAST(x.codigo_municipio_transporte AS varchar) END cmunfg_x17,
        x.resp_tecnico_cnpj cnpj_zd02, x.resp_tecnico_contato xcontato_zd04, x.resp_tecnico_email email_zd05,
        x.resp_tecnico_fone fone_zd06
   FROM tx2 x

@@ -33,6 +33,10 @@ CREATE TABLE orvik_fis.empresa (
   -- 1: the company's services bear ISS
   incide_iss              numeric(1) DEFAULT 0,
   numero           varchar(10),
+  -- the address complement and the state registration as a substitute
+  -- taxpayer that the NF-e names of the issuer
+  complemento      varchar(60),
+  inscricao_estadual_st varchar(20),
   fone             varchar(20),
   cep              varchar(10),
   -- 'J' company, 'F' person (how its CGC is formatted)

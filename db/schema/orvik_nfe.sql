@@ -104,6 +104,15 @@ CREATE TABLE orvik_nfe.nota_fiscal (
   valor_icms_uf_dest           numeric(15,2),
   valor_fcp_uf_dest            numeric(15,2),
   valor_icms_uf_remet          numeric(15,2),
+  -- ICMS retained on the transport service: the service's value, the
+  -- retention base, rate and value, the service's CFOP and the IBGE code of
+  -- the town where the tax falls due
+  valor_servico_transporte     numeric(15,2),
+  base_icms_retido_transporte  numeric(15,2),
+  aliquota_icms_retido_transporte numeric(7,4),
+  valor_icms_retido_transporte numeric(15,2),
+  cfop_transporte              varchar(4),
+  codigo_municipio_transporte  numeric(7),
   -- the note this one complements or returns (its key goes as a referenced document)
   id_nota_fiscal_referencia    numeric(12),
   -- who sent it to the manager and the authorised XML the manager returned

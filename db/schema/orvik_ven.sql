@@ -15,6 +15,8 @@ CREATE TABLE orvik_ven.entidade (
   fax              varchar(20),
   e_mail           varchar(200),
   numero                       varchar(10),
+  -- the address complement (NF-e recipient)
+  complemento                  varchar(60),
   bairro                       varchar(60),
   cep                          varchar(9),
   id_pais                      numeric(6),

@@ -1605,7 +1605,93 @@ INSTANTIATE_TEST_SUITE_P(Casos, Tx2NFeCampoTest, ::testing::Values(
     CasoCampo{"vehicle", "", "placa_X19", "ABC1D23"},
     CasoCampo{"vehicle of another town, not sent",
          "UPDATE orvik_ven.parametros SET nao_enviar_transp_op_intermun = 1", "placa_X19", nullptr},
-    CasoCampo{"line breaks joined", "", "infCpl_Z03", "Pedido 4455 entregar pela manha"}));
+    CasoCampo{"line breaks joined", "", "infCpl_Z03", "Pedido 4455 entregar pela manha"},
+    CasoCampo{"issuer complement", "UPDATE orvik_fis.empresa SET complemento = ' Galpão 2 '", "xCpl_C08", "Galpão 2"},
+    CasoCampo{"issuer complement, layout 3",
+         "UPDATE orvik_fis.empresa SET complemento = 'Galpão 2'; UPDATE orvik_ven.parametros SET versao_xml_nfe = '3.10'",
+         "xCpl_C08", "Galpão 2"},
+    CasoCampo{"issuer complement blank", "UPDATE orvik_fis.empresa SET complemento = '  '", "xCpl_C08", nullptr},
+    CasoCampo{"issuer without complement", "", "xCpl_C08", nullptr},
+    CasoCampo{"substitute registration", "UPDATE orvik_fis.empresa SET inscricao_estadual_st = '35.123.456.789'",
+         "IEST_C18", "35123456789"},
+    CasoCampo{"no substitute registration", "", "IEST_C18", nullptr},
+    CasoCampo{"recipient complement", "UPDATE orvik_ven.entidade SET complemento = 'Sala 3' WHERE id_entidade = 500",
+         "xCpl_E08", "Sala 3"},
+    CasoCampo{"recipient without complement", "", "xCpl_E08", nullptr},
+    CasoCampo{"suframa of the outgoing note's customer, nine characters",
+         "UPDATE orvik_mat.nota_saida SET codigo_cliente = 500; "
+         "UPDATE orvik_fin.cliente SET suframa = ' 1234567890 ' WHERE codigo_cliente = 500",
+         "ISUF_E18", "123456789"},
+    CasoCampo{"suframa of the recipient entity's customer",
+         "UPDATE orvik_fin.cliente SET suframa = '20304050', id_entidade = 500 WHERE codigo_cliente = 500",
+         "ISUF_E18", "20304050"},
+    CasoCampo{"the outgoing note's customer wins over the entity's",
+         "INSERT INTO orvik_fin.cliente (codigo_cliente, razao_social, id_entidade, suframa) "
+         "VALUES (499, 'Outro', 500, '999999999'); "
+         "UPDATE orvik_mat.nota_saida SET codigo_cliente = 500; "
+         "UPDATE orvik_fin.cliente SET suframa = '20304050' WHERE codigo_cliente = 500",
+         "ISUF_E18", "20304050"},
+    CasoCampo{"customer without suframa", "UPDATE orvik_mat.nota_saida SET codigo_cliente = 500", "ISUF_E18", nullptr},
+    CasoCampo{"seal of the note's load",
+         "INSERT INTO orvik_ven.romaneio (sequencial_romaneio, codigo_empresa, numero_lacre) VALUES (77, 1, ' L-4455 '); "
+         "UPDATE orvik_mat.nota_saida SET sequencial_romaneio = 77",
+         "nLacre_X34", "L-4455"},
+    CasoCampo{"load without seal",
+         "INSERT INTO orvik_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (77, 1); "
+         "UPDATE orvik_mat.nota_saida SET sequencial_romaneio = 77",
+         "nLacre_X34", nullptr},
+    CasoCampo{"note without load", "", "nLacre_X34", nullptr}));
+
+TEST_F(Tx2NFeTest, ComplementsRegistrationsAndSealStandAtTheirPlacesInTheHeader)
+{
+    exec(R"SQL(
+UPDATE orvik_fis.empresa SET complemento = 'Galpão 2', inscricao_estadual_st = '351234567';
+UPDATE orvik_ven.entidade SET complemento = 'Sala 3' WHERE id_entidade = 500;
+UPDATE orvik_fin.cliente SET suframa = '123456789' WHERE codigo_cliente = 500;
+INSERT INTO orvik_ven.romaneio (sequencial_romaneio, codigo_empresa, numero_lacre) VALUES (77, 1, 'L-4455');
+UPDATE orvik_mat.nota_saida SET codigo_cliente = 500, sequencial_romaneio = 77;
+)SQL");
+    const QStringList linhas = tx2();
+    const auto emSequencia = [&](const QStringList &trecho) {
+        const int i = linhas.indexOf(trecho.first());
+        return i >= 0 && linhas.mid(i, trecho.size()) == trecho;
+    };
+    EXPECT_TRUE(emSequencia({"NRO_C07=KM 10", "XCPL_C08=Galpão 2", "XBAIRRO_C09=Zona Rural"}));
+    EXPECT_TRUE(emSequencia({"IE_C17=281234567", "IEST_C18=351234567", "CRT_C21=3"}));
+    EXPECT_TRUE(emSequencia({"NRO_E07=100", "XCPL_E08=Sala 3", "XBAIRRO_E09=Centro"}));
+    EXPECT_TRUE(emSequencia({"IE_E17=289998881", "ISUF_E18=123456789", "EMAIL_E19=compras@acougue.test"}));
+    EXPECT_TRUE(emSequencia({"PESOB_X32=1010.250", "NLACRE_X34=L-4455", "INFCPL_Z03=Pedido 4455 entregar pela manha"}));
+}
+
+// ICMS retained on the transport: the six fields after the FCP total, in both
+// layouts, and none of them while the retained ICMS is 0 or not given.
+TEST_F(Tx2NFeTest, TransportRetentionGoesWholeAfterTheFcpOnlyWithRetainedIcms)
+{
+    const QString retencao = QStringLiteral(
+        "UPDATE orvik_nfe.nota_fiscal SET valor_servico_transporte = 850, base_icms_retido_transporte = 850, "
+        "aliquota_icms_retido_transporte = 12, valor_icms_retido_transporte = %1, cfop_transporte = '5352', "
+        "codigo_municipio_transporte = 5002704");
+    const QStringList grupo{"VSERV_X12=850.00", "VBCRET_X13=850.00", "PICMSRET_X14=12.0000", "VICMSRET_X15=102.00",
+                            "CFOP_X16=5352", "CMUNFG_X17=5002704"};
+    exec(retencao.arg(102));
+    QStringList linhas = tx2();
+    const int fcp = linhas.indexOf("VFCP_W04H=0.00");
+    ASSERT_GE(fcp, 0);
+    EXPECT_EQ(linhas.mid(fcp + 1, 7), grupo + QStringList{"CNPJ_ZD02=11222333000144"});
+
+    exec("UPDATE orvik_ven.parametros SET versao_xml_nfe = '3.10'");
+    linhas = tx2();
+    const int frete = linhas.indexOf("IDDEST_B11A=1");
+    ASSERT_GE(frete, 0);
+    EXPECT_EQ(linhas.mid(frete + 1, 6), grupo) << "layout 3 has no FCP total and no technical responsible";
+
+    for (const char *semRetencao : {"0", "NULL"}) {
+        exec(retencao.arg(semRetencao));
+        linhas = tx2();
+        for (const char *f : {"vServ_X12", "vBCRet_X13", "pICMSRet_X14", "vICMSRet_X15", "CFOP_X16", "cMunFG_X17"})
+            EXPECT_TRUE(campo(linhas, f).isNull()) << f << " with retained ICMS " << semRetencao;
+    }
+}
 
 TEST_F(Tx2NFeTest, ItemTaxCodesAndOrderItemNumbers)
 {
