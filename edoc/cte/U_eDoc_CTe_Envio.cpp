@@ -221,7 +221,9 @@ void TeDocCTe::gerenciarViagem()
                        tr("Nenhum documento eletrônico a ser gerenciado")))
         return;
     carregarModosCTe();
-    if (w.verificaMDFeViagem())
+    // The manifests of the first trip listed, whatever load the window showed
+    // before.
+    if (w.TeDocMDFe::verificaMDFeViagem(0, w.Q_Viagem->FieldByName("ID_CTE_VIAGEM").AsInteger()))
         MostraAba(w.PageControl1, w.TabSheetMDFe, true);
     w.ShowModal();
 }

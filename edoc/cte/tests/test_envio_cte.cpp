@@ -103,6 +103,29 @@ TEST_F(EnvioCTe, TheEntriesListTheClosedCTeTickingThoseThatMayBeSentOrResolved)
     EXPECT_TRUE(modal.shown().empty());
 }
 
+TEST_F(EnvioCTe, TheTripEntryShowsTheManifestsOfItsTripNotThoseOfALoadShownBefore)
+{
+    cte(1, 103, "D");
+    exec("INSERT INTO orvik_fis.cte_viagem (id_cte_viagem, id_cte, id_entidade_emitente) VALUES (10, 1, NULL)");
+    exec("INSERT INTO orvik_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, situacao_fechamento, id_cte_viagem, "
+         "sequencial_romaneio) VALUES (90, 1, 9, 'F', 10, NULL), (91, 1, 8, 'F', NULL, 40)");
+    // The window showed load 40 earlier; the trip list is opened twice.
+    w->v_sequencial_romaneio_selecionado = 40;
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        LimpaClausulaIn(14);
+        InsereClausulaIn(14, 10);
+        ModalScript modal;
+        modal.thenClose(mrCancel);
+        w->gerenciarViagem();
+        EXPECT_TRUE(w->PageControl1->isTabVisible(w->PageControl1->indexOf(w->TabSheetMDFe)));
+        QStringList manifestos;
+        for (w->Q_MDFe->First(); !w->Q_MDFe->Eof(); w->Q_MDFe->Next())
+            manifestos << w->Q_MDFe->FieldByName("ID_MDFE").AsString();
+        EXPECT_EQ(manifestos, QStringList{"90"});
+    }
+}
+
 // --- checks ---------------------------------------------------------------------------------
 
 TEST_F(EnvioCTe, EveryCheckBeforeASendOrResolveShowsItsWarning)
