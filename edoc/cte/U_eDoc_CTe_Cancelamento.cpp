@@ -63,11 +63,9 @@ const char *const kCancelamentoCTe =
     "WHERE CT.ID_CTE = :ID_CTE";
 
 // The first manifest carrying the CT-e that is neither in typing nor
-// cancelled, with its state's text.
+// cancelled, with its state's text as the MDF-e list shows it.
 const char *const kMDFeDocumentos =
-    "SELECT M.ID_MDFE, M.SITUACAO_MDFE,\n"
-    "  CASE M.SITUACAO_MDFE WHEN 'A' THEN 'Autorizado' WHEN 'E' THEN 'Encerrado' WHEN 'G' THEN 'Denegado'\n"
-    "    ELSE 'Em Processamento' END DESCRICAO_SITUACAO\n"
+    "SELECT M.ID_MDFE, M.SITUACAO_MDFE, SUBSTR(PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE), 1, 100) DESCRICAO_SITUACAO\n"
     "FROM ORVIK_FIS.MDFE_DOCUMENTO D JOIN ORVIK_FIS.MDFE M ON M.ID_MDFE = D.ID_MDFE\n"
     "WHERE D.ID_CTE = :ID_CTE AND NVL(M.SITUACAO_MDFE, 'D') NOT IN ('D', 'C')\n"
     "ORDER BY M.ID_MDFE LIMIT 1";

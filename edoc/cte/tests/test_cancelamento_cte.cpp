@@ -86,8 +86,8 @@ TEST_F(CancelamentoCTe, EachCTeIsCancelledOrRefusedByItsManifestsTitlesAndCatego
     } casos[] = {
         {"accepted with 135", 1, nullptr, false, "PROT1|135|Evento registrado e vinculado a CT-e", "C", true, {}},
         {"accepted with 101", 1, nullptr, false, "PROT2|101|Cancelamento de CT-e homologado", "C", true, {}},
-        {"in an authorised manifest", 1, "71", true, nullptr, "A", false, manifesto + "\"Autorizado\"!"},
-        {"in a closed manifest", 1, "72", false, nullptr, "A", false, manifesto + "\"Encerrado\"!"},
+        {"in an authorised manifest", 1, "71", true, nullptr, "A", false, manifesto + "\"Autorizada\"!"},
+        {"in a closed manifest", 1, "72", false, nullptr, "A", false, manifesto + "\"Encerrada\"!"},
         {"in manifests in typing and cancelled", 1, "73,74", false, "PROT5|135|Evento registrado", "C", true, {}},
         {"a received title", 1, nullptr, true, nullptr, "A", false,
          "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa do "
