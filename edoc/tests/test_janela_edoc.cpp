@@ -1905,6 +1905,70 @@ INSERT INTO orvik_mat.nota_entrada_documentos (sequencial_nota_entrada, chave_ac
     EXPECT_EQ(tx2, documento);
 }
 
+TEST_F(Tx2NFeTest, ASettlementsReturnNoteReferencesTheIncomingNoteItReturns)
+{
+    ordem(300);
+    exec(R"SQL(
+INSERT INTO orvik_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, inscricao_estadual) VALUES
+  (9, 'João Pecuarista', '123.456.789-09', 'MS', NULL),
+  (8, 'Fazenda Boa Vista Ltda', '11.222.333/0001-81', 'SP', '28.111.222-3');
+INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, chave_acesso)
+  VALUES (49, 1, 'A', 0, '50261112345678000190550010000000771000000771');
+INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie,
+  data_emissao, id_nota_fiscal) VALUES (490, 1, 9, 77, '1', DATE '2026-11-05', 49),
+  (491, 1, 9, 80, '1', DATE '2026-11-20', NULL);
+INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, sequencial_nota_entrada, seq_nota_saida_devolucao)
+  VALUES (31, 300, 490, 900);
+)SQL");
+    TF_eDoc *w = janela();
+    const auto parte = [](QStringList campos) {
+        return QStringList{"INCLUIRPARTE=Nref"} + campos + QStringList{"SALVARPARTE=Nref"};
+    };
+    const struct {
+        const char *caso, *ajuste;
+        QStringList referencias;
+    } casos[] = {
+        {"the settlement's incoming note authorised: its key", "",
+         parte({"REFNFE_BA02=50261112345678000190550010000000771000000771"})},
+        {"layout 2: the key as B13", "UPDATE orvik_ven.parametros SET versao_xml_nfe = '2.00'",
+         parte({"REFNFE_B13=50261112345678000190550010000000771000000771"})},
+        {"its NF-e not authorised: the company's note fields",
+         "UPDATE orvik_ven.parametros SET versao_xml_nfe = '4.00'; "
+         "UPDATE orvik_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 49",
+         parte({"CUF_BA04=50", "AAMM_BA05=2611", "CNPJ_BA06=12345678000190", "MOD_BA07=01", "SERIE_BA08=1",
+                "NNF_BA09=77"})},
+        {"a natural person's return incoming note without NF-e: the producer form",
+         "UPDATE orvik_pec.acerto SET seq_nota_entrada_devolucao = 491",
+         parte({"CUF_BA11=50", "AAMM_BA12=2611", "CPF_BA14=12345678909", "IE_BA15=ISENTO", "MOD_BA16=04",
+                "SERIE_BA17=1", "NNF_BA18=80"})},
+        {"layout 2: the producer form B20b to B20ha", "UPDATE orvik_ven.parametros SET versao_xml_nfe = '2.00'",
+         parte({"CUF_B20B=50", "AAMM_B20C=2611", "CPF_B20E=12345678909", "IE_B20F=ISENTO", "MOD_B20G=04",
+                "SERIE_B20H=1", "NNF_B20HA=80"})},
+        {"a company's note issued by others: the key typed on it",
+         "UPDATE orvik_ven.parametros SET versao_xml_nfe = '4.00'; "
+         "UPDATE orvik_mat.nota_entrada SET codigo_fornecedor = 8, "
+         "chave_acesso_nfe = '35261111222333000181550010000000801000000801' WHERE sequencial_nota_entrada = 491",
+         parte({"REFNFE_BA02=35261111222333000181550010000000801000000801"})},
+        {"without its key: the supplier's note fields",
+         "UPDATE orvik_mat.nota_entrada SET chave_acesso_nfe = NULL WHERE sequencial_nota_entrada = 491",
+         parte({"CUF_BA04=35", "AAMM_BA05=2611", "CNPJ_BA06=11222333000181", "MOD_BA07=01", "SERIE_BA08=1",
+                "NNF_BA09=80"})},
+        {"a note the NF-e's own reference names is referenced once",
+         "UPDATE orvik_pec.acerto SET seq_nota_entrada_devolucao = NULL; "
+         "UPDATE orvik_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 49; "
+         "UPDATE orvik_nfe.nota_fiscal SET id_nota_fiscal_referencia = 49 WHERE id_nota_fiscal = 10",
+         parte({"REFNFE_BA02=50261112345678000190550010000000771000000771"})},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (*c.ajuste)
+            exec(c.ajuste);
+        QStringList tx2;
+        w->gerarTX2NotasReferenciadas(tx2, 10);
+        EXPECT_EQ(tx2, c.referencias);
+    }
+}
+
 TEST_F(Tx2NFeTest, CardCodeSeventeenBeforeItsTechnicalNoteSendsTheNoteBackToTyping)
 {
     exec("INSERT INTO orvik_pdv.vigencia_nota_tecnica (codigo_nota_tecnica, modelo_documento, versao, ambiente, "

@@ -6,6 +6,7 @@ extern const char *const kQ_TagsNFe;
 extern const char *const kQ_existeCST;
 extern const char *const kQ_TagsNFeRefComplementoEntrada;
 extern const char *const kQ_nfRef_Exportacao_indireta;
+extern const char *const kQ_TagsNFeRefDevolucao;
 extern const char *const kQ_TagsNFeRefEntradaDocumentos;
 extern const char *const kQ_TagsNFeRefSaidaDocumentos;
 extern const char *const kQ_TagsNFeFatura;

@@ -162,6 +162,73 @@ SELECT DISTINCT orvik_nfe.tx2_digitos(E.CHAVE_NFE) refNFe_BA02, I.ID_NOTA_FISCAL
  ORDER BY 1
 )SQL";
 
+// The incoming note a cattle settlement's outgoing return note returns: the
+// settlement's return incoming note (a natural-person rancher), else its own
+// incoming note. By its key when known (the plant's NF-e authorised, else the
+// key typed for a note issued by others); otherwise as a note of the plant or
+// of a supplier with a CNPJ (model 01), or in the producer form (model 04).
+// Layout 2 names them B13 to B20ha, the others BA02 to BA18. A note the NF-e
+// already references by its own reference is left to that one.
+const char *const kQ_TagsNFeRefDevolucao = R"SQL(
+WITH R AS (
+SELECT CASE WHEN RF.SITUACAO = 'A' THEN RF.CHAVE_ACESSO
+            WHEN length(orvik_nfe.tx2_digitos(NE.CHAVE_ACESSO_NFE)) = 44 THEN orvik_nfe.tx2_digitos(NE.CHAVE_ACESSO_NFE)
+       END chave_ref,
+       RF.ID_NOTA_FISCAL IS NULL AND length(COALESCE(orvik_nfe.tx2_digitos(F.CGC), '')) <> 14 produtor,
+       CASE WHEN RF.ID_NOTA_FISCAL IS NOT NULL THEN EE.CODIGO_ORGAO_SEFAZ ELSE EF.CODIGO_ORGAO_SEFAZ END cuf,
+       to_char(NE.DATA_EMISSAO, 'YYMM') aamm,
+       CASE WHEN RF.ID_NOTA_FISCAL IS NOT NULL THEN orvik_nfe.tx2_digitos(EMP.CGC) ELSE orvik_nfe.tx2_digitos(F.CGC) END doc,
+       COALESCE(orvik_nfe.tx2_digitos(F.INSCRICAO_ESTADUAL), 'ISENTO') ie,
+       COALESCE(orvik_nfe.tx2_digitos(NE.SERIE), '0') serie, CAST(NE.NOTA_ENTRADA AS varchar) numero,
+       COALESCE(substr(trim(PV.VERSAO_XML_NFE), 1, 1) = '2', FALSE) V2, A.ID_ACERTO ordem, NF.ID_NOTA_FISCAL chave
+  FROM ORVIK_NFE.NOTA_FISCAL NF
+  LEFT JOIN ORVIK_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA
+  JOIN ORVIK_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA
+  JOIN ORVIK_PEC.ACERTO A ON A.SEQ_NOTA_SAIDA_DEVOLUCAO = NS.SEQUENCIAL_NOTA_SAIDA
+  JOIN ORVIK_MAT.NOTA_ENTRADA NE
+    ON NE.SEQUENCIAL_NOTA_ENTRADA = COALESCE(A.SEQ_NOTA_ENTRADA_DEVOLUCAO, A.SEQUENCIAL_NOTA_ENTRADA)
+  LEFT JOIN LATERAL (SELECT X.ID_NOTA_FISCAL, X.SITUACAO, X.CHAVE_ACESSO FROM ORVIK_NFE.NOTA_FISCAL X
+                      WHERE X.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL
+                         OR (NE.ID_NOTA_FISCAL IS NULL AND X.SEQUENCIAL_NOTA = NE.SEQUENCIAL_NOTA_ENTRADA
+                             AND X.TIPO_DOCUMENTO = 0)
+                      ORDER BY X.ID_NOTA_FISCAL DESC LIMIT 1) RF ON TRUE
+  LEFT JOIN ORVIK_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
+  LEFT JOIN ORVIK_MAT.ESTADO EE ON EE.UF = EMP.UF
+  LEFT JOIN ORVIK_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
+  LEFT JOIN ORVIK_MAT.ESTADO EF ON EF.UF = F.UF
+ WHERE NF.ID_NOTA_FISCAL = :ID_NOTA
+   AND (RF.ID_NOTA_FISCAL IS NULL
+        OR RF.ID_NOTA_FISCAL IS DISTINCT FROM COALESCE(NF.ID_NOTA_FISCAL_REFERENCIA, NS.ID_NOTA_FISCAL_REFERENCIA))
+), C AS (
+SELECT R.*, chave_ref IS NULL AND NOT produtor nota, chave_ref IS NULL AND produtor nota_produtor FROM R
+)
+SELECT CASE WHEN V2 THEN chave_ref END refNFe_B13, CASE WHEN NOT V2 THEN chave_ref END refNFe_BA02,
+       CASE WHEN V2 AND nota THEN CAST(cuf AS varchar) END cUF_B15,
+       CASE WHEN NOT V2 AND nota THEN CAST(cuf AS varchar) END cUF_BA04,
+       CASE WHEN V2 AND nota_produtor THEN CAST(cuf AS varchar) END cUF_B20b,
+       CASE WHEN NOT V2 AND nota_produtor THEN CAST(cuf AS varchar) END cUF_BA11,
+       CASE WHEN V2 AND nota THEN aamm END AAMM_B16, CASE WHEN NOT V2 AND nota THEN aamm END AAMM_BA05,
+       CASE WHEN V2 AND nota_produtor THEN aamm END AAMM_B20c,
+       CASE WHEN NOT V2 AND nota_produtor THEN aamm END AAMM_BA12,
+       CASE WHEN V2 AND nota THEN doc END CNPJ_B17, CASE WHEN NOT V2 AND nota THEN doc END CNPJ_BA06,
+       CASE WHEN V2 AND nota_produtor AND length(doc) = 14 THEN doc END CNPJ_B20d,
+       CASE WHEN NOT V2 AND nota_produtor AND length(doc) = 14 THEN doc END CNPJ_BA13,
+       CASE WHEN V2 AND nota_produtor AND length(doc) <> 14 THEN doc END CPF_B20e,
+       CASE WHEN NOT V2 AND nota_produtor AND length(doc) <> 14 THEN doc END CPF_BA14,
+       CASE WHEN V2 AND nota_produtor THEN ie END IE_B20f, CASE WHEN NOT V2 AND nota_produtor THEN ie END IE_BA15,
+       CASE WHEN V2 AND nota THEN '01' END mod_B18, CASE WHEN NOT V2 AND nota THEN '01' END mod_BA07,
+       CASE WHEN V2 AND nota_produtor THEN '04' END mod_B20g,
+       CASE WHEN NOT V2 AND nota_produtor THEN '04' END mod_BA16,
+       CASE WHEN V2 AND nota THEN serie END serie_B19, CASE WHEN NOT V2 AND nota THEN serie END serie_BA08,
+       CASE WHEN V2 AND nota_produtor THEN serie END serie_B20h,
+       CASE WHEN NOT V2 AND nota_produtor THEN serie END serie_BA17,
+       CASE WHEN V2 AND nota THEN numero END nNF_B20, CASE WHEN NOT V2 AND nota THEN numero END nNF_BA09,
+       CASE WHEN V2 AND nota_produtor THEN numero END nNF_B20ha,
+       CASE WHEN NOT V2 AND nota_produtor THEN numero END nNF_BA18,
+       CAST(NULL AS varchar) refCTe_BA19, chave
+  FROM C ORDER BY ordem
+)SQL";
+
 // The documents listed on an incoming note: an NF-e of the system or a key alone.
 const char *const kQ_TagsNFeRefEntradaDocumentos = R"SQL(
 SELECT COALESCE(orvik_nfe.tx2_digitos(D.CHAVE_ACESSO), R.CHAVE_ACESSO) refNFe_BA02, NF.ID_NOTA_FISCAL chave
@@ -674,7 +741,8 @@ void abre(Query &q, const char *sql, const QVariantMap &parametros)
 
 void TF_eDoc::gerarTX2NotasReferenciadas(QStringList &tx2, double id_nota)
 {
-    for (const char *sql : {kQ_TagsNFeRefComplementoEntrada, kQ_nfRef_Exportacao_indireta, kQ_TagsNFeRefEntradaDocumentos,
+    for (const char *sql : {kQ_TagsNFeRefComplementoEntrada, kQ_nfRef_Exportacao_indireta, kQ_TagsNFeRefDevolucao,
+                            kQ_TagsNFeRefEntradaDocumentos,
                             kQ_TagsNFeRefSaidaDocumentos, kQ_TagsNFeRefECF, kQ_TagsNFeRefCupom,
                             kQ_TagsNFeRefNotasProdutor}) {
         Query q;
