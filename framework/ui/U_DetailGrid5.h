@@ -112,9 +112,11 @@ private:
         bool ReadOnly = false;
         std::function<void(QObject *)> OnShow;
     };
-    // `passo`, then the updates (MainTable, and DetailTables on a save) and
-    // OnCommit(acao) in one transaction (orvik::SaveUpdates); on failure a
-    // rollback, then `desfaz`, and the error is raised again.
+    // One transaction (a savepoint inside the caller's) for `passo` (the post
+    // or the delete, with their handlers), the updates (MainTable, and
+    // DetailTables on a save) and OnCommit(acao); the caches are marked
+    // committed after the commit. On failure a rollback, then `desfaz`, and
+    // the first error is raised again.
     void GravaEmTransacao(int acao, const std::function<void()> &passo, const std::function<void()> &desfaz);
 
     std::vector<TSavedObject> SavedObjects;

@@ -1009,24 +1009,15 @@ void TF_Nota_Avulsa_Detalhe::ItemClick(notes_out::avulsa::OperacaoItemNota opera
         F_Item->Executa(operacao, *Q_Item_Servico, gravado);
         return;
     }
-    // The item is deleted at once (after delete): the deletion, its export
-    // links and the hook are one unit of work; after a failure the list is
-    // read again, so it shows the item that is still stored.
-    Database &db = *Q_Item_Servico->GetDatabase();
-    std::exception_ptr erro;
-    {
-        Transaction tx(db);
-        try {
-            F_Item->Executa(operacao, *Q_Item_Servico, gravado);
-            if (db.InTransaction())
-                tx.Commit();
-            return;
-        } catch (...) {
-            erro = std::current_exception();
-        }
+    // The item is deleted at once (after delete), inside the delete's
+    // transaction with its export links and the hook; after a failure the
+    // list is read again, so it shows the item that is still stored.
+    try {
+        F_Item->Executa(operacao, *Q_Item_Servico, gravado);
+    } catch (...) {
+        Guard([this] { ReabreDetalhe(*Q_Item_Servico); });
+        throw;
     }
-    Guard([this] { ReabreDetalhe(*Q_Item_Servico); });
-    std::rethrow_exception(erro);
 }
 
 void TF_Nota_Avulsa_Detalhe::ItemGravado(int)

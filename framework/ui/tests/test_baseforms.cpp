@@ -277,6 +277,78 @@ TEST_F(BaseFormsTest, SavingInsideTheCallersTransactionLeavesTheCommitToTheCalle
     EXPECT_EQ(nomes(), "1:Itau 2:Bradesco");
 }
 
+// What the post's handlers write at once belongs to the save: a failing
+// cached update takes it away with the rest.
+TEST_F(BaseFormsTest, AFailingSaveUndoesWhatTheAfterPostWroteAndKeepsTheNewRecordAsTyped)
+{
+    exec("CREATE TABLE historico (texto varchar(40))");
+    abreLista();
+    TF_BancoDetalhe *editor = list->Editor;
+    list->MainTable->AfterPost = [](Query &q) {
+        q.GetDatabase()->Execute("INSERT INTO historico VALUES ($1)", {q.FieldByName("codigo").AsString()});
+    };
+    const auto historico = [&] { return scalar("SELECT coalesce(string_agg(texto, ' '), '') FROM historico"); };
+    MessageScript messages;
+    ModalScript modal;
+    modal.then([&](QDialog &) {
+        ativa(editor);
+        digita(editor->EditCodigo, "2");   // the key of a bank already stored
+        digita(editor->EditNome, "Caixa");
+        clica(editor->B_Grava);
+        EXPECT_EQ(messages.texts().size(), 1);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_FALSE(database().InTransaction());
+        EXPECT_EQ(historico(), "");
+        EXPECT_EQ(nomes(), "1:Banco do Brasil 2:Bradesco");
+        // Still the new record, with what was typed.
+        EXPECT_EQ(editor->MainTable->GetUpdateStatus(), UpdateStatus::Inserted);
+        EXPECT_EQ(editor->MainTable->FieldByName("nome").AsString(), "Caixa");
+        digita(editor->EditCodigo, "3");
+        clica(editor->B_Grava);
+        EXPECT_FALSE(editor->isVisible());
+    });
+    clica(list->B_Novo);
+    EXPECT_EQ(modal.pendingHooks(), 0);
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(nomes(), "1:Banco do Brasil 2:Bradesco 3:Caixa");
+    EXPECT_EQ(historico(), "3");
+    EXPECT_FALSE(list->MainTable->UpdatesPending());
+}
+
+TEST_F(BaseFormsTest, AFailingDeleteUndoesWhatTheDeleteHandlersWrote)
+{
+    exec("CREATE TABLE historico (texto varchar(40))");
+    exec("CREATE TABLE conta (banco int REFERENCES banco (codigo))");
+    exec("INSERT INTO conta VALUES (1)");
+    abreLista();
+    // An account kept before the delete and a trace after it, both written at once.
+    list->MainTable->BeforeDelete = [](Query &q) {
+        q.GetDatabase()->Execute("DELETE FROM conta WHERE banco <> $1", {q.FieldByName("codigo").Value()});
+    };
+    list->MainTable->AfterDelete = [](Query &q) {
+        q.GetDatabase()->Execute("INSERT INTO historico VALUES ('excluido')");
+    };
+    exec("INSERT INTO conta VALUES (2)");
+    const auto resto = [&] {
+        return scalar("SELECT coalesce((SELECT string_agg(texto, ' ') FROM historico), '') || '/' || "
+                      "(SELECT string_agg(banco::text, ' ' ORDER BY banco) FROM conta)");
+    };
+    EXPECT_THROW(list->Editor->ExcluiRegistro(*list->MainTable, false, mrYes), DatabaseError);
+    EXPECT_FALSE(database().InTransaction());
+    EXPECT_EQ(resto(), "/1 2");
+    EXPECT_EQ(nomes(), "1:Banco do Brasil 2:Bradesco");
+    EXPECT_EQ(list->MainTable->RecordCount(), 2);
+    EXPECT_FALSE(list->MainTable->UpdatesPending());
+
+    // Once the bank's account is gone it deletes, with what its handlers write.
+    exec("DELETE FROM conta WHERE banco = 1");
+    ASSERT_TRUE(list->MainTable->Locate("codigo", 1));
+    list->Editor->ExcluiRegistro(*list->MainTable, false, mrYes);
+    EXPECT_EQ(nomes(), "2:Bradesco");
+    EXPECT_EQ(scalar("SELECT count(*) FROM conta"), "0");
+    EXPECT_EQ(scalar("SELECT texto FROM historico"), "excluido");
+}
+
 TEST_F(BaseFormsTest, RightsAsOneTableOverAHeaderAndItemsEditor)
 {
     exec("CREATE TABLE agencia (banco int REFERENCES banco, numero int, PRIMARY KEY (banco, numero))");

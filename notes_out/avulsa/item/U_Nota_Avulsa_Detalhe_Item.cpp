@@ -4,8 +4,6 @@
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
-#include "framework/db/Transaction.h"
-#include "framework/db/Database.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/routines/U_Sistema.h"
 #include "framework/ui/DBCheckBox.h"
@@ -645,26 +643,17 @@ void TF_Nota_Avulsa_Detalhe_Item::B_GravaClick(QObject *Sender)
 void TF_Nota_Avulsa_Detalhe_Item::Grava()
 {
     Query &itens = *MainTable;
-    Database &db = *itens.GetDatabase();
     const bool novo = itens.State() == DataSetState::Insert;
-    std::exception_ptr erro;
-    {
-        Transaction tx(db);
-        try {
-            TCF_Nota_Avulsa_Detalhe_Item::Grava();
-            if (db.InTransaction())
-                tx.Commit();
-            return;
-        } catch (...) {
-            erro = std::current_exception();
-        }
+    try {
+        TCF_Nota_Avulsa_Detalhe_Item::Grava();
+    } catch (...) {
+        // The editor marked the new row as stored when it wrote it; the
+        // rollback took the row away again, so the record becomes a new one
+        // with what was typed, and saving again inserts it.
+        if (novo && itens.Active() && itens.GetUpdateStatus() != UpdateStatus::Inserted)
+            Guard([&] { VoltaItemNovo(itens); });
+        throw;
     }
-    // The editor marked the new row as stored when it wrote it; the rollback
-    // took the row away again, so the record becomes a new one with what was
-    // typed, and saving again inserts it.
-    if (novo && itens.Active() && itens.GetUpdateStatus() != UpdateStatus::Inserted)
-        Guard([&] { VoltaItemNovo(itens); });
-    std::rethrow_exception(erro);
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::VoltaItemNovo(Query &itens)

@@ -103,8 +103,8 @@ public:
     // ST reduction of a situation with ST on the second tax tab.
     void B_GravaClick(QObject *Sender) override;
     // The editor writes the item as it is posted (and its tax summary with
-    // it): the post, the editor's commit hook and the commit are one unit of
-    // work, so a failing hook leaves no item row.
+    // it), inside the save's transaction: after a rollback a new item is made
+    // a new record again, with what was typed.
     void Grava() override;
     void VoltaItemNovo(orvik::Query &itens);
     void B_NovoClick(QObject *Sender) override;
