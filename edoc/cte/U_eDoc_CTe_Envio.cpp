@@ -426,14 +426,15 @@ void TeDocCTe::enviarCTe(Query &ctes, TRetornoManager &retorno)
             return;
         }
 
-        // 4.00: one CT-e per request, in the order the list shows them.
+        // 4.00: one CT-e per request, in the order the list shows them. Each
+        // row is found by its CT-e: two series may use the same number.
         const GradeCTe grade = GradeAtiva(w);
         Query &lista = *grade.lista;
-        const Field &numeroLista = lista.FieldByName(QStringLiteral("NUMERO_DOCUMENTO"));
+        const Field &idLista = lista.FieldByName(QStringLiteral("ID_CTE"));
         DataSetModel *modelo = grade.vista->Site()->Model();
         for (int linha = 0; linha < modelo->rowCount(); ++linha) {
-            const QVariant numeroLinha = lista.ValueAt(modelo->RecNoOfRow(linha), numeroLista);
-            if (!ctes.Locate(QStringLiteral("NUMERO_DOCUMENTO"), numeroLinha))
+            const QVariant idLinha = lista.ValueAt(modelo->RecNoOfRow(linha), idLista);
+            if (!ctes.Locate(QStringLiteral("ID_CTE"), idLinha))
                 continue;
             const QString numero = ctes.FieldByName("NUMERO_DOCUMENTO").AsString();
             TCTe cte;

@@ -236,6 +236,25 @@ TEST_F(EnvioCTe, Layout400PostsOneCTePerRequestInTheListsOrderAndSkipsOneFailing
     EXPECT_EQ(marcados, QStringList({"1", "1", "1"}));
 }
 
+TEST_F(EnvioCTe, Layout400PostsEachOfTwoCTeSharingANumberInTwoSeriesOnce)
+{
+    cte(1, 101, "D");
+    cte(2, 101, "D");
+    exec("UPDATE orvik_fis.cte SET serie = '2' WHERE id_cte = 2");
+    exec("INSERT INTO orvik_fis.cte_veiculo (id_cte, placa, capacidade_kg, uf_placa) VALUES (1, 'AAA1111', 30000, 'MS'), "
+         "(2, 'BBB2222', 30000, 'MS')");
+    noManager(1, "REGISTRADA", "Lote recebido");
+    noManager(2, "REGISTRADA", "Lote recebido");
+    abrirCTe({1, 2});
+    w->gerenciaEnvioCTe(*w->selecionarCTe());
+    const QStringList textos = textosEnviados();
+    ASSERT_EQ(textos.size(), 2) << log().join('\n').toStdString();
+    EXPECT_EQ(textos[0].contains(chave(1)) + textos[1].contains(chave(1)), 1);
+    EXPECT_EQ(textos[0].contains(chave(2)) + textos[1].contains(chave(2)), 1);
+    EXPECT_EQ(situacao(1), "P");
+    EXPECT_EQ(situacao(2), "P");
+}
+
 TEST_F(EnvioCTe, OlderLayoutsPostOneBatchAndApplyTheLinesOfTheirOwnCTe)
 {
     exec("UPDATE orvik_nfe.parametros SET versao_modal_cte = '3.00'");
