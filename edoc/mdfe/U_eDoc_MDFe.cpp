@@ -100,6 +100,12 @@ void TeDocMDFe::iniciarMDFe()
     janela.btnInserirCondutor->OnClick = [this](QObject *s) { btnInserirCondutorClick(s); };
     janela.btnObservacaoMDFe->OnClick = [this](QObject *s) { btnObservacaoMDFeClick(s); };
     janela.Q_Viagem->AfterScroll = [this](Query &q) { Q_ViagemAfterScrollMDFe(q); };
+    janela.Q_MDFe->AfterOpen = [](Query &q) {
+        if (Field *f = q.FindField(QStringLiteral("TOTAL_VALOR_MERCADORIA_TRANSP")))
+            f->DisplayFormat = QStringLiteral("#,0.00");
+        if (Field *f = q.FindField(QStringLiteral("TOTAL_QUANTIDADE_DOC")))
+            f->DisplayFormat = QStringLiteral("#,0");
+    };
 }
 
 void TeDocMDFe::Q_ViagemAfterScrollMDFe(Query &q)

@@ -263,6 +263,13 @@ TEST_F(EnvioMDFe, ManifestsOfALoadItsMasterLoadOrATrip)
     };
     EXPECT_TRUE(janela->TeDocMDFe::verificaMDFeViagem(501, 0));
     EXPECT_EQ(numeros(), QStringList{"71"});
+    // The list shows the cargo value and the documents carried in the
+    // window's number format.
+    janela->Q_MDFe->First();
+    EXPECT_EQ(janela->Q_MDFe->FieldByName("TOTAL_VALOR_MERCADORIA_TRANSP").DisplayText(), "51.000,50");
+    exec("UPDATE orvik_fis.mdfe SET total_quantidade_nfe = 1200 WHERE id_mdfe = 7");
+    janela->TeDocMDFe::verificaMDFeViagem(501, 0);
+    EXPECT_EQ(janela->Q_MDFe->FieldByName("TOTAL_QUANTIDADE_DOC").DisplayText(), "1.200");
     EXPECT_TRUE(janela->PageControl1->isTabVisible(janela->PageControl1->indexOf(janela->TabSheetMDFe)));
     EXPECT_TRUE(janela->TeDocMDFe::verificaMDFeViagem(0, 60));
     EXPECT_EQ(numeros(), QStringList{"72"});
