@@ -31,12 +31,22 @@ void SomenteLeitura(Database &db, F &&f)
     t.Rollback();
 }
 
+// What runs a template's data queries again (a detail reopens whenever its
+// master moves, as a report is laid out or a document merged) runs in that
+// read-only transaction too.
+template <class F>
+void SomenteLeitura(const std::vector<Query *> &consultas, F &&f)
+{
+    if (consultas.empty())
+        f();
+    else
+        SomenteLeitura(*consultas.front()->GetDatabase(), f);
+}
+
 // A template's data queries (re)opened in that read-only transaction.
 inline void AbreConsultasModelo(const std::vector<Query *> &consultas)
 {
-    if (consultas.empty())
-        return;
-    SomenteLeitura(*consultas.front()->GetDatabase(), [&] {
+    SomenteLeitura(consultas, [&] {
         for (Query *q : consultas) {
             q->Close();
             q->Open();

@@ -289,7 +289,9 @@ void TF_ImprimeDocumento::PesquisaParametro(const QString &nome)
                 for (const QString &l : Linhas(m))
                     InsereClausulaIn(chave, l);
             }
-        const QVariant escolhido = PesquisaGlobal(sql, 1, true, valores);
+        QVariant escolhido;
+        edoc::SomenteLeitura(*Database::Find(QStringLiteral("Data_Base")),
+                             [&] { escolhido = PesquisaGlobal(sql, 1, true, valores); });
         if (!escolhido.isNull()) {
             QString texto = lista->Text();
             if (!texto.isEmpty() && !texto.endsWith(u'\n'))
@@ -299,7 +301,10 @@ void TF_ImprimeDocumento::PesquisaParametro(const QString &nome)
         lista->setFocus();
         return;
     }
-    const QVariant escolhido = PesquisaGlobal(sql, 1, true);
+    // The lookup is a statement of the template tables too: it runs where it cannot write.
+    QVariant escolhido;
+    edoc::SomenteLeitura(*Database::Find(QStringLiteral("Data_Base")),
+                         [&] { escolhido = PesquisaGlobal(sql, 1, true); });
     if (!escolhido.isNull()) {
         if (auto *e = qobject_cast<TEdit *>(controle))
             e->SetText(escolhido.toString());

@@ -9,6 +9,7 @@
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/report/Report.h"
+#include "framework/report/ReportPages.h"
 #include "framework/report/U_Preview.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/routines/U_Sistema.h"
@@ -274,12 +275,17 @@ void TF_eDocImpressaoDocumentos::RelatorioDesenhado(double idModelo, bool imprim
     AbreQuerys();
     std::unique_ptr<report::Report> r = edoc::LeModeloRelatorio(
         QString::fromUtf8(modelo), [this](const QString &nome) { return DataQuery(edoc::NomeDados(nome)); });
+    // Laying the report out moves the masters, and their details run again.
     if (imprimir) {
-        r->Print(false);
+        edoc::SomenteLeitura(m_querys, [&] { r->Print(false); });
         return;
     }
     TF_Preview preview(this);
-    preview.Execute(*r);
+    preview.Execute([&] {
+        std::unique_ptr<report::ReportPages> paginas;
+        edoc::SomenteLeitura(m_querys, [&] { paginas = r->Prepare(); });
+        return paginas;
+    });
 }
 
 void TF_eDocImpressaoDocumentos::DocumentoTexto(bool imprimir)
@@ -311,18 +317,21 @@ void TF_eDocImpressaoDocumentos::DocumentoTexto(bool imprimir)
         // Every record is merged into document cont - 1 from the saved template:
         // the CT-e's own file (the template itself without records).
         auto documento = std::make_unique<edoc::DocumentoMalaDireta>(molde);
-        for (size_t i = 0; i < m_querys.size(); ++i) {
-            if (!m_principal[i])
-                continue;
-            Query &q = *m_querys[i];
-            for (q.First(); !q.Eof(); q.Next()) {
-                documento = std::make_unique<edoc::DocumentoMalaDireta>(molde);
-                QMap<QString, QString> valores;
-                for (int c = 0; c < q.FieldCount(); ++c)
-                    valores.insert(q.Fields(c).FieldName, q.Fields(c).AsString());
-                documento->Substitui(valores);
+        // Each move of a master runs its details again.
+        edoc::SomenteLeitura(m_querys, [&] {
+            for (size_t i = 0; i < m_querys.size(); ++i) {
+                if (!m_principal[i])
+                    continue;
+                Query &q = *m_querys[i];
+                for (q.First(); !q.Eof(); q.Next()) {
+                    documento = std::make_unique<edoc::DocumentoMalaDireta>(molde);
+                    QMap<QString, QString> valores;
+                    for (int c = 0; c < q.FieldCount(); ++c)
+                        valores.insert(q.Fields(c).FieldName, q.Fields(c).AsString());
+                    documento->Substitui(valores);
+                }
             }
-        }
+        });
         documento->Grava(arquivo);
         Documentos << arquivo;
     } catch (const Error &) {

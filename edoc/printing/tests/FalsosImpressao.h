@@ -1,12 +1,18 @@
 #pragma once
 // Fakes of the document print tests: an office that converts nothing (the
 // merged document stands for its PDF), a printer queue that holds each job for
-// two looks, a shell that records what it opens, and a small ODT template.
+// two looks, a shell that records what it opens, a small ODT template, and the
+// text of a preview's pages.
 #include "edoc/printing/MalaDireta.h"
 #include "edoc/printing/Plataforma.h"
+#include "framework/report/ReportPages.h"
+#include "framework/report/ReportViewer.h"
+#include "framework/report/U_Preview.h"
 #include "framework/routines/U_Sistema.h"
+#include "framework/ui/Messages.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -14,6 +20,18 @@
 #include <zip.h>
 
 namespace {
+
+// The text of the pages `d` (a TF_Preview) shows, through pdftotext; `d` is closed.
+inline QString TextoDaPrevia(QDialog &d)
+{
+    QTemporaryDir dir;
+    dynamic_cast<TF_Preview &>(d).ppViewer1->Pages()->WritePdf(dir.filePath("p.pdf"));
+    QProcess p;
+    p.start("pdftotext", {dir.filePath("p.pdf"), "-"});
+    p.waitForFinished(30000);
+    d.done(orvik::mrCancel);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 class EscritorioFalso : public orvik::edoc::Escritorio {
 public:

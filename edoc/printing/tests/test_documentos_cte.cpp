@@ -10,6 +10,7 @@
 #include "framework/testing/Pictures.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/Messages.h"
+#include "framework/ui/Modal.h"
 #include "framework/ui/ToolBar.h"
 
 #include <QFileInfo>
@@ -206,4 +207,32 @@ TEST_F(DocumentosCTe, TwoContractsMakeTwoFilesNamedWithTheirCteAndPrintWithoutDi
     EXPECT_GE(fila->perguntas, 4);
     EXPECT_EQ(mensagens.texts(), QStringList{"Processo Concluído!"});
     EXPECT_TRUE(chamadas.isEmpty());
+}
+
+TEST_F(DocumentosCTe, ADesignedContractRunsItsDetailsReadOnlyAsItsMasterMoves)
+{
+    // A designed contract whose detail follows a master of two rows: each
+    // time the report moves the master the detail runs again, and says whether
+    // it ran where it could not write.
+    exec("UPDATE orvik.modelo_documento SET tipo = 'R', modelo = convert_to('<relatorio dados=\"Mestre\"><banda "
+         "tipo=\"detalhe\" altura=\"12\"><subrelatorio esquerda=\"0\" topo=\"0\" dados=\"Detalhe\"><banda "
+         "tipo=\"detalhe\" altura=\"6\"><campo esquerda=\"0\" topo=\"0\" largura=\"80\" campo=\"SOMENTE\"/>"
+         "</banda></subrelatorio></banda></relatorio>', 'UTF8') WHERE id_modelo_documento = 1");
+    exec("DELETE FROM orvik.modelo_documento_query WHERE id_modelo_documento = 1");
+    exec("INSERT INTO orvik.modelo_documento_query (id_modelo_documento_query, id_modelo_documento, nome, comando_sql, "
+         "pesquisa, id_query_master) VALUES "
+         "(1, 1, 'Mestre', 'SELECT CT.ID_CTE FROM ORVIK_FIS.CTE CT WHERE CT.ID_CTE IN (1, 2) ORDER BY CT.ID_CTE', 0, NULL), "
+         "(2, 1, 'Detalhe', 'SELECT ''CTe '' || CAST(:ID_CTE AS INTEGER) || '' leitura '' || "
+         "current_setting(''transaction_read_only'') SOMENTE', 0, 1)");
+    abre({1});
+    form->chkDeclaracao->SetChecked(false);
+    QString texto;
+    ModalScript modal;
+    modal.then([&](QDialog &d) { texto = TextoDaPrevia(d); });
+    MessageScript mensagens;
+    form->B_Visualiza->click();
+    EXPECT_TRUE(texto.contains("CTe 1 leitura on")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("CTe 2 leitura on")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("leitura off")) << texto.toStdString();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Processo Concluído!"});
 }

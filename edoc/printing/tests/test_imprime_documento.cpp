@@ -11,6 +11,7 @@
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/report/ReportPages.h"
 #include "framework/report/ReportViewer.h"
 #include "framework/report/U_Preview.h"
@@ -21,6 +22,7 @@
 #include "framework/ui/Memo.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
+#include "framework/ui/ToolBar.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -213,24 +215,48 @@ TEST_F(Documentos, RefusalsOfTheOutput)
     EXPECT_EQ(msgs.texts().first(), "Problemas ao buscar o modelo. Verifique o cadastro de modelos!");
 }
 
+TEST_F(Documentos, AParameterLookupRunsWhereItCannotWrite)
+{
+    // The lookup statement comes from the template tables as the data queries do.
+    Modelo(1, "W", Odt("<text:p>x</text:p>"));
+    Consulta(1, 5, "Clientes", "WITH D AS (DELETE FROM ORVIK_FIN.CLIENTE WHERE CODIGO_CLIENTE = 1 "
+                               "RETURNING CODIGO_CLIENTE, RAZAO_SOCIAL) SELECT * FROM D", 1);
+    exec("INSERT INTO orvik.modelo_documento_parametro (id_modelo_documento, nome, label, tipo, tamanho, ordem, "
+         "pesquisa_descricao, id_modelo_documento_query) VALUES "
+         "(1, 'CLIENTE', 'Cliente', 'Caracter', 80, 1, 1, 5), (1, 'CLIENTES', 'Clientes', 'Lista de Valores', 150, 2, 1, 5)");
+    Escolhe(1);
+    F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>();
+    struct Libera {
+        ~Libera()
+        {
+            delete F_PesquisaGlobal;
+            F_PesquisaGlobal = nullptr;
+        }
+    } libera;
+    for (const char *botao : {"psqCLIENTE", "psqCLIENTES"}) {
+        auto *b = form->findChild<SpeedButton *>(botao);
+        ASSERT_TRUE(b) << botao;
+        ModalScript modal;
+        modal.thenClose(mrCancel);
+        MessageScript msgs;
+        try {
+            b->Click();
+        } catch (const DatabaseError &e) {
+            EXPECT_TRUE(e.Message().contains("read-only")) << e.Message().toStdString();
+        }
+        EXPECT_EQ(scalar("SELECT count(*) FROM orvik_fin.cliente"), "6") << botao;
+    }
+}
+
 TEST_F(Documentos, ADesignedTemplatePreviewsItsData)
 {
     Modelo(1, "R", R"(<relatorio dados="RBpp_Clientes"><banda tipo="detalhe" altura="6">
 <campo esquerda="0" topo="0" largura="60" campo="RAZAO_SOCIAL"/></banda></relatorio>)");
     Consulta(1, 1, "Clientes", "SELECT RAZAO_SOCIAL FROM ORVIK_FIN.CLIENTE WHERE CIDADE = 'Pelotas'");
     Escolhe(1);
-    QTemporaryDir dir;
     QString texto;
     ModalScript modal;
-    modal.then([&](QDialog &d) {
-        auto &preview = dynamic_cast<TF_Preview &>(d);
-        preview.ppViewer1->Pages()->WritePdf(dir.filePath("p.pdf"));
-        QProcess p;
-        p.start("pdftotext", {dir.filePath("p.pdf"), "-"});
-        p.waitForFinished(30000);
-        texto = QString::fromUtf8(p.readAllStandardOutput());
-        d.done(mrCancel);
-    });
+    modal.then([&](QDialog &d) { texto = TextoDaPrevia(d); });
     form->B_Visualiza->Click();
     EXPECT_TRUE(texto.contains("Teta")) << texto.toStdString();
     EXPECT_FALSE(texto.contains("Alfa"));
