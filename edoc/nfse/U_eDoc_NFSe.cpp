@@ -118,7 +118,7 @@ void TeDocNFSe::gerenciarNFSe(int id_nota_fiscal)
         j.Panel1->setVisible(false);
         j.Pnl_Impressao->setVisible(true);
         j.resize(j.width(), 607 - alturaPainel);
-        j.btnFormulario->setEnabled(false);
+        j.BtnCancelaFormulario->setEnabled(false);
     } else {
         j.Panel1->setVisible(true);
         j.Pnl_Impressao->setVisible(false);

@@ -11,6 +11,7 @@
 #include "framework/routines/U_ORVIK.h"
 #include "framework/testing/FormTest.h"
 #include "framework/ui/Messages.h"
+#include "framework/ui/ToolBar.h"
 
 #include <QGroupBox>
 #include <QTabWidget>
@@ -89,7 +90,11 @@ TEST_F(FormularioJanela, PanelButtonsFollowTheRuleAndFormularioOnlyOnTheLoadTab)
 {
     EXPECT_EQ(janela->btnImprimeFormulario->text(), "Imprime");
     EXPECT_EQ(janela->BtnCancelaIntegral->text(), "Integral");
-    EXPECT_EQ(janela->btnFormulario->text(), "Formulário");
+    EXPECT_EQ(janela->BtnCancelaFormulario->text(), "Formulário");
+    // The form-only cancellation is found by the name the integral one's pair bears.
+    auto *formulario = janela->findChild<SpeedButton *>("BtnCancelaFormulario");
+    ASSERT_TRUE(formulario);
+    EXPECT_EQ(formulario->text(), "Formulário");
     EXPECT_EQ(janela->GroupCancelamentoImpressao->title(), "Cancelamento");
     EXPECT_EQ(janela->GroupExtrasImpressao->title(), "Extras");
     janela->PageControl1->setTabVisible(janela->PageControl1->indexOf(janela->TabSheetNFe), true);
@@ -104,7 +109,7 @@ TEST_F(FormularioJanela, PanelButtonsFollowTheRuleAndFormularioOnlyOnTheLoadTab)
         janela->PageControl1->setCurrentWidget(c.naCarga ? janela->TabSheetRomaneio : janela->TabSheetNFe);
         janela->habilitaControlesImpressao(c.habilitar, c.casoException);
         EXPECT_EQ(janela->BtnCancelaIntegral->isEnabled(), c.integral);
-        EXPECT_EQ(janela->btnFormulario->isEnabled(), c.formulario);
+        EXPECT_EQ(janela->BtnCancelaFormulario->isEnabled(), c.formulario);
         EXPECT_EQ(janela->btnDocumentosFormulario->isEnabled(), c.extras);
         EXPECT_EQ(janela->btnComprovanteFormulario->isEnabled(), c.extras);
     }
@@ -146,7 +151,7 @@ TEST_F(FormularioJanela, APrintedNoteIsCancelledThroughTheDialogAndOnlyPrintedOn
     marca({3});
     MessageScript mensagens;
     mensagens.answer(mrYes);
-    janela->btnFormulario->click();
+    janela->BtnCancelaFormulario->click();
     EXPECT_EQ(mensagens.texts(), QStringList{"Deseja realmente Cancelar esta(s) Nota(s)?"});
     EXPECT_EQ(imprimeDialogo, 1);
     EXPECT_EQ(scalar("SELECT situacao || '|' || justificativa_cancelamento FROM orvik_nfe.nota_fiscal "

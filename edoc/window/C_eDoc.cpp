@@ -710,9 +710,10 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
     gi->addWidget(btnImprimeFormulario);
     gi = grupoImpressao(GroupCancelamentoImpressao, "GroupCancelamentoImpressao", QT_TR_NOOP("Cancelamento"));
     BtnCancelaIntegral = kit.TextButton(GroupCancelamentoImpressao, "BtnCancelaIntegral", QT_TR_NOOP("Integral"), 108);
-    btnFormulario = kit.TextButton(GroupCancelamentoImpressao, "btnFormulario", QT_TR_NOOP("Formulário"), 108);
+    BtnCancelaFormulario =
+        kit.TextButton(GroupCancelamentoImpressao, "BtnCancelaFormulario", QT_TR_NOOP("Formulário"), 108);
     gi->addWidget(BtnCancelaIntegral);
-    gi->addWidget(btnFormulario);
+    gi->addWidget(BtnCancelaFormulario);
     gi = grupoImpressao(GroupExtrasImpressao, "GroupExtrasImpressao", QT_TR_NOOP("Extras"));
     btnComprovanteFormulario =
         kit.TextButton(GroupExtrasImpressao, "btnComprovanteFormulario", QT_TR_NOOP("Comprovante"), 108);

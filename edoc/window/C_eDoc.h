@@ -182,7 +182,7 @@ public:
     QGroupBox *GroupExtrasImpressao = nullptr;
     orvik::SpeedButton *btnImprimeFormulario = nullptr;
     orvik::SpeedButton *BtnCancelaIntegral = nullptr;
-    orvik::SpeedButton *btnFormulario = nullptr;
+    orvik::SpeedButton *BtnCancelaFormulario = nullptr;
     orvik::SpeedButton *btnComprovanteFormulario = nullptr;
     orvik::SpeedButton *btnDocumentosFormulario = nullptr;
 

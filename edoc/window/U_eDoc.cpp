@@ -194,7 +194,7 @@ void TF_eDoc::parametrosEmpresa(int alturaComNFe)
         pnlVerificaCertificado->setVisible(false);
         Pnl_Impressao->setVisible(true);
         resize(width(), 607 - alturaPainel);
-        btnFormulario->setEnabled(false);
+        BtnCancelaFormulario->setEnabled(false);
         return;
     }
     configurarParametrosEDoc(QVariant());

@@ -68,7 +68,7 @@ void TF_eDoc::iniciarFormulario()
         q->RequestLive = false;
     btnImprimeFormulario->OnClick = [this](QObject *s) { btnImprimeNotaClick(s); };
     BtnCancelaIntegral->OnClick = [this](QObject *s) { BtnCancelaIntegralClick(s); };
-    btnFormulario->OnClick = [this](QObject *s) { BtnCancelaFormularioClick(s); };
+    BtnCancelaFormulario->OnClick = [this](QObject *s) { BtnCancelaFormularioClick(s); };
     // The extras do what the e-document panel's buttons do.
     btnComprovanteFormulario->OnClick = [this](QObject *s) { btnComprovanteClick(s); };
     btnDocumentosFormulario->OnClick = [this](QObject *s) {
@@ -162,7 +162,7 @@ void TF_eDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoExcep
 {
     for (SpeedButton *b : {BtnCancelaIntegral, btnDocumentosFormulario, btnComprovanteFormulario})
         b->setEnabled(habilitar);
-    btnFormulario->setEnabled(habilitar && PageControl1->currentWidget() == TabSheetRomaneio);
+    BtnCancelaFormulario->setEnabled(habilitar && PageControl1->currentWidget() == TabSheetRomaneio);
     if (habilitarCasoException) {
         btnDocumentosFormulario->setEnabled(true);
         btnComprovanteFormulario->setEnabled(true);

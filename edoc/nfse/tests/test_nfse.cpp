@@ -262,7 +262,7 @@ TEST_F(NFSeTest, ACompanyWithoutNfeShowsThePrePrintedPanelAndTheStatusIsFixed)
     naJanela([&] {
         EXPECT_FALSE(w->Panel1->isVisible());
         EXPECT_TRUE(w->Pnl_Impressao->isVisible());
-        EXPECT_FALSE(w->btnFormulario->isEnabled());
+        EXPECT_FALSE(w->BtnCancelaFormulario->isEnabled());
     });
     // The family asks the manager for no status: the panel is set once.
     const auto antes = peer.requests().size();
