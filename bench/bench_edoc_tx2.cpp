@@ -35,7 +35,9 @@ INSERT INTO orvik_ven.transportadora (sequencial_transportadora, razao_social, c
   VALUES (70, 'Transportes Rápidos', '33.444.555/0001-66', 'MS', 'Campo Grande');
 INSERT INTO orvik_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'Boleto', 'CO');
 INSERT INTO orvik_fin.cliente (codigo_cliente, razao_social) VALUES (500, 'Açougue Central Ltda');
-INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa) SELECT g, 1 FROM generate_series(1, 50) g;
+INSERT INTO orvik_ven.romaneio (sequencial_romaneio, codigo_empresa, numero_lacre) VALUES (1, 1, 'L-1001');
+INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, codigo_cliente, sequencial_romaneio)
+  SELECT g, 1, 500, 1 FROM generate_series(1, 50) g;
 INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, sequencial_nota_saida,
        numero_documento, serie, especie, chave_acesso, data_emissao, data_hora_emissao, natureza_operacao,
        finalidade_emissao, id_entidade, id_especie_cobranca, sequencial_transportadora, modalidade_frete,
@@ -72,9 +74,22 @@ QByteArray comValores(QString sql, std::map<QString, QString> valores)
     return sql.toUtf8();
 }
 
-std::vector<QByteArray> declaracoes(int nota)
+// The statements of one note in the window's order.
+const std::vector<const char *> &consultas()
 {
     using namespace orvik::edoc::tx2;
+    static const std::vector<const char *> c{
+        kQ_existeCST, kQ_TagsNFe, kQ_TagsNFeRefComplementoEntrada, kQ_nfRef_Exportacao_indireta,
+        kQ_TagsNFeRefDevolucao, kQ_TagsNFeRefEntradaDocumentos, kQ_TagsNFeRefSaidaDocumentos, kQ_TagsNFeRefECF,
+        kQ_TagsNFeRefCupom, kQ_TagsNFeRefNotasProdutor, kQ_TagsNFeFatura, kQ_TagsNFeDuplicatas, kQ_TagsNFeExportacao,
+        kQ_ObsCont, kQ_TagsNFeAutorizaXML, kQ_TagsNFeItem, kQ_TagsNFeItemDI, kQ_TagsNFeItemDIAdicoes,
+        kQ_DetExportIndireta, kQ_buscaDrawBack, kQ_TagsNFeItemIndicadorOrigemCombustivel, kQ_TagsNFePagamentoCartao,
+        kQ_ParteNFe};
+    return c;
+}
+
+std::vector<QByteArray> declaracoes(int nota)
+{
     const QString id = QString::number(nota);
     const std::map<QString, QString> valores = {
         {"ID_NOTA", id}, {"ID_NOTA_FISCAL", id}, {"EXISTECST900", "0"}, {"EXISTECST51", "0"},
@@ -83,11 +98,7 @@ std::vector<QByteArray> declaracoes(int nota)
         {"VENDA_CAIXA", "0"}, {"ENVIOU_B25C", "0"}, {"CNPJ_INTERMED", "NULL"}, {"DESCRICAO_99", "0"},
         {"CNPJ_CARTAO", "0"}};
     std::vector<QByteArray> s;
-    for (const char *sql :
-         {kQ_existeCST, kQ_TagsNFe, kQ_TagsNFeRefSaidaDocumentos, kQ_TagsNFeRefECF, kQ_TagsNFeRefCupom,
-          kQ_TagsNFeRefNotasProdutor, kQ_TagsNFeFatura, kQ_TagsNFeDuplicatas, kQ_TagsNFeExportacao, kQ_ObsCont,
-          kQ_TagsNFeAutorizaXML, kQ_TagsNFeItem, kQ_TagsNFeItemDI, kQ_TagsNFeItemDIAdicoes, kQ_DetExportIndireta,
-          kQ_buscaDrawBack, kQ_TagsNFeItemIndicadorOrigemCombustivel, kQ_TagsNFePagamentoCartao, kQ_ParteNFe})
+    for (const char *sql : consultas())
         s.push_back(comValores(QString::fromUtf8(sql), valores));
     return s;
 }
@@ -98,6 +109,8 @@ void BM_RawTX2(benchmark::State &state)
     std::vector<std::vector<QByteArray>> lote;
     for (int n = 1; n <= kNotas; ++n)
         lote.push_back(declaracoes(n));
+    const auto indiceItens = std::size_t(
+        std::find(consultas().begin(), consultas().end(), orvik::edoc::tx2::kQ_TagsNFeItem) - consultas().begin());
     int itens = 0;
     for (auto _ : state) {
         itens = 0;
@@ -113,7 +126,7 @@ void BM_RawTX2(benchmark::State &state)
                 for (int row = 0; row < PQntuples(r); ++row)
                     for (int col = 0; col < PQnfields(r); ++col)
                         benchmark::DoNotOptimize(PQgetvalue(r, row, col));
-                if (&sql == &nota[11])
+                if (&sql == &nota[indiceItens])
                     itens += PQntuples(r);
                 PQclear(r);
             }
