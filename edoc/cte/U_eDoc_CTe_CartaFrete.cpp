@@ -5,7 +5,9 @@
 #include "edoc/cte/U_eDoc_CTe.h"
 
 #include "edoc/window/U_eDoc.h"
+#include "framework/db/Database.h"
 #include "framework/db/Errors.h"
+#include "framework/db/Transaction.h"
 #include "framework/report/Report.h"
 #include "framework/report/U_Preview.h"
 #include "framework/routines/U_ORVIK.h"
@@ -47,6 +49,17 @@ void emitirPadrao(TF_eDoc &janela, Report &relatorio, bool imprimir)
     }
     TF_Preview preview(&janela);
     preview.Execute(relatorio);
+}
+
+// The emission rows of every letter of `cartas` in one transaction: a row
+// the database refuses records none, so no letter counts as printed unless
+// all of them do.
+void registrarEmissoes(TeDocCTe &cte, Query &cartas)
+{
+    Transaction emissoes(*Database::Find(QStringLiteral("Data_Base")));
+    for (cartas.First(); !cartas.Eof(); cartas.Next())
+        cte.registrarEmissaoCartaFrete(cartas.FieldByName("SEQUENCIAL_CARTA_FRETE").AsFloat());
+    emissoes.Commit();
 }
 
 void abrirCartas(Query &q, int chave)
@@ -373,8 +386,7 @@ void TeDocCTe::imprimeCartaFrete(bool p_imprimir)
     abrirCartas(Q_CartaFrete, kChaveNovas);
 
     if (!Q_CartaFrete.IsEmpty()) {
-        for (Q_CartaFrete.First(); !Q_CartaFrete.Eof(); Q_CartaFrete.Next())
-            registrarEmissaoCartaFrete(Q_CartaFrete.FieldByName("SEQUENCIAL_CARTA_FRETE").AsFloat());
+        registrarEmissoes(*this, Q_CartaFrete);
         Q_CartaFrete.First();
         auto relatorio = relatorioCartaFrete(Q_CartaFrete, false);
         if (emitirCartaFrete)
@@ -406,8 +418,7 @@ void TeDocCTe::reimprimirCartaFrete(bool p_imprimir)
             return;
         semValor = rascunho;
         if (!semValor)
-            for (cartas.First(); !cartas.Eof(); cartas.Next())
-                registrarEmissaoCartaFrete(cartas.FieldByName("SEQUENCIAL_CARTA_FRETE").AsFloat());
+            registrarEmissoes(*this, cartas);
     }
     cartas.First();
     auto relatorio = relatorioCartaFrete(cartas, semValor);

@@ -192,6 +192,33 @@ TEST_F(CartaFreteTest, AnEntitledUserChoosesBetweenADraftAndAValidSecondCopy)
     }
 }
 
+TEST_F(CartaFreteTest, AnEmissionRowTheDatabaseRefusesRecordsNoLetterAndPrintsNothing)
+{
+    // The database refuses the emission rows of letter 72 while the trigger stands.
+    exec("CREATE FUNCTION orvik_fis.recusa_emissao_72() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+         "IF NEW.id_cte_carta_frete = 72 THEN RAISE EXCEPTION 'emissão recusada'; END IF; RETURN NEW; END $$");
+    const QString recusa = "CREATE TRIGGER recusa_72 BEFORE INSERT ON orvik_fis.cte_carta_frete_emissao "
+                           "FOR EACH ROW EXECUTE FUNCTION orvik_fis.recusa_emissao_72()";
+    exec(recusa);
+    marcados = {1, 2};
+    MessageScript mensagens;
+    EXPECT_TRUE(Erro([&] { janela->imprimeCartaFrete(true); }).contains("emissão recusada"));
+    EXPECT_EQ(emissoes(71) + emissoes(72), 0) << "letter 71 is still new";
+    EXPECT_TRUE(saidas.empty());
+
+    // A valid second copy of both: the same, the first letter gets no row.
+    exec("DROP TRIGGER recusa_72 ON orvik_fis.cte_carta_frete_emissao");
+    janela->imprimeCartaFrete(true);
+    ASSERT_EQ(emissoes(71) + emissoes(72), 2);
+    exec(recusa);
+    exec("INSERT INTO orvik_fis.parametros_usuario_2via (usuario) VALUES (session_user)");
+    const size_t antes = saidas.size();
+    mensagens.answerCheck(mrYes, false);
+    EXPECT_TRUE(Erro([&] { janela->imprimeCartaFrete(true); }).contains("emissão recusada"));
+    EXPECT_EQ(emissoes(71), 1);
+    EXPECT_EQ(saidas.size(), antes);
+}
+
 TEST_F(CartaFreteTest, TheCiotMakesATransportContractAndTheCarrierMayRemoveTheHeaderOfLettersWithoutOne)
 {
     marcados = {1, 2};
