@@ -321,8 +321,11 @@ TEST_F(CancelamentoNFeTest, DanfeConferenceShowsItsTitleInvoicesAndItemsPerNote)
     notas.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlDanfeConferencia)});
     itens.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlDanfeConferenciaItem)});
     faturas.SQL.Assign({QString::fromUtf8(TF_eDoc::kSqlDanfeConferenciaFatura)});
+    exec("UPDATE orvik_fis.empresa SET inscricao_estadual_st = '28.345.678-9' WHERE codigo_empresa = 1");
     notas.Open();
     ASSERT_EQ(notas.RecordCount(), 2);
+    // The issuer's registration as a substitute taxpayer, as the NF-e sends it.
+    EXPECT_EQ(notas.FieldByName("IEST").AsString(), "283456789");
     QTemporaryDir pasta;
     struct Caso {
         QStringList titulos;
