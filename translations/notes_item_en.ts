@@ -498,5 +498,37 @@
         <source>Produto</source>
         <translation>Product</translation>
     </message>
+    <message>
+        <source>É Necessário Informar o Produtos!</source>
+        <translation>The product must be given!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não localizado ou inativo!</source>
+        <translation>Warehouse not found or inactive!</translation>
+    </message>
+    <message>
+        <source>Verifique se o código foi digitado corretamente.</source>
+        <translation>Check that the code was typed correctly.</translation>
+    </message>
+    <message>
+        <source> Atenção </source>
+        <translation> Attention </translation>
+    </message>
+    <message>
+        <source>A quantidade de bens não pode ser maior que a quantidade total de itens!</source>
+        <translation>The number of assets cannot be greater than the total quantity of the items!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <source>Deseja recalcular o DIFAL? Os valores da aba DIFAL serão atualizados.</source>
+        <translation>Recalculate the DIFAL? The values of the DIFAL tab will be updated.</translation>
+    </message>
+    <message>
+        <source>Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS Selecionada.</source>
+        <translation>The ICMS ST values must be filled in for the ICMS tax situation selected.</translation>
+    </message>
 </context>
 </TS>

@@ -498,5 +498,37 @@
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
+    <message>
+        <source>É Necessário Informar o Produtos!</source>
+        <translation>¡Es Necesario Informar el Producto!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não localizado ou inativo!</source>
+        <translation>¡Almacén no encontrado o inactivo!</translation>
+    </message>
+    <message>
+        <source>Verifique se o código foi digitado corretamente.</source>
+        <translation>Verifique si el código fue digitado correctamente.</translation>
+    </message>
+    <message>
+        <source> Atenção </source>
+        <translation> Atención </translation>
+    </message>
+    <message>
+        <source>A quantidade de bens não pode ser maior que a quantidade total de itens!</source>
+        <translation>¡La cantidad de bienes no puede ser mayor que la cantidad total de ítems!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <source>Deseja recalcular o DIFAL? Os valores da aba DIFAL serão atualizados.</source>
+        <translation>¿Desea recalcular el DIFAL? Los valores de la pestaña DIFAL serán actualizados.</translation>
+    </message>
+    <message>
+        <source>Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS Selecionada.</source>
+        <translation>Los Valores del ICMS ST Deben ser Completados Para la Situación Tributaria ICMS Seleccionada.</translation>
+    </message>
 </context>
 </TS>

@@ -1840,6 +1840,18 @@
         <source>Cancelamento de Nota Fiscal de Saída</source>
         <translation>Outgoing Invoice Cancellation</translation>
     </message>
+    <message>
+        <source>Motivo do Cancelamento</source>
+        <translation>Cancellation Reason</translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento da Nota de Saida!</source>
+        <translation>Confirm the cancellation of the outgoing note!</translation>
+    </message>
+    <message>
+        <source>Não é possível cancelar a Nota de Saída porque já existe uma Nota de Entrada de mesmo número ligada à ela! </source>
+        <translation>The outgoing note cannot be cancelled because an incoming note of the same number is already linked to it! </translation>
+    </message>
 </context>
 <context>
     <name>TF_Nota_Avulsa_Detalhe</name>
@@ -2006,6 +2018,62 @@
     <message>
         <source> Cupons Fiscais com o número informado!</source>
         <translation> fiscal coupons with that number!</translation>
+    </message>
+    <message>
+        <source>Deseja Cancelar a Nota Fiscal?</source>
+        <translation>Do you want to cancel the invoice?</translation>
+    </message>
+    <message>
+        <source>Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!</source>
+        <translation>Attention! The deferred ICMS percentage cannot be above 100%. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!</source>
+        <translation>Attention! The deferred ICMS percentage cannot be below 0 (zero)%. Please check!</translation>
+    </message>
+    <message>
+        <source>Situação tributária do ICMS não informada ou inválida!</source>
+        <translation>ICMS tax situation missing or invalid!</translation>
+    </message>
+    <message>
+        <source>Rubro não informado ou inválido!</source>
+        <translation>Heading (rubro) missing or invalid!</translation>
+    </message>
+    <message>
+        <source>Situação tributária do IPI não informada ou inválida!</source>
+        <translation>IPI tax situation missing or invalid!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não está ativo! </source>
+        <translation>The cost object is not active! </translation>
+    </message>
+    <message>
+        <source>É necessário informar um Tipo de Baixa de Transferência! </source>
+        <translation>A transfer write-off type must be given! </translation>
+    </message>
+    <message>
+        <source>Situação Tributária do PIS/COFINS não cadastrada!</source>
+        <translation>PIS/COFINS tax situation not registered!</translation>
+    </message>
+    <message>
+        <source>Situação Tributário da COFINS deve ser igual a Situação Tributária do PIS!</source>
+        <translation>The COFINS tax situation must be the same as the PIS tax situation!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a situação tributária de PIS/COFINS!</source>
+        <translation>The PIS/COFINS tax situation must be given!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não cadastrado para este material, verifique o cadastro de Materiais na Aba Estoque.</source>
+        <translation>Warehouse not registered for this material; check the Materials register on the Stock tab.</translation>
+    </message>
+    <message>
+        <source>A quantidade de bens não pode ser menor que a quantidade total de itens!</source>
+        <translation>The number of assets cannot be less than the total quantity of the items!</translation>
+    </message>
+    <message>
+        <source>A natureza de operação informada é de notas fiscais de combustível e o produto informado não possui um código ANP cadastrado. Por favor verifique!</source>
+        <translation>The nature of operation given is one of fuel invoices and the product given has no ANP code registered. Please check!</translation>
     </message>
 </context>
 <context>

@@ -1840,6 +1840,18 @@
         <source>Cancelamento de Nota Fiscal de Saída</source>
         <translation>Cancelación de Nota Fiscal de Salida</translation>
     </message>
+    <message>
+        <source>Motivo do Cancelamento</source>
+        <translation>Motivo de la Cancelación</translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento da Nota de Saida!</source>
+        <translation>¡Confirma la cancelación de la nota de salida!</translation>
+    </message>
+    <message>
+        <source>Não é possível cancelar a Nota de Saída porque já existe uma Nota de Entrada de mesmo número ligada à ela! </source>
+        <translation>¡No es posible cancelar la Nota de Salida porque ya existe una Nota de Entrada del mismo número vinculada a ella! </translation>
+    </message>
 </context>
 <context>
     <name>TF_Nota_Avulsa_Detalhe</name>
@@ -2006,6 +2018,62 @@
     <message>
         <source> Cupons Fiscais com o número informado!</source>
         <translation> Cupones Fiscales con el número informado!</translation>
+    </message>
+    <message>
+        <source>Deseja Cancelar a Nota Fiscal?</source>
+        <translation>¿Desea Cancelar la Nota Fiscal?</translation>
+    </message>
+    <message>
+        <source>Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!</source>
+        <translation>¡Atención! El porcentaje de ICMS Diferido no puede ser mayor que 100%. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!</source>
+        <translation>¡Atención! El porcentaje de ICMS Diferido no puede ser menor que 0(cero)%. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Situação tributária do ICMS não informada ou inválida!</source>
+        <translation>¡Situación tributaria del ICMS no informada o inválida!</translation>
+    </message>
+    <message>
+        <source>Rubro não informado ou inválido!</source>
+        <translation>¡Rubro no informado o inválido!</translation>
+    </message>
+    <message>
+        <source>Situação tributária do IPI não informada ou inválida!</source>
+        <translation>¡Situación tributaria del IPI no informada o inválida!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não está ativo! </source>
+        <translation>¡El Objeto de Costo no está activo! </translation>
+    </message>
+    <message>
+        <source>É necessário informar um Tipo de Baixa de Transferência! </source>
+        <translation>¡Es necesario informar un Tipo de Baja de Transferencia! </translation>
+    </message>
+    <message>
+        <source>Situação Tributária do PIS/COFINS não cadastrada!</source>
+        <translation>¡Situación Tributaria del PIS/COFINS no registrada!</translation>
+    </message>
+    <message>
+        <source>Situação Tributário da COFINS deve ser igual a Situação Tributária do PIS!</source>
+        <translation>¡La Situación Tributaria de la COFINS debe ser igual a la Situación Tributaria del PIS!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a situação tributária de PIS/COFINS!</source>
+        <translation>¡Es necesario informar la situación tributaria de PIS/COFINS!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não cadastrado para este material, verifique o cadastro de Materiais na Aba Estoque.</source>
+        <translation>Almacén no registrado para este material, verifique el registro de Materiales en la pestaña Stock.</translation>
+    </message>
+    <message>
+        <source>A quantidade de bens não pode ser menor que a quantidade total de itens!</source>
+        <translation>¡La cantidad de bienes no puede ser menor que la cantidad total de ítems!</translation>
+    </message>
+    <message>
+        <source>A natureza de operação informada é de notas fiscais de combustível e o produto informado não possui um código ANP cadastrado. Por favor verifique!</source>
+        <translation>La naturaleza de operación informada es de notas fiscales de combustible y el producto informado no posee un código ANP registrado. ¡Por favor verifique!</translation>
     </message>
 </context>
 <context>

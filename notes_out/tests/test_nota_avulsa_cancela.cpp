@@ -2,6 +2,7 @@
 // transaction, and the transfer guard over the destination company's database.
 #include "notes_out/tests/NotaAvulsaFixture.h"
 
+#include "framework/lang/LangDispatcher.h"
 #include "framework/testing/DbLinkTest.h"
 #include "framework/ui/Edit.h"
 #include "notes_out/avulsa/U_Nota_Avulsa_Cancela.h"
@@ -198,6 +199,29 @@ TEST_F(NotaAvulsaCancela, ATransferBookedByTheDestinationCompanyIsNotCancelled)
         }
         EXPECT_EQ(scalar("SELECT COALESCE(situacao, '-') FROM orvik_mat.nota_saida"), QString::fromUtf8(c.situacao));
     }
+
+    // The question and the refusal in the chosen language.
+    TsiLangDispatcher idioma;
+    const struct {
+        int lingua;
+        QStringList textos;
+    } idiomas[] = {
+        {TsiLangDispatcher::Spanish,
+         {"¡Confirma la cancelación de la nota de salida!",
+          "¡No es posible cancelar la Nota de Salida porque ya existe una Nota de Entrada del mismo número vinculada a "
+          "ella! "}},
+        {TsiLangDispatcher::English,
+         {"Confirm the cancellation of the outgoing note!",
+          "The outgoing note cannot be cancelled because an incoming note of the same number is already linked to "
+          "it! "}},
+    };
+    for (const auto &l : idiomas) {
+        idioma.SetActiveLanguage(l.lingua);
+        MessageScript messages;
+        EXPECT_EQ(Cancela(1, QStringLiteral("Transferencia errada"), messages), "abort");
+        EXPECT_EQ(messages.texts(), l.textos) << l.lingua;
+    }
+    idioma.SetActiveLanguage(TsiLangDispatcher::Portuguese);
 }
 
 TEST_F(NotaAvulsaCancela, ADestinationWithoutLinkSkipsTheCheckAndAnUnknownLinkStopsNamingIt)

@@ -1,6 +1,7 @@
 // An item saved from the item form: the editor's check with the failing
 // field brought forward; deleting an item.
 #include "framework/db/Errors.h"
+#include "framework/lang/LangDispatcher.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/Guard.h"
 #include "framework/ui/ToolBar.h"
@@ -59,6 +60,7 @@ TEST_F(ItemGravacao, TheItemCheckRefusesWithItsMessageAndBringsTheFieldForward)
         int categoria;
         const char *mensagem;  // null: saved
         const char *campo;     // the control that takes the focus
+        int lingua = TsiLangDispatcher::Portuguese;
     };
     const Caso casos[] = {
         {"deferral of 100 %", "", "icms_diferido = 100", 1, nullptr, nullptr},
@@ -87,9 +89,17 @@ TEST_F(ItemGravacao, TheItemCheckRefusesWithItsMessageAndBringsTheFieldForward)
          "INSERT INTO orvik_mat.item_nota_servico_bem (id_item_nota_servico_bem, sequencial_item_nota_servico, id_bem) "
          "VALUES (1, 1, 71), (2, 1, 72)",
          "", 4, "A quantidade de bens não pode ser menor que a quantidade total de itens!", "DBEdit_QUANTIDADE"},
+        // The messages in the chosen language.
+        {"deferral above 100 % in Spanish", "", "icms_diferido = 100.01", 1,
+         "¡Atención! El porcentaje de ICMS Diferido no puede ser mayor que 100%. ¡Por favor verifique!",
+         "DBEdit_ICMS_DIFERIDO", TsiLangDispatcher::Spanish},
+        {"inactive cost object in English", "", "codigo_objeto_custo_bem = 101", 6, "The cost object is not active! ",
+         "DBEdit_CODIGO_OBJETO_CUSTO_BEM", TsiLangDispatcher::English},
     };
+    TsiLangDispatcher idioma;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
+        idioma.SetActiveLanguage(c.lingua);
         exec("DELETE FROM orvik_mat.item_nota_servico_bem; DELETE FROM orvik_mat.item_nota_servico;"
              "DELETE FROM orvik_mat.nota_saida; UPDATE orvik.config_orvik SET codigo_pais_empresa = 55");
         Nota(1, c.categoria, 20);
@@ -121,6 +131,7 @@ TEST_F(ItemGravacao, TheItemCheckRefusesWithItsMessageAndBringsTheFieldForward)
         EXPECT_EQ(scalar("SELECT descricao FROM orvik_mat.item_nota_servico"),
                   c.mensagem ? "Picanha" : "Picanha maturada");
     }
+    idioma.SetActiveLanguage(TsiLangDispatcher::Portuguese);
 }
 
 TEST_F(ItemGravacao, DeletingTheLastItemTakesItsExportLinksAndFreesTheCategory)
