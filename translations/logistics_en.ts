@@ -1672,4 +1672,206 @@
         <translation>The logistics integration is not available in this installation.</translation>
     </message>
 </context>
+<context>
+    <name>TCF_DevolucaoMercadoriaAssistente</name>
+    <message>
+        <source>Assistente - Devolução Mercadoria</source>
+        <translation>Wizard - Goods Return</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Voltar</source>
+        <translation>&lt; &amp;Back</translation>
+    </message>
+    <message>
+        <source>Clique no Botão Atualiza Pedido Devolvido para atualizar</source>
+        <translation>Click the Update Returned Order button to update</translation>
+    </message>
+    <message>
+        <source>os Valores de Desconto e quantidade devolvida no </source>
+        <translation>the discount values and the quantity returned on the </translation>
+    </message>
+    <message>
+        <source>Pedido que está sendo devolvido.</source>
+        <translation>order being returned.</translation>
+    </message>
+    <message>
+        <source>Clique em Avançar  para continuar, e Cancelar para encerrar.</source>
+        <translation>Click Next to go on, and Cancel to end.</translation>
+    </message>
+    <message>
+        <source>&amp;Atualiza Pedido Devolvido</source>
+        <translation>&amp;Update Returned Order</translation>
+    </message>
+    <message>
+        <source>&amp;Avançar &gt;</source>
+        <translation>&amp;Next &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Avançar&gt;</source>
+        <translation>&amp;Next&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Avançar</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Clique no Botão Instrução para realizar o a Concessão de </source>
+        <translation>Click the Instruction button to grant the </translation>
+    </message>
+    <message>
+        <source>Abatimento.</source>
+        <translation>rebate.</translation>
+    </message>
+    <message>
+        <source>&amp;Instrução</source>
+        <translation>&amp;Instruction</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>Clique no Botão Instrução para realizar o a Devolução </source>
+        <translation>Click the Instruction button to make the full </translation>
+    </message>
+    <message>
+        <source>Integral.</source>
+        <translation>return.</translation>
+    </message>
+    <message>
+        <source>Clique no Botão Baixa Título para efetuar a Baixa do(s) </source>
+        <translation>Click the Write Off Title button to write off the </translation>
+    </message>
+    <message>
+        <source>Título(s).</source>
+        <translation>title(s).</translation>
+    </message>
+    <message>
+        <source>&amp;Baixa Título</source>
+        <translation>&amp;Write Off Title</translation>
+    </message>
+    <message>
+        <source>Clique no Botão Gerar Pedido para Gerar um Novo Pedido</source>
+        <translation>Click the Create Order button to create a new order</translation>
+    </message>
+    <message>
+        <source>para os produtos devolvidos.</source>
+        <translation>for the returned products.</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar Pedido</source>
+        <translation>&amp;Create Order</translation>
+    </message>
+    <message>
+        <source>Clique no Botão Instrução para realizar a Instrução desejada.</source>
+        <translation>Click the Instruction button to give the instruction wanted.</translation>
+    </message>
+    <message>
+        <source>Informe o motivo da Devolução:</source>
+        <translation>Give the reason of the return:</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Cadastro</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Cadastro dos motivos de devolução</source>
+        <translation>Register of the return reasons</translation>
+    </message>
+    <message>
+        <source>Clique no botão abaixo para lançar o Título a Receber:</source>
+        <translation>Click the button below to enter the receivable title:</translation>
+    </message>
+    <message>
+        <source>&amp;Título a Receber</source>
+        <translation>&amp;Receivable Title</translation>
+    </message>
+    <message>
+        <source>Se desejar tranportar os Produtos Expedidos do Pedido</source>
+        <translation>To move the shipped products of the returned</translation>
+    </message>
+    <message>
+        <source>Devolvido para o Pedido a ser Refaturado, clique no</source>
+        <translation>order to the order to be invoiced again, click the</translation>
+    </message>
+    <message>
+        <source>botão abaixo.</source>
+        <translation>button below.</translation>
+    </message>
+    <message>
+        <source>Exportação dos Produtos Expedidos</source>
+        <translation>Transfer of the Shipped Products</translation>
+    </message>
+    <message>
+        <source>Exportação dos Produtos - Manual</source>
+        <translation>Transfer of the Products - Manual</translation>
+    </message>
+    <message>
+        <source>Clique no Botão Instrução para realizar a Concessão de </source>
+        <translation>Click the Instruction button to grant a </translation>
+    </message>
+    <message>
+        <source>Abatimento, ou no Botão Titulo Pagar para fazer um </source>
+        <translation>rebate, or the Payable Title button to enter an </translation>
+    </message>
+    <message>
+        <source>lançamento no valor do desconto.</source>
+        <translation>amount of the discount.</translation>
+    </message>
+    <message>
+        <source>&amp;Título Pagar</source>
+        <translation>&amp;Payable Title</translation>
+    </message>
+    <message>
+        <source>Informe o Pedido de Venda para Abatimento:</source>
+        <translation>Give the sales order for the rebate:</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Instrução</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>Título a Pagar</source>
+        <translation>Payable Title</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DevolucaoMercadoriaAssistente</name>
+    <message>
+        <source>Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? </source>
+        <translation>Everything done so far will be undone! Go on with the cancellation? </translation>
+    </message>
+    <message>
+        <source>É necessário informar o motivo da Devolução! </source>
+        <translation>The reason of the return must be given! </translation>
+    </message>
+    <message>
+        <source>Confirma atualização do pedido? </source>
+        <translation>Confirm the update of the order? </translation>
+    </message>
+    <message>
+        <source>O pedido devolvido não foi atualizado: %1</source>
+        <translation>The returned order was not updated: %1</translation>
+    </message>
+    <message>
+        <source>Processamento Concluído!</source>
+        <translation>Processing completed!</translation>
+    </message>
+    <message>
+        <source>Deseja exportar todas as caixas do pedido origem (%1) para o pedido destino (%2) gerado?</source>
+        <translation>Move every box of the origin order (%1) to the destination order (%2) created?</translation>
+    </message>
+</context>
 </TS>

@@ -1672,4 +1672,206 @@
         <translation>La integración de logística no está disponible en esta instalación.</translation>
     </message>
 </context>
+<context>
+    <name>TCF_DevolucaoMercadoriaAssistente</name>
+    <message>
+        <source>Assistente - Devolução Mercadoria</source>
+        <translation>Asistente - Devolución de Mercadería</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Voltar</source>
+        <translation>&lt; &amp;Volver</translation>
+    </message>
+    <message>
+        <source>Clique no Botão Atualiza Pedido Devolvido para atualizar</source>
+        <translation>Pulse el Botón Actualiza Pedido Devuelto para actualizar</translation>
+    </message>
+    <message>
+        <source>os Valores de Desconto e quantidade devolvida no </source>
+        <translation>los Valores de Descuento y la cantidad devuelta en el </translation>
+    </message>
+    <message>
+        <source>Pedido que está sendo devolvido.</source>
+        <translation>Pedido que está siendo devuelto.</translation>
+    </message>
+    <message>
+        <source>Clique em Avançar  para continuar, e Cancelar para encerrar.</source>
+        <translation>Pulse Avanzar para continuar, y Cancelar para terminar.</translation>
+    </message>
+    <message>
+        <source>&amp;Atualiza Pedido Devolvido</source>
+        <translation>&amp;Actualiza Pedido Devuelto</translation>
+    </message>
+    <message>
+        <source>&amp;Avançar &gt;</source>
+        <translation>&amp;Avanzar &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Avançar&gt;</source>
+        <translation>&amp;Avanzar&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Avançar</source>
+        <translation>&amp;Avanzar</translation>
+    </message>
+    <message>
+        <source>Clique no Botão Instrução para realizar o a Concessão de </source>
+        <translation>Pulse el Botón Instrucción para realizar la Concesión de </translation>
+    </message>
+    <message>
+        <source>Abatimento.</source>
+        <translation>Rebaja.</translation>
+    </message>
+    <message>
+        <source>&amp;Instrução</source>
+        <translation>&amp;Instrucción</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Concluir</translation>
+    </message>
+    <message>
+        <source>Clique no Botão Instrução para realizar o a Devolução </source>
+        <translation>Pulse el Botón Instrucción para realizar la Devolución </translation>
+    </message>
+    <message>
+        <source>Integral.</source>
+        <translation>Integral.</translation>
+    </message>
+    <message>
+        <source>Clique no Botão Baixa Título para efetuar a Baixa do(s) </source>
+        <translation>Pulse el Botón Baja Título para dar de Baja el(los) </translation>
+    </message>
+    <message>
+        <source>Título(s).</source>
+        <translation>Título(s).</translation>
+    </message>
+    <message>
+        <source>&amp;Baixa Título</source>
+        <translation>&amp;Baja Título</translation>
+    </message>
+    <message>
+        <source>Clique no Botão Gerar Pedido para Gerar um Novo Pedido</source>
+        <translation>Pulse el Botón Generar Pedido para Generar un Nuevo Pedido</translation>
+    </message>
+    <message>
+        <source>para os produtos devolvidos.</source>
+        <translation>para los productos devueltos.</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar Pedido</source>
+        <translation>&amp;Generar Pedido</translation>
+    </message>
+    <message>
+        <source>Clique no Botão Instrução para realizar a Instrução desejada.</source>
+        <translation>Pulse el Botón Instrucción para realizar la Instrucción deseada.</translation>
+    </message>
+    <message>
+        <source>Informe o motivo da Devolução:</source>
+        <translation>Informe el motivo de la Devolución:</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Cadastro</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Cadastro dos motivos de devolução</source>
+        <translation>Registro de los motivos de devolución</translation>
+    </message>
+    <message>
+        <source>Clique no botão abaixo para lançar o Título a Receber:</source>
+        <translation>Pulse el botón abajo para registrar el Título a Cobrar:</translation>
+    </message>
+    <message>
+        <source>&amp;Título a Receber</source>
+        <translation>&amp;Título a Cobrar</translation>
+    </message>
+    <message>
+        <source>Se desejar tranportar os Produtos Expedidos do Pedido</source>
+        <translation>Si desea transportar los Productos Expedidos del Pedido</translation>
+    </message>
+    <message>
+        <source>Devolvido para o Pedido a ser Refaturado, clique no</source>
+        <translation>Devuelto al Pedido a ser Refacturado, pulse el</translation>
+    </message>
+    <message>
+        <source>botão abaixo.</source>
+        <translation>botón abajo.</translation>
+    </message>
+    <message>
+        <source>Exportação dos Produtos Expedidos</source>
+        <translation>Exportación de los Productos Expedidos</translation>
+    </message>
+    <message>
+        <source>Exportação dos Produtos - Manual</source>
+        <translation>Exportación de los Productos - Manual</translation>
+    </message>
+    <message>
+        <source>Clique no Botão Instrução para realizar a Concessão de </source>
+        <translation>Pulse el Botón Instrucción para realizar la Concesión de </translation>
+    </message>
+    <message>
+        <source>Abatimento, ou no Botão Titulo Pagar para fazer um </source>
+        <translation>Rebaja, o en el Botón Título Pagar para hacer un </translation>
+    </message>
+    <message>
+        <source>lançamento no valor do desconto.</source>
+        <translation>registro por el valor del descuento.</translation>
+    </message>
+    <message>
+        <source>&amp;Título Pagar</source>
+        <translation>&amp;Título Pagar</translation>
+    </message>
+    <message>
+        <source>Informe o Pedido de Venda para Abatimento:</source>
+        <translation>Informe el Pedido de Venta para Rebaja:</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Instrução</source>
+        <translation>Instrucción</translation>
+    </message>
+    <message>
+        <source>Título a Pagar</source>
+        <translation>Título a Pagar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DevolucaoMercadoriaAssistente</name>
+    <message>
+        <source>Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? </source>
+        <translation>¡Todo el proceso ya realizado será deshecho! ¿Desea Continuar la Cancelación? </translation>
+    </message>
+    <message>
+        <source>É necessário informar o motivo da Devolução! </source>
+        <translation>¡Es necesario informar el motivo de la Devolución! </translation>
+    </message>
+    <message>
+        <source>Confirma atualização do pedido? </source>
+        <translation>¿Confirma la actualización del pedido? </translation>
+    </message>
+    <message>
+        <source>O pedido devolvido não foi atualizado: %1</source>
+        <translation>El pedido devuelto no fue actualizado: %1</translation>
+    </message>
+    <message>
+        <source>Processamento Concluído!</source>
+        <translation>¡Procesamiento concluido!</translation>
+    </message>
+    <message>
+        <source>Deseja exportar todas as caixas do pedido origem (%1) para o pedido destino (%2) gerado?</source>
+        <translation>¿Desea exportar todas las cajas del pedido origen (%1) al pedido destino (%2) generado?</translation>
+    </message>
+</context>
 </TS>

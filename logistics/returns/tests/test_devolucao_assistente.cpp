@@ -7,6 +7,7 @@
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
+#include "framework/lang/LangDispatcher.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/testing/FormTest.h"
 #include "framework/testing/Pictures.h"
@@ -29,6 +30,7 @@
 #include "receivables/titles/U_Instrucao_Titulo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
+#include <QAbstractButton>
 #include <QDate>
 #include <QLabel>
 #include <QStackedWidget>
@@ -239,6 +241,53 @@ TEST_F(AssistenteTest, InstructionsOnlyAndRejectedReturnsStay)
     EXPECT_FALSE(f->isVisible());
     EXPECT_FALSE(tela.concluida);
     EXPECT_EQ(tela.itensRemovidos, 2);
+}
+
+// The wizard in each language: its texts translated, and every text line and
+// button of each page whole at the wizard's fixed size.
+TEST_F(AssistenteTest, EveryPageReadsWholeInTheChosenLanguage)
+{
+    TsiLangDispatcher idioma;
+    const struct {
+        int lingua;
+        const char *titulo, *motivo, *avanca, *recusa;
+    } casos[] = {
+        {TsiLangDispatcher::Portuguese, "Assistente - Devolução Mercadoria", "Informe o motivo da Devolução:",
+         "&Avançar>", "É necessário informar o motivo da Devolução! "},
+        {TsiLangDispatcher::Spanish, "Asistente - Devolución de Mercadería", "Informe el motivo de la Devolución:",
+         "&Avanzar>", "¡Es necesario informar el motivo de la Devolución! "},
+        {TsiLangDispatcher::English, "Wizard - Goods Return", "Give the reason of the return:", "&Next>",
+         "The reason of the return must be given! "},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lingua);
+        idioma.SetActiveLanguage(c.lingua);
+        abre();
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(f->findChild<QLabel *>("Label_Pagina6_1")->text(), QString::fromUtf8(c.motivo));
+        EXPECT_EQ(f->SpeedButton14->text(), QString::fromUtf8(c.avanca));
+        MessageScript mensagens;
+        f->CurrencyEdit1->SetValue(0);
+        EXPECT_THROW(f->CurrencyEdit1Exit(f->CurrencyEdit1), AbortException);
+        EXPECT_EQ(mensagens.last() ? mensagens.last()->text : QString(), QString::fromUtf8(c.recusa));
+        for (int i = 0; i < f->Notebook1->count(); ++i) {
+            f->Notebook1->setCurrentIndex(i);
+            QWidget *pagina = f->Notebook1->currentWidget();
+            QStringList cortados;
+            for (QLabel *l : pagina->findChildren<QLabel *>())
+                if (l->isVisible() && !l->text().isEmpty() && l->width() < l->sizeHint().width())
+                    cortados << l->objectName() + u':' + l->text();
+            for (QAbstractButton *b : pagina->findChildren<QAbstractButton *>())
+                if (b->isVisible() && !b->text().isEmpty() &&
+                    b->width() < b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&')))
+                    cortados << b->objectName() + u':' + b->text();
+            EXPECT_EQ(cortados, QStringList{}) << i;
+            SavePicture(f, QStringLiteral("assistente_pagina%1_idioma%2").arg(i).arg(c.lingua));
+        }
+        f->Free();
+        f = nullptr;
+    }
+    idioma.SetActiveLanguage(TsiLangDispatcher::Portuguese);
 }
 
 TEST_F(AssistenteTest, UpdateStoresTheReturnWholeOrNotAtAll)
