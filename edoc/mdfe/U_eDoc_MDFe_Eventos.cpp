@@ -274,8 +274,10 @@ void TeDocMDFe::btnInserirCondutorClick(QObject *)
         1, 3, 3 /* "Contendo" */, pgWordSearch, QString());
     if (codigo.isNull())
         return;
+    // The manifest keeps 60 characters of a driver's name, as the authority's
+    // layout does: the manager is sent the same name the manifest keeps.
     const QVariantMap condutor = SelectRow(
-        QStringLiteral("SELECT F.ID_ENTIDADE, ORVIK.SO_NUMERO(EN.CPF_CNPJ) CPF_CNPJ, F.NOME\n"
+        QStringLiteral("SELECT F.ID_ENTIDADE, ORVIK.SO_NUMERO(EN.CPF_CNPJ) CPF_CNPJ, RTRIM(SUBSTR(F.NOME, 1, 60)) NOME\n"
                        "FROM ORVIK_RH.FUNCIONARIO F LEFT JOIN ORVIK_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE\n"
                        "WHERE F.CODIGO_FUNCIONARIO = :CODIGO"),
         {{QStringLiteral("CODIGO"), codigo}});

@@ -45,6 +45,35 @@ protected:
             orvik::testing::clica(f->B_OK);
         });
     }
+    // An employee in the driver function of the configuration.
+    void motorista(int id, int codigo, const QString &nome)
+    {
+        exec("INSERT INTO orvik.config_orvik (codigo_funcao_motorista) SELECT 9 WHERE NOT EXISTS (SELECT 1 FROM orvik.config_orvik)");
+        exec("UPDATE orvik.config_orvik SET codigo_funcao_motorista = 9");
+        exec(QString("INSERT INTO orvik_rh.funcionario (id_funcionario, id_entidade, nome, codigo_funcionario, codigo_funcao) "
+                     "VALUES (%1, 6, '%2', %3, 9)")
+                 .arg(id)
+                 .arg(nome)
+                 .arg(codigo));
+    }
+    // "Inserir Condutor" with that employee chosen in the lookup.
+    void insereCondutor(int codigo)
+    {
+        ModalScript modal;
+        modal.then([codigo](QDialog &d) {
+            auto &p = static_cast<TF_PesquisaGlobal5 &>(d);
+            EXPECT_TRUE(p.Query->Locate(QStringLiteral("Código"), codigo));
+            p.done(mrOk);
+        });
+        janela->btnInserirCondutorClick(nullptr);
+    }
+};
+
+// The window's employee lookup while a test runs.
+struct PesquisaDeCondutores {
+    std::unique_ptr<TF_PesquisaGlobal5> form{CreateForm<TF_PesquisaGlobal5>()};
+    PesquisaDeCondutores() { F_PesquisaGlobal5 = form.get(); }
+    ~PesquisaDeCondutores() { F_PesquisaGlobal5 = nullptr; }
 };
 
 TEST_F(EventosMDFe, Code135RecordsTheCancellationAndAnyOtherLeavesTheManifestInProcessing)
@@ -134,15 +163,8 @@ TEST_F(EventosMDFe, ClosingPostsItsFieldsAndStoresWhatTheConsultReports)
 
 TEST_F(EventosMDFe, ADriverChosenInTheLookupIsPostedAndAdded)
 {
-    std::unique_ptr<TF_PesquisaGlobal5> pesquisa(CreateForm<TF_PesquisaGlobal5>());
-    F_PesquisaGlobal5 = pesquisa.get();
-    struct Libera {
-        ~Libera() { F_PesquisaGlobal5 = nullptr; }
-    } libera;
-    exec("INSERT INTO orvik.config_orvik (codigo_funcao_motorista) SELECT 9 WHERE NOT EXISTS (SELECT 1 FROM orvik.config_orvik)");
-    exec("UPDATE orvik.config_orvik SET codigo_funcao_motorista = 9");
-    exec("INSERT INTO orvik_rh.funcionario (id_funcionario, id_entidade, nome, codigo_funcionario, codigo_funcao) "
-         "VALUES (1, 6, 'João Motorista', 101, 9)");
+    PesquisaDeCondutores pesquisa;
+    motorista(1, 101, "João Motorista");
     selecao({7});
     {
         // Nothing chosen: nothing changes.
@@ -152,13 +174,7 @@ TEST_F(EventosMDFe, ADriverChosenInTheLookupIsPostedAndAdded)
         EXPECT_TRUE(pedidosDe("/mdfe/inccond").isEmpty());
         EXPECT_EQ(scalar("SELECT count(*) FROM orvik_fis.mdfe_motorista"), "0");
     }
-    ModalScript modal;
-    modal.then([](QDialog &d) {
-        auto &p = static_cast<TF_PesquisaGlobal5 &>(d);
-        EXPECT_TRUE(p.Query->Locate(QStringLiteral("Código"), 101));
-        p.done(mrOk);
-    });
-    janela->btnInserirCondutorClick(nullptr);
+    insereCondutor(101);
     const auto pedidos = pedidosDe("/mdfe/inccond");
     ASSERT_EQ(pedidos.size(), 1) << janela->RichProgresso->Linhas().join(" / ").toStdString();
     const QMap<QString, QString> form = FakeManager::formulario(pedidos[0].body);
@@ -168,6 +184,23 @@ TEST_F(EventosMDFe, ADriverChosenInTheLookupIsPostedAndAdded)
     EXPECT_EQ(form.value("NumProtocolo"), "950260000000123");
     EXPECT_EQ(scalar("SELECT id_mdfe || ':' || nome || ':' || cpf || ':' || id_entidade FROM orvik_fis.mdfe_motorista"),
               "7:João Motorista:12345678909:6");
+}
+
+// The manifest's driver name holds 60 characters, an employee's 100: the
+// authority must be told the name the manifest keeps.
+TEST_F(EventosMDFe, ADriverNameLongerThanTheManifestHoldsIsSentAndKeptCutTheSameWay)
+{
+    PesquisaDeCondutores pesquisa;
+    motorista(2, 102, "Sebastião Conceição de Albuquerque Figueiredo Vasconcelos e Maranhão Júnior");
+    selecao({7});
+    insereCondutor(102);
+    const auto pedidos = pedidosDe("/mdfe/inccond");
+    ASSERT_EQ(pedidos.size(), 1);
+    // Cut at 60 characters (not bytes), without the blank the cut leaves at the end.
+    const QString nome = "Sebastião Conceição de Albuquerque Figueiredo Vasconcelos e";
+    EXPECT_EQ(FakeManager::formulario(pedidos[0].body).value("NomeCondutor"), nome);
+    EXPECT_EQ(scalar("SELECT string_agg(nome, '/') FROM orvik_fis.mdfe_motorista WHERE id_mdfe = 7"), nome)
+        << janela->RichProgresso->Linhas().join(" / ").toStdString();
 }
 
 TEST_F(EventosMDFe, EMailGoesToTheDocumentsRecipientsAndTheIssuerOfAnAuthorisedOrCancelledManifest)
