@@ -585,6 +585,7 @@ void TeDocMDFe::consultarMDFe(const QString &chave, TRetornoManager &retorno, do
     const QString resposta = j.Cliente.enviar(
         "GET", QStringLiteral("/ManagerAPIWeb/mdfe/consulta?limite=1&Campos=") + QLatin1String(kCamposConsulta) +
                    QStringLiteral("&Filtro=chave=") + orvik::edoc::Codifica(chave));
+    j.Cliente.validaException(resposta);
     j.Cliente.interpretarRetornoConsulta(resposta.section(u'\n', 0, 0).remove(u'\r'), retorno, id_mdfe);
 }
 
@@ -667,7 +668,16 @@ void TeDocMDFe::resolverDocumentoMDFe(double id_mdfe, const QString &chave)
     try {
         j.exibirLog(tr("Consultando MDFe ..."), Qt::black);
         TRetornoManager retorno;
-        consultarMDFe(chave, retorno, id_mdfe);
+        try {
+            consultarMDFe(chave, retorno, id_mdfe);
+        } catch (const orvik::AbortException &) {
+            throw;
+        } catch (const std::exception &e) {
+            // A manifest the manager does not know has no state yet: the
+            // resolve below settles it (back to typing when refused).
+            if (!mensagemDe(e).contains(QLatin1String("HandleNotFoundException")))
+                throw;
+        }
         static const QStringList pendentes = {"P", "", "REGISTRADA", "ENVIADA", "REJEITADA"};
         if (pendentes.contains(retorno.situacao.trimmed().toUpper())) {
             j.exibirLog(tr("Setando parâmetros ..."), Qt::black);

@@ -7,6 +7,8 @@
 #include "framework/ui/Messages.h"
 #include "framework/ui/RichLog.h"
 
+#include <algorithm>
+#include <ostream>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -203,6 +205,77 @@ TEST_F(EnvioMDFe, ResolveStoresWhatTheConsultReportsAndDiscardsOnlyKnownHandles)
     EXPECT_EQ(mensagens.texts(), QStringList{"Atenção! Somente é permitido resolver MDFe em Processamento!\nUtilize o "
                                           "botão enviar caso tenha MDFe em Digitação."});
 }
+
+// The consult of one manifest as each operation reads it: what the manager
+// reports is stored, a manifest it does not know is resolved back to typing,
+// and any other exception is a failure in red that leaves the state alone.
+struct CasoConsulta {
+    const char *nome;
+    bool encerrar;          // the closing's consult, else the resolve's
+    const char *consulta;   // the consult's reply; empty: the manifest as authorised
+    const char *situacaoInicial;
+    const char *situacaoFinal;
+    int resolves;           // requests to "/mdfe/resolve"
+    const char *vermelha;   // a red log line, when one is due
+};
+
+void PrintTo(const CasoConsulta &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
+
+class ConsultaMDFe : public EnvioMDFe, public ::testing::WithParamInterface<CasoConsulta> {};
+
+TEST_P(ConsultaMDFe, EachOperationReadsTheConsultOfTheManifest)
+{
+    const CasoConsulta &caso = GetParam();
+    manifesto(7, kChaveMDFe, caso.situacaoInicial);
+    exec("UPDATE orvik_fis.mdfe SET sequencial_romaneio = NULL, numero_protocolo = '950260000000123' WHERE id_mdfe = 7");
+    if (QString(caso.consulta).isEmpty())
+        consulta(kChaveMDFe, "AUTORIZADA");
+    else
+        manager.resposta("mdfe", "consulta", caso.consulta);
+    manager.respostaResolve(kChaveMDFe, "x|EspdManMDFeHandleNotFoundException|Documento não encontrado");
+    MessageScript mensagens;
+    if (caso.encerrar) {
+        mensagens.answer(mrYes).answer(mrOk);
+        selecao({7});
+        janela->show();
+        janela->PageControl1->setCurrentWidget(janela->TabSheetMDFe);
+        janela->encerrarFacade();
+        janela->hide();
+        EXPECT_EQ(pedidosDe("/mdfe/encerra").size(), 1);
+    } else {
+        janela->resolverMDFe(selecao({7}));
+    }
+    EXPECT_EQ(campo(7, "situacao_mdfe"), caso.situacaoFinal);
+    EXPECT_EQ(pedidosDe("/mdfe/resolve").size(), caso.resolves);
+    const QStringList linhas = janela->RichProgresso->Linhas();
+    const QString todas = linhas.join(" / ");
+    if (*caso.vermelha) {
+        const auto linha = std::find_if(linhas.begin(), linhas.end(),
+                                        [&](const QString &l) { return l.contains(QString::fromUtf8(caso.vermelha)); });
+        ASSERT_NE(linha, linhas.end()) << todas.toStdString();
+        EXPECT_EQ(janela->RichProgresso->CorDaLinha(int(linha - linhas.begin())), QColor(Qt::red)) << todas.toStdString();
+    }
+    // A failed consult gives no result line.
+    if (QString(caso.consulta).contains("EspdManMDFeException")) {
+        EXPECT_FALSE(todas.contains("MDFe: ")) << todas.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ConsultaMDFe,
+    ::testing::Values(
+        CasoConsulta{"ResolveOfAnAuthorisedManifest", false, "", "P", "A", 0, ""},
+        CasoConsulta{"ResolveOfAManifestTheManagerDoesNotKnow", false,
+                     "x|EspdManNFeHandleNotFoundException|Documento não encontrado", "P", "D", 1,
+                     "Documento não encontrado"},
+        CasoConsulta{"ResolveWhoseConsultFails", false, "x|EspdManMDFeException|Serviço de consulta indisponível", "P",
+                     "P", 0, "EspdManMDFeException Serviço de consulta indisponível"},
+        CasoConsulta{"ClosingWhoseConsultFails", true, "x|EspdManMDFeException|Serviço de consulta indisponível", "A",
+                     "A", 0, "EspdManMDFeException Serviço de consulta indisponível"}),
+    [](const ::testing::TestParamInfo<CasoConsulta> &i) { return std::string(i.param.nome); });
 
 TEST_F(EnvioMDFe, ServiceStatusSetsTheLabelsAndTheMode)
 {
