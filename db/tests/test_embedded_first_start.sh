@@ -3,13 +3,7 @@
 # loads must not leave a database without its schema behind: the next start
 # loads it again and the host finds the plant's schema. Runs a cluster of its own.
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-base="$(mktemp -d "${TMPDIR:-/tmp}/orvik-embedded.XXXXXXXX")"
-dir="$base/c"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-cleanup() { "$ROOT/scripts/db" stop "$dir" || true; rm -rf "$base"; }
-trap cleanup EXIT
-chmod 755 "$base"   # the server account must reach the cluster folder inside
+. "$(dirname "${BASH_SOURCE[0]}")/cluster_fixture.sh"
 
 q() { psql -X -qtA -h "$dir/sock" -U postgres -d "$1" -c "$2" 2>/dev/null; }
 

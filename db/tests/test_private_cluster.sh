@@ -3,13 +3,7 @@
 # only the owner, another local account cannot connect, fsync and full-page
 # writes are on. Runs a throw-away cluster of its own.
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-base="$(mktemp -d "${TMPDIR:-/tmp}/orvik-private.XXXXXXXX")"
-dir="$base/c"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-cleanup() { "$ROOT/scripts/db" stop "$dir" || true; rm -rf "$base"; }
-trap cleanup EXIT
-chmod 755 "$base"   # the server account must reach the cluster folder inside
+. "$(dirname "${BASH_SOURCE[0]}")/cluster_fixture.sh"
 "$ROOT/scripts/db" start "$dir"
 
 sock="$dir/sock/.s.PGSQL.5432"
