@@ -1020,10 +1020,15 @@ void TF_Nota_Avulsa_Detalhe::ItemClick(notes_out::avulsa::OperacaoItemNota opera
     }
 }
 
-void TF_Nota_Avulsa_Detalhe::ItemGravado(int)
+void TF_Nota_Avulsa_Detalhe::ItemGravado(int acao)
 {
     RateiaDesconto();
+    // The saved item stays current: the item form may go on with it (a link or
+    // an asset added after an intermediate save) and must not move to another.
+    const QVariant item = Q_Item_Servico->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO").Value();
     ReabreDetalhe(*Q_Item_Servico);
+    if (acao == 0)
+        Q_Item_Servico->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", item);
     Calcula_Valores();
     GerarTributacaoNota(1);
 }

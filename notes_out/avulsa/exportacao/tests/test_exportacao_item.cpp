@@ -379,3 +379,46 @@ TEST_F(ExportacaoItem, ABatchLinkIsBoundByTheBatchsBalance)
 }
 
 } // namespace
+
+// The item saved before a dialog stays the form's item when the note has
+// others: the note's items read again after the save must not leave another
+// item current, or the link (and the form) would take that one.
+TEST_F(ExportacaoItem, TheItemSavedBeforeADialogStaysTheOneTheLinkIsFor)
+{
+    ItemGravado(299, 300, "tipo = 'P', codigo_produto = 100, sequencial_produto = 1000, descricao = 'Fraldinha', "
+                          "codigo_unidade_medida = 'UN', quantidade = 5, peso = 100, valor_unitario = 10, "
+                          "valor_total = 50, codigo_situacao_tributaria = '040', situacao_tributaria_ipi = '53', "
+                          "situacao_tributaria_pis = '07', situacao_tributaria_cofins = '07'");
+    MessageScript mensagens;
+    mensagens.responder = [](const ShownMessage &m) -> std::optional<int> {
+        if (m.text.contains("reprocessar a Tributação"))
+            return mrYes;
+        return std::nullopt;
+    };
+    Item(300, 301, [&](TF_Nota_Avulsa_Detalhe_Item &f) {
+        ExportacaoItemNota &a = Aba(f);
+        f.MainTable->FieldByName("QUANTIDADE").SetAsFloat(12);
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            auto &e = dynamic_cast<TF_Nota_Avulsa_Detalhe_item_exportacao &>(d);
+            Query &q = *e.MainTable;
+            q.FieldByName("NUMERO_RE").SetAsString("RE-2026-2");
+            q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsInteger(41);
+            e.DBEdit_SEQUENCIAL_NOTA_ENTRADAExit();
+            q.FieldByName("QUANTIDADE_EXPORTADA").SetAsFloat(4);
+            e.B_Grava->Click();
+        });
+        a.b_inclui_exportacao->Click();
+        EXPECT_EQ(modal.pendingHooks(), 0);
+        EXPECT_EQ(f.MainTable->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO").AsInteger(), 301);
+        EXPECT_EQ(f.MainTable->FieldByName("QUANTIDADE").AsFloat(), 12);
+        EXPECT_EQ(f.MainTable->State(), DataSetState::Edit);
+        EXPECT_EQ(scalar("SELECT string_agg(sequencial_item_nota_servico || ':' || quantidade, ' ' "
+                         "ORDER BY sequencial_item_nota_servico) FROM orvik_mat.item_nota_servico "
+                         "WHERE sequencial_nota_saida = 300"),
+                  "299:5.0000 301:12.0000");
+        EXPECT_EQ(scalar("SELECT sequencial_item_nota_servico || '/' || numero_re FROM orvik_mat.item_nota_exportacao "
+                         "WHERE numero_re = 'RE-2026-2'"),
+                  "301/RE-2026-2");
+    });
+}

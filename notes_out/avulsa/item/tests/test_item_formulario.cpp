@@ -183,10 +183,12 @@ TEST_F(ItemFormulario, AssetsAreAddedUpToTheQuantityAndStoredAtOnce)
         SCOPED_TRACE(quantidade);
         exec("DELETE FROM orvik_mat.item_nota_servico_bem; DELETE FROM orvik_mat.item_nota_servico; "
              "DELETE FROM orvik_mat.nota_saida");
+        // Item 2 takes the assets; item 1 is another item of the note.
         Nota(1, 4, 20);
-        ItemValido(1, 1, QStringLiteral("quantidade = %1").arg(QLatin1String(quantidade)));
+        ItemValido(1, 1);
+        ItemValido(2, 1, QStringLiteral("quantidade = %1").arg(QLatin1String(quantidade)));
         NovaLista();
-        Item(1, 1, [](TF_Nota_Avulsa_Detalhe_Item &f) {
+        Item(1, 2, [](TF_Nota_Avulsa_Detalhe_Item &f) {
             ModalScript modal;
             QStringList bens;
             Escolhe(modal, "ID", 71, &bens);
@@ -203,12 +205,13 @@ TEST_F(ItemFormulario, AssetsAreAddedUpToTheQuantityAndStoredAtOnce)
             EXPECT_EQ(mensagens.texts(), QStringList{"A quantidade de bens não pode ser maior que a quantidade total de itens!"});
             EXPECT_EQ(modal.pendingHooks(), 0);
         });
-        // Stored and committed, whatever became of the item form.
-        EXPECT_EQ(scalar("SELECT string_agg(id_bem::text, ' ' ORDER BY id_bem) FROM orvik_mat.item_nota_servico_bem"),
-                  "71 73");
+        // Stored and committed, whatever became of the item form, on the item the form was showing.
+        EXPECT_EQ(scalar("SELECT string_agg(sequencial_item_nota_servico || ':' || id_bem, ' ' ORDER BY id_bem) "
+                         "FROM orvik_mat.item_nota_servico_bem"),
+                  "2:71 2:73");
     }
     // Removing asks, then deletes at once; the asset tabs' lookups and exits.
-    Item(1, 1, [](TF_Nota_Avulsa_Detalhe_Item &f) {
+    Item(1, 2, [](TF_Nota_Avulsa_Detalhe_Item &f) {
         ASSERT_TRUE(f.Q_Bens->Locate("ID_BEM", 73));
         MessageScript mensagens;
         mensagens.answer(mrYes);
