@@ -11,7 +11,7 @@ q() { psql -X -qtA -h "$dir/sock" -U postgres -d "$1" -c "$2" 2>/dev/null; }
 setsid "$ROOT/scripts/db" embedded "$dir" >/dev/null 2>&1 &
 starter=$!
 for _ in $(seq 1 600); do
-  [ -n "$(q postgres "SELECT 1 FROM pg_stat_activity WHERE datname LIKE 'orvik%' AND state = 'active'")" ] && break
+  [ -n "$(q postgres "SELECT 1 FROM pg_stat_activity WHERE datname LIKE 'orvik%' AND state <> 'idle'")" ] && break
   kill -0 "$starter" 2>/dev/null || fail "the first start ended before its load could be cut short"
   sleep 0.1
 done
