@@ -177,11 +177,11 @@ UPDATE orvik_ven.pedido SET sequencial_condicao_pagamento = 3 WHERE sequencial_p
         D esperada;
         const char *linhas;   // note, title number, due date, value, customer of each row
     } casos[] = {
-        {"a company outside meat packing prints only titles of a portfolio collection kind, with the note's customer and, where the kind asks, the original due date", "OUTR", 0, D::Cobranca,
+        {"a line of business other than FRIG prints only titles of a collection kind of type CA, with the note's customer and the original due date where the kind prints it", "OUTR", 0, D::Cobranca,
          "101 101-1 2024-04-03 60.00 Cliente A Ltda"},
-        {"a meat-packing company prints titles of every collection kind, with the title's customer", "FRIG", 0, D::MetodoC,
+        {"line of business FRIG prints titles of every collection kind, with the title's customer", "FRIG", 0, D::MetodoC,
          "101 101-1 2024-04-03 60.00 Cliente B SA;101 101-2 2024-05-03 40.00 Cliente B SA"},
-        {"a meat-packing company billing a meat trader (marchant) prints the note's number and total on each instalment", "FRIG", 1, D::Marchant,
+        {"line of business FRIG in distribution mode prints each title as the note's number with \"-1\" and the note's total", "FRIG", 1, D::Marchant,
          "101 101-1 2024-04-03 100.00 Cliente A Ltda;101 101-1 2024-05-03 100.00 Cliente A Ltda"},
     };
     for (const auto &c : casos) {
