@@ -30,6 +30,14 @@ namespace {
 
 class ExportacaoItem : public notes_out::testing::ItemFixture {
 protected:
+    // Saving an item asks whether to recompute its taxes: yes.
+    static std::optional<int> ReprocessaTributacao(const ShownMessage &m)
+    {
+        if (m.text.contains("reprocessar a Tributação"))
+            return mrYes;
+        return std::nullopt;
+    }
+
     void SetUp() override
     {
         ItemFixture::SetUp();
@@ -247,9 +255,9 @@ TEST_F(ExportacaoItem, AnIndirectExportLinkIsSavedByItsDialogAfterTheItem)
 {
     MessageScript mensagens;
     mensagens.responder = [](const ShownMessage &m) -> std::optional<int> {
-        if (m.text == TF_DetailGrid5::tr("Deseja excluir registro?") || m.text.contains("reprocessar a Tributação"))
+        if (m.text == TF_DetailGrid5::tr("Deseja excluir registro?"))
             return mrYes;
-        return std::nullopt;
+        return ReprocessaTributacao(m);
     };
     Item(300, 301, [&](TF_Nota_Avulsa_Detalhe_Item &f) {
         ExportacaoItemNota &a = Aba(f);
@@ -312,11 +320,7 @@ TEST_F(ExportacaoItem, AnIndirectExportLinkIsSavedByItsDialogAfterTheItem)
 TEST_F(ExportacaoItem, ABatchLinkIsBoundByTheBatchsBalance)
 {
     MessageScript mensagens;
-    mensagens.responder = [](const ShownMessage &m) -> std::optional<int> {
-        if (m.text.contains("reprocessar a Tributação"))
-            return mrYes;
-        return std::nullopt;
-    };
+    mensagens.responder = ReprocessaTributacao;
     Item(300, 301, [&](TF_Nota_Avulsa_Detalhe_Item &f) {
         ExportacaoItemNota &a = Aba(f);
         EXPECT_EQ(a.F_NotaAvulsaDetalheItemExportacaoRemessa->listarCfopRemessaFormacaoLote(), "5501,6501");
@@ -390,11 +394,7 @@ TEST_F(ExportacaoItem, TheItemSavedBeforeADialogStaysTheOneTheLinkIsFor)
                           "valor_total = 50, codigo_situacao_tributaria = '040', situacao_tributaria_ipi = '53', "
                           "situacao_tributaria_pis = '07', situacao_tributaria_cofins = '07'");
     MessageScript mensagens;
-    mensagens.responder = [](const ShownMessage &m) -> std::optional<int> {
-        if (m.text.contains("reprocessar a Tributação"))
-            return mrYes;
-        return std::nullopt;
-    };
+    mensagens.responder = ReprocessaTributacao;
     Item(300, 301, [&](TF_Nota_Avulsa_Detalhe_Item &f) {
         ExportacaoItemNota &a = Aba(f);
         f.MainTable->FieldByName("QUANTIDADE").SetAsFloat(12);
