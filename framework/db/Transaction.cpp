@@ -67,11 +67,13 @@ void Transaction::rollbackQuietly() noexcept
     }
 }
 
-void SaveUpdates(Database &db, const QList<Query *> &tables, const std::function<void()> &beforeCommit,
-                 const std::function<void()> &onFailure)
+void SaveUpdates(Database &db, const std::function<void()> &first, const QList<Query *> &tables,
+                 const std::function<void()> &beforeCommit, const std::function<void()> &onFailure)
 {
     try {
         Transaction tx(db);
+        if (first)
+            first();
         for (Query *t : tables)
             if (t && t->Active())
                 t->Post();

@@ -41,14 +41,20 @@ private:
     bool m_done = false;
 };
 
-// The one save of cached changes: in one Transaction, posts (a row being
-// edited or inserted) and applies
-// `tables` in order (a header before its child lists), runs `beforeCommit`
-// (a form's commit hook), commits, then marks each table's cache committed.
-// On any failure the work is undone, every table keeps its pending changes,
-// `onFailure` runs (its own errors are dropped) and the first error is raised.
-// Inside a caller's transaction the work is a savepoint and the caller commits.
-void SaveUpdates(Database &db, const QList<Query *> &tables, const std::function<void()> &beforeCommit = {},
-                 const std::function<void()> &onFailure = {});
+// The one save of cached changes: in one Transaction, runs `first` (a post
+// or a delete whose handlers may write at once), posts (a row being edited or
+// inserted) and applies `tables` in order (a header before its child lists),
+// runs `beforeCommit` (a form's commit hook), commits, then marks each
+// table's cache committed. On any failure the work is undone, every table
+// keeps its pending changes, `onFailure` runs (its own errors are dropped)
+// and the first error is raised. Inside a caller's transaction the work is a
+// savepoint and the caller commits.
+void SaveUpdates(Database &db, const std::function<void()> &first, const QList<Query *> &tables,
+                 const std::function<void()> &beforeCommit = {}, const std::function<void()> &onFailure = {});
+inline void SaveUpdates(Database &db, const QList<Query *> &tables, const std::function<void()> &beforeCommit = {},
+                        const std::function<void()> &onFailure = {})
+{
+    SaveUpdates(db, {}, tables, beforeCommit, onFailure);
+}
 
 } // namespace orvik

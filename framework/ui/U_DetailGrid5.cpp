@@ -200,40 +200,20 @@ void TF_DetailGrid5::Grava()
 void TF_DetailGrid5::GravaEmTransacao(int acao, const std::function<void()> &passo,
                                       const std::function<void()> &desfaz)
 {
-    Database &db = *MainTable->GetDatabase();
     QList<Query *> tabelas{MainTable};
     if (acao == 0)
         for (Query *t : DetailTables)
             if (t && t != MainTable)
                 tabelas << t;
-    // The transaction opens before the post or the delete, so what their
+    // The post or the delete runs inside the save's transaction, so what their
     // handlers write at once commits or rolls back with the cached updates.
-    // (orvik::SaveUpdates starts with the posts; a delete comes before them.)
-    try {
-        Transaction tx(db);
-        passo();
-        for (Query *t : tabelas)
-            if (t->Active())
-                t->Post();
-        for (Query *t : tabelas)
-            if (t->Active() && t->CachedUpdates)
-                t->ApplyUpdates();
-        if (OnCommit)
-            OnCommit(acao);
-        // A hook may have ended the transaction itself; nothing is left to commit then.
-        if (db.InTransaction())
-            tx.Commit();
-    } catch (...) {
-        try {
-            desfaz();
-        } catch (...) {
-            // The first error is the one to report.
-        }
-        throw;
-    }
-    for (Query *t : tabelas)
-        if (t->Active() && t->CachedUpdates)
-            t->CommitUpdates();
+    SaveUpdates(
+        *MainTable->GetDatabase(), passo, tabelas,
+        [&] {
+            if (OnCommit)
+                OnCommit(acao);
+        },
+        desfaz);
 }
 
 void TF_DetailGrid5::Cancela()
