@@ -2,6 +2,7 @@
 // ABASTECIMENTO", two orders a page), printed or previewed.
 #include "edoc/window/U_eDoc.h"
 
+#include "framework/db/Errors.h"
 #include "framework/db/Query.h"
 #include "framework/report/Report.h"
 #include "framework/report/U_Preview.h"
