@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QCheckBox>
 
 using namespace orvik;
 using namespace orvik::testing;

@@ -34,6 +34,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QLabel>
 
 using namespace orvik;
 

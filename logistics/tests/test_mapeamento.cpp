@@ -3,6 +3,7 @@
 #include "logistics/traceability/UMapeamentoDadosParaJSON.h"
 
 #include <gtest/gtest.h>
+#include <QStringList>
 
 namespace lg = orvik::logistics;
 

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 using namespace orvik;
 

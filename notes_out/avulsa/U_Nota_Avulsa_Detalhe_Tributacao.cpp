@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include "framework/db/Errors.h"
 
 using namespace orvik;
 

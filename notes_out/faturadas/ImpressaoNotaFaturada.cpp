@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <QFile>
 
 using namespace orvik;
 

@@ -17,6 +17,7 @@
 #include "notes_out/U_ManifestoCargaDetalhe.h"
 
 #include <QTemporaryDir>
+#include "framework/db/Errors.h"
 
 using namespace orvik;
 using namespace orvik::testing;

@@ -9,6 +9,7 @@
 #include "settlement/U_AcrescimoPautaDetalhe.h"
 #include "settlement/U_Bonus.h"
 #include "settlement/U_BonusDetalhe.h"
+#include "framework/db/Errors.h"
 
 namespace {
 

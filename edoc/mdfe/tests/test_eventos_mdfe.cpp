@@ -17,6 +17,7 @@
 #include <memory>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTabWidget>
 
 using namespace orvik;
 

@@ -34,6 +34,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QStackedWidget>
+#include "framework/db/Errors.h"
 
 using namespace orvik;
 using namespace orvik::testing;

@@ -9,6 +9,7 @@
 #include "logistics/returns/U_DevolucaoExportacaoProdutosManual.h"
 
 #include <QLabel>
+#include "framework/db/Errors.h"
 
 using namespace orvik;
 using namespace orvik::testing;

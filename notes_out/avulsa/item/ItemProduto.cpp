@@ -13,6 +13,7 @@
 #include "notes_out/avulsa/U_Nota_Avulsa_Detalhe.h"
 #include "notes_out/avulsa/item/ItemProdutoSql.h"
 #include "notes_out/avulsa/item/U_Nota_Avulsa_Detalhe_Item.h"
+#include <QGroupBox>
 
 using namespace orvik;
 

@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QTabWidget>
+#include <QGroupBox>
 
 using namespace orvik;
 

@@ -11,6 +11,7 @@
 #include "notes_out/avulsa/item/U_Nota_Avulsa_Detalhe_Item.h"
 
 #include <QTabWidget>
+#include <QGroupBox>
 
 using namespace orvik;
 

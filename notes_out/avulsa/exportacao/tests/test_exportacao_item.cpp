@@ -20,6 +20,7 @@
 #include "notes_out/avulsa/item/tests/ItemFixture.h"
 
 #include <QTabWidget>
+#include "framework/db/Errors.h"
 
 using namespace orvik;
 using namespace orvik::testing;

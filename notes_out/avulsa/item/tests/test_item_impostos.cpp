@@ -5,6 +5,8 @@
 #include "notes_out/avulsa/item/tests/ItemFixture.h"
 
 #include <QTabWidget>
+#include <QGroupBox>
+#include <QLabel>
 
 using namespace orvik;
 using namespace orvik::testing;
