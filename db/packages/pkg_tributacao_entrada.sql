@@ -26,13 +26,15 @@ BEGIN
   RETURN v_numero;
 END $$;
 
--- Replaces the note's ICMS (tax type 1) and IPI (tax type 2) lines by lines
--- built from its items: the cattle-species lines when p_automatica, else the
--- free-text lines. One ICMS line per taxation type and rate, one IPI line per
--- taxation type; taxation "Tributado" (1) for a line with a rate, "Isentas" (2)
--- for an item whose situation carries no ICMS (situation taxation type 2),
--- "Outras" (3) otherwise. The operation code is the one the note's lines
--- already carry, else the cattle parameters' inside- or outside-state code.
+-- Replaces the note's computed ICMS (tax type 1) and IPI (tax type 2) lines
+-- (IMPOSTO_CALCULADO 1) by lines built from its items; lines the user typed
+-- (IMPOSTO_CALCULADO 0) stay as they are. The lines come from the
+-- cattle-species lines when p_automatica, else from the free-text lines. One
+-- ICMS line per taxation type and rate, one IPI line per taxation type;
+-- taxation "Tributado" (1) for a line with a rate, "Isentas" (2) for an item
+-- whose situation carries no ICMS (situation taxation type 2), "Outras" (3)
+-- otherwise. The operation code is the one the note's lines already carry,
+-- else the cattle parameters' inside- or outside-state code.
 CREATE OR REPLACE FUNCTION pkg_tributacao_entrada.gera_linhas_icms_ipi(
   p_nota numeric, p_empresa numeric, p_automatica boolean) RETURNS void
 LANGUAGE plpgsql AS $$
@@ -62,7 +64,8 @@ BEGIN
   END IF;
 
   DELETE FROM orvik_mat.tributacao_entrada
-   WHERE sequencial_nota_entrada = p_nota AND codigo_tipo_imposto IN (1, 2);
+   WHERE sequencial_nota_entrada = p_nota AND codigo_tipo_imposto IN (1, 2)
+     AND coalesce(imposto_calculado, 0) = 1;
 
   INSERT INTO orvik_mat.tributacao_entrada
     (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,

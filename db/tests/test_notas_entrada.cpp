@@ -109,8 +109,8 @@ TEST_F(NotasEntradaDbTest, NumberingLockWaitsForTheOtherTransaction)
 
 // Free items: one ICMS line per taxation and rate (KG items priced by weight,
 // reductions applied), an IPI line for the items that carry it; the nature of
-// the company's state when the note has none; earlier ICMS/IPI lines replaced,
-// other taxes kept.
+// the company's state when the note has none; the lines computed before are
+// replaced, lines the user typed and other taxes kept.
 TEST_F(NotasEntradaDbTest, HandTypedNoteLinesComeFromItsFreeItems)
 {
     nota(10);
@@ -125,24 +125,24 @@ TEST_F(NotasEntradaDbTest, HandTypedNoteLinesComeFromItsFreeItems)
          "codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado) VALUES "
          "(900, 10, 1, 1, 1, 1, 1), (901, 10, 3, 1, 100, 1.65, 1.65)");
     exec("SELECT pkg_tributacao_entrada.gera_trib_gado_avulsa(10, 1)");
-    EXPECT_EQ(linhas(10, "AND codigo_tipo_imposto IN (1, 2)"),
+    EXPECT_EQ(linhas(10, "AND imposto_calculado = 1 AND origem = 'A'"),
               QStringList({"1/1/1.101 4515.00 12.0000 541.80", "1/2/1.101 100.00 0.0000 0.00",
                            "1/3/1.101 100.00 0.0000 0.00", "2/1/1.101 4500.00 0.0000 5.00"}));
-    EXPECT_EQ(linhas(10, "AND codigo_tipo_imposto = 3"), QStringList({"3/1/- 100.00 1.6500 1.65"}));
-    EXPECT_EQ(scalar("SELECT count(*) FROM orvik_mat.tributacao_entrada WHERE sequencial_nota_entrada = 10 "
-                     "AND codigo_tipo_imposto IN (1, 2) AND (imposto_calculado <> 1 OR origem <> 'A')"),
-              "0");
+    EXPECT_EQ(linhas(10, "AND imposto_calculado = 0"),
+              QStringList({"1/1/- 1.00 1.0000 1.00", "3/1/- 100.00 1.6500 1.65"}));
 
-    // A nature chosen on the note's lines is kept; a second run replaces, never adds.
+    // A nature chosen on a typed line is taken; a second run replaces the
+    // computed line, never adds one, and leaves the typed line alone.
     nota(11);
     exec("INSERT INTO orvik_pec.item_descricao_nota (id_item_descricao_nota, sequencial_nota_entrada, "
          "codigo_unidade_medida, quantidade, valor_unitario, aliquota_icms) VALUES (5, 11, 'UN', 1, 200, 12)");
     exec("INSERT INTO orvik_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
          "codigo_tipo_imposto, codigo_natureza_operacao) VALUES (902, 11, 1, 2.101)");
+    const QStringList esperadas({"1/1/2.101 0.00 0.0000 0.00", "1/1/2.101 200.00 12.0000 24.00"});
     exec("SELECT pkg_tributacao_entrada.gera_trib_gado_avulsa(11, 1)");
-    EXPECT_EQ(linhas(11), QStringList({"1/1/2.101 200.00 12.0000 24.00"}));
+    EXPECT_EQ(linhas(11), esperadas);
     exec("SELECT pkg_tributacao_entrada.gera_trib_gado_avulsa(11, 1)");
-    EXPECT_EQ(linhas(11), QStringList({"1/1/2.101 200.00 12.0000 24.00"}));
+    EXPECT_EQ(linhas(11), esperadas);
 }
 
 // Cattle-species lines: the line's own ICMS base, the outside-state nature for

@@ -69,16 +69,17 @@ protected:
     QString linhas(int sequencial)
     {
         return scalar(QString("SELECT COALESCE(string_agg(codigo_tipo_imposto || ':' || imposto_creditado, ',' "
-                              "ORDER BY codigo_tipo_imposto), '') FROM orvik_mat.tributacao_entrada "
+                              "ORDER BY codigo_tipo_imposto, imposto_creditado), '') FROM orvik_mat.tributacao_entrada "
                               "WHERE sequencial_nota_entrada = %1")
                           .arg(sequencial));
     }
 
 };
 
-// The save writes the note and replaces its ICMS/IPI lines from its items in
-// one transaction; a fault after the generation leaves the stored note and
-// its old lines as they were, and the note in edit.
+// The save writes the note and replaces its computed ICMS/IPI lines from its
+// items in one transaction, keeping the line the user typed at every save; a
+// fault after the generation leaves the stored note and its old lines as they
+// were, and the note in edit.
 TEST_F(EditorTest, SaveWritesTheNoteAndItsTaxationOrNothing)
 {
     notaComItem(1, 11, 1000);
@@ -101,8 +102,17 @@ TEST_F(EditorTest, SaveWritesTheNoteAndItsTaxationOrNothing)
         ed.B_Grava->Click();
         EXPECT_FALSE(ed.isVisible());
     });
-    EXPECT_EQ(linhas(1), "1:120.00");
+    EXPECT_EQ(linhas(1), "1:99.00,1:120.00");
     EXPECT_EQ(scalar("SELECT especie_volumes FROM orvik_mat.nota_entrada"), "Caixas");
+    const QString calculada = "SELECT sequencial_tributacao_entrada FROM orvik_mat.tributacao_entrada "
+                              "WHERE imposto_calculado = 1";
+    const QString primeira = scalar(calculada);
+    noEditor(lista->B_Altera, [&](Editor &ed) { ed.B_Grava->Click(); });
+    EXPECT_EQ(linhas(1), "1:99.00,1:120.00");
+    EXPECT_NE(scalar(calculada), primeira);
+    EXPECT_EQ(scalar("SELECT imposto_calculado FROM orvik_mat.tributacao_entrada "
+                     "WHERE sequencial_tributacao_entrada = 900"),
+              "0");
 
     // A new note: the fault leaves no note at all.
     noEditor(lista->B_Novo, [&](Editor &ed) {
