@@ -65,11 +65,11 @@ QString fontesPagamento()
                "    LEFT JOIN ORVIK_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = E.CODIGO_TIPO_BAIXA\n"
                "  UNION ALL\n"
                "  SELECT CAST(H.DATA AS DATE), O.DESCRICAO, '(OCOR.)',\n"
-               "         CAST(REPLACE(REPLACE(H.COMPLEMENTO, '.', ''), ',', '.') AS NUMERIC)\n"
+               "         ORVIK.TEXTO_PARA_VALOR(H.COMPLEMENTO)\n"
                "    FROM %1 T JOIN ORVIK_FIN.HISTORICO_OCORRENCIA H ON H.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
                "    JOIN ORVIK_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n"
                "   WHERE O.COMPLEMENTO = 1 AND O.TIPO_COMPLEMENTO = 'N' AND O.ATUALIZA_TITULO = 1\n"
-               "     AND O.CAMPO_MODIFICACAO = 'A' AND H.COMPLEMENTO ~ '^[0-9.]*,?[0-9]+$'\n")
+               "     AND O.CAMPO_MODIFICACAO = 'A' AND ORVIK.TEXTO_PARA_VALOR(H.COMPLEMENTO) IS NOT NULL\n")
         .arg(QLatin1String(kTitulosParte));
 }
 

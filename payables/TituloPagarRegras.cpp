@@ -230,11 +230,7 @@ void TituloPagarRegras::AntesDeGravar()
 
     // 9: the abatement is what the abatement occurrences add up to.
     const double abatimento =
-        Valor(QStringLiteral("SELECT /*PRG #4043*/ COALESCE(SUM(CAST(H.COMPLEMENTO AS NUMERIC)), 0)\n"
-                             "  FROM ORVIK_FIN.HISTORICO_OCORRENCIA H\n"
-                             "  JOIN ORVIK_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n"
-                             " WHERE H.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND O.TIPO_COMPLEMENTO = 'N'\n"
-                             "   AND O.CAMPO_MODIFICACAO = 'A' AND O.TIPO_MODIFICACAO = 'A' AND O.ATUALIZA_TITULO = 1"),
+        Valor(QStringLiteral("SELECT /*PRG #4043*/ PKG_OCORRENCIA_PAGAR.ABATIMENTO(:CHAVE)"),
               {{"CHAVE", chave}})
             .toDouble();
     if (campo("ABATIMENTO").IsNull() || campo("ABATIMENTO").AsFloat() != abatimento)

@@ -25,7 +25,8 @@ QVariantMap tipo(const QVariant &id)
 {
     return SelectRow(QStringLiteral("SELECT /*PRG #4043*/ DESCRICAO, COMPLEMENTO, TIPO_COMPLEMENTO, CAMPO_MODIFICACAO,\n"
                                     "       ATUALIZA_TITULO, PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(ID_OCORRENCIA_PAGAR) "
-                                    "PERMISSAO\n"
+                                    "PERMISSAO,\n"
+                                    "       CASE WHEN PKG_OCORRENCIA_PAGAR.E_ABATIMENTO(ID_OCORRENCIA_PAGAR) THEN 1 ELSE 0 END ABATIMENTO\n"
                                     "  FROM ORVIK_FIN.OCORRENCIA_PAGAR WHERE ID_OCORRENCIA_PAGAR = :ID"),
                      {{QStringLiteral("ID"), id}});
 }
@@ -161,6 +162,17 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::Q_HistoricoOcorrenciaBeforePost(Query &
         MessageDlg(tr("Por Favor informe o Complemento!"), MsgDlgType::mtWarning, mbOK);
         if (DBEdit_Ocorrencia->isVisible() && DBEdit_Ocorrencia->isEnabled())
             DBEdit_Ocorrencia->setFocus();
+        Abort();
+    }
+    // An abatement is added to the title: its complement must read as a value
+    // the way the plant types it (the server refuses it too).
+    double valor = 0;
+    const QString complemento = q.FieldByName(QStringLiteral("COMPLEMENTO")).AsString();
+    if (t.value(QStringLiteral("ABATIMENTO")).toInt() == 1 && !TryStrToFloat(complemento, valor)) {
+        MessageDlg(tr("O Complemento \"%1\" não é um valor! Informe o abatimento como 1.000,25.").arg(complemento),
+                   MsgDlgType::mtWarning, mbOK);
+        if (MaskEdit_Complemento->isVisible() && MaskEdit_Complemento->isEnabled())
+            MaskEdit_Complemento->setFocus();
         Abort();
     }
 }

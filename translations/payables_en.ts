@@ -1729,6 +1729,10 @@ title value ( %2 )!</translation>
         <translation>Please enter the complement!</translation>
     </message>
     <message>
+        <source>O Complemento &quot;%1&quot; não é um valor! Informe o abatimento como 1.000,25.</source>
+        <translation>The complement &quot;%1&quot; is not a value! Enter the abatement as 1.000,25.</translation>
+    </message>
+    <message>
         <source>Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias Fixo. Por favor verifique.</source>
         <translation>Operation not allowed. The occurrence was made automatically by the fixed-day due rule. Please check.</translation>
     </message>

@@ -1729,6 +1729,10 @@ valor del título ( %2 )!</translation>
         <translation>¡Por favor informe el complemento!</translation>
     </message>
     <message>
+        <source>O Complemento &quot;%1&quot; não é um valor! Informe o abatimento como 1.000,25.</source>
+        <translation>¡El complemento &quot;%1&quot; no es un valor! Informe la rebaja como 1.000,25.</translation>
+    </message>
+    <message>
         <source>Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias Fixo. Por favor verifique.</source>
         <translation>Operación no permitida. La ocurrencia fue generada automáticamente por la Regla de Vencimiento en días fijos. Por favor verifique.</translation>
     </message>

@@ -13,25 +13,46 @@ LANGUAGE sql STABLE AS $$
               THEN 1 ELSE 0 END;
 $$;
 
+-- An occurrence of this kind adds its complement to the title's abatement.
+CREATE OR REPLACE FUNCTION pkg_ocorrencia_pagar.e_abatimento(p_ocorrencia numeric) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+  SELECT EXISTS (SELECT 1 FROM orvik_fin.ocorrencia_pagar o
+                  WHERE o.id_ocorrencia_pagar = p_ocorrencia AND o.tipo_complemento = 'N'
+                    AND o.campo_modificacao = 'A' AND o.tipo_modificacao = 'A' AND o.atualiza_titulo = 1);
+$$;
+
+-- The sum of the title's abatement occurrences, their complements read as the
+-- plant types values ("1.000,25").
+CREATE OR REPLACE FUNCTION pkg_ocorrencia_pagar.abatimento(p_titulo numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT COALESCE(SUM(orvik.texto_para_valor(h.complemento)), 0)
+    FROM orvik_fin.historico_ocorrencia h
+   WHERE h.sequencial_titulo_pagar = p_titulo AND pkg_ocorrencia_pagar.e_abatimento(h.id_ocorrencia_pagar);
+$$;
+
 -- The title's abatement: the sum of its abatement occurrences.
 CREATE OR REPLACE FUNCTION pkg_ocorrencia_pagar.atualiza_abatimento(p_titulo numeric) RETURNS void
 LANGUAGE sql AS $$
   UPDATE orvik_fin.titulo_pagar t
-     SET abatimento = (SELECT COALESCE(SUM(CAST(h.complemento AS numeric)), 0)
-                         FROM orvik_fin.historico_ocorrencia h
-                         JOIN orvik_fin.ocorrencia_pagar o ON o.id_ocorrencia_pagar = h.id_ocorrencia_pagar
-                        WHERE h.sequencial_titulo_pagar = p_titulo AND o.tipo_complemento = 'N'
-                          AND o.campo_modificacao = 'A' AND o.tipo_modificacao = 'A' AND o.atualiza_titulo = 1)
+     SET abatimento = pkg_ocorrencia_pagar.abatimento(p_titulo)
    WHERE t.sequencial_titulo_pagar = p_titulo;
 $$;
 
--- A stored date occurrence of a kind that updates the title moves the due
+-- An abatement whose complement is not a value is refused, whoever writes
+-- it. A stored date occurrence of a kind that updates the title moves the due
 -- date to the complement's day (DDMMYYYY) and keeps the date it replaced.
-CREATE OR REPLACE FUNCTION pkg_ocorrencia_pagar.antes_de_incluir() RETURNS trigger
+CREATE OR REPLACE FUNCTION pkg_ocorrencia_pagar.antes_de_gravar() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
   v_tipo orvik_fin.ocorrencia_pagar%ROWTYPE;
 BEGIN
+  IF pkg_ocorrencia_pagar.e_abatimento(NEW.id_ocorrencia_pagar)
+     AND orvik.texto_para_valor(NEW.complemento) IS NULL THEN
+    RAISE EXCEPTION 'O Complemento "%" não é um valor! Informe o abatimento como 1.000,25.', NEW.complemento;
+  END IF;
+  IF TG_OP <> 'INSERT' THEN
+    RETURN NEW;
+  END IF;
   SELECT * INTO v_tipo FROM orvik_fin.ocorrencia_pagar WHERE id_ocorrencia_pagar = NEW.id_ocorrencia_pagar;
   IF v_tipo.atualiza_titulo = 1 AND v_tipo.tipo_complemento = 'D' THEN
     SELECT to_char(data_vencimento, 'DDMMYYYY') INTO NEW.valor_anterior
@@ -66,8 +87,8 @@ BEGIN
 END $$;
 
 DROP TRIGGER IF EXISTS historico_ocorrencia_antes ON orvik_fin.historico_ocorrencia;
-CREATE TRIGGER historico_ocorrencia_antes BEFORE INSERT ON orvik_fin.historico_ocorrencia
-  FOR EACH ROW EXECUTE FUNCTION pkg_ocorrencia_pagar.antes_de_incluir();
+CREATE TRIGGER historico_ocorrencia_antes BEFORE INSERT OR UPDATE ON orvik_fin.historico_ocorrencia
+  FOR EACH ROW EXECUTE FUNCTION pkg_ocorrencia_pagar.antes_de_gravar();
 DROP TRIGGER IF EXISTS historico_ocorrencia_depois ON orvik_fin.historico_ocorrencia;
 CREATE TRIGGER historico_ocorrencia_depois AFTER INSERT OR UPDATE OR DELETE ON orvik_fin.historico_ocorrencia
   FOR EACH ROW EXECUTE FUNCTION pkg_ocorrencia_pagar.depois_de_mudar();

@@ -1,5 +1,6 @@
 // Payable titles in the database: keys, what goes with a deleted title, and
 // the server functions the title screens read amounts and names from.
+#include "framework/db/Format.h"
 #include "framework/testing/DbTest.h"
 
 #include <QString>
@@ -221,6 +222,25 @@ TEST_F(PayablesDbTest, SalesOrdersBehindATitlesNotes)
     EXPECT_EQ(col(vencimentos, "numero_ordem_venda"), "501,502");
     EXPECT_EQ(col(vencimentos, "numero_referencia_frigorifico"), "FR-1,FR-2");
     EXPECT_EQ(col(vencimentos, "numero_referencia_cliente"), "CL-A");
+}
+
+// The server reads a typed value as the client does: the same texts are values
+// (with the same value) or are not.
+TEST_F(PayablesDbTest, TypedValuesReadOnTheServerAsOnTheClient)
+{
+    for (const char *texto : {"10,50", "1.000", "1.000,25", "1.234.567,8", "5.5", "12.50", ",5", "5,", "-3,25",
+                              " 7 ", "1e3", "abc", "", ".", ",", "1,2,3", "1.00,5", "12.3456.789", "1.000.5",
+                              "1 000", "R$ 10", "--1"}) {
+        SCOPED_TRACE(texto);
+        double esperado = 0;
+        const bool valor = orvik::TryStrToFloat(QString::fromUtf8(texto), esperado);
+        const QString lido = scalar(QStringLiteral("SELECT coalesce(CAST(orvik.texto_para_valor('%1') AS text), "
+                                                   "'nulo')").arg(QString::fromUtf8(texto)));
+        if (valor)
+            EXPECT_DOUBLE_EQ(lido.toDouble(), esperado);
+        else
+            EXPECT_EQ(lido, "nulo");
+    }
 }
 
 } // namespace

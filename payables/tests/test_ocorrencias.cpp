@@ -5,6 +5,8 @@
 // after a due-date occurrence, and the remark window.
 #include "EditorTituloFixture.h"
 
+#include "framework/db/Errors.h"
+#include "framework/db/QueryKit.h"
 #include "framework/ui/DBText.h"
 #include "framework/ui/MaskEdit.h"
 #include "framework/ui/Memo.h"
@@ -131,6 +133,53 @@ TEST_F(OcorrenciasTest, ADueDateOccurrenceMovesTheTitleShownByTheEditor)
     EXPECT_EQ(complementos(141), "3=" + nova.toString("ddMMyyyy"));
     EXPECT_EQ(scalar("SELECT data_vencimento FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = 141"),
               nova.toString(Qt::ISODate));
+}
+
+// Abatements typed the plant's way reach the title's abatement and its
+// updated value; a complement that is not a value is refused and nothing is
+// stored. The server refuses it too, whoever writes the row.
+TEST_F(OcorrenciasTest, AbatementComplementsAreReadAsThePlantTypesValues)
+{
+    struct Caso {
+        int titulo;
+        const char *complemento;
+        const char *abatimento;  // stored; null: refused
+        double atualizado;
+    };
+    const Caso casos[] = {{150, "10,50", "10.50", 4989.50},
+                          {151, "1.000", "1000.00", 4000.00},
+                          {152, "1.000,25", "1000.25", 3999.75},
+                          {153, "abc", nullptr, 5000.00}};
+    for (const Caso &c : casos)
+        Titulo(c.titulo, 1, 11, QStringLiteral("AB-%1").arg(c.titulo), hoje.addDays(30), "valor = 5000");
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = responde;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.complemento);
+        mensagens.clear();
+        altera(c.titulo, [&](TF_Titulo_Pagar_Detalhe &e) {
+            adiciona(e, [&](TF_Titulo_Pagar_Detalhe_Ocorrencia &o) {
+                tipo(o, "6");
+                payables::testing::digita(o.MaskEdit_Complemento, c.complemento);
+            });
+            EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("VALOR_ATUALIZADO").AsFloat(), c.atualizado);
+        });
+        EXPECT_EQ(scalar(QStringLiteral("SELECT abatimento FROM orvik_fin.titulo_pagar "
+                                        "WHERE sequencial_titulo_pagar = %1").arg(c.titulo)),
+                  c.abatimento ? c.abatimento : "0.00");
+        EXPECT_EQ(complementos(c.titulo), c.abatimento ? QStringLiteral("6=") + c.complemento : QString());
+        EXPECT_EQ(mensagens.texts().contains(
+                      "O Complemento \"abc\" não é um valor! Informe o abatimento como 1.000,25."),
+                  c.abatimento == nullptr);
+    }
+    try {
+        SelectValue("INSERT INTO orvik_fin.historico_ocorrencia (sequencial_titulo_pagar, id_ocorrencia_pagar, "
+                    "complemento) VALUES (153, 6, '10,5,0') RETURNING 1");
+        ADD_FAILURE() << "the server stored an abatement that is not a value";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.Message(), "O Complemento \"10,5,0\" não é um valor! Informe o abatimento como 1.000,25.");
+    }
 }
 
 TEST_F(OcorrenciasTest, DeletesFollowTheirRules)
