@@ -21,6 +21,66 @@ BEGIN
   END IF;
 END $$;
 
+-- Deletes the receivable titles of outgoing note p_nota (its own, by
+-- SEQUENCIAL_NOTA_SAIDA, and those linked through RELACIONAMENTO_TITULO_RECEBER),
+-- or, when one of them was received (settled, or received in part), deletes
+-- none and refuses naming it. The titles are locked first, so a receipt posted
+-- meanwhile cannot slip between the check and the delete.
+CREATE SCHEMA IF NOT EXISTS pkg_titulo_receber;
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.exclui_titulos_nota(p_nota numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  v_titulos numeric[];
+  v_recebido record;
+BEGIN
+  SELECT ARRAY_AGG(x.sequencial_titulo_receber ORDER BY x.sequencial_titulo_receber) INTO v_titulos
+    FROM (SELECT t.sequencial_titulo_receber FROM orvik_fin.titulo_receber t
+           WHERE t.sequencial_nota_saida = p_nota
+              OR t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
+                                                   FROM orvik_fin.relacionamento_titulo_receber r
+                                                  WHERE r.sequencial_nota_saida = p_nota)
+           ORDER BY t.sequencial_titulo_receber
+             FOR UPDATE) x;
+  IF v_titulos IS NULL THEN
+    RETURN;
+  END IF;
+  FOR v_recebido IN SELECT tr.sequencial_titulo_receber, tr.numero_titulo FROM orvik_fin.titulo_receber tr
+            WHERE tr.sequencial_titulo_receber = ANY (v_titulos)
+              AND (tr.data_baixa IS NOT NULL OR COALESCE(tr.valor_recebido, 0) <> 0
+                   OR EXISTS (SELECT 1 FROM orvik_fin.recebimento_titulo r
+                               WHERE r.sequencial_titulo_receber = tr.sequencial_titulo_receber))
+            ORDER BY tr.sequencial_titulo_receber LIMIT 1 LOOP
+    RAISE EXCEPTION 'Operação não permitida! O Título % já foi baixado.',
+      CAST(v_recebido.sequencial_titulo_receber AS varchar)
+        || CASE WHEN NULLIF(TRIM(v_recebido.numero_titulo), '') IS NULL THEN ''
+                ELSE ' (' || TRIM(v_recebido.numero_titulo) || ')' END
+      USING ERRCODE = 'restrict_violation';
+  END LOOP;
+  DELETE FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = ANY (v_titulos);
+END $$;
+
+-- An order that becomes cancelled ('C') takes its notes with it: every note of
+-- the order but a denied one loses its unreceived titles and is cancelled; a
+-- received title refuses the whole cancellation (the caller's transaction
+-- rolls back with it).
+CREATE OR REPLACE FUNCTION pkg_pedido.pedido_cancelado_trg() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_nota numeric;
+BEGIN
+  FOR v_nota IN SELECT n.sequencial_nota_saida FROM orvik_mat.nota_saida n
+                 WHERE n.sequencial_pedido = NEW.sequencial_pedido AND COALESCE(n.situacao, 'G') <> 'R'
+                 ORDER BY n.sequencial_nota_saida FOR UPDATE LOOP
+    PERFORM pkg_titulo_receber.exclui_titulos_nota(v_nota);
+    UPDATE orvik_mat.nota_saida SET situacao = 'C'
+     WHERE sequencial_nota_saida = v_nota AND situacao IS DISTINCT FROM 'C';
+  END LOOP;
+  RETURN NULL;
+END $$;
+CREATE TRIGGER pedido_cancelado AFTER UPDATE OF situacao ON orvik_ven.pedido
+  FOR EACH ROW WHEN (NEW.situacao = 'C' AND OLD.situacao IS DISTINCT FROM 'C')
+  EXECUTE FUNCTION pkg_pedido.pedido_cancelado_trg();
+
 -- Outgoing-note package: undoes the invoicing of order p_pedido in shipping
 -- list p_romaneio. Its generated notes (not printed, cancelled or denied) go
 -- with their items, shipping-list rows and their NF-e still in typing; the

@@ -1,8 +1,10 @@
 // Cancelling an invoiced note from the list: the re-print box, the order
-// package and the order closing by branch and mode, the batch release, the
-// rollback of a failing cancellation, and the refusal under the NF-e issuer.
+// package and the order closing by branch and mode, the notes and titles a
+// closed order takes with it, the batch release, the rollback of a failing
+// cancellation, and the refusal under the NF-e issuer.
 #include "NotaFaturadaFixture.h"
 
+#include "framework/db/Errors.h"
 #include "framework/testing/Pictures.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/Edit.h"
@@ -129,14 +131,65 @@ TEST_F(CancelaNotaFaturada, FrigWithoutReprintInDistributionModeReleasesTheNotes
     EXPECT_EQ(Estado(), "101G,102C,103I 70F0,71F0 0,1");
 }
 
-TEST_F(CancelaNotaFaturada, PlainCancellationRunsNoPackageAndClosesTheOrder)
+TEST_F(CancelaNotaFaturada, PlainCancellationClosesTheOrderAndTheOrderCancelsItsNotes)
 {
     MessageScript messages;
     Cancela(102, "DESISTENCIA", false, messages);
-    // The note's situation is the order's business here (no package runs).
-    EXPECT_EQ(Estado(), "101G,102I,103I 70F0,71C0 1,1");
+    // No package and no release here: the closed order cancels every note it has.
+    EXPECT_EQ(messages.last()->text, QStringLiteral("Cancelamento Concluído!"));
+    EXPECT_EQ(Estado(), "101G,102C,103C 70F0,71C0 1,1");
     EXPECT_EQ(scalar("SELECT observacoes_livros_fiscais FROM orvik_mat.nota_saida WHERE nota_saida = 102"),
               "DESISTENCIA");
+    EXPECT_EQ(lista->Q_Nota_Fiscal->FieldByName("DESCRICAO_SITUACAO").AsString(), "Cancelada");
+}
+
+// Titles generated for the three notes (30 and 60 days, two each); the order's
+// cancellation takes those of its notes, or a received one refuses all of it.
+class CancelaNotaFaturadaTitulos : public CancelaNotaFaturada {
+protected:
+    void SetUp() override
+    {
+        CancelaNotaFaturada::SetUp();
+        CadastrosTitulos();
+        exec("SELECT pkg_nota_saida.gera_titulo(sequencial_nota_saida, 5, 3, 40) FROM orvik_mat.nota_saida");
+    }
+    QString Titulos()
+    {
+        return scalar("SELECT string_agg(numero_titulo, ',' ORDER BY numero_titulo) FROM orvik_fin.titulo_receber");
+    }
+};
+
+TEST_F(CancelaNotaFaturadaTitulos, TheCancelledNotesLoseTheirTitlesAndTheOtherOrdersKeepTheirs)
+{
+    ASSERT_EQ(Titulos(), "101-1,101-2,102-1,102-2,103-1,103-2");
+    MessageScript messages;
+    Cancela(102, "DESISTENCIA", false, messages);
+    EXPECT_EQ(Estado(), "101G,102C,103C 70F0,71C0 1,1");
+    EXPECT_EQ(Titulos(), "101-1,101-2");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.relacionamento_titulo_receber"), "2");
+}
+
+TEST_F(CancelaNotaFaturadaTitulos, AReceivedTitleRefusesTheWholeCancellation)
+{
+    // The second note of the order was received in part: nothing of the order may go.
+    const QString titulo = scalar("SELECT sequencial_titulo_receber FROM orvik_fin.titulo_receber "
+                                  "WHERE numero_titulo = '103-2'");
+    exec("UPDATE orvik_fin.titulo_receber SET valor_recebido = 40 WHERE numero_titulo = '103-2'");
+    MessageScript messages;
+    try {
+        Cancela(102, "DESISTENCIA", false, messages);
+        ADD_FAILURE() << "the cancellation went through";
+    } catch (const Error &e) {
+        EXPECT_TRUE(e.Message().contains(
+            QStringLiteral("Operação não permitida! O Título %1 (103-2) já foi baixado.").arg(titulo)))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(Estado(), "101G,102I,103I 70F0,71F0 1,1");
+    EXPECT_EQ(Titulos(), "101-1,101-2,102-1,102-2,103-1,103-2");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_mat.nota_saida WHERE observacoes_livros_fiscais IS NOT NULL"), "0");
+    EXPECT_FALSE(database().InTransaction());
+    for (const auto &m : messages.shown())
+        EXPECT_NE(m.text, QStringLiteral("Cancelamento Concluído!"));
 }
 
 TEST_F(CancelaNotaFaturada, ARefusedConfirmationChangesNothing)

@@ -30,20 +30,11 @@ protected:
     {
         NotaFaturadaTest::SetUp();
         Nota(1, 1234, "G", 500);
+        CadastrosTitulos();
         exec(R"SQL(
 INSERT INTO orvik_fin.indice (codigo_indice, descricao, cifra, mascara) VALUES (1, 'Real', 'R$', '#,##0.00'),
   (2, 'Dólar', 'US$', '#,##0.0000');
 INSERT INTO orvik_fin.parametros (codigo_empresa) VALUES (1);
-INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (11, 'DUP', 'Duplicata');
-INSERT INTO orvik_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (1, 'Receitas', 'R');
-INSERT INTO orvik_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES (100, 'Venda de carne', 1);
-INSERT INTO orvik_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, sequencial_especie_titulo, codigo_empenho)
-  VALUES (3, 'Carteira', 'CA', 11, 100);
-INSERT INTO orvik_fin.representante (codigo_representante, razao_social) VALUES (5, 'Agente Sul');
-INSERT INTO orvik_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
-  VALUES (40, '30/60', '30 e 60 dias');
-INSERT INTO orvik_ven.parcela_condicao (sequencial_condicao_pagamento, parcela, quantidade_dias) VALUES (40, 1, 30),
-  (40, 2, 60);
 UPDATE orvik_mat.nota_saida SET codigo_indice = 1;
 )SQL");
     }
