@@ -939,13 +939,15 @@ TEST_F(JanelaEdocTest, SharedServicesCutAnswersWriteFieldsAndStoreText)
     EXPECT_FALSE(w->excluirControleICMSSTRetido(70));
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik_ven.controle_icmsst_retido").toInt(), 1);
 
-    // Export fields of an item, without group lines.
+    // Export fields of an item, without group lines: read once for the note, written per item.
     exec("INSERT INTO orvik_ven.container_produto VALUES (900, 'DRW123', 'RE456')");
     exec("INSERT INTO orvik_nfe.item_nota (id_item_nota, id_nota_fiscal, sequencial_item_pedido) VALUES (81, 1, 900), "
          "(82, 1, NULL)");
+    TF_eDoc::GruposItensNFe grupos;
+    w->lerExportacaoItensNFe(grupos, 1);
     QStringList item;
-    w->incluirExportacaoItemNFe(item, 81);
-    w->incluirExportacaoItemNFe(item, 82);
+    w->incluirExportacaoItemNFe(item, grupos, 81);
+    w->incluirExportacaoItemNFe(item, grupos, 82);
     EXPECT_EQ(item, (QStringList{"NDRAW_I51=DRW123", "NRE_I53=RE456"}));
 }
 

@@ -319,7 +319,8 @@ TCF_eDoc::TCF_eDoc(QWidget *owner) : TF_Single_Form5(owner)
         "  CAST(NULL AS VARCHAR) qExport_I55, I.ID_ITEM_NOTA\n"
         "FROM ORVIK_NFE.ITEM_NOTA I\n"
         "JOIN ORVIK_VEN.CONTAINER_PRODUTO CP ON CP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
-        "WHERE I.ID_ITEM_NOTA = :ID_ITEM_NOTA");
+        "WHERE I.ID_NOTA_FISCAL = :ID_NOTA\n"
+        "ORDER BY I.ID_ITEM_NOTA");
     // The billing addresses (type "FA") of the CT-e's service taker.
     Q_EnvEmail = kit.NewQuery("Q_EnvEmail", QString::fromUtf8(orvik::edoc::tx2cte::kQ_EnvEmail));
     Q_Observacoes = kit.NewQuery(

@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -156,7 +157,6 @@ public:
     void gravarTX2NFe(const TNFe &nfe);
     QString extrairXMLProcessado(const QString &resposta);
     QString retornaModoCTe();
-    void incluirExportacaoItemNFe(QStringList &tx2, double id_item_nota);
     void incluirDestinatariosEmailCTe(TCTe &cte);
     double retornaEmpresaNota(double id_nota_fiscal);
     double retornaEmpresaCupom(double id_cupom);
@@ -373,7 +373,7 @@ public:
     // The item groups of a note (import declaration and additions, indirect
     // export, drawback acts, fuel origins), read once and written per item.
     struct GruposItensNFe {
-        std::map<double, std::vector<QStringList>> di, adicoes, exportacaoIndireta, origemCombustivel;
+        std::map<double, std::vector<QStringList>> di, adicoes, exportacaoIndireta, origemCombustivel, exportacao;
         std::map<double, QString> drawback;
     };
     static GruposItensNFe gruposItensNFe(double id_nota);
@@ -381,6 +381,9 @@ public:
     void gerarTX2Adicoes(QStringList &tx2, const GruposItensNFe &grupos, double id_item_nota);
     void gerarTX2ExportacaoIndireta(QStringList &tx2, const GruposItensNFe &grupos, double id_item_nota);
     void gerarTX2OrigemCombustivel(QStringList &tx2, const GruposItensNFe &grupos, double id_item_nota);
+    // The export data of the note's items (Q_TagsNFeItemExportacao, read once per note) and an item's first line.
+    void lerExportacaoItensNFe(GruposItensNFe &grupos, double id_nota);
+    void incluirExportacaoItemNFe(QStringList &tx2, const GruposItensNFe &grupos, double id_item_nota);
     void gerarTX2Itens(QStringList &tx2, double id_nota, bool layoutVersao3);
     void gerarTX2Pagamentos(TNFe &nfe, const QString &ambiente);
     // SHA-1 (hex) of the technical responsible's CSRT followed by the note's
@@ -390,6 +393,19 @@ public:
     // key given or, when empty, the row's own.
     static QString hashCSRTDocumento(const char *tabela, const char *campoId, double id, const QString &chave_acesso);
     bool notaTecnicaNFeVigente(const QString &nota, double versao, double id_nota, const QString &ambiente);
+    // The note's company, model and the server's time, read once for the document being written (inside
+    // gerarTX2NFe) instead of once per technical-note check.
+    struct FatosNotaTX2 {
+        double id_nota = -1;
+        double empresa = 0;
+        QString modelo;
+        QDateTime agora;
+        std::map<QString, QDateTime> vigencias;
+    };
+    FatosNotaTX2 &fatosNotaTX2(double id_nota);
+    QDateTime vigenciaNotaTecnicaNFe(const QString &nota, double versao, double id_nota, const QString &ambiente);
+    void anteciparVigenciasNFe(double id_nota, const QString &ambiente,
+                               std::initializer_list<std::pair<const char *, double>> notas);
     QString letraAmbiente() const;
     bool layoutVersao3(double id_nota);
     void voltarNotaDigitacao(double id_nota);
@@ -545,6 +561,8 @@ private:
     bool somente5860() const;
     QString get(const QString &caminho);
 
+    std::optional<FatosNotaTX2> m_fatosTX2;   // only while gerarTX2NFe runs
+    FatosNotaTX2 m_fatosAvulsos;
     int m_alturaSemNFe = 0;
     bool m_visaoDestinada = false;
     int m_indiceAnterior = 0;

@@ -209,13 +209,27 @@ QString TF_eDoc::retornaModoCTe()
     return QStringLiteral("CONTINGENCIA");
 }
 
-void TF_eDoc::incluirExportacaoItemNFe(QStringList &tx2, double id_item_nota)
+void TF_eDoc::lerExportacaoItensNFe(GruposItensNFe &grupos, double id_nota)
 {
+    grupos.exportacao.clear();
     Q_TagsNFeItemExportacao->Close();
-    Q_TagsNFeItemExportacao->ParamByName("ID_ITEM_NOTA").SetAsFloat(id_item_nota);
+    Q_TagsNFeItemExportacao->ParamByName("ID_NOTA").SetAsFloat(id_nota);
     Q_TagsNFeItemExportacao->Open();
-    if (!Q_TagsNFeItemExportacao->IsEmpty())
-        escreverCamposTX2FireDAC(tx2, *Q_TagsNFeItemExportacao);
+    const int chave = Q_TagsNFeItemExportacao->FieldCount() - 1;
+    for (Q_TagsNFeItemExportacao->First(); !Q_TagsNFeItemExportacao->Eof(); Q_TagsNFeItemExportacao->Next()) {
+        QStringList l;
+        escreverCamposTX2FireDAC(l, *Q_TagsNFeItemExportacao);
+        grupos.exportacao[Q_TagsNFeItemExportacao->Fields(chave).AsFloat()].push_back(l);
+    }
+    Q_TagsNFeItemExportacao->Close();
+}
+
+void TF_eDoc::incluirExportacaoItemNFe(QStringList &tx2, const GruposItensNFe &grupos, double id_item_nota)
+{
+    // An item with several containers writes its first one, as a read of the item alone did.
+    const auto it = grupos.exportacao.find(id_item_nota);
+    if (it != grupos.exportacao.end() && !it->second.empty())
+        tx2 << it->second.front();
 }
 
 void TF_eDoc::incluirDestinatariosEmailCTe(TCTe &cte)

@@ -637,11 +637,68 @@ QString TF_eDoc::hashCSRTDocumento(const char *tabela, const char *campoId, doub
 
 QString TF_eDoc::hashCSRT(double id_nota) { return hashCSRTDocumento("ORVIK_NFE.NOTA_FISCAL", "ID_NOTA_FISCAL", id_nota, {}); }
 
+TF_eDoc::FatosNotaTX2 &TF_eDoc::fatosNotaTX2(double id_nota)
+{
+    // Outside gerarTX2NFe every question is asked again.
+    FatosNotaTX2 &f = m_fatosTX2 ? *m_fatosTX2 : m_fatosAvulsos;
+    if (!m_fatosTX2 || f.id_nota != id_nota) {
+        f = FatosNotaTX2{};
+        f.id_nota = id_nota;
+        f.empresa = retornaEmpresaNota(id_nota);
+        f.modelo = retornaModeloNFe(id_nota);
+        f.agora = SelectValue(QStringLiteral("SELECT LOCALTIMESTAMP(0) FROM DUAL")).toDateTime();
+    }
+    return f;
+}
+
+void TF_eDoc::anteciparVigenciasNFe(double id_nota, const QString &ambiente,
+                                    std::initializer_list<std::pair<const char *, double>> notas)
+{
+    // One statement for the technical notes a document asks about, instead of one each.
+    FatosNotaTX2 &f = fatosNotaTX2(id_nota);
+    QStringList colunas;
+    QVariantMap parametros{{QStringLiteral("EMPRESA"), f.empresa},
+                           {QStringLiteral("MODELO_DOCUMENTO"), f.modelo},
+                           {QStringLiteral("AMBIENTE"), ambiente}};
+    std::vector<QString> chaves;
+    int i = 0;
+    for (const auto &[nota, versao] : notas) {
+        const QString chave = QString::fromLatin1(nota) + u'|' + QString::number(versao, 'f', 2) + u'|' + ambiente;
+        if (f.vigencias.count(chave))
+            continue;
+        const QString n = QString::number(i++);
+        colunas << QStringLiteral("ORVIK_PDV.DATAVIGENCIANOTATECNICA(:NOTA%1, :EMPRESA, :MODELO_DOCUMENTO, "
+                                  "TO_CHAR(CAST(:VERSAO%1 AS NUMERIC), 'FM990.00'), :AMBIENTE) V%1")
+                       .arg(n);
+        parametros.insert(QStringLiteral("NOTA") + n, QString::fromLatin1(nota));
+        parametros.insert(QStringLiteral("VERSAO") + n, versao);
+        chaves.push_back(chave);
+    }
+    if (chaves.empty())
+        return;
+    const QVariantMap linha = SelectRow(QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) +
+                                            QStringLiteral(" FROM DUAL"),
+                                        parametros);
+    for (size_t k = 0; k < chaves.size(); ++k)
+        f.vigencias.emplace(chaves[k], linha.value(QStringLiteral("V") + QString::number(k)).toDateTime());
+}
+
+QDateTime TF_eDoc::vigenciaNotaTecnicaNFe(const QString &nota, double versao, double id_nota, const QString &ambiente)
+{
+    FatosNotaTX2 &f = fatosNotaTX2(id_nota);
+    const QString chave = nota + u'|' + QString::number(versao, 'f', 2) + u'|' + ambiente;
+    const auto it = f.vigencias.find(chave);
+    if (it != f.vigencias.end())
+        return it->second;
+    const QDateTime inicio = retornaVigenciaNotaTecnica(nota, f.modelo, ambiente, versao, f.empresa);
+    f.vigencias.emplace(chave, inicio);
+    return inicio;
+}
+
 bool TF_eDoc::notaTecnicaNFeVigente(const QString &nota, double versao, double id_nota, const QString &ambiente)
 {
-    const double empresa = retornaEmpresaNota(id_nota);
-    const QDateTime inicio = retornaVigenciaNotaTecnica(nota, retornaModeloNFe(id_nota), ambiente, versao, empresa);
-    return inicio.isValid() && inicio <= SelectValue(QStringLiteral("SELECT LOCALTIMESTAMP(0) FROM DUAL")).toDateTime();
+    const QDateTime inicio = vigenciaNotaTecnicaNFe(nota, versao, id_nota, ambiente);
+    return inicio.isValid() && inicio <= fatosNotaTX2(id_nota).agora;
 }
 
 QString TF_eDoc::letraAmbiente() const
@@ -661,11 +718,19 @@ bool TF_eDoc::layoutVersao3(double id_nota)
 
 void TF_eDoc::gerarTX2NFe(TNFe &nfe)
 {
+    // The note's facts hold for the whole document and are dropped when it is written (or fails).
+    struct Fatos {
+        std::optional<FatosNotaTX2> &f;
+        explicit Fatos(std::optional<FatosNotaTX2> &fatos) : f(fatos) { f.emplace(); }
+        ~Fatos() { f.reset(); }
+    } fatos(m_fatosTX2);
     nfe.NFe.clear();
     nfe.NFe << QStringLiteral("INCLUIR");
     const double id = nfe.id_nota;
     const bool v3 = layoutVersao3(id);
     const QString ambiente = letraAmbiente();
+    anteciparVigenciasNFe(id, ambiente, {{"2020.005", 1.20}, {"2020.006", 1.10}, {"2020.006", 1.00},
+                                         {"2020.005", 1.00}, {"2020.006", 1.20}});
     const QVariantMap csts = SelectRow(QString::fromUtf8(kQ_existeCST), {{QStringLiteral("ID_NOTA"), id}});
     // The hash is taken while the record's key is still empty: the note's own key is read here.
     const QString hash = notaTecnicaNFeVigente(QStringLiteral("2020.005"), 1.20, id, ambiente) ? hashCSRT(id) : QString();
@@ -888,13 +953,14 @@ void TF_eDoc::gerarTX2Itens(QStringList &tx2, double id_nota, bool v3)
           {QStringLiteral("CODIGO_BARRA_VIGENTE"),
            notaTecnicaNFeVigente(QStringLiteral("2020.005"), 1.00, id_nota, ambiente) ? 1 : 0},
           {QStringLiteral("VENDA_CAIXA"), RetornaNomeParametros() == QLatin1String("RUVIVOR") ? 1 : 0}});
-    const GruposItensNFe grupos = gruposItensNFe(id_nota);
+    GruposItensNFe grupos = gruposItensNFe(id_nota);
+    lerExportacaoItensNFe(grupos, id_nota);
     for (q.First(); !q.Eof(); q.Next()) {
         tx2 << QStringLiteral("INCLUIRITEM");
         gerarTX2Campos(tx2, q);
         const double item = q.FieldByName("id_item_nota").AsFloat();
         gerarTX2DeclaracaoImportacao(tx2, grupos, item);
-        incluirExportacaoItemNFe(tx2, item);
+        incluirExportacaoItemNFe(tx2, grupos, item);
         gerarTX2ExportacaoIndireta(tx2, grupos, item);
         gerarTX2OrigemCombustivel(tx2, grupos, item);
         tx2 << QStringLiteral("SALVARITEM");
@@ -914,10 +980,8 @@ void TF_eDoc::gerarTX2Pagamentos(TNFe &nfe, const QString &ambiente)
     int linha = linhaIntermediador();
     bool enviou = linha >= 0 && nfe.NFe[linha].section(u'=', 1).trimmed() == QLatin1String("1");
 
-    const double empresa = retornaEmpresaNota(id);
-    const QString modelo = retornaModeloNFe(id);
-    const QDateTime vigencia = retornaVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, ambiente, 1, empresa);
-    const QDateTime agora = SelectValue(QStringLiteral("SELECT LOCALTIMESTAMP(0) FROM DUAL")).toDateTime();
+    const QDateTime vigencia = vigenciaNotaTecnicaNFe(QStringLiteral("2020.006"), 1, id, ambiente);
+    const QDateTime agora = fatosNotaTX2(id).agora;
     const bool antesDaVigencia = !vigencia.isValid() || agora < vigencia;
     const bool descricao99 = notaTecnicaNFeVigente(QStringLiteral("2020.006"), 1.20, id, ambiente);
     const QVariantMap categoria = SelectRow(

@@ -258,10 +258,22 @@ void SubstituiTextoSQL(Query *Consulta, const QString &Antigo, const QString &No
 
 QString JuntaLinhas(const QString &Texto)
 {
+    // Called for every field of every document line: most values hold no line break.
+    if (!Texto.contains(u'\n') && !Texto.contains(u'\r'))
+        return Texto.trimmed();
     QString result;
-    const QStringList lines = Texto.split(QRegularExpression("\r\n|\r|\n"));
-    for (const QString &line : lines)
-        result += line.trimmed() + ' ';
+    result.reserve(Texto.size());
+    qsizetype start = 0;
+    const qsizetype n = Texto.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && Texto[i] != u'\r' && Texto[i] != u'\n')
+            continue;
+        result += QStringView(Texto).mid(start, i - start).trimmed();
+        result += u' ';
+        if (i + 1 < n && Texto[i] == u'\r' && Texto[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
     return result.trimmed();
 }
 

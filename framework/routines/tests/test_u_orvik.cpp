@@ -184,6 +184,8 @@ TEST(UOrvikText, ReplaceJoinSplitAndMonths)
     EXPECT_EQ(JuntaLinhas("a\nb"), "a b");
     EXPECT_EQ(JuntaLinhas("a\n\nb"), "a  b");
     EXPECT_EQ(JuntaLinhas("  a  \r\n  b  "), "a b");
+    EXPECT_EQ(JuntaLinhas("a\rb\n\rc"), "a b  c");
+    EXPECT_EQ(JuntaLinhas("  sem quebra  "), "sem quebra");
     EXPECT_EQ(QuebraTexto("a;b\r\n,c", ";,"), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(QuebraTexto("ab\ncd", ";"), (QStringList{"abcd"}));
     EXPECT_EQ(QuebraTexto("a;;b", ";"), (QStringList{"a", "", "b"}));
