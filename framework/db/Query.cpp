@@ -714,8 +714,9 @@ void Query::Refresh()
 Field *Query::FindField(const QString &name) const
 {
     const QString n = unquoted(name);
+    // The length first: a case-insensitive comparison of every column's name is what a read by name spends.
     for (const auto &f : m_fields)
-        if (f->FieldName.compare(n, Qt::CaseInsensitive) == 0)
+        if (f->FieldName.size() == n.size() && f->FieldName.compare(n, Qt::CaseInsensitive) == 0)
             return f.get();
     return nullptr;
 }

@@ -7,6 +7,8 @@
 #include "framework/testing/DbLinkTest.h"
 #include "logistics/traceability/U_IntegracaoSafeTrace.h"
 
+#include <QDomDocument>
+#include <QTextStream>
 #include <gtest/gtest.h>
 
 using namespace orvik;
@@ -296,3 +298,44 @@ TEST_F(SafeTraceLink, ALinkNotConfiguredStopsTheFillNamingIt)
 }
 
 } // namespace
+
+// The XML written as text is the text of the same order serialized into a document and saved compactly, for
+// values that need escaping as for plain ones.
+TEST(SafeTraceXml, TextWrittenDirectlyEqualsTheDocumentsSave)
+{
+    st::pedido p;
+    p.tipoProteina = "BOVINO";
+    p.numeroPedido = "500";
+    p.emailRetorno = "a&b <q@x.test>";
+    p.siglaWebService = "SAFETRACE";
+    std::vector<std::unique_ptr<st::caixa>> caixas;
+    for (const char *nome : {"Acém \"especial\" 'A'", "fim ]]> e > só", "linha\r\nnova\tcom tab", ""}) {
+        auto c = std::make_unique<st::caixa>();
+        c->nomeProduto = QString::fromUtf8(nome);
+        c->codigoProduto = 789100000001;
+        c->loteDesossa = std::make_unique<st::loteDesossa>();
+        c->loteDesossa->inter = "2024-05-01 UTC";
+        caixas.push_back(std::move(c));
+    }
+    p.SetCaixas(std::move(caixas));
+    std::vector<std::unique_ptr<st::entrada>> entradas;
+    auto e = std::make_unique<st::entrada>();
+    e->razaosocialFrigorifico = "Frigorífico Um & Cia";
+    e->qtdeDentes = 4;
+    entradas.push_back(std::move(e));
+    p.SetEntradas(std::move(entradas));
+
+    QDomDocument doc;
+    QDomElement raiz = doc.createElement("Raiz");
+    doc.appendChild(raiz);
+    st::SerializaObjetoXML(raiz, p);
+    QString salvo;
+    QTextStream s(&salvo);
+    raiz.firstChildElement().save(s, -1);
+
+    QString xml;
+    st::GeraXMLRomaneio(p, QString(), xml);
+    EXPECT_EQ(xml, "<?xml version=\"1.0\"?>\n" + salvo.trimmed() + "\n");
+    EXPECT_TRUE(xml.contains("<nomeProduto/>"));
+    EXPECT_TRUE(xml.contains("a&amp;b &lt;q@x.test>"));
+}

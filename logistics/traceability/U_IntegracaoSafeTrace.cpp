@@ -408,103 +408,205 @@ std::vector<LinhaEntrada> LeEntradas(Query &entradas, const QString &tabelas)
 
 // ---- XML ----
 
-void Elemento(QDomElement &pai, const QString &nome, const QString &texto)
+// The serializers below write through one of two sinks: a DOM tree (SerializaObjetoXML, for callers that hold
+// a document) or text written straight away (GeraXML), which a load of thousands of boxes needs: building the
+// tree first took most of the send's time. Both give the text of QDom's compact save.
+class ArvoreXml {
+public:
+    explicit ArvoreXml(QDomNode &no) : m_atual(no) {}
+    void abre(QLatin1String nome)
+    {
+        QDomElement e = m_atual.ownerDocument().createElement(nome);
+        m_atual.appendChild(e);
+        m_atual = e;
+    }
+    void texto(const QString &t) { m_atual.appendChild(m_atual.ownerDocument().createTextNode(t)); }
+    void fecha() { m_atual = m_atual.parentNode(); }
+
+private:
+    QDomNode m_atual;
+};
+
+class TextoXml {
+public:
+    explicit TextoXml(QString &saida) : m_s(saida) {}
+    void abre(QLatin1String nome)
+    {
+        fechaAbertura();
+        m_s += u'<';
+        m_s += nome;
+        m_abertos.push_back(nome);
+        m_aberto = true;
+    }
+    void texto(const QString &t)
+    {
+        fechaAbertura();
+        // As QDom escapes a text node: markup characters, '>' only after "]]", a carriage return kept as a reference.
+        const qsizetype n = t.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar c = t[i];
+            switch (c.unicode()) {
+            case u'<': m_s += QLatin1String("&lt;"); break;
+            case u'&': m_s += QLatin1String("&amp;"); break;
+            case u'>':
+                if (i >= 2 && t[i - 1] == u']' && t[i - 2] == u']')
+                    m_s += QLatin1String("&gt;");
+                else
+                    m_s += c;
+                break;
+            case u'\r': m_s += QLatin1String("&#xd;"); break;
+            default: m_s += c;
+            }
+        }
+    }
+    void fecha()
+    {
+        const QLatin1String nome = m_abertos.back();
+        m_abertos.pop_back();
+        if (m_aberto) {
+            m_s += QLatin1String("/>");
+            m_aberto = false;
+            return;
+        }
+        m_s += QLatin1String("</");
+        m_s += nome;
+        m_s += u'>';
+    }
+
+private:
+    void fechaAbertura()
+    {
+        if (m_aberto)
+            m_s += u'>';
+        m_aberto = false;
+    }
+    QString &m_s;
+    std::vector<QLatin1String> m_abertos;
+    bool m_aberto = false;
+};
+
+template <class Xml>
+void Elemento(Xml &x, QLatin1String nome, const QString &texto)
 {
-    QDomElement e = pai.ownerDocument().createElement(nome);
+    x.abre(nome);
     if (!texto.isEmpty())
-        e.appendChild(pai.ownerDocument().createTextNode(texto));
-    pai.appendChild(e);
+        x.texto(texto);
+    x.fecha();
 }
 
-void Elemento(QDomElement &pai, const QString &nome, qint64 numero) { Elemento(pai, nome, QString::number(numero)); }
+template <class Xml>
+void Elemento(Xml &x, QLatin1String nome, qint64 numero) { Elemento(x, nome, QString::number(numero)); }
 
-QDomElement Filho(QDomNode &no, const char *classe)
+template <class Xml>
+void Serializa(Xml &x, const loteDesossa &l)
 {
-    QDomElement e = no.ownerDocument().createElement(QLatin1String(classe));
-    no.appendChild(e);
-    return e;
+    x.abre(QLatin1String("loteDesossa"));
+    Elemento(x, QLatin1String("inter"), l.inter);
+    x.fecha();
 }
 
-void Serializa(QDomNode &no, const loteDesossa &l)
+template <class Xml>
+void Serializa(Xml &x, const caixa &c)
 {
-    QDomElement e = Filho(no, "loteDesossa");
-    Elemento(e, "inter", l.inter);
-}
-
-void Serializa(QDomNode &no, const caixa &c)
-{
-    QDomElement e = Filho(no, "caixa");
-    Elemento(e, "codigoArquivo", c.codigoArquivo);
-    Elemento(e, "numeroPedido", c.numeroPedido);
-    Elemento(e, "codigoProduto", c.codigoProduto);
-    Elemento(e, "nomeProduto", c.nomeProduto);
-    Elemento(e, "pesoLiquidoProduto", c.pesoLiquidoProduto);
-    Elemento(e, "idCaixa", c.idCaixa);
-    Elemento(e, "dataDesossa", c.dataDesossa);
+    x.abre(QLatin1String("caixa"));
+    Elemento(x, QLatin1String("codigoArquivo"), c.codigoArquivo);
+    Elemento(x, QLatin1String("numeroPedido"), c.numeroPedido);
+    Elemento(x, QLatin1String("codigoProduto"), c.codigoProduto);
+    Elemento(x, QLatin1String("nomeProduto"), c.nomeProduto);
+    Elemento(x, QLatin1String("pesoLiquidoProduto"), c.pesoLiquidoProduto);
+    Elemento(x, QLatin1String("idCaixa"), c.idCaixa);
+    Elemento(x, QLatin1String("dataDesossa"), c.dataDesossa);
     if (c.loteDesossa)
-        Serializa(e, *c.loteDesossa);
-    Elemento(e, "sifFrigorifico", c.sifFrigorifico);
-    Elemento(e, "numeroNota", c.numeroNota);
-    Elemento(e, "palete", c.palete);
-    Elemento(e, "cnpjDestino", c.cnpjDestino);
+        Serializa(x, *c.loteDesossa);
+    Elemento(x, QLatin1String("sifFrigorifico"), c.sifFrigorifico);
+    Elemento(x, QLatin1String("numeroNota"), c.numeroNota);
+    Elemento(x, QLatin1String("palete"), c.palete);
+    Elemento(x, QLatin1String("cnpjDestino"), c.cnpjDestino);
+    x.fecha();
 }
 
-void Serializa(QDomNode &no, const entrada &x)
+template <class Xml>
+void Serializa(Xml &x, const entrada &e)
 {
-    QDomElement e = Filho(no, "entrada");
-    Elemento(e, "codigoArquivo", x.codigoArquivo);
+    x.abre(QLatin1String("entrada"));
+    Elemento(x, QLatin1String("codigoArquivo"), e.codigoArquivo);
     const std::pair<const char *, const QString *> antes[] = {
-        {"numeroPedido", &x.numeroPedido}, {"dataAbate", &x.dataAbate}, {"loteAbate", &x.loteAbate},
-        {"sequencialAbateLote", &x.sequencialAbateLote}, {"sexo", &x.sexo}, {"idBanda", &x.idBanda}};
+        {"numeroPedido", &e.numeroPedido}, {"dataAbate", &e.dataAbate}, {"loteAbate", &e.loteAbate},
+        {"sequencialAbateLote", &e.sequencialAbateLote}, {"sexo", &e.sexo}, {"idBanda", &e.idBanda}};
     for (const auto &[nome, valor] : antes)
-        Elemento(e, QLatin1String(nome), *valor);
-    Elemento(e, "qtdeDentes", x.qtdeDentes);
+        Elemento(x, QLatin1String(nome), *valor);
+    Elemento(x, QLatin1String("qtdeDentes"), e.qtdeDentes);
     const std::pair<const char *, const QString *> meio[] = {
-        {"acabamento", &x.acabamento}, {"pesoCarcacaQuente", &x.pesoCarcacaQuente}, {"dataDesossa", &x.dataDesossa},
-        {"loteDesossa", &x.loteDesossa}, {"nomeQuarto", &x.nomeQuarto}, {"sifFrigorifico", &x.sifFrigorifico},
-        {"razaosocialFrigorifico", &x.razaosocialFrigorifico}};
+        {"acabamento", &e.acabamento}, {"pesoCarcacaQuente", &e.pesoCarcacaQuente}, {"dataDesossa", &e.dataDesossa},
+        {"loteDesossa", &e.loteDesossa}, {"nomeQuarto", &e.nomeQuarto}, {"sifFrigorifico", &e.sifFrigorifico},
+        {"razaosocialFrigorifico", &e.razaosocialFrigorifico}};
     for (const auto &[nome, valor] : meio)
-        Elemento(e, QLatin1String(nome), *valor);
-    Elemento(e, "cnpjFrigorifico", x.cnpjFrigorifico);
+        Elemento(x, QLatin1String(nome), *valor);
+    Elemento(x, QLatin1String("cnpjFrigorifico"), e.cnpjFrigorifico);
     const std::pair<const char *, const QString *> frigorifico[] = {
-        {"ufFrigorifico", &x.ufFrigorifico}, {"municipioFrigorifico", &x.municipioFrigorifico},
-        {"nomePropriedade", &x.nomePropriedade}, {"razaoSocialPropriedade", &x.razaoSocialPropriedade}};
+        {"ufFrigorifico", &e.ufFrigorifico}, {"municipioFrigorifico", &e.municipioFrigorifico},
+        {"nomePropriedade", &e.nomePropriedade}, {"razaoSocialPropriedade", &e.razaoSocialPropriedade}};
     for (const auto &[nome, valor] : frigorifico)
-        Elemento(e, QLatin1String(nome), *valor);
-    Elemento(e, "cnpjPropriedade", x.cnpjPropriedade);
+        Elemento(x, QLatin1String(nome), *valor);
+    Elemento(x, QLatin1String("cnpjPropriedade"), e.cnpjPropriedade);
     const std::pair<const char *, const QString *> propriedade[] = {
-        {"ufPropriedade", &x.ufPropriedade},
-        {"nirfPropriedade", &x.nirfPropriedade},
-        {"municipioPropriedade", &x.municipioPropriedade},
-        {"latitudePropriedade", &x.latitudePropriedade},
-        {"longitudePropriedade", &x.longitudePropriedade},
-        {"CAR", &x.CAR},
-        {"codPropriedade", &x.codPropriedade},
-        {"nfPropriedade", &x.nfPropriedade},
-        {"GTA", &x.GTA},
-        {"sifDesossa", &x.sifDesossa}};
+        {"ufPropriedade", &e.ufPropriedade},
+        {"nirfPropriedade", &e.nirfPropriedade},
+        {"municipioPropriedade", &e.municipioPropriedade},
+        {"latitudePropriedade", &e.latitudePropriedade},
+        {"longitudePropriedade", &e.longitudePropriedade},
+        {"CAR", &e.CAR},
+        {"codPropriedade", &e.codPropriedade},
+        {"nfPropriedade", &e.nfPropriedade},
+        {"GTA", &e.GTA},
+        {"sifDesossa", &e.sifDesossa}};
     for (const auto &[nome, valor] : propriedade)
-        Elemento(e, QLatin1String(nome), *valor);
+        Elemento(x, QLatin1String(nome), *valor);
+    x.fecha();
 }
 
-QString TextoDoDocumento(const QDomDocument &doc)
+template <class Xml>
+void Serializa(Xml &x, const pedido &p)
 {
-    QString corpo;
-    QTextStream s(&corpo);
-    doc.documentElement().save(s, -1);
-    return QStringLiteral("<?xml version=\"1.0\"?>\n") + corpo.trimmed() + QLatin1Char('\n');
+    x.abre(QLatin1String("pedido"));
+    Elemento(x, QLatin1String("tipoProteina"), p.tipoProteina);
+    Elemento(x, QLatin1String("numeroPedido"), p.numeroPedido);
+    Elemento(x, QLatin1String("emailRetorno"), p.emailRetorno);
+    Elemento(x, QLatin1String("sifFrigorifico"), p.sifFrigorifico);
+    Elemento(x, QLatin1String("siglaWebService"), p.siglaWebService);
+    x.abre(QLatin1String("entradas"));
+    for (const auto &e : p.entradas())
+        Serializa(x, *e);
+    x.fecha();
+    x.abre(QLatin1String("caixas"));
+    for (const auto &c : p.caixas())
+        Serializa(x, *c);
+    x.fecha();
+    x.fecha();
+}
+
+template <class Xml>
+void Serializa(Xml &x, const romaneio &r)
+{
+    x.abre(QLatin1String("romaneio"));
+    x.abre(QLatin1String("pedidos"));
+    for (const auto &p : r.pedidos())
+        Serializa(x, *p);
+    x.fecha();
+    x.fecha();
 }
 
 template <class Objeto>
 void GeraXML(const Objeto &objeto, const QString &arquivo, QString &xml)
 {
-    QDomDocument doc;
-    QDomElement envelope = doc.createElement("Envelope");
-    doc.appendChild(envelope);
-    QDomElement body = doc.createElement("Body");
-    envelope.appendChild(body);
-    SerializaObjetoXML(body, objeto);
-    QString texto = TextoDoDocumento(doc);
+    QString corpo;
+    TextoXml x(corpo);
+    x.abre(QLatin1String("Envelope"));
+    x.abre(QLatin1String("Body"));
+    Serializa(x, objeto);
+    x.fecha();
+    x.fecha();
+    QString texto = QStringLiteral("<?xml version=\"1.0\"?>\n") + corpo + QLatin1Char('\n');
     // A copy in the folder named, when it exists.
     if (!arquivo.isEmpty()) {
         const QFileInfo destino(arquivo);
@@ -532,26 +634,14 @@ QString SqlEntradasDasTabelas() { return SqlEntradas(); }
 
 void SerializaObjetoXML(QDomNode &no, const pedido &p)
 {
-    QDomElement e = Filho(no, "pedido");
-    Elemento(e, "tipoProteina", p.tipoProteina);
-    Elemento(e, "numeroPedido", p.numeroPedido);
-    Elemento(e, "emailRetorno", p.emailRetorno);
-    Elemento(e, "sifFrigorifico", p.sifFrigorifico);
-    Elemento(e, "siglaWebService", p.siglaWebService);
-    QDomElement entradas = Filho(e, "entradas");
-    for (const auto &x : p.entradas())
-        Serializa(entradas, *x);
-    QDomElement caixas = Filho(e, "caixas");
-    for (const auto &c : p.caixas())
-        Serializa(caixas, *c);
+    ArvoreXml x(no);
+    Serializa(x, p);
 }
 
 void SerializaObjetoXML(QDomNode &no, const romaneio &r)
 {
-    QDomElement e = Filho(no, "romaneio");
-    QDomElement pedidos = Filho(e, "pedidos");
-    for (const auto &p : r.pedidos())
-        SerializaObjetoXML(pedidos, *p);
+    ArvoreXml x(no);
+    Serializa(x, r);
 }
 
 void GeraXMLRomaneio(const romaneio &objeto, const QString &arquivo, QString &xml) { GeraXML(objeto, arquivo, xml); }
