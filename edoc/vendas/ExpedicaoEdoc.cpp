@@ -258,13 +258,9 @@ void ExpedicaoEdoc::escreverArquivo(const QString &arquivo, const QByteArray &co
 
 bool ExpedicaoEdoc::reformatarData(QString &texto, const QString &formato)
 {
+    // Most values are no date: asked without an exception per field.
     QDate data;
-    try {
-        data = StrToDate(texto.trimmed());
-    } catch (const Error &) {
-        return false;
-    }
-    if (!data.isValid())
+    if (!TryStrToDate(texto.trimmed(), data) || !data.isValid())
         return false;
     texto = FormatDateTime(formato, QDateTime(data, QTime(0, 0)));
     return true;

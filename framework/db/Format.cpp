@@ -688,6 +688,8 @@ bool parseTime(const QString &text, QTime &out)
 
 } // namespace
 
+bool TryStrToDate(const QString &text, QDate &out) { return parseDate(text, out); }
+
 QDate StrToDate(const QString &text)
 {
     QDate d;

@@ -32,6 +32,7 @@ QString FloatToStr(Currency v);
 double StrToFloat(const QString &text);      // "1.234,56" and "1234,56" accepted
 bool TryStrToFloat(const QString &text, double &out);
 QDate StrToDate(const QString &text);        // dd/mm/yyyy, dd/mm/yy
+bool TryStrToDate(const QString &text, QDate &out);   // false (no exception) for text that is no date
 QDateTime StrToDateTime(const QString &text);
 
 // Edit masks: "mask;saveLiterals;blank". FormatMaskText applies the mask to raw text.

@@ -147,7 +147,13 @@ TEST(Format, DateParsing)
     for (const char *bad : {"31/02/2024", "17/13/2024", "abc", "", "2024-05-17", "17/05/2024 10:00"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(StrToDate(bad), Error);
+        QDate d(2000, 1, 1);
+        EXPECT_FALSE(TryStrToDate(bad, d));
+        EXPECT_EQ(d, QDate(2000, 1, 1));
     }
+    QDate d;
+    EXPECT_TRUE(TryStrToDate(" 17/05/2024 ", d));
+    EXPECT_EQ(d, QDate(2024, 5, 17));
     EXPECT_EQ(StrToDateTime("17/05/2024 10:20"), QDateTime(QDate(2024, 5, 17), QTime(10, 20)));
     EXPECT_EQ(StrToDateTime("17/05/2024 10:20:30"), QDateTime(QDate(2024, 5, 17), QTime(10, 20, 30)));
     EXPECT_EQ(StrToDateTime("17/05/2024"), QDateTime(QDate(2024, 5, 17), QTime(0, 0)));
