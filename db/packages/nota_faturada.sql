@@ -133,29 +133,12 @@ BEGIN
    WHERE n.sequencial_nota_saida = p_nota;
 END $$;
 
--- The tax summary of invoiced note p_nota: one ICMS line (tax type 1, ORIGEM
--- 'A') per operation code and rate of its items, replacing the lines it made
--- before (lines typed by hand stay). An item's value is its weight (its
--- quantity for a unit item, or without a weight) times its net price, to the
--- cent; the base is that value less the item's base reduction; a rate of 0 is
--- exempt (taxation type 2), any other taxed (1). Nothing here commits.
+-- The tax summary of invoiced note p_nota: a line per tax its items carry
+-- (pkg_tributacao_saida.gera_resumo). Nothing here commits.
 CREATE OR REPLACE FUNCTION pkg_nota_saida.tributacao(p_nota numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
-  DELETE FROM orvik_fis.tributacao_saida
-   WHERE sequencial_nota_saida = p_nota AND codigo_tipo_imposto = 1 AND COALESCE(origem, 'A') = 'A';
-  INSERT INTO orvik_fis.tributacao_saida (sequencial_nota_saida, origem, codigo_tipo_imposto, codigo_tipo_tributacao,
-                                          codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
-  SELECT p_nota, 'A', 1, CASE WHEN x.aliquota > 0 THEN 1 ELSE 2 END, x.codigo_natureza_operacao,
-         SUM(x.base), x.aliquota, SUM(ROUND(x.base * x.aliquota / 100, 2))
-    FROM (SELECT i.codigo_natureza_operacao, COALESCE(i.aliquota_icms, 0) AS aliquota,
-                 ROUND(ROUND(CASE WHEN i.tipo_unidade_medida = 'U' OR COALESCE(i.peso, 0) = 0
-                                  THEN COALESCE(i.quantidade, 0) ELSE i.peso END
-                             * (COALESCE(i.valor_unitario, 0) * (1 - COALESCE(i.desconto, 0) / 100)), 2)
-                       * (1 - COALESCE(i.aliquota_reducao, 0) / 100), 2) AS base
-            FROM orvik_ven.item_saida_produto i
-           WHERE i.sequencial_nota_saida = p_nota) x
-   GROUP BY x.codigo_natureza_operacao, x.aliquota;
+  PERFORM pkg_tributacao_saida.gera_resumo(p_nota);
 END $$;
 
 -- The receivable titles of invoiced note p_nota: one title per instalment of

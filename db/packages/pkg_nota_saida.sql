@@ -54,21 +54,12 @@ LANGUAGE sql STABLE AS $$
     FROM orvik_mat.nota_saida n WHERE n.sequencial_nota_saida = p_nota;
 $$;
 
--- The tax summary of a standalone note: one ICMS line (tax type 1, ORIGEM 'A')
--- per operation code and rate of its items, replacing the lines it made before
--- (lines typed by hand stay).
+-- The tax summary of a standalone note: a line per taxation and tax its items
+-- carry (pkg_tributacao_saida.gera_resumo).
 CREATE OR REPLACE FUNCTION pkg_tributacao_saida.gera_tributacao_nota_avulsa(p_nota numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
-  DELETE FROM orvik_fis.tributacao_saida
-   WHERE sequencial_nota_saida = p_nota AND codigo_tipo_imposto = 1 AND COALESCE(origem, 'A') = 'A';
-  INSERT INTO orvik_fis.tributacao_saida (sequencial_nota_saida, origem, codigo_tipo_imposto, codigo_tipo_tributacao,
-                                          codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
-  SELECT p_nota, 'A', 1, CASE WHEN COALESCE(i.aliquota_icms_nfe, 0) > 0 THEN 1 ELSE 3 END, i.codigo_natureza_operacao,
-         SUM(COALESCE(i.base_calculo_icms, 0)), COALESCE(i.aliquota_icms_nfe, 0), SUM(COALESCE(i.valor_icms_nfe, 0))
-    FROM orvik_mat.item_nota_servico i
-   WHERE i.sequencial_nota_saida = p_nota
-   GROUP BY i.codigo_natureza_operacao, COALESCE(i.aliquota_icms_nfe, 0);
+  PERFORM pkg_tributacao_saida.gera_resumo(p_nota);
 END $$;
 
 -- The instalments of a total under payment condition p_condicao: one per

@@ -711,12 +711,12 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais()
     Query &n = Nota();
     const QVariant nota = n.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
     const bool frigorifico = Frigorifico();
-    // The first summary row of a tax (and taxation type, 0: any); 0 without one.
+    // A tax of the summary (and taxation type, 0: any), over all its rows: the
+    // summary holds a row per operation code and rate; 0 without one.
     auto imposto = [&nota](int tipo, int tributacao) {
-        return SelectValue("SELECT IMPOSTO_DEBITADO FROM ORVIK_FIS.TRIBUTACAO_SAIDA\n"
+        return SelectValue("SELECT COALESCE(SUM(IMPOSTO_DEBITADO), 0) FROM ORVIK_FIS.TRIBUTACAO_SAIDA\n"
                            " WHERE SEQUENCIAL_NOTA_SAIDA = :nota AND CODIGO_TIPO_IMPOSTO = :tipo\n"
-                           "   AND (CAST(:tributacao AS numeric) = 0 OR CODIGO_TIPO_TRIBUTACAO = :tributacao)\n"
-                           " ORDER BY SEQUENCIAL_TRIBUTACAO_SAIDA LIMIT 1",
+                           "   AND (CAST(:tributacao AS numeric) = 0 OR CODIGO_TIPO_TRIBUTACAO = :tributacao)",
                            {{"nota", nota}, {"tipo", tipo}, {"tributacao", tributacao}})
             .toDouble();
     };

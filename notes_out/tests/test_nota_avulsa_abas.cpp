@@ -454,6 +454,47 @@ TEST_F(NotaAvulsaTributacao, GeneratedRowsOfAnNFeCompanyAreLockedAndReprocessing
     });
 }
 
+TEST_F(NotaAvulsaTributacao, TheSummaryHasALinePerTaxationAndAFuelLineOfMoney)
+{
+    Nota(1, 1, {}, "uf = 'MS'");
+    // A taxed item, an exempt one, one with ICMS by substitution and a monophasic fuel
+    // (1000 litres at 1,20 a litre: the item keeps the litres as its base and the value per litre as its rate).
+    exec(R"SQL(
+INSERT INTO orvik_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES
+  (5.656, 'Venda de combustível', 'S', 'DE');
+INSERT INTO orvik_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao,
+       tributacao_monofasica) VALUES ('000', 'Tributada', 1, 0), ('040', 'Isenta', 2, 0), ('010', 'Com ST', 1, 0),
+  ('002', 'Monofásica', 1, 1);
+INSERT INTO orvik_mat.item_nota_servico (sequencial_nota_saida, descricao, codigo_natureza_operacao,
+       codigo_situacao_tributaria, base_calculo_icms, icms, aliquota_icms_nfe, valor_icms_nfe,
+       base_calculo_icms_st, aliquota_icms_st, valor_icms_st) VALUES
+  (1, 'Carne', 5.101, '000', 1000, 12, 12, 120, NULL, NULL, NULL),
+  (1, 'Couro', 5.101, '040', 300, 0, 0, 0, NULL, NULL, NULL),
+  (1, 'Bebida', 5.101, '010', 500, 12, 12, 60, 700.004, 17, 59.004),
+  (1, 'Diesel', 5.656, '002', 1000, 1.2, 1.2, 1200, NULL, NULL, NULL);
+)SQL");
+    TF_Nota_Avulsa &l = Lista();
+    Mostra(l, 1, [&](TF_Nota_Avulsa_Detalhe &e) {
+        e.PageControl1->setCurrentWidget(e.TabSheetTributacao);
+        MessageScript messages;
+        messages.answer(mrYes);
+        e.B_Reprocessar->Click();
+        Query &q = *e.Q_Tributacao;
+        QStringList linhas;
+        for (q.First(); !q.Eof(); q.Next())
+            linhas << QStringLiteral("%1 %2 %3 %4/%5/%6")
+                          .arg(q.FieldByName("DESCRICAO_TIPO_IMPOSTO").AsString(),
+                               q.FieldByName("DESCRICAO_TIPO_TRIBUTACAO").AsString(),
+                               QString::number(q.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(), 'f', 3),
+                               QString::number(q.FieldByName("BASE_CALCULO").AsFloat(), 'f', 2),
+                               QString::number(q.FieldByName("ALIQUOTA").AsFloat(), 'f', 2),
+                               QString::number(q.FieldByName("IMPOSTO_DEBITADO").AsFloat(), 'f', 2));
+        EXPECT_EQ(linhas, (QStringList{"ICMS Tributado 5.101 1500.00/12.00/180.00", "ICMS Isentas 5.101 300.00/0.00/0.00",
+                                       "ICMS Substituição 5.101 700.00/17.00/59.00",
+                                       "ICMS Tributado 5.656 0.00/0.00/1200.00"}));
+    });
+}
+
 TEST_F(NotaAvulsaTributacao, LeavingTheAccessoryExpensesRegeneratesTheSummaryAsAReprocess)
 {
     Nota(1, 1, {}, "uf = 'MS'");

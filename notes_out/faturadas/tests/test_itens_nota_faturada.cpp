@@ -456,4 +456,50 @@ UPDATE orvik_mat.nota_saida SET valor_total = 50;
     });
 }
 
+TEST_F(ItensNotaFaturada, TheSummaryCarriesEveryTaxOfTheItemsAndTheTotalsTakeAllItsRows)
+{
+    // Two items of 50 in all, of two operations, each with its IPI and its ICMS by substitution.
+    exec(R"SQL(
+INSERT INTO orvik_mat.natureza_operacao (codigo_natureza_operacao, nome) VALUES (5.101, 'Venda'), (6.101, 'Venda FE');
+INSERT INTO orvik_fis.tipo_imposto (codigo_tipo_imposto, descricao) VALUES (1, 'ICMS'), (2, 'IPI');
+INSERT INTO orvik_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+       tipo_unidade_medida, quantidade, peso, valor_unitario, codigo_natureza_operacao, aliquota_icms, aliquota_reducao,
+       base_calculo_ipi, aliquota_ipi_nfe, valor_ipi_nfe, base_calculo_st, aliquota_st, valor_st) VALUES
+  (95, 1, 9, 'U', 2, 2, 10, 5.101, 12, 0, 20, 10, 2, 30, 17, 2.70),
+  (96, 1, 9, 'U', 3, 3, 10, 6.101, 12, 0, 30, 5, 1.50, 45, 12, 1.30);
+)SQL");
+    const struct {
+        const char *nome, *ramo, *metodo;
+        double total;
+    } casos[] = {
+        {"standard, METODO_D: the IPI of both items", "OUTR", "METODO_D", 50 + 3.50},
+        {"FRIG: the ICMS by substitution of both items", "FRIG", "METODO_C", 50 + 4.00},
+        {"FRIG, METODO_D: both", "FRIG", "METODO_D", 50 + 3.50 + 4.00},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Configura(c.ramo, c.metodo);
+        Detalhe(101, [&](TF_Faturamento_Nota_Saida &e) {
+            e.PageControl1->setCurrentWidget(e.TS_Valores);
+            e.B_Gerar->Click();
+            Query &t = *e.Q_Tributacao_Saida;
+            QStringList linhas;
+            for (t.First(); !t.Eof(); t.Next())
+                linhas << QStringLiteral("%1/%2/%3/%4/%5")
+                              .arg(t.FieldByName("TIPO_IMPOSTO").AsString(), t.FieldByName("TIPO_TRIBUTACAO").AsString(),
+                                   QString::number(t.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(), 'f', 3),
+                                   QString::number(t.FieldByName("BASE_CALCULO").AsFloat(), 'f', 2),
+                                   QString::number(t.FieldByName("IMPOSTO_DEBITADO").AsFloat(), 'f', 2));
+            linhas.sort();
+            EXPECT_EQ(linhas, (QStringList{"ICMS/Substituição/5.101/30.00/2.70", "ICMS/Substituição/6.101/45.00/1.30",
+                                           "ICMS/Tributado/5.101/20.00/2.40", "ICMS/Tributado/6.101/30.00/3.60",
+                                           "IPI/Tributado/5.101/20.00/2.00", "IPI/Tributado/6.101/30.00/1.50"}));
+            e.Atualiza_Totais();
+            Query &n = *lista->Q_Nota_Fiscal;
+            EXPECT_DOUBLE_EQ(n.FieldByName("TOTAL_PRODUTOS").AsFloat(), 50);
+            EXPECT_NEAR(n.FieldByName("VALOR_TOTAL").AsFloat(), c.total, 1e-9);
+        });
+    }
+}
+
 } // namespace
