@@ -478,8 +478,10 @@ void TF_NotaEntrada::SpeedButton2Click(QObject *)
         if (r.second == 0)
             InsereClausulaIn(0, r.first);
     Query titulos;
+    // Advance and contract titles are only detached from a cancelled note.
     titulos.SQL.SetText("SELECT /*PRG# 3336*/ * FROM ORVIK_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA IN "
-                        "(SELECT NUMERO FROM ORVIK.CLAUSULA_IN WHERE CHAVE = 0)");
+                        "(SELECT NUMERO FROM ORVIK.CLAUSULA_IN WHERE CHAVE = 0)"
+                        " AND COALESCE(ORIGEM, ' ') NOT IN ('A', 'T')");
     titulos.Open();
     payables::TituloPagarRegras regras(titulos, nullptr);
     for (titulos.First(); !titulos.Eof(); titulos.Next())
@@ -494,8 +496,8 @@ void TF_NotaEntrada::SpeedButton2Click(QObject *)
         bloco.SQL.SetText("DO $$ BEGIN /*PRG# 3336*/\n"
                           "  UPDATE ORVIK_MAT.NOTA_ENTRADA SET SITUACAO = 'C'\n"
                           "   WHERE SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM ORVIK.CLAUSULA_IN WHERE CHAVE = 0);\n"
-                          "  DELETE FROM ORVIK_FIN.TITULO_PAGAR\n"
-                          "   WHERE SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM ORVIK.CLAUSULA_IN WHERE CHAVE = 0);\n"
+                          "  PERFORM PKG_TITULO_PAGAR.EXCLUI_TITULOS_NOTA_ENTRADA(NUMERO)\n"
+                          "     FROM ORVIK.CLAUSULA_IN WHERE CHAVE = 0;\n"
                           "END $$");
         bloco.ExecSQL();
     }

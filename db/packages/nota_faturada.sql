@@ -83,8 +83,9 @@ CREATE TRIGGER pedido_cancelado AFTER UPDATE OF situacao ON orvik_ven.pedido
 
 -- Outgoing-note package: undoes the invoicing of order p_pedido in shipping
 -- list p_romaneio. Its generated notes (not printed, cancelled or denied) go
--- with their items, shipping-list rows and their NF-e still in typing; the
--- order returns to approved ('A').
+-- with their items, shipping-list rows, receivable titles and their NF-e still
+-- in typing; the order returns to approved ('A'). A note with a received title
+-- stops the whole undo (pkg_titulo_receber.exclui_titulos_nota).
 CREATE SCHEMA IF NOT EXISTS pkg_nota_saida;
 CREATE OR REPLACE FUNCTION pkg_nota_saida.desfazer_faturamento(p_romaneio numeric, p_pedido numeric)
 RETURNS void LANGUAGE plpgsql AS $$

@@ -230,11 +230,13 @@ BEGIN
     UPDATE orvik_pec.acerto_nota_fiscal SET sequencial_nota_entrada = v_nova
      WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
   ELSE
-    -- the settlement's payment lines no longer name the deleted titles
+    -- the settlement's payment lines no longer name the deleted titles (advance
+    -- and contract titles are only detached from the note)
     UPDATE orvik_pec.acerto_forma_pagamento SET sequencial_titulo_pagar = NULL
      WHERE sequencial_titulo_pagar IN (SELECT sequencial_titulo_pagar FROM orvik_fin.titulo_pagar
-                                        WHERE sequencial_nota_entrada = p_sequencial_nota_entrada);
-    DELETE FROM orvik_fin.titulo_pagar WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
+                                        WHERE sequencial_nota_entrada = p_sequencial_nota_entrada
+                                          AND COALESCE(origem, ' ') NOT IN ('A', 'T'));
+    PERFORM pkg_titulo_pagar.exclui_titulos_nota_entrada(p_sequencial_nota_entrada);
   END IF;
 
   UPDATE orvik_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;

@@ -11,8 +11,8 @@ BEGIN
 END $$;
 
 -- Removes the entry note with its payables and the receivable that gera_nota
--- wrote for the bill. A title already settled stops it: undoing would lose
--- the settlement.
+-- wrote for the bill. A title with any payment or receipt, even a partial one,
+-- stops it: undoing would lose the money.
 CREATE OR REPLACE FUNCTION pkg_frete_ctrc.desfazer_nota(p_id_frete_ctrc numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -22,15 +22,9 @@ BEGIN
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Frete % não encontrado!', p_id_frete_ctrc;
   END IF;
-  IF EXISTS (SELECT 1 FROM orvik_fin.titulo_pagar
-              WHERE v_frete.sequencial_nota_entrada IS NOT NULL
-                AND sequencial_nota_entrada = v_frete.sequencial_nota_entrada AND data_baixa IS NOT NULL)
-     OR EXISTS (SELECT 1 FROM orvik_fin.titulo_receber
-                 WHERE sequencial_titulo_receber = v_frete.sequencial_titulo_receber AND data_baixa IS NOT NULL) THEN
-    RAISE EXCEPTION 'O frete % possui título baixado e não pode ser desfeito!', v_frete.numero_ctrc;
-  END IF;
+  -- The note takes its payables with it; a paid title refuses either delete,
+  -- naming itself (pkg_titulo_pagar, pkg_titulo_receber).
   IF v_frete.sequencial_nota_entrada IS NOT NULL THEN
-    DELETE FROM orvik_fin.titulo_pagar WHERE sequencial_nota_entrada = v_frete.sequencial_nota_entrada;
     DELETE FROM orvik_mat.nota_entrada WHERE sequencial_nota_entrada = v_frete.sequencial_nota_entrada;
   END IF;
   IF v_frete.sequencial_titulo_receber IS NOT NULL THEN

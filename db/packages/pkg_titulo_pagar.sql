@@ -223,3 +223,96 @@ RETURNS varchar LANGUAGE sql STABLE AS $$
   FROM pkg_titulo_pagar.titulos_recibo(p_parte, p_data) t
   WHERE TRIM(COALESCE(t.observacao, '')) <> '';
 $$;
+
+-- A title settled or paid in part, with any payment: its own payments and
+-- invoice payments (also as the invoice that settled others), what an advance
+-- paid of it or it paid as an advance, and invoice payments waiting for approval.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.possui_pagamento(p_titulo numeric)
+RETURNS boolean LANGUAGE sql STABLE AS $$
+  SELECT EXISTS (SELECT 1 FROM orvik_fin.titulo_pagar
+                  WHERE sequencial_titulo_pagar = p_titulo
+                    AND (data_baixa IS NOT NULL OR COALESCE(valor_pago, 0) <> 0))
+      OR EXISTS (SELECT 1 FROM orvik_fin.pagamento_titulo WHERE sequencial_titulo_pagar = p_titulo)
+      OR EXISTS (SELECT 1 FROM orvik_fin.pagamento_fatura
+                  WHERE sequencial_titulo_pagar = p_titulo OR sequencial_fatura = p_titulo)
+      OR EXISTS (SELECT 1 FROM orvik_fin.pagamento_tit_com_adiantamento
+                  WHERE sequencial_titulo_pagar = p_titulo OR sequencial_titulo_adiantamento = p_titulo)
+      OR EXISTS (SELECT 1 FROM orvik_ger.pagamento_fatura_wf
+                  WHERE sequencial_titulo_pagar = p_titulo OR sequencial_fatura = p_titulo);
+$$;
+
+-- The refusal that names a settled or partly paid title (payable or
+-- receivable), in the words of the titles tab.
+CREATE OR REPLACE FUNCTION orvik_fin.recusa_titulo_baixado(p_titulo numeric, p_numero varchar)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  RAISE EXCEPTION 'Operação não permitida! O Título % já foi baixado.',
+    CAST(p_titulo AS varchar) || CASE WHEN NULLIF(TRIM(p_numero), '') IS NULL THEN ''
+                                      ELSE ' (' || TRIM(p_numero) || ')' END
+    USING ERRCODE = 'foreign_key_violation';
+END $$;
+
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.recusa_titulo_pago(p_titulo numeric)
+RETURNS void LANGUAGE sql AS $$
+  SELECT orvik_fin.recusa_titulo_baixado(p_titulo, (SELECT numero_titulo FROM orvik_fin.titulo_pagar
+                                                     WHERE sequencial_titulo_pagar = p_titulo));
+$$;
+
+-- No path deletes a paid title: the payments reference it without a cascade,
+-- and this says which title stopped the delete.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.exclusao_titulo_trg() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF pkg_titulo_pagar.possui_pagamento(OLD.sequencial_titulo_pagar) THEN
+    PERFORM pkg_titulo_pagar.recusa_titulo_pago(OLD.sequencial_titulo_pagar);
+  END IF;
+  RETURN OLD;
+END $$;
+CREATE TRIGGER titulo_pagar_exclusao BEFORE DELETE ON orvik_fin.titulo_pagar
+  FOR EACH ROW EXECUTE FUNCTION pkg_titulo_pagar.exclusao_titulo_trg();
+
+-- Takes the payables off incoming note p_nota, for its delete or its
+-- cancellation. Advance and contract titles (origins 'A', 'T') are only
+-- detached, keeping their payments; a title that also pays other notes stays
+-- with them; the note's own titles are deleted, or, when one of them has a
+-- payment, nothing is and the refusal names it. The titles are locked first.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.exclui_titulos_nota_entrada(p_nota numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  v_proprios numeric[];
+  v_titulo numeric;
+BEGIN
+  SELECT ARRAY_AGG(t.sequencial_titulo_pagar ORDER BY t.sequencial_titulo_pagar) INTO v_proprios
+    FROM (SELECT t.sequencial_titulo_pagar
+            FROM orvik_fin.titulo_pagar t
+           WHERE (t.sequencial_nota_entrada = p_nota
+                  OR (t.sequencial_nota_entrada IS NULL
+                      AND EXISTS (SELECT 1 FROM orvik_mat.vencimentos_nota v
+                                   WHERE v.sequencial_nota_entrada = p_nota
+                                     AND v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)))
+             AND COALESCE(t.origem, ' ') NOT IN ('A', 'T')
+             AND NOT EXISTS (SELECT 1 FROM orvik_mat.vencimentos_nota v
+                              WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+                                AND v.sequencial_nota_entrada <> p_nota)
+           ORDER BY t.sequencial_titulo_pagar
+             FOR UPDATE) t;
+  FOREACH v_titulo IN ARRAY COALESCE(v_proprios, ARRAY[]::numeric[]) LOOP
+    IF pkg_titulo_pagar.possui_pagamento(v_titulo) THEN
+      PERFORM pkg_titulo_pagar.recusa_titulo_pago(v_titulo);
+    END IF;
+  END LOOP;
+  DELETE FROM orvik_mat.vencimentos_nota WHERE sequencial_nota_entrada = p_nota;
+  UPDATE orvik_fin.titulo_pagar SET sequencial_nota_entrada = NULL
+   WHERE sequencial_nota_entrada = p_nota
+     AND NOT (sequencial_titulo_pagar = ANY (COALESCE(v_proprios, ARRAY[]::numeric[])));
+  DELETE FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = ANY (v_proprios);
+END $$;
+
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.exclusao_nota_entrada_trg() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM pkg_titulo_pagar.exclui_titulos_nota_entrada(OLD.sequencial_nota_entrada);
+  RETURN OLD;
+END $$;
+CREATE TRIGGER nota_entrada_titulos BEFORE DELETE ON orvik_mat.nota_entrada
+  FOR EACH ROW EXECUTE FUNCTION pkg_titulo_pagar.exclusao_nota_entrada_trg();

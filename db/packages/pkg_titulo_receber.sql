@@ -494,3 +494,76 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
     JOIN orvik_fin.especie_cobranca e ON e.id_especie_cobranca = t.id_especie_cobranca
    WHERE t.sequencial_titulo_receber = p_titulo;
 $$;
+
+-- A title settled or received in part (DATA_BAIXA waits for the last receipt),
+-- with any receipt row or a receipt waiting for approval: deleting it would
+-- lose money.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.possui_recebimento(p_titulo numeric)
+RETURNS boolean LANGUAGE sql STABLE AS $$
+  SELECT EXISTS (SELECT 1 FROM orvik_fin.titulo_receber
+                  WHERE sequencial_titulo_receber = p_titulo
+                    AND (data_baixa IS NOT NULL OR COALESCE(valor_recebido, 0) <> 0))
+      OR EXISTS (SELECT 1 FROM orvik_fin.recebimento_titulo WHERE sequencial_titulo_receber = p_titulo)
+      OR EXISTS (SELECT 1 FROM orvik_fin.recebimento_fatura WHERE sequencial_titulo_receber = p_titulo)
+      OR EXISTS (SELECT 1 FROM orvik_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = p_titulo)
+      OR EXISTS (SELECT 1 FROM orvik_ger.recebimento_fatura_wf WHERE sequencial_titulo_receber = p_titulo);
+$$;
+
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.recusa_titulo_recebido(p_titulo numeric)
+RETURNS void LANGUAGE sql AS $$
+  SELECT orvik_fin.recusa_titulo_baixado(p_titulo, (SELECT numero_titulo FROM orvik_fin.titulo_receber
+                                                     WHERE sequencial_titulo_receber = p_titulo));
+$$;
+
+-- No path deletes a received title: the receipts reference it without a
+-- cascade, and this says which title stopped the delete.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.exclusao_titulo_trg() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF pkg_titulo_receber.possui_recebimento(OLD.sequencial_titulo_receber) THEN
+    PERFORM pkg_titulo_receber.recusa_titulo_recebido(OLD.sequencial_titulo_receber);
+  END IF;
+  RETURN OLD;
+END $$;
+CREATE TRIGGER titulo_receber_exclusao BEFORE DELETE ON orvik_fin.titulo_receber
+  FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.exclusao_titulo_trg();
+
+-- Deletes the receivable titles of outgoing note p_nota (its own, by
+-- SEQUENCIAL_NOTA_SAIDA, and those linked through RELACIONAMENTO_TITULO_RECEBER),
+-- or, when one of them has a receipt, deletes none and refuses naming it. The
+-- titles are locked first, so a receipt posted meanwhile cannot slip between
+-- the check and the delete. Deleting or undoing a note runs it (trigger below).
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.exclui_titulos_nota(p_nota numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  v_titulos numeric[];
+  v_titulo numeric;
+BEGIN
+  SELECT ARRAY_AGG(t.sequencial_titulo_receber ORDER BY t.sequencial_titulo_receber) INTO v_titulos
+    FROM (SELECT t.sequencial_titulo_receber
+            FROM orvik_fin.titulo_receber t
+           WHERE t.sequencial_nota_saida = p_nota
+              OR t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
+                                                   FROM orvik_fin.relacionamento_titulo_receber r
+                                                  WHERE r.sequencial_nota_saida = p_nota)
+           ORDER BY t.sequencial_titulo_receber
+             FOR UPDATE) t;
+  IF v_titulos IS NULL THEN
+    RETURN;
+  END IF;
+  FOREACH v_titulo IN ARRAY v_titulos LOOP
+    IF pkg_titulo_receber.possui_recebimento(v_titulo) THEN
+      PERFORM pkg_titulo_receber.recusa_titulo_recebido(v_titulo);
+    END IF;
+  END LOOP;
+  DELETE FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = ANY (v_titulos);
+END $$;
+
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.exclusao_nota_saida_trg() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM pkg_titulo_receber.exclui_titulos_nota(OLD.sequencial_nota_saida);
+  RETURN OLD;
+END $$;
+CREATE TRIGGER nota_saida_titulos BEFORE DELETE ON orvik_mat.nota_saida
+  FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.exclusao_nota_saida_trg();

@@ -855,7 +855,7 @@ CREATE INDEX titulo_pagar_anexos_titulo ON orvik_fin.titulo_pagar_anexos (sequen
 CREATE SEQUENCE orvik_fin.sq_contrato_cambio;
 CREATE TABLE orvik_fin.contrato_cambio (
   id_contrato_cambio       numeric(10) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_contrato_cambio'),
-  sequencial_titulo_pagar  numeric(12) REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  sequencial_titulo_pagar  numeric(12) REFERENCES orvik_fin.titulo_pagar ON DELETE RESTRICT,
   numero_contrato          varchar(30),
   data                     date,
   valor_cambio             numeric(15,6) NOT NULL
@@ -868,7 +868,7 @@ CREATE TABLE orvik_fin.adiantamento_fornecedor (
   id_adiantamento_fornecedor  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_adiantamento_fornecedor'),
   codigo_empresa              numeric(4),
   codigo_fornecedor           numeric(10),
-  sequencial_titulo_pagar     numeric(12) REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  sequencial_titulo_pagar     numeric(12) REFERENCES orvik_fin.titulo_pagar ON DELETE RESTRICT,
   data                        date,
   valor                       numeric(15,2),
   -- the advance's amount and creation as the receivables that reimburse it read them
@@ -882,8 +882,8 @@ CREATE INDEX adiantamento_fornecedor_titulo ON orvik_fin.adiantamento_fornecedor
 CREATE SEQUENCE orvik_fin.sq_pagamento_tit_com_adiantamento;
 CREATE TABLE orvik_fin.pagamento_tit_com_adiantamento (
   id_pagamento_tit_com_adiantamento  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_pagamento_tit_com_adiantamento'),
-  sequencial_titulo_pagar            numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
-  sequencial_titulo_adiantamento     numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  sequencial_titulo_pagar            numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE RESTRICT,
+  sequencial_titulo_adiantamento     numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE RESTRICT,
   data                               date,
   valor                              numeric(15,2) DEFAULT 0
 );
@@ -989,7 +989,7 @@ CREATE TABLE orvik_fin.pagamento_eletronico (
 CREATE SEQUENCE orvik_fin.sq_historico_cancelamento_pagfor;
 CREATE TABLE orvik_fin.historico_cancelamento_pagfor (
   id_historico_cancelamento_pagfor  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_historico_cancelamento_pagfor'),
-  sequencial_titulo_pagar           numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  sequencial_titulo_pagar           numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE RESTRICT,
   sequencial_pagamento              numeric(12) REFERENCES orvik_fin.pagamento_eletronico,
   -- the instruction as it was (it may be gone since)
   id_titulo_pagar_modalidade        numeric(12),
@@ -1015,7 +1015,7 @@ CREATE SEQUENCE orvik_fin.sq_item_conversao_pagar;
 CREATE TABLE orvik_fin.item_conversao_pagar (
   id_item_conversao_pagar    numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_item_conversao_pagar'),
   id_conversao_titulo_pagar  numeric(12) NOT NULL REFERENCES orvik_fin.conversao_titulo_pagar ON DELETE CASCADE,
-  sequencial_titulo_pagar    numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  sequencial_titulo_pagar    numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE RESTRICT,
   tipo                       varchar(1) NOT NULL CHECK (tipo IN ('O', 'D')),
   valor                      numeric(15,2) DEFAULT 0
 );
@@ -1248,6 +1248,7 @@ CREATE TABLE orvik_fin.titulo_receber (
 CREATE INDEX titulo_receber_empresa_vencimento ON orvik_fin.titulo_receber (codigo_empresa, data_vencimento);
 CREATE INDEX titulo_receber_cliente ON orvik_fin.titulo_receber (codigo_cliente);
 CREATE INDEX titulo_receber_numero ON orvik_fin.titulo_receber (numero_titulo);
+CREATE INDEX titulo_receber_nota ON orvik_fin.titulo_receber (sequencial_nota_saida);
 
 -- Titles raised by an outgoing note (ORVIK_MAT.NOTA_SAIDA) and the sales order
 -- it bills.
@@ -1309,8 +1310,8 @@ CREATE INDEX titulo_receber_anexo_titulo ON orvik_fin.titulo_receber_anexo (sequ
 
 -- A receivable that reimburses a supplier advance.
 CREATE TABLE orvik_fin.adiantamento_resarcimento (
-  sequencial_titulo_receber   numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
-  id_adiantamento_fornecedor  numeric(10) NOT NULL REFERENCES orvik_fin.adiantamento_fornecedor ON DELETE CASCADE,
+  sequencial_titulo_receber   numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE RESTRICT,
+  id_adiantamento_fornecedor  numeric(10) NOT NULL REFERENCES orvik_fin.adiantamento_fornecedor ON DELETE RESTRICT,
   PRIMARY KEY (sequencial_titulo_receber, id_adiantamento_fornecedor)
 );
 CREATE INDEX adiantamento_resarcimento_adiantamento ON orvik_fin.adiantamento_resarcimento (id_adiantamento_fornecedor);
@@ -1587,7 +1588,7 @@ CREATE SEQUENCE orvik_fin.sq_recebimento_titulo;
 CREATE TABLE orvik_fin.recebimento_titulo (
   id_recebimento_titulo          numeric(12) NOT NULL UNIQUE DEFAULT nextval('orvik_fin.sq_recebimento_titulo'),
   sequencial_movimento_bancario  numeric(12) NOT NULL,
-  sequencial_titulo_receber      numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  sequencial_titulo_receber      numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE RESTRICT,
   codigo_tipo_baixa              numeric(6),
   valor_bruto                    numeric(15,2),
   valor_liquido                  numeric(15,2),
@@ -1610,7 +1611,7 @@ CREATE INDEX recebimento_titulo_titulo ON orvik_fin.recebimento_titulo (sequenci
 CREATE SEQUENCE orvik_fin.sq_recebimento_fatura;
 CREATE TABLE orvik_fin.recebimento_fatura (
   sequencial_recebimento_fatura  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_recebimento_fatura'),
-  sequencial_titulo_receber      numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  sequencial_titulo_receber      numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE RESTRICT,
   codigo_tipo_baixa              numeric(6),
   valor_bruto                    numeric(15,2),
   valor_liquido                  numeric(15,2),
@@ -1639,7 +1640,7 @@ CREATE INDEX recebimento_fatura_titulo ON orvik_fin.recebimento_fatura (sequenci
 CREATE SEQUENCE orvik_fin.sq_movimento_contrato_cambio;
 CREATE TABLE orvik_fin.movimento_contrato_cambio (
   id_movimento_contrato_cambio   numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_movimento_contrato_cambio'),
-  id_contrato_cambio             numeric(10) NOT NULL REFERENCES orvik_fin.contrato_cambio ON DELETE CASCADE,
+  id_contrato_cambio             numeric(10) NOT NULL REFERENCES orvik_fin.contrato_cambio ON DELETE RESTRICT,
   sequencial_recebimento_fatura  numeric(12) NOT NULL REFERENCES orvik_fin.recebimento_fatura ON DELETE CASCADE,
   data                           date,
   valor                          numeric(15,2) NOT NULL,
@@ -1681,7 +1682,7 @@ CREATE TABLE orvik_fin.cheque_pre (
 CREATE SEQUENCE orvik_fin.sq_recebimento_titulo_cheque;
 CREATE TABLE orvik_fin.recebimento_titulo_cheque (
   id_recebimento_titulo_cheque  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_recebimento_titulo_cheque'),
-  sequencial_titulo_receber     numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  sequencial_titulo_receber     numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE RESTRICT,
   codigo_tipo_baixa             numeric(6),
   valor_bruto                   numeric(15,2),
   valor_liquido                 numeric(15,2),
@@ -1722,7 +1723,7 @@ CREATE SEQUENCE orvik_fin.sq_transacao_baixas_efetuadas;
 CREATE TABLE orvik_fin.transacao_baixas_efetuadas (
   id_transacao_baixas_efetuadas  numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fin.sq_transacao_baixas_efetuadas'),
   id_transacao_liquidacao        numeric(12) NOT NULL REFERENCES orvik_fin.transacao_tipo_baixa ON DELETE CASCADE,
-  sequencial_titulo_receber      numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE CASCADE,
+  sequencial_titulo_receber      numeric(12) NOT NULL REFERENCES orvik_fin.titulo_receber ON DELETE RESTRICT,
   id_recebimento_titulo_cheque   numeric(12) REFERENCES orvik_fin.recebimento_titulo_cheque ON DELETE CASCADE
 );
 CREATE INDEX transacao_baixas_efetuadas_titulo ON orvik_fin.transacao_baixas_efetuadas (sequencial_titulo_receber);

@@ -80,7 +80,7 @@ CREATE INDEX recebimento_fatura_wf_titulo ON orvik_ger.recebimento_fatura_wf (se
 CREATE SEQUENCE orvik_ger.sq_pagamento_fatura_wf;
 CREATE TABLE orvik_ger.pagamento_fatura_wf (
   id_pagamento_fatura_wf   numeric(12) PRIMARY KEY DEFAULT nextval('orvik_ger.sq_pagamento_fatura_wf'),
-  sequencial_titulo_pagar  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  sequencial_titulo_pagar  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE RESTRICT,
   sequencial_fatura        numeric(12) REFERENCES orvik_fin.titulo_pagar,
   situacao                 varchar(1) DEFAULT 'P',
   data                     date NOT NULL,

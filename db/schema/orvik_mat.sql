@@ -759,7 +759,7 @@ CREATE INDEX nota_entrada_anexos_nota ON orvik_mat.nota_entrada_anexos (sequenci
 CREATE TABLE orvik_mat.vencimentos_nota (
   sequencial_nota_entrada  numeric(12) NOT NULL REFERENCES orvik_mat.nota_entrada ON DELETE CASCADE,
   codigo_fornecedor        numeric(10),
-  sequencial_titulo_pagar  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE CASCADE,
+  sequencial_titulo_pagar  numeric(12) NOT NULL REFERENCES orvik_fin.titulo_pagar ON DELETE RESTRICT,
   valor_pago               numeric(15,2) DEFAULT 0,
   PRIMARY KEY (sequencial_nota_entrada, sequencial_titulo_pagar)
 );

@@ -99,12 +99,13 @@ TEST_F(CancelarNotaTest, ReprintCopiesTheNoteUnderTheNextNumber)
     EXPECT_EQ(scalar("SELECT sequencial_titulo_pagar FROM orvik_pec.acerto_forma_pagamento"), "20");
 }
 
-// A payable with payments cannot go: the database refuses and the note stays as it was.
+// A payable with payments, even in part, cannot go: the database refuses
+// naming it and the note stays as it was.
 TEST_F(CancelarNotaTest, PaidPayableRefusesTheWholeCancellation)
 {
     exec("INSERT INTO orvik_fin.pagamento_titulo (sequencial_titulo_pagar, data, valor_pago) "
-         "VALUES (20, DATE '2026-12-01', 100)");
-    EXPECT_TRUE(erro("CALL pkg_acerto.cancelar_nota(10, 0)").contains("pagamento_titulo"));
+         "VALUES (20, DATE '2026-12-01', 40)");
+    EXPECT_TRUE(erro("CALL pkg_acerto.cancelar_nota(10, 0)").contains("O Título 20 já foi baixado"));
     EXPECT_EQ(situacao(10), "F");
     EXPECT_EQ(scalar("SELECT count(*) FROM orvik_fin.titulo_pagar"), "1");
     EXPECT_EQ(scalar("SELECT sequencial_titulo_pagar FROM orvik_pec.acerto_forma_pagamento"), "20");

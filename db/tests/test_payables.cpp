@@ -68,7 +68,8 @@ TEST_F(PayablesDbTest, KeyOneIsNeverATitle)
 }
 
 // The title's own rows go with it; a title with payments or in a bank
-// remittance stays.
+// remittance stays, and so does one with an exchange contract or a note's due
+// date (money records of their own: the delete is refused, not cascaded).
 TEST_F(PayablesDbTest, DeletingATitleTakesItsOwnRowsAndRefusesPaidOnes)
 {
     exec("INSERT INTO orvik_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao) VALUES (1, 'Obs')");
@@ -82,16 +83,12 @@ TEST_F(PayablesDbTest, DeletingATitleTakesItsOwnRowsAndRefusesPaidOnes)
              "INSERT INTO orvik_fin.historico_ocorrencia (sequencial_titulo_pagar, id_ocorrencia_pagar) "
              "  VALUES (%1, 1);"
              "INSERT INTO orvik_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, "
-             "  descricao, nome_arquivo) VALUES (1, %1, 'Boleto', 'boleto.pdf');"
-             "INSERT INTO orvik_fin.contrato_cambio (sequencial_titulo_pagar, valor_cambio) VALUES (%1, 5.2);"
-             "INSERT INTO orvik_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, "
-             "  valor_pago) VALUES (70, %1, 1000);")
+             "  descricao, nome_arquivo) VALUES (1, %1, 'Boleto', 'boleto.pdf');")
              .arg(t));
     exec("DELETE FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = " + t);
     for (const char *child : {"orvik_fin.titulo_pagar_aprovacao", "orvik_fin.custo_titulo_pagar",
                               "orvik_fin.titulo_pagar_modalidade", "orvik_fin.historico_ocorrencia",
-                              "orvik_fin.titulo_pagar_anexos", "orvik_fin.contrato_cambio",
-                              "orvik_mat.vencimentos_nota"})
+                              "orvik_fin.titulo_pagar_anexos"})
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(child)), "0") << child;
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_mat.nota_entrada"), "1");
 
@@ -100,7 +97,13 @@ TEST_F(PayablesDbTest, DeletingATitleTakesItsOwnRowsAndRefusesPaidOnes)
          ", DATE '2025-03-01', 10)");
     const QString remessa = titulo();
     exec("INSERT INTO orvik_fin.item_pagamento_eletronico (sequencial_titulo_pagar) VALUES (" + remessa + ")");
-    for (const QString &key : {pago, remessa}) {
+    const QString cambio = titulo();
+    exec("INSERT INTO orvik_fin.contrato_cambio (sequencial_titulo_pagar, valor_cambio) VALUES (" + cambio +
+         ", 5.2)");
+    const QString vencimento = titulo();
+    exec("INSERT INTO orvik_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) "
+         "VALUES (70, " + vencimento + ", 1000)");
+    for (const QString &key : {pago, remessa, cambio, vencimento}) {
         EXPECT_EQ(sqlState("DELETE FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = " + key), "23503");
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = " + key),
                   "1");

@@ -636,8 +636,10 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(Query &q)
     // 16: a changed total of an edited note replaces its titles (inside the save).
     if (!nova && q.FieldByName("VALOR_TOTAL").AsFloat() != lida.value("VALOR_TOTAL").toDouble()) {
         Database &db = *q.GetDatabase();
+        // Any receipt counts, a partial one too (DATA_BAIXA waits for the last).
         if (SelectValue("SELECT 1 FROM ORVIK_FIN.TITULO_RECEBER T\n"
-                        " WHERE T.SEQUENCIAL_NOTA_SAIDA = :N AND T.DATA_BAIXA IS NOT NULL LIMIT 1",
+                        " WHERE T.SEQUENCIAL_NOTA_SAIDA = :N\n"
+                        "   AND PKG_TITULO_RECEBER.POSSUI_RECEBIMENTO(T.SEQUENCIAL_TITULO_RECEBER) LIMIT 1",
                         {{"N", chave}})
                 .isValid())
             throw Error(tr("A Atualização do valor do Titulo não será permitida, pois existem títulos Baixados para esta "

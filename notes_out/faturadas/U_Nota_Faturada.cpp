@@ -926,21 +926,12 @@ void TF_Nota_Faturada::GravaLinha(Query &, UpdateKind tipo, UpdateAction &)
     // titles and, in distribution mode, its batches (its items go with it).
     Database &db = *Q_Nota_Fiscal->GetDatabase();
     const QVariant nota = numero_nota;
-    if (SelectValue("SELECT 1 FROM ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
-                    "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
-                    " WHERE R.SEQUENCIAL_NOTA_SAIDA = :nota AND T.DATA_BAIXA IS NOT NULL LIMIT 1",
-                    {{"nota", nota}})
-            .isValid())
-        throw Error(Tr("Operação não permitida! O Título já foi baixado."));
     notes_out::Executa(db,
                        "DELETE FROM ORVIK_VEN.ITEM_ROMANEIO\n"
                        " WHERE SEQUENCIAL_ROMANEIO = :romaneio AND SEQUENCIAL_NOTA_SAIDA = :nota",
                        {{"romaneio", notes_out::Romaneio().SequencialRomaneio()}, {"nota", nota}});
-    notes_out::Executa(db,
-                       "DELETE FROM ORVIK_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN\n"
-                       "  (SELECT SEQUENCIAL_TITULO_RECEBER FROM ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER\n"
-                       "    WHERE SEQUENCIAL_NOTA_SAIDA = :nota)",
-                       {{"nota", nota}});
+    // Its titles go, or a received one (even in part) stops the delete naming it.
+    notes_out::Executa(db, "SELECT PKG_TITULO_RECEBER.EXCLUI_TITULOS_NOTA(:nota)", {{"nota", nota}});
     if (notes_out::Romaneio().ModoDistribuicao())
         notes_out::LiberaLotesDistribuidos(db, nota);
 }

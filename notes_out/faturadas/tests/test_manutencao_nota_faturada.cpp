@@ -227,16 +227,27 @@ CREATE TRIGGER recusa BEFORE DELETE ON orvik_mat.nota_saida FOR EACH ROW EXECUTE
     EXPECT_FALSE(database().InTransaction());
 }
 
-TEST_F(ExclusaoFrigorifico, ASettledTitleRefusesTheDelete)
+// A settled title and one received in part (its DATA_BAIXA still empty) both
+// stop the delete, naming the title, and the receipt stays.
+TEST_F(ExclusaoFrigorifico, AReceivedTitleRefusesTheDelete)
 {
-    exec("UPDATE orvik_fin.titulo_receber SET data_baixa = DATE '2024-03-20'");
-    try {
-        Exclui(101);
-        ADD_FAILURE() << "the delete went through";
-    } catch (const Error &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Operação não permitida! O Título já foi baixado."));
+    for (const char *recebido : {"UPDATE orvik_fin.titulo_receber SET data_baixa = DATE '2024-03-20'",
+                                 "INSERT INTO orvik_fin.recebimento_titulo (sequencial_movimento_bancario, "
+                                 "sequencial_titulo_receber, valor_bruto, valor_liquido, data) "
+                                 "VALUES (1, 500, 40, 40, DATE '2024-03-20')"}) {
+        SCOPED_TRACE(recebido);
+        exec("DELETE FROM orvik_fin.recebimento_titulo");
+        exec("UPDATE orvik_fin.titulo_receber SET data_baixa = NULL, valor_recebido = 0");
+        exec(recebido);
+        try {
+            Exclui(101);
+            ADD_FAILURE() << "the delete went through";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Operação não permitida! O Título 500 (101-1) já foi baixado."));
+        }
+        EXPECT_EQ(Estado(), "101,102 2 1 1/90");
     }
-    EXPECT_EQ(Estado(), "101,102 2 1 1/90");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.recebimento_titulo"), "1");
 }
 
 TEST_F(ManutencaoNotaFaturada, ChangeAndDeleteWriteTheirAuditEntriesWhenPressed)
