@@ -46,12 +46,11 @@ void TF_NotaEntradaDetalheTituloAdiantamento::B_AdicionaClick(QObject *)
         q.SetRecNo(recno);
         titulos << q.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
     }
-    // All the selected titles or none.
+    // All the selected titles or none; a title another user bound meanwhile is refused.
     {
         Transaction t(*q.GetDatabase());
         Query u;
-        u.SQL.SetText("UPDATE ORVIK_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :NOTA "
-                      "WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO");
+        u.SQL.SetText("SELECT PKG_TITULO_PAGAR.VINCULA_ADIANTAMENTO(:TITULO, :NOTA)");
         for (const QVariant &titulo : titulos) {
             u.ParamByName("NOTA").SetValue(sequencial_nota_entrada);
             u.ParamByName("TITULO").SetValue(titulo);

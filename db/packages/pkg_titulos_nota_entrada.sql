@@ -56,3 +56,42 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
     JOIN orvik_fin.titulo_receber r ON r.sequencial_titulo_receber = a.sequencial_titulo_receber
    WHERE a.id_adiantamento_fornecedor = p_adiantamento;
 $$;
+
+-- What is still free of an advance or contract title for a note: its value
+-- less what note due dates paid of it, what it compensated against other
+-- titles and what the supplier gave back of its advance.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.saldo_adiantamento(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT t.valor
+         - COALESCE((SELECT SUM(v.valor_pago) FROM orvik_mat.vencimentos_nota v
+                      WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar), 0)
+         - pkg_titulo_pagar.valorcompensacaoadiantamento(t.sequencial_titulo_pagar)
+         - COALESCE(pkg_adiantamento_fornecedor.valor_ressarcimento(
+               COALESCE(t.id_adiantamento_fornecedor,
+                        (SELECT MIN(a.id_adiantamento_fornecedor) FROM orvik_fin.adiantamento_fornecedor a
+                          WHERE a.sequencial_titulo_pagar = t.sequencial_titulo_pagar))), 0)
+    FROM orvik_fin.titulo_pagar t
+   WHERE t.sequencial_titulo_pagar = p_titulo;
+$$;
+
+-- Binds an advance or contract title to incoming note p_nota. The title's row
+-- is locked first: one that another session bound meanwhile, or whose balance
+-- is used up, is refused instead of being moved to this note.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.vincula_adiantamento(p_titulo numeric, p_nota numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  v_titulo orvik_fin.titulo_pagar%ROWTYPE;
+  v_numero numeric;
+BEGIN
+  SELECT * INTO v_titulo FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_titulo FOR UPDATE;
+  IF v_titulo.sequencial_nota_entrada IS NOT NULL AND v_titulo.sequencial_nota_entrada <> p_nota THEN
+    SELECT nota_entrada INTO v_numero FROM orvik_mat.nota_entrada
+     WHERE sequencial_nota_entrada = v_titulo.sequencial_nota_entrada;
+    RAISE EXCEPTION 'O Título % já foi vinculado à nota % por outro usuário!',
+      p_titulo, COALESCE(CAST(v_numero AS varchar), CAST(v_titulo.sequencial_nota_entrada AS varchar));
+  END IF;
+  IF NOT FOUND OR COALESCE(pkg_titulo_pagar.saldo_adiantamento(p_titulo), 0) <= 0 THEN
+    RAISE EXCEPTION 'O Título % não possui saldo em aberto para vincular à nota!', p_titulo;
+  END IF;
+  UPDATE orvik_fin.titulo_pagar SET sequencial_nota_entrada = p_nota WHERE sequencial_titulo_pagar = p_titulo;
+END $$;

@@ -229,7 +229,9 @@ TEST_F(TitulosTest, ModifyAndDeleteOfTheNotesTitles)
 
 // "Título Adiantamento": the head office's advance and a partly used one
 // with what is left; nothing selected is refused; a failure at the second
-// title binds neither; a bind takes both and the new title the rest.
+// title binds neither, nor does a title another clerk bound meanwhile; a bind
+// takes both and the new title the rest, each advance counted by its free
+// balance (the contract's 300 less the 100 another note took).
 TEST_F(TitulosTest, AdvancesBoundToTheNote)
 {
     exec("INSERT INTO orvik_mat.fornecedor (codigo_fornecedor, razao_social, cgc, id_entidade) VALUES "
@@ -270,13 +272,27 @@ TEST_F(TitulosTest, AdvancesBoundToTheNote)
             EXPECT_EQ(chaves("sequencial_nota_entrada = 1"), "");
             exec("DROP TRIGGER recusa ON orvik_fin.titulo_pagar");
 
+            // Another clerk bound the advance to note 124 since the list was read.
+            exec("UPDATE orvik_fin.titulo_pagar SET sequencial_nota_entrada = 2 WHERE sequencial_titulo_pagar = 910");
+            a.DBGrid1->selectAll();
+            try {
+                a.B_Adiciona->Click();
+                ADD_FAILURE() << "a title bound meanwhile was moved";
+            } catch (const Error &e) {
+                EXPECT_TRUE(e.Message().contains("O Título 910 já foi vinculado à nota 124 por outro usuário!"))
+                    << e.Message().toStdString();
+            }
+            EXPECT_EQ(chaves("sequencial_nota_entrada = 1"), "");
+            EXPECT_EQ(chaves("sequencial_nota_entrada = 2"), "910");
+            exec("UPDATE orvik_fin.titulo_pagar SET sequencial_nota_entrada = NULL WHERE sequencial_titulo_pagar = 910");
+
             a.DBGrid1->selectAll();
             a.B_Adiciona->Click();
             EXPECT_EQ(chaves("sequencial_nota_entrada = 1"), "910,912");
             EXPECT_TRUE(q.IsEmpty()) << "bound titles leave the list";
             a.done(mrOk);
         });
-        // Then the title editor with the rest: 1000 less the advance bound by its key.
+        // Then the title editor with the rest: 1000 less the free balances of the bound advances.
         double proposto = -1;
         modal.then([&](QDialog &d) {
             proposto = F_Titulo_Pagar->Q_TituloPagar->FieldByName("VALOR").AsFloat();
@@ -286,7 +302,7 @@ TEST_F(TitulosTest, AdvancesBoundToTheNote)
         });
         ed.SpeedButton10->Click();
         EXPECT_TRUE(mostrado);
-        EXPECT_EQ(proposto, 500);
+        EXPECT_EQ(proposto, 300);
         EXPECT_EQ(ed.Q_Titulo_Pagar->RecordCount(), 1) << "the bound advance among the note's titles";
     });
 }
