@@ -21,46 +21,9 @@ BEGIN
   END IF;
 END $$;
 
--- Deletes the receivable titles of outgoing note p_nota (its own, by
--- SEQUENCIAL_NOTA_SAIDA, and those linked through RELACIONAMENTO_TITULO_RECEBER),
--- or, when one of them was received (settled, or received in part), deletes
--- none and refuses naming it. The titles are locked first, so a receipt posted
--- meanwhile cannot slip between the check and the delete.
-CREATE SCHEMA IF NOT EXISTS pkg_titulo_receber;
-CREATE OR REPLACE FUNCTION pkg_titulo_receber.exclui_titulos_nota(p_nota numeric)
-RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-  v_titulos numeric[];
-  v_recebido record;
-BEGIN
-  SELECT ARRAY_AGG(x.sequencial_titulo_receber ORDER BY x.sequencial_titulo_receber) INTO v_titulos
-    FROM (SELECT t.sequencial_titulo_receber FROM orvik_fin.titulo_receber t
-           WHERE t.sequencial_nota_saida = p_nota
-              OR t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
-                                                   FROM orvik_fin.relacionamento_titulo_receber r
-                                                  WHERE r.sequencial_nota_saida = p_nota)
-           ORDER BY t.sequencial_titulo_receber
-             FOR UPDATE) x;
-  IF v_titulos IS NULL THEN
-    RETURN;
-  END IF;
-  FOR v_recebido IN SELECT tr.sequencial_titulo_receber, tr.numero_titulo FROM orvik_fin.titulo_receber tr
-            WHERE tr.sequencial_titulo_receber = ANY (v_titulos)
-              AND (tr.data_baixa IS NOT NULL OR COALESCE(tr.valor_recebido, 0) <> 0
-                   OR EXISTS (SELECT 1 FROM orvik_fin.recebimento_titulo r
-                               WHERE r.sequencial_titulo_receber = tr.sequencial_titulo_receber))
-            ORDER BY tr.sequencial_titulo_receber LIMIT 1 LOOP
-    RAISE EXCEPTION 'Operação não permitida! O Título % já foi baixado.',
-      CAST(v_recebido.sequencial_titulo_receber AS varchar)
-        || CASE WHEN NULLIF(TRIM(v_recebido.numero_titulo), '') IS NULL THEN ''
-                ELSE ' (' || TRIM(v_recebido.numero_titulo) || ')' END
-      USING ERRCODE = 'restrict_violation';
-  END LOOP;
-  DELETE FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = ANY (v_titulos);
-END $$;
-
 -- An order that becomes cancelled ('C') takes its notes with it: every note of
--- the order but a denied one loses its unreceived titles and is cancelled; a
+-- the order but a denied one loses its unreceived titles
+-- (pkg_titulo_receber.exclui_titulos_nota, pkg_titulo_receber.sql) and is cancelled; a
 -- received title refuses the whole cancellation (the caller's transaction
 -- rolls back with it).
 CREATE OR REPLACE FUNCTION pkg_pedido.pedido_cancelado_trg() RETURNS trigger
