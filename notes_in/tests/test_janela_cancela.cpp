@@ -91,17 +91,47 @@ TEST_F(CancelaJanelaTest, SettlementNotesGoThroughTheSettlementPackage)
     EXPECT_EQ(estado(), "11F/1 12F/1 13C/0 14C/0");
 }
 
+// A paid (and approved) advance bound to the note is only detached: the note
+// is cancelled, its own payable goes, the advance keeps its payment and is
+// free for another note.
+TEST_F(CancelaJanelaTest, ACancelledNoteDetachesItsPaidAdvance)
+{
+    exec("INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, data_vencimento, valor, origem, "
+         "sequencial_nota_entrada) VALUES (24, 1, DATE '2026-01-10', 50, 'A', 1);"
+         "INSERT INTO orvik_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) "
+         "VALUES (1, 24, 50);"
+         "INSERT INTO orvik_fin.pagamento_titulo (sequencial_titulo_pagar, data, valor_pago) "
+         "VALUES (24, DATE '2026-01-10', 50);"
+         "INSERT INTO orvik_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, tipo) VALUES (24, 'A')");
+    config("aprovacao_pagamento = 1");
+    abre();
+    seleciona({11});
+    EXPECT_EQ(cancela({mrYes}), (QStringList{confirma, sucesso}));
+    EXPECT_EQ(estado(), "11C/0 12F/1 13F/1");
+    EXPECT_EQ(scalar("SELECT COALESCE(CAST(sequencial_nota_entrada AS varchar), '-') || ' ' || valor_pago "
+                     "FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = 24"),
+              "- 50.00");
+    EXPECT_EQ(scalar("SELECT count(*) FROM orvik_fin.pagamento_titulo"), "1");
+    EXPECT_EQ(scalar("SELECT count(*) FROM orvik_mat.vencimentos_nota"), "0");
+    EXPECT_EQ(scalar("SELECT count(*) FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = 21"), "0");
+}
+
 TEST_F(CancelaJanelaTest, RefusalsChangeNothing)
 {
     abre();
-    // A paid payable: the database refuses and no note of the selection is cancelled.
+    // A payable paid in part: the database refuses naming it and no note of the selection is cancelled.
     exec("INSERT INTO orvik_fin.pagamento_titulo (sequencial_titulo_pagar, data, valor_pago) "
          "VALUES (22, DATE '2026-02-01', 50)");
     seleciona({11, 12});
     {
         MessageScript script;
         script.answer(mrYes);
-        EXPECT_THROW(lista->SpeedButton2->Click(), Error);
+        try {
+            lista->SpeedButton2->Click();
+            ADD_FAILURE() << "the cancellation went through";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.Message(), "Operação não permitida! O Título 22 já foi baixado.");
+        }
     }
     EXPECT_EQ(estado(), "11F/1 12F/1 13F/1");
 

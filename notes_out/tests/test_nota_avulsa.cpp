@@ -148,6 +148,42 @@ TEST_F(NotaAvulsa, EachCheckBeforeANoteIsStoredStopsWithItsMessageAndWritesNothi
     EXPECT_EQ(scalar("SELECT count(*) FROM orvik_mat.nota_saida"), "3");
 }
 
+// A stored note whose total changes replaces its titles, unless one was
+// received, even in part (DATA_BAIXA still empty): then the save is refused
+// with its message and the title and its receipt stay.
+TEST_F(NotaAvulsa, AChangedTotalReplacesTheTitlesUnlessOneWasReceived)
+{
+    Nota(5101, 901);
+    exec("INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, "
+         "data_vencimento, valor, sequencial_nota_saida) VALUES (700, 7, '901/1', CURRENT_DATE + 30, 100, 5101);"
+         "INSERT INTO orvik_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber, "
+         "valor_bruto, valor_liquido, data) VALUES (1, 700, 40, 40, CURRENT_DATE)");
+    const auto altera = [&](double total) {
+        MessageScript messages;
+        Lista().B_LocalizaClick(nullptr);
+        Editor(5101, [&](TF_Nota_Avulsa_Detalhe &e) {
+            Query &q = *e.MainTable;
+            q.Edit();
+            q.FieldByName("VALOR_TOTAL").SetValue(total);
+            clica(e.B_Grava);
+        });
+        return messages.texts().join('|');
+    };
+    ASSERT_EQ(scalar("SELECT data_baixa IS NULL FROM orvik_fin.titulo_receber"), "t");
+    EXPECT_EQ(altera(120), "A Atualização do valor do Titulo não será permitida, pois existem títulos Baixados para "
+                           "esta Nota");
+    EXPECT_EQ(scalar("SELECT (SELECT valor_total FROM orvik_mat.nota_saida) || ' ' || "
+                     "(SELECT count(*) FROM orvik_fin.titulo_receber) || ' ' || "
+                     "(SELECT count(*) FROM orvik_fin.recebimento_titulo)"),
+              "100.00 1 1");
+
+    exec("DELETE FROM orvik_fin.recebimento_titulo");
+    EXPECT_EQ(altera(120), "");
+    EXPECT_EQ(scalar("SELECT (SELECT valor_total FROM orvik_mat.nota_saida) || ' ' || "
+                     "(SELECT count(*) FROM orvik_fin.titulo_receber)"),
+              "120.00 0");
+}
+
 TEST_F(NotaAvulsa, NumberingByCategoryAndTheNumberTakenAgainWhenStored)
 {
     TF_Nota_Avulsa &l = Lista();
