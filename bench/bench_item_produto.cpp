@@ -44,7 +44,6 @@ INSERT INTO orvik_ven.aliquota_fundo_pobreza (uf, id_classificacao_fiscal, perce
   SELECT 'SP', g, 2 FROM generate_series(1, 100) g;
 INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, nota_saida, sequencial_categoria_pedido, uf)
   VALUES (1, 1, 'M', 1, 7, 'SP');
-CREATE INDEX bench_item_grupo_icms ON orvik_ven.item_grupo_icms (sequencial_grupo_icms, destino, sequencial_categoria_pedido);
 ANALYZE;
 )SQL");
 }
