@@ -505,7 +505,10 @@ void TF_FaturamentoDetalheDesconto::OkNormal()
             RecusaBruto(P + I, D, B);
         }
         a.FieldByName("ICMS_ORIGEM_FRETE").SetAsFloat(F);
-        EscreveValores(a, {B, v("VALOR_ADIANTAMENTO") + P + (I > 0 ? I : 0), N, D, R, P});
+        // P and I already hold what the note's links deduct (P through
+        // ADIANTAMENTO_COMPRA, I through the rest of S): the stored advance is
+        // what the net deducts, however often the dialog is confirmed.
+        EscreveValores(a, {B, P + (I > 0 ? I : 0), N, D, R, P});
         // The save rewrites the note and turns the chosen advances into its links.
         SaveUpdates(banco(), {&a}, [&] { Cabecalho->GeraNotaEntrada(a); });
         tx.Commit();

@@ -251,6 +251,65 @@ TEST_F(DescontoAcertoTest, OkChecksTheAdvancesAgainstTheGrossAndSavesTheSettleme
     EXPECT_EQ(escolhidos(), "");
 }
 
+TEST_F(DescontoAcertoTest, AdvancesOfTheGroupsOtherOrdersAreLinkedAndConfirmingAgainDeductsThemOnce)
+{
+    // Order 2 of the same owner has a paid purchase advance of 300 (payable
+    // 906); the order pays in two terms, 60 % and 40 %.
+    exec("INSERT INTO orvik_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, situacao, data_compra,"
+         "  id_entidade_proprietario, id_propriedade_rural) VALUES (2, 1, 'RE', CURRENT_DATE - 9, 10, 100);"
+         "INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, data_vencimento, valor, data_baixa,"
+         "  origem, codigo_fornecedor, data_emissao) VALUES (906, 1, CURRENT_DATE, 300, CURRENT_DATE, 'M', 700,"
+         "  CURRENT_DATE - 2);"
+         "INSERT INTO orvik_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, tipo, valor,"
+         "  sequencial_titulo_pagar, codigo_empenho) VALUES (6, 2, 'COMPRA', 300, 906, 7);"
+         "INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (1, 'DP', 'D');"
+         "INSERT INTO orvik_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, tipo) VALUES"
+         "  (30, '30 dias', 30, 'PR'), (1, 'A vista', 0, 'VI');"
+         "INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,"
+         "  codigo_forma_pagamento, sequencial_especie_titulo, forma_pagamento, porcentagem, data) VALUES"
+         "  (1, 1, 30, 1, 'PR', 60, CURRENT_DATE), (2, 1, 1, 1, 'VI', 40, CURRENT_DATE)");
+    auto links = [&] {
+        return SelectValue(QString("SELECT STRING_AGG(sequencial_titulo_pagar || ':' || valor, ' ' ORDER BY"
+                                   " sequencial_titulo_pagar) FROM orvik_pec.adiantamento_nota_entrada"
+                                   " WHERE sequencial_nota_entrada = %1")
+                               .arg(nota))
+            .toString();
+    };
+    auto partesDasLinhas = [] {
+        return SelectValue("SELECT SUM(valor_adiantamento) FROM orvik_pec.acerto_forma_pagamento WHERE id_acerto = 41")
+            .toDouble();
+    };
+    QStringList oferecidos;
+    parametros([&](TF_FaturamentoDetalheDesconto &p) {
+        EXPECT_EQ(adiciona(p, {900, 906}), "");
+        p.B_Ok->Click();
+    });
+    EXPECT_EQ(links(), "900:500.00 906:300.00");
+    EXPECT_EQ(SelectValue("SELECT sequencial_nota_entrada FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = 906")
+                  .toInt(),
+              nota);
+    const QVariantMap uma = acerto41();
+    EXPECT_DOUBLE_EQ(uma.value("VALOR_ADIANTAMENTO").toDouble(), 800);
+    EXPECT_DOUBLE_EQ(uma.value("VALOR_LIQUIDO").toDouble(), uma.value("VALOR_BRUTO").toDouble() - 800);
+    EXPECT_DOUBLE_EQ(partesDasLinhas(), 800);
+
+    // Confirmed again with nothing new: the same advance, the lines' shares
+    // as before, and the advances used are no longer offered.
+    parametros([&](TF_FaturamentoDetalheDesconto &p) {
+        Query &q = *p.Q_Adiantamento;
+        for (q.First(); !q.Eof(); q.Next())
+            oferecidos << q.FieldByName("ID_ADIANTAMENTO_COMPRA_GADO").AsString();
+        p.B_Ok->Click();
+    });
+    const QVariantMap duas = acerto41();
+    EXPECT_DOUBLE_EQ(duas.value("VALOR_ADIANTAMENTO").toDouble(), 800);
+    EXPECT_DOUBLE_EQ(duas.value("VALOR_LIQUIDO").toDouble(), uma.value("VALOR_LIQUIDO").toDouble());
+    EXPECT_DOUBLE_EQ(partesDasLinhas(), 800);
+    EXPECT_EQ(links(), "900:500.00 906:300.00");
+    EXPECT_FALSE(oferecidos.contains("900")) << oferecidos.join(' ').toStdString();
+    EXPECT_FALSE(oferecidos.contains("906")) << oferecidos.join(' ').toStdString();
+}
+
 TEST_F(DescontoAcertoTest, ClosingUnconfirmedClearsOnlyThisConnectionsChoices)
 {
     exec("INSERT INTO orvik_pec.temp_adiantamento_nota_entrada_dados (sessao, id_ordem_compra_gado,"
