@@ -310,6 +310,50 @@ TEST_F(DescontoAcertoTest, AdvancesOfTheGroupsOtherOrdersAreLinkedAndConfirmingA
     EXPECT_FALSE(oferecidos.contains("906")) << oferecidos.join(' ').toStdString();
 }
 
+TEST_F(DescontoAcertoTest, AnIndividualsSettlementTakesAdvancesThroughTheAdvancesTab)
+{
+    // Right after pricing the individual's own note (no NF-e record yet) is
+    // the current note, and the tab adds the advance to it.
+    QStringList textos;
+    QString links;
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &e = static_cast<TF_ItemFaturamentoDetalhe &>(d);
+        ASSERT_FALSE(e.Q_AcertoNotaFiscal->IsEmpty());
+        EXPECT_EQ(e.Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), nota);
+        e.PageControl1->setCurrentWidget(e.TS_Adiantamentos);
+        ModalScript dialogo;
+        dialogo.then([&](QDialog &p) {
+            auto &parametros = dynamic_cast<TF_FaturamentoDetalheDesconto &>(p);
+            EXPECT_EQ(adiciona(parametros, {900}), "");
+            parametros.B_Ok->Click();
+        });
+        MessageScript m;
+        m.answerDefaults();
+        e.SpeedButton3->Click();
+        textos = m.texts();
+        links = SelectValue(QString("SELECT STRING_AGG(sequencial_titulo_pagar || ':' || valor, ' ') FROM "
+                                    "orvik_pec.adiantamento_nota_entrada WHERE sequencial_nota_entrada = %1")
+                                .arg(nota))
+                    .toString();
+        EXPECT_EQ(e.Q_AdiantamentosNotaEntrada->RecordCount(), 1);
+        // Nothing left pending, so the editor closes without asking.
+        exec("DELETE FROM orvik_fin.adiantamento_fornecedor; DELETE FROM orvik_pec.adiantamento_compra_gado"
+             " WHERE id_adiantamento_compra_gado <> 1");
+        MessageScript fecha;
+        fecha.answerDefaults();
+        d.done(mrCancel);
+    });
+    MessageScript mensagens;
+    mensagens.answerDefaults();
+    cabecalho->SpeedButton5->Click();
+    EXPECT_EQ(modal.pendingHooks(), 0);
+    EXPECT_FALSE(textos.join(" ").contains(QString::fromUtf8("Necessário informar a nota fiscal do produtor")))
+        << textos.join(" | ").toStdString();
+    EXPECT_EQ(links, "900:500.00");
+    EXPECT_DOUBLE_EQ(acerto41().value("VALOR_ADIANTAMENTO").toDouble(), 500);
+}
+
 TEST_F(DescontoAcertoTest, ClosingUnconfirmedClearsOnlyThisConnectionsChoices)
 {
     exec("INSERT INTO orvik_pec.temp_adiantamento_nota_entrada_dados (sessao, id_ordem_compra_gado,"
