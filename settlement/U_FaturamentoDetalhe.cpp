@@ -823,25 +823,31 @@ void MostraOrdemCompraFaturamento(QWidget *owner, TF_FaturamentoEntrada *faturam
 namespace {
 
 // The note's values from the settlement row (DF: how the Funrural shows on
-// the note; DEDUZ: the configuration's DEDUZ_ADIANTAMENTO_NOTA_GADO is 1).
+// the note). The products total is what the items add up to, set once they
+// are written (orvik_pec.soma_itens_nota_acerto): the items carry the Funrural
+// deducted (DF 0) or whole (DF 1 and 2, the Funrural then a discount or, DF 2,
+// kept in the total), and the ICMS of origin only when it is spread over them;
+// else it is the accessory expenses. So the note adds up in every
+// configuration, and DEDUZ_ADIANTAMENTO_NOTA_GADO no longer shapes it.
 struct ValoresNota {
-    double total = 0, produtos = 0, despesas = 0, descontos = 0;
+    double total = 0, despesas = 0, descontos = 0;
 };
 
-ValoresNota valoresNota(Query &a, int df, bool deduz, bool imprime, double debito, bool existente)
+ValoresNota valoresNota(Query &a, int df, bool imprime, double debito)
 {
     auto v = [&a](const char *c) { return a.FieldByName(QString::fromLatin1(c)).AsFloat(); };
     const double bruto = v("VALOR_BRUTO"), funrural = v("VALOR_FUNRURAL");
     const double bf = v("VALOR_BONUS_FIDELIDADE"), bq = v("VALOR_BONUS_QUALIDADE");
-    const double origem = v("ICMS_ORIGEM") + v("ICMS_ORIGEM_FRETE");
     ValoresNota n;
-    n.despesas = imprime ? origem : 0;
+    n.despesas = imprime ? v("ICMS_ORIGEM") + v("ICMS_ORIGEM_FRETE") : 0;
     n.total = (bf <= 0 && bq <= 0 ? bruto : bruto + bf + bq) - debito + (df == 2 ? funrural : 0);
-    const double base = deduz ? (df == 1 || df == 2 ? bruto + funrural : bruto) : v("VALOR_LIQUIDO");
-    // A new note takes the ICMS of origin out of the products only from the gross value.
-    n.produtos = base - debito - (imprime && (deduz || existente) ? origem : 0);
-    n.descontos = deduz && df == 1 ? funrural : 0;
+    n.descontos = df == 1 ? funrural : 0;
     return n;
+}
+
+void somaItens(double nota)
+{
+    SelectValue(QStringLiteral("SELECT orvik_pec.soma_itens_nota_acerto(:NOTA)"), {{"NOTA", nota}});
 }
 
 } // namespace
@@ -1010,9 +1016,8 @@ void TF_FaturamentoDetalhe::IncluiNotaEntrada(Query &a)
     }
     const int df = TRegrasAcerto::VerificaDestacaFunrural(par.value("DESTACA").toInt(),
                                                           a.FieldByName("CODIGO_ENTIDADE").AsFloat());
-    const bool deduz = RetornaConfiguracao(QStringLiteral("DEDUZ_ADIANTAMENTO_NOTA_GADO")).toInt() == 1;
     const bool imprime = par.value("IMPRIME").toInt() == 1 && par.value("RATEAR").toInt() == 0;
-    const ValoresNota v = valoresNota(a, df, deduz, imprime, 0, false);
+    const ValoresNota v = valoresNota(a, df, imprime, 0);
     const bool ufNaNota = calculo == QLatin1String("METODO_C") || calculo == QLatin1String("METODO_F");
     const QVariantMap origem = SelectRow(
         QStringLiteral("SELECT CI.UF, (SELECT N.ALIQUOTA_ICMS FROM ORVIK_PEC.NOTA_FISCAL_PRODUTOR N\n"
@@ -1037,7 +1042,7 @@ void TF_FaturamentoDetalhe::IncluiNotaEntrada(Query &a)
                 "       DESC_MEIO_PAGAMENTO_SEFAZ, SEQUENCIAL_CATEGORIA_ENTRADA, ID_PROPRIEDADE_RURAL, UF,\n"
                 "       CODIGO_INDICE, ID_ORDEM_COMPRA_GADO)\n"
                 "VALUES (:SEQ, :FORNECEDOR, :EMPRESA, CAST(:NUMERO AS numeric), :SERIE, :ESPECIE, :EMISSAO, :EMISSAO,\n"
-                "        :ENTRADA, NVL(:DESPESAS, 0), NVL(:TOTAL, 0), NVL(:PRODUTOS, 0), NVL(:DESCONTOS, 0),\n"
+                "        :ENTRADA, NVL(:DESPESAS, 0), NVL(:TOTAL, 0), 0, NVL(:DESCONTOS, 0),\n"
                 "        nextval('orvik_mat.sq_senha_nota'), 0, 'F', 'N', 0, NVL(:ALIQUOTA, 0), NVL(:ICMS, 0), 0, 0, 0,\n"
                 "        0, 0, 0, 0, 'F', :TIPO_FRETE, :PGTO, :DESC_PGTO, :CATEGORIA, :PROPRIEDADE, :UF, :INDICE,\n"
                 "        :ORDEM)"),
@@ -1051,7 +1056,6 @@ void TF_FaturamentoDetalhe::IncluiNotaEntrada(Query &a)
              {"ENTRADA", cxDataEntrada->Date()},
              {"DESPESAS", v.despesas},
              {"TOTAL", v.total},
-             {"PRODUTOS", v.produtos},
              {"DESCONTOS", v.descontos},
              {"ALIQUOTA", origem.value("ALIQUOTA")},
              {"ICMS", a.FieldByName("ICMS_ORIGEM").AsFloat()},
@@ -1075,6 +1079,7 @@ void TF_FaturamentoDetalhe::IncluiNotaEntrada(Query &a)
                     {{"NOTA", seq}, {"ID_ACERTO", id_acerto}, {"VALOR", v.total}});
     });
     GravaItens(a, seq, ValorCalculado, true);
+    somaItens(seq);
     settlement::ComMensagem(tr("Erro ao gerar a Tributação Nota de Entrada: "), [&] {
         SelectValue(QStringLiteral("SELECT PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_FATURAMENTO(:NOTA, :EMPRESA, 1)"),
                     {{"NOTA", seq}, {"EMPRESA", empresa}});
@@ -1099,25 +1104,24 @@ void TF_FaturamentoDetalhe::AtualizaNotaEntrada(Query &a, double debito)
                                       {{"EMPRESA", empresa}});
     const int df = TRegrasAcerto::VerificaDestacaFunrural(par.value("DESTACA").toInt(),
                                                           a.FieldByName("CODIGO_ENTIDADE").AsFloat());
-    const bool deduz = RetornaConfiguracao(QStringLiteral("DEDUZ_ADIANTAMENTO_NOTA_GADO")).toInt() == 1;
     const bool imprime = par.value("IMPRIME").toInt() == 1 && par.value("RATEAR").toInt() == 0;
-    const ValoresNota v = valoresNota(a, df, deduz, imprime, debito, true);
+    const ValoresNota v = valoresNota(a, df, imprime, debito);
     settlement::ComMensagem(tr("Erro ao atualizar Nota Entrada: "), [&] {
         settlement::Executa(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = :FORNECEDOR,\n"
                                    "       DESPESAS_ACESSORIAS = NVL(:DESPESAS, 0), VALOR_TOTAL = NVL(:TOTAL, 0),\n"
-                                   "       TOTAL_PRODUTOS = NVL(:PRODUTOS, 0), VALOR_ICMS = NVL(:ICMS, 0),\n"
+                                   "       VALOR_ICMS = NVL(:ICMS, 0),\n"
                                    "       DESCONTOS = NVL(:DESCONTOS, 0)\n"
                                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
                     {{"FORNECEDOR", a.FieldByName("CODIGO_FORNECEDOR").Value()},
                      {"DESPESAS", v.despesas},
                      {"TOTAL", v.total},
-                     {"PRODUTOS", v.produtos},
                      {"ICMS", a.FieldByName("ICMS_ORIGEM").AsFloat()},
                      {"DESCONTOS", v.descontos},
                      {"NOTA", nota_entrada}});
     });
     SelectValue(QStringLiteral("SELECT PKG_TRIBUTACAO_ENTRADA.DESFAZ_CALCULO_IRRF_CSLL(:NOTA)"), {{"NOTA", nota_entrada}});
     GravaItens(a, nota_entrada, a.FieldByName("ALIQUOTA_FUNRURAL").AsFloat(), false);
+    somaItens(nota_entrada);
     settlement::ComMensagem(tr("Erro ao gerar a Tributação Faturamento da Nota Entrada: "), [&] {
         SelectValue(QStringLiteral("SELECT PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_FATURAMENTO(:NOTA, :EMPRESA, 1)"),
                     {{"NOTA", nota_entrada}, {"EMPRESA", empresa}});

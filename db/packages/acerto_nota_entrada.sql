@@ -98,3 +98,14 @@ LANGUAGE sql AS $$
    WHERE a.id_acerto = p_id_acerto AND e.sequencial_nota_entrada = a.sequencial_nota_entrada
      AND (e.id_acerto = p_id_acerto OR e.id_acerto IS NULL);
 $$;
+
+-- The products total of a settlement's incoming note is what its items add up
+-- to, whoever wrote them (the settlement's save, the early-steer item): the
+-- Funrural and the ICMS of origin reach it only through the items.
+CREATE OR REPLACE FUNCTION orvik_pec.soma_itens_nota_acerto(p_nota numeric) RETURNS void
+LANGUAGE sql AS $$
+  UPDATE orvik_mat.nota_entrada n
+     SET total_produtos = COALESCE((SELECT SUM(i.valor_total) FROM orvik_pec.item_especie_nota i
+                                     WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada), 0)
+   WHERE n.sequencial_nota_entrada = p_nota;
+$$;

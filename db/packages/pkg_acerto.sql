@@ -265,6 +265,7 @@ BEGIN
   VALUES (nextval('orvik_pec.sq_item_especie_nota'), p_nota, v_especie, 1, ROUND(v_valor, 2), ROUND(v_valor, 2),
           'CB', 1);
   UPDATE orvik_pec.lote_abate SET incentivo_utilizado = 1 WHERE id_lote_abate = p_lote;
+  PERFORM orvik_pec.soma_itens_nota_acerto(p_nota);
 END;
 $$;
 

@@ -382,8 +382,9 @@ TEST_F(ItemFaturamentoDetalheTest, AddingTheLotWritesTheIncomingNoteInTheSameSav
     EXPECT_FALSE(n.value("SENHA").isNull());
     EXPECT_EQ(n.value("CODIGO_FORNECEDOR").toInt(), 700);
     EXPECT_EQ(n.value("SEQUENCIAL_CATEGORIA_ENTRADA").toInt(), 5);
-    // Without the configuration's DEDUZ_ADIANTAMENTO_NOTA_GADO the products are the net value.
-    EXPECT_DOUBLE_EQ(n.value("TOTAL_PRODUTOS").toDouble(), 3256.67);
+    // The Funrural shown apart (the company's default): the item keeps it and
+    // the note discounts it.
+    EXPECT_DOUBLE_EQ(n.value("TOTAL_PRODUTOS").toDouble(), 3333.33);
     EXPECT_DOUBLE_EQ(n.value("VALOR_TOTAL").toDouble(), 3256.67);
     // No numbering scheme: the note's number is its own key.
     EXPECT_EQ(n.value("NOTA_ENTRADA").toInt(), n.value("SEQUENCIAL_NOTA_ENTRADA").toInt());
@@ -410,6 +411,73 @@ TEST_F(ItemFaturamentoDetalheTest, AddingTheLotWritesTheIncomingNoteInTheSameSav
                                  "(SELECT sequencial_nota_entrada FROM orvik_pec.acerto WHERE id_acerto = 41)")
                          .toDouble(),
                      150);
+}
+
+TEST_F(ItemFaturamentoDetalheTest, TheNoteAddsUpHoweverTheFunruralAndTheIcmsOfOriginShow)
+{
+    // The lot is worth 5,000.00 (2,500 kg at 30 the arroba); out of state the
+    // property lies in MT and its producer note carries 400.00 of ICMS, which
+    // the company prints as accessory expenses.
+    exec("UPDATE orvik_pec.lote_abate_preco SET valor_unitario = 30;"
+         "INSERT INTO orvik_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('MT', 'Mato Grosso', 'CO');"
+         "INSERT INTO orvik_fin.cidade (id_cidade, descricao, uf) VALUES (2, 'Barra do Garças', 'MT');"
+         "INSERT INTO orvik_fin.cep (cep, codigo_cidade) VALUES ('78600-000', 2);"
+         "INSERT INTO orvik_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor,"
+         "  id_especie_gado, quantidade, base_calculo_icms, valor_icms) VALUES (1, 1, 1, 10, 5000, 400);"
+         "UPDATE orvik_pec.nota_fiscal_produtor SET base_calculo_icms = 5000, valor_icms = 400"
+         " WHERE id_nota_fiscal_produtor = 1;"
+         "UPDATE orvik_pec.parametros SET imprime_despesas_acessorias = 1 WHERE codigo_empresa = 1");
+    const struct {
+        const char *cep;
+        int destaca;
+        const char *deduz;
+        double produtos, despesas, descontos, total;
+    } casos[] = {
+        // In state, Funrural 2.3 % of 5,000.00: deducted from the item, a
+        // discount of the whole item, or kept in the total.
+        {"76520-000", 0, "NULL", 4885.00, 0, 0, 4885.00},
+        {"76520-000", 0, "1", 4885.00, 0, 0, 4885.00},
+        {"76520-000", 1, "NULL", 5000.00, 0, 115.00, 4885.00},
+        {"76520-000", 1, "1", 5000.00, 0, 115.00, 4885.00},
+        {"76520-000", 2, "NULL", 5000.00, 0, 0, 5000.00},
+        {"76520-000", 2, "1", 5000.00, 0, 0, 5000.00},
+        // Out of state the ICMS of origin is counted once, as accessory
+        // expenses, and bears the Funrural too (2.3 % of 5,400.00).
+        {"78600-000", 0, "NULL", 4875.80, 400, 0, 5275.80},
+        {"78600-000", 0, "1", 4875.80, 400, 0, 5275.80},
+        {"78600-000", 1, "NULL", 5000.00, 400, 124.20, 5275.80},
+        {"78600-000", 1, "1", 5000.00, 400, 124.20, 5275.80},
+        {"78600-000", 2, "NULL", 5000.00, 400, 0, 5400.00},
+        {"78600-000", 2, "1", 5000.00, 400, 0, 5400.00},
+    };
+    for (const auto &c : casos) {
+        const std::string caso = std::string(c.cep) + " destaca " + std::to_string(c.destaca) + " deduz " + c.deduz;
+        exec(QString("UPDATE orvik_pec.propriedade_rural SET cep = '%1';"
+                     "UPDATE orvik_pec.parametros SET destaca_funrural_nota = %2 WHERE codigo_empresa = 1;"
+                     "UPDATE orvik.config_orvik SET deduz_adiantamento_nota_gado = %3")
+                 .arg(c.cep)
+                 .arg(c.destaca)
+                 .arg(c.deduz));
+        abre();
+        novo([&](TF_ItemFaturamentoDetalhe &) {});
+        const QVariantMap n = SelectRow(
+            "SELECT n.total_produtos, n.despesas_acessorias, n.descontos, n.valor_total, a.valor_liquido,"
+            "       a.valor_funrural, (SELECT SUM(i.valor_total) FROM orvik_pec.item_especie_nota i"
+            "                           WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada) AS itens"
+            "  FROM orvik_pec.acerto a JOIN orvik_mat.nota_entrada n ON n.sequencial_nota_entrada = a.sequencial_nota_entrada"
+            " WHERE a.id_acerto = (SELECT MAX(id_acerto) FROM orvik_pec.acerto)");
+        ASSERT_FALSE(n.isEmpty()) << caso;
+        auto v = [&n](const char *c) { return n.value(c).toDouble(); };
+        EXPECT_DOUBLE_EQ(v("ITENS"), v("TOTAL_PRODUTOS")) << caso;
+        EXPECT_DOUBLE_EQ(v("TOTAL_PRODUTOS"), c.produtos) << caso;
+        EXPECT_DOUBLE_EQ(v("DESPESAS_ACESSORIAS"), c.despesas) << caso;
+        EXPECT_DOUBLE_EQ(v("DESCONTOS"), c.descontos) << caso;
+        EXPECT_DOUBLE_EQ(v("VALOR_TOTAL"), c.total) << caso;
+        // What the rancher is paid, and the Funrural the total keeps.
+        EXPECT_DOUBLE_EQ(v("VALOR_TOTAL"), v("VALOR_LIQUIDO") + (c.destaca == 2 ? v("VALOR_FUNRURAL") : 0)) << caso;
+        // The lot is free again for the next case.
+        exec("DELETE FROM orvik_pec.acerto_lote; UPDATE orvik_pec.nota_fiscal_produtor SET id_acerto = NULL");
+    }
 }
 
 TEST_F(ItemFaturamentoDetalheTest, IncomingNoteNumberedBySeriesAndAFailedTaxLeavesNoNote)
