@@ -48,6 +48,12 @@ void CalculaFundo(Fundo fundo, double acerto, double empresa) { chama(QStringLit
 
 void DesfazFundo(Fundo fundo, double acerto, double empresa) { chama(QStringLiteral("DESFAZER"), fundo, acerto, empresa); }
 
+double FundosRetidos(double acerto)
+{
+    return orvik::SelectValue(QStringLiteral("SELECT NVL(PKG_ACERTO.FUNDOS(:ID_ACERTO), 0)"), {{"ID_ACERTO", acerto}})
+        .toDouble();
+}
+
 namespace {
 
 void tfsa(const QString &acao, double nota, double empresa)

@@ -16,6 +16,11 @@ enum class Fundo { Fundepec, Fundeinfra, Fundesa };
 void CalculaFundo(Fundo fundo, double acerto, double empresa);
 void DesfazFundo(Fundo fundo, double acerto, double empresa);
 
+// What the settlement's stored funds withhold from its net value (the server
+// moves the net value and the payment lines whenever a fund changes); 0 for a
+// settlement not stored yet.
+double FundosRetidos(double acerto);
+
 // TFSA of the settlement's incoming note (the note's discount and its
 // automatic occurrence), computed or undone and committed at once.
 void CalculaTFSA(double nota, double empresa);

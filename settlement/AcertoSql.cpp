@@ -79,7 +79,8 @@ QString SqlAcerto()
                           "         + NVL(U.VALOR_BONUS_FIDELIDADE, 0) + NVL(U.VALOR_INCENTIVO, 0) AS CUSTO_TOTAL,\n"
                           "       NVL(U.TOTAL_PRECO_OC, 0) + NVL(U.ICMS_ORIGEM, 0) + NVL(U.VALOR_BONUS_QUALIDADE, 0)\n"
                           "         + NVL(U.VALOR_BONUS_FIDELIDADE, 0) + NVL(U.VALOR_INCENTIVO, 0)\n"
-                          "         - NVL(U.VALOR_FUNDESA, 0) - NVL(U.VALOR_FUNDEINFRA, 0) - NVL(U.VALOR_FUNRURAL, 0)\n"
+                          "         - NVL(U.VALOR_FUNDESA, 0) - NVL(U.VALOR_FUNDEINFRA, 0) - NVL(U.VALOR_FUNDEPEC_GRAVADO, 0)\n"
+                          "         - NVL(U.VALOR_FUNRURAL, 0)\n"
                           "         AS CUSTO_LIQUIDO\n"
                           "FROM (\n"
                           "SELECT DISTINCT ") +

@@ -1020,9 +1020,7 @@ void TF_FaturamentoDetalhe::IncluiNotaEntrada(Query &a)
     const ValoresNota v = valoresNota(a, df, imprime, 0);
     const bool ufNaNota = calculo == QLatin1String("METODO_C") || calculo == QLatin1String("METODO_F");
     const QVariantMap origem = SelectRow(
-        QStringLiteral("SELECT CI.UF, (SELECT N.ALIQUOTA_ICMS FROM ORVIK_PEC.NOTA_FISCAL_PRODUTOR N\n"
-                       "                WHERE N.ID_ORDEM_COMPRA_GADO = :ORDEM\n"
-                       "                ORDER BY N.ID_NOTA_FISCAL_PRODUTOR LIMIT 1) AS ALIQUOTA\n"
+        QStringLiteral("SELECT CI.UF\n"
                        "  FROM ORVIK_PEC.ORDEM_COMPRA_GADO C\n"
                        "  LEFT JOIN ORVIK_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = C.ID_PROPRIEDADE_RURAL\n"
                        "  LEFT JOIN ORVIK_FIN.CEP CE ON CE.CEP = PR.CEP\n"
@@ -1057,7 +1055,8 @@ void TF_FaturamentoDetalhe::IncluiNotaEntrada(Query &a)
              {"DESPESAS", v.despesas},
              {"TOTAL", v.total},
              {"DESCONTOS", v.descontos},
-             {"ALIQUOTA", origem.value("ALIQUOTA")},
+             // The rate of the pricing result's first row (in or out of state).
+             {"ALIQUOTA", AliquotaIcmsCalculo.toDouble()},
              {"ICMS", a.FieldByName("ICMS_ORIGEM").AsFloat()},
              {"TIPO_FRETE", campoOrdem("TIPO_FRETE")},
              {"PGTO", pagamento.first},

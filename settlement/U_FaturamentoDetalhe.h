@@ -36,6 +36,8 @@ public:
     double acerto_forma_pagamento = 0;
     double id_acerto = 0;
     double ValorCalculado = 0;
+    // ICMS rate of the first row of the last pricing result (null: none), the new note's rate.
+    QVariant AliquotaIcmsCalculo;
     double NumeroLote = 0;
     double conta_lotes = 0;
     double desconto_pf = 0;

@@ -12,6 +12,7 @@
 #include "framework/ui/Messages.h"
 #include "framework/ui/NumEdit.h"
 #include "settlement/AcertoCalculoSql.h"
+#include "settlement/AcertoFundos.h"
 #include "settlement/AcertoRegras.h"
 #include "settlement/Execucao.h"
 #include "settlement/U_FaturamentoDetalhe.h"
@@ -481,7 +482,9 @@ void TF_FaturamentoDetalheDesconto::OkNormal()
                                        {"RATEAR_ITENS_VALOR_UN", parametro("AGRUPAR_ITENS_VALOR_UNITARIO")}});
     const double B = sub.value("SUBTOTAL_NOTA").toDouble();
     const double R = sub.value("FUNRURAL").toDouble();
-    const double N = parametro("IMPRIME_DESPESAS_ACESSORIAS") == 1 && I > 0 ? B - P - I : B - P;
+    // The state funds stored stay withheld from the net value.
+    const double N = (parametro("IMPRIME_DESPESAS_ACESSORIAS") == 1 && I > 0 ? B - P - I : B - P) -
+                     settlement::FundosRetidos(idAcerto);
     Cabecalho->gerando_acerto = true;
     Cabecalho->situacao_acerto = QStringLiteral("A");
     try {

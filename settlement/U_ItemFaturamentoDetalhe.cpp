@@ -721,6 +721,8 @@ void TF_ItemFaturamentoDetalhe::SpeedButton4Click(QObject *)
     if (lote != 0 || exclusao)
         PrecificaLote(lote);
     Cabecalho->exclusao = 0;
+    // The note the save wrote becomes the current one of the lower tabs.
+    AbreNotas();
     B_TFSA->setEnabled(TemLotes());
     if (!Terceiros() && TemLotes())
         CalculaFundos();
@@ -842,6 +844,7 @@ void TF_ItemFaturamentoDetalhe::PrecificaLote(double lote)
                             ufPropriedade, foraDoEstado, itens, incentivo.ToString());
             const QVariantMap &bonus = calculo.bonus;
             const QVariantMap &resultado = calculo.resultado;
+            Cabecalho->AliquotaIcmsCalculo = resultado.value("ALIQUOTA_ICMS");
             valor_bruto = numero(resultado, "VALOR BRUTO");
             subtotal_nota = numero(resultado, "SUBTOTAL_NOTA");
             subtotal = numero(resultado, "SUBTOTAL");
@@ -876,6 +879,9 @@ void TF_ItemFaturamentoDetalhe::PrecificaLote(double lote)
     for (const char *campo : kValores)
         antes[QString::fromUtf8(campo)] = a.FieldByName(QString::fromUtf8(campo)).Value();
     auto poe = [&a](const char *campo, double v) { a.FieldByName(QString::fromUtf8(campo)).SetAsFloat(v); };
+    // The state funds stored stay withheld from the net value; computing them
+    // again moves it by their change only.
+    total_liquido -= settlement::FundosRetidos(acerto);
     poe("VALOR_BRUTO", subtotal);
     poe("VALOR_LIQUIDO", total_liquido);
     poe("VALOR_LIQUIDO_TELA", total_liquido);

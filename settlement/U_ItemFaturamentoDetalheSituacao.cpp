@@ -535,19 +535,32 @@ void TF_ItemFaturamentoDetalheSituacao::AdicionaLote()
     if (Q_LotesAbatidos->IsEmpty() || Q_LotesAbatidos->FieldByName("INTEGRAL").AsInteger() == 0)
         zera();
     Lista->NumeroLote = lote;
-    // The lot's gross value from all its price lines, cut to cents.
-    const QVariantMap valor = SelectRow(
-        QStringLiteral("SELECT /*PRG# 3332*/ TRUNC(SUM(CASE WHEN PKG_PARAM_ORDEM_COMPRA_GADO.UNIDADE_COMPRA(:CODIGO_EMPRESA) = '@'\n"
-                       "                                  THEN LP.VALOR_UNITARIO * LP.PESO_LIQUIDO / 15\n"
-                       "                                  ELSE LP.VALOR_UNITARIO * LP.PESO_LIQUIDO END), 2) AS VALOR_BRUTO,\n"
-                       "       CAST(:ADIANTAMENTO AS numeric) AS ADIANTAMENTOS\n"
-                       "  FROM ORVIK_PEC.LOTE_ABATE_PRECO LP WHERE LP.ID_LOTE_ABATE = :ID_LOTE_ABATE\n"
-                       "HAVING COUNT(*) > 0"),
-        {{"CODIGO_EMPRESA", Lista->Empresa()}, {"ADIANTAMENTO", Lista->adiantamento}, {"ID_LOTE_ABATE", lote}});
-    const double bruto = valor.value("VALOR_BRUTO").toDouble();
+    // A removal values every lot left, not only the one under the cursor.
+    QList<double> lotes{lote};
+    if (exclusao) {
+        lotes.clear();
+        for (Q_LotesAbatidos->First(); !Q_LotesAbatidos->Eof(); Q_LotesAbatidos->Next())
+            lotes << Q_LotesAbatidos->FieldByName("ID_LOTE_ABATE").AsFloat();
+        Q_LotesAbatidos->First();
+    }
+    double bruto = 0;
+    adiantamento = 0;
+    for (const double l : lotes) {
+        // The lot's gross value from all its price lines, cut to cents.
+        const QVariantMap valor = SelectRow(
+            QStringLiteral("SELECT /*PRG# 3332*/ TRUNC(SUM(CASE WHEN PKG_PARAM_ORDEM_COMPRA_GADO.UNIDADE_COMPRA(:CODIGO_EMPRESA) = '@'\n"
+                           "                                  THEN LP.VALOR_UNITARIO * LP.PESO_LIQUIDO / 15\n"
+                           "                                  ELSE LP.VALOR_UNITARIO * LP.PESO_LIQUIDO END), 2) AS VALOR_BRUTO,\n"
+                           "       CAST(:ADIANTAMENTO AS numeric) AS ADIANTAMENTOS\n"
+                           "  FROM ORVIK_PEC.LOTE_ABATE_PRECO LP WHERE LP.ID_LOTE_ABATE = :ID_LOTE_ABATE\n"
+                           "HAVING COUNT(*) > 0"),
+            {{"CODIGO_EMPRESA", Lista->Empresa()}, {"ADIANTAMENTO", Lista->adiantamento}, {"ID_LOTE_ABATE", l}});
+        bruto += valor.value("VALOR_BRUTO").toDouble();
+        if (!valor.isEmpty())
+            adiantamento = valor.value("ADIANTAMENTOS").toDouble();
+    }
     valor_bruto += bruto;
     subtotal += bruto;
-    adiantamento = valor.value("ADIANTAMENTOS").toDouble();
     const bool deduz =
         SelectValue(QStringLiteral("SELECT NVL(DEDUZ_ACERTO_FINAL, 0) FROM ORVIK_PEC.ADIANTAMENTO_COMPRA_GADO\n"
                                    " WHERE ID_ORDEM_COMPRA_GADO = :ORDEM ORDER BY ID_ADIANTAMENTO_COMPRA_GADO"),

@@ -39,28 +39,69 @@ $$;
 -- State funds of a settlement. Each computes its value on the settlement's
 -- gross value (FUNDESA per head of its lots) and stores rate and value; undoing
 -- clears them. A fund the company does not withhold (or, for FUNDEINFRA, an
--- exempt category or supplier) is stored as 0.
+-- exempt category or supplier) is stored as 0. The funds are withheld from the
+-- rancher: every change of them moves the net value and the settlement's own
+-- payment lines (by their share) the other way (retem_fundos).
+CREATE OR REPLACE FUNCTION pkg_acerto.fundos(p_acerto numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT NVL(valor_fundepec, 0) + NVL(valor_fundeinfra, 0) + NVL(valor_fundesa, 0)
+    FROM orvik_pec.acerto WHERE id_acerto = p_acerto;
+$$;
+
+CREATE OR REPLACE PROCEDURE pkg_acerto.retem_fundos(p_acerto numeric, p_antes numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_diferenca numeric := NVL(pkg_acerto.fundos(p_acerto), 0) - NVL(p_antes, 0);
+BEGIN
+  IF v_diferenca = 0 THEN
+    RETURN;
+  END IF;
+  UPDATE orvik_pec.acerto SET valor_liquido = NVL(valor_liquido, 0) - v_diferenca WHERE id_acerto = p_acerto;
+  UPDATE orvik_pec.acerto_forma_pagamento
+     SET valor = NVL(valor, 0) - v_diferenca * NVL(percentagem, 0) / 100
+   WHERE id_acerto = p_acerto AND situacao_pagamento = 'C' AND NVL(nota_ocorrencia_complemento, 0) = 0;
+END;
+$$;
+
 CREATE OR REPLACE PROCEDURE pkg_acerto.desfazer_fundepec(p_acerto numeric, p_empresa numeric)
-LANGUAGE sql AS $$
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_antes numeric := pkg_acerto.fundos(p_acerto);
+BEGIN
   UPDATE orvik_pec.acerto SET aliquota_fundepec = 0, valor_fundepec = 0 WHERE id_acerto = p_acerto;
+  CALL pkg_acerto.retem_fundos(p_acerto, v_antes);
+END;
 $$;
 
 CREATE OR REPLACE PROCEDURE pkg_acerto.calcular_fundepec(p_acerto numeric, p_empresa numeric)
-LANGUAGE sql AS $$
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_antes numeric := pkg_acerto.fundos(p_acerto);
+BEGIN
   UPDATE orvik_pec.acerto a
      SET aliquota_fundepec = x.aliquota, valor_fundepec = ROUND(NVL(a.valor_bruto, 0) * x.aliquota / 100, 2)
     FROM (SELECT CASE WHEN NVL(descontar_fundepec, 0) = 1 THEN NVL(aliquota_fundepec, 0) ELSE 0 END AS aliquota
             FROM orvik_pec.parametros WHERE codigo_empresa = p_empresa) x
    WHERE a.id_acerto = p_acerto;
+  CALL pkg_acerto.retem_fundos(p_acerto, v_antes);
+END;
 $$;
 
 CREATE OR REPLACE PROCEDURE pkg_acerto.desfazer_fundeinfra(p_acerto numeric, p_empresa numeric)
-LANGUAGE sql AS $$
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_antes numeric := pkg_acerto.fundos(p_acerto);
+BEGIN
   UPDATE orvik_pec.acerto SET aliquota_fundeinfra = 0, valor_fundeinfra = 0 WHERE id_acerto = p_acerto;
+  CALL pkg_acerto.retem_fundos(p_acerto, v_antes);
+END;
 $$;
 
 CREATE OR REPLACE PROCEDURE pkg_acerto.calcular_fundeinfra(p_acerto numeric, p_empresa numeric)
-LANGUAGE sql AS $$
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_antes numeric := pkg_acerto.fundos(p_acerto);
+BEGIN
   UPDATE orvik_pec.acerto a
      SET aliquota_fundeinfra = x.aliquota, valor_fundeinfra = ROUND(NVL(a.valor_bruto, 0) * x.aliquota / 100, 2)
     FROM (SELECT CASE WHEN NVL(p.descontar_fundeinfra, 0) = 1
@@ -76,17 +117,27 @@ LANGUAGE sql AS $$
                       THEN NVL(p.aliquota_fundeinfra, 0) ELSE 0 END AS aliquota
             FROM orvik_pec.parametros p WHERE p.codigo_empresa = p_empresa) x
    WHERE a.id_acerto = p_acerto;
+  CALL pkg_acerto.retem_fundos(p_acerto, v_antes);
+END;
 $$;
 
 CREATE OR REPLACE PROCEDURE pkg_acerto.desfazer_fundesa(p_acerto numeric, p_empresa numeric)
-LANGUAGE sql AS $$
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_antes numeric := pkg_acerto.fundos(p_acerto);
+BEGIN
   UPDATE orvik_pec.acerto SET valor_fundesa = 0 WHERE id_acerto = p_acerto;
+  CALL pkg_acerto.retem_fundos(p_acerto, v_antes);
+END;
 $$;
 
 -- FUNDESA: the settled heads of the settlement's lots times the value of
 -- their species group.
 CREATE OR REPLACE PROCEDURE pkg_acerto.calcular_fundesa(p_acerto numeric, p_empresa numeric)
-LANGUAGE sql AS $$
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_antes numeric := pkg_acerto.fundos(p_acerto);
+BEGIN
   UPDATE orvik_pec.acerto a
      SET valor_fundesa = CASE WHEN (SELECT NVL(fundesa_calcular, 0) FROM orvik_pec.parametros
                                      WHERE codigo_empresa = p_empresa) = 1
@@ -102,6 +153,8 @@ LANGUAGE sql AS $$
                                      WHERE al.id_acerto = p_acerto)
                               ELSE 0 END
    WHERE a.id_acerto = p_acerto;
+  CALL pkg_acerto.retem_fundos(p_acerto, v_antes);
+END;
 $$;
 
 -- TFSA of a settlement's note: per species of the settled price lines of its

@@ -176,6 +176,29 @@ TEST_F(AcertoRealTest, LotsWaitForTheAdvancesToGoAndTheOnlyLotRemovedValuesItAtZ
     EXPECT_DOUBLE_EQ(a.value("VALOR_LIQUIDO").toDouble(), 0);
 }
 
+TEST_F(AcertoRealTest, RemovingOneOfThreeLotsValuesEveryLotLeft)
+{
+    // Lots 2 and 3 of the order, worth 500.00 and 250.00, in settlement 60 too.
+    exec(kAcerto60);
+    exec("INSERT INTO orvik_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa, data_abate,"
+         "  data_liberacao_fat, situacao_lote) VALUES (2, 1, 1, CURRENT_DATE, LOCALTIMESTAMP(0), 'R'),"
+         "  (3, 1, 1, CURRENT_DATE, LOCALTIMESTAMP(0), 'R');"
+         "INSERT INTO orvik_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, quantidade,"
+         "  quantidade_acerto, peso, peso_liquido, valor_unitario, id_especie_gado_nota) VALUES"
+         "  (2, 2, 'M', 5, 5, 375, 375, 20, 1), (3, 3, 'M', 2, 2, 187.5, 187.5, 20, 1);"
+         "INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (61, 60, 2), (62, 60, 3);"
+         "UPDATE orvik_pec.acerto SET valor_bruto = 1750, valor_liquido = 1750 WHERE id_acerto = 60");
+    abreReais();
+    editor(60, [&](TF_ItemFaturamentoDetalheSituacao &e) {
+        ASSERT_EQ(e.Q_LotesAbatidos->FieldByName("ID_LOTE_ABATE").AsInteger(), 1);
+        e.SpeedButton6->Click();
+    });
+    const QVariantMap a = acerto(60);
+    EXPECT_EQ(a.value("LOTES").toInt(), 2);
+    EXPECT_DOUBLE_EQ(a.value("VALOR_BRUTO").toDouble(), 750);
+    EXPECT_DOUBLE_EQ(a.value("VALOR_LIQUIDO").toDouble(), 750);
+}
+
 TEST_F(AcertoRealTest, AdvancesChosenForARealSettlementAreLinkedToIt)
 {
     exec(kAcerto60);

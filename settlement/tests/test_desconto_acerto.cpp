@@ -9,6 +9,7 @@
 #include "framework/testing/Pictures.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/NumEdit.h"
+#include "settlement/AcertoFundos.h"
 #include "settlement/U_FaturamentoDetalheDesconto.h"
 #include "settlement/U_ItemFaturamentoDetalheJustificativaAdiantamento.h"
 
@@ -46,6 +47,15 @@ const char *const kAdiantamentos =
     "  data_vencimento) VALUES (960, 1, 100, 30, CURRENT_DATE);"
     "INSERT INTO orvik_fin.adiantamento_resarcimento (sequencial_titulo_receber, id_adiantamento_fornecedor)"
     "  VALUES (960, 1)";
+
+// The order pays 60 % in 30 days and 40 % in cash.
+const char *const kDuasParcelas =
+    "INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (1, 'DP', 'D');"
+    "INSERT INTO orvik_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, tipo) VALUES"
+    "  (30, '30 dias', 30, 'PR'), (1, 'A vista', 0, 'VI');"
+    "INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,"
+    "  codigo_forma_pagamento, sequencial_especie_titulo, forma_pagamento, porcentagem, data) VALUES"
+    "  (1, 1, 30, 1, 'PR', 60, CURRENT_DATE), (2, 1, 1, 1, 'VI', 40, CURRENT_DATE)";
 
 // A statement on the library's connection, which the chosen advances belong to.
 void naBiblioteca(const QString &sql)
@@ -261,13 +271,8 @@ TEST_F(DescontoAcertoTest, AdvancesOfTheGroupsOtherOrdersAreLinkedAndConfirmingA
          "  origem, codigo_fornecedor, data_emissao) VALUES (906, 1, CURRENT_DATE, 300, CURRENT_DATE, 'M', 700,"
          "  CURRENT_DATE - 2);"
          "INSERT INTO orvik_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, tipo, valor,"
-         "  sequencial_titulo_pagar, codigo_empenho) VALUES (6, 2, 'COMPRA', 300, 906, 7);"
-         "INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (1, 'DP', 'D');"
-         "INSERT INTO orvik_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, tipo) VALUES"
-         "  (30, '30 dias', 30, 'PR'), (1, 'A vista', 0, 'VI');"
-         "INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,"
-         "  codigo_forma_pagamento, sequencial_especie_titulo, forma_pagamento, porcentagem, data) VALUES"
-         "  (1, 1, 30, 1, 'PR', 60, CURRENT_DATE), (2, 1, 1, 1, 'VI', 40, CURRENT_DATE)");
+         "  sequencial_titulo_pagar, codigo_empenho) VALUES (6, 2, 'COMPRA', 300, 906, 7)");
+    exec(kDuasParcelas);
     auto links = [&] {
         return SelectValue(QString("SELECT STRING_AGG(sequencial_titulo_pagar || ':' || valor, ' ' ORDER BY"
                                    " sequencial_titulo_pagar) FROM orvik_pec.adiantamento_nota_entrada"
@@ -310,48 +315,50 @@ TEST_F(DescontoAcertoTest, AdvancesOfTheGroupsOtherOrdersAreLinkedAndConfirmingA
     EXPECT_FALSE(oferecidos.contains("906")) << oferecidos.join(' ').toStdString();
 }
 
-TEST_F(DescontoAcertoTest, AnIndividualsSettlementTakesAdvancesThroughTheAdvancesTab)
+TEST_F(DescontoAcertoTest, TheStateFundsAreWithheldFromTheNetAndThePaymentLines)
 {
-    // Right after pricing the individual's own note (no NF-e record yet) is
-    // the current note, and the tab adds the advance to it.
-    QStringList textos;
-    QString links;
-    ModalScript modal;
-    modal.then([&](QDialog &d) {
-        auto &e = static_cast<TF_ItemFaturamentoDetalhe &>(d);
-        ASSERT_FALSE(e.Q_AcertoNotaFiscal->IsEmpty());
-        EXPECT_EQ(e.Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), nota);
-        e.PageControl1->setCurrentWidget(e.TS_Adiantamentos);
-        ModalScript dialogo;
-        dialogo.then([&](QDialog &p) {
-            auto &parametros = dynamic_cast<TF_FaturamentoDetalheDesconto &>(p);
-            EXPECT_EQ(adiciona(parametros, {900}), "");
-            parametros.B_Ok->Click();
-        });
-        MessageScript m;
-        m.answerDefaults();
-        e.SpeedButton3->Click();
-        textos = m.texts();
-        links = SelectValue(QString("SELECT STRING_AGG(sequencial_titulo_pagar || ':' || valor, ' ') FROM "
-                                    "orvik_pec.adiantamento_nota_entrada WHERE sequencial_nota_entrada = %1")
-                                .arg(nota))
-                    .toString();
-        EXPECT_EQ(e.Q_AdiantamentosNotaEntrada->RecordCount(), 1);
-        // Nothing left pending, so the editor closes without asking.
-        exec("DELETE FROM orvik_fin.adiantamento_fornecedor; DELETE FROM orvik_pec.adiantamento_compra_gado"
-             " WHERE id_adiantamento_compra_gado <> 1");
-        MessageScript fecha;
-        fecha.answerDefaults();
-        d.done(mrCancel);
+    // FUNDEPEC 0.3 % and FUNDEINFRA 1.65 % of the gross 3,256.67: 9.77 and
+    // 53.74; the order pays 60 % and 40 %.
+    exec("UPDATE orvik_pec.parametros SET descontar_fundepec = 1, aliquota_fundepec = 0.3, descontar_fundeinfra = 1,"
+         "  aliquota_fundeinfra = 1.65 WHERE codigo_empresa = 1");
+    exec(kDuasParcelas);
+    auto valores = [] {
+        return SelectRow("SELECT a.valor_bruto, a.valor_liquido, a.valor_fundepec + a.valor_fundeinfra AS fundos,"
+                         "  (SELECT STRING_AGG(ROUND(f.valor, 2) || '', ' ' ORDER BY f.percentagem DESC)"
+                         "     FROM orvik_pec.acerto_forma_pagamento f WHERE f.id_acerto = a.id_acerto) AS linhas"
+                         "  FROM orvik_pec.acerto a WHERE a.id_acerto = 41");
+    };
+    // As the editor does: each fund by the server, then the row read again.
+    auto fundos = [&](bool calcula) {
+        for (settlement::Fundo f : {settlement::Fundo::Fundepec, settlement::Fundo::Fundeinfra})
+            calcula ? settlement::CalculaFundo(f, 41, 1) : settlement::DesfazFundo(f, 41, 1);
+        cabecalho->AtivaQueryAcerto();
+        ASSERT_TRUE(cabecalho->Q_Acerto->Locate("ID_ACERTO", 41));
+    };
+    parametros([&](TF_FaturamentoDetalheDesconto &p) {
+        adiciona(p, {900});
+        p.B_Ok->Click();
     });
-    MessageScript mensagens;
-    mensagens.answerDefaults();
-    cabecalho->SpeedButton5->Click();
-    EXPECT_EQ(modal.pendingHooks(), 0);
-    EXPECT_FALSE(textos.join(" ").contains(QString::fromUtf8("Necessário informar a nota fiscal do produtor")))
-        << textos.join(" | ").toStdString();
-    EXPECT_EQ(links, "900:500.00");
-    EXPECT_DOUBLE_EQ(acerto41().value("VALOR_ADIANTAMENTO").toDouble(), 500);
+    fundos(true);
+    const QVariantMap retidos = valores();
+    EXPECT_DOUBLE_EQ(retidos.value("FUNDOS").toDouble(), 63.51);
+    EXPECT_DOUBLE_EQ(retidos.value("VALOR_LIQUIDO").toDouble(), 3256.67 - 500 - 63.51);
+    EXPECT_EQ(retidos.value("LINHAS").toString(), "1615.90 1077.26");
+
+    // Saved again with the funds stored: they stay withheld.
+    parametros([&](TF_FaturamentoDetalheDesconto &p) { p.B_Ok->Click(); });
+    EXPECT_EQ(valores(), retidos);
+    // The editor's "Total Líquido" takes every fund off.
+    fundos(true);
+    Query &a = *cabecalho->Q_Acerto;
+    EXPECT_NEAR(a.FieldByName("CUSTO_TOTAL").AsFloat() - a.FieldByName("CUSTO_LIQUIDO").AsFloat(),
+                a.FieldByName("VALOR_FUNRURAL").AsFloat() + 63.51, 0.001);
+
+    // Undone, the net and the lines get them back.
+    fundos(false);
+    const QVariantMap desfeitos = valores();
+    EXPECT_DOUBLE_EQ(desfeitos.value("VALOR_LIQUIDO").toDouble(), 3256.67 - 500);
+    EXPECT_EQ(desfeitos.value("LINHAS").toString(), "1654.00 1102.67");
 }
 
 TEST_F(DescontoAcertoTest, ClosingUnconfirmedClearsOnlyThisConnectionsChoices)

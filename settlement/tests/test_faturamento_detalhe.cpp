@@ -126,13 +126,15 @@ TEST_F(FaturamentoDetalheTest, NewSettlementChecksThenOpensTheEditorWithTheDefau
                               "VALOR_INCENTIVO"})
             linha[c] = q.FieldByName(c).AsString();
         linha["estado"] = int(q.State());
+        linha["situacao"] = cabecalho->situacao_acerto;
         d.done(mrCancel);
     });
     MessageScript mensagens;
     mensagens.answerDefaults();
     cabecalho->SpeedButton4->Click();
     ASSERT_EQ(modal.shown().size(), 1u);
-    EXPECT_EQ(cabecalho->situacao_acerto, "N");
+    // A new settlement has no note while its editor shows (closing saves it with its note).
+    EXPECT_EQ(linha["situacao"], "N");
     EXPECT_EQ(linha["ID_ACERTO"], "41");
     EXPECT_EQ(linha["ID_ORDEM_COMPRA_GADO"], "1");
     EXPECT_EQ(linha["SITUACAO_ACERTO"], "C");

@@ -3,6 +3,7 @@
 // rate, the whole/partial mark, a failed link leaving nothing behind, a
 // settlement closed by another user, removing the only lot and closing, and
 // the hidden fund button.
+#include "DescontoFixture.h"
 #include "EditorAcertoFixture.h"
 
 #include "framework/db/Field.h"
@@ -14,6 +15,7 @@
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/NumEdit.h"
 #include "settlement/U_FaturamentoDetalhe.h"
+#include "settlement/U_FaturamentoDetalheDesconto.h"
 #include "settlement/U_FaturamentoEntrada.h"
 #include "settlement/U_FaturamentoEntradaAtalhos.h"
 #include "settlement/U_ItemFaturamentoDetalhe.h"
@@ -478,6 +480,59 @@ TEST_F(ItemFaturamentoDetalheTest, TheNoteAddsUpHoweverTheFunruralAndTheIcmsOfOr
         // The lot is free again for the next case.
         exec("DELETE FROM orvik_pec.acerto_lote; UPDATE orvik_pec.nota_fiscal_produtor SET id_acerto = NULL");
     }
+}
+
+TEST_F(ItemFaturamentoDetalheTest, AnIndividualTakesAnAdvanceRightAfterPricing)
+{
+    // A paid purchase advance of 500 of the order.
+    exec("INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, data_vencimento, valor, data_baixa,"
+         "  origem, codigo_fornecedor, data_emissao) VALUES (900, 1, CURRENT_DATE, 500, CURRENT_DATE, 'M', 700,"
+         "  CURRENT_DATE - 2);"
+         "INSERT INTO orvik_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, tipo, valor,"
+         "  sequencial_titulo_pagar) VALUES (1, 1, 'COMPRA', 500, 900)");
+    abre();
+    QStringList textos;
+    int notas = 0;
+    novo([&](TF_ItemFaturamentoDetalhe &e) {
+        // The lot was priced as the property was filled: its note (no NF-e
+        // record yet) is the current one.
+        notas = e.Q_AcertoNotaFiscal->RecordCount();
+        e.PageControl1->setCurrentWidget(e.TS_Adiantamentos);
+        ModalScript dialogo;
+        dialogo.then([&](QDialog &d) {
+            auto &p = dynamic_cast<TF_FaturamentoDetalheDesconto &>(d);
+            EXPECT_EQ(settlement::testing::adiciona(p, {900}), "");
+            p.B_Ok->Click();
+        });
+        MessageScript m;
+        m.answerDefaults();
+        e.SpeedButton3->Click();
+        textos = m.texts();
+    });
+    EXPECT_EQ(notas, 1);
+    EXPECT_FALSE(textos.join(" ").contains(QString::fromUtf8("Necessário informar a nota fiscal do produtor")))
+        << textos.join(" | ").toStdString();
+    EXPECT_EQ(SelectValue("SELECT STRING_AGG(l.sequencial_titulo_pagar || ':' || l.valor, ' ')"
+                          "  FROM orvik_pec.adiantamento_nota_entrada l"
+                          "  JOIN orvik_pec.acerto a ON a.sequencial_nota_entrada = l.sequencial_nota_entrada"
+                          " WHERE a.id_acerto = 41")
+                  .toString(),
+              "900:500.00");
+    EXPECT_DOUBLE_EQ(acerto(41).value("VALOR_ADIANTAMENTO").toDouble(), 500);
+}
+
+TEST_F(ItemFaturamentoDetalheTest, TheNewNotesIcmsRateIsTheOneOfThePricingResult)
+{
+    // A second producer note of the order at 7 %: the pricing result lists
+    // its rate first, ahead of the older note's 12 %.
+    exec("INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_lote_abate,"
+         "  id_propriedade_rural, id_entidade, numero_nota, aliquota_icms) VALUES (2, 1, 1, 100, 10, '502', 7)");
+    abre();
+    novo([&](TF_ItemFaturamentoDetalhe &) {});
+    EXPECT_DOUBLE_EQ(SelectValue("SELECT n.aliquota_icms FROM orvik_pec.acerto a JOIN orvik_mat.nota_entrada n"
+                                 "    ON n.sequencial_nota_entrada = a.sequencial_nota_entrada WHERE a.id_acerto = 41")
+                         .toDouble(),
+                     7);
 }
 
 TEST_F(ItemFaturamentoDetalheTest, IncomingNoteNumberedBySeriesAndAFailedTaxLeavesNoNote)
