@@ -12,6 +12,7 @@
 #include "framework/ui/FormKit.h"
 #include "settlement/ColunasGrade.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -341,12 +342,15 @@ TCF_ItemFaturamentoDetalhe::TCF_ItemFaturamentoDetalhe(QWidget *owner, DataSourc
         }
         g->setColumnStretch(2, 1);
         g->setColumnStretch(3, 0);
-        for (TDBText *t : {txtAliquotaFunrural, txtAliquotaFundeinfra})
-            t->setFixedWidth(70);
     }
+    // Each total as wide as the widest value its format shows in this font, so
+    // no digit is cut (a fixed pixel width lost the leading ones).
     for (TDBText *t : GroupBox_Totais->findChildren<TDBText *>()) {
         t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         t->setFrameShape(QFrame::StyledPanel);
+        const bool aliquota = t == txtAliquotaFunrural || t == txtAliquotaFundeinfra;
+        const QString maior = aliquota ? QStringLiteral("999,99 %") : QStringLiteral("R$ 99.999.999,99");
+        t->setFixedWidth(t->fontMetrics().horizontalAdvance(maior) + 2 * t->frameWidth() + 8);
     }
     rows.End();
     Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);

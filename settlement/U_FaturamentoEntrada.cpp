@@ -236,16 +236,18 @@ void TF_FaturamentoEntrada::DBGrid1DrawColumnCell(QObject *, CellDraw &cell)
 {
     if (!cell.DataSet || cell.DataSet->IsEmpty())
         return;
+    // A selected cell keeps the grid's selection colour under its white text,
+    // in the coloured value columns too.
+    if (cell.Selected && DBGrid1->hasFocus()) {
+        cell.TextColor = Qt::white;
+        return;
+    }
     if (cell.Column) {
         const QString campo = cell.Column->FieldName();
         if (campo == QString::fromUtf8("Valor Total Compra"))
             cell.Background = QColor(255, 255, 217);
         else if (campo == QString::fromUtf8("Valor Total Acerto"))
             cell.Background = QColor(255, 225, 225);
-    }
-    if (cell.Selected && DBGrid1->hasFocus()) {
-        cell.TextColor = Qt::white;
-        return;
     }
     auto inteiro = [&cell](const char *n) { return cell.Value(QLatin1String(n)).toInt(); };
     cell.TextColor = CorOrdem(inteiro("ORDENS_COMPRA"), cell.Value("VL_LIQUIDO").toDouble(), inteiro("QTD_LT_ABATE"),

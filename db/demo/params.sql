@@ -176,9 +176,9 @@ INSERT INTO orvik_pec.ocorrencia (codigo_ocorrencia, descricao, tipo, deduzir_ac
   (4, 'Frete de Gado', 'D', 0);
 INSERT INTO orvik_pec.grupo_especie (id_grupo_especie, descricao) VALUES
   (1, 'Bovinos Machos'), (2, 'Bovinos Fêmeas'), (3, 'Bubalinos');
-INSERT INTO orvik_pec.especie_gado (id_especie_gado, descricao, id_grupo_especie, ativo) VALUES
-  (1, 'Boi Gordo', 1, 1), (2, 'Vaca Gorda', 2, 1), (3, 'Novilha', 2, 1),
-  (4, 'Novilho Precoce', 1, 1), (5, 'Búfalo', 3, 1), (6, 'Touro de Descarte', 1, 0);
+INSERT INTO orvik_pec.especie_gado (id_especie_gado, descricao, id_grupo_especie, ativo, sexo) VALUES
+  (1, 'Boi Gordo', 1, 1, 'M'), (2, 'Vaca Gorda', 2, 1, 'F'), (3, 'Novilha', 2, 1, 'F'),
+  (4, 'Novilho Precoce', 1, 1, 'M'), (5, 'Búfalo', 3, 1, 'M'), (6, 'Touro de Descarte', 1, 0, 'M');
 INSERT INTO orvik_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade) VALUES
   (1, 'Fazenda Boa Esperança - Ribas do Rio Pardo/MS', 5001),
   (2, 'Fazenda Santa Luzia - Nova Crixás/GO', 5003);

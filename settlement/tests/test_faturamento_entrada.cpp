@@ -116,6 +116,31 @@ TEST_F(FaturamentoEntradaTest, ListsOrdersWithProducerNotesColouredByTheirSettle
     atalhos.hide();
 }
 
+TEST_F(FaturamentoEntradaTest, ASelectedCellOfTheValueColumnsKeepsTheSelectionColour)
+{
+    ordem(1);
+    abre();
+    janela->DBGrid1->setFocus();
+    settle();
+    ASSERT_TRUE(janela->DBGrid1->hasFocus());
+    TColumn *compra = nullptr;
+    for (int i = 0; i < janela->DBGrid1->ColumnCount(); ++i)
+        if (janela->DBGrid1->Column(i)->FieldName() == QString::fromUtf8("Valor Total Compra"))
+            compra = janela->DBGrid1->Column(i);
+    ASSERT_NE(compra, nullptr);
+    for (bool selecionada : {false, true}) {
+        CellDraw cell;
+        cell.DataSet = janela->MainTable;
+        cell.RecNo = janela->MainTable->RecNo();
+        cell.Column = compra;
+        cell.Selected = selecionada;
+        janela->DBGrid1DrawColumnCell(janela->DBGrid1, cell);
+        // White text on the grid's own selection colour, never on the light yellow.
+        EXPECT_EQ(cell.Background, selecionada ? QColor() : QColor(255, 255, 217)) << selecionada;
+        EXPECT_EQ(cell.TextColor, selecionada ? QColor(Qt::white) : QColor(Qt::black)) << selecionada;
+    }
+}
+
 TEST_F(FaturamentoEntradaTest, SettlementValueCountsOrdinarySettlementsWithLotsUnlessAllAreShown)
 {
     ordem(1);

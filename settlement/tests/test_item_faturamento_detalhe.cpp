@@ -13,6 +13,7 @@
 #include "framework/testing/Pictures.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/DBGrid.h"
+#include "framework/ui/DBText.h"
 #include "framework/ui/NumEdit.h"
 #include "settlement/U_FaturamentoDetalhe.h"
 #include "settlement/U_FaturamentoDetalheDesconto.h"
@@ -22,6 +23,7 @@
 #include "settlement/U_ItemFaturamentoDetalheNotasFiscais.h"
 #include "settlement/U_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QGroupBox>
@@ -533,6 +535,29 @@ TEST_F(ItemFaturamentoDetalheTest, TheNewNotesIcmsRateIsTheOneOfThePricingResult
                                  "    ON n.sequencial_nota_entrada = a.sequencial_nota_entrada WHERE a.id_acerto = 41")
                          .toDouble(),
                      7);
+}
+
+TEST_F(ItemFaturamentoDetalheTest, TotalsShowTheirWholeValueInALargerFont)
+{
+    // A lot of 260,833.33 and a font larger than the default.
+    exec("UPDATE orvik_pec.lote_abate_preco SET valor_unitario = 1565");
+    const QFont antes = QApplication::font();
+    QFont maior = antes;
+    if (antes.pointSizeF() > 0)
+        maior.setPointSizeF(antes.pointSizeF() * 1.5);
+    else
+        maior.setPixelSize(antes.pixelSize() * 3 / 2);
+    QApplication::setFont(maior);
+    abre();
+    QStringList cortados;
+    novo([&](TF_ItemFaturamentoDetalhe &e) {
+        for (TDBText *t : e.GroupBox_Totais->findChildren<TDBText *>())
+            if (t->fontMetrics().horizontalAdvance(t->text()) > t->contentsRect().width())
+                cortados << t->objectName() + ": " + t->text();
+    });
+    QApplication::setFont(antes);
+    EXPECT_GT(acerto(41).value("VALOR_BRUTO").toDouble(), 250000);
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(" | ").toStdString();
 }
 
 TEST_F(ItemFaturamentoDetalheTest, IncomingNoteNumberedBySeriesAndAFailedTaxLeavesNoNote)
