@@ -38,9 +38,18 @@ double SaltaNumeroRedondo(double numero)
 double ProximoNumeroNF(double codigoEmpresa, const ContextoNumeracao &contexto)
 {
     if (contexto.utiliza_nfe == 1 && contexto.tipo_ambiente == 1) {
+        const QString tipo = contexto.tipo_nota.isEmpty() ? QStringLiteral("NE") : contexto.tipo_nota;
+        if (contexto.sequencial_nota > 0) {
+            auto q = consulta({"SELECT /*PRG# 3336*/ orvik_mat.numero_nfe_nota(:codigo_empresa, :tipo, NULL, NULL,",
+                               "       :sequencial, NULL) NUMERO FROM DUAL"},
+                              codigoEmpresa);
+            q->ParamByName("tipo").SetAsString(tipo);
+            q->ParamByName("sequencial").SetAsFloat(contexto.sequencial_nota);
+            return numero(*q);
+        }
         auto q = consulta({"SELECT /*PRG# 3336*/ orvik_mat.gerar_numero_nfe(:codigo_empresa, :tipo) NUMERO FROM DUAL"},
                           codigoEmpresa);
-        q->ParamByName("tipo").SetAsString(contexto.tipo_nota.isEmpty() ? QStringLiteral("NE") : contexto.tipo_nota);
+        q->ParamByName("tipo").SetAsString(tipo);
         return numero(*q);
     }
 
@@ -103,19 +112,53 @@ void TravaNumeracaoNota(double codigoEmpresa)
     q->Open();
 }
 
-bool NumeroJaUtilizado(double codigoEmpresa, double numeroNota, const QString &especie, const QString &serie,
-                       double sequencialNota)
+namespace {
+
+std::unique_ptr<Query> numeroDaSerie(const QStringList &sql, double codigoEmpresa, double numeroNota,
+                                     const QString &especie, const QString &serie, double sequencialNota)
 {
-    auto q = consulta({"SELECT /*PRG# 3336*/ COUNT(*) FROM ORVIK_MAT.NOTA_ENTRADA",
-                       " WHERE CODIGO_EMPRESA = :codigo_empresa AND NOTA_ENTRADA = :nota",
-                       "   AND COALESCE(ESPECIE, ' ') = COALESCE(:especie, ' ') AND COALESCE(SERIE, ' ') = COALESCE(:serie, ' ')",
-                       "   AND SEQUENCIAL_NOTA_ENTRADA <> :sequencial"},
-                      codigoEmpresa);
+    auto q = consulta(sql, codigoEmpresa);
     q->ParamByName("nota").SetAsFloat(numeroNota);
     q->ParamByName("especie").SetAsString(especie);
     q->ParamByName("serie").SetAsString(serie);
     q->ParamByName("sequencial").SetAsFloat(sequencialNota);
+    return q;
+}
+
+} // namespace
+
+bool NumeroJaUtilizado(double codigoEmpresa, double numeroNota, const QString &especie, const QString &serie,
+                       double sequencialNota)
+{
+    auto q = numeroDaSerie({"SELECT /*PRG# 3336*/ CASE WHEN orvik_mat.numero_nota_ocupado(:codigo_empresa, :especie,",
+                            "       :serie, :nota, :sequencial, NULL) THEN 1 ELSE 0 END FROM DUAL"},
+                           codigoEmpresa, numeroNota, especie, serie, sequencialNota);
     return numero(*q) > 0;
+}
+
+double NumeroLivre(double codigoEmpresa, double numeroNota, const QString &especie, const QString &serie,
+                   double sequencialNota)
+{
+    auto q = numeroDaSerie({"SELECT /*PRG# 3336*/ orvik_mat.numero_nota_livre(:codigo_empresa, :especie, :serie,",
+                            "       :nota, :sequencial, NULL) FROM DUAL"},
+                           codigoEmpresa, numeroNota, especie, serie, sequencialNota);
+    return numero(*q);
+}
+
+bool NotaDoEmitenteCadastrada(double codigoFornecedor, double numeroNota, const QString &especie,
+                              const QString &serie, double sequencialNota)
+{
+    Query q;
+    q.SQL.Assign({"SELECT /*PRG# 3336*/ COUNT(*) FROM ORVIK_MAT.NOTA_ENTRADA",
+                  " WHERE CODIGO_FORNECEDOR = :fornecedor AND NOTA_ENTRADA = :nota",
+                  "   AND SERIE = :serie AND UPPER(TRIM(ESPECIE)) = UPPER(TRIM(:especie))",
+                  "   AND NUMERACAO_PROPRIA = 0 AND SEQUENCIAL_NOTA_ENTRADA <> :sequencial"});
+    q.ParamByName("fornecedor").SetAsFloat(codigoFornecedor);
+    q.ParamByName("nota").SetAsFloat(numeroNota);
+    q.ParamByName("especie").SetAsString(especie);
+    q.ParamByName("serie").SetAsString(serie);
+    q.ParamByName("sequencial").SetAsFloat(sequencialNota);
+    return numero(q) > 0;
 }
 
 } // namespace orvik::notas_entrada

@@ -1,6 +1,7 @@
 #include "notes_in/RegrasNotaEntrada.h"
 
 #include "framework/db/Errors.h"
+#include "framework/db/Field.h"
 #include "framework/db/Query.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/Messages.h"
@@ -106,7 +107,27 @@ void RegrasGravacao(Query &nota, const ContextoGravacao &c)
     // 1. Kind from the editor's boxes.
     nota.FieldByName("TIPO").SetAsString(c.devolucao ? "D" : c.condenacao ? "C" : "");
 
+    // The company's numbering lock, for a new note and for a note whose number
+    // changes, taken before the duplicate is judged: under it every number
+    // another session stored meanwhile is seen, in incoming and outgoing notes.
+    Field *propria = nota.FindField(QStringLiteral("NUMERACAO_PROPRIA"));
+    if (propria)
+        propria->SetAsInteger(c.numero_do_sistema ? 1 : 0);
+    bool numeroMuda = inserindo;
+    for (const char *campo : {"CODIGO_EMPRESA", "NOTA_ENTRADA", "ESPECIE", "SERIE", "CODIGO_FORNECEDOR"})
+        numeroMuda = numeroMuda || nota.FieldByName(QLatin1String(campo)).Value() !=
+                                       nota.FieldByName(QLatin1String(campo)).OldValue();
+    numeroMuda = numeroMuda || (propria && propria->Value() != propria->OldValue());
+    if (numeroMuda)
+        TravaNumeracaoNota(empresa);
+
     // 2. Duplicate.
+    const double sequencial = nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+    if (numeroMuda && !c.numero_do_sistema
+        && NotaDoEmitenteCadastrada(nota.FieldByName("CODIGO_FORNECEDOR").AsFloat(),
+                                    nota.FieldByName("NOTA_ENTRADA").AsFloat(), nota.FieldByName("ESPECIE").AsString(),
+                                    nota.FieldByName("SERIE").AsString(), sequencial))
+        recusa(tr("Nota de Entrada já Cadastrada!!"), MsgDlgType::mtWarning);
     if (c.perfil == QLatin1String("METODO_C") && inserindo) {
         auto q = consulta({"SELECT /*PRG# 3336*/ COUNT(*) FROM ORVIK_MAT.NOTA_ENTRADA",
                            " WHERE CODIGO_EMPRESA = :codigo_empresa AND NOTA_ENTRADA = :nota",
@@ -180,15 +201,17 @@ void RegrasGravacao(Query &nota, const ContextoGravacao &c)
             nota.FieldByName("SITUACAO").SetAsString("F");
     }
 
-    // 7. Numbering lock of the company, for every new note; a number the
-    // system chose that another session stored meanwhile is chosen again.
-    if (inserindo) {
-        TravaNumeracaoNota(empresa);
-        if (c.numero_do_sistema
-            && NumeroJaUtilizado(empresa, nota.FieldByName("NOTA_ENTRADA").AsFloat(),
-                                 nota.FieldByName("ESPECIE").AsString(), nota.FieldByName("SERIE").AsString(),
-                                 nota.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat()))
-            nota.FieldByName("NOTA_ENTRADA").SetAsFloat(SaltaNumeroRedondo(ProximoNumeroNF(empresa, c.numeracao)));
+    // 7. A number the system chose that another note of the plant's, incoming
+    // or outgoing, holds meanwhile is chosen again, under the lock taken above.
+    if (numeroMuda && c.numero_do_sistema) {
+        const QString especie = nota.FieldByName("ESPECIE").AsString();
+        const QString serie = nota.FieldByName("SERIE").AsString();
+        if (NumeroJaUtilizado(empresa, nota.FieldByName("NOTA_ENTRADA").AsFloat(), especie, serie, sequencial)) {
+            ContextoNumeracao numeracao = c.numeracao;
+            numeracao.sequencial_nota = sequencial;
+            nota.FieldByName("NOTA_ENTRADA")
+                .SetAsFloat(NumeroLivre(empresa, ProximoNumeroNF(empresa, numeracao), especie, serie, sequencial));
+        }
     }
 
     // 8. Supplier.

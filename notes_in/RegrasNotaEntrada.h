@@ -43,9 +43,13 @@ struct ContextoGravacao {
 };
 
 // The save rules in order (kind, duplicate, state of origin, ledger account,
-// category, situation of automatic notes, numbering lock, supplier, carrier).
-// A new note always takes the company's numbering lock; a number the system
-// chose that another session stored meanwhile is chosen again.
+// category, situation of automatic notes, number chosen again, supplier,
+// carrier). A new note, and a note whose number changes, takes the company's
+// numbering lock before the duplicate is judged; under it a typed number of a
+// supplier's note that the supplier's note of the same series and species
+// holds is refused, and a number the system chose that another note of the
+// plant's (incoming or outgoing) holds is chosen again. NUMERACAO_PROPRIA
+// records which of the two the note is.
 void RegrasGravacao(Query &nota, const ContextoGravacao &contexto);
 
 // Field checks of the editor (each shows its message and aborts).

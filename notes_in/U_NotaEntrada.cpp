@@ -102,7 +102,11 @@ bool TF_NotaEntrada::FiltroAutomatica() const { return RadioButton2->isChecked()
 
 ContextoNumeracao TF_NotaEntrada::contextoNumeracao() const
 {
-    return ContextoNumeracao{utiliza_nfe, tipo_ambiente, tipo_nota};
+    ContextoNumeracao c{utiliza_nfe, tipo_ambiente, tipo_nota};
+    // A new note asks for its number again (editor shown, box unchecked): it keeps one NF-e number.
+    if (MainTable->State() == DataSetState::Insert)
+        c.sequencial_nota = MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+    return c;
 }
 
 void TF_NotaEntrada::FormShow(QObject *Sender)
@@ -277,10 +281,11 @@ void TF_NotaEntrada::MainTableAfterInsert(Query &DataSet)
     DataSet.FieldByName("ESPECIE").SetValue(ven.FieldByName("ESPECIE_MATERIA_PRIMA").Value());
     DataSet.FieldByName("SERIE").SetValue(ven.FieldByName("SERIE_MATERIA_PRIMA").Value());
 
+    // The key first: the NF-e numbering gives that note its one number.
+    DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(RetornaSequencial("ORVIK_MAT.SQ_NOTA_ENTRADA"));
     num_nota = SaltaNumeroRedondo(ProximoNumeroNF());
     DataSet.FieldByName("NOTA_ENTRADA").SetAsFloat(num_nota);
 
-    DataSet.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(RetornaSequencial("ORVIK_MAT.SQ_NOTA_ENTRADA"));
     DataSet.FieldByName("CODIGO_EMPRESA").SetAsFloat(empresa);
     DataSet.FieldByName("CONFERIDA").SetAsString("N");
     const QDate hoje = RetornaDataHoraServidor().date();

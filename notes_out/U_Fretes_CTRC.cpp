@@ -422,10 +422,8 @@ void TF_Fretes_CTRC::Q_FretesBeforePost(Query &q)
     if (q.State() == DataSetState::Insert && ParametroInt("IDENTIFICACAO_AMBIENTE_CTE", 2) && NumeroProposto != 0 &&
         q.FieldByName("NUMERO_CTRC").AsFloat() == NumeroProposto) {
         const int controla = Q_Parametros->FieldByName("CONTROLA_CTRC_EMPRESA").AsInteger() == 1 ? 1 : 0;
-        const int grupo = controla == 1 ? EmpresaSelecionada() : 0;
-        SelectValue("SELECT CAST(pg_advisory_xact_lock(hashtext('orvik_pec.frete_ctrc'), CAST(:GRUPO AS integer)) "
-                    "AS varchar)",
-                    {{"GRUPO", grupo}});
+        // The lock the freight generation takes too.
+        SelectValue("SELECT CAST(pkg_frete_ctrc.trava_numeracao(:EMPRESA) AS varchar)", {{"EMPRESA", EmpresaSelecionada()}});
         const QVariant numero =
             SelectValue(notes_out::SqlNumeroGrupo(), {{"EMPRESA", EmpresaSelecionada()}, {"CONTROLA_CTRC_EMPRESA", controla}});
         q.FieldByName("NUMERO_CTRC").SetValue(numero);

@@ -1005,6 +1005,7 @@ void TF_FaturamentoDetalhe::IncluiNotaEntrada(Query &a)
     const QVariantMap ven = SelectRow(settlement::SqlVenParametros(), {{"EMPRESA", empresa}});
     QString numero = QString::number(qint64(seq)), serie = par.value("SERIE").toString(),
             especie = QStringLiteral("NF");
+    int propria = 0;  // numbered in the series the plant shares with its outgoing notes
     if (m) {
         if (serie != QLatin1String("3"))
             numero = QString::number(qint64(settlement::ProximoNumeroNF(empresa, utiliza_nfe, tipo_ambiente).numero));
@@ -1013,6 +1014,7 @@ void TF_FaturamentoDetalhe::IncluiNotaEntrada(Query &a)
         numero = QString::number(qint64(settlement::ProximoNumeroNF(empresa, utiliza_nfe, tipo_ambiente).numero));
         serie = ven.value("SERIE_MATERIA_PRIMA").toString();
         especie = ven.value("ESPECIE_MATERIA_PRIMA").toString();
+        propria = 1;
     }
     const int df = TRegrasAcerto::VerificaDestacaFunrural(par.value("DESTACA").toInt(),
                                                           a.FieldByName("CODIGO_ENTIDADE").AsFloat());
@@ -1038,12 +1040,12 @@ void TF_FaturamentoDetalhe::IncluiNotaEntrada(Query &a)
                 "       CONFERIDA, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, ISENTOS_ICMS, OUTRAS_ICMS, BASE_IPI,\n"
                 "       ALIQUOTA_IPI, VALOR_IPI, OUTRAS_IPI, FRETE, SITUACAO, TIPO_FRETE, FORMA_PGTO_SEFAZ,\n"
                 "       DESC_MEIO_PAGAMENTO_SEFAZ, SEQUENCIAL_CATEGORIA_ENTRADA, ID_PROPRIEDADE_RURAL, UF,\n"
-                "       CODIGO_INDICE, ID_ORDEM_COMPRA_GADO)\n"
+                "       CODIGO_INDICE, ID_ORDEM_COMPRA_GADO, NUMERACAO_PROPRIA)\n"
                 "VALUES (:SEQ, :FORNECEDOR, :EMPRESA, CAST(:NUMERO AS numeric), :SERIE, :ESPECIE, :EMISSAO, :EMISSAO,\n"
                 "        :ENTRADA, NVL(:DESPESAS, 0), NVL(:TOTAL, 0), 0, NVL(:DESCONTOS, 0),\n"
                 "        nextval('orvik_mat.sq_senha_nota'), 0, 'F', 'N', 0, NVL(:ALIQUOTA, 0), NVL(:ICMS, 0), 0, 0, 0,\n"
                 "        0, 0, 0, 0, 'F', :TIPO_FRETE, :PGTO, :DESC_PGTO, :CATEGORIA, :PROPRIEDADE, :UF, :INDICE,\n"
-                "        :ORDEM)"),
+                "        :ORDEM, :PROPRIA)"),
             {{"SEQ", seq},
              {"FORNECEDOR", a.FieldByName("CODIGO_FORNECEDOR").Value()},
              {"EMPRESA", empresa},
@@ -1059,6 +1061,7 @@ void TF_FaturamentoDetalhe::IncluiNotaEntrada(Query &a)
              {"ALIQUOTA", AliquotaIcmsCalculo.toDouble()},
              {"ICMS", a.FieldByName("ICMS_ORIGEM").AsFloat()},
              {"TIPO_FRETE", campoOrdem("TIPO_FRETE")},
+             {"PROPRIA", propria},
              {"PGTO", pagamento.first},
              {"DESC_PGTO", pagamento.second},
              {"CATEGORIA", edtCategoriaEntrada->Value()},

@@ -2,12 +2,14 @@
 -- bill, its cancellation, and the CT-e numbering.
 CREATE SCHEMA IF NOT EXISTS pkg_frete_ctrc;
 
--- Next CT-e number of a company: its own counter row (kind "CTE"), taken
--- under the row lock, so concurrent callers never share a number.
+-- Next CT-e number of a company: the counter of model "CTE" in the company's
+-- CT-e series, taken under the row lock (never at or below the highest bill
+-- number of that series), so concurrent callers never share a number.
 CREATE OR REPLACE FUNCTION orvik_mat.gerar_numero_cte(p_empresa numeric) RETURNS numeric
 LANGUAGE plpgsql AS $$
 BEGIN
-  RETURN orvik_mat.gerar_numero_nfe(p_empresa, 'CTE');
+  RETURN orvik_mat.numero_nfe_serie(p_empresa, 'CTE',
+                                    (SELECT serie_cte FROM orvik_ven.parametros WHERE codigo_empresa = p_empresa), true);
 END $$;
 
 -- Removes the entry note with its payables and the receivable that gera_nota
@@ -115,10 +117,54 @@ BEGIN
    WHERE id_frete_ctrc = p_id_frete_ctrc;
 END $$;
 
+-- The lock of a company's bill numbering, held until the transaction ends: the
+-- company's own when its CONTROLA_CTRC_EMPRESA is 1, else the one shared by
+-- every company that numbers its bills together.
+CREATE OR REPLACE FUNCTION pkg_frete_ctrc.trava_numeracao(p_empresa numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM pg_advisory_xact_lock(hashtext('orvik_pec.frete_ctrc'),
+                                CASE WHEN (SELECT controla_ctrc_empresa FROM orvik_ven.parametros
+                                            WHERE codigo_empresa = p_empresa) = 1
+                                     THEN CAST(p_empresa AS integer) ELSE 0 END);
+END $$;
+
+-- The next bill number of a company, as the bill detail proposes it: the CT-e
+-- counter with CT-e in production, else one past the highest number of the
+-- company's numbering group (the company itself when its CONTROLA_CTRC_EMPRESA
+-- is 1, else every company with 0). Read under trava_numeracao.
+CREATE OR REPLACE FUNCTION pkg_frete_ctrc.proximo_numero(p_empresa numeric) RETURNS numeric
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_param  orvik_ven.parametros%ROWTYPE;
+  v_numero numeric;
+BEGIN
+  SELECT * INTO v_param FROM orvik_ven.parametros WHERE codigo_empresa = p_empresa;
+  IF coalesce(v_param.utiliza_cte, 0) = 1 AND v_param.identificacao_ambiente_cte = 1 THEN
+    RETURN orvik_mat.gerar_numero_cte(p_empresa);
+  END IF;
+  SELECT coalesce(max(f.numero_ctrc), 0) + 1 INTO v_numero
+    FROM orvik_pec.frete_ctrc f
+   WHERE (v_param.controla_ctrc_empresa = 1 AND f.codigo_empresa = p_empresa)
+      OR (coalesce(v_param.controla_ctrc_empresa, 0) <> 1 AND f.codigo_empresa IN
+          (SELECT p.codigo_empresa FROM orvik_ven.parametros p WHERE coalesce(p.controla_ctrc_empresa, 0) = 0));
+  RETURN v_numero;
+END $$;
+
+-- The series of a company's new bill: its CT-e series with CT-e in production,
+-- else the series of the order category of freight exits, 'U' without one.
+CREATE OR REPLACE FUNCTION pkg_frete_ctrc.serie(p_empresa numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN coalesce(p.utiliza_cte, 0) = 1 AND p.identificacao_ambiente_cte = 1 THEN p.serie_cte
+              ELSE coalesce((SELECT c.serie FROM orvik_ven.categoria_pedido c
+                              WHERE c.sequencial_categoria_pedido = p.categoria_frete_saida), 'U') END
+    FROM (SELECT 1) x LEFT JOIN orvik_ven.parametros p ON p.codigo_empresa = p_empresa;
+$$;
+
 -- A pending bill for every outgoing note of scratch key 1, carrying the note
 -- (its company, client as recipient, total and weight) and what the freight
--- generation gathered. Each company's bills are numbered after its highest
--- number, under the lock of its numbering.
+-- generation gathered. Each bill is numbered and given its series as the bill
+-- detail does, under the lock of the company's bill numbering.
 CREATE OR REPLACE FUNCTION pkg_frete_ctrc.gerar_frete(
   p_sequencial_romaneio numeric, p_id_entidade_remetente numeric, p_id_preco_frete numeric,
   p_id_natureza_carga numeric, p_quem_paga numeric, p_observacao text, p_sequencial_transportadora numeric,
@@ -138,16 +184,16 @@ BEGIN
      WHERE ns.sequencial_nota_saida IN (SELECT numero FROM orvik.clausula_in WHERE chave = 1)
      ORDER BY ns.sequencial_nota_saida
   LOOP
-    PERFORM pg_advisory_xact_lock(hashtext('orvik_pec.frete_ctrc'), CAST(v_nota.codigo_empresa AS integer));
-    SELECT COALESCE(MAX(numero_ctrc), 0) + 1 INTO v_numero
-      FROM orvik_pec.frete_ctrc WHERE codigo_empresa = v_nota.codigo_empresa;
+    PERFORM pkg_frete_ctrc.trava_numeracao(v_nota.codigo_empresa);
+    v_numero := pkg_frete_ctrc.proximo_numero(v_nota.codigo_empresa);
     INSERT INTO orvik_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, numero_ctrc, serie, data_emissao, situacao,
            liberado, situacao_cte, quempaga, id_entidade_remetente, id_entidade_destinatario, id_preco_frete,
            tipo_preco, id_natureza_carga, observacao, transportadora, peso_frete, peso_fatura, valor_subtotal,
            valor_total, total_fatura, sequencial_nota_saida, nota_saida_transportada, serie_nf_transportada,
            emissao_nf_transportada, total_nf_transportada, propriedade_rural_remetente,
            propriedade_rural_destinatario)
-    VALUES (nextval('orvik_pec.sq_frete_ctrc'), v_nota.codigo_empresa, v_numero, 'U', CURRENT_DATE, 'P', 0, 'D',
+    VALUES (nextval('orvik_pec.sq_frete_ctrc'), v_nota.codigo_empresa, v_numero,
+            pkg_frete_ctrc.serie(v_nota.codigo_empresa), CURRENT_DATE, 'P', 0, 'D',
             COALESCE(p_quem_paga, 0), NULLIF(p_id_entidade_remetente, 0), v_nota.id_entidade_cliente,
             NULLIF(p_id_preco_frete, 0), p_tipo_frete, NULLIF(p_id_natureza_carga, 0), NULLIF(p_observacao, ''),
             NULLIF(p_sequencial_transportadora, 0), p_considerar_peso, p_peso_nota, v_valor, v_valor,

@@ -34,16 +34,16 @@ END $$;
 CREATE SCHEMA IF NOT EXISTS pkg_tributacao_saida;
 
 -- Next NF-e number of a company for a kind of note in a series and species of
--- its own ("NS" with the category's series): one counter row per company and
--- kind, series and species, taken under its row lock like the plain kinds.
+-- its own ("NS" with the category's series): the counter of that species and
+-- series, shared with every other note numbered in it.
 CREATE OR REPLACE FUNCTION orvik_mat.gerar_numero_nfe(p_empresa numeric, p_tipo varchar, p_serie varchar,
                                                       p_especie varchar) RETURNS numeric
 LANGUAGE plpgsql AS $$
 BEGIN
-  RETURN orvik_mat.gerar_numero_nfe(p_empresa,
-                                    CAST(upper(coalesce(nullif(trim(p_tipo), ''), 'NS')) || ':' ||
-                                         coalesce(trim(p_serie), '') || ':' || upper(coalesce(trim(p_especie), ''))
-                                         AS varchar));
+  IF nullif(trim(p_especie), '') IS NULL THEN
+    RETURN orvik_mat.gerar_numero_nfe(p_empresa, p_tipo);
+  END IF;
+  RETURN orvik_mat.numero_nfe_serie(p_empresa, p_especie, p_serie, true);
 END $$;
 
 -- 1 when the note prints on paper: a note without an electronic note, or a

@@ -1,28 +1,171 @@
--- Numbering of incoming notes and the package ORVIK_MAT.PKG_TRIBUTACAO_ENTRADA
+-- The numbering of the plant's fiscal notes (the company's lock, the numbers
+-- held, the NF-e counters) and the package ORVIK_MAT.PKG_TRIBUTACAO_ENTRADA
 -- (taxation lines of an incoming note). Nothing here commits: every function
 -- runs inside its caller's transaction.
 
--- The company's numbering lock for notes: taken by every save of a new note
--- (and by every other numbering of the company's notes) and held until the
--- transaction ends, so two sessions never store the same number.
+-- The company's numbering lock for notes: taken by every save of a new note,
+-- incoming or outgoing, and by every other numbering of the company's notes,
+-- and held until the transaction ends, so two sessions never store the same
+-- number.
 CREATE OR REPLACE FUNCTION orvik_mat.trava_numeracao_nota(p_empresa numeric) RETURNS void
 LANGUAGE sql AS $$
   SELECT pg_advisory_xact_lock(hashtext('orvik_mat.numeracao_nota'), CAST(p_empresa AS integer));
   SELECT;
 $$;
 
--- Next NF-e number of a company for a kind of note ("NE" incoming, ...): one
--- counter row per company and kind, taken under its row lock.
-CREATE OR REPLACE FUNCTION orvik_mat.gerar_numero_nfe(p_empresa numeric, p_tipo varchar) RETURNS numeric
+-- True when another note than the given one (incoming p_nota_entrada or
+-- outgoing p_nota_saida) holds this number of the plant's in the company's
+-- species and series, in either table. Read under the numbering lock, it sees
+-- every number stored before.
+CREATE OR REPLACE FUNCTION orvik_mat.numero_nota_ocupado(p_empresa numeric, p_especie varchar, p_serie varchar,
+                                                         p_numero numeric, p_nota_entrada numeric,
+                                                         p_nota_saida numeric) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+  SELECT EXISTS (SELECT 1 FROM orvik_mat.numero_nota_propria r
+                  WHERE r.codigo_empresa = p_empresa AND r.especie = upper(trim(p_especie))
+                    AND r.serie = trim(p_serie) AND r.numero = p_numero
+                    AND NOT coalesce(r.sequencial_nota_entrada = p_nota_entrada, false)
+                    AND NOT coalesce(r.sequencial_nota_saida = p_nota_saida, false));
+$$;
+
+-- A number whose decimal text is longer than six characters and ends in six
+-- zeros (1000000, 2000000, ...) is never given.
+CREATE OR REPLACE FUNCTION orvik_mat.numero_redondo(p_numero numeric) RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT p_numero >= 1000000 AND mod(p_numero, 1000000) = 0;
+$$;
+
+-- The first number from p_numero on that no other note holds in the company's
+-- species and series (round millions skipped): the number a note chosen
+-- before the numbering lock keeps, or takes instead, under it.
+CREATE OR REPLACE FUNCTION orvik_mat.numero_nota_livre(p_empresa numeric, p_especie varchar, p_serie varchar,
+                                                       p_numero numeric, p_nota_entrada numeric,
+                                                       p_nota_saida numeric) RETURNS numeric
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_numero numeric := p_numero;
+BEGIN
+  IF v_numero IS NULL THEN
+    RETURN NULL;
+  END IF;
+  WHILE orvik_mat.numero_redondo(v_numero)
+        OR orvik_mat.numero_nota_ocupado(p_empresa, p_especie, p_serie, v_numero, p_nota_entrada, p_nota_saida) LOOP
+    v_numero := v_numero + 1;
+  END LOOP;
+  RETURN v_numero;
+END $$;
+
+-- The model and series of the NF-e counter a kind of note draws from, by the
+-- company's sales parameters: "NE" (also empty) and "FE" the raw-material
+-- incoming notes, "DEM" their devolutions, "NS" and "NSP" the outgoing notes,
+-- "NFS" the service notes; any other kind (and a kind whose species the
+-- parameters lack) counts on its own.
+CREATE OR REPLACE FUNCTION orvik_mat.serie_nfe(p_empresa numeric, p_tipo varchar, OUT modelo varchar,
+                                               OUT serie varchar)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_tipo varchar := upper(coalesce(nullif(trim(p_tipo), ''), 'NE'));
+  v_especie varchar;
+BEGIN
+  SELECT CASE WHEN v_tipo IN ('NE', 'FE') THEN p.especie_materia_prima
+              WHEN v_tipo = 'DEM' THEN p.especie_dev_materia_prima
+              WHEN v_tipo IN ('NS', 'NSP') THEN p.especie
+              WHEN v_tipo = 'NFS' THEN p.especie_nfse END,
+         CASE WHEN v_tipo IN ('NE', 'FE') THEN p.serie_materia_prima
+              WHEN v_tipo = 'DEM' THEN p.serie_dev_materia_prima
+              WHEN v_tipo IN ('NS', 'NSP') THEN p.serie
+              WHEN v_tipo = 'NFS' THEN p.serie_nfse END
+    INTO v_especie, serie
+    FROM orvik_ven.parametros p WHERE p.codigo_empresa = p_empresa;
+  modelo := coalesce(nullif(upper(trim(v_especie)), ''), v_tipo);
+  serie := coalesce(trim(serie), '');
+END $$;
+
+-- The next NF-e number of a company's model and series: one past the counter
+-- and past the highest number the series holds (incoming and outgoing notes,
+-- or the freight bills of model "CTE"), round millions skipped. p_avanca takes
+-- the number (under the counter row's lock); otherwise it is only read.
+CREATE OR REPLACE FUNCTION orvik_mat.numero_nfe_serie(p_empresa numeric, p_modelo varchar, p_serie varchar,
+                                                      p_avanca boolean) RETURNS numeric
 LANGUAGE plpgsql AS $$
 DECLARE
-  v_tipo   varchar := upper(coalesce(nullif(trim(p_tipo), ''), 'NE'));
+  v_modelo varchar := upper(trim(p_modelo));
+  v_serie  varchar := coalesce(trim(p_serie), '');
+  v_maior  numeric;
   v_numero numeric;
 BEGIN
-  INSERT INTO orvik_mat.numeracao_nfe AS n (codigo_empresa, tipo, ultimo_numero)
-  VALUES (p_empresa, v_tipo, 1)
-  ON CONFLICT (codigo_empresa, tipo) DO UPDATE SET ultimo_numero = n.ultimo_numero + 1
+  IF v_modelo = 'CTE' THEN
+    SELECT max(numero_ctrc) INTO v_maior FROM orvik_pec.frete_ctrc
+     WHERE codigo_empresa = p_empresa AND coalesce(trim(serie), '') = v_serie;
+  ELSE
+    SELECT max(numero) INTO v_maior FROM orvik_mat.numero_nota_propria
+     WHERE codigo_empresa = p_empresa AND especie = v_modelo AND serie = v_serie;
+  END IF;
+  v_maior := coalesce(v_maior, 0);
+  IF NOT p_avanca THEN
+    SELECT greatest(max(ultimo_numero), v_maior) + 1 INTO v_numero FROM orvik_mat.numeracao_nfe
+     WHERE codigo_empresa = p_empresa AND modelo = v_modelo AND serie = v_serie;
+    v_numero := coalesce(v_numero, v_maior + 1);
+    IF orvik_mat.numero_redondo(v_numero) THEN
+      v_numero := v_numero + 1;
+    END IF;
+    RETURN v_numero;
+  END IF;
+  INSERT INTO orvik_mat.numeracao_nfe AS n (codigo_empresa, modelo, serie, ultimo_numero)
+  VALUES (p_empresa, v_modelo, v_serie, v_maior + 1)
+  ON CONFLICT (codigo_empresa, modelo, serie) DO UPDATE SET ultimo_numero = greatest(n.ultimo_numero, v_maior) + 1
   RETURNING ultimo_numero INTO v_numero;
+  IF orvik_mat.numero_redondo(v_numero) THEN
+    UPDATE orvik_mat.numeracao_nfe SET ultimo_numero = ultimo_numero + 1
+     WHERE codigo_empresa = p_empresa AND modelo = v_modelo AND serie = v_serie
+    RETURNING ultimo_numero INTO v_numero;
+  END IF;
+  RETURN v_numero;
+END $$;
+
+-- Next NF-e number of a company for a kind of note ("NE" incoming, "NS"
+-- outgoing, ...): taken from the counter of the kind's model and series.
+CREATE OR REPLACE FUNCTION orvik_mat.gerar_numero_nfe(p_empresa numeric, p_tipo varchar) RETURNS numeric
+LANGUAGE sql AS $$
+  SELECT orvik_mat.numero_nfe_serie(p_empresa, s.modelo, s.serie, true) FROM orvik_mat.serie_nfe(p_empresa, p_tipo) s;
+$$;
+
+-- The number gerar_numero_nfe would give next, without taking it (a proposal).
+CREATE OR REPLACE FUNCTION orvik_mat.proximo_numero_nfe(p_empresa numeric, p_tipo varchar) RETURNS numeric
+LANGUAGE sql AS $$
+  SELECT orvik_mat.numero_nfe_serie(p_empresa, s.modelo, s.serie, false) FROM orvik_mat.serie_nfe(p_empresa, p_tipo) s;
+$$;
+
+-- The NF-e number of one note (incoming p_nota_entrada or outgoing
+-- p_nota_saida) in the counter of the kind, or of the species and series given:
+-- the number the note was given before when no other note holds it meanwhile,
+-- else the next one of the counter, kept for the note.
+CREATE OR REPLACE FUNCTION orvik_mat.numero_nfe_nota(p_empresa numeric, p_tipo varchar, p_serie varchar,
+                                                     p_especie varchar, p_nota_entrada numeric,
+                                                     p_nota_saida numeric) RETURNS numeric
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_modelo    varchar;
+  v_serie     varchar;
+  v_documento varchar := CASE WHEN p_nota_entrada IS NOT NULL THEN 'E' || p_nota_entrada ELSE 'S' || p_nota_saida END;
+  v_numero    numeric;
+BEGIN
+  IF nullif(trim(p_especie), '') IS NOT NULL THEN
+    v_modelo := upper(trim(p_especie));
+    v_serie := coalesce(trim(p_serie), '');
+  ELSE
+    SELECT s.modelo, s.serie INTO v_modelo, v_serie FROM orvik_mat.serie_nfe(p_empresa, p_tipo) s;
+  END IF;
+  SELECT d.numero INTO v_numero FROM orvik_mat.numeracao_nfe_documento d
+   WHERE d.codigo_empresa = p_empresa AND d.modelo = v_modelo AND d.serie = v_serie AND d.documento = v_documento;
+  IF v_numero IS NOT NULL
+     AND NOT orvik_mat.numero_nota_ocupado(p_empresa, v_modelo, v_serie, v_numero, p_nota_entrada, p_nota_saida) THEN
+    RETURN v_numero;
+  END IF;
+  v_numero := orvik_mat.numero_nfe_serie(p_empresa, v_modelo, v_serie, true);
+  INSERT INTO orvik_mat.numeracao_nfe_documento AS d (codigo_empresa, modelo, serie, documento, numero)
+  VALUES (p_empresa, v_modelo, v_serie, v_documento, v_numero)
+  ON CONFLICT (codigo_empresa, modelo, serie, documento) DO UPDATE SET numero = EXCLUDED.numero;
   RETURN v_numero;
 END $$;
 

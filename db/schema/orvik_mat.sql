@@ -614,7 +614,11 @@ CREATE TABLE orvik_mat.nota_entrada (
   nota_complemento             numeric(10),
   serie_complemento            varchar(3),
   -- the freight letter (ORVIK_FIS.CTE_CARTA_FRETE) the note books
-  sequencial_carta_frete       numeric(12)
+  sequencial_carta_frete       numeric(12),
+  -- 1: the plant numbered the note in a series of its own, shared with its
+  -- outgoing notes (orvik_mat.numero_nota_propria); 0: the number, series and
+  -- species are the issuer's, typed from its document
+  numeracao_propria            numeric(1) NOT NULL DEFAULT 0
 );
 CREATE INDEX nota_entrada_carta_frete ON orvik_mat.nota_entrada (sequencial_carta_frete);
 -- The items of an incoming note: the material and the quantity received.
@@ -643,6 +647,76 @@ CREATE INDEX item_entrada_material ON orvik_mat.item_entrada (codigo_material, s
 CREATE INDEX nota_entrada_empresa ON orvik_mat.nota_entrada (codigo_empresa, data_emissao);
 CREATE INDEX nota_entrada_numeracao ON orvik_mat.nota_entrada (codigo_empresa, serie, nota_entrada);
 CREATE INDEX nota_entrada_fornecedor ON orvik_mat.nota_entrada (nota_entrada, codigo_fornecedor);
+-- An issuer's note is booked once: its number, series and species (the model)
+-- under that supplier. A note without series or species carries no fiscal
+-- number of a series and may repeat.
+CREATE UNIQUE INDEX nota_entrada_numero_emitente
+  ON orvik_mat.nota_entrada (codigo_fornecedor, nota_entrada, serie, upper(trim(especie)))
+  WHERE numeracao_propria = 0;
+
+-- Every number the plant gave one of its fiscal notes, incoming (numbered by
+-- the plant) and outgoing alike, one row per note: a number is given once per
+-- company, species and series, whichever table holds the note, cancelled and
+-- denied notes included (their numbers are spent). Kept by the notes' own
+-- triggers, so a path that forgets the numbering routine still cannot store a
+-- second note with a number. Notes without a number above 0, a species or a
+-- series hold no number of a series (a category without a series numbers each
+-- of its documents 1) and are not kept here.
+CREATE TABLE orvik_mat.numero_nota_propria (
+  codigo_empresa           numeric(4) NOT NULL,
+  especie                  varchar(5) NOT NULL,  -- upper case, trimmed
+  serie                    varchar(3) NOT NULL,  -- trimmed
+  numero                   numeric(10) NOT NULL,
+  sequencial_nota_entrada  numeric(12) UNIQUE,
+  sequencial_nota_saida    numeric(12) UNIQUE,
+  CONSTRAINT numero_nota_propria_unico PRIMARY KEY (codigo_empresa, especie, serie, numero),
+  CHECK ((sequencial_nota_entrada IS NULL) <> (sequencial_nota_saida IS NULL))
+);
+
+CREATE FUNCTION orvik_mat.registra_numero_nota() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+  v_entrada boolean := TG_TABLE_NAME = 'nota_entrada';
+  v_chave   numeric;
+  v_numero  numeric;
+  v_especie varchar;
+  v_serie   varchar;
+BEGIN
+  IF TG_OP <> 'INSERT' THEN
+    IF v_entrada THEN
+      DELETE FROM orvik_mat.numero_nota_propria WHERE sequencial_nota_entrada = OLD.sequencial_nota_entrada;
+    ELSE
+      DELETE FROM orvik_mat.numero_nota_propria WHERE sequencial_nota_saida = OLD.sequencial_nota_saida;
+    END IF;
+  END IF;
+  IF TG_OP = 'DELETE' THEN
+    RETURN NULL;
+  END IF;
+  IF v_entrada THEN
+    IF NEW.numeracao_propria <> 1 THEN
+      RETURN NULL;
+    END IF;
+    v_chave := NEW.sequencial_nota_entrada;
+    v_numero := NEW.nota_entrada;
+  ELSE
+    v_chave := NEW.sequencial_nota_saida;
+    v_numero := NEW.nota_saida;
+  END IF;
+  v_especie := upper(trim(NEW.especie));
+  v_serie := trim(NEW.serie);
+  IF v_numero > 0 AND v_especie <> '' AND v_serie <> '' THEN
+    INSERT INTO orvik_mat.numero_nota_propria
+      (codigo_empresa, especie, serie, numero, sequencial_nota_entrada, sequencial_nota_saida)
+    VALUES (NEW.codigo_empresa, v_especie, v_serie, v_numero,
+            CASE WHEN v_entrada THEN v_chave END, CASE WHEN NOT v_entrada THEN v_chave END);
+  END IF;
+  RETURN NULL;
+END $$;
+
+CREATE TRIGGER nota_saida_numero AFTER INSERT OR DELETE OR UPDATE OF codigo_empresa, especie, serie, nota_saida
+  ON orvik_mat.nota_saida FOR EACH ROW EXECUTE FUNCTION orvik_mat.registra_numero_nota();
+CREATE TRIGGER nota_entrada_numero
+  AFTER INSERT OR DELETE OR UPDATE OF codigo_empresa, especie, serie, nota_entrada, numeracao_propria
+  ON orvik_mat.nota_entrada FOR EACH ROW EXECUTE FUNCTION orvik_mat.registra_numero_nota();
 
 -- The NF-e text of an incoming note as last handed to the emitter (as
 -- ARQUIVO_TEXTO_NFE for outgoing notes).
@@ -683,13 +757,30 @@ CREATE VIEW orvik_mat.v_devolucao_financeira_default (codigo, descricao) AS
          ('TR', 'Gera Título a Receber'),
          ('OC', 'Gera Ocorrência');
 
--- NF-e numbers handed out, one counter row per company and kind of note
--- ("NE" incoming, ...). Written only by orvik_mat.gerar_numero_nfe.
+-- NF-e numbers handed out: one counter per company, model and series, shared
+-- by the incoming and outgoing notes of the series. MODELO is the notes'
+-- species in upper case (or the kind of document, "CTE", when it has none).
+-- Written only by orvik_mat.numero_nfe_serie, which never hands out a number
+-- at or below the highest one the series holds.
 CREATE TABLE orvik_mat.numeracao_nfe (
   codigo_empresa  numeric(4) NOT NULL REFERENCES orvik_fis.empresa,
-  tipo            varchar(20) NOT NULL,
+  modelo          varchar(20) NOT NULL,
+  serie           varchar(3) NOT NULL DEFAULT '',
   ultimo_numero   numeric(10) NOT NULL DEFAULT 0,
-  PRIMARY KEY (codigo_empresa, tipo)
+  PRIMARY KEY (codigo_empresa, modelo, serie)
+);
+
+-- The NF-e number each note was given, so that proposing a note's number again
+-- (its category left again, its form shown again) hands back the same number.
+-- DOCUMENTO is 'E' or 'S' and the incoming or outgoing note's key. A number
+-- given to a note that was never stored is a gap of the series, to be voided.
+CREATE TABLE orvik_mat.numeracao_nfe_documento (
+  codigo_empresa  numeric(4) NOT NULL,
+  modelo          varchar(20) NOT NULL,
+  serie           varchar(3) NOT NULL DEFAULT '',
+  documento       varchar(20) NOT NULL,
+  numero          numeric(10) NOT NULL,
+  PRIMARY KEY (codigo_empresa, modelo, serie, documento)
 );
 
 -- NF-e and NFS-e number ranges voided at the authority through the e-document

@@ -1843,7 +1843,8 @@ CREATE TABLE orvik_pec.frete_ctrc (
   notas_manifesto                 varchar(4000)
 );
 CREATE INDEX frete_ctrc_empresa_emissao ON orvik_pec.frete_ctrc (codigo_empresa, data_emissao);
-CREATE INDEX frete_ctrc_numero ON orvik_pec.frete_ctrc (codigo_empresa, numero_ctrc);
+-- A bill number is given once per company and series.
+CREATE UNIQUE INDEX frete_ctrc_numero ON orvik_pec.frete_ctrc (codigo_empresa, serie, numero_ctrc);
 
 -- Notes carried by a bill; all of one bill have one model ('55' NF-e, '1A'
 -- paper note, always a third party's).

@@ -116,7 +116,8 @@ TEST_F(CancelarNotaTest, PaidPayableRefusesTheWholeCancellation)
 TEST_F(CancelarNotaTest, NfeProductionCounterAndSecondCancellation)
 {
     exec("INSERT INTO orvik_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe) VALUES (1, 1, 1)");
-    exec("INSERT INTO orvik_mat.numeracao_nfe (codigo_empresa, tipo, ultimo_numero) VALUES (1, 'NE', 299)");
+    // Without a raw-material species in the parameters the kind counts on its own.
+    exec("INSERT INTO orvik_mat.numeracao_nfe (codigo_empresa, modelo, serie, ultimo_numero) VALUES (1, 'NE', '', 299)");
     exec("CALL pkg_acerto.cancelar_nota(10, 1)");
     EXPECT_EQ(scalar("SELECT nota_entrada FROM orvik_mat.nota_entrada WHERE sequencial_nota_entrada NOT IN (10, 11)"),
               "300");

@@ -1,4 +1,5 @@
-// Server functions of the incoming notes: NF-e counters, the numbering lock
+// Server functions of the incoming notes: NF-e counters, the numbers the
+// database holds unique, the numbering lock
 // and the taxation lines built from a note's items.
 #include "framework/testing/DbTest.h"
 
@@ -56,22 +57,101 @@ protected:
     }
 };
 
-// Each company and kind counts on its own, from 1, and a missing kind is "NE".
-TEST_F(NotasEntradaDbTest, NfeCountersPerCompanyAndKind)
+// One NF-e counter per company, model (the species) and series: the incoming
+// and outgoing kinds of one series share it, it never gives a number the
+// series holds, a proposal takes nothing, and one note keeps its one number.
+TEST_F(NotasEntradaDbTest, NfeCounterPerCompanyModelAndSeries)
 {
-    exec("UPDATE orvik_fis.empresa SET codigo_pais = 55");
+    exec("INSERT INTO orvik_ven.parametros (codigo_empresa, especie_materia_prima, serie_materia_prima, especie, serie,"
+         " especie_nfse, serie_nfse) VALUES (1, 'NFE', '1', 'nfe', '1', 'NFSE', '1')");
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie) "
+         "VALUES (1, 1, 40, 'NFE', '1')");
+    // A supplier's note of the same species and series is the supplier's number, not the plant's.
+    exec("INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, serie, "
+         "codigo_fornecedor, codigo_indice) VALUES (1, 1, 900, 'NFE', '1', 7, 1)");
     const struct { const char *call; const char *expected; } cases[] = {
-        {"orvik_mat.gerar_numero_nfe(1, 'NE')", "1"},
-        {"orvik_mat.gerar_numero_nfe(1, 'NE')", "2"},
-        {"orvik_mat.gerar_numero_nfe(1, NULL)", "3"},
-        {"orvik_mat.gerar_numero_nfe(1, '')", "4"},
-        {"orvik_mat.gerar_numero_nfe(1, 'FE')", "1"},
-        {"orvik_mat.gerar_numero_nfe(2, 'NE')", "1"},
+        {"orvik_mat.proximo_numero_nfe(1, 'NS')", "41"},
+        {"orvik_mat.proximo_numero_nfe(1, 'NS')", "41"},  // a proposal takes nothing
+        {"orvik_mat.gerar_numero_nfe(1, 'NE')", "41"},
+        {"orvik_mat.gerar_numero_nfe(1, 'NS')", "42"},    // outgoing notes of the series share it
+        {"orvik_mat.gerar_numero_nfe(1, NULL)", "43"},
+        {"orvik_mat.gerar_numero_nfe(1, 'fe')", "44"},
+        {"orvik_mat.gerar_numero_nfe(1, 'NS', '1', 'Nfe')", "45"},
+        {"orvik_mat.gerar_numero_nfe(1, 'NS', '2', 'NFE')", "1"},  // another series
+        {"orvik_mat.gerar_numero_nfe(1, 'NFS')", "1"},             // another model
+        {"orvik_mat.gerar_numero_nfe(2, 'NE')", "1"},              // another company, without parameters
+        {"orvik_mat.gerar_numero_nfe(2, 'NS')", "1"},              // ... each kind on its own
     };
     for (const auto &c : cases)
         EXPECT_EQ(scalar(QString("SELECT ") + c.call), c.expected) << c.call;
-    exec("UPDATE orvik_mat.numeracao_nfe SET ultimo_numero = 499 WHERE codigo_empresa = 1 AND tipo = 'FE'");
-    EXPECT_EQ(scalar("SELECT orvik_mat.gerar_numero_nfe(1, 'fe')"), "500");
+
+    // A number stored past the counter by any path moves the counter on.
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie) "
+         "VALUES (2, 1, 60, 'NFE', '1')");
+    EXPECT_EQ(scalar("SELECT orvik_mat.gerar_numero_nfe(1, 'NE')"), "61");
+    exec("UPDATE orvik_mat.numeracao_nfe SET ultimo_numero = 999999 WHERE codigo_empresa = 2 AND modelo = 'NE'");
+    EXPECT_EQ(scalar("SELECT orvik_mat.gerar_numero_nfe(2, 'NE')"), "1000001");
+
+    // One note asked three times takes one number; the next note the next one.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(scalar("SELECT orvik_mat.numero_nfe_nota(1, 'NS', NULL, NULL, NULL, 77)"), "62");
+    EXPECT_EQ(scalar("SELECT orvik_mat.numero_nfe_nota(1, 'NE', NULL, NULL, 5, NULL)"), "63");
+    // Its number stored meanwhile by another note: the note takes a new one.
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie) "
+         "VALUES (3, 1, 62, 'NFE', '1')");
+    EXPECT_EQ(scalar("SELECT orvik_mat.numero_nfe_nota(1, 'NS', NULL, NULL, NULL, 77)"), "64");
+}
+
+// The database holds the numbering rules whoever writes: a number of the
+// plant's once per company, species and series across incoming and outgoing
+// notes; a supplier's note once per supplier, number, series and species; a
+// freight bill once per company, series and number.
+TEST_F(NotasEntradaDbTest, FiscalNumbersAreUniqueInTheDatabase)
+{
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie) "
+         "VALUES (9001, 1, 500, 'NFE', '1')");
+    exec("INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, serie, "
+         "codigo_fornecedor, codigo_indice) VALUES (9001, 1, 700, 'NFE', '1', 7, 1)");
+    const QString saida = "INSERT INTO orvik_mat.nota_saida (codigo_empresa, nota_saida, especie, serie) VALUES ";
+    const QString entrada = "INSERT INTO orvik_mat.nota_entrada (codigo_empresa, nota_entrada, especie, serie, "
+                            "codigo_fornecedor, numeracao_propria, codigo_indice) VALUES ";
+    const struct { const char *caso; QString sql; const char *indice; } cases[] = {
+        {"outgoing, same number", saida + "(1, 500, 'nfe', ' 1')", "numero_nota_propria_unico"},
+        {"incoming numbered by the plant, an outgoing number", entrada + "(1, 500, 'NFE', '1', 8, 1, 1)",
+         "numero_nota_propria_unico"},
+        {"the same supplier's note again", entrada + "(2, 700, 'nfe', '1', 7, 0, 1)", "nota_entrada_numero_emitente"},
+        {"an outgoing note moved onto a held number",
+         "UPDATE orvik_mat.nota_saida SET nota_saida = 500 WHERE sequencial_nota_saida = 9002", "numero_nota_propria_unico"},
+        {"a bill number again",
+         "INSERT INTO orvik_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, numero_ctrc, serie) VALUES (2, 1, 5, 'U')",
+         "frete_ctrc_numero"},
+        {"a supplier's note with the plant's number", entrada + "(1, 500, 'NFE', '1', 8, 0, 1)", nullptr},
+        {"another supplier, the same number", entrada + "(1, 700, 'NFE', '1', 9, 0, 1)", nullptr},
+        {"the same supplier in another series", entrada + "(1, 700, 'NFE', '2', 7, 0, 1)", nullptr},
+        {"another company", saida + "(2, 500, 'NFE', '1')", nullptr},
+        {"another species", saida + "(1, 500, 'NF', '1')", nullptr},
+        {"without series, twice", saida + "(1, 1, 'NFE', NULL), (1, 1, 'NFE', NULL)", nullptr},
+        {"without a number, twice", saida + "(1, NULL, 'NFE', '1'), (1, NULL, 'NFE', '1')", nullptr},
+    };
+    exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie) "
+         "VALUES (9002, 1, 501, 'NFE', '1')");
+    exec("INSERT INTO orvik_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, numero_ctrc, serie) VALUES (1, 1, 5, 'U')");
+    for (const auto &c : cases) {
+        PGconn *db = PQconnectdb(connInfo().toUtf8().constData());
+        PGresult *r = PQexec(db, c.sql.toUtf8().constData());
+        const QString erro = QString::fromUtf8(PQresultErrorMessage(r));
+        if (c.indice)
+            EXPECT_TRUE(erro.contains(c.indice)) << c.caso << ": " << erro.toStdString();
+        else
+            EXPECT_EQ(erro, "") << c.caso;
+        PQclear(r);
+        PQfinish(db);
+    }
+    // A deleted note gives its number back; a cancelled one keeps it.
+    exec("DELETE FROM orvik_mat.nota_saida WHERE sequencial_nota_saida = 9002");
+    exec(saida + "(1, 501, 'NFE', '1')");
+    exec("UPDATE orvik_mat.nota_saida SET situacao = 'C' WHERE nota_saida = 500 AND codigo_empresa = 1 AND especie = 'NFE'");
+    EXPECT_EQ(scalar("SELECT orvik_mat.numero_nota_livre(1, 'nfe', '1', 500, NULL, NULL)"), "502");
 }
 
 // The numbering lock holds a second session until the first one's transaction ends.

@@ -151,8 +151,8 @@ TEST_F(EditorTest, TwoSessionsNumberNewNotesApart)
             PQclear(PQexec(outra, "BEGIN"));
             PQclear(PQexec(outra, "SELECT orvik_mat.trava_numeracao_nota(1)"));
             PQclear(PQexec(outra, "INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, "
-                                  "nota_entrada, especie, serie, origem, codigo_indice) "
-                                  "VALUES (999, 1, 1, 'NFE', '1', 'F', 1)"));
+                                  "nota_entrada, especie, serie, origem, codigo_indice, numeracao_propria) "
+                                  "VALUES (999, 1, 1, 'NFE', '1', 'F', 1, 1)"));
             travou = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             PQclear(PQexec(outra, "COMMIT"));

@@ -48,8 +48,9 @@ TEST_F(NumeracaoTest, NextNumberByBranch)
         {"METODO_C vai ao ramo 3", "METODO_C", 1, {}, 0},
         {"ramo 3 segue a última emissão", "METODO_F", 2, {}, 41},
         {"NF-e em homologação não numera pelo contador", "METODO_F", 1, {1, 2, "NE"}, 8},
-        {"NF-e em produção", "METODO_F", 1, {1, 1, ""}, 1},
-        {"NF-e em produção, segundo número", "METODO_C", 1, {1, 1, "NE"}, 2},
+        // The counter of the series never gives a number the series holds (outgoing 7).
+        {"NF-e em produção", "METODO_F", 1, {1, 1, ""}, 8},
+        {"NF-e em produção, segundo número", "METODO_C", 1, {1, 1, "NE"}, 9},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -143,7 +144,7 @@ protected:
 
 TEST_F(RegrasTest, SaveRulesInOrder)
 {
-    nota(1, 1, 77, "NFE", "1");
+    nota(1, 1, 77, "NFE", "1", "F", "2026-01-10", 501);  // another supplier's note of the same number
     exec("INSERT INTO orvik_fin.cidade (id_cidade, descricao, uf) VALUES (1, 'Rio Verde', 'GO ')");
     exec("INSERT INTO orvik_fin.cep (cep, codigo_cidade) VALUES ('75900-000', 1)");
     exec("INSERT INTO orvik_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, cep) "
@@ -165,6 +166,12 @@ TEST_F(RegrasTest, SaveRulesInOrder)
         {"duplicada em METODO_C", [](Query &, ContextoGravacao &c) { c.perfil = "METODO_C"; },
          "Nota de Entrada já Cadastrada!!", false},
         {"duplicada fora de METODO_C passa", [](Query &, ContextoGravacao &c) { c.perfil = "METODO_F"; }, "", true},
+        {"a mesma nota do fornecedor, em qualquer perfil",
+         [](Query &q, ContextoGravacao &c) {
+             c.perfil = "METODO_F";
+             q.FieldByName("CODIGO_FORNECEDOR").SetAsFloat(501);
+         },
+         "Nota de Entrada já Cadastrada!!", false},
         {"categoria inativa", campo("SEQUENCIAL_CATEGORIA_ENTRADA", 12),
          "Categoria de Entrada informada não está ativa! ", false},
         {"sem categoria", campo("SEQUENCIAL_CATEGORIA_ENTRADA", QVariant()),
@@ -340,7 +347,8 @@ TEST_F(RegrasTest, ConcurrentNewNotesGetDifferentNumbers)
         PQclear(PQexec(outra, "BEGIN"));
         PQclear(PQexec(outra, "SELECT orvik_mat.trava_numeracao_nota(1)"));
         PQclear(PQexec(outra, "INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, "
-                              "nota_entrada, especie, serie, origem, codigo_indice) VALUES (999, 1, 1, 'NFE', '1', 'F', 1)"));
+                              "nota_entrada, especie, serie, origem, codigo_indice, numeracao_propria) "
+                              "VALUES (999, 1, 1, 'NFE', '1', 'F', 1, 1)"));
         travou = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         PQclear(PQexec(outra, "COMMIT"));

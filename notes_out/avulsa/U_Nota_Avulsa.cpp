@@ -715,17 +715,21 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(Query &q)
     if (numeroProposto) {
         SelectValue("SELECT CAST(orvik_mat.trava_numeracao_nota(:EMPRESA) AS varchar)",
                     {{"EMPRESA", q.FieldByName("CODIGO_EMPRESA").Value()}});
-        const bool usado = SelectValue("SELECT 1 FROM ORVIK_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :EMPRESA\n"
-                                       "   AND NOTA_SAIDA = :N AND COALESCE(UPPER(ESPECIE), ' ') = COALESCE(UPPER(:ESPECIE), ' ')\n"
-                                       "   AND COALESCE(SERIE, ' ') = COALESCE(:SERIE, ' ') AND SEQUENCIAL_NOTA_SAIDA <> :S LIMIT 1",
-                                       {{"EMPRESA", q.FieldByName("CODIGO_EMPRESA").Value()},
-                                        {"N", q.FieldByName("NOTA_SAIDA").Value()},
-                                        {"ESPECIE", q.FieldByName("ESPECIE").AsString()},
-                                        {"SERIE", q.FieldByName("SERIE").AsString()},
-                                        {"S", chave}})
-                               .isValid();
-        if (usado)
-            q.FieldByName("NOTA_SAIDA").SetAsFloat(ProximoNumero(m_regra, m_contexto));
+        const QVariantMap numero{{"EMPRESA", q.FieldByName("CODIGO_EMPRESA").Value()},
+                                 {"N", q.FieldByName("NOTA_SAIDA").Value()},
+                                 {"ESPECIE", q.FieldByName("ESPECIE").AsString()},
+                                 {"SERIE", q.FieldByName("SERIE").AsString()},
+                                 {"S", chave}};
+        // Incoming and outgoing notes of one series share its numbers.
+        if (SelectValue("SELECT CASE WHEN orvik_mat.numero_nota_ocupado(:EMPRESA, :ESPECIE, :SERIE, :N, NULL, :S)\n"
+                        "            THEN 1 ELSE 0 END",
+                        numero)
+                .toInt() == 1) {
+            QVariantMap livre = numero;
+            livre["N"] = ProximoNumero(m_regra, m_contexto);
+            q.FieldByName("NOTA_SAIDA")
+                .SetValue(SelectValue("SELECT orvik_mat.numero_nota_livre(:EMPRESA, :ESPECIE, :SERIE, :N, NULL, :S)", livre));
+        }
     }
 }
 
@@ -744,13 +748,16 @@ double TF_Nota_Avulsa::ProximoNumero(Regra regra, const QVariantMap &c) const
 {
     const QVariant empresa = c.value("EMPRESA");
     switch (regra) {
+    // The NF-e counter gives the note one number however often it is asked
+    // (its category left again): the note's key names it.
     case Regra::Gerador:
-        return SelectValue("SELECT ORVIK_MAT.GERAR_NUMERO_NFE(:EMPRESA, :TIPO)", {{"EMPRESA", empresa}, {"TIPO", c.value("TIPO")}})
+        return SelectValue("SELECT ORVIK_MAT.NUMERO_NFE_NOTA(:EMPRESA, :TIPO, NULL, NULL, NULL, :NOTA)",
+                           {{"EMPRESA", empresa}, {"TIPO", c.value("TIPO")}, {"NOTA", c.value("NOTA")}})
             .toDouble();
     case Regra::GeradorEspecifico:
-        return SelectValue("SELECT ORVIK_MAT.GERAR_NUMERO_NFE(:EMPRESA, :TIPO, :SERIE, :ESPECIE)",
+        return SelectValue("SELECT ORVIK_MAT.NUMERO_NFE_NOTA(:EMPRESA, :TIPO, :SERIE, :ESPECIE, NULL, :NOTA)",
                            {{"EMPRESA", empresa}, {"TIPO", c.value("TIPO")}, {"SERIE", c.value("SERIE")},
-                            {"ESPECIE", c.value("ESPECIE")}})
+                            {"ESPECIE", c.value("ESPECIE")}, {"NOTA", c.value("NOTA")}})
             .toDouble();
     case Regra::Chave:
         return c.value("CHAVE").toDouble();
@@ -779,7 +786,8 @@ void TF_Nota_Avulsa::Numera(Regra regra, const QVariantMap &contexto)
 {
     m_regra = regra;
     m_contexto = contexto;
-    const double n = ProximoNumero(regra, contexto);
+    m_contexto["NOTA"] = Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
+    const double n = ProximoNumero(regra, m_contexto);
     Q_Nota_Saida->FieldByName("NOTA_SAIDA").SetAsFloat(n);
     m_numeroProposto = Q_Nota_Saida->FieldByName("NOTA_SAIDA").Value();
 }

@@ -179,7 +179,8 @@ void TF_Nota_Faturada::B_NotaClick(QObject *)
                                        serie)
                                .toDouble();
         else
-            v_numero_aux = SelectValue("SELECT ORVIK_MAT.GERAR_NUMERO_NFE(:empresa, 'NS')", {{"empresa", empresa}})
+            // A proposal only: showing the form takes no number of the counter.
+            v_numero_aux = SelectValue("SELECT ORVIK_MAT.PROXIMO_NUMERO_NFE(:empresa, 'NS')", {{"empresa", empresa}})
                                .toDouble();
         numero->ShowModal();
         bool numerico = false;

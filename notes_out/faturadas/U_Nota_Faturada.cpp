@@ -898,19 +898,21 @@ void TF_Nota_Faturada::DepoisDeGravar(Query &q)
     Database &db = *q.GetDatabase();
     Transaction t(db);
     if (nova && !q.IsEmpty() && q.GetUpdateStatus() == UpdateStatus::Inserted && Frigorifico()) {
-        // The series' number again under its lock: a number another session
-        // stored meanwhile gives way to the next one.
-        const QVariant serie = q.FieldByName("SERIE").Value();
-        SelectValue("SELECT CAST(pg_advisory_xact_lock(hashtext('orvik_mat.numeracao_serie'), "
-                    "hashtext(COALESCE(CAST(:serie AS varchar), ''))) AS varchar)",
-                    {{"serie", serie}});
-        if (SelectValue("SELECT 1 FROM ORVIK_MAT.NOTA_SAIDA WHERE SERIE = :serie AND NOTA_SAIDA = :numero LIMIT 1",
-                        {{"serie", serie}, {"numero", q.FieldByName("NOTA_SAIDA").Value()}})
-                .isValid()) {
+        // The number again under the company's numbering lock, the one every
+        // note of the company takes: a number another note of the series holds
+        // (incoming or outgoing, stored meanwhile by another session) gives
+        // way to the next free one.
+        const QVariantMap numero{{"empresa", q.FieldByName("CODIGO_EMPRESA").Value()},
+                                 {"especie", q.FieldByName("ESPECIE").AsString()},
+                                 {"serie", q.FieldByName("SERIE").AsString()},
+                                 {"numero", q.FieldByName("NOTA_SAIDA").Value()},
+                                 {"nota", q.FieldByName("SEQUENCIAL_NOTA_SAIDA").Value()}};
+        SelectValue("SELECT CAST(orvik_mat.trava_numeracao_nota(:empresa) AS varchar)", {{"empresa", numero.value("empresa")}});
+        const QVariant livre =
+            SelectValue("SELECT orvik_mat.numero_nota_livre(:empresa, :especie, :serie, :numero, NULL, :nota)", numero);
+        if (livre.toDouble() != q.FieldByName("NOTA_SAIDA").AsFloat()) {
             q.Edit();
-            q.FieldByName("NOTA_SAIDA").SetValue(
-                SelectValue("SELECT COALESCE(MAX(NOTA_SAIDA), 0) + 1 FROM ORVIK_MAT.NOTA_SAIDA WHERE SERIE = :serie",
-                            {{"serie", serie}}));
+            q.FieldByName("NOTA_SAIDA").SetValue(livre);
             q.Post();
         }
     }

@@ -161,7 +161,7 @@ TEST_F(DetalheFrete, NumberAndSeriesOfANewBill)
     Frete(1, 7);
     exec("INSERT INTO orvik_ven.parametros (codigo_empresa, controla_ctrc_empresa) VALUES (2, 0)");
     Frete(2, 20, "P", "codigo_empresa = 2");
-    exec("INSERT INTO orvik_mat.numeracao_nfe (codigo_empresa, tipo, ultimo_numero) VALUES (1, 'CTE', 41)");
+    exec("INSERT INTO orvik_mat.numeracao_nfe (codigo_empresa, modelo, serie, ultimo_numero) VALUES (1, 'CTE', '3', 41)");
     exec("INSERT INTO orvik_ven.categoria_pedido (sequencial_categoria_pedido, descricao, serie) VALUES (9, 'Fretes', "
          "'F')");
     struct Caso {

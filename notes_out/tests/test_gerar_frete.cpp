@@ -97,6 +97,18 @@ $$;
         });
         g->ShowModal();
     }
+    // Generates the bills of `notas` with price 7 and carrier 5, the bill list closed at once.
+    void GeraComPreco(const QList<qint64> &notas)
+    {
+        Gera(notas, [&](TF_GerarFrete &g) {
+            digita(g.Edit_PrecoFrete, "7");
+            g.SaiPrecoFrete();
+            digita(g.Edit_Transportadora, "5");
+            ModalScript lista;
+            lista.thenClose(mrOk);
+            g.B_GerarFrete->Click();
+        });
+    }
     QString frete = QStringLiteral("E");
 };
 
@@ -206,14 +218,7 @@ INSERT INTO orvik_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_
 TEST_F(GerarFrete, ThePackageStoresAPendingBillPerNoteAndEditarCtrcOpensThemNarrowed)
 {
     MessageScript messages;
-    Gera({81, 82}, [&](TF_GerarFrete &g) {
-        digita(g.Edit_PrecoFrete, "7");
-        g.SaiPrecoFrete();
-        digita(g.Edit_Transportadora, "5");
-        ModalScript lista;
-        lista.thenClose(mrOk);
-        g.B_GerarFrete->Click();
-    });
+    GeraComPreco({81, 82});
     EXPECT_EQ(scalar("SELECT string_agg(numero_ctrc || situacao || sequencial_nota_saida || ':' || id_entidade_destinatario "
                      "|| ':' || valor_total || ':' || total_fatura, ',' ORDER BY numero_ctrc) FROM orvik_pec.frete_ctrc"),
               "1P81:20:120.00:5000.00,2P82:20:120.00:3000.00");
@@ -247,6 +252,29 @@ TEST_F(GerarFrete, ThePackageStoresAPendingBillPerNoteAndEditarCtrcOpensThemNarr
     EXPECT_EQ(listados, (QList<qint64>{1, 2}));
 }
 
+
+// The bills a generation stores take the number and series the bill detail
+// proposes: the numbering group's next number (companies numbering together)
+// and the freight-exit category's series, or the CT-e counter in production.
+TEST_F(GerarFrete, GeneratedBillsContinueTheBillDetailsNumbering)
+{
+    exec("INSERT INTO orvik_ven.parametros (codigo_empresa, controla_ctrc_empresa) VALUES (2, 0);"
+         "INSERT INTO orvik_ven.categoria_pedido (sequencial_categoria_pedido, descricao, serie) VALUES (9, 'Fretes', 'F')");
+    Frete(1, 5, "P", "codigo_empresa = 2");
+    Parametros("utiliza_cte = 0, identificacao_ambiente_cte = 2, controla_ctrc_empresa = 0, categoria_frete_saida = 9");
+    MessageScript messages;
+    GeraComPreco({81, 82});
+    EXPECT_EQ(scalar("SELECT string_agg(numero_ctrc || serie, ',' ORDER BY numero_ctrc) FROM orvik_pec.frete_ctrc "
+                     "WHERE codigo_empresa = 1"),
+              "6F,7F");
+    Detalhe(0, [&](TF_Fretes_CTRC_Detalhe &e) { EXPECT_EQ(e.MainTable->FieldByName("NUMERO_CTRC").AsInteger(), 8); });
+
+    Parametros("utiliza_cte = 1, identificacao_ambiente_cte = 1, serie_cte = '3'");
+    exec("INSERT INTO orvik_mat.numeracao_nfe (codigo_empresa, modelo, serie, ultimo_numero) VALUES (1, 'CTE', '3', 41)");
+    GeraComPreco({81});
+    EXPECT_EQ(scalar("SELECT numero_ctrc || serie FROM orvik_pec.frete_ctrc WHERE codigo_empresa = 1 AND serie = '3'"),
+              "423");
+}
 
 TEST_F(GerarFrete, TheInvoicedListsFreightButtonOpensTheGenerationAndTheOptionsOnItsNotes)
 {

@@ -184,6 +184,31 @@ TEST_F(NotaAvulsa, AChangedTotalReplacesTheTitlesUnlessOneWasReceived)
               "120.00 0");
 }
 
+// Leaving a new note's category field again proposes its number again, but
+// the NF-e counter gives the note one number: three exits spend one number,
+// and the note stores it.
+TEST_F(NotaAvulsa, LeavingTheCategoryOfANewNoteAgainSpendsOneNfeNumber)
+{
+    TF_Nota_Avulsa &l = Lista();
+    exec("UPDATE orvik_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = 1");
+    l.LeConfiguracaoNFe(7);
+    MessageScript messages;
+    for (int esperado : {1, 2}) {
+        Editor(0, [&](TF_Nota_Avulsa_Detalhe &e) {
+            Query &n = *e.MainTable;
+            Completa(n);
+            for (int i = 0; i < 3; ++i) {
+                Categoria(e, "1");
+                EXPECT_EQ(n.FieldByName("NOTA_SAIDA").AsInteger(), esperado) << i;
+            }
+            clica(e.B_Grava);
+            EXPECT_FALSE(e.isVisible()) << messages.texts().join('|').toStdString();
+        });
+    }
+    EXPECT_EQ(scalar("SELECT string_agg(nota_saida::text, ',' ORDER BY nota_saida) FROM orvik_mat.nota_saida"), "1,2");
+    EXPECT_EQ(scalar("SELECT sum(ultimo_numero) FROM orvik_mat.numeracao_nfe WHERE codigo_empresa = 7"), "2");
+}
+
 TEST_F(NotaAvulsa, NumberingByCategoryAndTheNumberTakenAgainWhenStored)
 {
     TF_Nota_Avulsa &l = Lista();
@@ -202,7 +227,8 @@ TEST_F(NotaAvulsa, NumberingByCategoryAndTheNumberTakenAgainWhenStored)
         // Numbering by maximum over both tables (incoming 'D'/'F' only): 57 + 1.
         {"controlled numbering", "serie = '1'", 1, false, "NF:1:58"},
         {"NF numbering", "controla_numeracao_nota = 0", 1, false, "NF:1:58"},
-        {"NF-e generator", "utiliza_nfe = 1, identificacao_ambiente_nfe = 2", 1, false, "NF:1:1"},
+        // The series' NF-e counter starts past the number the series holds (41).
+        {"NF-e generator", "utiliza_nfe = 1, identificacao_ambiente_nfe = 2", 1, false, "NF:1:42"},
         {"specific series", "utiliza_nfe = 1", 4, false, "NFE:5:1"},
         {"without fiscal validity", "utiliza_nfe = 0", 3, true, "ROM:R:1"},
         {"without fiscal validity, empty series", "utiliza_nfe = 0", 6, true, "REC::1"},

@@ -377,7 +377,7 @@ TEST_F(DevolucaoAcertoTest, AFailingTaxProcedureLeavesNoLineNoNoteAndTheValuesAs
 TEST_F(DevolucaoAcertoTest, TheOutgoingReturnNoteIsNumberedByTheCompanysScheme)
 {
     abre();
-    exec("INSERT INTO orvik_mat.numeracao_nfe (codigo_empresa, tipo, ultimo_numero) VALUES (1, 'DEM', 41)");
+    exec("INSERT INTO orvik_mat.numeracao_nfe (codigo_empresa, modelo, serie, ultimo_numero) VALUES (1, 'NF', '1', 41)");
     const struct {
         const char *caso;
         int nfe, ambiente;

@@ -26,7 +26,7 @@ protected:
         exec("INSERT INTO orvik_ven.parametros (codigo_empresa, controla_numeracao_nota, especie_materia_prima, "
              "serie_materia_prima) VALUES (1, 1, 'NFE', '1');"
              "UPDATE orvik_pec.parametros SET serie = '3' WHERE codigo_empresa = 1;"
-             "INSERT INTO orvik_mat.numeracao_nfe (codigo_empresa, tipo, ultimo_numero) VALUES (1, 'NE', 499)");
+             "INSERT INTO orvik_mat.numeracao_nfe (codigo_empresa, modelo, serie, ultimo_numero) VALUES (1, 'NFE', '1', 499)");
     }
     void saida(int numero, const char *especie = "NFE", const char *serie = "1")
     {

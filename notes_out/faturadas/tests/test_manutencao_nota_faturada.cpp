@@ -107,9 +107,12 @@ INSERT INTO orvik_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, 
             EXPECT_EQ(messages.last()->text, QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !"));
             EXPECT_EQ(q.State(), DataSetState::Insert);
         }
-        // Meanwhile another session stored 341 in the series: the note takes 342.
-        exec("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, situacao) "
-             "VALUES (3, 2, 341, '1', 'G')");
+        // Meanwhile another session stored 341 in the note's company, species
+        // and series: the note takes 342.
+        exec(QStringLiteral("INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, "
+                            "especie, serie, situacao) VALUES (3, %1, 341, '%2', '1', 'G')")
+                 .arg(q.FieldByName("CODIGO_EMPRESA").AsInteger())
+                 .arg(q.FieldByName("ESPECIE").AsString()));
         q.FieldByName("SEQUENCIAL_PEDIDO").SetAsInteger(71);
         e.B_Grava->Click();
     });
