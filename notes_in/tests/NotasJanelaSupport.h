@@ -8,6 +8,7 @@
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
 #include "framework/dialogs/U_PesquisaGlobal5.h"
+#include "framework/testing/FormTest.h"   // the texts printed by the checks
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
@@ -23,7 +24,6 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace notas_teste {
 
