@@ -131,6 +131,9 @@ void TF_OrdemCompraDetalhe::AbrePrecosLote()
     p.Close();
     if (!Q_LoteAbate->Active())
         return;
+    // A lot weighed while no editor was open (from the scale) gets its lines now.
+    if (lote != 0)
+        purchase::executa(QStringLiteral("CALL pkg_lote_abate_preco.gerar_se_ausente(:lote)"), {{"lote", lote}});
     p.ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(numero("Número Ordem Compra"));
     p.ParamByName("CODIGO_EMPRESA").SetAsFloat(numero("Empresa"));
     p.ParamByName("ADIANTAMENTO").SetAsFloat(a.FieldByName("VALOR_ADIANTAMENTO").AsFloat());

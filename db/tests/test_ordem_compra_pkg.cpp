@@ -204,6 +204,75 @@ TEST_F(OrdemCompraPkgTest, LiveWeightPriceLinesShareTheFarmWeightByHeads)
     EXPECT_EQ(scalar(linhas), "1:40:20000.000:10400.000:310.00");
 }
 
+// Dead-weight lines follow the weighings while the session's switch is on:
+// one per class, typification and quality, typed values kept across a
+// reclassification, frozen once the lot is released.
+TEST_F(OrdemCompraPkgTest, DeadWeightPriceLinesFollowTheWeighingsWhileTheSwitchIsOn)
+{
+    ordem(1, "AP");
+    exec("INSERT INTO orvik_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado,"
+         " id_especie_gado, quantidade, peso_medio, valor_arroba) VALUES (1, 1, 1, 3, 17, 310), (2, 1, 2, 1, 14, 290)");
+    exec("INSERT INTO orvik_pec.classificacao_pesagem (id_classificacao_pesagem, codigo_empresa, id_especie_gado,"
+         " descricao) VALUES (11, 1, 1, 'Boi A'), (12, 1, 1, 'Boi B'), (21, 1, 2, 'Vaca A')");
+    exec("INSERT INTO orvik_pec.tipificacao_gado (id_tipificacao_gado, descricao) VALUES (1, 'Macho')");
+    exec("INSERT INTO orvik_pec.qualidade_carcaca (id_qualidade_carcaca, descricao) VALUES (1, 'Boa')");
+    lote(5, 1);
+    const char *pesa = "INSERT INTO orvik_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado,"
+                       " id_classificacao_pesagem, id_tipificacao_gado, id_qualidade_carcaca, peso1, peso2) VALUES"
+                       " (1, 5, 1, 11, 1, 1, 130, 131), (2, 5, 1, 11, 1, 1, 140, 141.5), (3, 5, 1, 11, 1, 1, 120, 120),"
+                       " (4, 5, 2, 21, 1, 1, 100, 101)";
+    const char *linhas = "SELECT string_agg(id_classificacao_pesagem || ':' || quantidade || '/' || quantidade_acerto"
+                         " || ':' || peso || ':' || peso_liquido || ':' || valor_unitario || ':' || especie_pauta,"
+                         " ' ' ORDER BY id_classificacao_pesagem) FROM orvik_pec.lote_abate_preco"
+                         " WHERE id_lote_abate = 5 AND tipo_peso = 'M'";
+    const char *liga = "SELECT set_config('orvik_pec.gerar_registros_preco', '1', false)";
+    const char *desliga = "SELECT set_config('orvik_pec.gerar_registros_preco', '0', false)";
+
+    // Weighings from a session without the switch (the scale) make no lines
+    // until an editor shows the lot.
+    exec(pesa);
+    EXPECT_EQ(scalar(linhas), "");
+    exec("CALL pkg_lote_abate_preco.gerar_se_ausente(5)");
+    EXPECT_EQ(scalar(linhas), "");
+    exec(liga);
+    exec("CALL pkg_lote_abate_preco.gerar_se_ausente(5)");
+    EXPECT_EQ(scalar(linhas), "11:3/3:782.500:782.500:310.00:1 21:1/1:201.000:201.000:290.00:2");
+
+    // Typed values stay with their class; the carcass moved takes the other
+    // class's new line at the negotiated price.
+    const QString id11 = scalar("SELECT id_lote_abate_preco FROM orvik_pec.lote_abate_preco"
+                                " WHERE id_lote_abate = 5 AND id_classificacao_pesagem = 11");
+    exec("UPDATE orvik_pec.lote_abate_preco SET valor_unitario = 251.333333, desconto = 1, id_especie_gado_nota = 2"
+         " WHERE id_lote_abate = 5 AND id_classificacao_pesagem = 11");
+    exec("UPDATE orvik_pec.carcaca_pesagem SET id_classificacao_pesagem = 12 WHERE id_carcaca_pesagem = 2");
+    EXPECT_EQ(scalar(linhas), "11:2/2:501.000:495.990:251.33:1 12:1/1:281.500:281.500:310.00:1"
+                              " 21:1/1:201.000:201.000:290.00:2");
+    EXPECT_EQ(scalar("SELECT id_lote_abate_preco || ':' || id_especie_gado_nota FROM orvik_pec.lote_abate_preco"
+                     " WHERE id_lote_abate = 5 AND id_classificacao_pesagem = 11"),
+              id11 + ":2");
+
+    // Fewer settled heads typed stay (the net weight of the first weighings);
+    // a class left without weighings loses its line; many rows in one
+    // transaction regenerate once.
+    exec("UPDATE orvik_pec.lote_abate_preco SET quantidade_acerto = 1 WHERE id_lote_abate = 5"
+         " AND id_classificacao_pesagem = 11");
+    exec("UPDATE orvik_pec.carcaca_pesagem SET peso2 = peso2 + 1 WHERE id_lote_abate = 5;"
+         " UPDATE orvik_pec.carcaca_pesagem SET id_classificacao_pesagem = 11 WHERE id_carcaca_pesagem = 2");
+    EXPECT_EQ(scalar(linhas), "11:3/1:785.500:259.380:251.33:1 21:1/1:202.000:202.000:290.00:2");
+
+    // Switch off, released lot: the lines stay as they are.
+    exec(desliga);
+    exec("DELETE FROM orvik_pec.carcaca_pesagem WHERE id_carcaca_pesagem = 4");
+    EXPECT_EQ(scalar(linhas), "11:3/1:785.500:259.380:251.33:1 21:1/1:202.000:202.000:290.00:2");
+    exec(liga);
+    exec("UPDATE orvik_pec.lote_abate SET data_liberacao_fat = LOCALTIMESTAMP WHERE id_lote_abate = 5");
+    exec("DELETE FROM orvik_pec.carcaca_pesagem WHERE id_carcaca_pesagem = 3");
+    EXPECT_EQ(scalar(linhas), "11:3/1:785.500:259.380:251.33:1 21:1/1:202.000:202.000:290.00:2");
+    exec("UPDATE orvik_pec.lote_abate SET data_liberacao_fat = NULL WHERE id_lote_abate = 5");
+    exec("DELETE FROM orvik_pec.carcaca_pesagem WHERE id_carcaca_pesagem = 1");
+    EXPECT_EQ(scalar(linhas), "11:1/1:282.500:279.675:251.33:1");
+}
+
 TEST_F(OrdemCompraPkgTest, BillingReleaseNeedsAClosedWeighingAndItsUndoNoLiveSettlement)
 {
     ordem(1, "AP");

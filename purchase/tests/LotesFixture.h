@@ -35,6 +35,7 @@ INSERT INTO orvik_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo
   (5, 41, 'M', 1, 1, 1, 8, 2000, 1900, 300, 300, 0, 71, NULL),
   (6, 41, 'V', 1, 1, 1, 8, 4000, 2100, 290, 290, 0, 71, NULL);
 UPDATE orvik_pec.lote_abate_preco SET percentual_aproveitamento = NULL;
+SELECT setval('orvik_pec.sq_lote_abate_preco', 100);
 )SQL");
     }
 
