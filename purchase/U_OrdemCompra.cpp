@@ -435,12 +435,20 @@ void TF_OrdemCompra::validaFormaPagamento(double id_ordem_compra)
     if (!Q_Parametros->Active() || Q_Parametros->IsEmpty() ||
         Q_Parametros->FieldByName("ATIVA_ALCADA_COMPRA").AsInteger() != 1)
         return;
-    // Each instalment against the day's available cash as it is now.
+    // Each instalment against the day's available cash as it is now (the days
+    // follow every state step), with what this order itself already holds of
+    // that day given back: undoing its close must not find its own
+    // instalments in the way.
     const double empresa = EmpresaSelecionada();
     Query q;
     q.SQL.SetText("SELECT /*PRG# 3355*/ f.data, COALESCE(f.valor_parcela, 0) AS valor_parcela, "
-                  "COALESCE(a.caixa_disponivel, 0) AS caixa_disponivel "
+                  "COALESCE(a.caixa_disponivel, 0) + CASE WHEN o.situacao NOT IN ('PE', 'CA') AND NOT EXISTS ("
+                  "  SELECT 1 FROM orvik_pec.acerto c WHERE c.id_ordem_compra_gado = o.id_ordem_compra_gado "
+                  "  AND c.encerrado = 1) THEN (SELECT COALESCE(SUM(g.valor_parcela), 0) "
+                  "  FROM orvik_pec.forma_pagamento_ordem_compra g WHERE g.id_ordem_compra_gado = f.id_ordem_compra_gado "
+                  "  AND TRUNC(g.data) = TRUNC(f.data) AND g.valor_parcela > 0) ELSE 0 END AS caixa_disponivel "
                   "FROM orvik_pec.forma_pagamento_ordem_compra f "
+                  "JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = f.id_ordem_compra_gado "
                   "LEFT JOIN orvik_pec.alcada_compra_diaria a ON a.codigo_empresa = :empresa AND a.data = f.data "
                   "WHERE f.id_ordem_compra_gado = :ordem ORDER BY f.data, f.id_forma_pagamen_ordem_compra");
     q.ParamByName("empresa").SetAsFloat(empresa);

@@ -245,8 +245,16 @@ void TF_OrdemCompraDetalhe::FormCreate(QObject *Sender)
 {
     TCF_OrdemCompraDetalhe::FormCreate(Sender);
     FirstTabField = DBEdit1;
-    // Child lists saved with the header, in its transaction.
+    // Child lists saved with the header, in its transaction; the pending
+    // payment term, lot and lot price are posted and written last in it, so a
+    // row they refuse rolls the header back too.
     DetailTables << Q_Item_Ordem_Compra_Gado << Q_ContratoVenda;
+    OnCommit = [this](int acao) {
+        if (acao != 0)
+            return;
+        gravaFormaPagamentoPendente(false);
+        GravaLotePendente();
+    };
 }
 
 void TF_OrdemCompraDetalhe::AtivaQuery()
@@ -568,14 +576,6 @@ void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera)
                                                        DBEdit_RendimentoNegociado, DBEdit_PrejuizoLucro,
                                                        DBEdit_AumentoDiminuicaoCusto})
         pinta(w);
-}
-
-void TF_OrdemCompraDetalhe::B_GravaClick(QObject *Sender)
-{
-    TCF_OrdemCompraDetalhe::B_GravaClick(Sender);
-    // The terms, lots and lot prices are written after the header's commit, outside its transaction.
-    gravaFormaPagamentoPendente(false);
-    GravaLotePendente();
 }
 
 void TF_OrdemCompraDetalhe::B_SairClick(QObject *Sender)

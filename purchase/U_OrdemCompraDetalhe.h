@@ -78,7 +78,6 @@ public:
     void FormShow(QObject *Sender) override;
     void FormClose(QObject *Sender, TCloseAction &Action) override;
     void B_NovoClick(QObject *Sender) override;
-    void B_GravaClick(QObject *Sender) override;
     void B_SairClick(QObject *Sender) override;
     virtual void PageControl1Change(QObject *Sender);
     virtual void PageControl2Change(QObject *Sender);
@@ -325,9 +324,18 @@ public:
     bool Fechar(orvik::Query &M_Table);
     bool Cancelar(orvik::Query &M_Table);
     bool Calcular(orvik::Query &M_Table);
-    // Approval or its undoing with the webhook of the order, in one
-    // transaction that a refused webhook rolls back.
+    // Approval or its undoing as one unit (PassoEstado): the package step, the
+    // row with its new state and history row, then the webhook of the order;
+    // a refused webhook rolls it all back.
     bool Aprovar(orvik::Query &M_Table);
+    // A state step and the header row that mirrors it, in one transaction:
+    // `passo` asks and calls the package (false: the user said No), `escreve`
+    // puts the new state in the row, the row is posted through the header
+    // rules and written, and `enfim` (an approval's webhook) runs last before
+    // the commit. A refusal anywhere leaves nothing written, nothing sent and
+    // the row as it was; false when the user said No.
+    bool PassoEstado(orvik::Query &M_Table, const std::function<bool()> &passo, const std::function<void()> &escreve,
+                     const std::function<void()> &enfim = {});
     // Sends "OrdemCompraAnimais" when its resource is on; raises when refused.
     void EnviaWebhookOrdemCompra(const QString &AId_OrdemCompraAnimais, const QString &AOperacao);
     // SITUACAO of every item of the order.
@@ -336,7 +344,7 @@ public:
     QString LoginNovamente();
     // A second login whose user may approve orders of `empresa`; false after its message.
     bool LoginAprovador(double empresa);
-    // The row after a state step (cached; the caller posts or saves it).
+    // The row after a state step (cached; PassoEstado writes it).
     void EscreveAprovacao(orvik::Query &M_Table, bool aprovada);
     void EscreveFechamentoDesfeito(orvik::Query &M_Table);
     void EscreveCancelamento(orvik::Query &M_Table, bool cancelada);

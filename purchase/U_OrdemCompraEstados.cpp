@@ -151,26 +151,46 @@ void TF_OrdemCompraDetalhe::EnviaWebhookOrdemCompra(const QString &AId_OrdemComp
     }
 }
 
+bool TF_OrdemCompraDetalhe::PassoEstado(Query &M_Table, const std::function<bool()> &passo,
+                                        const std::function<void()> &escreve, const std::function<void()> &enfim)
+{
+    Database &db = *M_Table.GetDatabase();
+    Transaction tx(db);
+    try {
+        if (!passo())
+            return false;
+        escreve();
+        // `enfim` runs inside the row's save, so its failure also keeps the row's changes pending to undo.
+        SaveUpdates(db, {&M_Table}, enfim);
+        tx.Commit();
+    } catch (...) {
+        if (M_Table.State() != DataSetState::Browse)
+            M_Table.Cancel();
+        if (M_Table.UpdatesPending())
+            M_Table.RevertRecord();
+        throw;
+    }
+    return true;
+}
+
 bool TF_OrdemCompraDetalhe::Aprovar(Query &M_Table)
 {
     const QVariant ordem = M_Table.FieldByName("Número Ordem Compra").Value();
     const QString id = M_Table.FieldByName("Número Ordem Compra").AsString();
-    // The state step and its webhook are one unit: a refused webhook undoes the approval.
-    Transaction tx(*M_Table.GetDatabase());
-    bool feito = false;
-    if (M_Table.FieldByName("Situação").AsString() != QLatin1String("AP")) {
-        if (pergunta(tr("Deseja aprovar a ordem selecionada?"))) {
-            passo("CALL pkg_ordem_compra_gado.aprovar(:ID_ORDEM_COMPRA_GADO)", {{"ID_ORDEM_COMPRA_GADO", ordem}});
-            EnviaWebhookOrdemCompra(id, "I");
-            feito = true;
-        }
-    } else if (pergunta(tr("Deseja desfazer aprovação?"))) {
-        passo("CALL pkg_ordem_compra_gado.desfazer_aprovar(:ID_ORDEM_COMPRA_GADO)", {{"ID_ORDEM_COMPRA_GADO", ordem}});
-        EnviaWebhookOrdemCompra(id, "D");
-        feito = true;
-    }
-    tx.Commit();
-    return feito;
+    const bool aprovada = M_Table.FieldByName("Situação").AsString() == QLatin1String("AP");
+    return PassoEstado(
+        M_Table,
+        [&] {
+            if (!pergunta(aprovada ? tr("Deseja desfazer aprovação?") : tr("Deseja aprovar a ordem selecionada?")))
+                return false;
+            passo(aprovada ? "CALL pkg_ordem_compra_gado.desfazer_aprovar(:ID_ORDEM_COMPRA_GADO)"
+                           : "CALL pkg_ordem_compra_gado.aprovar(:ID_ORDEM_COMPRA_GADO)",
+                  {{"ID_ORDEM_COMPRA_GADO", ordem}});
+            return true;
+        },
+        [&] { EscreveAprovacao(M_Table, !aprovada); },
+        // The webhook goes last: a header that refuses sends nothing.
+        [&] { EnviaWebhookOrdemCompra(id, aprovada ? "D" : "I"); });
 }
 
 void TF_OrdemCompraDetalhe::AtualizaSituacaoItens(const QString &situacao)
@@ -271,9 +291,9 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click(QObject *)
     }
     Lista->validaFormaPagamento(numero("Número Ordem Compra"));
     if (fechada) {
-        if (!Fechar(t))
+        if (!PassoEstado(t, [&] { return Fechar(t); }, [&] { EscreveFechamentoDesfeito(t); }))
             return;
-        EscreveFechamentoDesfeito(t);
+        editaCabecalho();
         AtivaBotoes();
         HabilitaDadosCabecalho(true);
         HabilitaEdicaoAlcada();
@@ -289,9 +309,10 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click(QObject *)
 void TF_OrdemCompraDetalhe::SpeedButton28Click(QObject *)
 {
     Query &t = header();
+    gravaIntermediaria();
     const bool cancelada = t.FieldByName("Situação").AsString() == QLatin1String("CA");
-    if (Cancelar(t)) {
-        EscreveCancelamento(t, !cancelada);
+    if (PassoEstado(t, [&] { return Cancelar(t); }, [&] { EscreveCancelamento(t, !cancelada); })) {
+        editaCabecalho();
         AtivaBotoes();
     }
     HabilitaEdicaoAlcada();
@@ -302,10 +323,10 @@ void TF_OrdemCompraDetalhe::SpeedButton38Click(QObject *)
     Query &t = header();
     if (!LoginAprovador(numero("Empresa")))
         return;
-    const bool aprovada = t.FieldByName("Situação").AsString() == QLatin1String("AP");
+    gravaIntermediaria();
     if (!Aprovar(t))
         return;
-    EscreveAprovacao(t, !aprovada);
+    editaCabecalho();
     AtivaBotoes();
     if (parametro("APROVACAO_ORDEM_COMPRA") != 1)
         return;
@@ -736,10 +757,7 @@ void TF_OrdemCompra::SpeedButton1Click(QObject *)
             FechaOrdem(e);
             return;
         }
-        if (!e.Fechar(t))
-            return;
-        e.EscreveFechamentoDesfeito(t);
-        t.Post();
+        e.PassoEstado(t, [&] { return e.Fechar(t); }, [&] { e.EscreveFechamentoDesfeito(t); });
     });
     AtivaBotoes();
 }
@@ -749,10 +767,7 @@ void TF_OrdemCompra::SpeedButton2Click(QObject *)
     Query &t = *MainTable;
     const bool cancelada = t.FieldByName("Situação").AsString() == QLatin1String("CA");
     comEditorOculto(this, [&](TF_OrdemCompraDetalhe &e) {
-        if (!e.Cancelar(t))
-            return;
-        e.EscreveCancelamento(t, !cancelada);
-        t.Post();
+        e.PassoEstado(t, [&] { return e.Cancelar(t); }, [&] { e.EscreveCancelamento(t, !cancelada); });
     });
     AtivaBotoes();
 }
@@ -775,12 +790,9 @@ void TF_OrdemCompra::SpeedButton3Click(QObject *)
 void TF_OrdemCompra::SpeedButton4Click(QObject *)
 {
     Query &t = *MainTable;
-    const bool aprovada = t.FieldByName("Situação").AsString() == QLatin1String("AP");
     comEditorOculto(this, [&](TF_OrdemCompraDetalhe &e) {
-        if (!e.LoginAprovador(t.FieldByName("Empresa").AsFloat()) || !e.Aprovar(t))
-            return;
-        e.EscreveAprovacao(t, !aprovada);
-        t.Post();
+        if (e.LoginAprovador(t.FieldByName("Empresa").AsFloat()))
+            e.Aprovar(t);
     });
     AtivaBotoes();
 }

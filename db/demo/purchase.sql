@@ -206,3 +206,12 @@ INSERT INTO orvik_mat.integracao_recurso (id_integracao_api, nome_recurso, store
   (30, 'autenticacao', '/autenticacao'), (30, 'solicitacao', '/solicitacao'),
   (30, 'solicitacao_consulta', '/solicitacao'), (30, 'monitoramento', '/monitoramento');
 UPDATE orvik_pec.parametro_ordem_compra_gado SET niceplanet_id_api = 30;
+
+-- The daily purchase limits as the orders above leave them.
+DO $$
+DECLARE r record;
+BEGIN
+  FOR r IN SELECT codigo_empresa, data FROM orvik_pec.alcada_compra_diaria LOOP
+    CALL pkg_alcada_compra_diaria.ajusta_saldo_na_data(r.codigo_empresa, r.data);
+  END LOOP;
+END $$;

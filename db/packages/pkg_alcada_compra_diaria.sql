@@ -30,3 +30,56 @@ BEGIN
          caixa_disponivel = NVL(caixa_previsto, 0) - v_comprado - v_faturado
    WHERE codigo_empresa = p_empresa AND data = v_dia;
 END $$;
+
+-- Every day an order's instalments fall on, recomputed.
+CREATE OR REPLACE PROCEDURE pkg_alcada_compra_diaria.ajusta_saldo_ordem(p_ordem numeric)
+LANGUAGE plpgsql AS $$
+DECLARE r record;
+BEGIN
+  FOR r IN SELECT DISTINCT o.codigo_empresa, CAST(f.data AS date) AS dia
+             FROM orvik_pec.forma_pagamento_ordem_compra f
+             JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = f.id_ordem_compra_gado
+            WHERE f.id_ordem_compra_gado = p_ordem AND f.data IS NOT NULL LOOP
+    CALL pkg_alcada_compra_diaria.ajusta_saldo_na_data(r.codigo_empresa, r.dia);
+  END LOOP;
+END $$;
+
+-- What a day commits changes when an order enters or leaves the states that
+-- count (close, cancellation and their undoing, from whatever state) and when
+-- the instalments of such an order change: the days are kept current in the
+-- transaction that changes them, whoever writes, so a close checks its cash
+-- against the orders closed before it. A pending or cancelled order's
+-- instalments change no day.
+CREATE OR REPLACE FUNCTION pkg_alcada_compra_diaria.ordem_alterada()
+RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  CALL pkg_alcada_compra_diaria.ajusta_saldo_ordem(NEW.id_ordem_compra_gado);
+  RETURN NULL;
+END $$;
+
+DROP TRIGGER IF EXISTS ordem_compra_gado_alcada ON orvik_pec.ordem_compra_gado;
+CREATE TRIGGER ordem_compra_gado_alcada
+  AFTER UPDATE OF situacao ON orvik_pec.ordem_compra_gado
+  FOR EACH ROW WHEN ((OLD.situacao IN ('PE', 'CA')) IS DISTINCT FROM (NEW.situacao IN ('PE', 'CA')))
+  EXECUTE FUNCTION pkg_alcada_compra_diaria.ordem_alterada();
+
+CREATE OR REPLACE FUNCTION pkg_alcada_compra_diaria.parcela_alterada()
+RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE r record;
+BEGIN
+  FOR r IN SELECT DISTINCT o.codigo_empresa, CAST(x.data AS date) AS dia
+             FROM (SELECT OLD.id_ordem_compra_gado AS ordem, OLD.data AS data WHERE TG_OP <> 'INSERT'
+                   UNION ALL
+                   SELECT NEW.id_ordem_compra_gado, NEW.data WHERE TG_OP <> 'DELETE') x
+             JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = x.ordem
+            WHERE x.data IS NOT NULL AND o.situacao NOT IN ('PE', 'CA') LOOP
+    CALL pkg_alcada_compra_diaria.ajusta_saldo_na_data(r.codigo_empresa, r.dia);
+  END LOOP;
+  RETURN NULL;
+END $$;
+
+DROP TRIGGER IF EXISTS forma_pagamento_ordem_compra_alcada ON orvik_pec.forma_pagamento_ordem_compra;
+CREATE TRIGGER forma_pagamento_ordem_compra_alcada
+  AFTER INSERT OR DELETE OR UPDATE OF data, valor_parcela, id_ordem_compra_gado
+  ON orvik_pec.forma_pagamento_ordem_compra
+  FOR EACH ROW EXECUTE FUNCTION pkg_alcada_compra_diaria.parcela_alterada();

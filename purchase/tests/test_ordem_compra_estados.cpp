@@ -9,12 +9,15 @@
 #include "framework/testing/FakeHttpPeer.h"
 #include "framework/ui/GridView.h"
 #include "framework/ui/Memo.h"
+#include "purchase/U_JustificativaOrdemCompraGado.h"
 #include "purchase/U_OrdemCompraJustificativaPreco.h"
 #include "purchase/Webhooks.API.OrdemCompraAnimais.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
+#include <functional>
 
 using namespace orvik;
 using orvik::testing::FakeHttpPeer;
@@ -222,6 +225,152 @@ TEST_F(EstadosTest, ApprovalAndItsWebhookAreOneTransaction)
     aprova();
     EXPECT_EQ(situacao(1), "AP");
     EXPECT_EQ(peer.requestCount(), pedidos);
+}
+
+// A property blocked after the close: every state step runs the header rules
+// before its commit, so the refusal leaves the state, the history and the
+// webhook peer as they were, in the database and in the list's row.
+TEST_F(EstadosTest, AStepTheHeaderRefusesWritesAndSendsNothing)
+{
+    FakeHttpPeer peer;
+    peer.on("POST", "/webhooks/ordem-compra", FakeReply{200, R"({"status":"OK","message":""})"});
+    exec("INSERT INTO orvik_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'KestrovaWebhooks', '" +
+         peer.url() + "');"
+         "INSERT INTO orvik_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+         "stored_procedure) VALUES (10, 1, 'OrdemCompraAnimais', 'webhooks/ordem-compra');"
+         "INSERT INTO orvik_pec.permissao_aprovacao (codigo_empresa, usuario) VALUES (1, 'comprador');"
+         "INSERT INTO orvik_pec.historico_bloqueio_propriedade (id_propriedade_rural, data, tipo, motivo) "
+         "VALUES (100, LOCALTIMESTAMP(0), 'B', 'Embargo ambiental')");
+    abre("O");
+    MessageScript script;
+    sim(script);
+    auto aprovaNaLista = [&] {
+        ModalScript modal;
+        login(modal, "comprador", "compra123");
+        clica(lista->SpeedButton4);
+    };
+    struct Caso {
+        const char *nome;
+        const char *situacao;
+        std::function<void()> passo;
+    };
+    const Caso casos[] = {
+        {"approval from the list", "FE", aprovaNaLista},
+        {"undoing an approval from the list", "AP", aprovaNaLista},
+        {"approval in the editor", "FE",
+         [&] {
+             noEditor(lista->B_Altera, 1, [&](TF_OrdemCompraDetalhe &e) {
+                 ModalScript modal;
+                 login(modal, "comprador", "compra123");
+                 clica(e.SpeedButton38);
+             });
+         }},
+        {"undoing the close from the list", "FE", [&] { clica(lista->SpeedButton1); }},
+        {"cancelling from the list", "FE",
+         [&] {
+             ModalScript modal;
+             modal.then([](QDialog &d) {
+                 auto &j = static_cast<TF_JustificativaOrdemCompraGado &>(d);
+                 QTest::keyClicks(j.DBMemo1, "Frete caro");
+                 try {
+                     j.B_Sair->Click();
+                 } catch (const AbortException &) {
+                     d.done(mrCancel);
+                 }
+             });
+             clica(lista->SpeedButton2);
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QString("UPDATE orvik_pec.ordem_compra_gado SET situacao = '%1' WHERE id_ordem_compra_gado = 1")
+                 .arg(c.situacao));
+        lista->B_Localiza->Click();
+        ASSERT_TRUE(lista->MainTable->Locate("ID_ORDEM_COMPRA_GADO", 1));
+        script.clear();
+        c.passo();
+        EXPECT_TRUE(script.texts().join('|').contains("Atenção! Propriedade Rural Bloqueada!")) << script.texts().join('|').toStdString();
+        EXPECT_EQ(situacao(1), c.situacao);
+        EXPECT_EQ(lista->MainTable->FieldByName("Situação").AsString(), c.situacao);
+        EXPECT_FALSE(lista->MainTable->UpdatesPending());
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_pec.historico_aprovacao_compra"), "0");
+        EXPECT_EQ(scalar("SELECT COALESCE(justificativa_cancelamento, '-') FROM orvik_pec.ordem_compra_gado "
+                         "WHERE id_ordem_compra_gado = 1"),
+                  "-");
+        EXPECT_EQ(peer.requestCount(), 0);
+    }
+}
+
+// Two orders due on one day whose instalments together exceed its cash: the
+// first closes and takes its share of the day, the second is refused; every
+// state step leaves the day as its recomputation gives it.
+TEST_F(EstadosTest, EachStateStepKeepsTheDaysPurchaseLimitCurrent)
+{
+    exec("UPDATE orvik_pec.parametros SET ativa_alcada_compra = 1;"
+         "UPDATE orvik_pec.item_ordem_compra_gado SET situacao = 'O';"
+         "INSERT INTO orvik_pec.permissao_aprovacao (codigo_empresa, usuario) VALUES (1, 'comprador');"
+         "DELETE FROM orvik_pec.forma_pagamento_ordem_compra;"
+         "INSERT INTO orvik_pec.alcada_compra_diaria (codigo_empresa, data, caixa_previsto, valor_comprado, "
+         "valor_faturado, caixa_disponivel) VALUES (1, CURRENT_DATE + 3, 1000, 0, 0, 1000);"
+         "INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado, "
+         "codigo_forma_pagamento, sequencial_especie_titulo, forma_pagamento, data, porcentagem, valor_parcela) VALUES "
+         "(1, 1, 7, 9, 'VI', CURRENT_DATE + 3, 100, 600), (2, 3, 7, 9, 'VI', CURRENT_DATE + 3, 100, 600)");
+    abre("O");
+    MessageScript script;
+    sim(script);
+    auto dia = [this] {
+        return scalar("SELECT valor_comprado || '/' || caixa_disponivel FROM orvik_pec.alcada_compra_diaria "
+                      "WHERE data = CURRENT_DATE + 3");
+    };
+    auto aprova = [&] {
+        ModalScript modal;
+        login(modal, "comprador", "compra123");
+        clica(lista->SpeedButton4);
+    };
+    auto cancela = [&] {
+        ModalScript modal;
+        modal.then([](QDialog &d) {
+            auto &j = static_cast<TF_JustificativaOrdemCompraGado &>(d);
+            QTest::keyClicks(j.DBMemo1, "Desistencia do pecuarista");
+            j.B_Sair->Click();
+        });
+        clica(lista->SpeedButton2);
+    };
+    auto fecha = [&] { clica(lista->SpeedButton1); };
+    struct Passo {
+        const char *nome;
+        int ordem;
+        std::function<void()> passo;
+        const char *situacao;
+        const char *dia;
+    };
+    const Passo passos[] = {
+        {"close the first", 1, fecha, "FE", "600.00/400.00"},
+        {"close the second", 3, fecha, "PE", "600.00/400.00"},
+        {"approve", 1, aprova, "AP", "600.00/400.00"},
+        {"undo the approval", 1, aprova, "FE", "600.00/400.00"},
+        {"undo the close", 1, fecha, "PE", "0.00/1000.00"},
+        {"close the second now", 3, fecha, "FE", "600.00/400.00"},
+        {"cancel it", 3, cancela, "CA", "0.00/1000.00"},
+        {"undo the cancellation", 3, cancela, "PE", "0.00/1000.00"},
+    };
+    for (const Passo &p : passos) {
+        SCOPED_TRACE(p.nome);
+        ASSERT_TRUE(lista->MainTable->Locate("ID_ORDEM_COMPRA_GADO", p.ordem));
+        script.clear();
+        p.passo();
+        EXPECT_EQ(situacao(p.ordem), p.situacao);
+        EXPECT_EQ(dia(), p.dia);
+        exec("CALL pkg_alcada_compra_diaria.ajusta_saldo_na_data(1, CURRENT_DATE + 3)");
+        EXPECT_EQ(dia(), p.dia);
+        if (QLatin1String(p.nome) == QLatin1String("close the second")) {
+            EXPECT_EQ(script.texts().value(0),
+                      QString("Não foi possível fechar a Ordem de Compra, porque o \"Valor da Parcela\" com "
+                              "vencimento %1 excedeu o \"Caixa Disponível\" para esta data na empresa 1!\n"
+                              "Valor Parcela: 600,00, Caixa Disponível: 400,00")
+                          .arg(QDate::currentDate().addDays(3).toString("dd/MM/yyyy")));
+        }
+    }
 }
 
 // The document of an order without terms and items, without slaughter

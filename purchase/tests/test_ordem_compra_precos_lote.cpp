@@ -206,6 +206,24 @@ TEST_F(PrecosLoteTest, ALiveWeightLineFollowsItsCellsAndIsPostedWithItsYield)
               QStringList({"Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?"}));
 }
 
+// The editor's save writes the header and the pending lot price in one
+// transaction: a price line its checks refuse leaves the header as it was.
+TEST_F(PrecosLoteTest, ALotPriceTheSaveRefusesLeavesTheHeaderUnwritten)
+{
+    abre("O");
+    MessageScript script;
+    noEditor(lista->B_Altera, 1, [&](TF_OrdemCompraDetalhe &e) {
+        modo(e);
+        campo("Observação").SetAsString("Frete por conta do pecuarista");
+        ASSERT_TRUE(digita(e, e.colQuantidadeAcerto, "11"));   // more heads than the lot has
+        EXPECT_THROW(e.B_Grava->Click(), AbortException);
+        EXPECT_EQ(script.texts().last(), "Quantidade maior que a permitida! ");
+        EXPECT_EQ(e.Lista->MainTable->State(), DataSetState::Edit);
+    });
+    EXPECT_EQ(scalar("SELECT COALESCE(observacao, '-') FROM orvik_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 1"),
+              "-");
+}
+
 TEST_F(PrecosLoteTest, ADeadWeightLineChecksItsHeadsAndAsksTheMotiveOfAPrice)
 {
     // Weighings of line 1's class, typification, species and quality, stored out of key order.
