@@ -269,14 +269,14 @@ void TF_OrdemCompraDetalhe::AtualizaValorParcela()
 void TF_OrdemCompraDetalhe::Q_Forma_PagamentoBeforePost(Query &DataSet)
 {
     Query &q = DataSet;
-    // The lots of the order already in a closed settlement: the terms are billed.
-    const bool faturada = !SelectValue("SELECT /*PRG# 3380*/ 1 FROM orvik_pec.acerto a "
-                                       "JOIN orvik_pec.acerto_lote al ON al.id_acerto = a.id_acerto "
-                                       "JOIN orvik_pec.lote_abate l ON l.id_lote_abate = al.id_lote_abate "
-                                       "WHERE l.id_ordem_compra_gado = :ordem AND a.encerrado = 1 "
-                                       "  AND NVL(a.cancelado, 0) = 0 LIMIT 1",
-                                       {{"ordem", numero("Número Ordem Compra")}})
-                               .isNull();
+    // The current lot in a closed settlement: the terms are billed.
+    const double lote = loteAtual();
+    const bool faturada = lote != 0 && !SelectValue("SELECT /*PRG# 3380*/ 1 FROM orvik_pec.acerto a "
+                                                    "JOIN orvik_pec.acerto_lote al ON al.id_acerto = a.id_acerto "
+                                                    "WHERE al.id_lote_abate = :lote AND a.encerrado = 1 "
+                                                    "  AND NVL(a.cancelado, 0) = 0 LIMIT 1",
+                                                    {{"lote", lote}})
+                                            .isNull();
     if (faturada) {
         q.Cancel();
         MessageDlg(tr("Operação não Permitida!") + "\n" + tr("Ordem de Compra Faturada!"), MsgDlgType::mtWarning,

@@ -173,17 +173,24 @@ TEST_F(FormaPagamentoTest, SpeciesDropsDeletesAndBilledOrders)
 INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,
   codigo_forma_pagamento, sequencial_especie_titulo, forma_pagamento, data, porcentagem) VALUES
   (1, 1, 7, 9, 'PR', CURRENT_DATE + 30, 60);
-INSERT INTO orvik_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa) VALUES (1, 1, 1);
+INSERT INTO orvik_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa, sequencia) VALUES
+  (1, 1, 1, 2), (2, 1, 1, 1);
 INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, encerrado, cancelado) VALUES (1, 1, 1, 0);
 INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (1, 1, 1);
 )SQL");
+    // Only the current lot's settlement bills the terms: the first lot is not settled.
     noEditor(lista->B_Altera, 1, [&](TF_OrdemCompraDetalhe &e) {
         Query &q = *e.Q_Forma_Pagamento;
+        ASSERT_EQ(e.Q_LoteAbate->FieldByName("ID_LOTE_ABATE").AsInteger(), 2);
+        q.Edit();
+        q.FieldByName("Percentual").SetAsFloat(50);
+        EXPECT_EQ(posta(e, script), "");
+        ASSERT_TRUE(e.Q_LoteAbate->Locate("ID_LOTE_ABATE", 1));
         q.Edit();
         q.FieldByName("Percentual").SetAsFloat(10);
         EXPECT_EQ(posta(e, script), "Operação não Permitida!\nOrdem de Compra Faturada!");
         EXPECT_EQ(q.State(), DataSetState::Browse);
-        EXPECT_EQ(q.FieldByName("Percentual").AsFloat(), 60);
+        EXPECT_EQ(q.FieldByName("Percentual").AsFloat(), 50);
     });
 }
 
