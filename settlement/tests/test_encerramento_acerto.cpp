@@ -312,8 +312,8 @@ TEST_F(EncerramentoTest, ReturnNotesAreCheckedBeforeClosing)
 TEST_F(EncerramentoTest, CashOfTheDayLimitsTheClosingButton)
 {
     exec("UPDATE orvik_pec.parametros SET ativa_alcada_compra = 1 WHERE codigo_empresa = 1;"
-         "INSERT INTO orvik_pec.alcada_compra_diaria (id_alcada_compra_diaria, codigo_empresa, data, caixa_disponivel)"
-         "  VALUES (1, 1, DATE '2027-01-05', 1500), (2, 1, DATE '2027-02-05', 1000);"
+         "INSERT INTO orvik_pec.alcada_compra_diaria (id_alcada_compra_diaria, codigo_empresa, data, caixa_previsto,"
+         "  caixa_disponivel) VALUES (1, 1, DATE '2027-01-05', 1999.99, 1999.99), (2, 1, DATE '2027-02-05', 1000, 1000);"
          "INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,"
          "  codigo_forma_pagamento, data, valor_parcela) VALUES (1, 1, 30, DATE '2027-01-05', 499.99)");
     abre();
@@ -332,7 +332,8 @@ TEST_F(EncerramentoTest, CashOfTheDayLimitsTheClosingButton)
         EXPECT_EQ(peer.requestCount(), 0);
     }
     // Equal passes; the closing button needs no lot.
-    exec("UPDATE orvik_pec.forma_pagamento_ordem_compra SET valor_parcela = 500; DELETE FROM orvik_pec.acerto_lote");
+    exec("UPDATE orvik_pec.alcada_compra_diaria SET caixa_previsto = 2000, caixa_disponivel = 1500.01 "
+         "WHERE id_alcada_compra_diaria = 1; DELETE FROM orvik_pec.acerto_lote");
     MessageScript m;
     m.answerDefaults();
     cabecalho->B_Encerrar->Click();
