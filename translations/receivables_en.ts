@@ -3407,6 +3407,10 @@ and untick the option &quot;Exibir aviso de término da faixa&quot;.</translatio
         <source>Falta Dados !</source>
         <translation>Missing Data!</translation>
     </message>
+    <message>
+        <source>Nenhum título a baixar !</source>
+        <translation>No title to settle!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Recebimento_Titulo_Banco_Detalhe</name>

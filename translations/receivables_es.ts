@@ -3407,6 +3407,10 @@ y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translati
         <source>Falta Dados !</source>
         <translation>¡Faltan Datos!</translation>
     </message>
+    <message>
+        <source>Nenhum título a baixar !</source>
+        <translation>¡Ningún título para dar de baja!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Recebimento_Titulo_Banco_Detalhe</name>

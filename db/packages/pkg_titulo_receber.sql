@@ -68,30 +68,55 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
     FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
 $$;
 
--- The fine of an open title on a day: its MULTA once the day is past the due
--- date, else 0 (0 once settled).
+-- What a title's MULTA and MORA_DIARIA mean, one reading for every window,
+-- boleto and value of this package. They are stored as the collection kind's
+-- rates are turned into them (docs/data/receivables.md): ORVIK.CONFIG_ORVIK
+-- CALCULO_MULTA "METODO_C" stores the fine as an amount, any other value (or
+-- none) as a percentage of the title's value; CALCULO_MORA "METODO_C" stores
+-- the daily interest as a percentage of the value, any other value as an
+-- amount a day. Both keys are read without case.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.multa_em_valor(p_valor numeric, p_multa numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT ROUND(CASE WHEN (SELECT UPPER(TRIM(c.calculo_multa)) FROM orvik.config_orvik c LIMIT 1) = 'METODO_C'
+                    THEN COALESCE(p_multa, 0)
+                    ELSE COALESCE(p_valor, 0) * COALESCE(p_multa, 0) / 100 END, 2);
+$$;
+
+-- The daily interest of a title as an amount a day (not rounded: the days
+-- are multiplied first).
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.mora_diaria_em_valor(p_valor numeric, p_mora numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN (SELECT UPPER(TRIM(c.calculo_mora)) FROM orvik.config_orvik c LIMIT 1) = 'METODO_C'
+              THEN COALESCE(p_valor, 0) * COALESCE(p_mora, 0) / 100
+              ELSE COALESCE(p_mora, 0) END;
+$$;
+
+-- The fine of an open title on a day (its amount, above) once the day is past
+-- the due date, else 0 (0 once settled).
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_multa(p_titulo numeric, p_dia date)
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN t.data_baixa IS NULL AND t.data_vencimento IS NOT NULL
                    AND COALESCE(p_dia, CURRENT_DATE) > t.data_vencimento
-              THEN ROUND(COALESCE(t.multa, 0), 2) ELSE 0 END
+              THEN pkg_titulo_receber.multa_em_valor(t.valor, t.multa) ELSE 0 END
     FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
 $$;
 
--- The late interest of an open title on a day: MORA_DIARIA for each day past
--- the due date, else 0 (0 once settled).
+-- The late interest of an open title on a day: the daily amount (above) for
+-- each day past the due date, else 0 (0 once settled).
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_mora(p_titulo numeric, p_dia date)
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN t.data_baixa IS NULL AND t.data_vencimento IS NOT NULL
                    AND COALESCE(p_dia, CURRENT_DATE) > t.data_vencimento
-              THEN ROUND((COALESCE(p_dia, CURRENT_DATE) - t.data_vencimento) * COALESCE(t.mora_diaria, 0), 2)
+              THEN ROUND((COALESCE(p_dia, CURRENT_DATE) - t.data_vencimento)
+                         * pkg_titulo_receber.mora_diaria_em_valor(t.valor, t.mora_diaria), 2)
               ELSE 0 END
     FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
 $$;
 
 -- The open amount on a day (today when none is given) with the fine and the
--- daily interest after the due date, less the discount (DESCONTO is a
--- percentage of the open amount) up to its date; 0 once settled.
+-- late interest after the due date (valor_multa and valor_mora), less the
+-- discount (DESCONTO is a percentage of the open amount) up to its date; 0
+-- once settled.
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_atualizado(p_titulo numeric, p_dia date)
 RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 DECLARE
@@ -104,7 +129,8 @@ BEGIN
   IF t.data_baixa IS NOT NULL THEN RETURN 0; END IF;
   v := t.valor - COALESCE(t.abatimento, 0) - COALESCE(t.valor_recebido, 0);
   IF t.data_vencimento IS NOT NULL AND v_dia > t.data_vencimento THEN
-    v := v + ROUND(COALESCE(t.multa, 0), 2) + ROUND((v_dia - t.data_vencimento) * COALESCE(t.mora_diaria, 0), 2);
+    v := v + pkg_titulo_receber.multa_em_valor(t.valor, t.multa)
+           + ROUND((v_dia - t.data_vencimento) * pkg_titulo_receber.mora_diaria_em_valor(t.valor, t.mora_diaria), 2);
   ELSIF t.data_desconto IS NOT NULL AND v_dia <= t.data_desconto THEN
     v := v - ROUND(v * COALESCE(t.desconto, 0) / 100, 2);
   END IF;
@@ -231,8 +257,10 @@ $$;
 CREATE OR REPLACE VIEW orvik_fin.v_titulo_receber_aberto AS
   SELECT x.sequencial_titulo_receber, x.codigo_empresa, x.codigo_empresa_local, x.codigo_especie,
          x.numero_titulo, x.descricao, x.data_vencimento, x.valor, x.valor_aberto, x.valor_recebido,
-         CASE WHEN x.dias_atraso > 0 THEN ROUND(x.multa, 2) + ROUND(x.dias_atraso * x.mora_diaria, 2) ELSE 0 END
-           AS acrescimo1,
+         CASE WHEN x.dias_atraso > 0
+              THEN pkg_titulo_receber.multa_em_valor(x.valor, x.multa)
+                   + ROUND(x.dias_atraso * pkg_titulo_receber.mora_diaria_em_valor(x.valor, x.mora_diaria), 2)
+              ELSE 0 END AS acrescimo1,
          CASE WHEN x.data_desconto >= CURRENT_DATE THEN ROUND(x.valor_aberto * x.desconto / 100, 2) ELSE 0 END
            AS desconto1,
          x.dias_atraso, x.data_desconto, x.desconto, x.abatimento, x.codigo_cliente, x.codigo_representante,
@@ -321,6 +349,57 @@ BEGIN
   END IF;
   RETURN NULL;
 END $$;
+
+-- A title is settled once: every bank, direct or cheque settlement row takes
+-- the title's row lock first (so a second settlement waits for the first to
+-- commit and then sees it) and may not take more than what is still open
+-- (value less rebate less the gross values of the other settlement rows).
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.confere_baixa_trg() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  t record;
+  v_outros numeric;
+  v_aberto numeric;
+BEGIN
+  IF TG_OP = 'UPDATE' AND NEW.sequencial_titulo_receber IS NOT DISTINCT FROM OLD.sequencial_titulo_receber
+     AND COALESCE(NEW.valor_bruto, 0) <= COALESCE(OLD.valor_bruto, 0) THEN
+    RETURN NEW;
+  END IF;
+  SELECT numero_titulo, valor, abatimento INTO t
+    FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = NEW.sequencial_titulo_receber
+     FOR UPDATE;
+  IF NOT FOUND THEN
+    RETURN NEW;   -- the foreign key refuses it
+  END IF;
+  -- Read after the lock: a statement of its own sees what the lock waited for.
+  SELECT COALESCE(SUM(COALESCE(valor_bruto, 0)), 0) INTO v_outros
+    FROM (SELECT valor_bruto FROM orvik_fin.recebimento_titulo WHERE sequencial_titulo_receber = NEW.sequencial_titulo_receber
+          UNION ALL
+          SELECT valor_bruto FROM orvik_fin.recebimento_fatura WHERE sequencial_titulo_receber = NEW.sequencial_titulo_receber
+          UNION ALL
+          SELECT valor_bruto FROM orvik_fin.recebimento_titulo_cheque
+           WHERE sequencial_titulo_receber = NEW.sequencial_titulo_receber) r;
+  IF TG_OP = 'UPDATE' AND NEW.sequencial_titulo_receber = OLD.sequencial_titulo_receber THEN
+    v_outros := v_outros - COALESCE(OLD.valor_bruto, 0);
+  END IF;
+  v_aberto := GREATEST(ROUND(COALESCE(t.valor, 0) - COALESCE(t.abatimento, 0) - v_outros, 2), 0);
+  IF v_aberto <= 0 AND COALESCE(NEW.valor_bruto, 0) > 0 THEN
+    RAISE EXCEPTION 'O título % já está liquidado.', t.numero_titulo USING ERRCODE = 'check_violation';
+  END IF;
+  IF ROUND(COALESCE(NEW.valor_bruto, 0), 2) > v_aberto THEN
+    RAISE EXCEPTION 'A baixa de % do título % ultrapassa o valor em aberto de %.',
+          TRANSLATE(TO_CHAR(NEW.valor_bruto, 'FM999,999,999,990.00'), ',.', '.,'), t.numero_titulo,
+          TRANSLATE(TO_CHAR(v_aberto, 'FM999,999,999,990.00'), ',.', '.,') USING ERRCODE = 'check_violation';
+  END IF;
+  RETURN NEW;
+END $$;
+
+CREATE TRIGGER recebimento_titulo_confere BEFORE INSERT OR UPDATE OF sequencial_titulo_receber, valor_bruto
+  ON orvik_fin.recebimento_titulo FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.confere_baixa_trg();
+CREATE TRIGGER recebimento_fatura_confere BEFORE INSERT OR UPDATE OF sequencial_titulo_receber, valor_bruto
+  ON orvik_fin.recebimento_fatura FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.confere_baixa_trg();
+CREATE TRIGGER recebimento_titulo_cheque_confere BEFORE INSERT OR UPDATE OF sequencial_titulo_receber, valor_bruto
+  ON orvik_fin.recebimento_titulo_cheque FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.confere_baixa_trg();
 
 CREATE TRIGGER recebimento_titulo_baixa AFTER INSERT OR UPDATE OR DELETE ON orvik_fin.recebimento_titulo
   FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.baixa_titulo_receber_trg();

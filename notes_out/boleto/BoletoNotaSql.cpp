@@ -180,7 +180,7 @@ QString TF_Nota_Faturada_Detalhe_Impressao::SqlBoletoLaser(bool avulsa)
                                            JOIN ORVIK_MAT.NOTA_SAIDA np ON np.SEQUENCIAL_NOTA_SAIDA = rn.SEQUENCIAL_NOTA_SAIDA
                                           WHERE rn.SEQUENCIAL_TITULO_RECEBER = tr.SEQUENCIAL_TITULO_RECEBER
                                           ORDER BY np.NOTA_SAIDA LIMIT 1) END, tr.NUMERO_TITULO) NUMERO_DOCUMENTO,
-               ROUND(tr.VALOR * COALESCE(tr.MULTA, 0) / 100, 2) VALOR_MULTA
+               PKG_TITULO_RECEBER.MULTA_EM_VALOR(tr.VALOR, tr.MULTA) VALOR_MULTA
           FROM ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER r
           JOIN ORVIK_FIN.TITULO_RECEBER tr ON tr.SEQUENCIAL_TITULO_RECEBER = r.SEQUENCIAL_TITULO_RECEBER
           %NOTA%

@@ -300,10 +300,11 @@ void TF_Nota_Faturada_Detalhe_Impressao::ImprimeBoletoComponente()
         d.PercentualJurosDiaAtraso = numero(l, "MORA_DIARIA");
     else
         d.ValorJurosDiaAtraso = numero(l, "MORA_DIARIA");
-    if (Calculo_Multa == QLatin1String("METODO_A"))
-        d.PercentualMultaAtraso = numero(l, "MULTA");
-    else
+    // MULTA is an amount under METODO_C only (pkg_titulo_receber.multa_em_valor).
+    if (Calculo_Multa == QLatin1String("METODO_C"))
         d.valorMultaAtraso = numero(l, "MULTA");
+    else
+        d.PercentualMultaAtraso = numero(l, "MULTA");
     d.ValorDesconto = daLinha(Q_Parametros, "DESCONTO_ABATIMENTO_BOLETO").toInt() == 1 ? numero(l, "DESCONTO_ABATIMENTO") : 0;
     d.ValorOutrosAcrescimos = 0;
     d.Demonstrativo.clear();

@@ -199,8 +199,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::FormShow(QObject *Sender)
     sql_impressao_boleto = SqlImpressaoBoleto(PorNotaAvulsa);
     Metodo_Faturamento =
         SelectValue(QStringLiteral("SELECT /*PRG# 4493*/ calculo_faturamento FROM ORVIK.CONFIG_ORVIK")).toString();
-    Calculo_Mora = RetornaConfiguracao(QStringLiteral("calculo_mora")).toString();
-    Calculo_Multa = RetornaConfiguracao(QStringLiteral("calculo_multa")).toString();
+    Calculo_Mora = RetornaConfiguracao(QStringLiteral("calculo_mora")).toString().trimmed().toUpper();
+    Calculo_Multa = RetornaConfiguracao(QStringLiteral("calculo_multa")).toString().trimmed().toUpper();
     const double empresa = Empresa != 0 ? Empresa : RetornaEmpresaCorrente().toDouble();
     const QVariant laser = SelectValue(
         QStringLiteral("SELECT IMPRIME_BOLETO_LASER FROM ORVIK_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"),

@@ -89,7 +89,7 @@ QString sqlBoleto(const Variante &v)
                           WHERE it.SEQUENCIAL_TITULO_RECEBER = tr.SEQUENCIAL_TITULO_RECEBER
                             AND ic.CAMPO_MODIFICACAO = 'A' AND ic.TIPO_COMPLEMENTO = 'N'
                             AND REPLACE(REPLACE(it.COMPLEMENTO, ' ', ''), ',', '.') ~ '^-?[0-9]+([.][0-9]+)?$'%NAO_ENVIAR%), 0) DESCONTO_ABATIMENTO,
-               ROUND(tr.VALOR * COALESCE(tr.MULTA, 0) / 100, 2) VALOR_MULTA,
+               PKG_TITULO_RECEBER.MULTA_EM_VALOR(tr.VALOR, tr.MULTA) VALOR_MULTA,
                COALESCE(tr.SITUACAO_APROVACAO, 'A') SITUACAO_APROVACAO,
                CAST(NULL AS varchar) COMPLEMENTO,
                ns.NOTA_SAIDA, ns.SEQUENCIAL_NOTA_SAIDA, tr.CODIGO_REPRESENTANTE

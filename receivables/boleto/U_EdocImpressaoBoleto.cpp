@@ -124,8 +124,8 @@ void TF_eDocImpressaoBoleto::FormCreate(QObject *Sender)
     TFilter::FormCreate(Sender);
     g_avisoEmailDado = false;
     Metodo_Faturamento = SelectValue(QStringLiteral("SELECT CALCULO_FATURAMENTO FROM ORVIK.CONFIG_ORVIK")).toString();
-    Calculo_Mora = RetornaConfiguracao(QStringLiteral("calculo_mora")).toString();
-    Calculo_Multa = RetornaConfiguracao(QStringLiteral("calculo_multa")).toString();
+    Calculo_Mora = RetornaConfiguracao(QStringLiteral("calculo_mora")).toString().trimmed().toUpper();
+    Calculo_Multa = RetornaConfiguracao(QStringLiteral("calculo_multa")).toString().trimmed().toUpper();
 }
 
 void TF_eDocImpressaoBoleto::FormShow(QObject *Sender)
@@ -922,7 +922,8 @@ void TF_eDocImpressaoBoleto::ImprimeComponente(const QVariantMap &l, const QStri
         d.ValorJurosDiaAtraso = numero(l, "MORA_DIARIA");
     else
         d.PercentualJurosDiaAtraso = numero(l, "MORA_DIARIA");
-    if (Calculo_Multa != QLatin1String("METODO_A"))
+    // MULTA is an amount under METODO_C only (pkg_titulo_receber.multa_em_valor).
+    if (Calculo_Multa == QLatin1String("METODO_C"))
         d.valorMultaAtraso = numero(l, "MULTA");
     else
         d.PercentualMultaAtraso = numero(l, "MULTA");

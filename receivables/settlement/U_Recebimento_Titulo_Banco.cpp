@@ -270,8 +270,13 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(QObject *)
         Abort();
     }
     Query &w = *bancada.Q_Recebimento_Titulo;
+    // A movement settles titles: with every line removed there is nothing to store.
+    if (operacao == QLatin1String("N") && (!w.Active() || w.IsEmpty())) {
+        MessageDlg(tr("Nenhum título a baixar !"), MsgDlgType::mtError, mbOK);
+        Abort();
+    }
     double total = 0;
-    QVariant empresa;   // no line left: none
+    QVariant empresa;
     if (w.Active()) {
         for (w.First(); !w.Eof(); w.Next())
             total += w.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat();

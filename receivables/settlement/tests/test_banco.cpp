@@ -140,7 +140,7 @@ TEST_F(Banco, ChangedAndRemovedLinesDecideTheMovement)
     EXPECT_EQ(Recebimentos(), "1|90.00|90.00|1|t;2|50.00|50.00|1|t");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber WHERE data_baixa IS NULL"), "1");
 
-    // Removing every line stores a movement of 0 without rows.
+    // Removing every line leaves nothing to store: refused, nothing written.
     exec("DELETE FROM orvik_fin.recebimento_titulo");
     exec("DELETE FROM orvik_fin.movimento_bancario");
     // (title 1 is open again: the rows went)
@@ -151,10 +151,30 @@ TEST_F(Banco, ChangedAndRemovedLinesDecideTheMovement)
         f.b_exclui->Click();
         f.b_exclui->Click();
         EXPECT_EQ(f.Label9->text(), "0,00");
-        f.B_OK->Click();
+        EXPECT_THROW(f.B_OKClick(f.B_OK), AbortException);
     });
-    EXPECT_EQ(Movimentos(), "101|t|10|DEP|DIVERSOS|0.00|R");   // no company either
+    EXPECT_EQ(mensagens.texts().last(), "Nenhum título a baixar !");
+    EXPECT_EQ(Movimentos(), "");
     EXPECT_EQ(Recebimentos(), "");
+}
+
+// A title settled elsewhere while the form was open refuses the whole
+// movement: no movement, no row for the other title.
+TEST_F(Banco, ATitleSettledMeanwhileRefusesTheMovement)
+{
+    Baixa({1, 2}, [&](TF_Recebimento_Titulo_Banco &f) {
+        exec("INSERT INTO orvik_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, "
+             "valor_liquido, data) VALUES (2, 2, 50, 50, CURRENT_DATE)");
+        try {
+            f.B_OKClick(f.B_OK);
+            ADD_FAILURE() << "settled twice";
+        } catch (const DatabaseError &e) {
+            EXPECT_TRUE(e.Message().contains("O título 900-2 já está liquidado.")) << e.Message().toStdString();
+        }
+    });
+    EXPECT_EQ(Movimentos(), "");
+    EXPECT_EQ(Recebimentos(), "");
+    EXPECT_EQ(ValorTitulo(2, "valor_recebido"), 50);
 }
 
 } // namespace

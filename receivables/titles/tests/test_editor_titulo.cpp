@@ -752,7 +752,7 @@ TEST_F(EditorTituloReceber, AValueTypedOnANewForeignTitleTakesTheRatesOfItsIssue
 
 TEST_F(EditorTituloReceber, InvoiceReceiptsSettledByAnExchangeContractCountAtTheContractsRates)
 {
-    Titulo(86, 1, "EXP-1", hoje, "valor = 100, codigo_indice = 2");
+    Titulo(86, 1, "EXP-1", hoje, "valor = 150, codigo_indice = 2");
     exec(R"SQL(
 INSERT INTO orvik_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (2, 'A Vista', 'D', 1);
 INSERT INTO orvik_fin.contrato_cambio (id_contrato_cambio, numero_contrato, valor_cambio) VALUES (5, 'ACC-7', 5.1);
