@@ -61,26 +61,63 @@ QString dvGenerico(const TLayoutBoleto &b)
     return QString::number(r > 1 ? 11 - r : 0);
 }
 
-// Banco do Brasil: an agreement of 7 digits gives "000000", a 17-digit nosso
-// número (agreement and sequence) and the portfolio; a shorter one the
-// agreement (6), nosso número (5), agency (4), account (8) and portfolio.
+// Banco do Brasil: the nosso número is the agreement followed by the title's
+// sequence: agreement 4 + sequence 7 or agreement 6 + sequence 5 (11 digits
+// with a check digit), agreement 7 + sequence 10 (17 digits, none). A 6-digit
+// agreement whose sequence outgrows 5 digits uses the bank's 17 free
+// positions (agreement 6, nosso número 17, service "21"). A number that
+// already carries the agreement at its full length is kept.
+struct NossoNumeroBB {
+    QString convenio, numero;
+    bool livre17 = false;
+};
+NossoNumeroBB nossoNumeroBB(const TLayoutBoleto &b)
+{
+    NossoNumeroBB n;
+    n.convenio = digitos(b.Cedente.CodigoConvenio);
+    const int tamanho = int(n.convenio.size());
+    if (tamanho != 4 && tamanho != 6 && tamanho != 7)
+        throw orvik::Error(tr("Convênio do Banco do Brasil \"%1\" com %2 dígitos: o banco usa convênios de 4, 6 ou 7 "
+                              "dígitos.")
+                               .arg(b.Cedente.CodigoConvenio)
+                               .arg(tamanho));
+    const int total = tamanho == 7 ? 17 : 11;
+    QString sequencia = digitos(b.NossoNumero);
+    if (sequencia.size() == total && sequencia.startsWith(n.convenio))
+        sequencia = sequencia.mid(tamanho);
+    while (sequencia.size() > 1 && sequencia.startsWith(u'0'))
+        sequencia.remove(0, 1);
+    if (sequencia.size() <= total - tamanho) {
+        n.numero = n.convenio + num(sequencia, total - tamanho);
+    } else if (tamanho == 6 && sequencia.size() <= 17) {
+        n.numero = num(sequencia, 17);
+        n.livre17 = true;
+    } else {
+        throw orvik::Error(tr("Nosso número %1 longo demais para o convênio %2 do Banco do Brasil.")
+                               .arg(b.NossoNumero, n.convenio));
+    }
+    return n;
+}
+QString numeroBB(const TLayoutBoleto &b) { return nossoNumeroBB(b).numero; }
 QString livreBB(const TLayoutBoleto &b)
 {
-    const QString convenio = digitos(b.Cedente.CodigoConvenio);
-    if (convenio.size() >= 7)
-        return QStringLiteral("000000") + num(b.NossoNumero, 17) + num(b.Carteira, 2);
-    return num(convenio, 6) + num(b.NossoNumero, 5) + num(b.Cedente.ContaBancaria.CodigoAgencia, 4) +
-           num(b.Cedente.ContaBancaria.NumeroConta, 8) + num(b.Carteira, 2);
+    const NossoNumeroBB n = nossoNumeroBB(b);
+    if (n.convenio.size() == 7)
+        return QStringLiteral("000000") + n.numero + num(b.Carteira, 2);
+    if (n.livre17)
+        return n.convenio + n.numero + QStringLiteral("21");
+    return n.numero + num(b.Cedente.ContaBancaria.CodigoAgencia, 4) + num(b.Cedente.ContaBancaria.NumeroConta, 8) +
+           num(b.Carteira, 2);
 }
 QString dvBB(const TLayoutBoleto &b)
 {
-    if (digitos(b.Cedente.CodigoConvenio).size() >= 7)
+    const NossoNumeroBB n = nossoNumeroBB(b);
+    if (n.numero.size() == 17)
         return {};   // the 17-digit nosso número has no check digit
-    // Weights 9..2 from the right; 10 is "X".
-    const QString n = num(b.Cedente.CodigoConvenio, 6) + num(b.NossoNumero, 5);
+    // Modulo 11, weights 9 down to 2 from the right; the remainder is the digit, 10 is "X".
     int soma = 0, p = 9;
-    for (qsizetype i = n.size() - 1; i >= 0; --i) {
-        soma += (n.at(i).unicode() - u'0') * p;
+    for (qsizetype i = n.numero.size() - 1; i >= 0; --i) {
+        soma += (n.numero.at(i).unicode() - u'0') * p;
         p = p > 2 ? p - 1 : 9;
     }
     const int r = soma % 11;
@@ -153,11 +190,13 @@ QString livreSicoob(const TLayoutBoleto &b)
 }
 
 const RegraBanco kRegras[] = {
-    {1, "Banco do Brasil", livreBB, dvBB},     {33, "Santander", livreSantander, dvSantander},
-    {237, "Bradesco", livreBradesco, dvBradesco}, {341, "Itaú", livreItau, dvItau},
-    {756, "Sicoob", livreSicoob, dvSicoob},
+    {1, "Banco do Brasil", livreBB, dvBB, numeroBB},
+    {33, "Santander", livreSantander, dvSantander, nullptr},
+    {237, "Bradesco", livreBradesco, dvBradesco, nullptr},
+    {341, "Itaú", livreItau, dvItau, nullptr},
+    {756, "Sicoob", livreSicoob, dvSicoob, nullptr},
 };
-const RegraBanco kGenerica{0, "Regra genérica", livreGenerico, dvGenerico};
+const RegraBanco kGenerica{0, "Regra genérica", livreGenerico, dvGenerico, nullptr};
 
 QString dinheiro(double v) { return orvik::FormatFloat(QStringLiteral("#,##0.00"), v); }
 QString data(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
@@ -188,12 +227,19 @@ const RegraBanco &TLayoutBoleto::Regra() const { return RegraDoBanco(digitos(Ced
 
 QString TLayoutBoleto::DigitoNossoNumero() const { return Regra().DigitoNossoNumero(*this); }
 
+QString TLayoutBoleto::NossoNumeroBanco() const
+{
+    const RegraBanco &r = Regra();
+    return r.NossoNumero ? r.NossoNumero(*this) : NossoNumero;
+}
+
 QString TLayoutBoleto::NossoNumeroImpresso() const
 {
+    const QString numero = NossoNumeroBanco();
     const QString dv = DigitoNossoNumero();
     if (!Cedente.ContaBancaria.ImprimirDigitoBoleto || dv.isEmpty())
-        return NossoNumero;
-    return NossoNumero + u'-' + dv;
+        return numero;
+    return numero + u'-' + dv;
 }
 
 QString TLayoutBoleto::CampoLivre() const

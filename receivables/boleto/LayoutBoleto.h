@@ -55,6 +55,9 @@ struct RegraBanco {
     const char *Nome;
     QString (*CampoLivre)(const TLayoutBoleto &boleto);
     QString (*DigitoNossoNumero)(const TLayoutBoleto &boleto);
+    // The nosso número as the bank reads it, built from the title's number
+    // (null: the title's number as it is).
+    QString (*NossoNumero)(const TLayoutBoleto &boleto);
 };
 
 // The rule of `banco`; the generic rule ("Regra genérica": agency, account and
@@ -98,6 +101,8 @@ public:
 
     const RegraBanco &Regra() const;
     QString DigitoNossoNumero() const;
+    // The nosso número as the bank reads it (Banco do Brasil: agreement and sequence).
+    QString NossoNumeroBanco() const;
     // The nosso número as printed, with its check digit when the account prints it.
     QString NossoNumeroImpresso() const;
     QString CampoLivre() const;        // 25 digits

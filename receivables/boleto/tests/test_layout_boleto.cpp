@@ -79,6 +79,65 @@ TEST(LayoutBoleto, EveryBankRuleGivesACheckedBarcodeAndItsTypeableLine)
     }
 }
 
+// Banco do Brasil builds its nosso número from the agreement and the title's
+// sequence, by agreement length. Sources of the expected values: the free
+// field positions 20-44 and the nosso-número composition per agreement length
+// are those of Banco do Brasil's "Especificações Técnicas para Confecção de
+// Boleto de Cobrança" (agreement 4: CCCCNNNNNNN-X; agreement 6: CCCCCCNNNNN-X,
+// both followed in the free field by agency 4, account 8 and portfolio 2;
+// agreement 7: "000000" + CCCCCCCNNNNNNNNNN + portfolio; its annex 5: agreement
+// 6 + a 17-digit nosso número without digit + "21" at positions 43-44).
+// "75757570001000001" is the 7-digit agreement example of the cooperative
+// manual for Banco do Brasil correspondents (agreement 7575757, sequence
+// 0001000001); "0000003128557000000120117" is the free field the bank expects
+// for the demo's account (agreement 3128557, portfolio 17, sequence 1201). The
+// check digits (modulo 11, weights 9 to 2 from the right, 10 = "X") and the
+// lines were worked out by hand from those rules, for a due date of 15/03/2027
+// (factor 1751) and 1.234,56.
+TEST(LayoutBoleto, BancoDoBrasilNossoNumeroAndFreeFieldByAgreementLength)
+{
+    const struct {
+        const char *convenio, *carteira, *numero;
+        const char *nossoNumero, *livre, *linha;
+    } casos[] = {
+        {"3128557", "17", "1201", "31285570000001201", "0000003128557000000120117",
+         "00190000090312855700000001201177717510000123456"},
+        {"7575757", "18", "1000001", "75757570001000001", "0000007575757000100000118", nullptr},
+        // Already carrying the agreement: kept.
+        {"7575757", "18", "75757570001000001", "75757570001000001", "0000007575757000100000118", nullptr},
+        {"123456", "09", "123", "12345600123-4", "1234560012312340005678909",
+         "00191234546001231234800056789092917510000123456"},
+        // A sequence past 5 digits: the 17 free positions, not a cut number.
+        {"123456", "18", "123456", "00000000000123456", "1234560000000000012345621",
+         "00191234546000000000400123456212717510000123456"},
+        {"1234", "09", "123", "12340000123-9", "1234000012312340005678909",
+         "00191234050001231234400056789092317510000123456"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.convenio) + " " + c.numero);
+        TLayoutBoleto b = boleto("001");
+        b.Cedente.CodigoConvenio = c.convenio;
+        b.Carteira = c.carteira;
+        b.NossoNumero = c.numero;
+        EXPECT_EQ(b.NossoNumeroImpresso(), c.nossoNumero);
+        EXPECT_EQ(b.CampoLivre(), c.livre);
+        EXPECT_EQ(b.CodigoBarras().mid(19), c.livre);
+        EXPECT_TRUE(::ValidaCodigoBarrasBoleto(b.CodigoBarras()));
+        if (c.linha) {
+            EXPECT_EQ(b.LinhaDigitavel(), c.linha);
+        }
+    }
+    // What the bank cannot read is refused: an agreement of another length,
+    // a sequence longer than the agreement leaves room for.
+    for (const auto &[convenio, numero] : {std::pair{"12345", "1"}, std::pair{"1234", "12345678"},
+                                           std::pair{"1234567", "12345678901"}}) {
+        TLayoutBoleto b = boleto("001");
+        b.Cedente.CodigoConvenio = convenio;
+        b.NossoNumero = numero;
+        EXPECT_THROW(b.CampoLivre(), std::exception) << convenio << " " << numero;
+    }
+}
+
 TEST(LayoutBoleto, NossoNumeroCheckDigits)
 {
     // Bradesco's modulo 11 base 7 over portfolio and number: 0 is "0", 1 is "P".
