@@ -19,6 +19,9 @@
 #include "purchase/U_OrdemCompraAdiantamento.h"
 #include "purchase/U_OrdemCompraRegras.h"
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -1170,7 +1173,13 @@ QString TF_OrdemCompraDetalhe::PastaCartaoAssinatura()
         throw Error(tr("A pasta temporária do cartão de assinatura não é segura: %1").arg(pasta));
     if (!QDir().mkpath(pasta))
         throw Error(tr("Não foi possível criar a pasta %1").arg(pasta));
-    QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+#ifdef Q_OS_UNIX
+    // A folder another user made there first could be read or swapped by him.
+    if (QFileInfo(pasta).ownerId() != uint(::geteuid()))
+        throw Error(tr("A pasta temporária do cartão de assinatura não é segura: %1").arg(pasta));
+#endif
+    if (!QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        throw Error(tr("A pasta temporária do cartão de assinatura não é segura: %1").arg(pasta));
     return pasta;
 }
 

@@ -12,6 +12,9 @@
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -260,6 +263,15 @@ TEST_F(DetalheTest, SignatureCardPanelAndFile)
             EXPECT_TRUE(erros[0].startsWith("Erro ao Carregar o Cartão de Assinatura!"));
         }
     }
+#ifdef Q_OS_UNIX
+    // The user's folder made beforehand by someone else is refused.
+    const QString pasta = TF_OrdemCompraDetalhe::PastaCartaoAssinatura();
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(pasta).constData(), 65534, 65534), 0);
+        EXPECT_THROW(TF_OrdemCompraDetalhe::PastaCartaoAssinatura(), Error);
+        ASSERT_EQ(::chown(QFile::encodeName(pasta).constData(), 0, 0), 0);
+    }
+#endif
     // A procedência without the signature demand hides the panel.
     exec("UPDATE orvik_pec.ordem_compra_gado SET id_destino_abate = 1 WHERE id_ordem_compra_gado = 1");
     lista->B_Localiza->Click();
