@@ -46,6 +46,7 @@ void TF_OrdemCompraDetalhe::LigaFormaPagamento()
     q.AfterInsert = [this](Query &d) { Q_Forma_PagamentoAfterInsert(d); };
     q.BeforePost = [this](Query &d) { Q_Forma_PagamentoBeforePost(d); };
     q.AfterPost = [this](Query &d) { Q_Forma_PagamentoAfterPost(d); };
+    q.AfterOpen = [](Query &d) { d.FieldByName("VALOR_PARCELA").DisplayFormat = QStringLiteral("##,###,##0.00"); };
     SpeedButton15->OnClick = [this](QObject *s) { SpeedButton15Click(s); };
     SpeedButton16->OnClick = [this](QObject *s) { SpeedButton16Click(s); };
     AdicionaFormaPagamento->OnClick = [this](QObject *) { SpeedButton15->Click(); };

@@ -950,7 +950,7 @@ CREATE TABLE orvik_pec.lote_abate_preco (
   percentual_aproveitamento       numeric(9,4) DEFAULT 100,
   peso_liquido                    numeric(15,3) DEFAULT 0,
   valor_unitario_original         numeric(15,2),
-  valor_unitario                  numeric(15,2),
+  valor_unitario                  numeric(15,6),
   tipo_bonus                      varchar(1),
   valor_bonus                     numeric(15,2),
   valor_desconto_funrural         numeric(15,2),

@@ -187,7 +187,7 @@ TEST_F(OrdemCompraPkgTest, LiveWeightPriceLinesShareTheFarmWeightByHeads)
     const char *linhas = "SELECT string_agg(id_especie_gado_nota || ':' || quantidade || ':' || peso || ':' ||"
                          " peso_liquido || ':' || valor_unitario, ' ' ORDER BY id_especie_gado_nota)"
                          " FROM orvik_pec.lote_abate_preco WHERE id_lote_abate = 5 AND tipo_peso = 'V'";
-    EXPECT_EQ(scalar(linhas), "1:30:15000.000:7800.000:310.00 2:10:5000.000:2600.000:290.00");
+    EXPECT_EQ(scalar(linhas), "1:30:15000.000:7800.000:310.000000 2:10:5000.000:2600.000:290.000000");
 
     // With pens the received heads decide; running again replaces the lines.
     exec("INSERT INTO orvik_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) VALUES (1, 1)");
@@ -196,12 +196,12 @@ TEST_F(OrdemCompraPkgTest, LiveWeightPriceLinesShareTheFarmWeightByHeads)
     exec("INSERT INTO orvik_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, id_item_recebimento_gado,"
          " numero_curral, quantidade) VALUES (1, 5, 1, '07', 40)");
     exec("CALL pkg_ordem_compra_gado.gerar_lote_abate_preco_lote(5)");
-    EXPECT_EQ(scalar(linhas), "1:40:20000.000:10400.000:310.00");
+    EXPECT_EQ(scalar(linhas), "1:40:20000.000:10400.000:310.000000");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_pec.lote_abate_preco WHERE id_lote_abate = 5 AND tipo_peso = 'M'"), "1");
 
     exec("UPDATE orvik_pec.lote_abate SET data_liberacao_fat = LOCALTIMESTAMP WHERE id_lote_abate = 5");
     EXPECT_NE(erro("CALL pkg_ordem_compra_gado.gerar_lote_abate_preco_lote(5)"), "");
-    EXPECT_EQ(scalar(linhas), "1:40:20000.000:10400.000:310.00");
+    EXPECT_EQ(scalar(linhas), "1:40:20000.000:10400.000:310.000000");
 }
 
 // Dead-weight lines follow the weighings while the session's switch is on:
@@ -236,7 +236,7 @@ TEST_F(OrdemCompraPkgTest, DeadWeightPriceLinesFollowTheWeighingsWhileTheSwitchI
     EXPECT_EQ(scalar(linhas), "");
     exec(liga);
     exec("CALL pkg_lote_abate_preco.gerar_se_ausente(5)");
-    EXPECT_EQ(scalar(linhas), "11:3/3:782.500:782.500:310.00:1 21:1/1:201.000:201.000:290.00:2");
+    EXPECT_EQ(scalar(linhas), "11:3/3:782.500:782.500:310.000000:1 21:1/1:201.000:201.000:290.000000:2");
 
     // Typed values stay with their class; the carcass moved takes the other
     // class's new line at the negotiated price.
@@ -245,8 +245,8 @@ TEST_F(OrdemCompraPkgTest, DeadWeightPriceLinesFollowTheWeighingsWhileTheSwitchI
     exec("UPDATE orvik_pec.lote_abate_preco SET valor_unitario = 251.333333, desconto = 1, id_especie_gado_nota = 2"
          " WHERE id_lote_abate = 5 AND id_classificacao_pesagem = 11");
     exec("UPDATE orvik_pec.carcaca_pesagem SET id_classificacao_pesagem = 12 WHERE id_carcaca_pesagem = 2");
-    EXPECT_EQ(scalar(linhas), "11:2/2:501.000:495.990:251.33:1 12:1/1:281.500:281.500:310.00:1"
-                              " 21:1/1:201.000:201.000:290.00:2");
+    EXPECT_EQ(scalar(linhas), "11:2/2:501.000:495.990:251.333333:1 12:1/1:281.500:281.500:310.000000:1"
+                              " 21:1/1:201.000:201.000:290.000000:2");
     EXPECT_EQ(scalar("SELECT id_lote_abate_preco || ':' || id_especie_gado_nota FROM orvik_pec.lote_abate_preco"
                      " WHERE id_lote_abate = 5 AND id_classificacao_pesagem = 11"),
               id11 + ":2");
@@ -258,19 +258,19 @@ TEST_F(OrdemCompraPkgTest, DeadWeightPriceLinesFollowTheWeighingsWhileTheSwitchI
          " AND id_classificacao_pesagem = 11");
     exec("UPDATE orvik_pec.carcaca_pesagem SET peso2 = peso2 + 1 WHERE id_lote_abate = 5;"
          " UPDATE orvik_pec.carcaca_pesagem SET id_classificacao_pesagem = 11 WHERE id_carcaca_pesagem = 2");
-    EXPECT_EQ(scalar(linhas), "11:3/1:785.500:259.380:251.33:1 21:1/1:202.000:202.000:290.00:2");
+    EXPECT_EQ(scalar(linhas), "11:3/1:785.500:259.380:251.333333:1 21:1/1:202.000:202.000:290.000000:2");
 
     // Switch off, released lot: the lines stay as they are.
     exec(desliga);
     exec("DELETE FROM orvik_pec.carcaca_pesagem WHERE id_carcaca_pesagem = 4");
-    EXPECT_EQ(scalar(linhas), "11:3/1:785.500:259.380:251.33:1 21:1/1:202.000:202.000:290.00:2");
+    EXPECT_EQ(scalar(linhas), "11:3/1:785.500:259.380:251.333333:1 21:1/1:202.000:202.000:290.000000:2");
     exec(liga);
     exec("UPDATE orvik_pec.lote_abate SET data_liberacao_fat = LOCALTIMESTAMP WHERE id_lote_abate = 5");
     exec("DELETE FROM orvik_pec.carcaca_pesagem WHERE id_carcaca_pesagem = 3");
-    EXPECT_EQ(scalar(linhas), "11:3/1:785.500:259.380:251.33:1 21:1/1:202.000:202.000:290.00:2");
+    EXPECT_EQ(scalar(linhas), "11:3/1:785.500:259.380:251.333333:1 21:1/1:202.000:202.000:290.000000:2");
     exec("UPDATE orvik_pec.lote_abate SET data_liberacao_fat = NULL WHERE id_lote_abate = 5");
     exec("DELETE FROM orvik_pec.carcaca_pesagem WHERE id_carcaca_pesagem = 1");
-    EXPECT_EQ(scalar(linhas), "11:1/1:282.500:279.675:251.33:1");
+    EXPECT_EQ(scalar(linhas), "11:1/1:282.500:279.675:251.333333:1");
 }
 
 TEST_F(OrdemCompraPkgTest, BillingReleaseNeedsAClosedWeighingAndItsUndoNoLiveSettlement)

@@ -287,6 +287,7 @@ TEST_F(FormaPagamentoTest, DailyLimitsGiveTheWorkingDayAndTheCashStatus)
         exec("UPDATE orvik_pec.alcada_compra_diaria SET caixa_disponivel = 1000");
         e.GravaValoresParcelas(true);
         EXPECT_EQ(q.FieldByName("STATUS_CX").AsString(), "OK");
+        EXPECT_EQ(q.FieldByName("VALOR_PARCELA").DisplayText(), "1.000,00");
         CellDraw ok;
         ok.DataSet = &q;
         ok.RecNo = q.RecNo();

@@ -268,7 +268,7 @@ UPDATE orvik_pec.parametros SET utiliza_motivo_reclassificacao = 1;
         EXPECT_EQ(p.State(), DataSetState::Edit);
         EXPECT_EQ(scalar("SELECT valor_unitario || ' ' || COALESCE(id_motivo_reclassificacao::text, '-') "
                          "FROM orvik_pec.lote_abate_preco WHERE id_lote_abate_preco = 1"),
-                  "300.00 -");
+                  "300.000000 -");
         {
             ModalScript janelas;
             janelas.then([](QDialog &d) {
@@ -281,7 +281,7 @@ UPDATE orvik_pec.parametros SET utiliza_motivo_reclassificacao = 1;
         }
         EXPECT_EQ(scalar("SELECT valor_unitario || ' ' || id_motivo_reclassificacao FROM orvik_pec.lote_abate_preco "
                          "WHERE id_lote_abate_preco = 1"),
-                  "320.00 1");
+                  "320.000000 1");
     });
 }
 
@@ -320,13 +320,13 @@ UPDATE orvik_pec.parametro_ordem_compra_gado SET validar_cota_oc = 1, utiliza_li
         const char *itens;   // the items' price situations
     } casos[] = {
         {"adjusted price 0 takes the calculated one", "UPDATE orvik_pec.lote_abate_preco SET valor_unitario = 0",
-         "280.00 280.00", "O O"},
-        {"adjusted above the calculated price", "", "280.00 290.00", "A A"},
+         "280.00 280.000000", "O O"},
+        {"adjusted above the calculated price", "", "280.00 290.000000", "A A"},
         {"a price already released", "INSERT INTO orvik_pec.lote_abate_preco_liberado (id_lote_abate_preco, preco_liberado) "
                                      "VALUES (6, 290)",
-         "280.00 290.00", "O O"},
+         "280.00 290.000000", "O O"},
         {"strict quota: nothing follows", "UPDATE orvik_pec.parametro_ordem_compra_gado SET validar_cota_oc = 2",
-         "290.00 290.00", "O O"},
+         "290.00 290.000000", "O O"},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);

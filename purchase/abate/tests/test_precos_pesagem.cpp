@@ -89,7 +89,7 @@ TEST_F(PrecosPesagemTest, GeneratedWeighingsAndAReclassificationGiveTheLinesTheR
         EXPECT_EQ(scalar("SELECT string_agg(DISTINCT valor_unitario || '/' || valor_unitario_original || '/' || "
                          "especie_pauta || '/' || id_especie_gado_nota || '/' || desconto, ',') "
                          "FROM orvik_pec.lote_abate_preco WHERE id_lote_abate = 31"),
-              "300.00/300.00/71/71/0.0000");
+              "300.000000/300.00/71/71/0.0000");
 
         // The first carcass turns out to be a cow's: it leaves the steer's line
         // for a cow's class; then the lot is closed.
