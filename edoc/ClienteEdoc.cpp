@@ -234,9 +234,14 @@ QString ClienteEdoc::enviar(const QByteArray &metodo, const QString &caminho, co
         req.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
     }
 
-    const orvik::HttpResponse resp = orvik::HttpClient().send(req);
+    orvik::HttpResponse resp;
+    try {
+        resp = orvik::HttpClient().send(req);
+    } catch (const orvik::HttpError &e) {
+        throw FalhaComunicacao(e.kind(), e.Message(), e.curlCode());
+    }
     if (!resp.ok())
-        throw orvik::Error(QStringLiteral("O Manager eDoc respondeu %1 a %2")
+        throw FalhaComunicacao(orvik::HttpError::Other, QStringLiteral("O Manager eDoc respondeu %1 a %2")
                                .arg(resp.status)
                                .arg(orvik::RedactUrl(req.url)));
     return QString::fromUtf8(resp.body);
@@ -343,7 +348,21 @@ void ClienteEdoc::interpretarRetornoConsulta(const QString &linha, TRetornoManag
 void ClienteEdoc::consultarNFe(const QString &chave, TRetornoManager &retorno, double id) const
 {
     const QString resposta = executar(OperacaoNFe::ConsultaChave, {chave});
-    interpretarRetornoConsulta(resposta.section(u'\n', 0, 0).remove(u'\r'), retorno, id);
+    validaException(resposta);
+    const QString linha = resposta.section(u'\n', 0, 0).remove(u'\r');
+    interpretarRetornoConsulta(linha, retorno, id);
+    confereChaveConsulta(chave, linha, retorno);
+}
+
+void ClienteEdoc::confereChaveConsulta(const QString &chave, const QString &linha, const TRetornoManager &retorno) const
+{
+    // A line that is not the asked document's (a proxy's page, another key)
+    // must not be applied to it; a line of empty fields found nothing.
+    if (QString(linha).remove(m_delimitador).trimmed().isEmpty())
+        return;
+    if (retorno.chaveAcesso.trimmed() != chave.trimmed())
+        throw orvik::Error(QStringLiteral("A resposta do Manager eDoc à consulta da chave %1 não traz essa chave: %2")
+                               .arg(chave, linha.left(200)));
 }
 
 void ClienteEdoc::processarRetornoEnvio(int id, const QString &chave, TRetornoManager &retorno, bool aposResolver,

@@ -3,6 +3,7 @@
 // the window: connection set-up from the company's parameters, the catalogue of
 // NF-e requests, the exception check, the consult-line and status parsers.
 #include "edoc/ManagerEdoc.h"
+#include "framework/net/HttpClient.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,15 @@
 #include <vector>
 
 namespace orvik::edoc {
+
+// The manager was not reached, did not answer in time, dropped the connection
+// or answered with an HTTP error status: nothing says what it did with the
+// request, so a document it may hold keeps its state.
+// An HTTP error status reads as kind Other.
+class FalhaComunicacao : public orvik::HttpError {
+public:
+    using HttpError::HttpError;
+};
 
 enum class OperacaoNFe {
     Envia, ConsultaLote, ConsultaChave, XmlCancelamento, Xml, Resolve, Descarta, Cancela, CancelaNFSe, Email,
@@ -77,7 +87,7 @@ public:
 
     // Sends one request of the catalogue with its arguments in the order of
     // its fields and returns the reply text. Transport failures and HTTP
-    // error statuses raise.
+    // error statuses raise FalhaComunicacao.
     QString executar(OperacaoNFe operacao, const QStringList &valores = {}) const;
     // A request outside the catalogue: `caminho` after the base address, its
     // arguments already percent-encoded; a form body when one is given.
@@ -88,6 +98,8 @@ public:
 
     void interpretarRetornoConsulta(const QString &linha, TRetornoManager &retorno, double id) const;
     void consultarNFe(const QString &chave, TRetornoManager &retorno, double id) const;
+    // Raises when a consult's line by key is not about that key.
+    void confereChaveConsulta(const QString &chave, const QString &linha, const TRetornoManager &retorno) const;
     static QString retornaDescricaoSituacao(const QString &situacao);
 
     // The consult of the family on screen, run again after a resolve; the

@@ -763,6 +763,14 @@
 <context>
     <name>TF_eDoc</name>
     <message>
+        <source>NFe %1 sem resultado na resposta do Manager eDoc: continua em processamento.</source>
+        <translation>NF-e %1 has no result in the eDoc Manager&apos;s answer: it stays in processing.</translation>
+    </message>
+    <message>
+        <source>A NFe continua em processamento: o resolve não teve resposta do Manager eDoc. </source>
+        <translation>The NF-e stays in processing: the resolve got no answer from the eDoc Manager. </translation>
+    </message>
+    <message>
         <source>DANFE</source>
         <translation>DANFE</translation>
     </message>
@@ -2287,6 +2295,14 @@ Use the send button for NF-e in typing.</translation>
 <context>
     <name>TeDocMDFe</name>
     <message>
+        <source>MDFe %1 sem resultado na resposta do Manager eDoc: continua em processamento.</source>
+        <translation>MDF-e %1 has no result in the eDoc Manager&apos;s answer: it stays in processing.</translation>
+    </message>
+    <message>
+        <source>A MDFe continua em processamento: o resolve não teve resposta do Manager eDoc. </source>
+        <translation>The MDF-e stays in processing: the resolve got no answer from the eDoc Manager. </translation>
+    </message>
+    <message>
         <source>Nenhum documento eletrônico (Próprio) a ser gerenciado</source>
         <translation>No electronic document (own) to manage</translation>
     </message>
@@ -2614,6 +2630,10 @@ Check the message in red in the &quot;Progress&quot; box!</translation>
 <context>
     <name>TeDocCTe</name>
     <message>
+        <source>A CTe continua em processamento: o resolve não teve resposta do Manager eDoc. </source>
+        <translation>The CT-e stays in processing: the resolve got no answer from the eDoc Manager. </translation>
+    </message>
+    <message>
         <source>A data de averbação &quot;%1&quot; da seguradora não é uma data.</source>
         <translation>The insurer's endorsement date &quot;%1&quot; is not a date.</translation>
     </message>
@@ -2684,6 +2704,10 @@ Check the message in red in the &quot;Progress&quot; box!</translation>
 </context>
 <context>
     <name>TeDocPDV</name>
+    <message>
+        <source>%1 continua em processamento: o Manager eDoc não respondeu. %2</source>
+        <translation>%1 stays in processing: the eDoc Manager did not answer. %2</translation>
+    </message>
     <message>
         <source>A conexão da biblioteca (Data_Base) não existe.</source>
         <translation>The library connection (Data_Base) does not exist.</translation>

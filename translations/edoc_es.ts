@@ -763,6 +763,14 @@
 <context>
     <name>TF_eDoc</name>
     <message>
+        <source>NFe %1 sem resultado na resposta do Manager eDoc: continua em processamento.</source>
+        <translation>NFe %1 sin resultado en la respuesta del Manager eDoc: sigue en procesamiento.</translation>
+    </message>
+    <message>
+        <source>A NFe continua em processamento: o resolve não teve resposta do Manager eDoc. </source>
+        <translation>La NFe sigue en procesamiento: el resolve no tuvo respuesta del Manager eDoc. </translation>
+    </message>
+    <message>
         <source>DANFE</source>
         <translation>DANFE</translation>
     </message>
@@ -2287,6 +2295,14 @@ Utilice el botón enviar si tiene NFe en Digitación.</translation>
 <context>
     <name>TeDocMDFe</name>
     <message>
+        <source>MDFe %1 sem resultado na resposta do Manager eDoc: continua em processamento.</source>
+        <translation>MDFe %1 sin resultado en la respuesta del Manager eDoc: sigue en procesamiento.</translation>
+    </message>
+    <message>
+        <source>A MDFe continua em processamento: o resolve não teve resposta do Manager eDoc. </source>
+        <translation>El MDFe sigue en procesamiento: el resolve no tuvo respuesta del Manager eDoc. </translation>
+    </message>
+    <message>
         <source>Nenhum documento eletrônico (Próprio) a ser gerenciado</source>
         <translation>Ningún documento electrónico (Propio) para gestionar</translation>
     </message>
@@ -2614,6 +2630,10 @@ Verifique a mensagem destacada em vermelho no campo &quot;Progresso&quot; !</sou
 <context>
     <name>TeDocCTe</name>
     <message>
+        <source>A CTe continua em processamento: o resolve não teve resposta do Manager eDoc. </source>
+        <translation>El CTe sigue en procesamiento: el resolve no tuvo respuesta del Manager eDoc. </translation>
+    </message>
+    <message>
         <source>A data de averbação &quot;%1&quot; da seguradora não é uma data.</source>
         <translation>La fecha de averiguación &quot;%1&quot; de la aseguradora no es una fecha.</translation>
     </message>
@@ -2684,6 +2704,10 @@ Verifique a mensagem destacada em vermelho no campo &quot;Progresso&quot; !</sou
 </context>
 <context>
     <name>TeDocPDV</name>
+    <message>
+        <source>%1 continua em processamento: o Manager eDoc não respondeu. %2</source>
+        <translation>%1 sigue en procesamiento: el Manager eDoc no respondió. %2</translation>
+    </message>
     <message>
         <source>A conexão da biblioteca (Data_Base) não existe.</source>
         <translation>La conexión de la biblioteca (Data_Base) no existe.</translation>

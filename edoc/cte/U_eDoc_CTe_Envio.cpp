@@ -5,6 +5,7 @@
 // the CT-e service status.
 #include "edoc/cte/U_eDoc_CTe.h"
 
+#include "edoc/ClienteEdoc.h"
 #include "edoc/cte/ComumCTe.h"
 
 #include "edoc/window/U_eDoc.h"
@@ -445,8 +446,10 @@ void TeDocCTe::enviarCTe(Query &ctes, TRetornoManager &retorno)
             posta(QStringList{QStringLiteral("Formato=tx2")} + cte.CTe);
             retorno = TRetornoManager();
             consultarCTe(cte.chave_acesso, retorno, cte.id_cte);
-            if (retorno.situacao != QLatin1String("A"))
-                continue;   // left in processing for a later resolve
+            if (retorno.situacao != QLatin1String("A")) {
+                exibirRetornoCTe(retorno); // left in processing for a later resolve
+                continue;
+            }
             aplica(cte, [&] {
                 atualizarSituacaoCTe(retorno, false);
                 exibirRetornoCTe(retorno);
@@ -471,6 +474,7 @@ void TeDocCTe::consultarCTe(const QString &chave, TRetornoManager &retorno, doub
     const QString linha = resposta.section(u'\n', 0, 0).remove(u'\r');
     m_estadoManagerCTe = linha.section(w.Cliente.delimitador(), 4, 4).trimmed().toUpper();
     w.Cliente.interpretarRetornoConsulta(linha, retorno, id_cte);
+    w.Cliente.confereChaveConsulta(chave, linha, retorno);
 }
 
 // --- states -------------------------------------------------------------------------
@@ -684,6 +688,10 @@ TRetornoManager TeDocCTe::resolverCTe(int id_cte, const QString &chave)
                 resposta = ctePost(QStringLiteral("/ManagerAPIWeb/cte/resolve"), formulario);
             } catch (const AbortException &) {
                 throw;
+            } catch (const orvik::edoc::FalhaComunicacao &e) {
+                // The manager may hold the CT-e, even authorised: only its refusal is a refusal.
+                throw orvik::Error(tr("A CTe continua em processamento: o resolve não teve resposta do Manager eDoc. ") +
+                                   e.Message());
             } catch (const std::exception &e) {
                 if (!MensagemDe(e).contains(QLatin1String("EspdManCTeHandleNotFoundException")))
                     descartarCTe(chave);

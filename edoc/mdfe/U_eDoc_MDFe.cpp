@@ -1,6 +1,7 @@
 // TeDocMDFe: the MDF-e tab of the window and the checks other families ask
 // of the manifests.
 #include "edoc/mdfe/U_eDoc_MDFe.h"
+#include "edoc/ClienteEdoc.h"
 
 #include "edoc/window/GravaDocumento.h"
 #include "edoc/window/U_eDoc.h"
@@ -384,7 +385,9 @@ void TeDocMDFe::transmitirLoteMDFe(Query &selecao)
     const double lote = proximoLoteMDFe();
     QStringList texto{QStringLiteral("Formato=tx2")};
     // A manifest put in processing for a batch that is never posted goes back
-    // to typing: the manager never saw it.
+    // to typing: the manager never saw it. Once the post is attempted the
+    // manager may hold the batch, whatever the answer: the manifests stay in
+    // processing for the consult or the resolve to settle.
     QList<double> emProcessamento;
     try {
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {
@@ -400,14 +403,14 @@ void TeDocMDFe::transmitirLoteMDFe(Query &selecao)
                         Qt::black);
         }
         j.exibirLog(tr("Enviando Lote...aguardando retorno da SEFAZ"), Qt::black);
+        emProcessamento.clear();
         const QString resposta = j.Cliente.enviar(
             "POST", QStringLiteral("/ManagerAPIWeb/mdfe/envia"),
             (QStringLiteral("arquivo=") + CodificaURL(texto.join(QStringLiteral("\r\n")))).toUtf8());
         j.Cliente.validaException(resposta);
-        emProcessamento.clear();
 
         const QString delimitador = j.Cliente.delimitador();
-        QStringList consultas;
+        QList<double> respondidos;
         for (QString linha : resposta.split(u'\n')) {
             linha.remove(u'\r');
             if (linha.trimmed().isEmpty())
@@ -417,13 +420,6 @@ void TeDocMDFe::transmitirLoteMDFe(Query &selecao)
             const QString chave = antesDe(linha, delimitador).trimmed();
             if (chave.isEmpty())
                 continue;
-            consultas << j.Cliente.enviar("GET", QStringLiteral("/ManagerAPIWeb/mdfe/consulta?Campos=") +
-                                                     QLatin1String(kCamposConsulta) +
-                                                     QStringLiteral(",nlote&Filtro=chave=") + orvik::edoc::Codifica(chave));
-        }
-        for (const QString &consulta : consultas) {
-            const QString linha = consulta.section(u'\n', 0, 0).remove(u'\r');
-            const QString chave = antesDe(depoisDe(linha, delimitador), delimitador).trimmed();
             double id = 0;
             for (selecao.First(); !selecao.Eof(); selecao.Next())
                 if (selecao.FieldByName("CHAVE_ACESSO").AsString().trimmed() == chave) {
@@ -432,10 +428,18 @@ void TeDocMDFe::transmitirLoteMDFe(Query &selecao)
                 }
             if (id == 0)
                 continue;
+            respondidos << id;
             try {
+                const QString consulta =
+                    j.Cliente.enviar("GET", QStringLiteral("/ManagerAPIWeb/mdfe/consulta?Campos=") +
+                                                QLatin1String(kCamposConsulta) + QStringLiteral(",nlote&Filtro=chave=") +
+                                                orvik::edoc::Codifica(chave));
+                j.Cliente.validaException(consulta);
+                const QString linhaConsulta = consulta.section(u'\n', 0, 0).remove(u'\r');
                 TRetornoManager retorno;
                 j.Cliente.processarRetornoEnvio(int(id), chave, retorno, false, retornarDescricaoFormaEmissaoMDFe(),
-                                                linha);
+                                                linhaConsulta);
+                j.Cliente.confereChaveConsulta(chave, linhaConsulta, retorno);
                 processarRetornoMDFe(retorno, false);
                 exibirRetornoMDFe(retorno);
             } catch (const orvik::AbortException &) {
@@ -445,6 +449,11 @@ void TeDocMDFe::transmitirLoteMDFe(Query &selecao)
                 j.exibirLog(mensagemDe(e), Qt::red);
             }
         }
+        for (selecao.First(); !selecao.Eof(); selecao.Next())
+            if (!respondidos.contains(selecao.FieldByName("ID_MDFE").AsFloat()))
+                j.exibirLog(tr("MDFe %1 sem resultado na resposta do Manager eDoc: continua em processamento.")
+                                .arg(selecao.FieldByName("NUMERO_MDFE").AsString()),
+                            Qt::red);
     } catch (...) {
         for (double id : emProcessamento) {
             try {
@@ -586,7 +595,9 @@ void TeDocMDFe::consultarMDFe(const QString &chave, TRetornoManager &retorno, do
         "GET", QStringLiteral("/ManagerAPIWeb/mdfe/consulta?limite=1&Campos=") + QLatin1String(kCamposConsulta) +
                    QStringLiteral("&Filtro=chave=") + orvik::edoc::Codifica(chave));
     j.Cliente.validaException(resposta);
-    j.Cliente.interpretarRetornoConsulta(resposta.section(u'\n', 0, 0).remove(u'\r'), retorno, id_mdfe);
+    const QString linha = resposta.section(u'\n', 0, 0).remove(u'\r');
+    j.Cliente.interpretarRetornoConsulta(linha, retorno, id_mdfe);
+    j.Cliente.confereChaveConsulta(chave, linha, retorno);
 }
 
 QString TeDocMDFe::retornarXMLCancelamentoMDFe(const QString &chave)
@@ -687,6 +698,10 @@ void TeDocMDFe::resolverDocumentoMDFe(double id_mdfe, const QString &chave)
                                                            (QStringLiteral("chaveNota=") + CodificaURL(chave)).toUtf8()));
             } catch (const orvik::AbortException &) {
                 throw;
+            } catch (const orvik::edoc::FalhaComunicacao &e) {
+                // The manager may hold the manifest, even authorised: only its refusal is a refusal.
+                throw orvik::Error(tr("A MDFe continua em processamento: o resolve não teve resposta do Manager eDoc. ") +
+                                   e.Message());
             } catch (const std::exception &e) {
                 setarSituacaoMDFeDigitacao(id_mdfe);
                 // A handle the manager does not know has nothing to discard.

@@ -4,6 +4,7 @@
 // batch numbers and the coupon log.
 #include "edoc/pdv/U_eDoc_PDV.h"
 
+#include "edoc/ClienteEdoc.h"
 #include "edoc/dialogs/U_SAT.h"
 #include "edoc/pdv/PDVComum.h"
 #include "edoc/window/U_eDoc.h"
@@ -154,6 +155,7 @@ void TeDocPDV::consultarNFCeChave(const QString &chave, TRetornoManager &retorno
                             kCampos + QStringLiteral("&Visao=") + Visao(tipo) + QStringLiteral("&Filtro=chave=") +
                             orvik::edoc::Codifica(chave));
     interpretarRetornoNFCe(resposta, retorno, id_cupom);
+    pdvJanela().Cliente.confereChaveConsulta(chave, SemQuebraFinal(resposta).section(u'\n', 0, 0), retorno);
     if (retorno.descricaoRetorno == QLatin1String("100") || retorno.codigoRetorno == QLatin1String("100") ||
         retorno.codigoRetorno == QLatin1String("150")) {
         if (tipo == TeNFE)
@@ -589,7 +591,14 @@ QString TeDocPDV::ResolverNFCe(double id_cupom, const QString &chave_Acesso, QTe
     RegistrarLogNFCe(tr("Consultando a ") + doc + QStringLiteral("..."), mmFita, 0);
     try {
         TRetornoManager retorno;
-        consultarNFCeChave(chave_Acesso, retorno, id_cupom, TipoEnvio);
+        try {
+            consultarNFCeChave(chave_Acesso, retorno, id_cupom, TipoEnvio);
+        } catch (const std::exception &e) {
+            // No state is known: the coupon keeps its own.
+            RegistrarLogNFCe(QStringLiteral("   ") + MensagemDe(e), mmFita, 0, Qt::red);
+            RegistrarLogNFCe(kLinha, mmFita, 0);
+            return {};
+        }
         static const QStringList resolviveis = {"P", "REGISTRADA", "ENVIADA", "RECEBIDA", "REJEITADA"};
         if (!resolviveis.contains(retorno.situacao.toUpper())) {
             RegistrarLogNFCe(tr("Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido "
@@ -615,6 +624,12 @@ QString TeDocPDV::ResolverNFCe(double id_cupom, const QString &chave_Acesso, QTe
         consultarNFCeChave(chave_Acesso, depois, id_cupom, TipoEnvio);
         aplicarRetornoNFCe(depois, mmFita, TipoEnvio);
         RegistrarLogNFCe(depois.descricaoRetorno, mmFita, 0);
+    } catch (const orvik::edoc::FalhaComunicacao &e) {
+        // The manager may hold the coupon, even authorised: only its refusal is a refusal.
+        RegistrarLogNFCe(QStringLiteral("   ") +
+                             tr("%1 continua em processamento: o Manager eDoc não respondeu. %2").arg(doc, e.Message()),
+                         mmFita, 0, Qt::red);
+        resultado.clear();
     } catch (const std::exception &e) {
         const QString mensagem = MensagemDe(e);
         RegistrarLogNFCe(QStringLiteral("   ") + mensagem, mmFita, 0, Qt::red);

@@ -4,6 +4,7 @@
 // document checks and the small services the families share.
 #include "EdocTest.h"
 #include "FakeManager.h"
+#include "FalhasManager.h"
 #include "edoc/vendas/ServicosVendas.h"
 #include "edoc/window/AbridoresEdoc.h"
 #include "edoc/window/GerenciadorEdoc.h"
@@ -2467,6 +2468,48 @@ TEST_F(EnvioNFeTest, ResolveSetsRefusedNotesBackToTypingAndDiscardsOnlyWhatTheMa
     EXPECT_EQ(resolvidas, (QStringList{K10, K11}));
     EXPECT_EQ(scalar("SELECT arquivo_nfe FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 12"), "<nfeProc><NFe/></nfeProc>");
     EXPECT_TRUE(w->RichProgresso->toPlainText().contains("EspdManNFeResolveException"));
+}
+
+// The manager's failures on each request of a send and a resolve: only its
+// refusal of the resolve sends the note back to typing (and discards it);
+// anything else leaves it in processing, and the red log says why.
+class FalhaNFeTest : public EnvioNFeTest {
+protected:
+    void SetUp() override
+    {
+        setEnv("ORVIK_EDOC_TIMEOUT_TOTAL", "1");
+        EnvioNFeTest::SetUp();
+    }
+};
+
+TEST_F(FalhaNFeTest, OnlyTheManagersRefusalOfTheResolveSendsTheNoteBackToTyping)
+{
+    MessageScript mensagens;
+    manager.documento("nfe", K10, {{"chave", K10}, {"situacao", "RECEBIDA"}, {"motivo", "Lote recebido"},
+                                   {"numero", "123"}});
+    qsizetype descartes = 0;
+    PercorreFalhas(
+        peer,
+        {{"send", "POST", "/ManagerAPIWeb/nfe/envia", false, false, "sem resultado na resposta"},
+         {"batch consult", "GET", "/ManagerAPIWeb/nfe/consulta", false, false, "sem resultado na resposta"},
+         {"consult", "GET", "/ManagerAPIWeb/nfe/consulta", true, false, "não traz essa chave"},
+         {"resolve", "POST", "/ManagerAPIWeb/nfe/resolve", true, true, nullptr}},
+        "EspdManNFeException",
+        [&](const OperacaoManager &op) {
+            exec(QString("UPDATE orvik_nfe.nota_fiscal SET situacao = '%1' WHERE id_nota_fiscal = 10")
+                     .arg(op.resolve ? "P" : "D"));
+            descartes = pedidosDe("descarta").size();
+            if (op.resolve)
+                w->resolverNFeFacade(selecao({10}));
+            else
+                w->gerenciaEnvioNFe(selecao({10}));
+        },
+        [&](const OperacaoManager &op, const FalhaManager &falha, bool recusado) {
+            EXPECT_EQ(situacao(10), recusado ? "D" : "P");
+            EXPECT_EQ(pedidosDe("descarta").size() - descartes, recusado ? 1 : 0);
+            ConfereLogFalha(*w->RichProgresso, op, falha, recusado, "NFe: 123 : Código   Lote recebido",
+                            "A NFe continua em processamento");
+        });
 }
 
 TEST_F(EnvioNFeTest, AnXmlFetchAnsweringAnExceptionKeepsTheNoteAuthorisedAndStoresNothing)

@@ -3,6 +3,7 @@
 // left in processing, the discard, and the state writes of every result.
 #include "edoc/window/U_eDoc.h"
 
+#include "edoc/ClienteEdoc.h"
 #include "edoc/window/GravaDocumento.h"
 
 #include "framework/db/Database.h"
@@ -136,7 +137,9 @@ void TF_eDoc::enviarLoteNFe(Query &notas, TRetornoManager &retorno)
     Cliente.validaException(Cliente.executar(OperacaoNFe::Envia, {lote.join(QStringLiteral("\r\n"))}));
     exibirLog(tr("Processando retorno..."), Qt::black);
     const QString resposta = Cliente.executar(OperacaoNFe::ConsultaLote, {QString::number(qint64(numeroLote))});
+    Cliente.validaException(resposta);
     const QString modo = retornaFormaEmissao().descricao;
+    QList<int> respondidas;
     for (QString linha : resposta.split(u'\n', Qt::SkipEmptyParts)) {
         linha.remove(u'\r');
         if (linha.trimmed().isEmpty())
@@ -146,11 +149,17 @@ void TF_eDoc::enviarLoteNFe(Query &notas, TRetornoManager &retorno)
         if (chave.isEmpty() || !notas.Locate(QStringLiteral("CHAVE_ACESSO"), chave))
             continue;
         const int id = notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+        respondidas << id;
         retorno = TRetornoManager();
         Cliente.processarRetornoEnvio(id, chave, retorno, false, modo, linha);
         atualizarSituacaoNFe(retorno, true);
         exibirRetornoNFe(retorno, QStringLiteral("NFe"));
     }
+    for (notas.First(); !notas.Eof(); notas.Next())
+        if (!respondidas.contains(notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger()))
+            exibirLog(tr("NFe %1 sem resultado na resposta do Manager eDoc: continua em processamento.")
+                          .arg(notas.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString()),
+                      Qt::red);
 }
 
 void TF_eDoc::reenviarNFeIgnorandoModo(int id, const QString &chave, TRetornoManager &retorno)
@@ -343,7 +352,18 @@ TRetornoManager TF_eDoc::resolverNFe(int id, const QString &chave)
     TRetornoManager retorno;
     try {
         exibirLog(tr("Consultando NFe ..."), Qt::black);
-        Cliente.consultarNFe(chave, retorno, id);
+        try {
+            Cliente.consultarNFe(chave, retorno, id);
+        } catch (const orvik::edoc::FalhaComunicacao &) {
+            throw;
+        } catch (const std::exception &e) {
+            // A note the manager does not know has no state yet: the resolve
+            // below settles it (back to typing when refused).
+            if (!MensagemDe(e).contains(QLatin1String("HandleNotFoundException")))
+                throw;
+            retorno = TRetornoManager();
+            retorno.id_documento = id;
+        }
         const QString estado = retorno.situacao.toUpper();
         static const QStringList pendentes = {"P", "", "REGISTRADA", "ENVIADA", "RECEBIDA"};
         if (pendentes.contains(estado)) {
@@ -351,6 +371,10 @@ TRetornoManager TF_eDoc::resolverNFe(int id, const QString &chave)
             exibirLog(tr("Resolvendo NFe..."), Qt::black);
             try {
                 Cliente.validaException(Cliente.executar(OperacaoNFe::Resolve, {chave}));
+            } catch (const orvik::edoc::FalhaComunicacao &e) {
+                // The manager may hold the note, even authorised: only its refusal is a refusal.
+                throw orvik::Error(tr("A NFe continua em processamento: o resolve não teve resposta do Manager eDoc. ") +
+                                   e.Message());
             } catch (const std::exception &e) {
                 const QString mensagem = MensagemDe(e);
                 if (!mensagem.contains(QLatin1String("EspdManNFeHandleNotFoundException")) &&

@@ -3,6 +3,7 @@
 // (4.00) and in batch (older layouts), the states each manager answer leaves
 // as one table, the status reply and the emission modes of every family.
 #include "JanelaCTe.h"
+#include "edoc/tests/FalhasManager.h"
 
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/Memo.h"
@@ -359,6 +360,49 @@ TEST_F(EnvioCTe, EachManagerAnswerLeavesItsStateOnTheCTe)
     EXPECT_EQ(scalar("SELECT xml_cancelamento FROM orvik_fis.cte WHERE id_cte = 4"), "<procEventoCTe id=\"4\"/></procEventoCTe>");
     EXPECT_EQ(scalar("SELECT to_char(data_cancelamento, 'DD/MM/YYYY HH24:MI') FROM orvik_fis.cte WHERE id_cte = 4"),
               "19/12/2026 08:00");
+}
+
+// The manager's failures on each request of a send and a resolve: only its
+// refusal of the resolve sends the CT-e back to typing (and discards it);
+// anything else leaves it in processing, and the red log says why.
+class FalhaCTe : public EnvioCTe {
+protected:
+    void SetUp() override
+    {
+        setEnv("ORVIK_EDOC_TIMEOUT_TOTAL", "1");
+        EnvioCTe::SetUp();
+    }
+};
+
+TEST_F(FalhaCTe, OnlyTheManagersRefusalOfTheResolveSendsTheCTeBackToTyping)
+{
+    cte(1, 101, "D");
+    exec("INSERT INTO orvik_fis.cte_veiculo (id_cte, placa, capacidade_kg, uf_placa) VALUES (1, 'AAA1111', 30000, 'MS')");
+    noManager(1, "REGISTRADA", "Lote recebido");
+    MessageScript mensagens;
+    int descartes = 0;
+    PercorreFalhas(
+        peer,
+        {{"send", "POST", "/ManagerAPIWeb/cte/envia", false, false, nullptr},
+         {"consult", "GET", "/ManagerAPIWeb/cte/consulta", false, false, "não traz essa chave"},
+         {"resolve consult", "GET", "/ManagerAPIWeb/cte/consulta", true, false, "não traz essa chave"},
+         {"resolve", "POST", "/ManagerAPIWeb/cte/resolve", true, true, nullptr}},
+        "EspdManCTeException",
+        [&](const OperacaoManager &op) {
+            exec(QString("UPDATE orvik_fis.cte SET situacao = '%1' WHERE id_cte = 1").arg(op.resolve ? "P" : "D"));
+            descartes = pedidosDaChave("descarta", chave(1));
+            abrirCTe({1});
+            if (op.resolve)
+                w->gerenciaResolveCTe(*w->selecionarCTe());
+            else
+                w->gerenciaEnvioCTe(*w->selecionarCTe());
+        },
+        [&](const OperacaoManager &op, const FalhaManager &falha, bool recusado) {
+            EXPECT_EQ(situacao(1), recusado ? "D" : "P");
+            EXPECT_EQ(pedidosDaChave("descarta", chave(1)) - descartes, recusado ? 1 : 0);
+            ConfereLogFalha(*w->RichProgresso, op, falha, recusado, "CTe: 101 : Resultado: 100  Lote recebido",
+                            "A CTe continua em processamento");
+        });
 }
 
 TEST_F(EnvioCTe, AnXmlFetchAnsweringAnExceptionKeepsWhatWasStored)

@@ -2,6 +2,7 @@
 // batch, the consult of each reply line and the states it stores, the
 // resolve, the service status and mode, and the manifests of a load or trip.
 #include "edoc/mdfe/tests/MDFeTest.h"
+#include "edoc/tests/FalhasManager.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/Messages.h"
@@ -204,6 +205,49 @@ TEST_F(EnvioMDFe, ResolveStoresWhatTheConsultReportsAndDiscardsOnlyKnownHandles)
     janela->resolverMDFe(selecao({7}));
     EXPECT_EQ(mensagens.texts(), QStringList{"Atenção! Somente é permitido resolver MDFe em Processamento!\nUtilize o "
                                           "botão enviar caso tenha MDFe em Digitação."});
+}
+
+// The manager's failures on each request of a send and a resolve: once the
+// batch is posted the manifest stays in processing, and only the manager's
+// refusal of the resolve sends it back to typing (and discards it); the red
+// log says why.
+class FalhaMDFe : public EnvioMDFe {
+protected:
+    void SetUp() override
+    {
+        setEnv("ORVIK_EDOC_TIMEOUT_TOTAL", "1");
+        EnvioMDFe::SetUp();
+    }
+};
+
+TEST_F(FalhaMDFe, APostedBatchStaysInProcessingAndOnlyARefusedResolveGoesBackToTyping)
+{
+    consulta(kChaveMDFe, "REGISTRADA", "Lote recebido");
+    manager.respostaEnvio(QString("1|") + kChaveMDFe + "|Lote recebido\r\n");
+    manifesto(7);
+    MessageScript mensagens;
+    qsizetype descartes = 0;
+    PercorreFalhas(
+        peer,
+        {{"send", "POST", "/ManagerAPIWeb/mdfe/envia", false, false, "sem resultado na resposta"},
+         {"consult", "GET", "/ManagerAPIWeb/mdfe/consulta", false, false, "não traz essa chave"},
+         {"resolve consult", "GET", "/ManagerAPIWeb/mdfe/consulta", true, false, "não traz essa chave"},
+         {"resolve", "POST", "/ManagerAPIWeb/mdfe/resolve", true, true, nullptr}},
+        "EspdManMDFeException",
+        [&](const OperacaoManager &op) {
+            exec(QString("UPDATE orvik_fis.mdfe SET situacao_mdfe = '%1' WHERE id_mdfe = 7").arg(op.resolve ? "P" : "D"));
+            descartes = pedidosDe("/mdfe/descarta").size();
+            if (op.resolve)
+                janela->resolverMDFe(selecao({7}));
+            else
+                janela->enviarMDFe(selecao({7}));
+        },
+        [&](const OperacaoManager &op, const FalhaManager &falha, bool recusado) {
+            EXPECT_EQ(campo(7, "situacao_mdfe"), recusado ? "D" : "P");
+            EXPECT_EQ(pedidosDe("/mdfe/descarta").size() - descartes, recusado ? 1 : 0);
+            ConfereLogFalha(*janela->RichProgresso, op, falha, recusado, "MDFe: 71 : Resultado: 999  Lote recebido",
+                            "A MDFe continua em processamento");
+        });
 }
 
 // The consult of one manifest as each operation reads it: what the manager

@@ -3,6 +3,7 @@
 // the reconciliation, the cancellation, the set-up, status and emission type
 // of the points of sale, the coupon log and the CF-e SAT operations.
 #include "PDVTest.h"
+#include "edoc/tests/FalhasManager.h"
 #include "framework/db/Errors.h"
 #include "framework/ui/Messages.h"
 
@@ -311,6 +312,40 @@ TEST_F(Cupons, ACouponInProcessingAtTheManagerIsResolvedNotSent)
         EXPECT_FALSE(p.contains("/envia"));
     EXPECT_TRUE(linhas().contains("   Resolvendo..."));
     EXPECT_EQ(scalar("SELECT resolver_contingencia_offline FROM orvik_pdv.cupom WHERE id_cupom = 10"), "0");
+}
+
+// The manager's failures on the consult and the resolve of a coupon: only its
+// refusal of the resolve sends the coupon back to typing (and discards it);
+// anything else leaves it in processing, and the red log says why.
+class FalhaCupom : public Cupons {
+protected:
+    void SetUp() override
+    {
+        setEnv("ORVIK_EDOC_TIMEOUT_TOTAL", "1");
+        Cupons::SetUp();
+    }
+};
+
+TEST_F(FalhaCupom, OnlyTheManagersRefusalOfTheResolveSendsTheCouponBackToTyping)
+{
+    manager.documento("nfce", kChave, autorizado("ENVIADA", "Lote em processamento"));
+    qsizetype descartes = 0;
+    PercorreFalhas(
+        peer,
+        {{"consult", "GET", "/ManagerAPIWeb/nfce/consulta", true, false, "não traz essa chave"},
+         {"resolve", "POST", "/ManagerAPIWeb/nfce/resolve", true, true, nullptr}},
+        "EspdManNFCeException",
+        [&](const OperacaoManager &) {
+            exec("UPDATE orvik_pdv.cupom SET situacao = 'P' WHERE id_cupom = 10");
+            descartes = pedidos().filter("/nfce/descarta").size();
+            log.Limpa();
+            janela->ResolverNFCe(10, kChave, &log, teNFCE);
+        },
+        [&](const OperacaoManager &op, const FalhaManager &falha, bool recusado) {
+            EXPECT_EQ(situacao(), recusado ? "D" : "P") << linhas().join(" / ").toStdString();
+            EXPECT_EQ(pedidos().filter("/nfce/descarta").size() - descartes, recusado ? 1 : 0);
+            ConfereLogFalha(log, op, falha, recusado, "Autorizado o uso da NFCe", "NFCe continua em processamento");
+        });
 }
 
 // --- cancellation ----------------------------------------------------------------------
