@@ -3372,6 +3372,10 @@ Check that the template&apos;s layout is registered and is not being viewed!</tr
 <context>
     <name>TF_eDocCancelamento</name>
     <message>
+        <source>A justificativa deve conter no máximo 255 caracteres!</source>
+        <translation>The justification may hold at most 255 characters!</translation>
+    </message>
+    <message>
         <source>A justificativa deve conter mais de 15 caracteres!</source>
         <translation>The justification must have more than 15 characters!</translation>
     </message>

@@ -3372,6 +3372,10 @@ Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo v
 <context>
     <name>TF_eDocCancelamento</name>
     <message>
+        <source>A justificativa deve conter no máximo 255 caracteres!</source>
+        <translation>¡La justificación debe tener como máximo 255 caracteres!</translation>
+    </message>
+    <message>
         <source>A justificativa deve conter mais de 15 caracteres!</source>
         <translation>¡La justificación debe contener más de 15 caracteres!</translation>
     </message>

@@ -143,8 +143,14 @@ void TF_eDocCancelamento::validaReimpressao(const QString &) {}
 
 void TF_eDocCancelamento::validaJustificativa(const QString &justificativa)
 {
-    if (justificativa.length() < 15) {
+    // Blanks around the text are not part of it; the authority takes at most 255 characters.
+    const qsizetype tamanho = justificativa.trimmed().length();
+    if (tamanho < 15) {
         MessageDlg(tr("A justificativa deve conter mais de 15 caracteres!"), MsgDlgType::mtError, mbOK);
+        Abort();
+    }
+    if (tamanho > 255) {
+        MessageDlg(tr("A justificativa deve conter no máximo 255 caracteres!"), MsgDlgType::mtError, mbOK);
         Abort();
     }
 }
@@ -707,8 +713,8 @@ void TF_eDocCancelamento::B_OKClick(QObject *)
         imprime = 0;
     ColetaDadosCancelamento();
     if (Manager.dadosCancelamento)
-        Manager.dadosCancelamento(MemoJustificativaCancelamento->Text(), vMotivoCancelamento, imprime, vRecepcaoFisica,
-                                  vPedidoDestino, true);
+        Manager.dadosCancelamento(MemoJustificativaCancelamento->Text().trimmed(), vMotivoCancelamento, imprime,
+                                  vRecepcaoFisica, vPedidoDestino, true);
     vConfirma = true;
     done(mrOk);
 }

@@ -130,6 +130,43 @@ protected:
     TF_eDocCancelamento *m_dialogo = nullptr;
 };
 
+TEST_F(CancelamentoTest, JustificationIsCountedWithoutItsBlanksAndHoldsAtMost255Characters)
+{
+    notas({{1001, 10, 500, 0}});
+    auto *d = dialogo();
+    const QString curto = "A justificativa deve conter mais de 15 caracteres!";
+    const QString longo = "A justificativa deve conter no máximo 255 caracteres!";
+    const struct {
+        QString texto;
+        QString mensagem;   // empty: accepted
+        QString entregue;
+    } casos[] = {
+        {QString(15, u' '), curto, {}},
+        {"  " + QString(14, u'x') + "\n  ", curto, {}},
+        {"  " + QString(15, u'x') + "  ", {}, QString(15, u'x')},
+        {QString(255, u'x') + "   ", {}, QString(255, u'x')},
+        {QString(256, u'x'), longo, {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto.size());
+        entregas.clear();
+        d->vConfirma = false;
+        MessageScript mensagens;
+        d->MemoJustificativaCancelamento->SetText(c.texto);
+        clica(d->B_OK);
+        if (c.mensagem.isEmpty()) {
+            EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(" / ").toStdString();
+            ASSERT_EQ(entregas.size(), 1u);
+            EXPECT_EQ(entregas[0].justificativa, c.entregue);
+            d->Free();
+            d = dialogo();
+        } else {
+            EXPECT_EQ(mensagens.texts(), QStringList{c.mensagem});
+            EXPECT_TRUE(entregas.empty());
+        }
+    }
+}
+
 TEST_F(CancelamentoTest, JustificationNeedsFifteenCharactersAndOnlyItShowsWithoutReaderNotes)
 {
     notas({{1001, 10, 500, 0}});

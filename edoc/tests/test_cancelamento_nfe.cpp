@@ -185,6 +185,24 @@ TEST_F(CancelamentoNFeTest, AnAuthorisedNoteIsCancelledAndOneWithAReturnOccurren
     EXPECT_EQ(w->RichProgresso->CorDaLinha(linha), QColor(Qt::darkGreen));
 }
 
+TEST_F(CancelamentoNFeTest, AManagersCancellationWithoutItsDateKeepsTheStoredDate)
+{
+    const struct {
+        const char *data; // the manager's dtCancelamento
+        const char *esperada;
+    } casos[] = {{"", "01/12/2026 18:00:00"}, {"   ", "01/12/2026 18:00:00"}, {"02/12/2026 10:30:00", "02/12/2026 10:30:00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.data);
+        exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'P', data_cancelamento = TIMESTAMP '2026-12-01 18:00:00' "
+             "WHERE id_nota_fiscal = 20");
+        manager.documento("nfe", K20, {{"chave", K20}, {"situacao", "CANCELADA"}, {"motivo", "Cancelamento homologado"},
+                                       {"nprotcanc", "135260000099999"}, {"dtCancelamento", c.data}});
+        w->resolverNFe(20, K20);
+        EXPECT_EQ(campo(20, "situacao"), "C") << w->RichProgresso->Linhas().join(" / ").toStdString();
+        EXPECT_EQ(campo(20, "to_char(data_cancelamento, 'DD/MM/YYYY HH24:MI:SS')"), c.esperada);
+    }
+}
+
 TEST_F(CancelamentoNFeTest, AnAnswerOtherThanCancelledUndoesTheDatabaseSideAndLeavesTheNoteInProcessing)
 {
     consulta(K20, "A");

@@ -400,7 +400,9 @@ void TF_eDoc::setarSituacaoNFeCanceladaNota(const QString &chave, const QString 
         Query q;
         q.SQL.SetText(QStringLiteral(
             "UPDATE ORVIK_NFE.NOTA_FISCAL SET XML_CANCELAMENTO = :XML, PROTOCOLO_CANCELAMENTO = :PROTOCOLO,\n"
-            "       SITUACAO = 'C', DATA_CANCELAMENTO = TO_TIMESTAMP(:DATA, 'DD/MM/YYYY HH24:MI:SS')\n"
+            "       SITUACAO = 'C',\n"
+            "       DATA_CANCELAMENTO = COALESCE(TO_TIMESTAMP(NULLIF(TRIM(:DATA), ''), 'DD/MM/YYYY HH24:MI:SS'),\n"
+            "                                    DATA_CANCELAMENTO)\n"
             " WHERE ID_NOTA_FISCAL = :ID"));
         q.ParamByName(QStringLiteral("XML")).SetAsString(xml);
         q.ParamByName(QStringLiteral("PROTOCOLO")).SetAsString(protocolo);
