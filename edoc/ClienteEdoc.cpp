@@ -5,7 +5,9 @@
 #include "framework/net/HttpClient.h"
 #include "framework/net/U_CodificaURL.h"
 #include "framework/routines/U_ORVIK.h"
+#include "framework/routines/U_Sistema.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 namespace orvik::edoc {
@@ -352,6 +354,21 @@ void ClienteEdoc::consultarNFe(const QString &chave, TRetornoManager &retorno, d
     const QString linha = resposta.section(u'\n', 0, 0).remove(u'\r');
     interpretarRetornoConsulta(linha, retorno, id);
     confereChaveConsulta(chave, linha, retorno);
+    if (QString(linha).remove(m_delimitador).trimmed().isEmpty())
+        return;
+    if (const QString erro = erroChaveAcesso(retorno.chaveAcesso); !erro.isEmpty())
+        throw orvik::Error(QStringLiteral("A chave de acesso %1 da resposta do Manager eDoc não é válida: %2")
+                               .arg(retorno.chaveAcesso, erro));
+}
+
+QString ClienteEdoc::erroChaveAcesso(const QString &chave)
+{
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{44}$"));
+    if (!digitos.match(chave).hasMatch())
+        return QStringLiteral("a chave deve ter 44 dígitos");
+    QString mensagem;
+    ValidaChaveAcesso(chave, 0, QString(), QDate(), 0, 0, 0, QString(), mensagem);
+    return mensagem.trimmed();
 }
 
 void ClienteEdoc::confereChaveConsulta(const QString &chave, const QString &linha, const TRetornoManager &retorno) const

@@ -98,6 +98,9 @@ public:
 
     void interpretarRetornoConsulta(const QString &linha, TRetornoManager &retorno, double id) const;
     void consultarNFe(const QString &chave, TRetornoManager &retorno, double id) const;
+    // Why an access key is no valid key (44 digits and the check digit of the
+    // framework's routine); empty when it is one.
+    static QString erroChaveAcesso(const QString &chave);
     // Raises when a consult's line by key is not about that key.
     void confereChaveConsulta(const QString &chave, const QString &linha, const TRetornoManager &retorno) const;
     static QString retornaDescricaoSituacao(const QString &situacao);

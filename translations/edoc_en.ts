@@ -763,6 +763,10 @@
 <context>
     <name>TF_eDoc</name>
     <message>
+        <source>Atenção! A chave de acesso %1 da NFe não é válida: %2</source>
+        <translation>Attention! The NF-e&apos;s access key %1 is not valid: %2</translation>
+    </message>
+    <message>
         <source>NFe %1 sem resultado na resposta do Manager eDoc: continua em processamento.</source>
         <translation>NF-e %1 has no result in the eDoc Manager&apos;s answer: it stays in processing.</translation>
     </message>
@@ -2294,6 +2298,10 @@ Use the send button for NF-e in typing.</translation>
 </context>
 <context>
     <name>TeDocMDFe</name>
+    <message>
+        <source>Deseja reenviar o email da MDFe?</source>
+        <translation>Resend the MDF-e&apos;s e-mail?</translation>
+    </message>
     <message>
         <source>MDFe %1 sem resultado na resposta do Manager eDoc: continua em processamento.</source>
         <translation>MDF-e %1 has no result in the eDoc Manager&apos;s answer: it stays in processing.</translation>

@@ -763,6 +763,10 @@
 <context>
     <name>TF_eDoc</name>
     <message>
+        <source>Atenção! A chave de acesso %1 da NFe não é válida: %2</source>
+        <translation>¡Atención! La clave de acceso %1 de la NFe no es válida: %2</translation>
+    </message>
+    <message>
         <source>NFe %1 sem resultado na resposta do Manager eDoc: continua em processamento.</source>
         <translation>NFe %1 sin resultado en la respuesta del Manager eDoc: sigue en procesamiento.</translation>
     </message>
@@ -2294,6 +2298,10 @@ Utilice el botón enviar si tiene NFe en Digitación.</translation>
 </context>
 <context>
     <name>TeDocMDFe</name>
+    <message>
+        <source>Deseja reenviar o email da MDFe?</source>
+        <translation>¿Desea reenviar el e-mail del MDFe?</translation>
+    </message>
     <message>
         <source>MDFe %1 sem resultado na resposta do Manager eDoc: continua em processamento.</source>
         <translation>MDFe %1 sin resultado en la respuesta del Manager eDoc: sigue en procesamiento.</translation>

@@ -79,7 +79,7 @@ INSERT INTO orvik_mat.nota_saida_ordem_servico (sequencial_nota_saida, numero_os
 INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, especie, serie,
        numero_documento, data_emissao, valor_total, categoria, modelo, chave_acesso) VALUES
   (95201, 2, 'A', 1, 'NFE', '1', '480', CURRENT_DATE - 20, 1500.00, 1, '55',
-   '52241212345678000276550010000004801000004801');
+   '52241212345678000276550010000004801271828183');
 UPDATE orvik_mat.nota_saida SET id_nota_fiscal = 95201 WHERE sequencial_nota_saida = 95014;
 INSERT INTO orvik_mat.nota_saida_documentos (sequencial_nota_saida, id_nota_fiscal_referenciada, chave_acesso) VALUES
-  (95011, 95201, NULL), (95011, NULL, '50241298765432000110550010000123451000123459');
+  (95011, 95201, NULL), (95011, NULL, '50241298765432000110550010000123451271828182');

@@ -4,6 +4,8 @@
 // totals and operation codes of an incoming and an outgoing note's taxation
 // lines, state registrations completed to their state's length, amounts in
 // the Brazilian way.
+#include "framework/db/Database.h"
+#include "framework/db/Errors.h"
 #include "framework/testing/DbTest.h"
 
 #include <QString>
@@ -46,7 +48,8 @@ TEST_F(ChaveAcessoTest, KeyPartsAndCheckDigit)
         const char *base;
     };
     const Caso casos[] = {
-        {"orvik_mat.chave_acesso_nfe(123456789, 'S')", "5026031234567800019555001000004521123456789"},
+        // 23456789 is a run of digits the authority refuses: the next code.
+        {"orvik_mat.chave_acesso_nfe(123456789, 'S')", "5026031234567800019555001000004521123456790"},
         {"orvik_mat.chave_acesso_nfe(77, 'EG')", "5025111234567800019555012987654321100000077"},
         {"orvik_mat.chave_acesso_nfe(77, 'E')", "5025111234567800019555012987654321100000077"},
     };
@@ -58,6 +61,79 @@ TEST_F(ChaveAcessoTest, KeyPartsAndCheckDigit)
         EXPECT_EQ(chave.at(43).digitValue(), digito(chave.left(43)));
     }
     EXPECT_EQ(scalar("SELECT COALESCE(orvik_mat.chave_acesso_nfe(78, 'E'), 'none')"), "none");
+}
+
+TEST_F(ChaveAcessoTest, TheKeyFollowsTheEmissionTypeAndItsCodeIsNeverTheNumberNorARefusedOne)
+{
+    exec("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, forma_emissao, situacao) VALUES (50, 5, 'D');"
+         "INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, "
+         "id_nota_fiscal) VALUES (90011, 1, 90011, '1', DATE '2026-03-15', 50), "
+         "(11111111, 1, 7, '1', DATE '2026-03-15', NULL)");
+    struct Caso {
+        const char *chamada;
+        const char *tipo, *codigo; // the key's 35th digit and its numeric code
+    };
+    const Caso casos[] = {
+        {"orvik_mat.chave_acesso_nfe(90011, 'S')", "5", "00090012"},      // the NF-e's type; the number moved on
+        {"orvik_mat.chave_acesso_nfe(90011, 'S', 6)", "6", "00090012"},   // the type of the send
+        {"orvik_mat.chave_acesso_nfe(11111111, 'S')", "1", "11111112"},   // one digit repeated
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.chamada);
+        const QString chave = scalar(QStringLiteral("SELECT ") + c.chamada);
+        ASSERT_EQ(chave.size(), 44);
+        EXPECT_EQ(chave.mid(34, 1), c.tipo);
+        EXPECT_EQ(chave.mid(35, 8), c.codigo);
+        EXPECT_EQ(chave.at(43).digitValue(), digito(chave.left(43)));
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM generate_series(0, 9) d WHERE orvik.codigo_numerico_nfe_recusado("
+                     "repeat(d::text, 8), 1) AND orvik.codigo_numerico_nfe_recusado(substr('01234567890123456', d + 1, 8), 1)"),
+              "10");
+    EXPECT_EQ(scalar("SELECT orvik.codigo_numerico_nfe_recusado('12345679', 1)"), "f");
+
+    // No key for a note the authority could not take.
+    const struct {
+        const char *preparo, *desfaz, *erro;
+    } recusas[] = {
+        {"UPDATE orvik_mat.nota_saida SET nota_saida = NULL", "UPDATE orvik_mat.nota_saida SET nota_saida = 90011",
+         "não tem número, série ou data de emissão"},
+        {"UPDATE orvik_mat.nota_saida SET serie = ' '", "UPDATE orvik_mat.nota_saida SET serie = '1'",
+         "não tem número, série ou data de emissão"},
+        {"UPDATE orvik_mat.nota_saida SET data_emissao = NULL",
+         "UPDATE orvik_mat.nota_saida SET data_emissao = DATE '2026-03-15'", "não tem número, série ou data de emissão"},
+        {"UPDATE orvik_fis.empresa SET uf = 'EX'", "UPDATE orvik_fis.empresa SET uf = 'MS'",
+         "O estado \"EX\" da empresa da nota 90011 não é conhecido"},
+    };
+    for (const auto &r : recusas) {
+        SCOPED_TRACE(r.preparo);
+        exec(r.preparo);
+        QString erro;
+        try {
+            database().Execute(QStringLiteral("SELECT orvik_mat.chave_acesso_nfe(90011, 'S')"));
+        } catch (const orvik::Error &e) {
+            erro = e.Message();
+        }
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(r.erro))) << erro.toStdString();
+        exec(r.desfaz);
+    }
+}
+
+TEST_F(ChaveAcessoTest, AnNFeNotYetIssuedTakesAKeyOfItsNewEmissionType)
+{
+    const QString chave = "50260312345678000195550010000045211314159261";
+    exec("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, forma_emissao, situacao, chave_acesso) VALUES "
+         "(60, 1, 'D', '" + chave + "'), (61, 1, 'A', '" + chave + "'), (62, 1, 'D', 'sem chave')");
+    exec("UPDATE orvik_nfe.nota_fiscal SET forma_emissao = 4");
+    const QString nova = scalar("SELECT chave_acesso FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 60");
+    EXPECT_EQ(nova.left(34), chave.left(34));
+    EXPECT_EQ(nova.mid(34, 1), "4");
+    EXPECT_EQ(nova.mid(35, 8), chave.mid(35, 8));
+    EXPECT_EQ(nova.at(43).digitValue(), digito(nova.left(43)));
+    // An authorised note keeps the key it was authorised under; text that is no key stays as it is.
+    EXPECT_EQ(scalar("SELECT chave_acesso FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 61"), chave);
+    EXPECT_EQ(scalar("SELECT chave_acesso FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 62"), "sem chave");
+    exec("UPDATE orvik_nfe.nota_fiscal SET forma_emissao = 1 WHERE id_nota_fiscal = 60");
+    EXPECT_EQ(scalar("SELECT chave_acesso FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 60"), chave);
 }
 
 TEST_F(ChaveAcessoTest, IbgeStateCodes)

@@ -327,10 +327,16 @@ void TeDocMDFe::reenviarEmailFacadeMDFe()
     Query &selecao = *selecionarMDFe();
     if (!verificaSelecaoReenviarEmailMDFe(selecao))
         return;
+    if (MessageDlg(tr("Deseja reenviar o email da MDFe?"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+        return;
     j.RichProgresso->Limpa();
+    // The buttons come back whatever the resend raises.
+    struct Reabilita {
+        TF_eDoc &j;
+        ~Reabilita() { j.habilitarBotoes(true, false); }
+    } reabilita{j};
     j.habilitarBotoes(false, false);
     gerenciaReenvioEmailsMDFe(selecao);
-    j.habilitarBotoes(true, false);
 }
 
 void TeDocMDFe::gerenciaReenvioEmailsMDFe(Query &selecao)

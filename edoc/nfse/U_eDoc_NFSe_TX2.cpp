@@ -55,10 +55,12 @@ void TeDocNFSe::gerarNFSe(TNFe &rNFe)
         if (!Q_FaturaNFSe.IsEmpty() && Q_FaturaNFSe.FieldByName(QStringLiteral("CONT")).AsInteger() > 1) {
             for (Q_FaturaNFSe.First(); !Q_FaturaNFSe.Eof(); Q_FaturaNFSe.Next())
                 rNFe.NFe << QStringLiteral("INCLUIRFATURA")
-                         << QStringLiteral("NumFatura=") + Q_FaturaNFSe.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString()
-                         << QStringLiteral("VencimentoFatura=") +
-                                Q_FaturaNFSe.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsString()
-                         << QStringLiteral("ValorFatura=") + Q_FaturaNFSe.FieldByName(QStringLiteral("VALOR")).AsString()
+                         << TF_eDoc::linhaTX2(QStringLiteral("NumFatura"),
+                                              Q_FaturaNFSe.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString())
+                         << TF_eDoc::linhaTX2(QStringLiteral("VencimentoFatura"),
+                                              Q_FaturaNFSe.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsString())
+                         << TF_eDoc::linhaTX2(QStringLiteral("ValorFatura"),
+                                              Q_FaturaNFSe.FieldByName(QStringLiteral("VALOR")).AsString())
                          << QStringLiteral("SALVARFATURA");
         }
         abre(Q_ItensNFSeCavroli, kQ_ItensNFSeCavroli, id);
@@ -85,5 +87,5 @@ void TeDocNFSe::incluirImpressoraNFSe(TNFe &rNFe)
         return;
     const int utiliza = preferencia.value(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).toInt();
     if (utiliza != 0 && (utiliza != 1 || janela.comboImpressora->ItemIndex() != 0))
-        rNFe.NFe << QStringLiteral("IMPRESSORA=") + preferencia.value(QStringLiteral("IMPRESSORA")).toString();
+        rNFe.NFe << TF_eDoc::linhaTX2(QStringLiteral("IMPRESSORA"), preferencia.value(QStringLiteral("IMPRESSORA")).toString());
 }

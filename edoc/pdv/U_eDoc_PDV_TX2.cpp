@@ -508,7 +508,7 @@ void TeDocPDV::gerarTX2NFCe(TNFCe &doc, QTextEdit *mmFita)
     if (!nfe && !Q_Parametros_NFCe_DBE.IsEmpty() &&
         Q_Parametros_NFCe_DBE.FieldByName("FORMA_IMPRESSAO").AsString() == QLatin1String("E") &&
         !Q_Parametros_NFCe_DBE.FieldByName("NFCE_IMPRESSORA").AsString().isEmpty())
-        tx2 << QStringLiteral("Impressora=") + Q_Parametros_NFCe_DBE.FieldByName("NFCE_IMPRESSORA").AsString();
+        tx2 << TF_eDoc::linhaTX2(QStringLiteral("Impressora"), Q_Parametros_NFCe_DBE.FieldByName("NFCE_IMPRESSORA").AsString());
     incluirEmailNFCe(tx2, mmFita, doc.TipoEnvio, id);
     tx2 << QStringLiteral("SALVAR");
     const QString versaoDoc = nfe ? versaoNFe : versaoNFCe;
@@ -625,7 +625,7 @@ void TeDocPDV::incluirEmailNFCe(QStringList &linhas, QTextEdit *, TTipoEnvioNFCe
             .trimmed();
     if (email.isEmpty())
         return;
-    linhas << QStringLiteral("EmailDestinatario=") + email;
+    linhas << TF_eDoc::linhaTX2(QStringLiteral("EmailDestinatario"), email);
     if (tipo == TeNFE)
         linhas << QStringLiteral("Assunto= Você recebeu uma NF-e!")
                << QStringLiteral("Texto=Segue em anexo o XML e o PDF da NF-e");

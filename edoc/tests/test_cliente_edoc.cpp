@@ -22,9 +22,16 @@ const QByteArray kCookie = "ManagerAPIWeb=cnpj=12345678000190&grupo=GRUPO1&usuar
 
 // An access key: state, year and month, issuer, model, series, number,
 // emission type, code and check digit.
+// A valid key of the model and emission type: its modulo-11 check digit computed.
 QString Chave(const QString &modelo = "55", const QString &tipoEmissao = "1")
 {
-    return "5026121234567800019" "0" + modelo + "001000000123" + tipoEmissao + "12345678" + "7";
+    const QString base = "5026121234567800019" "0" + modelo + "001000000123" + tipoEmissao + "31415926";
+    int soma = 0, peso = 2;
+    for (qsizetype i = base.size() - 1; i >= 0; --i) {
+        soma += base.at(i).digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    return base + QString::number(11 - soma % 11 >= 10 ? 0 : 11 - soma % 11);
 }
 
 class ClienteEdocTest : public EdocTest {
@@ -164,7 +171,7 @@ TEST_F(ClienteEdocTest, ConsultByKeyReadsTheAnswerInTheFieldOrderOfTheRequest)
     EXPECT_EQ(r.id_documento, 42);
     EXPECT_EQ(r.protocolo, "150260000012345");
     EXPECT_EQ(r.chaveAcesso, chave);
-    EXPECT_EQ(r.digitoChaveAcesso, "7");
+    EXPECT_EQ(r.digitoChaveAcesso, chave.right(1));
     EXPECT_EQ(r.modeloDocumento, "55");
     EXPECT_EQ(r.formaEmissao, "1");
     EXPECT_EQ(r.codigoRetorno, "100");

@@ -15,7 +15,7 @@ using namespace orvik::testing;
 
 namespace {
 
-const QString KNFe = "50261212345678000190550010000010201123456781";
+const QString KNFe = "50261212345678000190550010000010201314159263";
 
 class ConferenciaTest : public EdocTest {
 protected:

@@ -81,7 +81,7 @@ protected:
         exec(QString("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, "
                      "sequencial_nota, numero_documento, serie, especie, valor_total, razao_social, origem, emitente, "
                      "chave_acesso, data_emissao) VALUES (%1, 1, '%2', %3, %4, '%5', '1', 'NFE', %6, 'Pecuarista', "
-                     "'%7', 0, '50261212345678000190550010000001231123456787', DATE '2026-12-01')")
+                     "'%7', 0, '50261212345678000190550010000001231314159266', DATE '2026-12-01')")
                  .arg(id)
                  .arg(situacao)
                  .arg(tipo)
@@ -632,7 +632,7 @@ TEST_F(JanelaEdocTest, EpecWatchCountsTheCompanysPendingNotesAtItsInterval)
     w->HabilitarControleContingenciaEPEC(false);
     EXPECT_FALSE(w->TimerStandBy->isActive());
 
-    const QString chaveEpec = "50261212345678000190550010000001234123456787";
+    const QString chaveEpec = "50261212345678000190550010000001234314159260";
     exec("INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, chave_acesso) "
          "VALUES (1, 1, 'P', 4, '" + chaveEpec + "'), (2, 2, 'P', 4, '" + chaveEpec + "'), "
          "(3, 1, 'A', 4, '" + chaveEpec + "'), (4, 1, 'P', 1, '" + chaveEpec + "')");
@@ -1135,7 +1135,7 @@ TEST_F(JanelaEdocTest, OpenersOfTheVoidingWindowsAndOfDialogsNotBuiltYet)
                   "O recurso \"Cancelamento\" ainda não está disponível.");
         // The key copy.
         w.CopiarChaveAcesso1->Click();
-        EXPECT_EQ(QApplication::clipboard()->text(), "50261212345678000190550010000001231123456787");
+        EXPECT_EQ(QApplication::clipboard()->text(), "50261212345678000190550010000001231314159266");
         d.done(mrOk);
     });
     modal.fallback = [&](QDialog &d) {
@@ -1182,6 +1182,10 @@ TEST_F(JanelaEdocTest, EmailLinesNameTheRecipientAndTheCarrier)
           "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ", "AnexaPDF=1"}},
         {"5:a@c.com,6:t@t.com",
          {"EmailDestinatario=a@c.com", "EmailCCo=t@t.com", "Assunto=NOTA FISCAL ELETRÔNICA : 321",
+          "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ", "AnexaPDF=1"}},
+        // Two addresses stored in one value on two lines stay on the document's one line.
+        {"5:a@c.com\r\nb@c.com",
+         {"EmailDestinatario=a@c.com b@c.com", "Assunto=NOTA FISCAL ELETRÔNICA : 321",
           "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ", "AnexaPDF=1"}},
         {"6:t@t.com,6:u@t.com",
          {"EmailDestinatario=t@t.com,u@t.com", "Assunto=NOTA FISCAL ELETRÔNICA : 321",
@@ -1491,7 +1495,7 @@ INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tip
   modalidade_frete, placa_veiculo, uf_placa, quantidade_volumes, especie_volumes, peso_liquido, peso_bruto,
   informacoes_complementares, valor_base_icms, valor_icms, valor_produtos, valor_pis, valor_cofins, valor_total,
   valor_tributos) VALUES
-  (10, 1, 'P', 1, 900, '123', '1', 'NFE', '50261212345678000190550010000001231123456787', DATE '2026-12-01',
+  (10, 1, 'P', 1, 900, '123', '1', 'NFE', '50261212345678000190550010000001231314159266', DATE '2026-12-01',
    TIMESTAMP '2026-12-01 08:30:00', TIMESTAMP '2026-12-01 10:00:00', 'VENDA DE PRODUCAO', '12345678', 1, 500,
    'Açougue Central Ltda', 1, 70, 0, 'abc-1d23', 'MS', 12, 'CAIXA', 1000.5, 1010.25,
    E'Pedido 4455\n   entregar pela manha', 20510.25, 2461.23, 20610.25, 338.42, 1558.78, 20610.25, 4358.43);
@@ -1543,7 +1547,7 @@ TEST_F(Tx2NFeTest, AnOutgoingNoteIsWrittenAsTheGoldenFileAndStored)
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     const QStringList esperado = QString::fromUtf8(golden.readAll()).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(linhas, esperado);
-    EXPECT_EQ(m_chave, "50261212345678000190550010000001231123456787");
+    EXPECT_EQ(m_chave, "50261212345678000190550010000001231314159266");
     EXPECT_EQ(scalar("SELECT arquivo_tx2 FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 10"), linhas.join("\r\n"));
 }
 
@@ -1820,14 +1824,14 @@ INSERT INTO orvik_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, sequ
 INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade, numero_nota, serie,
   data_emissao, modelo_documento_fiscal, id_acerto, especie, chave_acesso) VALUES
   (1, 300, 600, '000123', 'A1', DATE '2026-11-05', 6, NULL, 'NFP', NULL),
-  (2, 300, 601, '456', NULL, DATE '2026-11-06', 5, 31, 'NFe', '50261111222333000181550010000004561000004567'),
+  (2, 300, 601, '456', NULL, DATE '2026-11-06', 5, 31, 'NFe', '50261111222333000181550010000004561000004563'),
   (3, 300, 600, '789', NULL, DATE '2026-11-07', 4, 32, 'NFP', NULL),
   (4, 300, 600, '790', NULL, DATE '2026-11-07', 4, NULL, 'GTA', NULL);
 INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, sequencial_nota)
   VALUES (20, 1, 'D', 0, 77);
 INSERT INTO orvik_mat.nota_saida_documentos (sequencial_nota_saida, id_nota_fiscal_referenciada, chave_acesso) VALUES
-  (900, NULL, '50261212345678000190550010000001221100001223'), (900, 20, NULL);
-UPDATE orvik_nfe.nota_fiscal SET chave_acesso = '50261212345678000190550010000000771000000771' WHERE id_nota_fiscal = 20;
+  (900, NULL, '50261212345678000190550010000001221100001222'), (900, 20, NULL);
+UPDATE orvik_nfe.nota_fiscal SET chave_acesso = '50261212345678000190550010000000771000000774' WHERE id_nota_fiscal = 20;
 )SQL");
     TF_eDoc *w = janela();
     QStringList entrada;
@@ -1836,12 +1840,12 @@ UPDATE orvik_nfe.nota_fiscal SET chave_acesso = '5026121234567800019055001000000
     EXPECT_EQ(entrada, (QStringList{"INCLUIRPARTE=Nref", "CUF_BA11=50", "AAMM_BA12=2611", "CPF_BA14=12345678909",
                                     "IE_BA15=ISENTO", "MOD_BA16=04", "SERIE_BA17=1", "NNF_BA18=000123",
                                     "SALVARPARTE=Nref", "INCLUIRPARTE=Nref",
-                                    "REFNFE_BA02=50261111222333000181550010000004561000004567", "SALVARPARTE=Nref"}));
+                                    "REFNFE_BA02=50261111222333000181550010000004561000004563", "SALVARPARTE=Nref"}));
     QStringList saida;
     w->gerarTX2NotasReferenciadas(saida, 10);
-    EXPECT_EQ(saida, (QStringList{"INCLUIRPARTE=Nref", "REFNFE_BA02=50261212345678000190550010000001221100001223",
+    EXPECT_EQ(saida, (QStringList{"INCLUIRPARTE=Nref", "REFNFE_BA02=50261212345678000190550010000001221100001222",
                                   "SALVARPARTE=Nref", "INCLUIRPARTE=Nref",
-                                  "REFNFE_BA02=50261212345678000190550010000000771000000771", "SALVARPARTE=Nref"}));
+                                  "REFNFE_BA02=50261212345678000190550010000000771000000774", "SALVARPARTE=Nref"}));
     // Layout 2 names the producer's note's fields B20; a key stays BA02.
     exec("UPDATE orvik_ven.parametros SET versao_xml_nfe = '2.00'");
     QStringList layout2;
@@ -1849,7 +1853,7 @@ UPDATE orvik_nfe.nota_fiscal SET chave_acesso = '5026121234567800019055001000000
     EXPECT_EQ(layout2, (QStringList{"INCLUIRPARTE=Nref", "CUF_B20B=50", "AAMM_B20C=2611", "CPF_B20E=12345678909",
                                     "IE_B20F=ISENTO", "MOD_B20G=04", "SERIE_B20H=1", "NNF_B20HA=000123",
                                     "SALVARPARTE=Nref", "INCLUIRPARTE=Nref",
-                                    "REFNFE_BA02=50261111222333000181550010000004561000004567", "SALVARPARTE=Nref"}));
+                                    "REFNFE_BA02=50261111222333000181550010000004561000004563", "SALVARPARTE=Nref"}));
 }
 
 TEST_F(Tx2NFeTest, AnIncomingComplementReferencesTheNoteItComplementsAndAnIncomingNoteItsListedDocuments)
@@ -1865,10 +1869,10 @@ INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, cod
 INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, sequencial_nota,
   finalidade_emissao) VALUES (50, 1, 'D', 0, 500, 2);
 INSERT INTO orvik_mat.nota_entrada_documentos (sequencial_nota_entrada, chave_acesso) VALUES
-  (500, '50261211222333000144550010000000011000000010');
+  (500, '50261211222333000144550010000000011000000017');
 )SQL");
     TF_eDoc *w = janela();
-    const QStringList documento{"INCLUIRPARTE=Nref", "REFNFE_BA02=50261211222333000144550010000000011000000010",
+    const QStringList documento{"INCLUIRPARTE=Nref", "REFNFE_BA02=50261211222333000144550010000000011000000017",
                                 "SALVARPARTE=Nref"};
     const struct {
         const char *caso, *ajuste;
@@ -1883,10 +1887,10 @@ INSERT INTO orvik_mat.nota_entrada_documentos (sequencial_nota_entrada, chave_ac
           "MOD_BA16=04", "SERIE_BA17=1", "NNF_BA18=77", "SALVARPARTE=Nref"}},
         {"complemented note authorised: its key",
          "UPDATE orvik_nfe.nota_fiscal SET situacao = 'A', chave_acesso = "
-         "'50261112345678000190550010000000771000000771' WHERE id_nota_fiscal = 49",
-         {"INCLUIRPARTE=Nref", "REFNFE_BA02=50261112345678000190550010000000771000000771", "SALVARPARTE=Nref"}},
+         "'50261112345678000190550010000000771000000770' WHERE id_nota_fiscal = 49",
+         {"INCLUIRPARTE=Nref", "REFNFE_BA02=50261112345678000190550010000000771000000770", "SALVARPARTE=Nref"}},
         {"layout 2: the key as B13", "UPDATE orvik_ven.parametros SET versao_xml_nfe = '2.00'",
-         {"INCLUIRPARTE=Nref", "REFNFE_B13=50261112345678000190550010000000771000000771", "SALVARPARTE=Nref"}},
+         {"INCLUIRPARTE=Nref", "REFNFE_B13=50261112345678000190550010000000771000000770", "SALVARPARTE=Nref"}},
         {"layout 2: the company's note fields B15 to B20",
          "UPDATE orvik_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 49; "
          "UPDATE orvik_nfe.nota_fiscal SET finalidade_emissao = 2 WHERE id_nota_fiscal = 50",
@@ -1916,7 +1920,7 @@ INSERT INTO orvik_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, insc
   (9, 'João Pecuarista', '123.456.789-09', 'MS', NULL),
   (8, 'Fazenda Boa Vista Ltda', '11.222.333/0001-81', 'SP', '28.111.222-3');
 INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, chave_acesso)
-  VALUES (49, 1, 'A', 0, '50261112345678000190550010000000771000000771');
+  VALUES (49, 1, 'A', 0, '50261112345678000190550010000000771000000770');
 INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie,
   data_emissao, id_nota_fiscal) VALUES (490, 1, 9, 77, '1', DATE '2026-11-05', 49),
   (491, 1, 9, 80, '1', DATE '2026-11-20', NULL);
@@ -1932,9 +1936,9 @@ INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, sequencial_nota_e
         QStringList referencias;
     } casos[] = {
         {"the settlement's incoming note authorised: its key", "",
-         parte({"REFNFE_BA02=50261112345678000190550010000000771000000771"})},
+         parte({"REFNFE_BA02=50261112345678000190550010000000771000000770"})},
         {"layout 2: the key as B13", "UPDATE orvik_ven.parametros SET versao_xml_nfe = '2.00'",
-         parte({"REFNFE_B13=50261112345678000190550010000000771000000771"})},
+         parte({"REFNFE_B13=50261112345678000190550010000000771000000770"})},
         {"its NF-e not authorised: the company's note fields",
          "UPDATE orvik_ven.parametros SET versao_xml_nfe = '4.00'; "
          "UPDATE orvik_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 49",
@@ -1950,8 +1954,8 @@ INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, sequencial_nota_e
         {"a company's note issued by others: the key typed on it",
          "UPDATE orvik_ven.parametros SET versao_xml_nfe = '4.00'; "
          "UPDATE orvik_mat.nota_entrada SET codigo_fornecedor = 8, "
-         "chave_acesso_nfe = '35261111222333000181550010000000801000000801' WHERE sequencial_nota_entrada = 491",
-         parte({"REFNFE_BA02=35261111222333000181550010000000801000000801"})},
+         "chave_acesso_nfe = '35261111222333000181550010000000801000000808' WHERE sequencial_nota_entrada = 491",
+         parte({"REFNFE_BA02=35261111222333000181550010000000801000000808"})},
         {"without its key: the supplier's note fields",
          "UPDATE orvik_mat.nota_entrada SET chave_acesso_nfe = NULL WHERE sequencial_nota_entrada = 491",
          parte({"CUF_BA04=35", "AAMM_BA05=2611", "CNPJ_BA06=11222333000181", "MOD_BA07=01", "SERIE_BA08=1",
@@ -1960,7 +1964,7 @@ INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, sequencial_nota_e
          "UPDATE orvik_pec.acerto SET seq_nota_entrada_devolucao = NULL; "
          "UPDATE orvik_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 49; "
          "UPDATE orvik_nfe.nota_fiscal SET id_nota_fiscal_referencia = 49 WHERE id_nota_fiscal = 10",
-         parte({"REFNFE_BA02=50261112345678000190550010000000771000000771"})},
+         parte({"REFNFE_BA02=50261112345678000190550010000000771000000770"})},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -2013,10 +2017,10 @@ TEST_F(Tx2NFeTest, CardCodeSeventeenBeforeItsTechnicalNoteSendsTheNoteBackToTypi
 
 namespace {
 
-const QString K10 = "50261212345678000190550010000001231123456787";
-const QString K11 = "50261212345678000190550010000001241123456780";
-const QString K12 = "50261212345678000190550010000001251123456784";
-const QString K13 = "50261212345678000190550010000001264123456789"; // emission type 4 (EPEC) in the key
+const QString K10 = "50261212345678000190550010000001231314159266";
+const QString K11 = "50261212345678000190550010000001241314159263";
+const QString K12 = "50261212345678000190550010000001251314159260";
+const QString K13 = "50261212345678000190550010000001264314159262"; // emission type 4 (EPEC) in the key
 
 // Notes 11 to 13 are copies of note 10 under their own numbers and keys.
 // The fields of the header and of the first item as one case expects them.
@@ -2363,7 +2367,7 @@ TEST_F(EnvioNFeTest, ABatchAppliesEachSelectedNotesResult)
     manager.lote(QStringList{linha(K10, "100", "Autorizado o uso da NF-e", "AUTORIZADA", xml),
                              linha(K11, "301", "Uso Denegado", "DENEGADA"),
                              linha(K12, "539", "Rejeicao: CNPJ do destinatario invalido", "REJEITADA"),
-                             linha("50261299999999000190550010000009991000000000", "100", "Autorizado", "AUTORIZADA")}
+                             linha("50261299999999000190550010000009991000000009", "100", "Autorizado", "AUTORIZADA")}
                      .join("\r\n"));
     MessageScript mensagens;
     w->gerenciaEnvioNFe(selecao({11, 12, 13}));
@@ -2468,6 +2472,54 @@ TEST_F(EnvioNFeTest, ResolveSetsRefusedNotesBackToTypingAndDiscardsOnlyWhatTheMa
     EXPECT_EQ(resolvidas, (QStringList{K10, K11}));
     EXPECT_EQ(scalar("SELECT arquivo_nfe FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 12"), "<nfeProc><NFe/></nfeProc>");
     EXPECT_TRUE(w->RichProgresso->toPlainText().contains("EspdManNFeResolveException"));
+}
+
+TEST_F(EnvioNFeTest, AContingencySendGoesOutUnderAKeyOfItsTypeAndABadKeyIsNeitherSentNorAccepted)
+{
+    // The check digit as the NF-e manual defines it: weights 2 to 9 from the right, 0 for 10 and 11.
+    auto digito = [](const QString &base) {
+        int soma = 0, peso = 2;
+        for (qsizetype i = base.size() - 1; i >= 0; --i) {
+            soma += base.at(i).digitValue() * peso;
+            peso = peso == 9 ? 2 : peso + 1;
+        }
+        return 11 - soma % 11 >= 10 ? 0 : 11 - soma % 11;
+    };
+    MessageScript mensagens;
+    w->carregarMotivosContingencia("Sefaz fora do ar");
+    w->comboMotivoContingencia->SetItemIndex(0);
+    w->comboModo->SetItemIndex(3); // EPEC, emission type 4
+    w->gerenciaEnvioNFe(selecao({10}));
+    const auto envios = pedidosDe("envia");
+    ASSERT_EQ(envios.size(), 1);
+    const QStringList lote = FakeManager::formulario(envios[0].body).value("arquivo").split("\r\n");
+    const QString chave = campo(lote, "ID_A03").mid(3);
+    ASSERT_EQ(chave.size(), 44) << chave.toStdString();
+    EXPECT_EQ(chave.left(34), K10.left(34));
+    EXPECT_EQ(chave.mid(34, 1), "4");
+    EXPECT_EQ(chave.at(43).digitValue(), digito(chave.left(43)));
+    EXPECT_EQ(campo(lote, "TPEMIS_B22"), "4");
+    EXPECT_EQ(campo(lote, "CNF_B03"), chave.mid(35, 8));
+    EXPECT_EQ(campo(lote, "CDV_B23"), chave.right(1));
+    EXPECT_EQ(scalar("SELECT chave_acesso FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 10"), chave);
+    w->comboModo->SetItemIndex(0);
+
+    // A stored key whose check digit is wrong: the send refuses it before the post.
+    const QString ruim = K11.left(43) + QString::number((K11.right(1).toInt() + 1) % 10);
+    exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'D', chave_acesso = '" + ruim + "' WHERE id_nota_fiscal = 11");
+    w->gerenciaEnvioNFe(selecao({11}));
+    EXPECT_EQ(pedidosDe("envia").size(), 1);
+    EXPECT_TRUE(LinhaVermelha(*w->RichProgresso, "Atenção! A chave de acesso " + ruim + " da NFe não é válida"))
+        << w->RichProgresso->Linhas().join(" / ").toStdString();
+
+    // A consult answering with such a key is applied to nothing.
+    exec("UPDATE orvik_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 11");
+    manager.documento("nfe", ruim, {{"chave", ruim}, {"situacao", "AUTORIZADA"}, {"motivo", "Autorizado o uso da NF-e"}});
+    w->resolverNFeFacade(selecao({11}));
+    EXPECT_EQ(situacao(11), "P");
+    EXPECT_TRUE(pedidosDe("resolve").isEmpty());
+    EXPECT_TRUE(LinhaVermelha(*w->RichProgresso, "A chave de acesso " + ruim + " da resposta do Manager eDoc não é válida"))
+        << w->RichProgresso->Linhas().join(" / ").toStdString();
 }
 
 // The manager's failures on each request of a send and a resolve: only its

@@ -699,7 +699,7 @@ protected:
         return p;
     }
 
-    const QString k1 = "50261212345678000190550010000010011000010011";
+    const QString k1 = "50261212345678000190550010000010011000010016";
     const QString k2 = "50261212345678000190550010000010021000010021";
     FakeManager manager{peer};
     ShellRegistro shell;

@@ -168,8 +168,11 @@ public:
     double ctePossuiDocumentoForaSistema(double id_cte);
     static void escreverCamposTX2FireDAC(QStringList &tx2, orvik::Query &q);
 
-    // The TX2 writer and the pieces of the NF-e document.
+    // The TX2 writer and the pieces of the NF-e document. Every stored value
+    // goes through linhaTX2 (JuntaLinhas): its own line breaks must not open
+    // a line of the document.
     static void gerarTX2Campos(QStringList &lista, orvik::Query &q);
+    static QString linhaTX2(const QString &campo, const QString &valor);
     double gerarNumeroLote(QStringList &lista);
     void validarCategoriaNotaEntrada(double id_nota);
     // The family on screen (MDF-e, CT-e, NFS-e, else NF-e) and the dispatch of

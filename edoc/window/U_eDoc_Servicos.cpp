@@ -251,7 +251,7 @@ void TF_eDoc::incluirDestinatariosEmailCTe(TCTe &cte)
                       QStringLiteral(" - ") + Q_EnvEmail->FieldByName("NOME").AsString(),
                   Qt::red);
     }
-    cte.CTe << QStringLiteral("emaildestinatario=") + enderecos.join(u',');
+    cte.CTe << linhaTX2(QStringLiteral("emaildestinatario"), enderecos.join(u','));
 }
 
 // --- lookups -------------------------------------------------------------------

@@ -21,8 +21,13 @@ void TF_eDoc::gerarTX2Campos(QStringList &lista, Query &q)
     for (int i = 0; i + 1 < q.FieldCount(); ++i) {
         const Field &f = q.Fields(i);
         if (!f.IsNull())
-            lista << f.FieldName.toUpper() + u'=' + JuntaLinhas(f.AsString()).trimmed();
+            lista << linhaTX2(f.FieldName.toUpper(), f.AsString());
     }
+}
+
+QString TF_eDoc::linhaTX2(const QString &campo, const QString &valor)
+{
+    return campo + u'=' + JuntaLinhas(valor);
 }
 
 void TF_eDoc::escreverCamposTX2FireDAC(QStringList &tx2, Query &q) { gerarTX2Campos(tx2, q); }
@@ -99,13 +104,14 @@ void linhasEmail(QStringList &tx2, const EmailsNota &e, const QString &separador
     if (e.destinatarios.isEmpty() && e.transportadora.isEmpty())
         return;
     if (!e.destinatarios.isEmpty()) {
-        tx2 << QStringLiteral("EmailDestinatario=") + e.destinatarios.join(separador);
+        tx2 << TF_eDoc::linhaTX2(QStringLiteral("EmailDestinatario"), e.destinatarios.join(separador));
         if (!e.transportadora.isEmpty())
-            tx2 << QStringLiteral("EmailCCo=") + e.transportadora.join(separador);
+            tx2 << TF_eDoc::linhaTX2(QStringLiteral("EmailCCo"), e.transportadora.join(separador));
     } else {
-        tx2 << QStringLiteral("EmailDestinatario=") + e.transportadora.join(separador);
+        tx2 << TF_eDoc::linhaTX2(QStringLiteral("EmailDestinatario"), e.transportadora.join(separador));
     }
-    tx2 << QStringLiteral("Assunto=") + assunto + e.numero << QStringLiteral("Texto=") + texto;
+    // The fixed texts are written as they stand (the NF-e's ends in a blank).
+    tx2 << QStringLiteral("Assunto=") + assunto + JuntaLinhas(e.numero) << QStringLiteral("Texto=") + texto;
     if (anexaPdf)
         tx2 << QStringLiteral("AnexaPDF=1");
 }

@@ -4,6 +4,7 @@
 // VW_FATURA2 deliver the values already formatted), written by gerarTX2Campos.
 #include "edoc/window/U_eDoc.h"
 
+#include "edoc/ClienteEdoc.h"
 #include "edoc/window/ConsultasTX2NFe.h"
 
 #include "framework/db/Database.h"
@@ -761,6 +762,8 @@ void TF_eDoc::gerarTX2NFe(TNFe &nfe)
     nfe.chave_acesso = q.IsEmpty() ? QString() : q.FieldByName("ID_A03").AsString().mid(3, 44);
     if (nfe.chave_acesso.trimmed().isEmpty())
         throw orvik::Error(tr("Atenção! A Chave de acesso não foi gerada corretamente!"));
+    if (const QString erro = orvik::edoc::ClienteEdoc::erroChaveAcesso(nfe.chave_acesso); !erro.isEmpty())
+        throw orvik::Error(tr("Atenção! A chave de acesso %1 da NFe não é válida: %2").arg(nfe.chave_acesso, erro));
     for (q.First(); !q.Eof(); q.Next()) {
         if (q.FieldByName("tpNF_B11").AsString() == QLatin1String("0"))
             validarCategoriaNotaEntrada(id);

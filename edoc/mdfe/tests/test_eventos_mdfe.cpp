@@ -221,7 +221,19 @@ TEST_F(EventosMDFe, EMailGoesToTheDocumentsRecipientsAndTheIssuerOfAnAuthorisedO
     exec("UPDATE orvik_fis.mdfe SET situacao_mdfe = 'C' WHERE id_mdfe = 7");
     exec("DELETE FROM orvik.clausula_in");
     selecao({7});
-    janela->reenviarEmailFacadeMDFe();
+    {
+        // Asked first: No sends nothing.
+        MessageScript mensagens;
+        mensagens.answer(mrNo);
+        janela->reenviarEmailFacadeMDFe();
+        EXPECT_EQ(mensagens.texts(), QStringList{"Deseja reenviar o email da MDFe?"});
+        EXPECT_TRUE(pedidosDe("/mdfe/email").isEmpty());
+    }
+    {
+        MessageScript mensagens;
+        mensagens.answer(mrYes);
+        janela->reenviarEmailFacadeMDFe();
+    }
     const auto emails = pedidosDe("/mdfe/email");
     ASSERT_EQ(emails.size(), 2);
     QStringList destinatarios;
@@ -233,6 +245,17 @@ TEST_F(EventosMDFe, EMailGoesToTheDocumentsRecipientsAndTheIssuerOfAnAuthorisedO
         EXPECT_EQ(form.value("AnexaPDF"), "1");
     }
     EXPECT_EQ(destinatarios, (QStringList{"cliente@fazenda.com", "emitente@frigo.com"}));
+    EXPECT_TRUE(janela->btnEnvia->isEnabled());
+
+    // A manager that fails the e-mail: the line in red, and the buttons are back.
+    manager.resposta("mdfe", "email", "x|EspdManMDFeException|Servidor de e-mail indisponível");
+    {
+        MessageScript mensagens;
+        mensagens.answer(mrYes);
+        janela->reenviarEmailFacadeMDFe();
+    }
+    EXPECT_TRUE(janela->RichProgresso->Linhas().contains("EspdManMDFeException Servidor de e-mail indisponível"));
+    EXPECT_TRUE(janela->btnEnvia->isEnabled());
 }
 
 TEST_F(EventosMDFe, XmlExportSavesTheManagersXmlUnderTheKey)
