@@ -1280,6 +1280,10 @@
 <context>
     <name>U_IntegracaoMonitoramento</name>
     <message>
+        <source>O serviço de monitoramento de viagens não está configurado nesta instalação: informe em ORVIK_RAVEX_URL o endereço do serviço, que dá o espaço de nomes e a ação SOAP.</source>
+        <translation>The trip-monitoring service is not set up in this installation: give in ORVIK_RAVEX_URL the service&apos;s address, which gives the namespace and the SOAP action.</translation>
+    </message>
+    <message>
         <source>URL do webservice não está parametrizado!</source>
         <translation>The web service URL is not configured!</translation>
     </message>

@@ -1280,6 +1280,10 @@
 <context>
     <name>U_IntegracaoMonitoramento</name>
     <message>
+        <source>O serviço de monitoramento de viagens não está configurado nesta instalação: informe em ORVIK_RAVEX_URL o endereço do serviço, que dá o espaço de nomes e a ação SOAP.</source>
+        <translation>El servicio de monitoreo de viajes no está configurado en esta instalación: informe en ORVIK_RAVEX_URL la dirección del servicio, que da el espacio de nombres y la acción SOAP.</translation>
+    </message>
+    <message>
         <source>URL do webservice não está parametrizado!</source>
         <translation>¡La URL del servicio web no está parametrizada!</translation>
     </message>

@@ -208,15 +208,17 @@ void Proxy::Invoke_(std::size_t opIndex, const void *const *args, void *result)
 
     // <operation>Response holds the registered return element, or its first
     // child when the interface registers no operation information.
+    // A reply without them is an error: an empty result would read as an answer.
     QDomElement response = ChildElement(reply.body, oname + QStringLiteral("Response"));
     if (response.isNull())
         response = reply.body.firstChildElement();
     if (response.isNull())
-        return;
+        throw SoapError(QStringLiteral("A resposta de %1 não traz o elemento %1Response").arg(oname));
     const MethodReg *mr = ireg->method(oname);
     const QDomElement value = mr ? ChildElement(response, mr->returnName) : response.firstChildElement();
     if (value.isNull())
-        return;
+        throw SoapError(QStringLiteral("A resposta de %1 não traz o elemento %2")
+                            .arg(oname, mr ? mr->returnName : oname + QStringLiteral("Result")));
     const ParamReg *rr = mr ? ireg->param(oname, mr->returnName) : nullptr;
     ReadValue(value, *op.result, result, rr ? rr->itemName : QString());
 }

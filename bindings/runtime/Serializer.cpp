@@ -4,12 +4,26 @@
 
 #include <QDomDocument>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
 namespace orvik::soap {
 
 namespace {
+
+// An integer element of a reply: text that is no integer of the type's range
+// is an error naming the element, never a silent 0.
+qint64 Inteiro(const QDomElement &e, qint64 minimo, qint64 maximo)
+{
+    bool ok = false;
+    const qint64 v = e.text().trimmed().toLongLong(&ok);
+    if (!ok || v < minimo || v > maximo) {
+        const QString nome = e.localName().isEmpty() ? e.tagName() : e.localName();
+        throw Error(QStringLiteral("O elemento %1 da resposta não traz um número inteiro: \"%2\"").arg(nome, e.text()));
+    }
+    return v;
+}
 
 QDomElement AddElement(QDomElement parent, const QString &ns, const QString &name)
 {
@@ -103,23 +117,24 @@ QString SimpleText(Kind kind, const void *p, const void *type)
     }
 }
 
-void SetSimple(Kind kind, void *p, const void *type, const QString &t)
+void SetSimple(Kind kind, void *p, const void *type, const QDomElement &e)
 {
+    const QString t = e.text();
     switch (kind) {
     case Kind::String:
         *static_cast<QString *>(p) = t;
         break;
     case Kind::Int:
-        *static_cast<qint32 *>(p) = t.trimmed().toInt();
+        *static_cast<qint32 *>(p) = qint32(Inteiro(e, INT32_MIN, INT32_MAX));
         break;
     case Kind::Short:
-        *static_cast<qint16 *>(p) = t.trimmed().toShort();
+        *static_cast<qint16 *>(p) = qint16(Inteiro(e, INT16_MIN, INT16_MAX));
         break;
     case Kind::UnsignedByte:
-        *static_cast<quint8 *>(p) = quint8(t.trimmed().toUShort());
+        *static_cast<quint8 *>(p) = quint8(Inteiro(e, 0, UINT8_MAX));
         break;
     case Kind::Long:
-        *static_cast<qint64 *>(p) = t.trimmed().toLongLong();
+        *static_cast<qint64 *>(p) = Inteiro(e, INT64_MIN, INT64_MAX);
         break;
     case Kind::Double:
         *static_cast<double *>(p) = DoubleValue(t.trimmed());
@@ -201,13 +216,13 @@ QVariant ReadAny(const QDomElement &e)
     type = type.mid(type.indexOf(QLatin1Char(':')) + 1);
     const QString t = e.text();
     if (type == QLatin1String("int"))
-        return t.trimmed().toInt();
+        return int(Inteiro(e, INT32_MIN, INT32_MAX));
     if (type == QLatin1String("long"))
-        return t.trimmed().toLongLong();
+        return Inteiro(e, INT64_MIN, INT64_MAX);
     if (type == QLatin1String("short"))
-        return QVariant::fromValue<short>(t.trimmed().toShort());
+        return QVariant::fromValue<short>(short(Inteiro(e, INT16_MIN, INT16_MAX)));
     if (type == QLatin1String("unsignedByte"))
-        return QVariant::fromValue<uchar>(uchar(t.trimmed().toUShort()));
+        return QVariant::fromValue<uchar>(uchar(Inteiro(e, 0, UINT8_MAX)));
     if (type == QLatin1String("double") || type == QLatin1String("float"))
         return DoubleValue(t.trimmed());
     if (type == QLatin1String("boolean"))
@@ -322,16 +337,16 @@ void ReadItem(const QDomElement &e, const ArrayInfo &ai, void *p)
         Vec<QString>(p).push_back(t);
         break;
     case Kind::Int:
-        Vec<qint32>(p).push_back(t.trimmed().toInt());
+        Vec<qint32>(p).push_back(qint32(Inteiro(e, INT32_MIN, INT32_MAX)));
         break;
     case Kind::Short:
-        Vec<qint16>(p).push_back(t.trimmed().toShort());
+        Vec<qint16>(p).push_back(qint16(Inteiro(e, INT16_MIN, INT16_MAX)));
         break;
     case Kind::UnsignedByte:
-        Vec<quint8>(p).push_back(quint8(t.trimmed().toUShort()));
+        Vec<quint8>(p).push_back(quint8(Inteiro(e, 0, UINT8_MAX)));
         break;
     case Kind::Long:
-        Vec<qint64>(p).push_back(t.trimmed().toLongLong());
+        Vec<qint64>(p).push_back(Inteiro(e, INT64_MIN, INT64_MAX));
         break;
     case Kind::Double:
         Vec<double>(p).push_back(DoubleValue(t.trimmed()));
@@ -623,7 +638,7 @@ void ReadValue(const QDomElement &e, const Member &m, void *field, const QString
     }
     default:
         if (!IsNil(e))
-            SetSimple(m.kind, field, m.type, e.text());
+            SetSimple(m.kind, field, m.type, e);
         return;
     }
 }

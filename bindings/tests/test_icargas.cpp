@@ -110,6 +110,8 @@ TEST_F(ICargasTest, ActionsAndParameterForms)
     EXPECT_EQ(Child(op, QStringLiteral("protocolo")).namespaceURI(), Dc("Dominio.ObjetosDeValor.WebService.Carga"));
     EXPECT_EQ(Child(Child(op, QStringLiteral("protocolo")), QStringLiteral("protocoloIntegracaoCarga")).text(), QStringLiteral("12"));
 
+    // From here on the calls answer a bare status.
+    answer("", "<Status>true</Status>");
     expectOp("BuscarDocumentacao");
     cg::Protocolos3 p3;
     p3.SetProtocolo(Q_INT64_C(9007199254740993));

@@ -185,8 +185,16 @@ TEST_F(ICTeTest, RepliesReadIntoEnvelopes)
         std::function<void(ct::ICTe &)> check;
     };
     const std::vector<Caso> casos = {
-        {"no result element: no envelope", "ConfirmarConsultaCTeCancelado", "", true,
-         [](ct::ICTe &s) { EXPECT_FALSE(s.ConfirmarConsultaCTeCancelado(1)); }},
+        {"no result element: an error naming it", "ConfirmarConsultaCTeCancelado", "", true,
+         [](ct::ICTe &s) {
+             try {
+                 s.ConfirmarConsultaCTeCancelado(1);
+                 ADD_FAILURE() << "no error";
+             } catch (const orvik::soap::SoapError &e) {
+                 EXPECT_EQ(e.Message(), QStringLiteral("A resposta de ConfirmarConsultaCTeCancelado não traz o elemento "
+                                                       "ConfirmarConsultaCTeCanceladoResult"));
+             }
+         }},
         {"boolean without Objeto", "ConfirmarPagamentoCTe", ok, false,
          [](ct::ICTe &s) {
              const auto r = s.ConfirmarPagamentoCTe(1, QString(), QString());

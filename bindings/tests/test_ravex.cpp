@@ -200,6 +200,38 @@ TEST_F(Ravex, ErrorsReachTheCaller)
     }
 }
 
+TEST_F(Ravex, AReplyWithoutItsResultOrWithAnIntegerThatIsNoNumberIsAnErrorNamingTheElement)
+{
+    auto soap = rv::GetSiviraFullWebServiceSoap(false, endpoint());
+    const QByteArray ns = rv::ServiceAddress().toUtf8();
+    const struct {
+        const char *caso;
+        QByteArray corpo;
+        const char *mensagem;
+    } casos[] = {
+        {"no response element", "", "A resposta de Autenticar não traz o elemento AutenticarResponse"},
+        {"no result element", "<AutenticarResponse xmlns=\"" + ns + "\"/>",
+         "A resposta de Autenticar não traz o elemento AutenticarResult"},
+        {"an id that is no number",
+         "<AutenticarResponse xmlns=\"" + ns + "\"><AutenticarResult><Id>12a</Id><Mensagem>ok</Mensagem>"
+         "</AutenticarResult></AutenticarResponse>",
+         "O elemento Id da resposta não traz um número inteiro: \"12a\""},
+        {"an empty id",
+         "<AutenticarResponse xmlns=\"" + ns + "\"><AutenticarResult><Id></Id></AutenticarResult></AutenticarResponse>",
+         "O elemento Id da resposta não traz um número inteiro: \"\""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        peer.on("POST", kPath, Xml(Envelope(c.corpo)));
+        try {
+            soap->Autenticar(QStringLiteral("u"), QStringLiteral("p"));
+            ADD_FAILURE() << "no error";
+        } catch (const orvik::Error &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.mensagem));
+        }
+    }
+}
+
 TEST_F(Ravex, TotalTimeout)
 {
     FakeReply slow = Xml(RetornoReply("Autenticar", 1, "ok"));

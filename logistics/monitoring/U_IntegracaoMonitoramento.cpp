@@ -67,6 +67,11 @@ Parametros LeParametros(int empresa)
         p.mensagem = tr("O Usuário do webservice não está parametrizado!");
     else if (p.senha.isEmpty())
         p.mensagem = tr("A Senha do webservice não está parametrizado!");
+    else if (qEnvironmentVariable("ORVIK_RAVEX_URL").trimmed().isEmpty())
+        // The endpoint is the company's, but the namespace and SOAP action come
+        // from this setting: left at its placeholder, every call would be refused.
+        p.mensagem = tr("O serviço de monitoramento de viagens não está configurado nesta instalação: "
+                        "informe em ORVIK_RAVEX_URL o endereço do serviço, que dá o espaço de nomes e a ação SOAP.");
     return p;
 }
 

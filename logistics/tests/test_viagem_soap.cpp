@@ -69,6 +69,8 @@ protected:
         if (HasFatalFailure())
             return;
         qputenv("ORVIK_SECRET_KEY", "MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3ODlhYmNkZWY=");
+        // The installation's service, which gives the namespace and the SOAP action.
+        qputenv("ORVIK_RAVEX_URL", "http://ravex.example/sivirafull/Service.asmx");
         orvik::bindings::RegisterWSIntegracaoRavex();
         database();
         exec(QString(R"SQL(
@@ -293,8 +295,16 @@ TEST_F(ViagemSoap, ParametersAndLoadAreCheckedBeforeAnyRequest)
              "(web_service_url, web_service_usuario, web_service_senha) = (" + parametros + ")");
     }
 
-    // A load without its trip row, and an invoice whose items the 8-bit sequence cannot number.
+    // An installation that left the service's namespace and action at their placeholder.
     QString enviado, retorno, mensagem;
+    const QByteArray servico = qgetenv("ORVIK_RAVEX_URL");
+    qunsetenv("ORVIK_RAVEX_URL");
+    EXPECT_EQ(envia(enviado, retorno, mensagem), -1);
+    EXPECT_EQ(mensagem, "O serviço de monitoramento de viagens não está configurado nesta instalação: informe em "
+                        "ORVIK_RAVEX_URL o endereço do serviço, que dá o espaço de nomes e a ação SOAP.");
+    qputenv("ORVIK_RAVEX_URL", servico);
+
+    // A load without its trip row, and an invoice whose items the 8-bit sequence cannot number.
     EXPECT_EQ(envia(enviado, retorno, mensagem, 999), -1);
     EXPECT_EQ(mensagem, "Falha no envio do XML. Erro: Romaneio 999 sem viagem a enviar: romaneio, empresa, região de "
                         "venda ou cidade da empresa não encontrados.");
