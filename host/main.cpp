@@ -4,6 +4,7 @@
 #include "host/Host.h"
 
 #include <QCommandLineParser>
+#include <QStringList>
 #include <cstdio>
 #include <libpq-fe.h>
 #include <memory>
@@ -46,13 +47,37 @@ int main(int argc, char **argv)
     PGconn *conn = nullptr;
     int rc = 0;
     try {
+        // A language or company the plant does not have is refused, never
+        // replaced by the default without a word.
+        const QString language = parser.value(langOpt).trimmed();
+        if (!QStringList{"1", "2", "3"}.contains(language))
+            throw host::Failure("unknown --language \"" + language.toStdString() +
+                                "\"; the languages are: 1 Portuguese, 2 Spanish, 3 English");
         conn = host::Connect();
+        QString company = QStringLiteral("1");
+        if (qEnvironmentVariableIsSet("ORVIK_COMPANY")) {
+            company = qEnvironmentVariable("ORVIK_COMPANY").trimmed();
+            const QStringList codes =
+                host::Scalar(conn, "SELECT string_agg(trunc(codigo_empresa)::text, ',' ORDER BY codigo_empresa) "
+                                   "FROM orvik_fis.empresa")
+                    .split(u',', Qt::SkipEmptyParts);
+            bool number = false;
+            const qlonglong code = company.toLongLong(&number);
+            if (!number || !codes.contains(QString::number(code)))
+                throw host::Failure(
+                    "ORVIK_COMPANY \"" + company.toStdString() + "\" names no company; the companies are: " +
+                    host::Scalar(conn, "SELECT COALESCE(string_agg(trunc(codigo_empresa)::text || ' ' || "
+                                       "COALESCE(razao_social, ''), ', ' ORDER BY codigo_empresa), 'none') "
+                                       "FROM orvik_fis.empresa")
+                        .toStdString());
+            company = QString::number(code);
+        }
         auto lib = std::make_unique<host::PluginLibrary>(parser.value(pluginOpt));
 
         host::Exec(conn, "BEGIN");
         host::HandOver h;
-        h.language = parser.value(langOpt);
-        h.defaultCompany = qEnvironmentVariable("ORVIK_COMPANY", QStringLiteral("1"));
+        h.language = language;
+        h.defaultCompany = company;
         host::WriteHandOverRows(conn, h);
         try {
             lib->dbSync(conn);

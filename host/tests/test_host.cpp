@@ -16,11 +16,15 @@ protected:
         QString out;
         QString err;
     };
-    Run host(const QStringList &args, const QString &conn)
+    Run host(const QStringList &args, const QString &conn, const QString &company = {})
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("ORVIK_DB", conn);
+        if (company.isNull())
+            env.remove("ORVIK_COMPANY");
+        else
+            env.insert("ORVIK_COMPANY", company);
         env.insert("QT_QPA_PLATFORM", "offscreen");
         p.setProcessEnvironment(env);
         p.start(ORVIK_HOST_EXE, args);
@@ -54,6 +58,34 @@ TEST_F(HostTest, UnknownLibraryOrWindowFailsWithoutLeavingRows)
     const Run window = host({"--plugin", "paramplug", "--open", "Ex_F_Inexistente"}, connInfo());
     EXPECT_EQ(window.exitCode, 1);
     EXPECT_TRUE(window.err.contains("Ex_F_Inexistente")) << window.err.toStdString();
+    EXPECT_EQ(scalar("SELECT count(*) FROM orvik.orvik_session"), "0");
+}
+
+TEST_F(HostTest, ACompanyOrLanguageThePlantDoesNotHaveIsRefusedWithWhatExists)
+{
+    exec("INSERT INTO orvik_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico Um'), (2, 'Filial Dois')");
+    const struct {
+        const char *caso;
+        QStringList args;
+        QString company;
+        const char *erro;
+    } casos[] = {
+        {"unknown company", {"--plugin", "paramplug", "--check"}, "99999",
+         "ORVIK_COMPANY \"99999\" names no company; the companies are: 1 Frigorífico Um, 2 Filial Dois"},
+        {"negative company", {"--plugin", "paramplug", "--check"}, "-1", "ORVIK_COMPANY \"-1\" names no company"},
+        {"not a number", {"--plugin", "paramplug", "--check"}, "um", "ORVIK_COMPANY \"um\" names no company"},
+        {"unknown language", {"--plugin", "paramplug", "--check", "--language", "7"}, {},
+         "unknown --language \"7\"; the languages are: 1 Portuguese, 2 Spanish, 3 English"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const Run r = host(c.args, connInfo(), c.company);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.erro))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    }
+    const Run ok = host({"--plugin", "paramplug", "--check", "--language", "3"}, connInfo(), "2");
+    EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
     EXPECT_EQ(scalar("SELECT count(*) FROM orvik.orvik_session"), "0");
 }
 
