@@ -56,6 +56,7 @@ receivables::DevolucaoEmCurso DevolucaoDaTela(const TelaDevolucao &tela)
     d.Pedido = qint64(tela.PedidoDevolvido());
     d.IdDevolucao = qint64(tela.IdDevolucao());
     d.PedidoAgrupado = tela.PedidoAgrupado();
+    d.SqlTitulos = tela.SqlTitulosAbertos();
     return d;
 }
 

@@ -46,6 +46,9 @@ public:
     virtual void EsvaziaItens() = 0;
 
     virtual ParametrosDevolucao Parametros() const = 0;
+    // The screen's statement of the returned order's open receivable titles
+    // (its title-instruction query), :SEQUENCIAL_PEDIDO, :EMPRESA and :LOCAL bound.
+    virtual QString SqlTitulosAbertos() const = 0;
 
     // The returned order and note, the grouped-distribution flag, the client,
     // the client's supplier code and the value of the return.
@@ -86,8 +89,8 @@ TelaDevolucao &ExigeTelaDevolucao();
 // The nine kinds of return, as the screen lists them.
 const QStringList &TiposDevolucao();
 
-// The open titles of the returned order: a fixed statement, the order bound
-// as :SEQUENCIAL_PEDIDO (the receivables' instruction window reads the same).
+// The instruction window's own statement of an order's open titles, the order
+// bound as :SEQUENCIAL_PEDIDO: what a screen without a query of its own hands over.
 QString SqlTitulosPedidoDevolvido();
 
 // The return being processed as the receivables read it, from `tela`.

@@ -26,6 +26,9 @@ struct DevolucaoEmCurso {
     qint64 Pedido = 0;            // the order key
     qint64 IdDevolucao = 0;       // the return id
     bool PedidoAgrupado = false;
+    // The returns screen's statement of the order's open titles (:SEQUENCIAL_PEDIDO,
+    // :EMPRESA, :LOCAL bound); empty: the instruction window's own.
+    QString SqlTitulos;
 };
 
 class DevolucaoTitulos {

@@ -209,7 +209,7 @@ bool TF_Instrucao_Titulo::PreparaDevolucao()
         return false;
     devolucao = true;
     m_devolucao = d;
-    sql_anterior_titulo = QString::fromUtf8(kSqlTitulosPedido);
+    sql_anterior_titulo = d.SqlTitulos.isEmpty() ? QString::fromUtf8(kSqlTitulosPedido) : d.SqlTitulos;
     Combo_Empresa->SetItemIndex(0);
     QVariantMap valores;
     abreTitulos(sql_anterior_titulo, {{QStringLiteral("SEQUENCIAL_PEDIDO"), d.Pedido},

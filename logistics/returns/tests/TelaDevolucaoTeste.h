@@ -17,6 +17,7 @@ public:
     bool concluida = false;
     int assistente = 0;
     Query *itens = nullptr;
+    QString sqlTitulos = SqlTitulosPedidoDevolvido();
 
     int TipoDevolucao() const override { return tipo; }
     bool Integral() const override { return integral; }
@@ -26,6 +27,7 @@ public:
     void RemoveItemAtual() override { ++itensRemovidos; }
     void EsvaziaItens() override {}
     ParametrosDevolucao Parametros() const override { return parametros; }
+    QString SqlTitulosAbertos() const override { return sqlTitulos; }
     double PedidoDevolvido() const override { return 500; }
     double NotaDevolvida() const override { return 900; }
     bool PedidoAgrupado() const override { return agrupado; }

@@ -339,6 +339,29 @@ protected:
     };
 };
 
+TEST_F(InstrucaoLoteDevolucao, ReturnModeListsTheTitlesOfTheStatementTheReturnsScreenHandsOver)
+{
+    exec("INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, "
+         "sequencial_pedido) VALUES (81, 1, 500), (82, 2, 500)");
+    DevolucaoTeste devolucao;
+    devolucao.d.Tipo = "Devolução";
+    devolucao.d.Pedido = 500;
+    // The screen's own query of the order's open titles: here, only the second note's.
+    devolucao.d.SqlTitulos = "SELECT * FROM (" + QString::fromUtf8(TCF_Instrucao_Titulo::kSqlTitulosPedido) +
+                             ") t WHERE t.\"Chave\" = 82";
+    receivables::SetDevolucaoTitulos(&devolucao);
+    struct Restaura {
+        ~Restaura() { receivables::SetDevolucaoTitulos(nullptr); }
+    } restaura;
+    auto *dev = CreateForm<TF_Instrucao_Titulo>();
+    ASSERT_TRUE(dev->PreparaDevolucao());
+    QList<qint64> listados;
+    for (dev->Q_Titulo->First(); !dev->Q_Titulo->Eof(); dev->Q_Titulo->Next())
+        listados << dev->Q_Titulo->FieldByName("Chave").AsInteger();
+    EXPECT_EQ(listados, QList<qint64>{82});
+    dev->Free();
+}
+
 TEST_F(InstrucaoLoteDevolucao, ReturnModeInstructsTheOrdersTitlesAndChecksTheTotalOnClosing)
 {
     exec(R"SQL(
