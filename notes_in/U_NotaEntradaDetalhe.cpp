@@ -4,6 +4,7 @@
 #include "framework/db/Database.h"
 #include "framework/db/DataSource.h"
 #include "framework/db/Errors.h"
+#include "framework/db/Field.h"
 #include "framework/db/Format.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
@@ -1507,11 +1508,31 @@ void TF_NotaEntradaDetalhe::SpeedButton10Click(QObject *)
         t.FieldByName("CODIGO_INDICE").SetAsFloat(1);
         t.FieldByName("ORIGEM").SetAsString(QStringLiteral("M"));
         t.FieldByName("NUMERO_TITULO_BANCO").SetAsString(QStringLiteral("."));
-        t.FieldByName("NUMERO_TITULO")
-            .SetValue(valor("SELECT ORVIK_FIN.COMPLEMENTO_TITULO(:n, (SELECT COMPLEMENTO_TITULO FROM "
-                            "ORVIK_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :e), :c)",
-                            {{"n", sequencial}, {"e", empresa}, {"c", n.FieldByName("NUMERO_COMPLEMENTO").Value()}}));
+        auto numero = [&] {
+            return valor("SELECT ORVIK_FIN.COMPLEMENTO_TITULO(:n, (SELECT COMPLEMENTO_TITULO FROM "
+                         "ORVIK_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :e), :c)",
+                         {{"n", sequencial}, {"e", empresa}, {"c", n.FieldByName("NUMERO_COMPLEMENTO").Value()}})
+                .toString();
+        };
+        QString proposto = numero();
+        t.FieldByName("NUMERO_TITULO").SetAsString(proposto);
         t.FieldByName("VALOR").SetValue(resto.ToDouble());
+        // The number shown was taken outside any transaction, so another desk
+        // adding a title to this note meanwhile got the same one. The post of
+        // the new title runs inside the save's transaction: there the number
+        // is taken again, under the note's row lock that lasts until the save
+        // commits, unless the user typed another.
+        const Query::Event regras = t.BeforePost;
+        t.BeforePost = [&, regras](Query &q) {
+            Field &campo = q.FieldByName("NUMERO_TITULO");
+            if ((q.State() == DataSetState::Insert || q.GetUpdateStatus() == UpdateStatus::Inserted) &&
+                campo.AsString() == proposto) {
+                proposto = numero();
+                campo.SetAsString(proposto);
+            }
+            if (regras)
+                regras(q);
+        };
         F_Titulo_Pagar_Detalhe->AtivaOuDesativa = 1;
         F_Titulo_Pagar_Detalhe->RG_Origem->setReadOnly(true);
         orvik::ShowModal(F_Titulo_Pagar_Detalhe);

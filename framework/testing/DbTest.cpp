@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QProcessEnvironment>
 #include <atomic>
+#include <chrono>
 #include <libpq-fe.h>
+#include <thread>
 #include <unistd.h>
 
 namespace orvik::testing {
@@ -71,6 +73,34 @@ void DbTest::exec(const QString &sql)
     ASSERT_NE(m_admin, nullptr);
     QString error;
     ASSERT_TRUE(run(m_admin, sql, &error)) << sql.toStdString() << "\n" << error.toStdString();
+}
+
+void DbTest::whileAnotherSessionHolds(const QString &sql, const std::function<void()> &enquanto)
+{
+    PGconn *outra = PQconnectdb(m_connInfo.toUtf8().constData());
+    ASSERT_EQ(PQstatus(outra), CONNECTION_OK) << PQerrorMessage(outra);
+    std::atomic<bool> feito{false};
+    QString erro;
+    std::thread sessao([&] {
+        if (!run(outra, "BEGIN", &erro) || !run(outra, sql, &erro))
+            erro = sql + "\n" + erro;
+        feito = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        PQclear(PQexec(outra, "COMMIT"));
+    });
+    while (!feito)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    struct Fim {
+        std::thread &sessao;
+        PGconn *outra;
+        ~Fim()
+        {
+            sessao.join();
+            PQfinish(outra);
+        }
+    } fim{sessao, outra};
+    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+    enquanto();
 }
 
 QString DbTest::scalar(const QString &sql)

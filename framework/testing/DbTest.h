@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <QString>
 
+#include <functional>
+
 typedef struct pg_conn PGconn;
 
 namespace orvik {
@@ -25,6 +27,11 @@ protected:
     void exec(const QString &sql);
     // First column of the first row, as text ("" for none or null).
     QString scalar(const QString &sql);
+    // Another desk at work: `sql` runs in a transaction of another connection
+    // (its locks held), then `enquanto` runs here; the other transaction
+    // commits 300 ms after `sql` ran, and the call returns once it did. A
+    // step of `enquanto` that waits for those locks goes on after the commit.
+    void whileAnotherSessionHolds(const QString &sql, const std::function<void()> &enquanto);
     // Name of this test's database.
     QString databaseName() const { return m_dbName; }
     // The library's connection "Data_Base", opened on this test's database on

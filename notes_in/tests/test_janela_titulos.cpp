@@ -171,6 +171,42 @@ TEST_F(TitulosTest, NewTitleTakesTheRestOfTheNote)
     EXPECT_EQ(chaves("TRUE"), "901,902,903");
 }
 
+// Two desks add a title to one note at once: both are shown the same number,
+// the other desk stores it first; this save takes the number again under the
+// note's lock and stores the next one.
+TEST_F(TitulosTest, TwoDesksStoreDifferentTitleNumbers)
+{
+    notaComValor(1000);
+    titulo(901, 400, "D", 10, "2026-02-10", "sequencial_nota_entrada = 1");
+    abre();
+    noEditor([&](Editor &ed) {
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            auto &editor = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(d);
+            Query &t = *F_Titulo_Pagar->Q_TituloPagar;
+            EXPECT_EQ(t.FieldByName("NUMERO_TITULO").AsString(), "123-2/A");
+            t.FieldByName("CODIGO_ESPECIE").SetAsString("DUP");
+            t.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(QDateTime(QDate(2026, 3, 10), QTime(0, 0)));
+            t.FieldByName("DATA_VENCIMENTO").SetAsDateTime(QDateTime(QDate(2026, 3, 10), QTime(0, 0)));
+
+            whileAnotherSessionHolds(
+                "INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, "
+                "sequencial_especie_titulo, numero_titulo, codigo_fornecedor, data_emissao, data_vencimento, valor, "
+                "codigo_indice, origem, sequencial_nota_entrada) SELECT 950, 1, 1, 10, "
+                "orvik_fin.complemento_titulo(1, 'A', NULL), 500, DATE '2026-01-12', DATE '2026-03-01', 300, 1, "
+                "'M', 1",
+                [&] { editor.B_Grava->Click(); });
+            if (editor.isVisible())
+                editor.done(mrCancel);
+        });
+        ed.SpeedButton10->Click();
+        EXPECT_EQ(modal.pendingHooks(), 0);
+    });
+    EXPECT_EQ(scalar("SELECT string_agg(numero_titulo, ',' ORDER BY numero_titulo) FROM orvik_fin.titulo_pagar "
+                     "WHERE sequencial_nota_entrada = 1 AND sequencial_titulo_pagar <> 901"),
+              "123-2/A,123-3/A");
+}
+
 // An advance leaves the note and stays; titles the user may not see give
 // their messages; a delete honours the approvals and asks first.
 TEST_F(TitulosTest, ModifyAndDeleteOfTheNotesTitles)
