@@ -234,12 +234,6 @@ TCodBarFEBRABAN DecodificaCodBarFEBRABAN(const QString &codigo, const QDate &emi
     return r;
 }
 
-QString LinhaDigitavelParaCodigoBarra(const QString &linha)
-{
-    return linha.mid(0, 3) + linha.mid(3, 1) + linha.mid(32, 1) + linha.mid(33, 14) + linha.mid(4, 5) +
-           linha.mid(10, 10) + linha.mid(21, 10);
-}
-
 bool CodBarTemVencimento(const QString &codigo, const QDate &emissao)
 {
     if (codigo.size() != 44)

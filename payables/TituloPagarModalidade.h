@@ -44,10 +44,6 @@ TCodBarFEBRABAN DecodificaCodBarFEBRABAN(const QString &codigo, const QDate &emi
 // The modulus of a bill's check digits: 10 when its third digit is 6 or 7, else 11.
 int ModuloContas(const QString &codigo);
 
-// The 44-digit barcode of a 47-character typeable line: characters 1-3, 4,
-// 33, 34-47, 5-9, 11-20 and 22-31.
-QString LinhaDigitavelParaCodigoBarra(const QString &linha);
-
 // Splits a boleto's barcode (`tipo` 0) or typeable line (1) into the
 // instruction's columns by the field map of its ID_TIPO_CODBAR
 // (ORVIK_FIN.V_CONFIG_BOLETO): the mapped columns are cleared, then each map

@@ -440,7 +440,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBoletoExit(const PaginaBoleto &p)
         }
         if (p.banco == 33 && emEdicao())
             q.FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))
-                .SetAsString(linha ? payables::LinhaDigitavelParaCodigoBarra(texto) : texto);
+                .SetAsString(linha ? LinhaDigitavelParaCodigoBarra(texto) : texto);
     }
     if (linha)
         CodigoBoletoEnter(p);

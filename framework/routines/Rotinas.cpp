@@ -244,7 +244,13 @@ bool ValidaLinhaDigitavel(const QString &Linha)
         const int dv = sum % 10 == 0 ? 0 : 10 - sum % 10;
         ok = ok && dv == digitAt(Linha, check);
     }
-    return ok;
+    return ok && ValidaCodigoBarrasBoleto(LinhaDigitavelParaCodigoBarra(Linha));
+}
+
+QString LinhaDigitavelParaCodigoBarra(const QString &Linha)
+{
+    return Linha.mid(0, 3) + Linha.mid(3, 1) + Linha.mid(32, 1) + Linha.mid(33, 14) + Linha.mid(4, 5) +
+           Linha.mid(10, 10) + Linha.mid(21, 10);
 }
 
 QString DigitoModulo11Peso7(const QString &Numero)

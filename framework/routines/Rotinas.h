@@ -57,8 +57,13 @@ QString NomeModulo();
 
 // General check digit (position 5) of a 44-digit boleto barcode; false for another length.
 bool ValidaCodigoBarrasBoleto(const QString &Codigo);
-// The three field check digits of a 47-digit typeable line; false for another length.
+// The three field check digits of a 47-digit typeable line, then the general
+// check digit of the barcode it stands for, so that a mistyped value or due
+// factor (which no field digit covers) is refused too; false for another length.
 bool ValidaLinhaDigitavel(const QString &Linha);
+// The 44-digit barcode of a 47-character typeable line: characters 1-3, 4,
+// 33, 34-47, 5-9, 11-20 and 22-31.
+QString LinhaDigitavelParaCodigoBarra(const QString &Linha);
 // Up to 7 digits, weights 2,7,6,5,4,3,2; more digits raise an error.
 QString DigitoModulo11Peso7(const QString &Numero);
 // Weights 2..PesoMaximo from the right; RestoPuro returns the remainder itself.

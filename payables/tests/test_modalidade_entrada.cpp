@@ -104,7 +104,7 @@ TEST(LinhaDigitavelParaCodigoBarra, TheLinesFieldsInBarcodeOrder)
     const QString linha = linhaDigitavel(barra);
     ASSERT_EQ(linha.size(), 47);
     EXPECT_TRUE(ValidaLinhaDigitavel(linha));
-    EXPECT_EQ(payables::LinhaDigitavelParaCodigoBarra(linha).toStdString(), barra.toStdString());
+    EXPECT_EQ(LinhaDigitavelParaCodigoBarra(linha).toStdString(), barra.toStdString());
 }
 
 TEST_F(EntradaTest, BankFieldsNameTheBankAndChooseTheBoletosType)
@@ -212,6 +212,9 @@ TEST_F(EntradaTest, ABoletoCodeIsCheckedByItsLayoutAndDecoded)
     };
     QString linhaErrada = linha;
     linhaErrada[9] = QChar(u'0' + (linha[9].digitValue() + 1) % 10);
+    // A typo in the value: no field digit covers it, the barcode's general digit does.
+    QString valorErrado = linha;
+    valorErrado[44] = QChar(u'0' + (linha[44].digitValue() + 1) % 10);
     QString barraErrada = barra;
     barraErrada[4] = QChar(u'0' + (barra[4].digitValue() + 1) % 10);
     struct Caso {
@@ -223,6 +226,7 @@ TEST_F(EntradaTest, ABoletoCodeIsCheckedByItsLayoutAndDecoded)
         {"line as a line", 1, linha, nullptr},
         {"line as a barcode", 0, linha, "Atenção! Quantidade de dígitos do Código de Barra Incorreta!"},
         {"wrong field digit", 1, linhaErrada, "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!"},
+        {"wrong value digit", 1, valorErrado, "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!"},
         {"wrong barcode digit", 0, barraErrada,
          "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!"},
         {"43-digit barcode", 0, barra.left(43),

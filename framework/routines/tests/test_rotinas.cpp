@@ -207,20 +207,20 @@ TEST(Rotinas, BoletoBarcodeCheckDigit)
     EXPECT_THROW(ValidaCodigoBarrasBoleto(letter), orvik::Error);
 }
 
-TEST(Rotinas, TypeableLineFieldDigits)
+TEST(Rotinas, TypeableLineFieldAndGeneralDigits)
 {
     for (const auto &b : boletos) {
         const QString line = b.line;
         EXPECT_TRUE(ValidaLinhaDigitavel(line)) << b.line;
-        // A change in each field or its digit is caught; the general digit is not examined.
-        for (int pos : {3, 9, 15, 20, 25, 31}) {
+        EXPECT_EQ(LinhaDigitavelParaCodigoBarra(line), QString(b.barcode));
+        // A change in each field or its digit is caught, and so is one in the
+        // general digit, the due factor or the value, which only the
+        // barcode's general digit covers.
+        for (int pos : {3, 9, 15, 20, 25, 31, 32, 34, 44, 46}) {
             QString wrong = line;
             wrong[pos] = QChar(u'0' + (wrong[pos].unicode() - u'0' + 1) % 10);
             EXPECT_FALSE(ValidaLinhaDigitavel(wrong)) << b.line << " changed at " << pos;
         }
-        QString general = line;
-        general[32] = QChar(u'0' + (general[32].unicode() - u'0' + 1) % 10);
-        EXPECT_TRUE(ValidaLinhaDigitavel(general));
     }
     EXPECT_FALSE(ValidaLinhaDigitavel(QString(boletos[0].line).left(46)));
     QString letter = boletos[0].line;
