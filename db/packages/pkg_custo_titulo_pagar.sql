@@ -121,33 +121,58 @@ BEGIN
   RETURN v_chave;
 END $$;
 
--- Copies the source title's cost lines to a new title that has none yet; when
--- the source lines do not add up to the new title's total, the line copied
--- last takes the difference, so the copy adds up to the total.
+-- Copies the source title's cost lines to a new title that has none yet,
+-- sharing the new title's total over them in the proportion of their values,
+-- each share rounded to cents; the line copied last takes the rounding
+-- remainder, so the copy adds up to the total. When the remainder would turn
+-- the last line's sign (a total of a few cents over many lines), it goes a
+-- cent at a time to the largest lines instead, so no line changes sign.
+-- Source lines that add up to 0 give no proportion: they are copied at 0 and
+-- the last takes the total.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.copia_distribuicao_custo(
   p_total numeric, p_novo numeric, p_origem numeric)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
-  v_soma numeric;
+  v_total  numeric := round(coalesce(p_total, 0), 2);
+  v_soma   numeric;
+  v_resto  numeric;
+  v_cent   numeric;
   v_ultimo numeric;
-  v_linha record;
+  v_linha  record;
 BEGIN
   IF EXISTS (SELECT 1 FROM orvik_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = p_novo) THEN
     RETURN;
   END IF;
-  v_soma := 0;
-  FOR v_linha IN SELECT codigo_objeto_custo, codigo_empenho, valor, origem, id_historico
-                 FROM orvik_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = p_origem
-                 ORDER BY id_custo_titulo_pagar LOOP
+  SELECT coalesce(sum(coalesce(valor, 0)), 0) INTO v_soma
+    FROM orvik_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = p_origem;
+  FOR v_linha IN SELECT codigo_objeto_custo, codigo_empenho, coalesce(valor, 0) AS valor, origem, id_historico
+                   FROM orvik_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = p_origem
+                  ORDER BY id_custo_titulo_pagar LOOP
     v_ultimo := nextval('orvik_fin.sq_custo_titulo_pagar');
     INSERT INTO orvik_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_objeto_custo,
                                               codigo_empenho, valor, origem, id_historico)
-    VALUES (v_ultimo, p_novo, v_linha.codigo_objeto_custo, v_linha.codigo_empenho, COALESCE(v_linha.valor, 0),
+    VALUES (v_ultimo, p_novo, v_linha.codigo_objeto_custo, v_linha.codigo_empenho,
+            CASE WHEN v_soma = 0 THEN 0 ELSE round(v_total * v_linha.valor / v_soma, 2) END,
             v_linha.origem, v_linha.id_historico);
-    v_soma := v_soma + COALESCE(v_linha.valor, 0);
   END LOOP;
-  IF v_ultimo IS NOT NULL AND v_soma <> p_total THEN
-    UPDATE orvik_fin.custo_titulo_pagar SET valor = valor - (v_soma - p_total)
-    WHERE id_custo_titulo_pagar = v_ultimo;
+  IF v_ultimo IS NULL THEN
+    RETURN;
   END IF;
+  SELECT v_total - sum(valor) INTO v_resto FROM orvik_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = p_novo;
+  -- The last line keeps its sign with the remainder: it takes it.
+  UPDATE orvik_fin.custo_titulo_pagar SET valor = valor + v_resto
+   WHERE id_custo_titulo_pagar = v_ultimo AND (v_soma = 0 OR sign(valor + v_resto) <> -sign(v_soma));
+  IF FOUND THEN
+    RETURN;
+  END IF;
+  v_cent := 0.01 * sign(v_resto);
+  WHILE v_resto <> 0 LOOP
+    UPDATE orvik_fin.custo_titulo_pagar SET valor = valor + v_cent
+     WHERE id_custo_titulo_pagar = (SELECT c.id_custo_titulo_pagar FROM orvik_fin.custo_titulo_pagar c
+                                     WHERE c.sequencial_titulo_pagar = p_novo
+                                       AND sign(c.valor + v_cent) <> -sign(v_soma)
+                                     ORDER BY abs(c.valor) DESC, c.id_custo_titulo_pagar LIMIT 1);
+    EXIT WHEN NOT FOUND;
+    v_resto := v_resto - v_cent;
+  END LOOP;
 END $$;

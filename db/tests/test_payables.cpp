@@ -246,4 +246,39 @@ TEST_F(PayablesDbTest, TypedValuesReadOnTheServerAsOnTheClient)
     }
 }
 
+// An installment's copy of the cost lines shares its total in the proportion
+// of the source lines, in cents, the last line taking the remainder; no line
+// changes sign, even when the remainder could not go on the last one.
+TEST_F(PayablesDbTest, CopiedCostLinesShareTheInstallmentInProportion)
+{
+    exec("INSERT INTO orvik_ger.empenho (codigo_empenho, descricao) VALUES (500, 'Insumos')");
+    struct Caso {
+        const char *linhas;  // values of the source lines, in their order
+        const char *total;
+        const char *copia;
+    } const casos[] = {
+        {"1000, 2850", "500", "129.87 370.13"},
+        {"100, 150", "250", "100.00 150.00"},
+        {"100, 200", "400", "133.33 266.67"},
+        {"1, 1, 1", "1", "0.33 0.33 0.34"},
+        {"0.01, 0.01, 0.01, 0.01", "0.02", "0.00 0.00 0.01 0.01"},
+        {"0, 0", "80", "0.00 80.00"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.linhas);
+        const QString origem = titulo();
+        const QString novo = titulo();
+        for (const QString &v : QString::fromLatin1(c.linhas).split(", "))
+            exec(QStringLiteral("INSERT INTO orvik_fin.custo_titulo_pagar (id_custo_titulo_pagar, "
+                                "sequencial_titulo_pagar, codigo_empenho, valor) VALUES "
+                                "(nextval('orvik_fin.sq_custo_titulo_pagar'), %1, 500, %2)")
+                     .arg(origem, v));
+        exec(QStringLiteral("SELECT pkg_titulo_pagar.copia_distribuicao_custo(%1, %2, %3)").arg(c.total, novo, origem));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(valor::text, ' ' ORDER BY id_custo_titulo_pagar) "
+                                        "FROM orvik_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                             .arg(novo)),
+                  QString::fromLatin1(c.copia));
+    }
+}
+
 } // namespace

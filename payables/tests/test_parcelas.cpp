@@ -167,7 +167,7 @@ TEST_F(ParcelasTest, LastInstallmentOfANoteTakesWhatIsLeftAndTheCopyAddsUp)
     EXPECT_EQ(parcelas("-").toStdString(), "-1 28/02/2025 300.00 M, -2 31/03/2025 400.00 M");
     EXPECT_EQ(scalar("SELECT string_agg(sequencial_titulo_pagar || ':' || valor, ' ' ORDER BY id_custo_titulo_pagar) "
                      "FROM orvik_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar > 1000"),
-              "1001:100.00 1001:200.00 1002:100.00 1002:300.00");
+              "1001:100.00 1001:200.00 1002:133.33 1002:266.67");
 }
 
 TEST_F(ParcelasTest, ADuplicateNumberStopsAndKeepsTheEarlierInstallments)
