@@ -11,8 +11,6 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
-
 using orvik::Field;
 using orvik::Query;
 
@@ -137,13 +135,7 @@ QString SqlTotalModalidade()
                "  FROM DUAL");
 }
 
-double Centavos(double valor)
-{
-    // Cents as an integer count first, so 0.125 reaches the tie rule as 12.5 exactly.
-    const double c = valor * 100;
-    const double r = std::nearbyint(c);
-    return (std::fabs(c - r) < 1e-7 ? r : std::round(c)) / 100;
-}
+double Centavos(double valor) { return ArredondaDecimais(2, valor); }
 
 void DecodificaCodigoBoleto(Query &instrucao, const QString &codigo, int tipo)
 {

@@ -1,5 +1,9 @@
 #include "payables/TituloPagarValores.h"
 
+#include "framework/db/Currency.h"
+
+#include <algorithm>
+
 namespace payables {
 
 double CalculaValorLiquidoTitulo(const ValoresTitulo &t, const QDate &hoje)
@@ -37,6 +41,14 @@ double CalculaValorLiquidoTitulo(const ValoresTitulo &t, const QDate &hoje)
     else
         liquido = desconto > 0 ? bruto - desconto : bruto - diario;
     return liquido + t.TaxaBoleto;
+}
+
+double ValorEmAbertoTitulo(const ValoresTitulo &t, const QDate &hoje)
+{
+    if (t.DataBaixa.isValid())
+        return 0;
+    const double aberto = std::max(0.0, CalculaValorLiquidoTitulo(t, hoje) - t.ValorPago);
+    return orvik::Currency::FromDouble(aberto).Round(2).ToDouble();
 }
 
 QString NormalizaNumeroTitulo(const QString &numero)

@@ -21,6 +21,7 @@ struct ValoresTitulo {
     QString DescTipoDesconto;   // "%": Desconto is a percentage of Valor
     double DescontoDiario = 0;
     double TaxaBoleto = 0;
+    double ValorPago = 0;
 };
 
 // What the title costs when paid on `hoje`: the value less abatement, the fine
@@ -29,6 +30,12 @@ struct ValoresTitulo {
 // discount for paying early (with an abatement only one of them), plus the
 // boleto fee. A settled title is worth 0. Not rounded.
 double CalculaValorLiquidoTitulo(const ValoresTitulo &t, const QDate &hoje);
+
+// What is still open of the title on `hoje`: its net value less what was
+// paid, never below 0, in cents (a half away from zero), as the server's
+// PKG_TITULO_PAGAR.VALOR_ATUALIZADO computes it for a stored title; the
+// editor's figure for the row being typed.
+double ValorEmAbertoTitulo(const ValoresTitulo &t, const QDate &hoje);
 
 // The title number as it is stored: accented vowels become plain ones, and
 // signs that the banks' files refuse ("$", "@", "^", "`", "~", "ª", "´", "º")

@@ -28,7 +28,7 @@ bool TituloPagarValoresRegras::EmEdicao() const
     return m_titulos.State() == orvik::DataSetState::Insert || m_titulos.State() == orvik::DataSetState::Edit;
 }
 
-double TituloPagarValoresRegras::CalculaValorLiquidoTitulo() const
+ValoresTitulo TituloPagarValoresRegras::Valores() const
 {
     auto c = [this](const char *nome) -> Field & { return m_titulos.FieldByName(QLatin1String(nome)); };
     ValoresTitulo t;
@@ -44,7 +44,13 @@ double TituloPagarValoresRegras::CalculaValorLiquidoTitulo() const
     t.DescTipoDesconto = c("DESC_TIPO_DESCONTO").AsString();
     t.DescontoDiario = c("DESCONTO_DIARIO").AsFloat();
     t.TaxaBoleto = c("TAXA_BOLETO").AsFloat();
-    return payables::CalculaValorLiquidoTitulo(t, Hoje());
+    t.ValorPago = c("VALOR_PAGO").AsFloat();
+    return t;
+}
+
+double TituloPagarValoresRegras::CalculaValorLiquidoTitulo() const
+{
+    return payables::CalculaValorLiquidoTitulo(Valores(), Hoje());
 }
 
 void TituloPagarValoresRegras::Calcula_Valor_Liquido()
@@ -57,7 +63,9 @@ void TituloPagarValoresRegras::Calcula_Valor_Liquido()
     q.ParamByName(QStringLiteral("HOJE")).SetAsDate(Hoje());
     q.Open();
     m_titulos.FieldByName(QStringLiteral("VALOR_ATUALIZADO")).SetAsFloat(q.IsEmpty() ? 0 : q.Fields(0).AsFloat());
-    m_titulos.FieldByName(QStringLiteral("VALOR_LIQUIDO")).SetAsFloat(CalculaValorLiquidoTitulo());
+    // VALOR_LIQUIDO caps the payment instructions: what is still open, as the
+    // title query reads it when the title opens, now of the row being typed.
+    m_titulos.FieldByName(QStringLiteral("VALOR_LIQUIDO")).SetAsFloat(ValorEmAbertoTitulo(Valores(), Hoje()));
 }
 
 bool TituloPagarValoresRegras::ConfereDataDesconto()

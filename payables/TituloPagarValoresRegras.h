@@ -4,6 +4,8 @@
 // due dates, the currency and the exchange closing, each ending with the net
 // value refresh. They act on the title query's current row; what they do to
 // the editor's controls comes through `Editor`.
+#include "payables/TituloPagarValores.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -27,8 +29,10 @@ public:
     explicit TituloPagarValoresRegras(orvik::Query &titulos);
 
     // Net value refresh: VALOR_ATUALIZADO from the stored title (0 before it is
-    // stored), VALOR_LIQUIDO the client net value of the row.
+    // stored), VALOR_LIQUIDO what is still open of the row (its net value less
+    // what was paid, as the server computes it).
     void Calcula_Valor_Liquido();
+    // The client net value of the row, before what was paid.
     double CalculaValorLiquidoTitulo() const;
 
     void SaiJurosMulta();       // fine %: the fine follows the value
@@ -53,6 +57,7 @@ public:
 
 private:
     bool EmEdicao() const;
+    ValoresTitulo Valores() const;
     // The discount date may not lie after the due date; true when it was cleared.
     bool ConfereDataDesconto();
 

@@ -5,6 +5,7 @@
 #include "framework/routines/Rotinas.h"
 #include "framework/routines/U_Sistema.h"
 #include "payables/TituloPagarModalidade.h"
+#include "payables/TituloPagarValoresRegras.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "framework/ui/ComPort.h"
@@ -52,6 +53,15 @@ protected:
         EXPECT_EQ(dialogo.pendingHooks(), 0);
     }
 };
+
+// Money compared against a title is taken in cents, a half to the even cent.
+TEST(Centavos, AHalfGoesToTheEvenCent)
+{
+    for (const auto &[valor, centavos] : {std::pair{0.125, 0.12}, std::pair{0.375, 0.38}, std::pair{2.625, 2.62},
+                                          std::pair{-0.125, -0.12}, std::pair{10.5, 10.5}, std::pair{7613.654, 7613.65},
+                                          std::pair{0.126, 0.13}})
+        EXPECT_DOUBLE_EQ(payables::Centavos(valor), centavos) << valor;
+}
 
 TEST_F(ModalidadesTest, ValorCarteiraIsWhatNoInstructionCovers)
 {
@@ -145,6 +155,40 @@ TEST_F(ModalidadesTest, ANewInstructionStartsWithWhatIsLeftAndTheSumMayNotExceed
     });
     EXPECT_EQ(scalar("SELECT valor FROM orvik_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 11"),
               "500.00");
+}
+
+// The cap of the instructions is what is still open of the title: for a title
+// of 15,613.65 with 8,000.00 paid it stays 7,613.65 when a charge is edited.
+TEST_F(ModalidadesTest, APartlyPaidTitleKeepsItsCapAfterAChargeEdit)
+{
+    Titulo(430, 2, 11, "P-1", hoje.addDays(10), "valor = 15613.65");
+    exec("INSERT INTO orvik_fin.pagamento_titulo (sequencial_titulo_pagar, data, valor_pago) "
+         "VALUES (430, CURRENT_DATE, 8000)");
+    instrucao(20, 430, "codigo_banco_modalidade, modalidade_pagamento, valor", "1, '01', 100");
+    cria();
+    MessageScript mensagens;
+    mensagens.responder = naoGrava;
+    altera(430, [&](TF_Titulo_Pagar_Detalhe &e) {
+        Query &t = *e.MainTable;
+        EXPECT_DOUBLE_EQ(t.FieldByName("VALOR_LIQUIDO").AsFloat(), 7613.65);
+        e.PageControl1->setCurrentWidget(e.TS_Modalidade);
+        EXPECT_DOUBLE_EQ(t.FieldByName("VALOR_LIQUIDO").AsFloat(), 7613.65);
+        t.FieldByName("MORA_DIARIA").SetAsFloat(3);
+        usuario([&] { e.Valores->SaiMoraDiaria(); });
+        EXPECT_DOUBLE_EQ(t.FieldByName("VALOR_LIQUIDO").AsFloat(), 7613.65);
+        for (double valor : {7613.66, 7613.65}) {
+            mensagens.clear();
+            grava(e, 20, [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+                m.MainTable->FieldByName("VALOR").SetAsFloat(valor);
+            });
+            EXPECT_EQ(mensagens.texts().contains(
+                          QString::fromUtf8("O valor a pagar não pode ser maior que o valor do título!")),
+                      valor > 7613.65)
+                << valor;
+        }
+    });
+    EXPECT_EQ(scalar("SELECT valor FROM orvik_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 20"),
+              "7613.65");
 }
 
 TEST_F(ModalidadesTest, ChecksBeforeAnInstructionIsStored)
