@@ -1044,8 +1044,20 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject *Sender, TCloseAction &Action)
     }
     // 3: the lines must add up to the title; then the shortest term from issue
     // to due date of the collection place, or of the title's commitments.
-    if (AtivaOuDesativa == 1 && q.Active() && !q.IsEmpty()) {
+    if (AtivaOuDesativa == 1 && q.Active() && !q.IsEmpty())
         Verifica_Rateio();
+    // After installments the list window searches again, before the term is
+    // checked on whatever row the editor was left on.
+    if (gerou_parcela == 1 && m_lista && m_lista->isVisible()) {
+        gerou_parcela = 0;
+        m_lista->Q_TituloPagar->Close();
+        m_lista->Q_TituloPagar->SQL.SetText(m_lista->sql_titulo_pagar);
+        m_lista->B_PesquisaClick(m_lista);
+        return;
+    }
+    // The term only holds back a title that still has something to store; a
+    // saved one closes.
+    if (AtivaOuDesativa == 1 && q.Active() && !q.IsEmpty() && (q.UpdatesPending() || RegistroFoiAlterado(&q))) {
         const QVariant minimo = RetornaValorCampo(QStringLiteral("ORVIK_FIN.PARAMETROS"),
                                                   QStringLiteral("DIAS_MINIMO_VENCIMENTO"),
                                                   QStringLiteral("CODIGO_EMPRESA"), {},
@@ -1056,20 +1068,18 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject *Sender, TCloseAction &Action)
                                 ? 0
                                 : emissao.daysTo(vencimento);
         int diasMinimo = minimo.toInt();
-        if (q.UpdatesPending() || RegistroFoiAlterado(&q)) {
-            const QVariant empenho = SelectValue(
-                QStringLiteral("SELECT /*PRG #4043*/ MIN(PE.DIAS_MINIMO_VENCIMENTO)\n"
-                               "  FROM ORVIK_FIN.PARAMETROS_EMPENHO PE\n"
-                               "  JOIN ORVIK_FIN.PARAMETROS P ON P.ID_PARAMETRO = PE.ID_PARAMETRO\n"
-                               " WHERE P.CODIGO_EMPRESA = :EMPRESA\n"
-                               "   AND PE.CODIGO_EMPENHO IN (SELECT C.CODIGO_EMPENHO FROM ORVIK_FIN.CUSTO_TITULO_PAGAR C\n"
-                               "                              WHERE C.SEQUENCIAL_TITULO_PAGAR = :TITULO)"),
-                {{QStringLiteral("EMPRESA"), q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()},
-                 {QStringLiteral("TITULO"), q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
-            const int diasEmpenho = empenho.isNull() ? -1 : empenho.toInt();
-            if (diasEmpenho >= 0)
-                diasMinimo = diasEmpenho;
-        }
+        const QVariant empenho = SelectValue(
+            QStringLiteral("SELECT /*PRG #4043*/ MIN(PE.DIAS_MINIMO_VENCIMENTO)\n"
+                           "  FROM ORVIK_FIN.PARAMETROS_EMPENHO PE\n"
+                           "  JOIN ORVIK_FIN.PARAMETROS P ON P.ID_PARAMETRO = PE.ID_PARAMETRO\n"
+                           " WHERE P.CODIGO_EMPRESA = :EMPRESA\n"
+                           "   AND PE.CODIGO_EMPENHO IN (SELECT C.CODIGO_EMPENHO FROM ORVIK_FIN.CUSTO_TITULO_PAGAR C\n"
+                           "                              WHERE C.SEQUENCIAL_TITULO_PAGAR = :TITULO)"),
+            {{QStringLiteral("EMPRESA"), q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()},
+             {QStringLiteral("TITULO"), q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
+        const int diasEmpenho = empenho.isNull() ? -1 : empenho.toInt();
+        if (diasEmpenho >= 0)
+            diasMinimo = diasEmpenho;
         if (diasMinimo > 0 && dias < diasMinimo && !DestinoConversao() && !RegistroFoiAlterado(&q)) {
             MessageDlg(tr("O prazo de vencimento deve ser maior que ") + QString::number(diasMinimo) + tr(" dias!"),
                        MsgDlgType::mtInformation, mbOK);
@@ -1079,14 +1089,6 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject *Sender, TCloseAction &Action)
             Action = caNone;
             return;
         }
-    }
-    // After installments the list window searches again.
-    if (gerou_parcela == 1 && m_lista && m_lista->isVisible()) {
-        gerou_parcela = 0;
-        m_lista->Q_TituloPagar->Close();
-        m_lista->Q_TituloPagar->SQL.SetText(m_lista->sql_titulo_pagar);
-        m_lista->B_PesquisaClick(m_lista);
-        return;
     }
     // 4
     for (QWidget *w : {static_cast<QWidget *>(DBEdit1), static_cast<QWidget *>(DBEdit_Local),
