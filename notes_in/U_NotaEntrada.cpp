@@ -5,6 +5,7 @@
 #include "framework/db/DataSource.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
 #include "framework/db/Transaction.h"
 #include "framework/plugin/RotinasImpressao.h"
 #include "framework/report/RDprint.h"
@@ -446,6 +447,16 @@ void TF_NotaEntrada::SpeedButton2Click(QObject *)
     }
     if (notas.isEmpty()) {
         MessageDlg(tr("É necessário selecionar a(s) nota(s) que deseja cancelar!"), MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    // The list may be older than the notes: one cancelled meanwhile (at another
+    // desk) would make the settlement package fail and undo the whole selection.
+    const QVariant cancelada = SelectValue(
+        "SELECT /*PRG# 3336*/ CAST(MIN(NOTA_ENTRADA) AS VARCHAR) FROM ORVIK_MAT.NOTA_ENTRADA WHERE SITUACAO = 'C' "
+        "AND SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM ORVIK.CLAUSULA_IN WHERE CHAVE = 0)");
+    if (!cancelada.isNull()) {
+        MessageDlg(tr("A nota %1 já está cancelada! Retire-a da seleção.").arg(cancelada.toString()),
+                   MsgDlgType::mtWarning, mbOK);
         return;
     }
 

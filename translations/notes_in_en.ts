@@ -710,6 +710,10 @@
         <translation>You must select the note(s) you want to cancel!</translation>
     </message>
     <message>
+        <source>A nota %1 já está cancelada! Retire-a da seleção.</source>
+        <translation>Note %1 is already cancelled! Remove it from the selection.</translation>
+    </message>
+    <message>
         <source>Deseja realmente cancelar a(s) nota(s) selecionada(s), e fazer a exclusão dos títulos relacionados à ela?</source>
         <translation>Do you really want to cancel the selected note(s) and delete the titles related to it?</translation>
     </message>

@@ -710,6 +710,10 @@
         <translation>¡Es necesario seleccionar la(s) nota(s) que desea cancelar!</translation>
     </message>
     <message>
+        <source>A nota %1 já está cancelada! Retire-a da seleção.</source>
+        <translation>¡La nota %1 ya está cancelada! Quítela de la selección.</translation>
+    </message>
+    <message>
         <source>Deseja realmente cancelar a(s) nota(s) selecionada(s), e fazer a exclusão dos títulos relacionados à ela?</source>
         <translation>¿Desea realmente cancelar la(s) nota(s) seleccionada(s) y eliminar los títulos relacionados con ella?</translation>
     </message>

@@ -116,6 +116,19 @@ TEST_F(CancelaJanelaTest, ACancelledNoteDetachesItsPaidAdvance)
     EXPECT_EQ(scalar("SELECT count(*) FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = 21"), "0");
 }
 
+// A settlement's note cancelled at another desk after the list was read is
+// refused up front, by its number, and nothing else changes.
+TEST_F(CancelaJanelaTest, ANoteCancelledMeanwhileIsRefusedByItsNumber)
+{
+    abre();
+    lista->RadioButton2->click();
+    seleciona({13});
+    exec("CALL pkg_acerto.cancelar_nota(3, 0)");
+    const QString antes = estado();
+    EXPECT_EQ(cancela({mrNo}), QStringList{"A nota 13 já está cancelada! Retire-a da seleção."});
+    EXPECT_EQ(estado(), antes);
+}
+
 TEST_F(CancelaJanelaTest, RefusalsChangeNothing)
 {
     abre();
