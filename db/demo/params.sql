@@ -419,8 +419,8 @@ INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, cod
        sequencial_especie_titulo, numero_titulo, codigo_fornecedor, data_emissao, data_vencimento,
        valor, abatimento, valor_pago) VALUES
   (5001, 1, 1, 2, 'NPR 102/1', 1001, CURRENT_DATE - 4, CURRENT_DATE + 2, 64815.40, 0, 0),
-  (5002, 1, 1, 2, 'NPR 102/2', 1001, CURRENT_DATE - 4, CURRENT_DATE + 9, 64815.40, 0, 20000.00),
-  (5003, 1, 1, 2, 'NPR 106/1', 1001, CURRENT_DATE - 6, CURRENT_DATE + 4, 73988.15, 0, 73988.15);
+  (5002, 1, 1, 2, 'NPR 102/2', 1001, CURRENT_DATE - 4, CURRENT_DATE + 9, 64815.40, 0, 0),
+  (5003, 1, 1, 2, 'NPR 106/1', 1001, CURRENT_DATE - 6, CURRENT_DATE + 4, 73988.15, 0, 0);
 ALTER SEQUENCE orvik_fin.sq_titulo_pagar RESTART WITH 5004;
 INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, sequencial_especie_titulo,
        data, percentagem, valor, situacao_pagamento, sequencial_titulo_pagar) VALUES

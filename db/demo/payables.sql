@@ -123,12 +123,24 @@ INSERT INTO orvik_fin.pagamento_titulo (sequencial_titulo_pagar, sequencial_movi
 INSERT INTO orvik_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, pagar) VALUES
   (21, 'Transferência Bancária', 'B', 1), (22, 'Cheque', 'C', 1), (23, 'Dinheiro', 'D', 1);
 UPDATE orvik_fin.pagamento_titulo SET codigo_tipo_baixa = 21 WHERE sequencial_titulo_pagar = 5005;
+-- The settlement's promissory notes: 20,000.00 of the second one paid ahead by
+-- TED, the note of order 106 paid in full and settled.
+INSERT INTO orvik_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,
+       codigo_especie_movimento, documento, data, valor, situacao) VALUES
+  (4, 101, 'TED', '000902', CURRENT_DATE - 2, 20000.00, 'C'),
+  (5, 101, 'TED', '000903', CURRENT_DATE - 1, 73988.15, 'C');
+INSERT INTO orvik_fin.pagamento_titulo (sequencial_titulo_pagar, sequencial_movimento_bancario, data, usuario,
+       valor_pago, valor_liquido, valor_bruto, codigo_tipo_baixa) VALUES
+  (5002, 4, CURRENT_DATE - 2, 'ORVIK', 20000.00, 20000.00, 20000.00, 21),
+  (5003, 5, CURRENT_DATE - 1, 'ORVIK', 73988.15, 73988.15, 73988.15, 21);
+UPDATE orvik_fin.titulo_pagar SET data_baixa = CURRENT_DATE - 1, usuario_baixa = 'ORVIK', codigo_tipo_baixa = 21
+ WHERE sequencial_titulo_pagar = 5003;
 UPDATE orvik.config_orvik SET imprime_recibo_pagar = 'LAYOUT_C';
 INSERT INTO orvik_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,
        codigo_especie_movimento, documento, data, valor, situacao) VALUES
   (2, 102, 'CHQ', '004512', CURRENT_DATE - 10, 2000.00, 'C'),
   (3, 102, 'EST', '004512', CURRENT_DATE - 9, 2000.00, 'C');
-ALTER SEQUENCE orvik_fin.sq_movimento_bancario RESTART WITH 4;
+ALTER SEQUENCE orvik_fin.sq_movimento_bancario RESTART WITH 6;
 INSERT INTO orvik_fin.estorno_pagamento (id_estorno_pagamento, sequencial_movimento_estornado,
        sequencial_movimento_gerado, data, usuario, observacao) VALUES
   (1, 2, 3, CURRENT_DATE - 9, 'GERENTE', 'Cheque devolvido pelo fornecedor');

@@ -27,5 +27,12 @@ fi
 "$ROOT/scripts/db" embedded "$dir" >/dev/null
 [ "$(q orvik "SELECT 1 FROM pg_namespace WHERE nspname = 'orvik'")" = 1 ] || fail "the next start did not load the schema"
 [ "$(q orvik "SELECT count(*) > 0 FROM orvik_fis.empresa")" = t ] || fail "the next start did not load the demo data"
+# The demo's payables: every paid value is what its payment rows add up to, and
+# a title paid in full is settled.
+[ "$(q orvik "SELECT count(*) FROM orvik_fin.titulo_pagar t
+               WHERE COALESCE(t.valor_pago, 0) <> COALESCE((SELECT SUM(p.valor_pago) FROM orvik_fin.pagamento_titulo p
+                                                            WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar), 0)
+                  OR (t.data_baixa IS NULL AND t.valor > 0 AND COALESCE(t.valor_pago, 0) >= t.valor)")" = 0 ] ||
+  fail "a demo payable's paid value has no payment rows behind it"
 [ -z "$(q postgres "SELECT 1 FROM pg_database WHERE datname = 'orvik_carga'")" ] || fail "the loading database was left behind"
 echo "embedded first start: ok"
