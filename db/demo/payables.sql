@@ -52,16 +52,16 @@ INSERT INTO orvik_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, n
 INSERT INTO orvik_ven.entidade (id_entidade, nome, ativa) VALUES
   (6001, 'Agropecuária Santa Fé Ltda', 1), (6002, 'Laticínios e Insumos Pantanal Ltda', 1),
   (6003, 'Transportadora Boiadeira Rio Pardo Ltda', 1);
-UPDATE orvik_mat.fornecedor SET id_entidade = 6001, cgc = '03.456.789/0001-10', nome_fantasia = 'Santa Fé',
+UPDATE orvik_mat.fornecedor SET id_entidade = 6001, cgc = '03.456.789/0001-88', nome_fantasia = 'Santa Fé',
        tipo_pessoa = 'J' WHERE codigo_fornecedor = 1001;
-UPDATE orvik_mat.fornecedor SET id_entidade = 6002, cgc = '07.654.321/0001-44', nome_fantasia = 'Pantanal Insumos',
+UPDATE orvik_mat.fornecedor SET id_entidade = 6002, cgc = '07.654.321/0001-59', nome_fantasia = 'Pantanal Insumos',
        tipo_pessoa = 'J' WHERE codigo_fornecedor = 1002;
 UPDATE orvik_mat.fornecedor SET id_entidade = 6003, cgc = '11.222.333/0001-81', nome_fantasia = 'Rio Pardo',
        tipo_pessoa = 'J', bloqueado = 1 WHERE codigo_fornecedor = 1003;
 -- Santa Fé pays its own account and the transporter's.
 INSERT INTO orvik_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido,
        codigo_banco, agencia, digito_agencia, conta, digito_conta, tipo_pessoa_favorecido, cnpj_cpf_favorecido) VALUES
-  (1, 6001, 6001, 1, '2901', '7', '10233', '4', 'J', '03456789000110'),
+  (1, 6001, 6001, 1, '2901', '7', '10233', '4', 'J', '03456789000188'),
   (2, 6001, 6003, 237, '0455', '1', '55102', '9', 'J', '11222333000181');
 ALTER SEQUENCE orvik_fin.sq_conta_corrente_entidade RESTART WITH 3;
 
@@ -180,9 +180,9 @@ INSERT INTO orvik_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
        codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor,
        tipo_chave, chave_pix, finalidade_doc) VALUES
   (1, 5004, 237, '01', 'Crédito Conta Corrente', 2000.00, 1, '1', 'Laticínios e Insumos Pantanal Ltda', 'J',
-   '07654321000144', 237, '0455', '1', '77120', '3', NULL, NULL, NULL),
+   '07654321000159', 237, '0455', '1', '77120', '3', NULL, NULL, NULL),
   (2, 5004, 341, '45', 'Transferências via PIX', 1500.00, 1, '01', 'Laticínios e Insumos Pantanal Ltda', 'J',
-   '07654321000144', NULL, NULL, NULL, NULL, NULL, '02', 'FINANCEIRO@PANTANALINSUMOS.COM.BR', '20');
+   '07654321000159', NULL, NULL, NULL, NULL, NULL, '02', 'FINANCEIRO@PANTANALINSUMOS.COM.BR', '20');
 ALTER SEQUENCE orvik_fin.sq_titulo_pagar_modalidade RESTART WITH 3;
 UPDATE orvik_fin.titulo_pagar SET valor_carteira = 350.00 WHERE sequencial_titulo_pagar = 5004;
 

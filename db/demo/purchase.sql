@@ -33,7 +33,7 @@ UPDATE orvik_ven.entidade SET tipo_entidade = 'F', cpf_cnpj = '111.444.777-35', 
        uf = 'MS', fone = '(67) 99933-4455' WHERE id_entidade = 5004;
 INSERT INTO orvik_ven.entidade (id_entidade, codigo_entidade, nome, ativa, tipo_entidade, cpf_cnpj, uf) VALUES
   (6101, 6101, 'Roberto Assis Nogueira', 1, 'F', '222.333.444-05', 'MS'),
-  (6102, 6102, 'Luciana Prado Menezes', 1, 'F', '333.444.555-60', 'GO');
+  (6102, 6102, 'Luciana Prado Menezes', 1, 'F', '333.444.555-08', 'GO');
 INSERT INTO orvik_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES
   (5001, 5), (5002, 5), (5003, 5), (5004, 5), (6101, 6), (6102, 6),
   (7002, 7), (7003, 7);
@@ -45,7 +45,7 @@ ALTER SEQUENCE orvik_pec.sq_pecuarista RESTART WITH 5;
 
 UPDATE orvik_rh.funcionario SET codigo_funcionario = id_funcionario;
 INSERT INTO orvik_ven.transportadora (sequencial_transportadora, razao_social, cnpj) VALUES
-  (1, 'Transportadora Boiadeira Rio Pardo Ltda', '44.555.666/0001-10');
+  (1, 'Transportadora Boiadeira Rio Pardo Ltda', '44.555.666/0001-81');
 
 UPDATE orvik_pec.propriedade_rural SET inscricao_produtor = '28.111.222-3', numero_car = 'MS-5007208-A1B2C3D4',
        endereco = 'Rodovia MS-340, km 45', numero = 's/n', cep = '79180-000',

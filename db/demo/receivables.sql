@@ -13,9 +13,9 @@ INSERT INTO orvik_ven.entidade (id_entidade, nome, ativa) VALUES
   (8003, 'Curtume Três Lagoas Ltda', 1), (8004, 'Meat Trading International LLC', 1),
   (8011, 'Representações Ferraz Ltda', 1);
 INSERT INTO orvik_fin.cliente (codigo_cliente, razao_social, nome_fantazia, uf, cgc, id_entidade, cep) VALUES
-  (3001, 'Casa de Carnes Pantanal Ltda', 'Pantanal Carnes', 'MS', '21.345.678/0001-90', 8001, NULL),
-  (3002, 'Supermercados Serra Azul S.A.', 'Serra Azul', 'GO', '33.456.789/0001-12', 8002, NULL),
-  (3003, 'Curtume Três Lagoas Ltda', 'Curtume TL', 'MS', '44.567.890/0001-34', 8003, NULL),
+  (3001, 'Casa de Carnes Pantanal Ltda', 'Pantanal Carnes', 'MS', '21.345.678/0001-86', 8001, NULL),
+  (3002, 'Supermercados Serra Azul S.A.', 'Serra Azul', 'GO', '33.456.789/0001-49', 8002, NULL),
+  (3003, 'Curtume Três Lagoas Ltda', 'Curtume TL', 'MS', '44.567.890/0001-93', 8003, NULL),
   (3004, 'Meat Trading International LLC', 'Meat Trading', NULL, NULL, 8004, NULL);
 INSERT INTO orvik_fin.representante (codigo_representante, razao_social, id_entidade) VALUES
   (41, 'Representações Ferraz Ltda', 8011);

@@ -1,0 +1,103 @@
+// The demo data as a first start loads it (scripts/db load ... demo): the
+// documents it shows are valid ones.
+#include "framework/routines/Rotinas.h"
+#include "framework/testing/DbAdmin.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <unistd.h>
+
+namespace admin = orvik::testing::admin;
+
+namespace {
+
+// One database with the demo for every test of the file (loading it takes seconds).
+class DemoTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_nome = QStringLiteral("demo_%1").arg(getpid());
+        PGconn *server = admin::connectOrFail(admin::serverBase() + " dbname=postgres");
+        ASSERT_NE(server, nullptr);
+        QString erro;
+        admin::run(server, "DROP DATABASE IF EXISTS " + s_nome + " WITH (FORCE)");
+        const bool criado = admin::run(server, "CREATE DATABASE " + s_nome, &erro);
+        PQfinish(server);
+        ASSERT_TRUE(criado) << erro.toStdString();
+        const QString conexao = admin::serverBase() + " dbname=" + s_nome;
+        QProcess carga;
+        carga.setProcessChannelMode(QProcess::MergedChannels);
+        carga.start(QStringLiteral(ORVIK_SOURCE_DIR "/scripts/db"), {QStringLiteral("load"), conexao, QStringLiteral("demo")});
+        ASSERT_TRUE(carga.waitForFinished(240000));
+        ASSERT_EQ(carga.exitCode(), 0) << carga.readAll().toStdString();
+        s_conexao = admin::connectOrFail(conexao);
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (s_conexao)
+            PQfinish(s_conexao);
+        s_conexao = nullptr;
+        if (PGconn *server = admin::connectOrFail(admin::serverBase() + " dbname=postgres")) {
+            admin::run(server, "DROP DATABASE IF EXISTS " + s_nome + " WITH (FORCE)");
+            PQfinish(server);
+        }
+    }
+
+    void SetUp() override { ASSERT_NE(s_conexao, nullptr) << "the demo did not load"; }
+
+    // Every row of the query, its columns joined by " | ".
+    static QStringList linhas(const QString &sql)
+    {
+        QStringList saida;
+        PGresult *r = PQexec(s_conexao, sql.toUtf8().constData());
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            ADD_FAILURE() << PQresultErrorMessage(r) << sql.toStdString();
+        } else {
+            for (int i = 0; i < PQntuples(r); ++i) {
+                QStringList colunas;
+                for (int j = 0; j < PQnfields(r); ++j)
+                    colunas << QString::fromUtf8(PQgetvalue(r, i, j));
+                saida << colunas.join(QStringLiteral(" | "));
+            }
+        }
+        PQclear(r);
+        return saida;
+    }
+
+    static inline QString s_nome;
+    static inline PGconn *s_conexao = nullptr;
+};
+
+// Every CNPJ and CPF column of every table, each value checked by the routine
+// the windows check a typed document with: 11 digits a CPF, 14 a CNPJ.
+TEST_F(DemoTest, EveryCnpjAndCpfCarriesValidCheckDigits)
+{
+    const QStringList colunas = linhas(QStringLiteral(
+        "SELECT format('%I.%I', c.table_schema, c.table_name), quote_ident(c.column_name) "
+        "  FROM information_schema.columns c "
+        "  JOIN information_schema.tables t ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
+        " WHERE t.table_type = 'BASE TABLE' AND c.table_schema LIKE 'orvik%' "
+        "   AND c.column_name ~ '(cnpj|cpf|cgc)' AND c.column_name NOT LIKE 'mascara%' "
+        "   AND c.data_type IN ('character varying', 'character', 'text') "
+        " ORDER BY 1, 2"));
+    ASSERT_GT(colunas.size(), 10);
+    int conferidos = 0;
+    for (const QString &linha : colunas) {
+        const QStringList tc = linha.split(QStringLiteral(" | "));
+        const QStringList valores = linhas(QStringLiteral("SELECT DISTINCT %2 FROM %1 WHERE TRIM(%2) <> ''").arg(tc[0], tc[1]));
+        for (const QString &valor : valores) {
+            const int digitos = SomenteNumeros(valor).size();
+            const bool valido = digitos == 11 ? CPFValido(valor) : digitos == 14 && CNPJValido(valor);
+            EXPECT_TRUE(valido) << tc[0].toStdString() << "." << tc[1].toStdString() << " holds " << valor.toStdString();
+            ++conferidos;
+        }
+    }
+    // The companies, ranchers, suppliers, customers and carriers of the demo are among them.
+    EXPECT_GT(conferidos, 25);
+}
+
+} // namespace
