@@ -1,0 +1,16 @@
+#pragma once
+// The books a flow keeps whole, each read again from the database by its own
+// statement (not through the routines that wrote it). Every check returns ""
+// while its book holds, else a text that starts with the book's name and says
+// what disagrees, so a test's failure names the broken book.
+#include <QDate>
+#include <QString>
+
+namespace flows::livros {
+
+// The day's purchase limit: its committed value and available cash against
+// what the closed orders' instalments and the open titles of closed
+// settlements due that day take from the planned cash.
+QString CaixaDoDia(int empresa, const QDate &dia);
+
+} // namespace flows::livros

@@ -1,0 +1,56 @@
+#pragma once
+// The steps of a cattle purchase from the order to the payment of its titles,
+// each through the window a clerk uses for it. Steps take the values of the
+// business (rancher, heads, prices, dates) and hand back the keys of what they
+// produced; they check nothing themselves beyond the window's own refusals
+// (flows::Recusa), so a caller checks the books between them.
+#include "flows/Passos.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace flows {
+
+// One cattle item of an order.
+struct ItemCompra {
+    int especie = 0;          // species key
+    QString raca;             // breed code
+    int cabecas = 0;
+    double pesoMedio = 0;     // in the company's purchase unit
+    double valorUnitario = 0; // per arroba or kilogram
+    QString forma = QStringLiteral("VI");   // "VI" cash, "PR" term
+};
+
+// One payment term line of an order.
+struct ParcelaCompra {
+    int forma = 0;            // payment form code (its days give the due date)
+    QString especieTitulo;    // title species code ("NPR")
+    double percentual = 0;
+};
+
+struct OrdemCompra {
+    int assessor = 0;         // adviser's entity code
+    int pecuarista = 0;       // rancher's entity code
+    int propriedade = 0;      // rural property key
+    QDate abate;              // slaughter day
+    QList<ItemCompra> itens;
+    QList<ParcelaCompra> parcelas;
+};
+
+// A day of the company's purchase limits with its planned cash, through the
+// limits window (the company the library works with).
+void LancaLimiteDoDia(const QDate &dia, double caixaPrevisto);
+
+// The order editor from the order list: header and items saved first, then
+// the payment terms as the editor writes them. Gives the order's key.
+int LancaOrdemCompra(const OrdemCompra &ordem);
+
+// The list's close button on the order (within the day's available cash).
+void FechaOrdemCompra(int ordem);
+
+// The list's approval button on a closed order, with the approver's second
+// login.
+void AprovaOrdemCompra(int ordem, const QString &usuario, const QString &senha);
+
+} // namespace flows

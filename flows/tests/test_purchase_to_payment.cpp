@@ -1,0 +1,83 @@
+// A cattle purchase from the order to the payment of its titles, on one
+// database, every step through the window a clerk uses; the books are read
+// again after each step.
+#include "FluxoFixture.h"
+
+#include "flows/Books.h"
+#include "flows/PurchaseToPayment.h"
+
+#include <QDate>
+
+using namespace flows;
+
+namespace {
+
+class CompraAoPagamento : public flows::testing::FluxoTest {
+protected:
+    QString situacao(int ordem)
+    {
+        return scalar(QString("SELECT situacao FROM orvik_pec.ordem_compra_gado WHERE id_ordem_compra_gado = %1")
+                          .arg(ordem));
+    }
+};
+
+// Runs a step; a refusal fails the test with what the window said.
+#define PASSO(x)                                                                                                       \
+    do {                                                                                                               \
+        try {                                                                                                          \
+            x;                                                                                                         \
+        } catch (const Recusa &r) {                                                                                    \
+            FAIL() << r.Texto().toStdString();                                                                         \
+        }                                                                                                              \
+    } while (0)
+
+// Checks a book; the failure is the book's own text.
+#define LIVRO(x)                                                                                                       \
+    do {                                                                                                               \
+        const QString falha = (x);                                                                                     \
+        EXPECT_TRUE(falha.isEmpty()) << falha.toStdString();                                                           \
+    } while (0)
+
+TEST_F(CompraAoPagamento, DaOrdemAoPagamento)
+{
+    // The buyer plans the cash of the two due days, then writes the order:
+    // ten steers and five cows, 60 % in cash and 40 % in 30 days.
+    const QDate vista = QDate::fromString(scalar("SELECT pkg_financeiro.dia_util(1, CURRENT_DATE)"), Qt::ISODate);
+    const QDate prazo = QDate::fromString(scalar("SELECT pkg_financeiro.dia_util(1, CURRENT_DATE + 30)"), Qt::ISODate);
+    PASSO(LancaLimiteDoDia(vista, 50000));
+    PASSO(LancaLimiteDoDia(prazo, 50000));
+    OrdemCompra pedido;
+    pedido.assessor = 120;
+    pedido.pecuarista = 110;
+    pedido.propriedade = 100;
+    pedido.abate = QDate::currentDate();
+    pedido.itens = {{71, "NEL", 10, 17, 300}, {72, "NEL", 5, 14, 280}};
+    pedido.parcelas = {{1, "NPR", 60}, {7, "NPR", 40}};
+    int ordem = 0;
+    PASSO(ordem = LancaOrdemCompra(pedido));
+    ASSERT_GT(ordem, 0);
+    EXPECT_EQ(scalar(QString("SELECT valor_total || '/' || cabeca FROM orvik_pec.ordem_compra_gado "
+                             "WHERE id_ordem_compra_gado = %1")
+                         .arg(ordem)),
+              "70600.00/15");
+    EXPECT_EQ(scalar(QString("SELECT string_agg(CAST(data AS date) || ' ' || valor_parcela, ', ' ORDER BY data) "
+                             "FROM orvik_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = %1")
+                         .arg(ordem)),
+              vista.toString(Qt::ISODate) + " 42360.00, " + prazo.toString(Qt::ISODate) + " 28240.00");
+    // A pending order takes nothing of the days.
+    LIVRO(livros::CaixaDoDia(1, vista));
+    LIVRO(livros::CaixaDoDia(1, prazo));
+
+    // Closed within the days' cash, then approved by the approver.
+    PASSO(FechaOrdemCompra(ordem));
+    EXPECT_EQ(situacao(ordem), "FE");
+    LIVRO(livros::CaixaDoDia(1, vista));
+    LIVRO(livros::CaixaDoDia(1, prazo));
+    EXPECT_EQ(scalar("SELECT caixa_disponivel FROM orvik_pec.alcada_compra_diaria WHERE data = CURRENT_DATE"),
+              "7640.00");
+    PASSO(AprovaOrdemCompra(ordem, "comprador", "compra123"));
+    EXPECT_EQ(situacao(ordem), "AP");
+    LIVRO(livros::CaixaDoDia(1, vista));
+}
+
+} // namespace
