@@ -2024,6 +2024,42 @@ and untick the option &quot;Exibir aviso de término da faixa&quot;.</translatio
 <context>
     <name>TLayoutBoleto</name>
     <message>
+        <source>Nosso número %1 longo demais para a Caixa.</source>
+        <translation>Nosso número %1 is too long for Caixa.</translation>
+    </message>
+    <message>
+        <source>Nosso número %1 longo demais para o Sicredi.</source>
+        <translation>Nosso número %1 is too long for Sicredi.</translation>
+    </message>
+    <message>
+        <source>%1 %2 tem mais de %3 dígitos: o leiaute do banco %4 usa %3.</source>
+        <translation>%1 %2 has more than %3 digits: the layout of bank %4 uses %3.</translation>
+    </message>
+    <message>
+        <source>O código do beneficiário</source>
+        <translation>The beneficiary code</translation>
+    </message>
+    <message>
+        <source>A cooperativa</source>
+        <translation>The cooperative</translation>
+    </message>
+    <message>
+        <source>O posto</source>
+        <translation>The branch post</translation>
+    </message>
+    <message>
+        <source>O banco %1 não tem leiaute de boleto: não é possível gerar o código de barras.</source>
+        <translation>Bank %1 has no boleto layout: the barcode cannot be generated.</translation>
+    </message>
+    <message>
+        <source>Convênio do Banco do Brasil &quot;%1&quot; com %2 dígitos: o banco usa convênios de 4, 6 ou 7 dígitos.</source>
+        <translation>Banco do Brasil agreement &quot;%1&quot; has %2 digits: the bank uses agreements of 4, 6 or 7 digits.</translation>
+    </message>
+    <message>
+        <source>Nosso número %1 longo demais para o convênio %2 do Banco do Brasil.</source>
+        <translation>Nosso número %1 is too long for Banco do Brasil agreement %2.</translation>
+    </message>
+    <message>
         <source>(+) Mora/Multa</source>
         <translation>(+) Interest/Fine</translation>
     </message>

@@ -2024,6 +2024,42 @@ y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translati
 <context>
     <name>TLayoutBoleto</name>
     <message>
+        <source>Nosso número %1 longo demais para a Caixa.</source>
+        <translation>Nosso número %1 demasiado largo para la Caixa.</translation>
+    </message>
+    <message>
+        <source>Nosso número %1 longo demais para o Sicredi.</source>
+        <translation>Nosso número %1 demasiado largo para el Sicredi.</translation>
+    </message>
+    <message>
+        <source>%1 %2 tem mais de %3 dígitos: o leiaute do banco %4 usa %3.</source>
+        <translation>%1 %2 tiene más de %3 dígitos: el diseño del banco %4 usa %3.</translation>
+    </message>
+    <message>
+        <source>O código do beneficiário</source>
+        <translation>El código del beneficiario</translation>
+    </message>
+    <message>
+        <source>A cooperativa</source>
+        <translation>La cooperativa</translation>
+    </message>
+    <message>
+        <source>O posto</source>
+        <translation>El puesto</translation>
+    </message>
+    <message>
+        <source>O banco %1 não tem leiaute de boleto: não é possível gerar o código de barras.</source>
+        <translation>El banco %1 no tiene diseño de boleto: no es posible generar el código de barras.</translation>
+    </message>
+    <message>
+        <source>Convênio do Banco do Brasil &quot;%1&quot; com %2 dígitos: o banco usa convênios de 4, 6 ou 7 dígitos.</source>
+        <translation>Convenio del Banco do Brasil &quot;%1&quot; con %2 dígitos: el banco usa convenios de 4, 6 o 7 dígitos.</translation>
+    </message>
+    <message>
+        <source>Nosso número %1 longo demais para o convênio %2 do Banco do Brasil.</source>
+        <translation>Nosso número %1 demasiado largo para el convenio %2 del Banco do Brasil.</translation>
+    </message>
+    <message>
         <source>(+) Mora/Multa</source>
         <translation>(+) Mora/Multa</translation>
     </message>

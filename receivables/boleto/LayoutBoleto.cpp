@@ -49,18 +49,6 @@ int resto11(const QString &s, int peso)
 
 // ---- rules by bank -------------------------------------------------------
 
-// Generic: agency (4), account (8), nosso número (13).
-QString livreGenerico(const TLayoutBoleto &b)
-{
-    return num(b.Cedente.ContaBancaria.CodigoAgencia, 4) + num(b.Cedente.ContaBancaria.NumeroConta, 8) +
-           num(b.NossoNumero, 13);
-}
-QString dvGenerico(const TLayoutBoleto &b)
-{
-    const int r = resto11(num(b.NossoNumero, 13), 9);
-    return QString::number(r > 1 ? 11 - r : 0);
-}
-
 // Banco do Brasil: the nosso número is the agreement followed by the title's
 // sequence: agreement 4 + sequence 7 or agreement 6 + sequence 5 (11 digits
 // with a check digit), agreement 7 + sequence 10 (17 digits, none). A 6-digit
@@ -189,14 +177,92 @@ QString livreSicoob(const TLayoutBoleto &b)
            num(b.Parcela.isEmpty() ? QStringLiteral("1") : b.Parcela, 3);
 }
 
+// `s` in `n` digits; a value with more significant digits is refused (cut, it
+// would name another beneficiary or agency).
+QString cabe(const QString &s, int n, const QString &oque, const char *banco)
+{
+    QString d = digitos(s);
+    while (d.size() > n && d.startsWith(u'0'))
+        d.remove(0, 1);
+    if (d.size() > n)
+        throw orvik::Error(tr("%1 %2 tem mais de %3 dígitos: o leiaute do banco %4 usa %3.")
+                               .arg(oque, d)
+                               .arg(n)
+                               .arg(QString::fromUtf8(banco)));
+    return num(d, n);
+}
+
+// Modulo 11 with weights 2..9 from the right: 11 less the remainder, 0 when
+// that is above 9 (Caixa's and Sicredi's digit).
+QString dv11(const QString &s)
+{
+    const int d = 11 - resto11(s, 9);
+    return QString::number(d > 9 ? 0 : d);
+}
+
+// Caixa (SIGCB): the nosso número is 17 digits, the collection kind ("1"
+// registered, "2" not) and the issuer ("4": the beneficiary) before the
+// title's 15 digits; the free field is beneficiary (6), its digit, nosso
+// número 3-5, the kind, nosso número 6-8, the issuer, nosso número 9-17 and
+// a modulo-11 digit of the 24 before it.
+QString numeroCaixa(const TLayoutBoleto &b)
+{
+    const QString n = digitos(b.NossoNumero);
+    if (n.size() == 17)
+        return n;
+    if (n.size() > 15)
+        throw orvik::Error(tr("Nosso número %1 longo demais para a Caixa.").arg(b.NossoNumero));
+    return (b.CobrancaRegistrada == 0 ? QStringLiteral("24") : QStringLiteral("14")) + num(n, 15);
+}
+QString dvCaixa(const TLayoutBoleto &b) { return dv11(numeroCaixa(b)); }
+QString livreCaixa(const TLayoutBoleto &b)
+{
+    const QString n = numeroCaixa(b);
+    const QString campo = cabe(b.Cedente.CodigoCedente, 6, tr("O código do beneficiário"), "Caixa") + num(b.Cedente.DigitoCodigoCedente, 1) + n.mid(2, 3) +
+                          n.mid(0, 1) + n.mid(5, 3) + n.mid(1, 1) + n.mid(8, 9);
+    return campo + dv11(campo);
+}
+
+// Sicredi: the nosso número is the year (2), the generation byte (2 to 9,
+// "2" by the beneficiary) and a 5-digit sequence, with a modulo-11 digit over
+// cooperative (4), post (2), beneficiary (5) and those 8; the free field is
+// the collection kind ("1" registered, "3" not), portfolio "1", the 9-digit
+// nosso número, cooperative, post, beneficiary, "1" when the boleto has a
+// value, "0" and a modulo-11 digit of the 24 before it.
+QString numeroSicredi(const TLayoutBoleto &b)
+{
+    const QString n = digitos(b.NossoNumero);
+    if (n.size() == 8)
+        return n;
+    if (n.size() > 5)
+        throw orvik::Error(tr("Nosso número %1 longo demais para o Sicredi.").arg(b.NossoNumero));
+    const QDate emissao = b.DataDocumento.isValid() ? b.DataDocumento : QDate::currentDate();
+    return num(QString::number(emissao.year() % 100), 2) + QStringLiteral("2") + num(n, 5);
+}
+QString agenciaPostoBeneficiarioSicredi(const TLayoutBoleto &b)
+{
+    return cabe(b.Cedente.ContaBancaria.CodigoAgencia, 4, tr("A cooperativa"), "Sicredi") +
+           cabe(b.Cedente.ContaBancaria.PostoAgencia, 2, tr("O posto"), "Sicredi") +
+           cabe(b.Cedente.CodigoCedente, 5, tr("O código do beneficiário"), "Sicredi");
+}
+QString dvSicredi(const TLayoutBoleto &b) { return dv11(agenciaPostoBeneficiarioSicredi(b) + numeroSicredi(b)); }
+QString livreSicredi(const TLayoutBoleto &b)
+{
+    const QString campo = (b.CobrancaRegistrada == 0 ? QStringLiteral("3") : QStringLiteral("1")) +
+                          QStringLiteral("1") + numeroSicredi(b) + dvSicredi(b) + agenciaPostoBeneficiarioSicredi(b) +
+                          (b.ValorDocumento > 0 ? QStringLiteral("1") : QStringLiteral("0")) + QStringLiteral("0");
+    return campo + dv11(campo);
+}
+
 const RegraBanco kRegras[] = {
     {1, "Banco do Brasil", livreBB, dvBB, numeroBB},
     {33, "Santander", livreSantander, dvSantander, nullptr},
     {237, "Bradesco", livreBradesco, dvBradesco, nullptr},
     {341, "Itaú", livreItau, dvItau, nullptr},
     {756, "Sicoob", livreSicoob, dvSicoob, nullptr},
+    {104, "Caixa", livreCaixa, dvCaixa, numeroCaixa},
+    {748, "Sicredi", livreSicredi, dvSicredi, numeroSicredi},
 };
-const RegraBanco kGenerica{0, "Regra genérica", livreGenerico, dvGenerico, nullptr};
 
 QString dinheiro(double v) { return orvik::FormatFloat(QStringLiteral("#,##0.00"), v); }
 QString data(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
@@ -210,7 +276,9 @@ const RegraBanco &RegraDoBanco(int banco)
     for (const RegraBanco &r : kRegras)
         if (r.Banco == banco)
             return r;
-    return kGenerica;
+    // A made-up field would give a barcode with a valid digit that no bank reads.
+    throw orvik::Error(tr("O banco %1 não tem leiaute de boleto: não é possível gerar o código de barras.")
+                           .arg(banco, 3, 10, QLatin1Char('0')));
 }
 
 QString FatorVencimento(const QDate &vencimento)
@@ -283,6 +351,11 @@ QString TLayoutBoleto::LinhaDigitavelFormatada() const
 QString TLayoutBoleto::BancoComDigito() const
 {
     const QString banco = num(Cedente.CodigoBanco, 3);
+    // Banks whose printed digit is not the modulo-11 rule's.
+    if (banco == QLatin1String("748"))
+        return QStringLiteral("748-X");
+    if (banco == QLatin1String("070"))
+        return QStringLiteral("070-1");
     const int r = resto11(banco, 9);
     return banco + u'-' + (r == 10 ? QStringLiteral("X") : QString::number(r > 1 ? 11 - r : 0));
 }

@@ -3,8 +3,8 @@
 // place of an outside layout pack. Its fields keep their values from one title
 // to the next (a field not written for a title keeps the previous title's
 // value). It builds the 44-digit barcode and the 47-digit typeable line from
-// the bank's free field and nosso-número check digit (a rule per bank, the
-// generic rule for banks without one), and draws the payer's receipt and the
+// the bank's free field and nosso-número check digit (a rule per bank; a bank
+// without one is refused), and draws the payer's receipt and the
 // compensation slip with the interleaved 2-of-5 barcode to a PDF, or prints or
 // previews them directly.
 #include <QDate>
@@ -51,7 +51,7 @@ class TLayoutBoleto;
 // How a bank lays out its free field (barcode positions 20-44) and the check
 // digit of its nosso número.
 struct RegraBanco {
-    int Banco;            // 0: the generic rule
+    int Banco;
     const char *Nome;
     QString (*CampoLivre)(const TLayoutBoleto &boleto);
     QString (*DigitoNossoNumero)(const TLayoutBoleto &boleto);
@@ -60,8 +60,7 @@ struct RegraBanco {
     QString (*NossoNumero)(const TLayoutBoleto &boleto);
 };
 
-// The rule of `banco`; the generic rule ("Regra genérica": agency, account and
-// nosso número, check digit modulo 11) for a bank without its own.
+// The rule of `banco`; a bank without one is refused (orvik::Error naming it).
 const RegraBanco &RegraDoBanco(int banco);
 
 // The barcode's due-date factor: days since 07/10/1997, starting again at 1000

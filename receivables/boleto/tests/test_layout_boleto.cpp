@@ -57,7 +57,6 @@ TEST(LayoutBoleto, EveryBankRuleGivesACheckedBarcodeAndItsTypeableLine)
         {"237", "", "123", "Bradesco"},
         {"341", "", "123", "Itaú"},
         {"756", "", "123", "Sicoob"},
-        {"422", "", "123", "Regra genérica"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.banco) + " " + c.convenio);
@@ -135,6 +134,68 @@ TEST(LayoutBoleto, BancoDoBrasilNossoNumeroAndFreeFieldByAgreementLength)
         b.Cedente.CodigoConvenio = convenio;
         b.NossoNumero = numero;
         EXPECT_THROW(b.CampoLivre(), std::exception) << convenio << " " << numero;
+    }
+}
+
+// Caixa (SIGCB) and Sicredi. Sources: the free field positions are those of
+// Caixa's "Especificação do Código de Barras para Boletos de Cobrança Sem
+// Registro e Registrada no SIGCB" (67.119: beneficiary 6 and its digit, nosso
+// número 3-5, constant 1 = collection kind, nosso número 6-8, constant 2 =
+// issuer 4, nosso número 9-17, modulo-11 digit that admits 0) and of Sicredi's
+// "Manual para Cedentes - Cobrança" (kind 1/3, portfolio 1, nosso número
+// YYBNNNNN and its digit over cooperative, post, beneficiary and number,
+// cooperative 4, post 2, beneficiary 5, value flag, "0", modulo-11 digit); the
+// values were worked out by hand from those positions for 15/03/2027 and
+// 1.234,56 (no worked example of either manual could be reached). A bank with
+// no layout here is refused by name.
+TEST(LayoutBoleto, CaixaSicrediAndBanksWithoutLayout)
+{
+    const struct {
+        const char *banco;
+        int registrada;
+        const char *nossoNumero, *digito, *livre, *linha, *bancoImpresso;
+    } casos[] = {
+        {"104", 1, "14000000000000123", "1", "1234560000100040000001230",
+         "10491234566000010004400000012302117510000123456", "104-0"},
+        {"104", 0, "24000000000000123", "0", "1234560000200040000001234",
+         "10491234566000020004200000012344717510000123456", "104-0"},
+        {"748", 1, "27200123", "5", "1127200123501000212345107",
+         "74891127270012350100902123451078417510000123456", "748-X"},
+        {"748", 0, "27200123", "5", "3127200123501000212345100",
+         "74893127230012350100902123451003317510000123456", "748-X"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.banco) + " " + std::to_string(c.registrada));
+        TLayoutBoleto b = boleto(c.banco);
+        b.CobrancaRegistrada = c.registrada;
+        b.Cedente.CodigoCedente = QString::fromLatin1(c.banco) == "104" ? "123456" : "12345";
+        b.Cedente.DigitoCodigoCedente = "0";
+        b.Cedente.ContaBancaria.CodigoAgencia = "0100";
+        b.Cedente.ContaBancaria.PostoAgencia = "02";
+        b.DataDocumento = QDate(2027, 1, 10);
+        b.NossoNumero = "123";
+        EXPECT_EQ(b.NossoNumeroBanco(), c.nossoNumero);
+        EXPECT_EQ(b.DigitoNossoNumero(), c.digito);
+        EXPECT_EQ(b.CampoLivre(), c.livre);
+        EXPECT_EQ(b.LinhaDigitavel(), c.linha);
+        EXPECT_TRUE(::ValidaCodigoBarrasBoleto(b.CodigoBarras()));
+        EXPECT_EQ(b.BancoComDigito(), c.bancoImpresso);
+    }
+    // A code the field has no room for is refused, not cut into another beneficiary's.
+    for (const auto &[banco, codigo] : {std::pair{"104", "1234567"}, std::pair{"748", "123456"}}) {
+        TLayoutBoleto b = boleto(banco);
+        b.Cedente.CodigoCedente = codigo;
+        EXPECT_THROW(b.CampoLivre(), std::exception) << banco;
+    }
+    for (const char *banco : {"041", "422", "399", "070", "707"}) {
+        TLayoutBoleto b = boleto(banco);
+        try {
+            b.CodigoBarras();
+            ADD_FAILURE() << banco << " gave a barcode";
+        } catch (const std::exception &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("O banco %1 não tem leiaute").arg(banco)))
+                << e.what();
+        }
     }
 }
 
