@@ -40,4 +40,50 @@ QString CaixaDoDia(int empresa, const QDate &dia)
     return {};
 }
 
+QString PrecosDoLote(int lote)
+{
+    const QString nome = QStringLiteral("preços do lote %1").arg(lote);
+    const QVariantMap params{{"LOTE", lote}};
+    if (orvik::SelectValue("SELECT COUNT(*) FROM orvik_pec.lote_abate_preco WHERE id_lote_abate = :LOTE AND "
+                           "tipo_peso = 'M'",
+                           params)
+            .toInt() == 0)
+        return nome + QStringLiteral(": o lote não tem linhas de preço");
+    // Groups of the weighings without their line and lines without their weighings.
+    const QString grupos = orvik::SelectValue(R"SQL(
+WITH p AS (SELECT COALESCE(id_classificacao_pesagem, -1) AS c, COALESCE(id_tipificacao_gado, -1) AS t,
+                  COALESCE(id_qualidade_carcaca, -1) AS q,
+                  SUM(quantidade) AS cabecas, SUM(peso) AS peso
+             FROM orvik_pec.lote_abate_preco WHERE id_lote_abate = :LOTE AND tipo_peso = 'M'
+            GROUP BY 1, 2, 3),
+     w AS (SELECT COALESCE(id_classificacao_pesagem, -1) AS c, COALESCE(id_tipificacao_gado, -1) AS t,
+                  COALESCE(id_qualidade_carcaca, -1) AS q,
+                  COUNT(*) AS cabecas, SUM(peso1 + peso2) AS peso
+             FROM orvik_pec.carcaca_pesagem WHERE id_lote_abate = :LOTE GROUP BY 1, 2, 3)
+SELECT string_agg(COALESCE(CAST(w.c AS text), CAST(p.c AS text)) || ': pesagens ' ||
+                  COALESCE(w.cabecas || '/' || CAST(w.peso AS float8), '-') || ', linhas ' ||
+                  COALESCE(p.cabecas || '/' || CAST(p.peso AS float8), '-'), '; ')
+  FROM w FULL JOIN p ON p.c = w.c AND p.t = w.t AND p.q = w.q
+ WHERE p.cabecas IS DISTINCT FROM w.cabecas OR p.peso IS DISTINCT FROM w.peso)SQL",
+                                              params)
+                               .toString();
+    if (!grupos.isEmpty())
+        return nome + QStringLiteral(": as linhas não são as pesagens (classe: cabeças/peso) ") + grupos;
+    const QString precos = orvik::SelectValue(R"SQL(
+SELECT string_agg(p.id_lote_abate_preco || ' a ' || COALESCE(CAST(p.valor_unitario AS text), 'nada') ||
+                  ' (ordem ' || COALESCE(CAST(i.valor_arroba AS text), 'sem item') || ')', '; ')
+  FROM orvik_pec.lote_abate_preco p
+  JOIN orvik_pec.lote_abate l ON l.id_lote_abate = p.id_lote_abate
+  LEFT JOIN orvik_pec.classificacao_pesagem c ON c.id_classificacao_pesagem = p.id_classificacao_pesagem
+  LEFT JOIN orvik_pec.item_ordem_compra_gado i ON i.id_ordem_compra_gado = l.id_ordem_compra_gado
+                                              AND i.id_especie_gado = c.id_especie_gado
+ WHERE p.id_lote_abate = :LOTE AND p.tipo_peso = 'M' AND p.quantidade > 0
+   AND (p.valor_unitario IS NULL OR i.valor_arroba IS NULL OR ROUND(p.valor_unitario, 2) <> i.valor_arroba))SQL",
+                                              params)
+                               .toString();
+    if (!precos.isEmpty())
+        return nome + QStringLiteral(": linhas fora do preço da ordem ") + precos;
+    return {};
+}
+
 } // namespace flows::livros

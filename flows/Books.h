@@ -13,4 +13,9 @@ namespace flows::livros {
 // settlements due that day take from the planned cash.
 QString CaixaDoDia(int empresa, const QDate &dia);
 
+// A lot's dead-weight price lines: there are some; by class, typification
+// and quality they hold the heads and the gross weight of the lot's carcass
+// weighings; each is priced at its order's price for the class's species.
+QString PrecosDoLote(int lote);
+
 } // namespace flows::livros

@@ -24,9 +24,12 @@ QString Recusa::Texto() const
     return t;
 }
 
-Respostas::Respostas(QStringList sim)
+Respostas::Respostas(QStringList sim, QStringList nao)
 {
-    m_script.responder = [sim = std::move(sim)](const orvik::ShownMessage &m) -> std::optional<int> {
+    m_script.responder = [sim = std::move(sim), nao = std::move(nao)](const orvik::ShownMessage &m) -> std::optional<int> {
+        for (const QString &s : nao)
+            if (m.text.startsWith(s))
+                return int(orvik::mrNo);   // IDNO has the same value
         for (const QString &s : sim)
             if (m.text.startsWith(s))
                 return int(orvik::mrYes);   // IDYES has the same value

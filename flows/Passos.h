@@ -4,6 +4,10 @@
 // window refuses, the step stops with a Recusa carrying what the window said,
 // so the caller (a test between steps, the demo loader) sees why.
 #include "framework/ui/Messages.h"
+#include "framework/ui/Modal.h"
+
+#include <QDialog>
+#include <exception>
 
 #include <QString>
 #include <QStringList>
@@ -30,11 +34,12 @@ private:
     QStringList m_mensagens;
 };
 
-// The answers of a step: questions starting with one of `sim` are answered
-// Yes, the others take their default; every text shown is kept.
+// The answers of a step: questions starting with one of `nao` are answered
+// No, those starting with one of `sim` Yes, the others take their default;
+// every text shown is kept.
 class Respostas {
 public:
-    explicit Respostas(QStringList sim = {QStringLiteral("Deseja")});
+    explicit Respostas(QStringList sim = {QStringLiteral("Deseja")}, QStringList nao = {});
     QStringList Textos() const { return m_script.texts(); }
     void Limpa() { m_script.clear(); }
     orvik::MessageScript &Script() { return m_script; }
@@ -53,5 +58,39 @@ void Preenche(const QString &passo, QWidget *controle, const QString &texto);
 
 // Lets the windows handle what they queued.
 void Assenta();
+
+// A modal window of class W that `abre` shows (a button's click): `acao` runs
+// in it, then the window is left when still open. When `acao` fails,
+// `desiste` runs first (an editor's cancel) and the failure goes on to the
+// caller; a window that never showed is a Recusa of step `passo`.
+template <class W>
+void NaJanela(const QString &passo, const std::function<void()> &abre, const std::function<void(W &)> &acao,
+              const std::function<void(W &)> &desiste = {})
+{
+    orvik::ModalScript modal;
+    std::exception_ptr erro;
+    bool aberta = false;
+    modal.then([&](QDialog &d) {
+        auto *w = qobject_cast<W *>(&d);
+        if (!w)
+            return;
+        aberta = true;
+        Assenta();
+        try {
+            acao(*w);
+        } catch (...) {
+            erro = std::current_exception();
+            if (desiste)
+                desiste(*w);
+        }
+        if (d.isVisible())
+            d.done(orvik::mrCancel);
+    });
+    abre();
+    if (erro)
+        std::rethrow_exception(erro);
+    if (!aberta)
+        throw Recusa(passo, QStringLiteral("%1 não abriu").arg(QString::fromLatin1(W::staticMetaObject.className())));
+}
 
 } // namespace flows

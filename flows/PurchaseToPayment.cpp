@@ -13,6 +13,11 @@
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
 #include "purchase/U_OrdemCompraItens.h"
+#include "purchase/abate/U_GeraPesagemCarcaca.h"
+#include "purchase/abate/U_OrdemCompraAlteraEscalaAbate.h"
+#include "purchase/abate/U_ReclassificacaoPesagens.h"
+#include "framework/ui/NumEdit.h"
+#include "framework/ui/ToolBar.h"
 
 #include <QDialog>
 #include <QLocale>
@@ -68,29 +73,7 @@ struct ListaOrdens {
 // The order editor opened by `botao` of the list; `passo` runs inside it.
 void noEditor(const QString &nome, SpeedButton *botao, const std::function<void(TF_OrdemCompraDetalhe &)> &passo)
 {
-    ModalScript modal;
-    bool aberto = false;
-    std::exception_ptr erro;
-    modal.then([&](QDialog &d) {
-        auto *e = qobject_cast<TF_OrdemCompraDetalhe *>(&d);
-        if (!e)
-            return;
-        aberto = true;
-        Assenta();
-        try {
-            passo(*e);
-        } catch (...) {
-            erro = std::current_exception();
-            e->Cancela();
-        }
-        if (e->isVisible())
-            e->done(mrCancel);
-    });
-    botao->Click();
-    if (erro)
-        std::rethrow_exception(erro);
-    if (!aberto)
-        throw Recusa(nome, QStringLiteral("o editor da ordem não abriu"));
+    NaJanela<TF_OrdemCompraDetalhe>(nome, [&] { botao->Click(); }, passo, [](TF_OrdemCompraDetalhe &e) { e.Cancela(); });
 }
 
 void grava(const QString &passo, Respostas &r, TF_OrdemCompraDetalhe &e)
@@ -100,35 +83,43 @@ void grava(const QString &passo, Respostas &r, TF_OrdemCompraDetalhe &e)
         throw Recusa(passo, QStringLiteral("o editor não gravou"), r.Textos());
 }
 
+// The editor of `ordem` on its lots tab, on lot `lote` (0: whichever is current).
+void naAbaLotes(const QString &passo, int ordem, int lote, const std::function<void(TF_OrdemCompraDetalhe &)> &acao)
+{
+    ListaOrdens lista;
+    lista.localiza(passo, ordem);
+    noEditor(passo, lista.w->B_Altera, [&](TF_OrdemCompraDetalhe &e) {
+        e.PageControl2->setCurrentWidget(e.TabSheet12);
+        Assenta();
+        if (lote && !e.Q_LoteAbate->Locate("ID_LOTE_ABATE", lote))
+            throw Recusa(passo, QStringLiteral("o lote %1 não está na aba de lotes").arg(lote));
+        acao(e);
+    });
+}
+
+// A window that a button of the editor opens modally; `acao` runs in it.
+template <class W>
+void naJanela(const QString &passo, SpeedButton *botao, const std::function<void(W &)> &acao)
+{
+    NaJanela<W>(passo, [&] { botao->Click(); }, acao);
+}
+
 void lancaItem(const QString &passo, Respostas &r, TF_OrdemCompraDetalhe &e, const ItemCompra &item)
 {
-    ModalScript modal;
-    std::exception_ptr erro;
-    modal.then([&](QDialog &d) {
-        auto &dlg = static_cast<TF_OrdemCompraItens &>(d);
-        Assenta();
-        try {
-            if (!item.raca.isEmpty())
-                Preenche(passo, dlg.DBEdit5, item.raca);
-            Preenche(passo, dlg.DBEdit1, QString::number(item.especie));
-            Preenche(passo, dlg.DBEdit2, QString::number(item.cabecas));
-            Preenche(passo, dlg.DBEdit3, numero(item.pesoMedio));
-            Preenche(passo, dlg.DBEdit4, numero(item.valorUnitario));
-            const QList<QAbstractButton *> formas = dlg.DBRadioGroup1->findChildren<QAbstractButton *>();
-            if (formas.size() == 2)
-                formas.at(item.forma == QLatin1String("PR") ? 1 : 0)->click();
-            Executa(passo, r, [&] { dlg.B_Grava->Click(); });
-            if (dlg.isVisible())
-                throw Recusa(passo, QStringLiteral("o item não foi gravado"), r.Textos());
-        } catch (...) {
-            erro = std::current_exception();
-            if (dlg.isVisible())
-                dlg.done(mrCancel);
-        }
+    naJanela<TF_OrdemCompraItens>(passo, e.SpeedButton6, [&](TF_OrdemCompraItens &dlg) {
+        if (!item.raca.isEmpty())
+            Preenche(passo, dlg.DBEdit5, item.raca);
+        Preenche(passo, dlg.DBEdit1, QString::number(item.especie));
+        Preenche(passo, dlg.DBEdit2, QString::number(item.cabecas));
+        Preenche(passo, dlg.DBEdit3, numero(item.pesoMedio));
+        Preenche(passo, dlg.DBEdit4, numero(item.valorUnitario));
+        const QList<QAbstractButton *> formas = dlg.DBRadioGroup1->findChildren<QAbstractButton *>();
+        if (formas.size() == 2)
+            formas.at(item.forma == QLatin1String("PR") ? 1 : 0)->click();
+        Executa(passo, r, [&] { dlg.B_Grava->Click(); });
+        if (dlg.isVisible())
+            throw Recusa(passo, QStringLiteral("o item não foi gravado"), r.Textos());
     });
-    e.SpeedButton6->Click();
-    if (erro)
-        std::rethrow_exception(erro);
 }
 
 void lancaParcela(const QString &passo, Respostas &r, TF_OrdemCompraDetalhe &e, const ParcelaCompra &p)
@@ -160,26 +151,17 @@ void LancaLimiteDoDia(const QDate &dia, double caixaPrevisto)
     lista->show();
     Assenta();
     Respostas r;
-    ModalScript modal;
-    std::exception_ptr erro;
-    modal.then([&](QDialog &d) {
-        auto &e = static_cast<TF_AlcadaCompraDiariaDetalhe &>(d);
-        try {
+    NaJanela<TF_AlcadaCompraDiariaDetalhe>(
+        passo, [&] { lista->B_Novo->Click(); },
+        [&](TF_AlcadaCompraDiariaDetalhe &e) {
             Preenche(passo, e.cxDatalInicioVigencia, dia.toString(QStringLiteral("dd/MM/yyyy")));
             e.cxDatalInicioVigenciaPropertiesEditValueChanged(e.cxDatalInicioVigencia);
             Preenche(passo, e.edtCaixaPrevisto, numero(caixaPrevisto));
             Executa(passo, r, [&] { e.B_Grava->Click(); });
-        } catch (...) {
-            erro = std::current_exception();
-        }
-        if (e.isVisible() && e.result() == 0) {
-            e.Cancela();
-            e.done(mrCancel);
-        }
-    });
-    lista->B_Novo->Click();
-    if (erro)
-        std::rethrow_exception(erro);
+            if (e.isVisible() && e.result() == 0)
+                throw Recusa(passo, QStringLiteral("o dia não foi gravado"), r.Textos());
+        },
+        [](TF_AlcadaCompraDiariaDetalhe &e) { e.Cancela(); });
 }
 
 int LancaOrdemCompra(const OrdemCompra &o)
@@ -234,6 +216,82 @@ void AprovaOrdemCompra(int ordem, const QString &usuario, const QString &senha)
         l.B_Ok->Click();
     });
     Executa(passo, r, [&] { lista.w->SpeedButton4->Click(); });
+}
+
+int LancaLoteAbate(int ordem)
+{
+    const QString passo = QStringLiteral("lote de abate");
+    Respostas r;
+    int lote = 0;
+    naAbaLotes(passo, ordem, 0, [&](TF_OrdemCompraDetalhe &e) {
+        naJanela<TF_OrdemCompraAlteraEscalaAbate>(passo, e.btnEscalaAbate, [&](TF_OrdemCompraAlteraEscalaAbate &escala) {
+            Executa(passo, r, [&] { escala.B_Novo->Click(); });
+            if (escala.MainTable->Locate("ID_ORDEM_COMPRA_GADO", ordem))
+                lote = escala.MainTable->FieldByName("ID_LOTE_ABATE").AsInteger();
+        });
+    });
+    if (!lote)
+        throw Recusa(passo, QStringLiteral("a escala não lançou o lote"), r.Textos());
+    return lote;
+}
+
+void GeraPesagens(int ordem, int lote, int especie, int cabecas, double media)
+{
+    const QString passo = QStringLiteral("pesagem das carcaças");
+    // A run after another adds its heads, it does not replace them.
+    Respostas r({QStringLiteral("Deseja")}, {QStringLiteral("Já existem Pesagens")});
+    naAbaLotes(passo, ordem, lote, [&](TF_OrdemCompraDetalhe &e) {
+        naJanela<TF_GeraPesagemCarcaca>(passo, e.SpeedButton2, [&](TF_GeraPesagemCarcaca &g) {
+            g.NumEdit1->SetValue(cabecas);
+            g.NumEdit2->SetValue(media);
+            g.NumEdit3->SetValue(especie);
+            Executa(passo, r, [&] { g.B_Executa->Click(); });
+            if (!r.Textos().contains(QStringLiteral("Processamento Concluído com Sucesso! ")))
+                throw Recusa(passo, QStringLiteral("o gerador não concluiu"), r.Textos());
+        });
+    });
+}
+
+void ReclassificaCarcaca(int ordem, int lote, int sequencia, int especie)
+{
+    const QString passo = QStringLiteral("reclassificação");
+    Respostas r;
+    naAbaLotes(passo, ordem, lote, [&](TF_OrdemCompraDetalhe &e) {
+        naJanela<TF_ReclassificacaoPesagens>(passo, e.SpeedButton4, [&](TF_ReclassificacaoPesagens &w) {
+            Query &q = *w.Q_Pesagens;
+            q.First();
+            q.MoveBy(sequencia - 1);
+            Executa(passo, r, [&] {
+                if (q.State() != DataSetState::Edit)
+                    q.Edit();
+                q.FieldByName("ESPECIE_A").SetAsInteger(especie);
+                q.Post();
+                w.B_Confirmar->Click();
+            });
+        });
+    });
+}
+
+void EncerraLote(int ordem, int lote)
+{
+    const QString passo = QStringLiteral("encerramento do lote");
+    Respostas r;
+    naAbaLotes(passo, ordem, lote, [&](TF_OrdemCompraDetalhe &e) {
+        naJanela<TF_ReclassificacaoPesagens>(passo, e.SpeedButton4, [&](TF_ReclassificacaoPesagens &w) {
+            Executa(passo, r, [&] { w.B_Encerrar->Click(); });
+        });
+    });
+}
+
+void LiberaFaturamento(int ordem, int lote)
+{
+    const QString passo = QStringLiteral("liberação para faturamento");
+    Respostas r;
+    naAbaLotes(passo, ordem, lote, [&](TF_OrdemCompraDetalhe &e) {
+        if (!e.b_LiberaFaturamento->isEnabled())
+            throw Recusa(passo, QStringLiteral("o lote não oferece a liberação"));
+        Executa(passo, r, [&] { e.b_LiberaFaturamento->Click(); });
+    });
 }
 
 } // namespace flows

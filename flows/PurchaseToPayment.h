@@ -53,4 +53,23 @@ void FechaOrdemCompra(int ordem);
 // login.
 void AprovaOrdemCompra(int ordem, const QString &usuario, const QString &senha);
 
+// The order's first slaughter lot through the schedule that the order
+// editor's lots tab opens. Gives the lot's key.
+int LancaLoteAbate(int ordem);
+
+// The carcass weighings of a lot through the generator of the lots tab:
+// `cabecas` heads of `especie` around `media` kg; a run after another adds
+// to what is there.
+void GeraPesagens(int ordem, int lote, int especie, int cabecas, double media);
+
+// The reclassification window of the lots tab: the carcass at `sequencia`
+// (1 the first of the list) becomes `especie`, and the changes are confirmed.
+void ReclassificaCarcaca(int ordem, int lote, int sequencia, int especie);
+
+// The reclassification window's close of the lot.
+void EncerraLote(int ordem, int lote);
+
+// The lots tab's release of the lot for billing.
+void LiberaFaturamento(int ordem, int lote);
+
 } // namespace flows

@@ -78,6 +78,29 @@ TEST_F(CompraAoPagamento, DaOrdemAoPagamento)
     PASSO(AprovaOrdemCompra(ordem, "comprador", "compra123"));
     EXPECT_EQ(situacao(ordem), "AP");
     LIVRO(livros::CaixaDoDia(1, vista));
+
+    // The lot on the slaughter schedule, its carcasses weighed, one steer's
+    // carcass found to be a cow's; the lot closed and released for billing.
+    int lote = 0;
+    PASSO(lote = LancaLoteAbate(ordem));
+    PASSO(GeraPesagens(ordem, lote, 71, 10, 140));
+    PASSO(GeraPesagens(ordem, lote, 72, 5, 120));
+    EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM orvik_pec.carcaca_pesagem WHERE id_lote_abate = %1").arg(lote)),
+              "15");
+    LIVRO(livros::PrecosDoLote(lote));
+    PASSO(ReclassificaCarcaca(ordem, lote, 1, 72));
+    EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM orvik_pec.carcaca_pesagem WHERE id_lote_abate = %1 "
+                             "AND id_especie_gado = 72").arg(lote)),
+              "6");
+    LIVRO(livros::PrecosDoLote(lote));
+    PASSO(EncerraLote(ordem, lote));
+    PASSO(LiberaFaturamento(ordem, lote));
+    EXPECT_EQ(scalar(QString("SELECT data_encerramento IS NOT NULL AND data_liberacao_fat IS NOT NULL "
+                             "FROM orvik_pec.lote_abate WHERE id_lote_abate = %1")
+                         .arg(lote)),
+              "t");
+    LIVRO(livros::PrecosDoLote(lote));
+    LIVRO(livros::CaixaDoDia(1, vista));
 }
 
 } // namespace
