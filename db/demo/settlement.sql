@@ -1,6 +1,8 @@
 -- Incoming invoicing: received orders of company 1 whose lots were released to
--- invoicing, slaughtered today (the search's default period), one in each colour of the list (pending, invoiced, printed,
--- cancelled) and one without a producer note, shown only with "Visualiza Todos".
+-- invoicing, slaughtered today (the search's default period), and one without a producer note, shown only with
+-- "Visualiza Todos". Orders 302-304 are settled by the settlement editor itself (db/demo/generate writes what it
+-- saved into db/demo/generated/settlement.sql): 302 and 303 invoiced, 304 with its note and the reprint note
+-- cancelled.
 INSERT INTO orvik_mat.parametro_materiais (codigo_empresa, devolucao_mt_prima_default) VALUES (1, 'SD'), (2, 'SD')
   ON CONFLICT (codigo_empresa) DO UPDATE SET devolucao_mt_prima_default = EXCLUDED.devolucao_mt_prima_default;
 INSERT INTO orvik_pec.classificacao_pesagem (id_classificacao_pesagem, sigla, descricao) VALUES
@@ -58,30 +60,6 @@ INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_co
   (3003, 303, 3003, 4, 5004, '884', '1', CURRENT_DATE - 2),
   (3004, 304, 3004, 1, 5001, '10452', '1', CURRENT_DATE - 2);
 SELECT setval('orvik_pec.sq_nota_fiscal_produtor', 3005, false);
-
--- Settlements and their incoming notes: 302 invoiced (an open note), 303
--- printed for internal use, 304 with both of its notes cancelled.
-INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
-       data_emissao, data_entrada, total_produtos, valor_total, origem, situacao, uso_interno, id_ordem_compra_gado,
-       id_propriedade_rural) VALUES
-  (3021, 1, 1021, '1', 'NFE', CURRENT_DATE - 1, CURRENT_DATE - 1, 58800.00, 58800.00, 'F', 'F', NULL, 302, 3),
-  (3031, 1, 1031, '1', 'NFE', CURRENT_DATE - 1, CURRENT_DATE - 1, 40425.00, 40425.00, 'F', 'I', 'I', 303, 4),
-  (3041, 1, 1041, '1', 'NFE', CURRENT_DATE - 1, CURRENT_DATE - 1, 30000.00, 30000.00, 'F', 'C', NULL, 304, 1),
-  (3042, 1, 1042, '1', 'NFE', CURRENT_DATE - 1, CURRENT_DATE - 1, 16800.00, 16800.00, 'F', 'C', NULL, 304, 1);
-INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, data, usuario, id_entidade_proprietario,
-       id_propriedade_rural, sequencial_nota_entrada, valor_bruto, valor_liquido, valor_funrural, aliquota_funrural,
-       situacao_acerto, acerto_pessoa_juridica, devolucao_financeira) VALUES
-  (3021, 302, CURRENT_DATE - 1, 'faturamento', 5002, 3, 3021, 60180.00, 58800.00, 1380.00, 2.3, 'C', 0, 'SD'),
-  (3031, 303, CURRENT_DATE - 1, 'faturamento', 5004, 4, 3031, 41376.00, 40425.00, 951.00, 2.3, 'C', 0, 'SD'),
-  (3041, 304, CURRENT_DATE - 1, 'faturamento', 5001, 1, 3041, 30706.00, 30000.00, 706.00, 2.3, 'C', 0, 'SD'),
-  (3042, 304, CURRENT_DATE - 1, 'faturamento', 5001, 1, 3042, 17195.00, 16800.00, 395.00, 2.3, 'C', 0, 'SD');
-INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES
-  (3021, 3021, 3002), (3031, 3031, 3003), (3041, 3041, 3004), (3042, 3042, 3004);
-INSERT INTO orvik_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo_nota) VALUES
-  (3021, 3021, 'F'), (3031, 3031, 'F'), (3041, 3041, 'F'), (3042, 3042, 'F');
-SELECT setval('orvik_pec.sq_acerto', 3050, false);
-SELECT setval('orvik_pec.sq_acerto_lote', 3050, false);
-SELECT setval('orvik_mat.sq_nota_entrada', 3050, false);
 
 -- The lots are priced and their heads were received from the order's property
 -- into pens, so the settlement editor lists them and prices order 301's lot
@@ -165,28 +143,19 @@ CALL pkg_acerto.gera_acerto_nota_fiscal(3061, 3062);
 SELECT setval('orvik_pec.sq_acerto', 3070, false);
 SELECT setval('orvik_pec.sq_acerto_lote', 3070, false);
 
--- Settlement 3021 as its save leaves it: its note (with the NF-e record in typing) and the note's item, the
--- order's payment terms (half in cash, half at 30 days) and the payment lines they gave from the issue date,
--- and a demonstrative occurrence of the note.
+-- The commitment of the settlements' payment lines, the payment terms of orders 302 (half in cash, half at 30
+-- days), 303 (in cash) and 304 (at 30 days), each instalment its share of the order's value, and an occurrence
+-- the clerk may type into a settlement.
 UPDATE orvik.config_orvik SET empenho_a_vista = 2101001, empenho_a_prazo = 2101001;
-INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, situacao, sequencial_nota) VALUES (3021, 'D', 3021);
-UPDATE orvik_mat.nota_entrada SET id_nota_fiscal = 3021 WHERE sequencial_nota_entrada = 3021;
-INSERT INTO orvik_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado, quantidade,
-       valor_unitario, valor_total, quantidade_cabecas) VALUES (3021, 3021, 2, 30, 1960.00, 58800.00, 30);
 INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,
-       codigo_forma_pagamento, sequencial_especie_titulo, forma_pagamento, porcentagem, data, valor_parcela) VALUES
-  (3021, 302, 1, 2, 'VI', 50, CURRENT_DATE - 1, 29400.00), (3022, 302, 3, 2, 'PR', 50, CURRENT_DATE + 29, 29400.00);
-INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, codigo_forma_pagamento,
-       sequencial_especie_titulo, data, percentagem, valor, valor_adiantamento, valor_ocorrencia, codigo_empenho,
-       situacao_pagamento, sequencial_nota_entrada) VALUES
-  (3021, 3021, 1, 2, CURRENT_DATE - 1, 50, 29400.00, 0, 0, 2101001, 'C', 3021),
-  (3022, 3021, 3, 2, CURRENT_DATE + 29, 50, 29400.00, 0, 0, 2101001, 'C', 3021);
+       codigo_forma_pagamento, sequencial_especie_titulo, forma_pagamento, porcentagem, data, valor_parcela)
+SELECT f.id, f.ordem, f.forma, 2, f.tipo, f.porcentagem, f.data, ROUND(o.valor_total * f.porcentagem / 100, 2)
+  FROM (VALUES (3021, 302, 1, 'VI', 50, CURRENT_DATE - 1), (3022, 302, 3, 'PR', 50, CURRENT_DATE + 29),
+               (3031, 303, 1, 'VI', 100, CURRENT_DATE), (3041, 304, 3, 'PR', 100, CURRENT_DATE + 30))
+       AS f (id, ordem, forma, tipo, porcentagem, data)
+  JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = f.ordem;
 INSERT INTO orvik_pec.ocorrencia (codigo_ocorrencia, descricao, tipo) VALUES (3001, 'Frete por conta do frigorífico', 'M')
   ON CONFLICT (codigo_ocorrencia) DO NOTHING;
-INSERT INTO orvik_pec.ocorrencia_acerto (id_ocorrencia_acerto, id_acerto, codigo_ocorrencia, valor, observacao, origem,
-       data, id_acerto_nota_fiscal)
-SELECT 3021, 3021, 3001, 850.00, 'Frete da fazenda ao frigorífico', 'M', CURRENT_DATE - 1, af.id_acerto_nota_fiscal
-  FROM orvik_pec.acerto_nota_fiscal af WHERE af.id_acerto = 3021 AND af.tipo_nota = 'F';
 
 -- Settlement 3061 of the legal entity: the order's term (in cash) and the line of the rancher's NF-e.
 INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,
@@ -203,9 +172,11 @@ SELECT 3061, 3061, 1, 2, CURRENT_DATE, 100, af.valor, 0, 0, 2101001, 'C', af.seq
 -- settlement of order 301 with its line, reached through the invoicing shortcuts.
 INSERT INTO orvik_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES (3, 3, 'Fornecedor de Gado')
   ON CONFLICT DO NOTHING;
-INSERT INTO orvik_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES (5001, 3);
+-- Ranchers 5002 and 5004 are suppliers too: a settlement's note is the supplier's.
+INSERT INTO orvik_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES (5001, 3), (5002, 3), (5004, 3);
 INSERT INTO orvik_mat.fornecedor (codigo_fornecedor, razao_social, situacao, id_entidade) VALUES
-  (5001, 'João Batista de Oliveira', 'A', 5001);
+  (5001, 'João Batista de Oliveira', 'A', 5001), (5002, 'Maria Aparecida Souza', 'A', 5002),
+  (5004, 'Antônio Carlos Ferreira', 'A', 5004);
 INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, origem, codigo_fornecedor, data_emissao,
        data_vencimento, data_baixa, valor, codigo_empenho) VALUES
   (3071, 1, 'M', 5001, CURRENT_DATE - 8, CURRENT_DATE - 8, CURRENT_DATE - 8, 5000.00, 1106001),

@@ -1,7 +1,9 @@
 // The demo data as a first start loads it (scripts/db load ... demo): the
-// documents it shows are valid ones.
+// documents it shows are valid ones, and the settlements the system produced
+// for it (db/demo/generate) keep their books.
 #include "framework/routines/Rotinas.h"
 #include "framework/testing/DbAdmin.h"
+#include "framework/testing/FormTest.h"   // readable texts in failures
 
 #include <QProcess>
 #include <QString>
@@ -98,6 +100,55 @@ TEST_F(DemoTest, EveryCnpjAndCpfCarriesValidCheckDigits)
     }
     // The companies, ranchers, suppliers, customers and carriers of the demo are among them.
     EXPECT_GT(conferidos, 25);
+}
+
+// The settlements with their own incoming note (those db/demo/generate has the
+// settlement editor make): each lists in the invoicing window, its payment
+// lines add up to its net, its note's items to the note's products total, the
+// note's total is the products less the discounts plus the expenses, and no
+// advance is linked to two notes. Each row printed is a broken book.
+TEST_F(DemoTest, ProducedSettlementsKeepTheirBooks)
+{
+    const QString acertos = QStringLiteral(
+        "SELECT a.id_acerto, a.sequencial_nota_entrada FROM orvik_pec.acerto a "
+        " WHERE EXISTS (SELECT 1 FROM orvik_pec.acerto_lote l WHERE l.id_acerto = a.id_acerto) "
+        "   AND EXISTS (SELECT 1 FROM orvik_pec.acerto_nota_fiscal f WHERE f.id_acerto = a.id_acerto "
+        "                  AND f.tipo_nota = 'F' AND f.sequencial_nota_entrada IS NOT NULL)");
+    // Orders 302-304: one invoiced in two instalments, one in cash, one whose notes were cancelled.
+    EXPECT_EQ(linhas("SELECT string_agg(CAST(a.id_ordem_compra_gado AS text), ' ' ORDER BY a.id_ordem_compra_gado) FROM orvik_pec.acerto a "
+                     "WHERE a.id_acerto IN (SELECT id_acerto FROM (" + acertos + ") x)"),
+              QStringList{QStringLiteral("302 303 304")});
+    EXPECT_EQ(linhas("SELECT 'net ' || a.valor_liquido || ' lines ' || COALESCE(SUM(f.valor), 0) || ' of ' || a.id_acerto "
+                     "  FROM orvik_pec.acerto a LEFT JOIN orvik_pec.acerto_forma_pagamento f ON f.id_acerto = a.id_acerto "
+                     " WHERE a.id_acerto IN (SELECT id_acerto FROM (" + acertos + ") x) "
+                     " GROUP BY a.id_acerto, a.valor_liquido HAVING a.valor_liquido <> COALESCE(SUM(f.valor), 0)"),
+              QStringList{});
+    EXPECT_EQ(linhas("SELECT 'note ' || n.sequencial_nota_entrada || ' products ' || n.total_produtos || ' items ' || "
+                     "       COALESCE((SELECT SUM(i.valor_total) FROM orvik_pec.item_especie_nota i "
+                     "                  WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada), 0) || ' total ' || "
+                     "       n.valor_total "
+                     "  FROM orvik_mat.nota_entrada n "
+                     " WHERE n.sequencial_nota_entrada IN (SELECT f.sequencial_nota_entrada FROM orvik_pec.acerto_nota_fiscal f "
+                     "          WHERE f.id_acerto IN (SELECT id_acerto FROM (" + acertos + ") x)) "
+                     "   AND (n.total_produtos <> COALESCE((SELECT SUM(i.valor_total) FROM orvik_pec.item_especie_nota i "
+                     "                                       WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada), 0) "
+                     "        OR n.valor_total <> n.total_produtos - COALESCE(n.descontos, 0) "
+                     "                            + COALESCE(n.despesas_acessorias, 0) + COALESCE(n.frete, 0))"),
+              QStringList{});
+    // A settlement's note total is what it pays the rancher (the Funrural shown apart as a discount).
+    EXPECT_EQ(linhas("SELECT 'settlement ' || a.id_acerto || ' net ' || a.valor_liquido || ' note ' || n.valor_total "
+                     "  FROM orvik_pec.acerto a JOIN orvik_mat.nota_entrada n "
+                     "    ON n.sequencial_nota_entrada = a.sequencial_nota_entrada "
+                     " WHERE a.id_acerto IN (SELECT id_acerto FROM (" + acertos + ") x) "
+                     "   AND n.valor_total <> a.valor_liquido + COALESCE(a.valor_adiantamento, 0)"),
+              QStringList{});
+    EXPECT_EQ(linhas("SELECT 'advance ' || id_adiantamento_compra_gado || ' linked ' || COUNT(*) || ' times' "
+                     "  FROM orvik_pec.adiantamento_nota_entrada n "
+                     " WHERE id_adiantamento_compra_gado IS NOT NULL "
+                     "   AND NOT EXISTS (SELECT 1 FROM orvik_mat.nota_entrada e "
+                     "                    WHERE e.sequencial_nota_entrada = n.sequencial_nota_entrada AND e.situacao = 'C') "
+                     " GROUP BY id_adiantamento_compra_gado HAVING COUNT(*) > 1"),
+              QStringList{});
 }
 
 } // namespace
