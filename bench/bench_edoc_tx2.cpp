@@ -43,9 +43,10 @@ INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tip
        finalidade_emissao, id_entidade, id_especie_cobranca, sequencial_transportadora, modalidade_frete,
        valor_base_icms, valor_icms, valor_produtos, valor_total)
   SELECT g, 1, 'D', 1, g, CAST(g AS VARCHAR), '1', 'NFE',
-         '5026121234567800019055001' || LPAD(CAST(g AS VARCHAR), 9, '0') || '1123456787', DATE '2026-12-01',
+         k || orvik.digito_modulo11(k), DATE '2026-12-01',
          TIMESTAMP '2026-12-01 08:30:00', 'VENDA DE PRODUCAO', 1, 500, 1, 70, 0, 3000, 360, 3000, 3000
-  FROM generate_series(1, 50) g;
+  FROM generate_series(1, 50) g, LATERAL (SELECT '5026121234567800019055001' || LPAD(CAST(g AS VARCHAR), 9, '0')
+                                                  || '112345678' AS k) chave;
 INSERT INTO orvik_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto_nfe, descricao, ncm, cfop,
        unidade_comercial, quantidade_comercial, valor_unitario_comercial, total_item, origem, cst_icms,
        modalidade_base_icms, base_icms, aliquota_icms, valor_icms, cst_pis, base_pis, aliquota_pis, valor_pis,
