@@ -105,8 +105,10 @@ void Database::Close()
     CloseDataSets();
     // Closing ends an open transaction, and with it any linked work joined to it.
     linkwork::RollbackEnlisted(*this);
-    if (m_conn && !m_adopted)
+    if (m_conn && !m_adopted) {
+        pg::forget(m_conn);
         PQfinish(m_conn);
+    }
     m_conn = nullptr;
     m_adopted = false;
 }

@@ -8,7 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <QAtomicInteger>
+#include <QHash>
+#include <QMutex>
 #include <QTimeZone>
+#include <unordered_map>
 #include <libpq-fe.h>
 
 namespace orvik::pg {
@@ -511,13 +515,167 @@ void raise(PGconn *conn, PGresult *res)
     throw DatabaseError(message, state, detail);
 }
 
+namespace {
+
+// Statements a connection runs again are kept prepared on the server: a
+// one-off statement is parsed, analysed and planned on every run, which for
+// the large statements over views costs as much as running them. The first
+// run of a text goes unnamed; the second prepares it. Keyed by the text and
+// the parameters' types, since a prepared statement keeps the types it was
+// prepared with.
+struct Statements {
+    int backend = 0;                        // the server process the names live in
+    QHash<QByteArray, QByteArray> prepared; // key -> statement name
+    QHash<QByteArray, int> seen;            // keys run once, not yet prepared
+};
+
+constexpr int kMaxPrepared = 200;   // per connection; later texts keep running unnamed
+constexpr int kMaxSeen = 2000;
+
+QMutex g_statementsLock;
+std::unordered_map<PGconn *, Statements> g_statements;
+QAtomicInteger<quint64> g_lastName;
+
+// Only plain reads and writes: utility and transaction commands run as they come.
+bool preparable(const QByteArray &sql)
+{
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const char c = sql[i];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '(') {
+            ++i;
+        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
+            while (i < n && sql[i] != '\n')
+                ++i;
+        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
+            int depth = 0;
+            do {
+                if (sql[i] == '/' && i + 1 < n && sql[i + 1] == '*') {
+                    ++depth;
+                    i += 2;
+                } else if (sql[i] == '*' && i + 1 < n && sql[i + 1] == '/') {
+                    --depth;
+                    i += 2;
+                } else {
+                    ++i;
+                }
+            } while (i < n && depth > 0);
+        } else {
+            break;
+        }
+    }
+    qsizetype j = i;
+    while (j < n && ((sql[j] >= 'a' && sql[j] <= 'z') || (sql[j] >= 'A' && sql[j] <= 'Z')))
+        ++j;
+    const QByteArray word = sql.mid(i, j - i).toUpper();
+    return word == "SELECT" || word == "WITH" || word == "INSERT" || word == "UPDATE" || word == "DELETE"
+           || word == "VALUES";
+}
+
+Statements &statementsOf(PGconn *conn)
+{
+    Statements &s = g_statements[conn];
+    const int backend = PQbackendPID(conn);
+    if (s.backend != backend) {   // another connection at the same address
+        s = Statements();
+        s.backend = backend;
+    }
+    return s;
+}
+
+QByteArray keyOf(const QByteArray &sql, const Binder &b)
+{
+    QByteArray key = sql;
+    key.append('\0');
+    key.append(reinterpret_cast<const char *>(b.types()), qsizetype(b.count() * sizeof(unsigned)));
+    return key;
+}
+
+bool failed(PGresult *res)
+{
+    const auto st = PQresultStatus(res);
+    return st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK;
+}
+
+PGresult *execUnnamed(PGconn *conn, const QByteArray &sql, const Binder &b)
+{
+    return PQexecParams(conn, sql.constData(), b.count(), b.types(), b.values(), b.lengths(), b.formats(), 0);
+}
+
+} // namespace
+
+void forget(PGconn *conn)
+{
+    QMutexLocker lock(&g_statementsLock);
+    g_statements.erase(conn);
+}
+
 PGresult *exec(PGconn *conn, const QByteArray &sql, const Binder &b)
 {
     if (!conn)
         throw Error(QStringLiteral("Database is not connected"));
-    PGresult *res = PQexecParams(conn, sql.constData(), b.count(), b.types(), b.values(), b.lengths(), b.formats(), 0);
-    const auto st = PQresultStatus(res);
-    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
+    if (!preparable(sql)) {
+        PGresult *res = execUnnamed(conn, sql, b);
+        if (failed(res))
+            raise(conn, res);
+        return res;
+    }
+    const QByteArray key = keyOf(sql, b);
+    QByteArray name;
+    bool prepare = false;
+    {
+        QMutexLocker lock(&g_statementsLock);
+        Statements &s = statementsOf(conn);
+        if (const auto it = s.prepared.constFind(key); it != s.prepared.constEnd()) {
+            name = *it;
+        } else if (s.prepared.size() < kMaxPrepared) {
+            if (s.seen.size() >= kMaxSeen)
+                s.seen.clear();
+            if (++s.seen[key] >= 2) {
+                s.seen.remove(key);
+                // Unique among every copy of this library sharing the connection (a plugin and its host).
+                name = "orvik_" + QByteArray::number(quintptr(&g_statements), 36) + '_'
+                       + QByteArray::number(++g_lastName);
+                prepare = true;
+            }
+        }
+    }
+    if (name.isEmpty()) {
+        PGresult *res = execUnnamed(conn, sql, b);
+        if (failed(res))
+            raise(conn, res);
+        return res;
+    }
+    if (prepare) {
+        // A text the server refuses fails here with the message its unnamed run would give.
+        PGresult *p = PQprepare(conn, name.constData(), sql.constData(), b.count(), b.types());
+        if (failed(p))
+            raise(conn, p);
+        PQclear(p);
+        QMutexLocker lock(&g_statementsLock);
+        statementsOf(conn).prepared.insert(key, name);
+    }
+    PGresult *res = PQexecPrepared(conn, name.constData(), b.count(), b.values(), b.lengths(), b.formats(), 0);
+    if (!failed(res))
+        return res;
+    // A table or view changed under a prepared statement so that its columns differ (0A000), or the
+    // server lost the name (26000): the statement goes, and outside a transaction runs again unnamed.
+    const QByteArray state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+    if (state != "0A000" && state != "26000")
+        raise(conn, res);
+    {
+        QMutexLocker lock(&g_statementsLock);
+        if (state == "26000")
+            statementsOf(conn).prepared.clear();   // dropped on the server (DEALLOCATE ALL, DISCARD ALL)
+        else
+            statementsOf(conn).prepared.remove(key);
+    }
+    if (PQtransactionStatus(conn) != PQTRANS_IDLE)
+        raise(conn, res);
+    PQclear(res);
+    res = execUnnamed(conn, sql, b);
+    if (failed(res))
         raise(conn, res);
     return res;
 }

@@ -49,9 +49,11 @@ private:
     std::vector<int> m_formats;
 };
 
-// Runs a statement; returns the result (the caller clears it) or throws DatabaseError.
+// Runs a statement (one run again on the same connection goes prepared); returns the result (the caller clears it) or throws DatabaseError.
 PGresult *exec(PGconn *conn, const QByteArray &sql, const Binder &binder);
 PGresult *exec(PGconn *conn, const QByteArray &sql);
+// Drops what exec keeps prepared for a connection about to close.
+void forget(PGconn *conn);
 [[noreturn]] void raise(PGconn *conn, PGresult *res);
 
 } // namespace orvik::pg

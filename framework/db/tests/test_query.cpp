@@ -342,4 +342,68 @@ TEST_F(QueryTest, ExecSqlAndErrors)
     EXPECT_FALSE(q->Active());
 }
 
+// A statement run again on a connection is kept prepared; what it reads must
+// still follow its tables, its parameters' types and the connection it runs on.
+TEST_F(QueryTest, StatementsRunAgainStayPreparedAndFollowTheirTables)
+{
+    exec("CREATE TABLE t (id int, nome text)");
+    exec("INSERT INTO t VALUES (1, 'um'), (2, 'dois')");
+    auto preparados = query("select count(*) from pg_prepared_statements where name like 'orvik%'");
+    auto contar = [&] {
+        preparados->Close();
+        preparados->Open();
+        return preparados->Fields(0).AsInteger();
+    };
+    const qint64 antes = contar();
+    auto q = query("select * from t order by id");
+    auto reabre = [&] {
+        q->Close();
+        q->Open();
+    };
+    reabre();
+    reabre();
+    EXPECT_EQ(contar(), antes + 2);   // this one and the count itself
+    EXPECT_EQ(q->RecordCount(), 2);
+
+    // A column added under it: read as the table now is.
+    exec("ALTER TABLE t ADD COLUMN extra int DEFAULT 5");
+    reabre();
+    ASSERT_EQ(q->FieldCount(), 3);
+    EXPECT_EQ(q->FieldByName("extra").AsInteger(), 5);
+
+    // Inside a transaction the change cannot be run around: it is reported, and the next run reads again.
+    reabre();
+    reabre();
+    exec("ALTER TABLE t DROP COLUMN extra");
+    database().StartTransaction();
+    EXPECT_THROW(reabre(), DatabaseError);
+    database().Rollback();
+    reabre();
+    EXPECT_EQ(q->FieldCount(), 2);
+
+    // Statements dropped on the server are prepared again.
+    reabre();
+    database().Execute("DEALLOCATE ALL");
+    reabre();
+    EXPECT_EQ(q->FieldByName("nome").AsString(), "um");
+
+    // A new connection starts without them.
+    database().Close();
+    database().Open();
+    reabre();
+    reabre();
+    EXPECT_EQ(q->RecordCount(), 2);
+
+    // Each set of parameter types is its own statement: an integer first does not fix the type.
+    auto v = query("select :v as v");
+    const std::pair<QVariant, QString> casos[] = {
+        {1, "1"}, {2, "2"}, {2.5, "2,5"}, {2.5, "2,5"}, {"texto", "texto"}};
+    for (const auto &[valor, lido] : casos) {
+        v->Close();
+        v->ParamByName("v").SetValue(valor);
+        v->Open();
+        EXPECT_EQ(v->Fields(0).AsString(), lido);
+    }
+}
+
 } // namespace
