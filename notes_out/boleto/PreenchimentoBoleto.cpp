@@ -193,7 +193,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::PreencheBoletoPacote()
         b.EspecieDocumento = QStringLiteral("DMI");
 
     // The instruction lines are the boleto's own text (the bank's language), not the user's.
-    const QString multa = FloatToStr(numero(l, "MULTA"));
+    const QString multa = receivables::boleto::MultaImpressa(numero(l, "MULTA"), Calculo_Multa);
     if (Metodo_Faturamento == QLatin1String("METODO_B") && numero(l, "EMPRESA_LOCAL") == 1) {
         b.Instrucoes << QStringLiteral("  ")
                      << (valor > 300 ? QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO")
@@ -207,11 +207,11 @@ void TF_Nota_Faturada_Detalhe_Impressao::PreencheBoletoPacote()
     } else if (Metodo_Faturamento == QLatin1String("METODO_E") && !comObservacao) {
         if (bancoTitulo == 453) {
             b.EspecieDocumento = QStringLiteral("FAT");
-            b.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multa + QStringLiteral("%")
+            b.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multa
                          << QStringLiteral("Sujeito a protesto apos 05 dias do vencimento");
         } else if (!correspondente320) {
             b.EspecieDocumento = QStringLiteral("FAT");
-            b.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multa + QStringLiteral("%")
+            b.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multa
                          << QStringLiteral("Sujeito a protesto apos 03 dias do vencimento")
                          << QStringLiteral("***Ordem de pagamento nao quita o boleto***");
         }
@@ -301,7 +301,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::ImprimeBoletoComponente()
     else
         d.ValorJurosDiaAtraso = numero(l, "MORA_DIARIA");
     // MULTA is an amount under METODO_C only (pkg_titulo_receber.multa_em_valor).
-    if (Calculo_Multa == QLatin1String("METODO_C"))
+    if (receivables::boleto::MultaEmValor(Calculo_Multa))
         d.valorMultaAtraso = numero(l, "MULTA");
     else
         d.PercentualMultaAtraso = numero(l, "MULTA");

@@ -281,6 +281,17 @@ const RegraBanco &RegraDoBanco(int banco)
                            .arg(banco, 3, 10, QLatin1Char('0')));
 }
 
+bool MultaEmValor(const QString &calculoMulta)
+{
+    return calculoMulta.trimmed().compare(QLatin1String("METODO_C"), Qt::CaseInsensitive) == 0;
+}
+
+QString MultaImpressa(double multa, const QString &calculoMulta)
+{
+    return MultaEmValor(calculoMulta) ? QStringLiteral("R$") + orvik::FormatFloat(QStringLiteral(",0.00"), multa)
+                                      : orvik::FloatToStr(multa) + u'%';
+}
+
 QString FatorVencimento(const QDate &vencimento)
 {
     if (!vencimento.isValid())

@@ -63,6 +63,13 @@ struct RegraBanco {
 // The rule of `banco`; a bank without one is refused (orvik::Error naming it).
 const RegraBanco &RegraDoBanco(int banco);
 
+// Whether CALCULO_MULTA (`orvik.config_orvik`) makes a title's MULTA an
+// amount ("METODO_C", any case) rather than a percentage of its value.
+bool MultaEmValor(const QString &calculoMulta);
+// The fine as an instruction line prints it: "2%" for a percentage,
+// "R$2,50" for an amount.
+QString MultaImpressa(double multa, const QString &calculoMulta);
+
 // The barcode's due-date factor: days since 07/10/1997, starting again at 1000
 // after 9999; "0000" without a due date.
 QString FatorVencimento(const QDate &vencimento);

@@ -660,7 +660,7 @@ void TF_eDocImpressaoBoleto::TextosFixos(const QVariantMap &l, int OpcaoValor, b
 {
     QStringList &in = Boleto.Instrucoes;
     const int banco = inteiro(l, "CODIGO_BANCO");
-    const QString multa = FloatToStr(numero(l, "MULTA"));
+    const QString multa = receivables::boleto::MultaImpressa(numero(l, "MULTA"), Calculo_Multa);
     if (!Laser && Metodo_Faturamento == QLatin1String("METODO_B") && inteiro(l, "EMPRESA_LOCAL") == 1) {
         in << QStringLiteral("  ")
            << (numero(l, "VALOR") > 300 ? tr("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO")
@@ -682,13 +682,13 @@ void TF_eDocImpressaoBoleto::TextosFixos(const QVariantMap &l, int OpcaoValor, b
     } else if (banco == 453) {
         Boleto.EspecieDocumento = QStringLiteral("FAT");
         if (OpcaoValor != 2)
-            in << tr("Apos o vencimento cobrar ") + multa + QStringLiteral("%");
+            in << tr("Apos o vencimento cobrar ") + multa;
         in << tr("Sujeito a protesto apos 05 dias do vencimento");
     } else if (Boleto.Cedente.ContaBancaria.BancoCorrespondente != QLatin1String("320")) {
         Boleto.EspecieDocumento = QStringLiteral("FAT");
         if (banco != 1) {
             if (OpcaoValor != 2)
-                in << tr("Apos o vencimento cobrar ") + multa + QStringLiteral("%");
+                in << tr("Apos o vencimento cobrar ") + multa;
             in << tr("***Ordem de pagamento nao quita o boleto***");
             if (!ObservacaoDiasProtesto)
                 in << tr("Sujeito a protesto apos 03 dias do vencimento");
@@ -923,7 +923,7 @@ void TF_eDocImpressaoBoleto::ImprimeComponente(const QVariantMap &l, const QStri
     else
         d.PercentualJurosDiaAtraso = numero(l, "MORA_DIARIA");
     // MULTA is an amount under METODO_C only (pkg_titulo_receber.multa_em_valor).
-    if (Calculo_Multa == QLatin1String("METODO_C"))
+    if (receivables::boleto::MultaEmValor(Calculo_Multa))
         d.valorMultaAtraso = numero(l, "MULTA");
     else
         d.PercentualMultaAtraso = numero(l, "MULTA");

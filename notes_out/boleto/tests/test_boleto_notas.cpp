@@ -400,6 +400,11 @@ TEST_F(BoletoNotas, LaserFillsTheLayoutByBankAndProfile)
                                                   "***Ordem de pagamento nao quita o boleto***"}));
              EXPECT_EQ(a.EspecieDocumento, "FAT");
          }},
+        {"METODO_E without observation, the fine an amount under CALCULO_MULTA METODO_C: no percent sign",
+         "UPDATE orvik.config_orvik SET calculo_faturamento = 'METODO_E', calculo_multa = 'metodo_c'",
+         [](const TLayoutBoleto &a, const TLayoutBoleto &) {
+             EXPECT_EQ(a.Instrucoes.value(0), "Apos o vencimento cobrar R$2,00");
+         }},
         {"a guarantor and a species do not carry over to the next title",
          "UPDATE orvik_fin.conta_corrente SET sacador_avalista = 'Avalista' WHERE sequencial_conta_corrente = 10;"
          "INSERT INTO orvik_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_conta, digito, nome,"

@@ -305,8 +305,21 @@ TEST_F(MotorBoleto, ValueOptionsProtestTextsAndObservationLines)
         EXPECT_TRUE(motor->Boleto.Instrucoes.contains("C.N.P.J./CEDENTE - 12.345.678/0001-95"));
     }
 
+    // "METODO_E" without observation: the fine line prints the kind's MULTA as CALCULO_MULTA reads it.
+    exec("UPDATE orvik.config_orvik SET calculo_faturamento = 'METODO_E'");
+    const struct {
+        const char *calculo, *linha;
+    } multas[] = {{"NULL", "Apos o vencimento cobrar 2%"},
+                  {"'METODO_A'", "Apos o vencimento cobrar 2%"},
+                  {"' metodo_c '", "Apos o vencimento cobrar R$2,00"}};
+    for (const auto &m : multas) {
+        exec(QStringLiteral("UPDATE orvik.config_orvik SET calculo_multa = %1").arg(m.calculo));
+        ASSERT_TRUE(Gera({1}));
+        EXPECT_EQ(motor->Boleto.Instrucoes.value(0), m.linha) << m.calculo;
+    }
+
     // An observation of two sentences with tags: two history lines, the rest empty.
-    exec("UPDATE orvik.config_orvik SET calculo_faturamento = NULL;"
+    exec("UPDATE orvik.config_orvik SET calculo_faturamento = NULL, calculo_multa = NULL;"
          "UPDATE orvik_fin.titulo_receber SET valor = 100;"
          "UPDATE orvik_fin.banco SET observacao_boleto = 'Multa de R$ <valor_multa>. Protesto em <dias protesto> dias.'");
     ASSERT_TRUE(Gera({1}));
