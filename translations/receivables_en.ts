@@ -2891,6 +2891,14 @@ and untick the option &quot;Exibir aviso de término da faixa&quot;.</translatio
 <context>
     <name>PlugBoleto</name>
     <message>
+        <source>Resposta HTTP %1 do serviço sem o documento esperado: %2</source>
+        <translation>HTTP reply %1 from the service without the expected document: %2</translation>
+    </message>
+    <message>
+        <source>O serviço aceitou o boleto sem devolver o id de integração.</source>
+        <translation>The service accepted the boleto without returning its integration id.</translation>
+    </message>
+    <message>
         <source>O PDF dos boletos não ficou pronto no serviço (protocolo %1).</source>
         <translation>The boletos&apos; PDF was not ready at the service (protocol %1).</translation>
     </message>

@@ -2891,6 +2891,14 @@ y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translati
 <context>
     <name>PlugBoleto</name>
     <message>
+        <source>Resposta HTTP %1 do serviço sem o documento esperado: %2</source>
+        <translation>Respuesta HTTP %1 del servicio sin el documento esperado: %2</translation>
+    </message>
+    <message>
+        <source>O serviço aceitou o boleto sem devolver o id de integração.</source>
+        <translation>El servicio aceptó el boleto sin devolver el id de integración.</translation>
+    </message>
+    <message>
         <source>O PDF dos boletos não ficou pronto no serviço (protocolo %1).</source>
         <translation>El PDF de los boletos no quedó listo en el servicio (protocolo %1).</translation>
     </message>

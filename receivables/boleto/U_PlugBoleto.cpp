@@ -27,6 +27,7 @@ using namespace orvik;
 namespace receivables {
 
 int EsperaPdfPlugBoletoMs = 60000;
+int TempoLimitePlugBoletoMs = 60000;
 
 namespace {
 
@@ -62,6 +63,7 @@ HttpResponse envia(const ConfiguracaoPlugBoleto &c, const QByteArray &metodo, co
     req.url = url;
     req.headers = cabecalhos(c);
     req.body = TFMXUtils::ReplaceHexToString(corpo).toUtf8();
+    req.timeoutMs = TempoLimitePlugBoletoMs;
     return HttpClient().send(req);
 }
 
@@ -171,45 +173,60 @@ void RegistraBoletosPlug(Query &Titulos, Query &Observacao, QTextEdit *Log)
     Titulos.First();
     for (const QString &objeto : objetos) {
         const QString nossoNumero = Titulos.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).AsString();
-        const HttpResponse r = envia(c, "POST", base(c.enderecoRegistro) + QStringLiteral("/api/v1/boletos/lote"),
-                                     u'[' + objeto + u']');
-        if (r.status == 200) {
-            const QJsonObject dados = objetoResposta(r).value(QStringLiteral("_dados")).toObject();
-            const QJsonArray sucesso = dados.value(QStringLiteral("_sucesso")).toArray();
-            if (sucesso.isEmpty()) {
-                const QJsonValue falha = dados.value(QStringLiteral("_falha"))
-                                             .toArray()
-                                             .at(0)
-                                             .toObject()
-                                             .value(QStringLiteral("_erro"))
-                                             .toObject()
-                                             .value(QStringLiteral("erros"));
-                QString texto = falha.isObject() ? QString::fromUtf8(QJsonDocument(falha.toObject()).toJson(QJsonDocument::Compact))
-                                                 : falha.toVariant().toString();
-                texto.remove(u'{').remove(u'}');
-                erros << PlugBoleto::tr("Ocorreu um erro:") + texto;
-            } else {
-                const QString id = sucesso.at(0).toObject().value(QStringLiteral("idintegracao")).toVariant().toString();
-                sucessos << PlugBoleto::tr("Boleto com título nosso número ") + nossoNumero + PlugBoleto::tr(" foi incluído.");
-                const QVariant tipoRemessa = SelectValue(
-                    QStringLiteral("SELECT TIPO_REMESSA FROM ORVIK_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :C"),
-                    {{QStringLiteral("C"), Titulos.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value()}});
-                Query u;
-                u.SQL.SetText(QStringLiteral("UPDATE ORVIK_FIN.TITULO_RECEBER SET ID_INTEGRACAO_PLUGBOLETO = :ID, "
-                                             "TIPO_REMESSA = :TIPO WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO"));
-                u.ParamByName(QStringLiteral("ID")).SetAsString(id);
-                u.ParamByName(QStringLiteral("TIPO")).SetAsString(tipoRemessa.toString());
-                u.ParamByName(QStringLiteral("TITULO")).SetValue(Titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value());
-                u.ExecSQL();
-            }
-        } else if (r.status >= 400) {
-            // Every refusal is reported; the other titles are still sent.
-            const QString naoIncluido = PlugBoleto::tr("Boleto com título nosso número ") + nossoNumero +
-                                        PlugBoleto::tr(" não foi incluído. ");
-            QString motivo;
-            if (r.status == 400) {
-                motivo = PlugBoleto::tr("Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente "
-                                        "Convenio Número. Campos Obrigatórios. ");
+        const QString naoIncluido = PlugBoleto::tr("Boleto com título nosso número ") + nossoNumero +
+                                    PlugBoleto::tr(" não foi incluído. ");
+        // A title that cannot be sent (time-out, refused connection, a reply
+        // that is no document) is reported and the batch goes on: the titles
+        // already registered keep their ids and the log still shows them.
+        try {
+            const HttpResponse r = envia(c, "POST", base(c.enderecoRegistro) + QStringLiteral("/api/v1/boletos/lote"),
+                                         u'[' + objeto + u']');
+            if (r.ok()) {
+                const QJsonDocument documento =
+                    QJsonDocument::fromJson(TFMXUtils::ReplaceHexToString(QString::fromUtf8(r.body)).toUtf8());
+                if (!documento.isObject())
+                    throw Error(PlugBoleto::tr("Resposta HTTP %1 do serviço sem o documento esperado: %2")
+                                    .arg(r.status)
+                                    .arg(QString::fromUtf8(r.body.left(200))));
+                const QJsonObject dados = documento.object().value(QStringLiteral("_dados")).toObject();
+                const QJsonArray sucesso = dados.value(QStringLiteral("_sucesso")).toArray();
+                const QString id =
+                    sucesso.isEmpty() ? QString()
+                                      : sucesso.at(0).toObject().value(QStringLiteral("idintegracao")).toVariant().toString();
+                if (sucesso.isEmpty()) {
+                    const QJsonValue falha = dados.value(QStringLiteral("_falha"))
+                                                 .toArray()
+                                                 .at(0)
+                                                 .toObject()
+                                                 .value(QStringLiteral("_erro"))
+                                                 .toObject()
+                                                 .value(QStringLiteral("erros"));
+                    QString texto = falha.isObject()
+                                        ? QString::fromUtf8(QJsonDocument(falha.toObject()).toJson(QJsonDocument::Compact))
+                                        : falha.toVariant().toString();
+                    texto.remove(u'{').remove(u'}');
+                    erros << PlugBoleto::tr("Ocorreu um erro:") + texto;
+                } else if (id.isEmpty()) {
+                    throw Error(PlugBoleto::tr("O serviço aceitou o boleto sem devolver o id de integração."));
+                } else {
+                    const QVariant tipoRemessa = SelectValue(
+                        QStringLiteral(
+                            "SELECT TIPO_REMESSA FROM ORVIK_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :C"),
+                        {{QStringLiteral("C"), Titulos.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value()}});
+                    Query u;
+                    u.SQL.SetText(QStringLiteral("UPDATE ORVIK_FIN.TITULO_RECEBER SET ID_INTEGRACAO_PLUGBOLETO = :ID, "
+                                                 "TIPO_REMESSA = :TIPO WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO"));
+                    u.ParamByName(QStringLiteral("ID")).SetAsString(id);
+                    u.ParamByName(QStringLiteral("TIPO")).SetAsString(tipoRemessa.toString());
+                    u.ParamByName(QStringLiteral("TITULO"))
+                        .SetValue(Titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value());
+                    u.ExecSQL();
+                    sucessos << PlugBoleto::tr("Boleto com título nosso número ") + nossoNumero +
+                                    PlugBoleto::tr(" foi incluído.");
+                }
+            } else if (r.status == 400) {
+                const QString motivo = PlugBoleto::tr("Verifique os campos Cedente Conta Número, Cedente Código Banco "
+                                                      "e/ou Cedente Convenio Número. Campos Obrigatórios. ");
                 if (Log)
                     erros << PlugBoleto::tr("Boleto com o título nosso número ") + nossoNumero +
                                  PlugBoleto::tr(" não foi incluído. ")
@@ -221,14 +238,26 @@ void RegistraBoletosPlug(Query &Titulos, Query &Observacao, QTextEdit *Log)
                                PlugBoleto::tr("Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios."),
                            MsgDlgType::mtWarning, mbOK);
             } else {
-                motivo = r.status == 403 ? PlugBoleto::tr("Número do Banco, Conta e/ou Dígito Verificador Inválidos. ")
-                                         : PlugBoleto::tr("Erro HTTP %1: %2").arg(r.status).arg(QString::fromUtf8(r.body));
+                // Every other reply is reported too: 403, a status the client
+                // did not follow (1xx, 3xx) or any other error.
+                const QString motivo = r.status == 403
+                                           ? PlugBoleto::tr("Número do Banco, Conta e/ou Dígito Verificador Inválidos. ")
+                                           : PlugBoleto::tr("Erro HTTP %1: %2").arg(r.status).arg(QString::fromUtf8(r.body));
                 if (Log)
                     erros << naoIncluido << motivo;
                 else
                     MessageDlg(PlugBoleto::tr(" Boleto ") + nossoNumero + PlugBoleto::tr(" não Gerado, ") + motivo,
                                MsgDlgType::mtWarning, mbOK);
             }
+        } catch (const AbortException &) {
+            throw;
+        } catch (const std::exception &e) {
+            const QString motivo = QString::fromUtf8(e.what());
+            if (Log)
+                erros << naoIncluido + motivo;
+            else
+                MessageDlg(PlugBoleto::tr(" Boleto ") + nossoNumero + PlugBoleto::tr(" não Gerado, ") + motivo,
+                           MsgDlgType::mtWarning, mbOK);
         }
         Titulos.Next();
     }

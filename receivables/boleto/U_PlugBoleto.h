@@ -31,6 +31,8 @@ ConfiguracaoPlugBoleto LeConfiguracaoPlugBoleto();
 
 // How long a print's PDF is waited for (polled until a PDF arrives), in ms.
 extern int EsperaPdfPlugBoletoMs;
+// How long one request to the service may take, in ms.
+extern int TempoLimitePlugBoletoMs;
 
 // One history row of a fetched PDF.
 struct TDadosBoleto {
@@ -45,8 +47,9 @@ struct TDadosBoleto {
 // Registers each title of `Titulos` (the engine's title query: the map's
 // columns, NUMERO_TITULO_BANCO, SEQ_CONTA_CORRENTE_DEFAULT) one by one; a
 // registered title keeps the service's id and its account's TIPO_REMESSA.
-// Refusals are listed in `Log` (red, then the successes in green) or, without
-// a log, shown; the other titles are still sent.
+// Refusals and failures (time-out, refused connection, a reply that is no
+// document) are listed in `Log` (red, then the successes in green) or,
+// without a log, shown; the other titles are still sent.
 void RegistraBoletosPlug(orvik::Query &Titulos, orvik::Query &Observacao, QTextEdit *Log);
 // For each title with an integration id: its PDF stored in the boleto
 // history. `Modulo` "FINANCEIRO" (origin "M") or "GESTAO_VENDAS" ("A");

@@ -162,6 +162,7 @@ protected:
     void TearDown() override
     {
         SetShell(anterior);
+        receivables::TempoLimitePlugBoletoMs = 60000;
         DocumentosPlugBoleto::TearDown();
     }
     static orvik::testing::FakeReply json(const char *corpo, int status = 200) { return {status, QByteArray(corpo)}; }
@@ -237,6 +238,64 @@ TEST_F(ServicoPlugBoleto, RegistrationReportsEachRefusalAndKeepsTheOthersIds)
     receivables::RegistraBoletosPlug(titulos, observacao, &log);
     EXPECT_TRUE(log.toPlainText().contains("Ocorreu um erro:\"SacadoCPFCNPJ\":\"inválido\"")) << log.toPlainText().toStdString();
     EXPECT_TRUE(log.toPlainText().contains("Erro HTTP 500: falha interna"));
+}
+
+TEST_F(ServicoPlugBoleto, ATitleThatTimesOutIsLoggedAndTheBatchGoesOn)
+{
+    for (int t = 3; t <= 5; ++t) {
+        exec(QStringLiteral("INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, "
+                            "codigo_empresa_local, numero_titulo, codigo_cliente, codigo_banco, id_especie_cobranca, "
+                            "sequencial_conta_corrente, data_vencimento, valor, numero_titulo_banco) VALUES "
+                            "(%1, 1, 1, '500-%1', 10, 237, 1, 50, DATE '2027-04-05', 10, '10%1')")
+                 .arg(t));
+        InsereClausulaIn(10, t);
+    }
+    exec("UPDATE orvik_fin.titulo_receber SET id_integracao_plugboleto = NULL");
+    titulos.Close();
+    titulos.Open();
+    receivables::TempoLimitePlugBoletoMs = 500;
+    orvik::testing::FakeReply lento = json(R"({"_dados":{"_sucesso":[{"idintegracao":"A3"}],"_falha":[]}})");
+    lento.delayMs = 2000;
+    servico.on("POST", "/api/v1/boletos/lote",
+               {json(R"({"_dados":{"_sucesso":[{"idintegracao":"A1"}],"_falha":[]}})"),
+                json(R"({"_dados":{"_sucesso":[{"idintegracao":"A2"}],"_falha":[]}})", 201), lento,
+                json(R"({"_dados":{"_sucesso":[{"idintegracao":"A4"}],"_falha":[]}})"),
+                json(R"({"_dados":{"_sucesso":[{"idintegracao":"A5"}],"_falha":[]}})")});
+    QTextEdit log;
+    MessageScript mensagens;
+    receivables::RegistraBoletosPlug(titulos, observacao, &log);
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('|').toStdString();
+    const QStringList linhas = log.toPlainText().split('\n');
+    ASSERT_EQ(linhas.size(), 5) << log.toPlainText().toStdString();
+    // The failure first (red, with the client's reason), then the registered titles (green).
+    const QString naoIncluido = "Boleto com título nosso número 103 não foi incluído. ";
+    EXPECT_TRUE(linhas.at(0).startsWith(naoIncluido)) << linhas.at(0).toStdString();
+    EXPECT_GT(linhas.at(0).size(), naoIncluido.size());
+    EXPECT_EQ(linhas.mid(1), (QStringList{"Boleto com título nosso número 101 foi incluído.",
+                                          "Boleto com título nosso número 102 foi incluído.",
+                                          "Boleto com título nosso número 104 foi incluído.",
+                                          "Boleto com título nosso número 105 foi incluído."}));
+    EXPECT_EQ(log.toHtml().count("#ff0000"), 1);
+    EXPECT_EQ(log.toHtml().count("#008000"), 4);
+    EXPECT_EQ(scalar("SELECT string_agg(sequencial_titulo_receber || ':' || COALESCE(id_integracao_plugboleto, '-'), ',' "
+                     "ORDER BY sequencial_titulo_receber) FROM orvik_fin.titulo_receber"),
+              "1:A1,2:A2,3:-,4:A4,5:A5");
+    EXPECT_EQ(servico.requestCount(), 5);
+
+    // A reply the client does not follow (3xx) is a refusal too.
+    exec("UPDATE orvik_fin.titulo_receber SET id_integracao_plugboleto = NULL");
+    servico.on("POST", "/api/v1/boletos/lote", json("movido", 302));
+    log.clear();
+    receivables::RegistraBoletosPlug(titulos, observacao, &log);
+    EXPECT_EQ(log.toPlainText().count("Erro HTTP 302: movido"), 5) << log.toPlainText().toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(id_integracao_plugboleto) FROM orvik_fin.titulo_receber"), "0");
+
+    // Without a log each failure is shown, and the next title is still sent.
+    servico.stop();
+    mensagens.answer(mrOk).answer(mrOk).answer(mrOk).answer(mrOk).answer(mrOk);
+    receivables::RegistraBoletosPlug(titulos, observacao, nullptr);
+    ASSERT_EQ(mensagens.texts().size(), 5);
+    EXPECT_TRUE(mensagens.texts().value(4).startsWith(" Boleto 105 não Gerado, ")) << mensagens.texts().value(4).toStdString();
 }
 
 TEST_F(ServicoPlugBoleto, PdfsAreFetchedIntoTheHistoryOnlyWhenTheyArePdfs)
