@@ -1151,6 +1151,10 @@
 <context>
     <name>TF_Titulo_Receber_Novo_Detalhe</name>
     <message>
+        <source>O desconto aceita no máximo 4 casas decimais.</source>
+        <translation>The discount takes at most 4 decimal places.</translation>
+    </message>
+    <message>
         <source>Deseja Gerar Notificação para o Título Selecionado?</source>
         <translation>Generate a notice for the selected title?</translation>
     </message>
@@ -3875,6 +3879,22 @@ and untick the option &quot;Exibir aviso de término da faixa&quot;.</translatio
 </context>
 <context>
     <name>TF_Recebimento_Titulo_Cheque_Detalhe</name>
+    <message>
+        <source>Leitura do CMC-7 inválida: o dígito de controle %1 não confere. Leia o cheque novamente!</source>
+        <translation>Invalid CMC-7 reading: the check digit %1 does not match. Read the cheque again!</translation>
+    </message>
+    <message>
+        <source>do banco e agência</source>
+        <translation>of bank and agency</translation>
+    </message>
+    <message>
+        <source>da compensação, número e tipo do cheque</source>
+        <translation>of the clearing code, number and type of the cheque</translation>
+    </message>
+    <message>
+        <source>da conta</source>
+        <translation>of the account</translation>
+    </message>
     <message>
         <source>Conta Contábil</source>
         <translation>Ledger Account</translation>

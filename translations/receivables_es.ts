@@ -1151,6 +1151,10 @@
 <context>
     <name>TF_Titulo_Receber_Novo_Detalhe</name>
     <message>
+        <source>O desconto aceita no máximo 4 casas decimais.</source>
+        <translation>El descuento acepta como máximo 4 decimales.</translation>
+    </message>
+    <message>
         <source>Deseja Gerar Notificação para o Título Selecionado?</source>
         <translation>¿Desea Generar Notificación para el Título Seleccionado?</translation>
     </message>
@@ -3875,6 +3879,22 @@ y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translati
 </context>
 <context>
     <name>TF_Recebimento_Titulo_Cheque_Detalhe</name>
+    <message>
+        <source>Leitura do CMC-7 inválida: o dígito de controle %1 não confere. Leia o cheque novamente!</source>
+        <translation>Lectura del CMC-7 inválida: el dígito de control %1 no coincide. ¡Lea el cheque de nuevo!</translation>
+    </message>
+    <message>
+        <source>do banco e agência</source>
+        <translation>del banco y la agencia</translation>
+    </message>
+    <message>
+        <source>da compensação, número e tipo do cheque</source>
+        <translation>de la compensación, número y tipo del cheque</translation>
+    </message>
+    <message>
+        <source>da conta</source>
+        <translation>de la cuenta</translation>
+    </message>
     <message>
         <source>Conta Contábil</source>
         <translation>Cuenta Contable</translation>

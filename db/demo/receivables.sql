@@ -158,15 +158,15 @@ INSERT INTO orvik_fin.cheque_pre (codigo_banco, codigo_agencia, numero_conta, nu
        codigo_cliente, codigo_empenho, tipo_pessoa, vencimento_original, vencimento, codigo_empresa,
        codigo_empresa_local, sequencial_conta_corrente, portador, codigo_barra) VALUES
   (237, '0001', '345678', 123456, CURRENT_DATE - 1, 1800.00, 3002, 3101001, 'F', CURRENT_DATE + 15,
-   CURRENT_DATE + 15, 1, 1, 101, 'Supermercados Serra Azul', '237000150121234567890123456789'),
+   CURRENT_DATE + 15, 1, 1, 101, 'Supermercados Serra Azul', '237000100121234567690123456783'),
   (237, '0001', '345678', 123457, CURRENT_DATE - 1, 1200.00, 3002, 3101001, 'F', CURRENT_DATE + 45,
-   CURRENT_DATE + 45, 1, 1, 101, 'Supermercados Serra Azul', '237000150121234577890123456789');
+   CURRENT_DATE + 45, 1, 1, 101, 'Supermercados Serra Azul', '237000190121234577690123456783');
 INSERT INTO orvik_fin.recebimento_titulo_cheque (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto,
        valor_liquido, data) VALUES (8, 3, 3000.00, 3000.00, CURRENT_DATE - 1);
 INSERT INTO orvik_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre)
 SELECT r.id_recebimento_titulo_cheque, c.sequencial_cheque_pre
   FROM orvik_fin.recebimento_titulo_cheque r
-  JOIN orvik_fin.cheque_pre c ON c.numero_cheque IN (123456, 123457)
+  JOIN orvik_fin.cheque_pre c ON c.numero_cheque IN ('123456', '123457')
  WHERE r.sequencial_titulo_receber = 8;
 INSERT INTO orvik_fin.conversao_titulo_receber (data, codigo_cliente) VALUES (CURRENT_DATE - 1, 3002);
 INSERT INTO orvik_fin.item_conversao_receber (sequencial_conversao, sequencial_titulo_origem)

@@ -1205,7 +1205,8 @@ CREATE TABLE orvik_fin.titulo_receber (
   data_baixa                      date,
   multa                           numeric(15,2) DEFAULT 0,
   mora_diaria                     numeric(15,4) DEFAULT 0,
-  desconto                        numeric(15,2) DEFAULT 0,
+  -- a percentage, kept with four decimals as typed (as mora_diaria)
+  desconto                        numeric(15,4) DEFAULT 0,
   abatimento                      numeric(15,2) DEFAULT 0,
   despesas                        numeric(15,2) DEFAULT 0,
   valor_recebido                  numeric(15,2) DEFAULT 0,
@@ -1654,7 +1655,8 @@ CREATE TABLE orvik_fin.cheque_pre (
   codigo_banco           numeric(4),
   codigo_agencia         varchar(10),
   numero_conta           varchar(20),
-  numero_cheque          numeric(10),
+  -- as printed on the cheque: "000123" keeps its zeros
+  numero_cheque          varchar(10),
   data                   date,
   valor                  numeric(15,2),
   sequencial_cobranca        numeric(10),

@@ -5,6 +5,7 @@
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/routines/Rotinas.h"
 #include "framework/routines/U_ORVIK.h"
 #include "framework/routines/U_Sistema.h"
 #include "framework/ui/ComDataPacket.h"
@@ -207,13 +208,39 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::ComDataPacket1Packet(const QString &S
     LeCheque(Str);
 }
 
-void TF_Recebimento_Titulo_Cheque_Detalhe::LeCheque(const QString &texto)
+QString TF_Recebimento_Titulo_Cheque_Detalhe::ErroCMC7(const QString &linha)
+{
+    if (linha.size() != 30)
+        return {};
+    // Each band's digit sits in another band: positions 19 (bank and agency,
+    // 1-7), 8 (clearing code, number and type, 9-18) and 30 (account, 20-29),
+    // modulo 10 with weights 2 and 1.
+    const struct {
+        int inicio, tamanho, digito;
+        const char *banda;
+    } bandas[] = {{0, 7, 18, QT_TR_NOOP("do banco e agência")},
+                  {8, 10, 7, QT_TR_NOOP("da compensação, número e tipo do cheque")},
+                  {19, 10, 29, QT_TR_NOOP("da conta")}};
+    for (const auto &b : bandas)
+        if (QString::number(::DigitoModulo(linha.mid(b.inicio, b.tamanho), 10)) != linha.at(b.digito))
+            return tr("Leitura do CMC-7 inválida: o dígito de controle %1 não confere. Leia o cheque novamente!")
+                .arg(tr(b.banda));
+    return {};
+}
+
+bool TF_Recebimento_Titulo_Cheque_Detalhe::LeCheque(const QString &texto)
 {
     try {
         Query &c = *MainTable;
         if (c.State() != DataSetState::Insert && c.State() != DataSetState::Edit)
             throw Error(QStringLiteral("cheque"));
         const QString linha = ::RemoveCaracteresInvalidos(texto);
+        // A misread would store another bank, agency or account.
+        const QString erro = ErroCMC7(linha);
+        if (!erro.isEmpty()) {
+            MessageDlg(erro, MsgDlgType::mtError, mbOK);
+            return false;
+        }
         c.FieldByName(QStringLiteral("CODIGO_BANCO")).SetAsString(linha.mid(0, 3));
         DBEdit1Exit(nullptr);
         c.FieldByName(QStringLiteral("CODIGO_AGENCIA")).SetAsString(linha.mid(3, 4));
@@ -222,8 +249,10 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::LeCheque(const QString &texto)
         c.FieldByName(QStringLiteral("CODIGO_BARRA")).SetAsString(linha);
         if (DBDateEdit1->isEnabled() && DBDateEdit1->isVisible())
             DBDateEdit1->setFocus();
+        return true;
     } catch (const std::exception &) {
         MessageDlg(tr("Erro na leitura do cheque!"), MsgDlgType::mtError, mbOK);
+        return false;
     }
 }
 
@@ -305,8 +334,11 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit6Exit(QObject *)
         ~Fim() { b = false; }
     } fim{m_saindoCodigo};
     Query &c = *MainTable;
-    if (utiliza_leitor_cheque == 1 && !ControlReadOnly(DBEdit6))
-        LeCheque(c.FieldByName(QStringLiteral("CODIGO_BARRA")).AsString());
+    if (utiliza_leitor_cheque == 1 && !ControlReadOnly(DBEdit6) &&
+        !LeCheque(c.FieldByName(QStringLiteral("CODIGO_BARRA")).AsString()) && c.State() == DataSetState::Insert) {
+        DBEdit6->setFocus();
+        Abort();
+    }
     const QString linha = c.FieldByName(QStringLiteral("CODIGO_BARRA")).AsString();
     if (c.State() == DataSetState::Insert && !linha.isEmpty() && linha.length() != 30) {
         MessageDlg(tr("Quantidade de caracteres inválida para o código de barras !"), MsgDlgType::mtError, mbOK);

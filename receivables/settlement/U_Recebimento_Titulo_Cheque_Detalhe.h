@@ -41,11 +41,17 @@ public:
     // The serial device of a port name: "COMn" is /dev/ttyS(n-1), any other
     // name a device path.
     static QString DispositivoPorta(const QString &porta);
+    // Why a cleaned 30-digit CMC-7 line is a misread: the band whose check
+    // digit does not match (bank and agency, clearing code, cheque number and
+    // type, account); empty when the three digits match or the line has
+    // another length (that is refused on its own).
+    static QString ErroCMC7(const QString &linha);
 
 private:
     TF_Recebimento_Titulo &Bancada() const;
-    // The cleaned CMC-7 line into the cheque's fields.
-    void LeCheque(const QString &texto);
+    // The cleaned CMC-7 line into the cheque's fields; a misread is shown
+    // and leaves them as they were (false).
+    bool LeCheque(const QString &texto);
     void VerificaVencimento(QWidget *campo, bool copia);
     bool m_saindoCodigo = false;
 };

@@ -41,6 +41,7 @@
 #include "receivables/titles/TituloReceberRelatorio.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 
+#include <cmath>
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
@@ -1262,6 +1263,13 @@ void TF_Titulo_Receber_Novo_Detalhe::SaiDesconto()
 {
     if (emEdicao() && Vazio(campo("DESCONTO")))
         campo("DESCONTO").SetAsInteger(0);
+    // The column keeps four decimals: more would be cut without a word.
+    const double desconto = campo("DESCONTO").AsFloat();
+    if (emEdicao() && std::fabs(desconto * 10000 - std::round(desconto * 10000)) > 1e-6) {
+        MessageDlg(tr("O desconto aceita no máximo 4 casas decimais."), MsgDlgType::mtError, mbOK);
+        DBEdit_Desconto->setFocus();
+        Abort();
+    }
     regraDataDesconto();
 }
 

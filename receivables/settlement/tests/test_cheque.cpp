@@ -196,6 +196,37 @@ TEST(ChequePorta, ComNamesTheSerialDeviceAndAnyOtherNameIsAPath)
         EXPECT_EQ(TF_Recebimento_Titulo_Cheque_Detalhe::DispositivoPorta(porta), dispositivo) << porta;
 }
 
+// A CMC-7 line whose band digits do not match is a misread. The valid line is
+// bank 237, agency 0001, clearing 012, cheque 123456, type 7, account
+// 9012345678; each band's modulo-10 digit (weights 2 and 1) worked out by
+// hand and stored in another band, as the CMC-7 layout places them.
+TEST(ChequeCMC7, EachBandsCheckDigitIsVerified)
+{
+    const struct {
+        const char *linha;
+        const char *banda;   // nullptr: accepted
+    } casos[] = {
+        {"237000100121234567690123456783", nullptr},
+        {"237000100121234567590123456783", "do banco e agência"},     // digit of band 1 misread
+        {"237100100121234567690123456783", "do banco e agência"},     // agency misread
+        {"237000110121234567690123456783", "da compensação, número e tipo do cheque"},
+        {"237000100121234568690123456783", "da compensação, número e tipo do cheque"},
+        {"237000100121234567690123456784", "da conta"},
+        {"237000100121234567690123457783", "da conta"},
+        {"23700010012123456769012345678", nullptr},   // another length is refused by its count
+    };
+    for (const auto &c : casos) {
+        const QString erro = TF_Recebimento_Titulo_Cheque_Detalhe::ErroCMC7(c.linha);
+        if (!c.banda)
+            EXPECT_TRUE(erro.isEmpty()) << c.linha << ": " << erro.toStdString();
+        else
+            EXPECT_EQ(erro, QStringLiteral("Leitura do CMC-7 inválida: o dígito de controle %1 não confere. Leia o "
+                                           "cheque novamente!")
+                                .arg(QString::fromUtf8(c.banda)))
+                << c.linha;
+    }
+}
+
 class Leitor : public Cheque {
 protected:
     void SetUp() override
@@ -240,9 +271,9 @@ TEST_F(Leitor, AFramedPacketFillsTheChequeAndAnotherActiveWindowIgnoresIt)
             EXPECT_TRUE(ControlReadOnly(e.DBEdit6));
             EXPECT_TRUE(e.B_CodigoBarra->isEnabled());
             Query &c = *e.MainTable;
-            Envia("\x02<2370001<5012>123456789012345678?9:\x03");
+            Envia("\x02<2370001<0012>123456769012345678?3:\x03");
             QTRY_COMPARE_WITH_TIMEOUT(c.FieldByName("CODIGO_BARRA").AsString(),
-                                      QStringLiteral("237000150121234567890123456789"), 5000);
+                                      QStringLiteral("237000100121234567690123456783"), 5000);
             EXPECT_EQ(c.FieldByName("CODIGO_BANCO").AsString(), "237");
             EXPECT_EQ(c.FieldByName("CODIGO_AGENCIA").AsString(), "0001");
             EXPECT_EQ(c.FieldByName("NUMERO_CHEQUE").AsString(), "123456");
@@ -259,7 +290,41 @@ TEST_F(Leitor, AFramedPacketFillsTheChequeAndAnotherActiveWindowIgnoresIt)
         });
         f.B_OK->Click();
     });
-    EXPECT_EQ(scalar("SELECT codigo_barra FROM orvik_fin.cheque_pre"), "237000150121234567890123456789");
+    EXPECT_EQ(scalar("SELECT codigo_barra FROM orvik_fin.cheque_pre"), "237000100121234567690123456783");
+}
+
+TEST_F(Leitor, AMisreadLineIsRefusedAndStoresNoBankAgencyOrAccount)
+{
+    Estacao("S", QString::fromLocal8Bit(nome), 9600);
+    MessageScript mensagens;
+    mensagens.answer(mrOk).answer(mrOk);
+    const QString erro = "Leitura do CMC-7 inválida: o dígito de controle do banco e agência não confere. Leia o "
+                         "cheque novamente!";
+    Baixa({1}, [&](TF_Recebimento_Titulo_Cheque &f) {
+        Editor(f, [&](TF_Recebimento_Titulo_Cheque_Detalhe &e) {
+            Query &c = *e.MainTable;
+            // The reader misread the agency (0011 for 0001).
+            Envia("\x02<2370011<0012>123456769012345678?3:\x03");
+            QTRY_COMPARE_WITH_TIMEOUT(mensagens.texts().size(), 1, 5000);
+            EXPECT_EQ(mensagens.texts().value(0), erro);
+            EXPECT_TRUE(c.FieldByName("CODIGO_BANCO").AsString().isEmpty());
+            EXPECT_TRUE(c.FieldByName("CODIGO_AGENCIA").AsString().isEmpty());
+            EXPECT_TRUE(c.FieldByName("CODIGO_BARRA").AsString().isEmpty());
+            // Typed after the CMC-7 button, the same line cannot leave the field.
+            e.B_CodigoBarra->Click();
+            c.FieldByName("CODIGO_BARRA").SetAsString("237001100121234567690123456783");
+            EXPECT_THROW(e.DBEdit6Exit(e.DBEdit6), AbortException);
+            EXPECT_EQ(mensagens.texts().value(1), erro);
+            EXPECT_TRUE(c.FieldByName("NUMERO_CONTA").AsString().isEmpty());
+            // The line read right fills the cheque, its number with its six digits.
+            Envia("\x02<23700013<0120001237>690123456783:\x03");
+            QTRY_COMPARE_WITH_TIMEOUT(c.FieldByName("CODIGO_AGENCIA").AsString(), QStringLiteral("0001"), 5000);
+            EXPECT_EQ(c.FieldByName("NUMERO_CHEQUE").AsString(), "000123");
+            c.FieldByName("VALOR").SetAsFloat(100);
+        });
+        f.B_OK->Click();
+    });
+    EXPECT_EQ(scalar("SELECT codigo_agencia || ':' || numero_cheque FROM orvik_fin.cheque_pre"), "0001:000123");
 }
 
 TEST_F(Leitor, APortThatDoesNotOpenLeavesTheLineToBeTypedOfThirtyCharacters)
@@ -280,7 +345,7 @@ TEST_F(Leitor, APortThatDoesNotOpenLeavesTheLineToBeTypedOfThirtyCharacters)
             EXPECT_THROW(e.DBEdit6Exit(e.DBEdit6), AbortException);
             EXPECT_EQ(mensagens.texts(), QStringList{"Quantidade de caracteres inválida para o código de barras !"});
             EXPECT_EQ(e.MainTable->FieldByName("CODIGO_BANCO").AsString(), "237");
-            e.MainTable->FieldByName("CODIGO_BARRA").SetAsString("237000150121234567890123456789");
+            e.MainTable->FieldByName("CODIGO_BARRA").SetAsString("237000100121234567690123456783");
             e.DBEdit6Exit(e.DBEdit6);
             e.MainTable->FieldByName("VALOR").SetAsFloat(100);
         });

@@ -233,6 +233,27 @@ TEST_F(EditorTituloReceber, ACorrespondentAccountMovesTheTitleOnce)
     EXPECT_EQ(q.State(), DataSetState::Edit);
 }
 
+TEST_F(EditorTituloReceber, ADiscountPercentageKeepsWhatIsTypedUpToFourDecimalsAndMoreIsRefused)
+{
+    Titulo(70, 1, "D-1", hoje.addDays(10));
+    TF_Titulo_Receber_Novo &l = Entra();
+    l.AbreTitulos(70, 0, "S", "S", "S");
+    TF_Titulo_Receber_Novo_Detalhe &e = *l.Editor;
+    Query &q = *l.Q_Titulo_Receber;
+    q.Edit();
+    q.FieldByName("DESCONTO").SetAsFloat(3.333);
+    e.DBEdit_Desconto->OnExit(e.DBEdit_Desconto);
+    Grava();
+    EXPECT_EQ(scalar("SELECT desconto FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = 70"), "3.3330");
+    // More decimals than the title keeps are refused, not cut.
+    q.Edit();
+    q.FieldByName("DESCONTO").SetAsFloat(3.33333);
+    MessageScript mensagens;
+    EXPECT_THROW(e.DBEdit_Desconto->OnExit(e.DBEdit_Desconto), AbortException);
+    EXPECT_EQ(mensagens.texts(), QStringList{"O desconto aceita no máximo 4 casas decimais."});
+    q.Cancel();
+}
+
 TEST_F(EditorTituloReceber, SendingAManualTitleForApprovalStoresItsReport)
 {
     exec("UPDATE orvik_fin.parametros SET obrig_aprov_receber_manuais = 1");
