@@ -254,6 +254,34 @@ QString livreSicredi(const TLayoutBoleto &b)
     return campo + dv11(campo);
 }
 
+// Banrisul: the "número de controle" of two digits: modulo 10 (weights 2
+// and 1, a product above 9 less 9), then modulo 11 (weights 2 to 7) over the
+// number and that digit; a remainder of 1 moves the first digit on by one
+// (9 to 0) and the second is worked out again.
+QString duploDigitoBanrisul(const QString &s)
+{
+    int d1 = ::DigitoModulo(s, 10);
+    for (;;) {
+        const int r = resto11(s + QString::number(d1), 7);
+        if (r == 1) {
+            d1 = (d1 + 1) % 10;
+            continue;
+        }
+        return QString::number(d1) + QString::number(r == 0 ? 0 : 11 - r);
+    }
+}
+// The nosso número is 8 digits with that control; the free field is "2"
+// (direct collection, the slip printed by the beneficiary), "1", agency (4),
+// beneficiary code (7), nosso número (8), "40" and the control of the 23.
+QString dvBanrisul(const TLayoutBoleto &b) { return duploDigitoBanrisul(cabe(b.NossoNumero, 8, tr("O nosso número"), "Banrisul")); }
+QString livreBanrisul(const TLayoutBoleto &b)
+{
+    const QString campo = QStringLiteral("21") + cabe(b.Cedente.ContaBancaria.CodigoAgencia, 4, tr("A agência"), "Banrisul") +
+                          cabe(b.Cedente.CodigoCedente, 7, tr("O código do beneficiário"), "Banrisul") +
+                          cabe(b.NossoNumero, 8, tr("O nosso número"), "Banrisul") + QStringLiteral("40");
+    return campo + duploDigitoBanrisul(campo);
+}
+
 const RegraBanco kRegras[] = {
     {1, "Banco do Brasil", livreBB, dvBB, numeroBB},
     {33, "Santander", livreSantander, dvSantander, nullptr},
@@ -262,6 +290,7 @@ const RegraBanco kRegras[] = {
     {756, "Sicoob", livreSicoob, dvSicoob, nullptr},
     {104, "Caixa", livreCaixa, dvCaixa, numeroCaixa},
     {748, "Sicredi", livreSicredi, dvSicredi, numeroSicredi},
+    {41, "Banrisul", livreBanrisul, dvBanrisul, nullptr},
 };
 
 QString dinheiro(double v) { return orvik::FormatFloat(QStringLiteral("#,##0.00"), v); }

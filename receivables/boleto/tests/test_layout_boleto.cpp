@@ -137,7 +137,7 @@ TEST(LayoutBoleto, BancoDoBrasilNossoNumeroAndFreeFieldByAgreementLength)
     }
 }
 
-// Caixa (SIGCB) and Sicredi. Sources: the free field positions are those of
+// Caixa (SIGCB), Sicredi and Banrisul. Sources: the free field positions are those of
 // Caixa's "Especificação do Código de Barras para Boletos de Cobrança Sem
 // Registro e Registrada no SIGCB" (67.119: beneficiary 6 and its digit, nosso
 // número 3-5, constant 1 = collection kind, nosso número 6-8, constant 2 =
@@ -148,7 +148,7 @@ TEST(LayoutBoleto, BancoDoBrasilNossoNumeroAndFreeFieldByAgreementLength)
 // values were worked out by hand from those positions for 15/03/2027 and
 // 1.234,56 (no worked example of either manual could be reached). A bank with
 // no layout here is refused by name.
-TEST(LayoutBoleto, CaixaSicrediAndBanksWithoutLayout)
+TEST(LayoutBoleto, CaixaSicrediBanrisulAndBanksWithoutLayout)
 {
     const struct {
         const char *banco;
@@ -181,13 +181,41 @@ TEST(LayoutBoleto, CaixaSicrediAndBanksWithoutLayout)
         EXPECT_TRUE(::ValidaCodigoBarrasBoleto(b.CodigoBarras()));
         EXPECT_EQ(b.BancoComDigito(), c.bancoImpresso);
     }
+    // Banrisul. Source of the positions: the Banrisul collection layout as
+    // published in a vendor's boleto set-up page ("2", "1", agency 4,
+    // beneficiary 7, nosso número 8, "40", first control digit modulo 10,
+    // second modulo 11); its example's digits are placeholders, so the two
+    // control digits here were worked out by hand by the bank's "número de
+    // controle" rule (modulo 10, then modulo 11 weights 2 to 7 over the number
+    // and the first digit, a remainder of 1 moving the first digit on).
+    const struct {
+        const char *agencia, *codigo, *numero, *digito, *livre, *linha;
+    } banrisul[] = {
+        {"1234", "1234567", "123", "00", "2112341234567000001234013",
+         "04192112304123456700000012340139217510000123456"},
+        {"0100", "0012345", "12345678", "25", "2101000012345123456784074",
+         "04192101090001234512034567840748617510000123456"},
+    };
+    for (const auto &c : banrisul) {
+        SCOPED_TRACE(c.numero);
+        TLayoutBoleto b = boleto("041");
+        b.Cedente.ContaBancaria.CodigoAgencia = c.agencia;
+        b.Cedente.CodigoCedente = c.codigo;
+        b.NossoNumero = c.numero;
+        EXPECT_EQ(b.DigitoNossoNumero(), c.digito);
+        EXPECT_EQ(b.CampoLivre(), c.livre);
+        EXPECT_EQ(b.LinhaDigitavel(), c.linha);
+        EXPECT_TRUE(::ValidaCodigoBarrasBoleto(b.CodigoBarras()));
+        EXPECT_EQ(b.BancoComDigito(), "041-8");
+    }
     // A code the field has no room for is refused, not cut into another beneficiary's.
-    for (const auto &[banco, codigo] : {std::pair{"104", "1234567"}, std::pair{"748", "123456"}}) {
+    for (const auto &[banco, codigo] :
+         {std::pair{"104", "1234567"}, std::pair{"748", "123456"}, std::pair{"041", "12345678"}}) {
         TLayoutBoleto b = boleto(banco);
         b.Cedente.CodigoCedente = codigo;
         EXPECT_THROW(b.CampoLivre(), std::exception) << banco;
     }
-    for (const char *banco : {"041", "422", "399", "070", "707"}) {
+    for (const char *banco : {"422", "399", "070", "707", "224", "246", "453", "604", "643"}) {
         TLayoutBoleto b = boleto(banco);
         try {
             b.CodigoBarras();
