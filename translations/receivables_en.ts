@@ -2028,6 +2028,14 @@ and untick the option &quot;Exibir aviso de término da faixa&quot;.</translatio
 <context>
     <name>TLayoutBoleto</name>
     <message>
+        <source>O nosso número</source>
+        <translation>The nosso número</translation>
+    </message>
+    <message>
+        <source>A agência</source>
+        <translation>The agency</translation>
+    </message>
+    <message>
         <source>Nosso número %1 longo demais para a Caixa.</source>
         <translation>Nosso número %1 is too long for Caixa.</translation>
     </message>

@@ -2028,6 +2028,14 @@ y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translati
 <context>
     <name>TLayoutBoleto</name>
     <message>
+        <source>O nosso número</source>
+        <translation>El nosso número</translation>
+    </message>
+    <message>
+        <source>A agência</source>
+        <translation>La agencia</translation>
+    </message>
+    <message>
         <source>Nosso número %1 longo demais para a Caixa.</source>
         <translation>Nosso número %1 demasiado largo para la Caixa.</translation>
     </message>

@@ -1096,3 +1096,40 @@ CREATE TABLE orvik_fis.layout_nota_fiscal (
   descricao              varchar(40) NOT NULL,
   layout                 text
 );
+
+-- IVA withholding of a company: the share of the IVA withheld from the
+-- supplier's items taxed at 5 % and at 10 % (percent), the layout its receipt
+-- prints with and the receipt's currency.
+CREATE SEQUENCE orvik_fis.sq_parametro_retencao_iva;
+CREATE TABLE orvik_fis.parametro_retencao_iva (
+  id_parametro_retencao_iva  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_parametro_retencao_iva'),
+  codigo_empresa             numeric(4) NOT NULL UNIQUE,
+  percentual_retencao_5      numeric(7,4) NOT NULL DEFAULT 0 CHECK (percentual_retencao_5 BETWEEN 0 AND 100),
+  percentual_retencao_10     numeric(7,4) NOT NULL DEFAULT 0 CHECK (percentual_retencao_10 BETWEEN 0 AND 100),
+  id_layout_nota_fiscal      numeric(10) REFERENCES orvik_fis.layout_nota_fiscal ON DELETE SET NULL,
+  codigo_indice              numeric(6) REFERENCES orvik_fin.indice
+);
+
+-- IVA withholding receipts: one row a title of the receipt; the rows of one
+-- receipt share id_relacionamento_retencao_iva (from its sequence), the
+-- receipt's number and date, the invoice's payment date and the supplier
+-- (orvik_mat.fornecedor).
+CREATE SEQUENCE orvik_fis.sq_comprovante_retencao_iva;
+CREATE SEQUENCE orvik_fis.sq_relacionamento_retencao_iva;
+CREATE TABLE orvik_fis.comprovante_retencao_iva (
+  id_comprovante_retencao_iva     numeric(12) PRIMARY KEY DEFAULT nextval('orvik_fis.sq_comprovante_retencao_iva'),
+  id_relacionamento_retencao_iva  numeric(12) NOT NULL,
+  id_parametro_retencao_iva       numeric(10) NOT NULL REFERENCES orvik_fis.parametro_retencao_iva,
+  numero_comprovante              varchar(30) NOT NULL,
+  data_comprovante                date NOT NULL,
+  data_pagamento                  date,
+  codigo_fornecedor               numeric(10) NOT NULL,
+  sequencial_titulo_pagar         numeric(12) REFERENCES orvik_fin.titulo_pagar ON DELETE SET NULL,
+  numero_titulo                   varchar(30),
+  -- the title's amount and the IVA withheld on its 5 % and 10 % items
+  valor_transacao                 numeric(15,2) NOT NULL DEFAULT 0 CHECK (valor_transacao >= 0),
+  valor_retencao_5                numeric(15,2) NOT NULL DEFAULT 0 CHECK (valor_retencao_5 >= 0),
+  valor_retencao_10               numeric(15,2) NOT NULL DEFAULT 0 CHECK (valor_retencao_10 >= 0)
+);
+CREATE INDEX comprovante_retencao_iva_relacionamento
+  ON orvik_fis.comprovante_retencao_iva (id_relacionamento_retencao_iva);

@@ -28,6 +28,7 @@ TF_LayoutNotaFiscalDetalhe::TF_LayoutNotaFiscalDetalhe(QWidget *owner, DataSourc
                                               "WHERE DESCRICAO = :DESCRICAO ORDER BY ID_LAYOUT_NOTA_FISCAL");
     Q_NotaFiscal = kit.NewQuery("Q_NotaFiscal", QString());
     Q_ItemNota = kit.NewQuery("Q_ItemNota", QString());
+    Q_Imprime_Comprovante_Retencao = kit.NewQuery("Q_Imprime_Comprovante_Retencao", QString());
 
     auto *painel = kit.Make<QWidget>(this, "Panel1");
     static_cast<QVBoxLayout *>(layout())->addWidget(painel, 1);
@@ -72,6 +73,10 @@ void TF_LayoutNotaFiscalDetalhe::AtualizaQuerysReport()
         q->SQL.SetText(sql);
         q->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).DataType = FieldType::Float;
     }
+    Q_Imprime_Comprovante_Retencao->Close();
+    Q_Imprime_Comprovante_Retencao->SQL.SetText(edoc::SqlComprovanteRetencaoIva());
+    Q_Imprime_Comprovante_Retencao->ParamByName(QStringLiteral("ID_RELACIONAMENTO_RETENCAO_IVA")).DataType =
+        FieldType::Float;
 }
 
 QString TF_LayoutNotaFiscalDetalhe::LoadReport()
@@ -112,6 +117,8 @@ void TF_LayoutNotaFiscalDetalhe::DesignReport()
             return Q_NotaFiscal;
         if (nome.compare(QLatin1String("ItemNota"), Qt::CaseInsensitive) == 0)
             return Q_ItemNota;
+        if (nome.compare(QLatin1String("Imprime_Comprovante_Retencao"), Qt::CaseInsensitive) == 0)
+            return Q_Imprime_Comprovante_Retencao;
         return nullptr;
     };
     m_designer->AoSalvar = [this](const QString &texto) { GravaModelo(texto); };

@@ -164,4 +164,51 @@ TEST_F(Layouts, TheDesignerAsksToSaveOnlyAfterAChange)
     EXPECT_EQ(Modelo(1), novo);
 }
 
+TEST_F(Layouts, TheDesignerOffersTheIvaWithholdingReceiptWithItsTotalsInSpanishWords)
+{
+    exec("INSERT INTO orvik_fin.indice (codigo_indice, descricao, cifra) VALUES (7, 'Guarani', 'Gs.');"
+         "INSERT INTO orvik_mat.fornecedor (codigo_fornecedor, razao_social, cgc) VALUES (40, 'Estancia Norte', "
+         "'80012345-6');"
+         "INSERT INTO orvik_fis.parametro_retencao_iva (id_parametro_retencao_iva, codigo_empresa, "
+         "percentual_retencao_5, percentual_retencao_10, id_layout_nota_fiscal, codigo_indice) VALUES (3, 1, 30, 30, 1, 7);"
+         "INSERT INTO orvik_fis.comprovante_retencao_iva (id_relacionamento_retencao_iva, id_parametro_retencao_iva, "
+         "numero_comprovante, data_comprovante, data_pagamento, codigo_fornecedor, numero_titulo, valor_transacao, "
+         "valor_retencao_5, valor_retencao_10) VALUES "
+         "(90, 3, '001-001-0000042', DATE '2027-02-10', DATE '2027-02-09', 40, 'T-2', 2100, 30, 60),"
+         "(90, 3, '001-001-0000042', DATE '2027-02-10', DATE '2027-02-09', 40, 'T-1', 1050, 10, 0),"
+         "(91, 3, '001-001-0000043', DATE '2027-02-11', DATE '2027-02-11', 40, 'T-3', 500, 5, 5)");
+    // What the receipt cannot hold is refused by the table.
+    {
+        Query negativa;
+        negativa.SQL.SetText("INSERT INTO orvik_fis.comprovante_retencao_iva (id_relacionamento_retencao_iva, "
+                             "id_parametro_retencao_iva, numero_comprovante, data_comprovante, codigo_fornecedor, "
+                             "valor_retencao_5) VALUES (92, 3, 'X', CURRENT_DATE, 40, -1)");
+        EXPECT_THROW(negativa.ExecSQL(), std::exception);
+    }
+    QStringList linhas;
+    AbreDesigner([&](TF_DesignerModelo &d) {
+        Query *q = d.Dados("Imprime_Comprovante_Retencao");
+        ASSERT_NE(q, nullptr);
+        q->ParamByName("ID_RELACIONAMENTO_RETENCAO_IVA").SetAsFloat(90);
+        q->Open();
+        for (q->First(); !q->Eof(); q->Next())
+            linhas << QStringList{q->FieldByName("NUMERO_COMPROVANTE").AsString(), q->FieldByName("NUMERO_TITULO").AsString(),
+                                  q->FieldByName("FORNECEDOR").AsString(), q->FieldByName("CNPJ_FORNECEDOR").AsString(),
+                                  q->FieldByName("DATA_PAGAMENTO").AsDate().toString(Qt::ISODate),
+                                  q->FieldByName("VALOR_RETENCAO").AsString(), q->FieldByName("TOTAL_RETENCAO_5").AsString(),
+                                  q->FieldByName("TOTAL_RETENCAO_10").AsString(), q->FieldByName("TOTAL_RETENCAO").AsString(),
+                                  q->FieldByName("TOTAL_RETENCAO_EXTENSO").AsString(), q->FieldByName("LAYOUT").AsString(),
+                                  q->FieldByName("PERCENTUAL_RETENCAO_10").AsString(), q->FieldByName("CIFRA").AsString()}
+                          .join('|');
+        q->Close();
+        d.Close();
+    });
+    const QString extenso = scalar("SELECT orvik.extenso_espanhol(100)");
+    EXPECT_FALSE(extenso.isEmpty());
+    EXPECT_EQ(linhas, (QStringList{"001-001-0000042|T-1|Estancia Norte|80012345-6|2027-02-09|10|40|60|100|" + extenso +
+                                       "|NOTA MODELO 1|30|Gs.",
+                                   "001-001-0000042|T-2|Estancia Norte|80012345-6|2027-02-09|90|40|60|100|" + extenso +
+                                       "|NOTA MODELO 1|30|Gs."}));
+}
+
 } // namespace
