@@ -86,4 +86,66 @@ SELECT string_agg(p.id_lote_abate_preco || ' a ' || COALESCE(CAST(p.valor_unitar
     return {};
 }
 
+namespace {
+
+QString centavos(const QVariant &v) { return QString::number(v.toDouble(), 'f', 2); }
+
+bool difere(const QVariant &a, const QVariant &b) { return qAbs(a.toDouble() - b.toDouble()) >= 0.005; }
+
+} // namespace
+
+QString Acerto(int acerto)
+{
+    const QString nome = QStringLiteral("acerto %1").arg(acerto);
+    const QVariantMap a = SelectRow(
+        "SELECT a.valor_bruto, a.valor_liquido, COALESCE(a.valor_adiantamento, 0) AS adiantamento, "
+        "  (SELECT COALESCE(SUM(f.valor), 0) FROM orvik_pec.acerto_forma_pagamento f WHERE f.id_acerto = a.id_acerto) "
+        "    AS linhas, "
+        "  (SELECT COUNT(*) FROM orvik_pec.acerto_forma_pagamento f WHERE f.id_acerto = a.id_acerto) AS quantas "
+        "FROM orvik_pec.acerto a WHERE a.id_acerto = :ACERTO",
+        {{"ACERTO", acerto}});
+    if (a.isEmpty())
+        return nome + QStringLiteral(": não existe");
+    if (a.value("VALOR_BRUTO").toDouble() <= 0)
+        return nome + QStringLiteral(": sem valor bruto (nenhum lote valorizado)");
+    if (difere(a.value("VALOR_LIQUIDO"), a.value("VALOR_BRUTO").toDouble() - a.value("ADIANTAMENTO").toDouble()))
+        return nome + QStringLiteral(": líquido %1, mas bruto %2 menos adiantamentos %3")
+                          .arg(centavos(a.value("VALOR_LIQUIDO")), centavos(a.value("VALOR_BRUTO")),
+                               centavos(a.value("ADIANTAMENTO")));
+    if (a.value("QUANTAS").toInt() == 0 || difere(a.value("LINHAS"), a.value("VALOR_LIQUIDO")))
+        return nome + QStringLiteral(": linhas de pagamento %1 (%2), líquido %3")
+                          .arg(centavos(a.value("LINHAS")), a.value("QUANTAS").toString(),
+                               centavos(a.value("VALOR_LIQUIDO")));
+    return {};
+}
+
+QString ItensDaNota(int nota)
+{
+    const QString nome = QStringLiteral("itens da nota %1").arg(nota);
+    const QVariantMap n = SelectRow(
+        "SELECT n.total_produtos, "
+        "  (SELECT COALESCE(SUM(i.valor_total), 0) FROM orvik_pec.item_especie_nota i "
+        "    WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada) AS itens, "
+        "  (SELECT COUNT(*) FROM orvik_pec.item_especie_nota i "
+        "    WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada) AS quantos, "
+        "  (SELECT COALESCE(SUM(i.quantidade), 0) FROM orvik_pec.item_especie_nota i "
+        "    WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada) AS cabecas, "
+        "  (SELECT COALESCE(SUM(c.quantidade), 0) FROM orvik_pec.acerto a "
+        "     JOIN orvik_pec.acerto_lote al ON al.id_acerto = a.id_acerto "
+        "     JOIN orvik_pec.lote_abate_curral c ON c.id_lote_abate = al.id_lote_abate "
+        "    WHERE a.sequencial_nota_entrada = n.sequencial_nota_entrada) AS recebidas "
+        "FROM orvik_mat.nota_entrada n WHERE n.sequencial_nota_entrada = :NOTA",
+        {{"NOTA", nota}});
+    if (n.isEmpty())
+        return nome + QStringLiteral(": a nota não existe");
+    if (n.value("QUANTOS").toInt() == 0 || difere(n.value("ITENS"), n.value("TOTAL_PRODUTOS")))
+        return nome + QStringLiteral(": %1 itens somam %2, total dos produtos %3")
+                          .arg(n.value("QUANTOS").toString(), centavos(n.value("ITENS")),
+                               centavos(n.value("TOTAL_PRODUTOS")));
+    if (n.value("CABECAS").toInt() != n.value("RECEBIDAS").toInt())
+        return nome + QStringLiteral(": %1 cabeças nos itens, %2 nos lotes do acerto")
+                          .arg(n.value("CABECAS").toString(), n.value("RECEBIDAS").toString());
+    return {};
+}
+
 } // namespace flows::livros

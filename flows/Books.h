@@ -18,4 +18,12 @@ QString CaixaDoDia(int empresa, const QDate &dia);
 // weighings; each is priced at its order's price for the class's species.
 QString PrecosDoLote(int lote);
 
+// A settlement: its net is its gross less the advances it deducts, and its
+// payment lines add up to its net.
+QString Acerto(int acerto);
+
+// An incoming note: its cattle items add up to its products total, and their
+// heads to the heads of the settlements' lots that issued it.
+QString ItensDaNota(int nota);
+
 } // namespace flows::livros

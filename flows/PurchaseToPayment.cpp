@@ -8,6 +8,9 @@
 #include "framework/testing/FormTest.h"
 #include "framework/ui/DBControls.h"
 #include "framework/ui/Modal.h"
+#include "settlement/U_FaturamentoDetalhe.h"
+#include "settlement/U_FaturamentoEntrada.h"
+#include "settlement/U_ItemFaturamentoDetalhe.h"
 #include "purchase/U_AlcadaCompraDiaria.h"
 #include "purchase/U_AlcadaCompraDiariaDetalhe.h"
 #include "purchase/U_OrdemCompra.h"
@@ -102,6 +105,30 @@ template <class W>
 void naJanela(const QString &passo, SpeedButton *botao, const std::function<void(W &)> &acao)
 {
     NaJanela<W>(passo, [&] { botao->Click(); }, acao);
+}
+
+// The invoicing list as the invoicing clerk opens it, on the order.
+struct ListaFaturamento {
+    Pesquisa pesquisa;
+    TF_FaturamentoEntrada *w = CreateForm<TF_FaturamentoEntrada>();
+    ListaFaturamento(const QString &passo, int ordem)
+    {
+        orvik::testing::ativa(w);
+        Assenta();
+        if (!w->MainTable->Locate(QString::fromUtf8("Número Ordem Compra"), ordem))
+            throw Recusa(passo, QStringLiteral("a ordem %1 não está na lista do faturamento").arg(ordem));
+    }
+    ~ListaFaturamento() { w->Free(); }
+};
+
+// The settlement header of the order, opened by the list's detail.
+void noCabecalho(const QString &passo, int ordem, const std::function<void(TF_FaturamentoDetalhe &)> &acao)
+{
+    ListaFaturamento lista(passo, ordem);
+    NaJanela<TF_FaturamentoDetalhe>(passo, [&] { lista.w->B_Altera->Click(); }, [&](TF_FaturamentoDetalhe &c) {
+        c.ConsultaCNPJ = [](const QString &, const QString &, double) { return 0; };
+        acao(c);
+    });
 }
 
 void lancaItem(const QString &passo, Respostas &r, TF_OrdemCompraDetalhe &e, const ItemCompra &item)
@@ -281,6 +308,28 @@ void EncerraLote(int ordem, int lote)
             Executa(passo, r, [&] { w.B_Encerrar->Click(); });
         });
     });
+}
+
+int LancaAcerto(int ordem)
+{
+    const QString passo = QStringLiteral("acerto");
+    Respostas r;
+    int acerto = 0;
+    noCabecalho(passo, ordem, [&](TF_FaturamentoDetalhe &c) {
+        NaJanela<TF_ItemFaturamentoDetalhe>(passo, [&] { Executa(passo, r, [&] { c.SpeedButton4->Click(); }); },
+                                            [&](TF_ItemFaturamentoDetalhe &e) {
+                                                if (e.Q_LotesAbatidos->IsEmpty())
+                                                    throw Recusa(passo, QStringLiteral("o acerto não tomou lote"),
+                                                                 r.Textos());
+                                            });
+        c.AtivaQueryAcerto();
+        c.Q_Acerto->Last();
+        if (!c.Q_Acerto->IsEmpty())
+            acerto = c.Q_Acerto->FieldByName("ID_ACERTO").AsInteger();
+    });
+    if (!acerto)
+        throw Recusa(passo, QStringLiteral("o acerto não foi gravado"), r.Textos());
+    return acerto;
 }
 
 void LiberaFaturamento(int ordem, int lote)

@@ -72,4 +72,10 @@ void EncerraLote(int ordem, int lote);
 // The lots tab's release of the lot for billing.
 void LiberaFaturamento(int ordem, int lote);
 
+// A new settlement of the order's released lot, from the invoicing list's
+// detail through the settlement header: the editor takes the order's only
+// lot and prices it, its save writes the settlement, its incoming note and
+// its payment lines. Gives the settlement's key.
+int LancaAcerto(int ordem);
+
 } // namespace flows

@@ -902,8 +902,9 @@ CREATE TABLE orvik_pec.lote_abate (
   peso_fazenda            numeric(15,3),
   desconto_quilos         numeric(15,3),
   rendimento_negociado    numeric(9,2),
-  -- 'C' priced (ready to be settled)
-  situacao_lote           varchar(1),
+  -- the settlement that takes the lot: 'C' the ordinary settlement (a lot of
+  -- the schedule is one from the start), 'R' a real settlement
+  situacao_lote           varchar(1) DEFAULT 'C',
   -- 1 settled whole, 0 partly (some heads left for another settlement)
   integral                numeric(1) DEFAULT 1,
   -- the lot's closing (both set once it is closed)

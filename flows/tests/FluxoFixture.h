@@ -57,6 +57,16 @@ INSERT INTO orvik_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, 
   (1, 'À Vista', 0, 'VI'), (7, 'Prazo 30', 30, 'PR');
 INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES
   (9, 'NPR', 'Nota Promissória Rural');
+INSERT INTO orvik.config_orvik (empenho_a_vista, empenho_a_prazo, moeda_nacional) VALUES (1, 2, 1);
+INSERT INTO orvik_ger.empenho (codigo_empenho, descricao) VALUES (1, 'Compra à vista'), (2, 'Compra a prazo');
+INSERT INTO orvik_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, visibilidade,
+  imprime_nota_devolucao, forma_pgto_sefaz) VALUES (5, 'Compra de Gado', 'F', 1, '15');
+UPDATE orvik_pec.parametros SET categoria_a_prazo = 5, tipo_imposto_funrural = 9 WHERE codigo_empresa = 1;
+INSERT INTO orvik_mat.parametro_materiais (codigo_empresa, devolucao_mt_prima_default, complemento_titulo)
+  VALUES (1, 'SD', 'A');
+INSERT INTO orvik_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada) VALUES
+  (1, 'ICMS', 1), (2, 'IPI', 1), (9, 'Funrural', 1);
+INSERT INTO orvik_ven.parametros (codigo_empresa, serie_materia_prima, especie_materia_prima) VALUES (1, '2', 'NFe');
 )SQL"));
         database().Execute("SELECT pkg_orvik.set_empresa($1)", {1});
     }

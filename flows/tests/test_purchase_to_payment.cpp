@@ -4,6 +4,7 @@
 #include "FluxoFixture.h"
 
 #include "flows/Books.h"
+#include "flows/Externos.h"
 #include "flows/PurchaseToPayment.h"
 
 #include <QDate>
@@ -83,6 +84,7 @@ TEST_F(CompraAoPagamento, DaOrdemAoPagamento)
     // carcass found to be a cow's; the lot closed and released for billing.
     int lote = 0;
     PASSO(lote = LancaLoteAbate(ordem));
+    PASSO(RegistraRecebimentoGado(ordem, lote, {{71, 10}, {72, 5}}, "12", "4501", 70600));
     PASSO(GeraPesagens(ordem, lote, 71, 10, 140));
     PASSO(GeraPesagens(ordem, lote, 72, 5, 120));
     EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM orvik_pec.carcaca_pesagem WHERE id_lote_abate = %1").arg(lote)),
@@ -101,6 +103,18 @@ TEST_F(CompraAoPagamento, DaOrdemAoPagamento)
               "t");
     LIVRO(livros::PrecosDoLote(lote));
     LIVRO(livros::CaixaDoDia(1, vista));
+
+    // The settlement of the lot: priced from its lines, its note and its
+    // payment lines by the order's terms.
+    int acerto = 0;
+    PASSO(acerto = LancaAcerto(ordem));
+    LIVRO(livros::Acerto(acerto));
+    const int nota = scalar(QString("SELECT sequencial_nota_entrada FROM orvik_pec.acerto WHERE id_acerto = %1")
+                                .arg(acerto))
+                         .toInt();
+    ASSERT_GT(nota, 0);
+    LIVRO(livros::ItensDaNota(nota));
+    LIVRO(livros::PrecosDoLote(lote));
 }
 
 } // namespace

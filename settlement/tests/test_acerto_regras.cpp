@@ -52,7 +52,10 @@ protected:
 
 TEST_F(AcertoRegrasTest, ChecksBeforePostInTheirOrder)
 {
+    // The settlement being posted holds the order's lot; the lots below are
+    // the ones left for later settlements.
     ordem(1);
+    acerto(1, 1, 900, true);
     const QDate hoje = QDate::currentDate();
     const QString ontem = hoje.addDays(-1).toString("dd/MM/yyyy");
     const QString notaHoje = "INSERT INTO orvik_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, "

@@ -73,10 +73,11 @@ TEST_F(EscalaTest, ANewLotTakesTheNextPlaceOfItsDayAndLine)
                 scalar("SELECT id_lote_abate FROM orvik_pec.lote_abate WHERE id_ordem_compra_gado = 5"))))
                 << lotes(escala).join(" | ").toStdString();
         });
+        // The new lot is one the ordinary settlement takes once released.
         EXPECT_EQ(scalar("SELECT sequencia || '/' || codigo_empresa || '/' || id_linha_producao || '/' || "
-                         "(data_abate = CURRENT_DATE) || '/' || rastreado FROM orvik_pec.lote_abate "
-                         "WHERE id_ordem_compra_gado = 5"),
-                  QString("%1/1/1/true/0").arg(c.sequencia));
+                         "(data_abate = CURRENT_DATE) || '/' || rastreado || '/' || situacao_lote "
+                         "FROM orvik_pec.lote_abate WHERE id_ordem_compra_gado = 5"),
+                  QString("%1/1/1/true/0/C").arg(c.sequencia));
     }
     // A second lot for the same order is the lots tab's to refuse.
     naEscala(5, [&](TF_OrdemCompraAlteraEscalaAbate &escala) {

@@ -1,0 +1,79 @@
+#include "flows/Externos.h"
+
+#include "framework/db/Database.h"
+#include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
+#include "framework/db/Transaction.h"
+
+#include <QVariantMap>
+
+using orvik::SelectValue;
+
+namespace flows {
+
+namespace {
+
+int proximo(const char *sequencia)
+{
+    return SelectValue(QStringLiteral("SELECT nextval('%1')").arg(QLatin1String(sequencia))).toInt();
+}
+
+void executa(const QString &sql, const QVariantMap &params)
+{
+    orvik::Query q;
+    q.SQL.SetText(sql);
+    for (auto p = params.cbegin(); p != params.cend(); ++p)
+        q.ParamByName(p.key()).SetValue(p.value());
+    q.ExecSQL();
+}
+
+orvik::Database &biblioteca() { return *orvik::Database::Find(QStringLiteral("Data_Base")); }
+
+} // namespace
+
+int RegistraRecebimentoGado(int ordem, int lote, const QList<CabecasRecebidas> &cabecas, const QString &curral,
+                            const QString &notaProdutor, double valorNota)
+{
+    orvik::Transaction tx(biblioteca());
+    const int recebimento = proximo("orvik_pec.sq_recebimento_gado");
+    executa("INSERT INTO orvik_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_propriedade_rural, "
+            "id_entidade_proprietario, data_recebimento, data_emissao) "
+            "SELECT :RECEBIMENTO, o.id_ordem_compra_gado, o.id_propriedade_rural, o.id_entidade_proprietario, "
+            "LOCALTIMESTAMP(0), CURRENT_DATE FROM orvik_pec.ordem_compra_gado o WHERE o.id_ordem_compra_gado = :ORDEM",
+            {{"RECEBIMENTO", recebimento}, {"ORDEM", ordem}});
+    for (const CabecasRecebidas &c : cabecas) {
+        const int item = proximo("orvik_pec.sq_item_recebimento_gado");
+        executa("INSERT INTO orvik_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, "
+                "id_especie_gado, quantidade) VALUES (:ITEM, :RECEBIMENTO, :ESPECIE, :CABECAS)",
+                {{"ITEM", item}, {"RECEBIMENTO", recebimento}, {"ESPECIE", c.especie}, {"CABECAS", c.cabecas}});
+        executa("INSERT INTO orvik_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, id_item_recebimento_gado, "
+                "numero_curral, quantidade) VALUES (nextval('orvik_pec.sq_lote_abate_curral'), :LOTE, :ITEM, :CURRAL, "
+                ":CABECAS)",
+                {{"LOTE", lote}, {"ITEM", item}, {"CURRAL", curral}, {"CABECAS", c.cabecas}});
+    }
+    executa("INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_lote_abate, "
+            "id_propriedade_rural, id_entidade, numero_nota, serie, data_emissao, data_entrada, valor_total, especie, "
+            "modelo_documento_fiscal) "
+            "SELECT nextval('orvik_pec.sq_nota_fiscal_produtor'), o.id_ordem_compra_gado, :LOTE, o.id_propriedade_rural, "
+            "o.id_entidade_proprietario, :NUMERO, '1', CURRENT_DATE, CURRENT_DATE, :VALOR, 'NFP', 4 "
+            "FROM orvik_pec.ordem_compra_gado o WHERE o.id_ordem_compra_gado = :ORDEM",
+            {{"LOTE", lote}, {"NUMERO", notaProdutor}, {"VALOR", valorNota}, {"ORDEM", ordem}});
+    // The received order is the yard's to mark.
+    executa("UPDATE orvik_pec.ordem_compra_gado SET situacao = 'RE' WHERE id_ordem_compra_gado = :ORDEM", {{"ORDEM", ordem}});
+    tx.Commit();
+    return recebimento;
+}
+
+int RegistraPagamento(int titulo, double valor, const QDate &data)
+{
+    orvik::Transaction tx(biblioteca());
+    const int pagamento = SelectValue("INSERT INTO orvik_fin.pagamento_titulo (sequencial_titulo_pagar, data, usuario, "
+                                      "valor_pago) VALUES (:TITULO, :DATA, session_user, :VALOR) "
+                                      "RETURNING id_pagamento_titulo",
+                                      {{"TITULO", titulo}, {"DATA", data}, {"VALOR", valor}})
+                              .toInt();
+    tx.Commit();
+    return pagamento;
+}
+
+} // namespace flows
