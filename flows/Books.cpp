@@ -148,4 +148,52 @@ QString ItensDaNota(int nota)
     return {};
 }
 
+QString AdiantamentosLigados(int acerto, const QList<int> &titulos)
+{
+    const QString nome = QStringLiteral("adiantamentos do acerto %1").arg(acerto);
+    const QVariantMap a = SelectRow("SELECT sequencial_nota_entrada, COALESCE(valor_adiantamento, 0) AS adiantamento "
+                                    "FROM orvik_pec.acerto WHERE id_acerto = :ACERTO",
+                                    {{"ACERTO", acerto}});
+    if (a.value("SEQUENCIAL_NOTA_ENTRADA").isNull())
+        return nome + QStringLiteral(": o acerto não tem nota");
+    double total = 0;
+    for (int titulo : titulos) {
+        const QVariantMap l = SelectRow(
+            "SELECT COUNT(*) AS ligacoes, COALESCE(SUM(valor), 0) AS valor FROM orvik_pec.adiantamento_nota_entrada "
+            "WHERE sequencial_nota_entrada = :NOTA AND sequencial_titulo_pagar = :TITULO",
+            {{"NOTA", a.value("SEQUENCIAL_NOTA_ENTRADA")}, {"TITULO", titulo}});
+        if (l.value("LIGACOES").toInt() != 1)
+            return nome + QStringLiteral(": o título %1 está ligado %2 vez(es) à nota")
+                              .arg(titulo)
+                              .arg(l.value("LIGACOES").toInt());
+        total += l.value("VALOR").toDouble();
+    }
+    const double ligado = orvik::SelectValue("SELECT COALESCE(SUM(valor), 0) FROM orvik_pec.adiantamento_nota_entrada "
+                                             "WHERE sequencial_nota_entrada = :NOTA",
+                                             {{"NOTA", a.value("SEQUENCIAL_NOTA_ENTRADA")}})
+                              .toDouble();
+    if (difere(ligado, total) || difere(ligado, a.value("ADIANTAMENTO")))
+        return nome + QStringLiteral(": deduz %1, as ligações da nota somam %2 (destes títulos %3)")
+                          .arg(centavos(a.value("ADIANTAMENTO")), centavos(ligado), centavos(total));
+    return {};
+}
+
+QString Pagamentos(const QList<int> &pagamentos)
+{
+    for (int p : pagamentos)
+        if (orvik::SelectValue("SELECT COUNT(*) FROM orvik_fin.pagamento_titulo WHERE id_pagamento_titulo = :P",
+                               {{"P", p}})
+                .toInt() != 1)
+            return QStringLiteral("pagamentos: a linha de pagamento %1 sumiu").arg(p);
+    const QString divergentes = orvik::SelectValue(
+        "SELECT string_agg(t.sequencial_titulo_pagar || ' pago ' || COALESCE(CAST(t.valor_pago AS text), 'nada') || "
+        "' pelas linhas ' || p.pago, '; ') FROM orvik_fin.titulo_pagar t "
+        "JOIN (SELECT sequencial_titulo_pagar, SUM(valor_pago) AS pago FROM orvik_fin.pagamento_titulo "
+        "GROUP BY 1) p ON p.sequencial_titulo_pagar = t.sequencial_titulo_pagar "
+        "WHERE COALESCE(t.valor_pago, 0) <> p.pago").toString();
+    if (!divergentes.isEmpty())
+        return QStringLiteral("pagamentos: valor pago do título diverge das suas linhas: ") + divergentes;
+    return {};
+}
+
 } // namespace flows::livros

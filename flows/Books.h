@@ -4,6 +4,7 @@
 // while its book holds, else a text that starts with the book's name and says
 // what disagrees, so a test's failure names the broken book.
 #include <QDate>
+#include <QList>
 #include <QString>
 
 namespace flows::livros {
@@ -25,5 +26,14 @@ QString Acerto(int acerto);
 // An incoming note: its cattle items add up to its products total, and their
 // heads to the heads of the settlements' lots that issued it.
 QString ItensDaNota(int nota);
+
+// The advances a settlement deducts: each of these payable titles is linked
+// once to the settlement's note, for what the settlement deducts of it, and
+// the links add up to the settlement's advance.
+QString AdiantamentosLigados(int acerto, const QList<int> &titulos);
+
+// Payments: every one of these payment rows is still there, and each paid
+// title's paid value is what its payment rows paid.
+QString Pagamentos(const QList<int> &pagamentos);
 
 } // namespace flows::livros

@@ -3,6 +3,7 @@
 #include "framework/db/Errors.h"
 #include "framework/db/Field.h"
 #include "framework/db/Query.h"
+#include "framework/db/QueryKit.h"
 #include "framework/dialogs/U_LoginOrdemCompra.h"
 #include "framework/dialogs/U_PesquisaGlobal5.h"
 #include "framework/testing/FormTest.h"
@@ -11,11 +12,17 @@
 #include "settlement/U_FaturamentoDetalhe.h"
 #include "settlement/U_FaturamentoEntrada.h"
 #include "settlement/U_ItemFaturamentoDetalhe.h"
+#include "settlement/U_FaturamentoDetalheDesconto.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "purchase/U_OrdemCompraAdiantamento.h"
+#include "framework/ui/DBGrid.h"
+#include <QItemSelectionModel>
 #include "purchase/U_AlcadaCompraDiaria.h"
 #include "purchase/U_AlcadaCompraDiariaDetalhe.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
 #include "purchase/U_OrdemCompraItens.h"
+#include "purchase/U_OrdemCompraRegras.h"
 #include "purchase/abate/U_GeraPesagemCarcaca.h"
 #include "purchase/abate/U_OrdemCompraAlteraEscalaAbate.h"
 #include "purchase/abate/U_ReclassificacaoPesagens.h"
@@ -59,6 +66,8 @@ struct ListaOrdens {
     TF_OrdemCompra *w = CreateForm<TF_OrdemCompra>();
     ListaOrdens()
     {
+        // The taxpayer register is an outside service: the flows' ranchers are active taxpayers.
+        w->Regras->ConsultaCNPJ = [](const QString &, const QString &, double) { return 0; };
         w->show();
         Assenta();
     }
@@ -131,6 +140,25 @@ void noCabecalho(const QString &passo, int ordem, const std::function<void(TF_Fa
     });
 }
 
+// The settlement parameters dialog: the advances of these payable titles are
+// added whole and confirmed.
+void escolheAdiantamentos(const QString &passo, Respostas &r, TF_FaturamentoDetalheDesconto &p,
+                          const QList<int> &titulos)
+{
+    Query &q = *p.Q_Adiantamento;
+    p.DBGrid1->clearSelection();
+    for (int titulo : titulos) {
+        if (!q.Locate("SEQUENCIAL_TITULO_PAGAR", titulo))
+            throw Recusa(passo, QStringLiteral("o título %1 não é oferecido").arg(titulo), r.Textos());
+        const QModelIndex i = p.DBGrid1->model()->index(q.RecNo() - 1, 0);
+        p.DBGrid1->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    Executa(passo, r, [&] { p.B_Adiciona->Click(); });
+    Executa(passo, r, [&] { p.B_Ok->Click(); });
+    if (p.isVisible())
+        throw Recusa(passo, QStringLiteral("os parâmetros não foram confirmados"), r.Textos());
+}
+
 void lancaItem(const QString &passo, Respostas &r, TF_OrdemCompraDetalhe &e, const ItemCompra &item)
 {
     naJanela<TF_OrdemCompraItens>(passo, e.SpeedButton6, [&](TF_OrdemCompraItens &dlg) {
@@ -197,7 +225,7 @@ int LancaOrdemCompra(const OrdemCompra &o)
     ListaOrdens lista;
     Respostas r;
     int id = 0;
-    noEditor(passo, lista.w->B_Novo, [&](TF_OrdemCompraDetalhe &e) {
+    Executa(passo, r, [&] { noEditor(passo, lista.w->B_Novo, [&](TF_OrdemCompraDetalhe &e) {
         Preenche(passo, e.DBEdit1, QString::number(o.assessor));
         Preenche(passo, e.DBEdit2, QString::number(o.pecuarista));
         Preenche(passo, e.DBEdit3, QString::number(o.propriedade));
@@ -207,7 +235,7 @@ int LancaOrdemCompra(const OrdemCompra &o)
             lancaItem(passo, r, e, item);
         id = e.MainTable->FieldByName("ID_ORDEM_COMPRA_GADO").AsInteger();
         grava(passo, r, e);
-    });
+    }); });
     if (o.parcelas.isEmpty())
         return id;
     lista.localiza(passo, id);
@@ -217,6 +245,66 @@ int LancaOrdemCompra(const OrdemCompra &o)
         grava(passo, r, e);
     });
     return id;
+}
+
+int LancaAdiantamento(int ordem, const AdiantamentoCompra &a)
+{
+    const QString passo = QStringLiteral("adiantamento");
+    ListaOrdens lista;
+    lista.localiza(passo, ordem);
+    Respostas r;
+    int id = 0;
+    Executa(passo, r, [&] { noEditor(passo, lista.w->B_Altera, [&](TF_OrdemCompraDetalhe &e) {
+        e.PageControl2->setCurrentWidget(e.TabSheet5);
+        Assenta();
+        NaJanela<TF_OrdemCompraAdiantamento>(
+            passo, [&] { Executa(passo, r, [&] { e.SpeedButton18->Click(); }); },
+            [&](TF_OrdemCompraAdiantamento &d) {
+                Query &q = *e.Q_Adiantamento;
+                Preenche(passo, d.cxDataPagamento, a.pagamento.toString(QStringLiteral("dd/MM/yyyy")));
+                Preenche(passo, d.DBEdit1, numero(a.valor));
+                q.FieldByName("Tipo").SetAsString(a.tipo);
+                d.DBComboBox1Exit(d.DBComboBox1);
+                q.FieldByName("Banco").SetAsInteger(a.banco);
+                d.DBEdit3Exit(d.DBEdit3);
+                q.FieldByName("Agência").SetAsString(a.agencia);
+                q.FieldByName("Conta Corrente").SetAsString(a.conta);
+                id = q.FieldByName("ID_ADIANTAMENTO_COMPRA_GADO").AsInteger();
+                Executa(passo, r, [&] { d.B_Grava->Click(); });
+                if (d.isVisible())
+                    throw Recusa(passo, QStringLiteral("o adiantamento não foi gravado"), r.Textos());
+            });
+        grava(passo, r, e);
+    }); });
+    return id;
+}
+
+int GeraTituloAdiantamento(int ordem, int adiantamento)
+{
+    const QString passo = QStringLiteral("título do adiantamento");
+    ListaOrdens lista;
+    lista.localiza(passo, ordem);
+    Respostas r;
+    noEditor(passo, lista.w->B_Altera, [&](TF_OrdemCompraDetalhe &e) {
+        e.PageControl2->setCurrentWidget(e.TabSheet5);
+        Assenta();
+        if (!e.Q_Adiantamento->Locate("ID_ADIANTAMENTO_COMPRA_GADO", adiantamento))
+            throw Recusa(passo, QStringLiteral("o adiantamento %1 não está na aba").arg(adiantamento));
+        NaJanela<TF_Titulo_Pagar_Detalhe>(
+            passo, [&] { Executa(passo, r, [&] { e.SpeedButton7->Click(); }); },
+            [&](TF_Titulo_Pagar_Detalhe &t) {
+                Executa(passo, r, [&] { t.B_Grava->Click(); });
+                if (t.isVisible())
+                    throw Recusa(passo, QStringLiteral("o editor de títulos não gravou"), r.Textos());
+            });
+    });
+    const int titulo = orvik::SelectValue("SELECT sequencial_titulo_pagar FROM orvik_pec.adiantamento_compra_gado "
+                                          "WHERE id_adiantamento_compra_gado = :A",
+                                          {{"A", adiantamento}})
+                           .toInt();
+    if (!titulo)
+        throw Recusa(passo, QStringLiteral("o adiantamento ficou sem título"), r.Textos());
+    return titulo;
 }
 
 void FechaOrdemCompra(int ordem)
@@ -310,18 +398,22 @@ void EncerraLote(int ordem, int lote)
     });
 }
 
-int LancaAcerto(int ordem)
+int LancaAcerto(int ordem, const QList<int> &adiantamentos)
 {
     const QString passo = QStringLiteral("acerto");
     Respostas r;
     int acerto = 0;
     noCabecalho(passo, ordem, [&](TF_FaturamentoDetalhe &c) {
-        NaJanela<TF_ItemFaturamentoDetalhe>(passo, [&] { Executa(passo, r, [&] { c.SpeedButton4->Click(); }); },
-                                            [&](TF_ItemFaturamentoDetalhe &e) {
-                                                if (e.Q_LotesAbatidos->IsEmpty())
-                                                    throw Recusa(passo, QStringLiteral("o acerto não tomou lote"),
-                                                                 r.Textos());
-                                            });
+        NaJanela<TF_ItemFaturamentoDetalhe>(
+            passo, [&] { Executa(passo, r, [&] { c.SpeedButton4->Click(); }); },
+            [&](TF_ItemFaturamentoDetalhe &e) {
+                if (e.Q_LotesAbatidos->IsEmpty())
+                    throw Recusa(passo, QStringLiteral("o acerto não tomou lote"), r.Textos());
+                if (!adiantamentos.isEmpty())
+                    NaJanela<TF_FaturamentoDetalheDesconto>(
+                        passo, [&] { Executa(passo, r, [&] { e.SpeedButton3->Click(); }); },
+                        [&](TF_FaturamentoDetalheDesconto &p) { escolheAdiantamentos(passo, r, p, adiantamentos); });
+            });
         c.AtivaQueryAcerto();
         c.Q_Acerto->Last();
         if (!c.Q_Acerto->IsEmpty())

@@ -46,6 +46,21 @@ void LancaLimiteDoDia(const QDate &dia, double caixaPrevisto);
 // the payment terms as the editor writes them. Gives the order's key.
 int LancaOrdemCompra(const OrdemCompra &ordem);
 
+// An advance of the order through the advances tab of its editor and the
+// advance dialog. Gives the advance's key.
+struct AdiantamentoCompra {
+    QDate pagamento;
+    double valor = 0;
+    QString tipo = QStringLiteral("COMPRA");
+    int banco = 0;
+    QString agencia, conta;
+};
+int LancaAdiantamento(int ordem, const AdiantamentoCompra &adiantamento);
+
+// The payable title of an advance: "Gera Título" of the advances tab, saved
+// in the payable title editor as it comes filled. Gives the title's key.
+int GeraTituloAdiantamento(int ordem, int adiantamento);
+
 // The list's close button on the order (within the day's available cash).
 void FechaOrdemCompra(int ordem);
 
@@ -74,8 +89,10 @@ void LiberaFaturamento(int ordem, int lote);
 
 // A new settlement of the order's released lot, from the invoicing list's
 // detail through the settlement header: the editor takes the order's only
-// lot and prices it, its save writes the settlement, its incoming note and
-// its payment lines. Gives the settlement's key.
-int LancaAcerto(int ordem);
+// lot and prices it, its advances button deducts the advances of these
+// payable titles (of the order and of the rancher group's other orders), and
+// its save writes the settlement, its incoming note and its payment lines.
+// Gives the settlement's key.
+int LancaAcerto(int ordem, const QList<int> &adiantamentos = {});
 
 } // namespace flows

@@ -112,6 +112,25 @@ BEGIN
   RETURN ROUND(GREATEST(v_liquido, 0), 2);
 END $$;
 
+-- A title its payments and invoice payments pay in full is settled on the
+-- date of the last of them; one that a removed or changed payment leaves
+-- open again, and that no other kind of settlement closed, is open again.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.baixa_pelos_pagamentos(p_titulo numeric) RETURNS void
+LANGUAGE sql AS $$
+  UPDATE orvik_fin.titulo_pagar t
+     SET data_baixa = CASE
+           WHEN ROUND(t.valor - COALESCE(t.abatimento, 0) - COALESCE(t.valor_pago, 0), 2) <= 0
+             THEN COALESCE(t.data_baixa,
+                           (SELECT MAX(x.data) FROM (SELECT p.data FROM orvik_fin.pagamento_titulo p
+                                                      WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+                                                     UNION ALL
+                                                     SELECT f.data FROM orvik_fin.pagamento_fatura f
+                                                      WHERE f.sequencial_titulo_pagar = t.sequencial_titulo_pagar) x))
+           WHEN t.codigo_tipo_baixa IS NULL THEN NULL
+           ELSE t.data_baixa END
+   WHERE t.sequencial_titulo_pagar = p_titulo AND COALESCE(t.valor, 0) > 0;
+$$;
+
 -- Keeps TITULO_PAGAR.VALOR_PAGO the sum of the title's payments, each in the
 -- title's currency.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.acumula_valor_pago() RETURNS trigger
@@ -130,6 +149,10 @@ BEGIN
            + ROUND(pkg_titulo_pagar.valor_na_moeda(NEW.valor_pago, NEW.moeda_pagamento, NEW.valor_cotacao,
                                                    NEW.data, t.codigo_indice), 2)
      WHERE t.sequencial_titulo_pagar = NEW.sequencial_titulo_pagar;
+    PERFORM pkg_titulo_pagar.baixa_pelos_pagamentos(NEW.sequencial_titulo_pagar);
+  END IF;
+  IF TG_OP = 'DELETE' OR OLD.sequencial_titulo_pagar IS DISTINCT FROM NEW.sequencial_titulo_pagar THEN
+    PERFORM pkg_titulo_pagar.baixa_pelos_pagamentos(OLD.sequencial_titulo_pagar);
   END IF;
   RETURN NULL;
 END $$;
@@ -148,6 +171,10 @@ BEGIN
   IF TG_OP IN ('INSERT', 'UPDATE') THEN
     UPDATE orvik_fin.titulo_pagar t SET valor_pago = COALESCE(t.valor_pago, 0) + COALESCE(NEW.valor_pago, 0)
      WHERE t.sequencial_titulo_pagar = NEW.sequencial_titulo_pagar;
+    PERFORM pkg_titulo_pagar.baixa_pelos_pagamentos(NEW.sequencial_titulo_pagar);
+  END IF;
+  IF TG_OP = 'DELETE' OR OLD.sequencial_titulo_pagar IS DISTINCT FROM NEW.sequencial_titulo_pagar THEN
+    PERFORM pkg_titulo_pagar.baixa_pelos_pagamentos(OLD.sequencial_titulo_pagar);
   END IF;
   RETURN NULL;
 END $$;

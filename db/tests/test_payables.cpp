@@ -171,6 +171,37 @@ TEST_F(PayablesDbTest, PaymentsSettleInTheTitlesCurrency)
     EXPECT_EQ(scalar("SELECT pkg_titulo_pagar.valor_aberto(" + dolar + ")"), "400.00");
 }
 
+// A title is settled when its payments and invoice payments pay it in full,
+// on the last one's date; a partial payment leaves it open, and a removed
+// payment opens it again unless another kind of settlement closed it.
+TEST_F(PayablesDbTest, PaymentsInFullSettleTheTitle)
+{
+    const QString t = titulo();
+    const auto baixa = [&] {
+        return scalar("SELECT COALESCE(CAST(data_baixa AS text), 'aberto') || ' ' || valor_pago "
+                      "FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = " + t);
+    };
+    exec("INSERT INTO orvik_fin.pagamento_titulo (sequencial_titulo_pagar, data, valor_pago) VALUES (" + t +
+         ", DATE '2025-03-02', 400)");
+    EXPECT_EQ(baixa(), "aberto 400.00");
+    exec("INSERT INTO orvik_fin.pagamento_fatura (sequencial_titulo_pagar, data, valor_pago) VALUES (" + t +
+         ", DATE '2025-03-06', 600)");
+    EXPECT_EQ(baixa(), "2025-03-06 1000.00");
+    exec("DELETE FROM orvik_fin.pagamento_fatura WHERE sequencial_titulo_pagar = " + t);
+    EXPECT_EQ(baixa(), "aberto 400.00");
+    exec("INSERT INTO orvik_fin.pagamento_titulo (sequencial_titulo_pagar, data, valor_pago) VALUES (" + t +
+         ", DATE '2025-03-05', 600)");
+    EXPECT_EQ(baixa(), "2025-03-05 1000.00");
+
+    // Settled by another kind: a payment removed afterwards keeps the settlement.
+    const QString outro = titulo("data_baixa = DATE '2025-03-01', codigo_tipo_baixa = 3");
+    exec("INSERT INTO orvik_fin.pagamento_titulo (sequencial_titulo_pagar, data, valor_pago) VALUES (" + outro +
+         ", DATE '2025-03-02', 100)");
+    exec("DELETE FROM orvik_fin.pagamento_titulo WHERE sequencial_titulo_pagar = " + outro);
+    EXPECT_EQ(scalar("SELECT data_baixa FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = " + outro),
+              "2025-03-01");
+}
+
 // Names and texts the title screens show.
 TEST_F(PayablesDbTest, DescriptionNetValueDocumentsAndSupplierSituation)
 {

@@ -57,7 +57,16 @@ INSERT INTO orvik_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, 
   (1, 'À Vista', 0, 'VI'), (7, 'Prazo 30', 30, 'PR');
 INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES
   (9, 'NPR', 'Nota Promissória Rural');
-INSERT INTO orvik.config_orvik (empenho_a_vista, empenho_a_prazo, moeda_nacional) VALUES (1, 2, 1);
+INSERT INTO orvik.config_orvik (empenho_a_vista, empenho_a_prazo, moeda_nacional, aprovacao_pagamento)
+  VALUES (1, 2, 1, 0);
+INSERT INTO orvik_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, 1);
+INSERT INTO orvik_fin.banco (codigo_banco, descricao, nome) VALUES (1, 'Banco Um', 'Banco Um');
+INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES
+  (7, 'ADT', 'Adiantamento');
+INSERT INTO orvik_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES
+  (7, UPPER(session_user)), (7, session_user), (9, UPPER(session_user)), (9, session_user);
+INSERT INTO orvik_rh.funcionario (id_funcionario, nome, username, visualizar_titulo_pagar)
+  VALUES (1, 'Comprador', session_user, 1);
 INSERT INTO orvik_ger.empenho (codigo_empenho, descricao) VALUES (1, 'Compra à vista'), (2, 'Compra a prazo');
 INSERT INTO orvik_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, visibilidade,
   imprime_nota_devolucao, forma_pgto_sefaz) VALUES (5, 'Compra de Gado', 'F', 1, '15');

@@ -29,6 +29,8 @@ protected:
             x;                                                                                                         \
         } catch (const Recusa &r) {                                                                                    \
             FAIL() << r.Texto().toStdString();                                                                         \
+        } catch (const std::exception &e) {                                                                            \
+            FAIL() << #x << ": " << e.what();                                                                          \
         }                                                                                                              \
     } while (0)
 
@@ -69,6 +71,29 @@ TEST_F(CompraAoPagamento, DaOrdemAoPagamento)
     LIVRO(livros::CaixaDoDia(1, vista));
     LIVRO(livros::CaixaDoDia(1, prazo));
 
+    // An advance of 5,000.00 on this order and one of 3,000.00 on another
+    // order of the rancher group (his company's), each with its payable title
+    // paid by the treasury.
+    int adiantamento = 0, tituloAdiantamento = 0;
+    PASSO(adiantamento = LancaAdiantamento(ordem, {QDate::currentDate(), 5000, "COMPRA", 1, "100", "999"}));
+    PASSO(tituloAdiantamento = GeraTituloAdiantamento(ordem, adiantamento));
+    OrdemCompra outra;
+    outra.assessor = 120;
+    outra.pecuarista = 111;
+    outra.propriedade = 101;
+    outra.abate = QDate::currentDate().addDays(2);
+    outra.itens = {{71, "NEL", 8, 17, 300}};
+    int ordemGrupo = 0, adiantamentoGrupo = 0, tituloGrupo = 0;
+    PASSO(ordemGrupo = LancaOrdemCompra(outra));
+    PASSO(adiantamentoGrupo = LancaAdiantamento(ordemGrupo, {QDate::currentDate(), 3000, "COMPRA", 1, "200", "888"}));
+    PASSO(tituloGrupo = GeraTituloAdiantamento(ordemGrupo, adiantamentoGrupo));
+    QList<int> pagamentos;
+    PASSO(pagamentos << RegistraPagamento(tituloAdiantamento, 5000, QDate::currentDate()));
+    PASSO(pagamentos << RegistraPagamento(tituloGrupo, 3000, QDate::currentDate()));
+    LIVRO(livros::Pagamentos(pagamentos));
+    // An order with advances only is still pending: no day of the limits moves.
+    LIVRO(livros::CaixaDoDia(1, vista));
+
     // Closed within the days' cash, then approved by the approver.
     PASSO(FechaOrdemCompra(ordem));
     EXPECT_EQ(situacao(ordem), "FE");
@@ -104,10 +129,10 @@ TEST_F(CompraAoPagamento, DaOrdemAoPagamento)
     LIVRO(livros::PrecosDoLote(lote));
     LIVRO(livros::CaixaDoDia(1, vista));
 
-    // The settlement of the lot: priced from its lines, its note and its
-    // payment lines by the order's terms.
+    // The settlement of the lot: priced from its lines, deducting both
+    // advances, its note and its payment lines by the order's terms.
     int acerto = 0;
-    PASSO(acerto = LancaAcerto(ordem));
+    PASSO(acerto = LancaAcerto(ordem, {tituloAdiantamento, tituloGrupo}));
     LIVRO(livros::Acerto(acerto));
     const int nota = scalar(QString("SELECT sequencial_nota_entrada FROM orvik_pec.acerto WHERE id_acerto = %1")
                                 .arg(acerto))
@@ -115,6 +140,10 @@ TEST_F(CompraAoPagamento, DaOrdemAoPagamento)
     ASSERT_GT(nota, 0);
     LIVRO(livros::ItensDaNota(nota));
     LIVRO(livros::PrecosDoLote(lote));
+    LIVRO(livros::AdiantamentosLigados(acerto, {tituloAdiantamento, tituloGrupo}));
+    EXPECT_EQ(scalar(QString("SELECT valor_adiantamento FROM orvik_pec.acerto WHERE id_acerto = %1").arg(acerto)),
+              "8000.00");
+    LIVRO(livros::Pagamentos(pagamentos));
 }
 
 } // namespace
