@@ -47,6 +47,24 @@ bool declaredFits(FieldType declared, FieldType actual, int scale)
     return dated(declared) && dated(actual);
 }
 
+// Two names of the same length equal without regard to case; plain ASCII
+// letters are folded here, anything else goes through Qt's comparison.
+bool sameName(const QString &a, const QString &b)
+{
+    const char16_t *x = QStringView(a).utf16();
+    const char16_t *y = QStringView(b).utf16();
+    for (qsizetype i = 0, n = a.size(); i < n; ++i) {
+        if (x[i] == y[i])
+            continue;
+        if (x[i] >= 128 || y[i] >= 128)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        const char16_t l = x[i] | 0x20;
+        if (l != (y[i] | 0x20) || l < u'a' || l > u'z')
+            return false;
+    }
+    return true;
+}
+
 QString unquoted(const QString &name)
 {
     const QString n = name.trimmed();
@@ -713,10 +731,15 @@ void Query::Refresh()
 
 Field *Query::FindField(const QString &name) const
 {
-    const QString n = unquoted(name);
+    // A plain name, as nearly every read by name gives, is matched as it stands.
+    const bool plain = !name.isEmpty() && name.front() != u'"' && !name.front().isSpace() && !name.back().isSpace();
+    QString trimmed;
+    if (!plain)
+        trimmed = unquoted(name);
+    const QString &n = plain ? name : trimmed;
     // The length first: a case-insensitive comparison of every column's name is what a read by name spends.
     for (const auto &f : m_fields)
-        if (f->FieldName.size() == n.size() && f->FieldName.compare(n, Qt::CaseInsensitive) == 0)
+        if (f->FieldName.size() == n.size() && sameName(f->FieldName, n))
             return f.get();
     return nullptr;
 }

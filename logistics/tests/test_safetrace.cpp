@@ -7,7 +7,10 @@
 #include "framework/testing/DbLinkTest.h"
 #include "logistics/traceability/U_IntegracaoSafeTrace.h"
 
+#include <QDir>
 #include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -338,4 +341,14 @@ TEST(SafeTraceXml, TextWrittenDirectlyEqualsTheDocumentsSave)
     EXPECT_EQ(xml, "<?xml version=\"1.0\"?>\n" + salvo.trimmed() + "\n");
     EXPECT_TRUE(xml.contains("<nomeProduto/>"));
     EXPECT_TRUE(xml.contains("a&amp;b &lt;q@x.test>"));
+
+    // The copy in a folder keeps the envelope the service's text goes without.
+    QTemporaryDir pasta;
+    QString copia;
+    st::GeraXMLRomaneio(p, pasta.path(), copia);
+    EXPECT_EQ(copia, xml);
+    QFile arquivo(QDir(pasta.path()).filePath("XMLEnvioSafeTrace.xml"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(arquivo.readAll()),
+              "<?xml version=\"1.0\"?>\n<Envelope><Body>" + salvo.trimmed() + "</Body></Envelope>\n");
 }

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace orvik::logistics::safetrace {
 
@@ -260,11 +261,21 @@ int ColunaEntrada(const char *nome)
 // An input row as texts in the order of kColunasEntrada (null reads as "", as the fill reads it).
 using LinhaEntrada = QStringList;
 
-LinhaEntrada LinhaDe(const Query &q)
+// The fields of an open query in the order of kColunasEntrada, found once for all its rows.
+std::vector<const Field *> CamposEntrada(const Query &q)
+{
+    std::vector<const Field *> campos;
+    for (const char *c : kColunasEntrada)
+        campos.push_back(&q.FieldByName(QLatin1String(c)));
+    return campos;
+}
+
+LinhaEntrada LinhaDe(const std::vector<const Field *> &campos)
 {
     LinhaEntrada linha;
-    for (const char *c : kColunasEntrada)
-        linha << q.FieldByName(QLatin1String(c)).AsString();
+    linha.reserve(qsizetype(campos.size()));
+    for (const Field *f : campos)
+        linha << f->AsString();
     return linha;
 }
 
@@ -284,7 +295,18 @@ QString Txt(const Query &q, const char *campo) { return q.FieldByName(QLatin1Str
 
 std::unique_ptr<entrada> LeEntrada(const LinhaEntrada &linha)
 {
-    const auto t = [&linha](const char *campo) { return linha.value(ColunaEntrada(campo)); };
+    // The columns are read below in their order: each search starts after the column found last.
+    int proxima = 0;
+    const auto t = [&linha, &proxima](const char *campo) {
+        for (int k = 0; k < kNumColunasEntrada; ++k) {
+            const int i = (proxima + k) % kNumColunasEntrada;
+            if (qstrcmp(kColunasEntrada[i], campo) == 0) {
+                proxima = i + 1;
+                return linha.value(i);
+            }
+        }
+        return QString();
+    };
     const auto n64 = [&t](const char *campo) { return Inteiro64(t(campo), QString::fromLatin1(campo)); };
     auto e = std::make_unique<entrada>();
     e->codigoArquivo = t("CODIGO_ARQUIVO").toInt();
@@ -377,8 +399,9 @@ std::vector<LinhaEntrada> LeEntradas(Query &entradas, const QString &tabelas)
     entradas.ParamByName("TABELAS").SetAsString(tabelas);
     entradas.Open();
     std::vector<LinhaEntrada> linhas;
+    const std::vector<const Field *> campos = CamposEntrada(entradas);
     for (entradas.First(); !entradas.Eof(); entradas.Next())
-        linhas.push_back(LinhaDe(entradas));
+        linhas.push_back(LinhaDe(campos));
     Query link;
     link.SQL.SetText(SqlLinkDasTabelas());
     link.ParamByName("TABELAS").SetAsString(tabelas);
@@ -442,22 +465,28 @@ public:
     {
         fechaAbertura();
         // As QDom escapes a text node: markup characters, '>' only after "]]", a carriage return kept as a reference.
+        // The runs between them go in whole.
         const qsizetype n = t.size();
+        qsizetype feito = 0;
         for (qsizetype i = 0; i < n; ++i) {
-            const QChar c = t[i];
-            switch (c.unicode()) {
-            case u'<': m_s += QLatin1String("&lt;"); break;
-            case u'&': m_s += QLatin1String("&amp;"); break;
+            QLatin1String troca;
+            switch (t[i].unicode()) {
+            case u'<': troca = QLatin1String("&lt;"); break;
+            case u'&': troca = QLatin1String("&amp;"); break;
             case u'>':
                 if (i >= 2 && t[i - 1] == u']' && t[i - 2] == u']')
-                    m_s += QLatin1String("&gt;");
-                else
-                    m_s += c;
+                    troca = QLatin1String("&gt;");
                 break;
-            case u'\r': m_s += QLatin1String("&#xd;"); break;
-            default: m_s += c;
+            case u'\r': troca = QLatin1String("&#xd;"); break;
+            default: break;
             }
+            if (troca.isEmpty())
+                continue;
+            m_s += QStringView(t).mid(feito, i - feito);
+            m_s += troca;
+            feito = i + 1;
         }
+        m_s += QStringView(t).mid(feito);
     }
     void fecha()
     {
@@ -606,7 +635,7 @@ void GeraXML(const Objeto &objeto, const QString &arquivo, QString &xml)
     Serializa(x, objeto);
     x.fecha();
     x.fecha();
-    QString texto = QStringLiteral("<?xml version=\"1.0\"?>\n") + corpo + QLatin1Char('\n');
+    const QLatin1String prologo("<?xml version=\"1.0\"?>\n");
     // A copy in the folder named, when it exists.
     if (!arquivo.isEmpty()) {
         const QFileInfo destino(arquivo);
@@ -614,16 +643,24 @@ void GeraXML(const Objeto &objeto, const QString &arquivo, QString &xml)
         if (pasta || destino.absoluteDir().exists()) {
             QFile f(pasta ? QDir(arquivo).filePath("XMLEnvioSafeTrace.xml") : arquivo);
             if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                f.write(texto.toUtf8());
+                f.write(QString(prologo + corpo + QLatin1Char('\n')).toUtf8());
         }
     }
-    for (const char *parte : {"<Envelope><Body><romaneio>", "</romaneio></Body></Envelope>", "<Envelope><Body>",
-                              "</Body></Envelope>"}) {
-        const int i = texto.indexOf(QLatin1String(parte));
-        if (i >= 0)
-            texto.remove(i, int(qstrlen(parte)));
+    // The service takes the document without its envelope (and a load without its own element). Those tags
+    // open and close the text, and a text value never holds a '<', so they are looked for at its ends only.
+    QStringView dentro(corpo);
+    for (const auto &[abre, fecha] : {std::pair{"<Envelope><Body><romaneio>", "</romaneio></Body></Envelope>"},
+                                      std::pair{"<Envelope><Body>", "</Body></Envelope>"}}) {
+        if (dentro.startsWith(QLatin1String(abre)))
+            dentro = dentro.mid(qstrlen(abre));
+        if (dentro.endsWith(QLatin1String(fecha)))
+            dentro.chop(qstrlen(fecha));
     }
-    xml = texto;
+    xml.clear();
+    xml.reserve(prologo.size() + dentro.size() + 1);
+    xml += prologo;
+    xml += dentro;
+    xml += QLatin1Char('\n');
 }
 
 } // namespace
@@ -675,15 +712,27 @@ void PreencheDadosRomaneio(romaneio &r, double sequencialPedido, double sequenci
         caixas.Close();
         caixas.ParamByName("PEDIDO").SetValue(pedidos.FieldByName("SEQUENCIAL_PEDIDO").Value());
         caixas.Open();
+        // Found once for the order's boxes, thousands of them.
+        const Field &codigoArquivo = caixas.FieldByName("CODIGO_ARQUIVO");
+        const Field &numeroPedido = caixas.FieldByName("NUMERO_PEDIDO");
+        const Field &codigoProduto = caixas.FieldByName("CODIGO_PRODUTO");
+        const Field &nomeProduto = caixas.FieldByName("NOME_PRODUTO");
+        const Field &pesoLiquido = caixas.FieldByName("PESO_LIQUIDO_PRODUTO");
+        const Field &idCaixa = caixas.FieldByName("ID_CAIXA");
+        const Field &dataDesossa = caixas.FieldByName("DATA_DESOSSA");
+        const Field &numeroNota = caixas.FieldByName("NUMERO_NOTA");
+        const Field &palete = caixas.FieldByName("PALETE");
+        const Field &cnpjDestino = caixas.FieldByName("CNPJ_DESTINO");
+        const Field &tabelaPcp = caixas.FieldByName("ID_TABELA_PCP");
         for (caixas.First(); !caixas.Eof(); caixas.Next()) {
             auto c = std::make_unique<caixa>();
-            c->codigoArquivo = caixas.FieldByName("CODIGO_ARQUIVO").AsInteger();
-            c->numeroPedido = Txt(caixas, "NUMERO_PEDIDO");
-            c->codigoProduto = Inteiro64(caixas.FieldByName("CODIGO_PRODUTO"));
-            c->nomeProduto = Txt(caixas, "NOME_PRODUTO");
-            c->pesoLiquidoProduto = Txt(caixas, "PESO_LIQUIDO_PRODUTO");
-            c->idCaixa = Txt(caixas, "ID_CAIXA");
-            c->dataDesossa = Txt(caixas, "DATA_DESOSSA");
+            c->codigoArquivo = codigoArquivo.AsInteger();
+            c->numeroPedido = numeroPedido.AsString();
+            c->codigoProduto = Inteiro64(codigoProduto);
+            c->nomeProduto = nomeProduto.AsString();
+            c->pesoLiquidoProduto = pesoLiquido.AsString();
+            c->idCaixa = idCaixa.AsString();
+            c->dataDesossa = dataDesossa.AsString();
             c->loteDesossa = std::make_unique<loteDesossa>();
             if (abate) {
                 c->loteDesossa->inter = Txt(caixas, "INTER");
@@ -697,10 +746,10 @@ void PreencheDadosRomaneio(romaneio &r, double sequencialPedido, double sequenci
                     c->sifFrigorifico = Txt(materiaPrima, "SIF");
                 }
             }
-            c->numeroNota = Txt(caixas, "NUMERO_NOTA");
-            c->palete = Txt(caixas, "PALETE");
-            c->cnpjDestino = Inteiro64(caixas.FieldByName("CNPJ_DESTINO"));
-            const QString tabela = Txt(caixas, "ID_TABELA_PCP");
+            c->numeroNota = numeroNota.AsString();
+            c->palete = palete.AsString();
+            c->cnpjDestino = Inteiro64(cnpjDestino);
+            const QString tabela = tabelaPcp.AsString();
             if (!tabela.isEmpty() && !tabelas.contains(tabela))
                 tabelas << tabela;
             listaCaixas.push_back(std::move(c));

@@ -82,8 +82,13 @@ TEST_F(QueryTest, EmptyResult)
 
 TEST_F(QueryTest, FieldNamesWithoutCaseAndQuotedAliases)
 {
-    auto q = query("select 1 as \"Data Abate\", 2 as \"Preço Médio\", 3 as plain_name, 4 as plain_name");
+    auto q = query("select 1 as \"Data Abate\", 2 as \"Preço Médio\", 3 as plain_name, 4 as plain_name, 5 as \"a@b[c\"");
     q->Open();
+    // Only letters match without regard to case: '@' and '`', '[' and '{' differ as '@' and 'A' do not.
+    EXPECT_EQ(q->FindField("a`b[c"), nullptr);
+    EXPECT_EQ(q->FindField("a@b{c"), nullptr);
+    EXPECT_EQ(q->FieldByName("A@B[C").AsInteger(), 5);
+    EXPECT_EQ(q->FieldByName(" plain_name ").AsInteger(), 3);
     EXPECT_EQ(q->FieldByName("data abate").AsInteger(), 1);
     EXPECT_EQ(q->FieldByName("DATA ABATE").FieldName, "Data Abate");
     EXPECT_EQ(q->FieldByName("PREÇO MÉDIO").AsInteger(), 2);
