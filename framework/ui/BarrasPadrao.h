@@ -8,11 +8,15 @@
 #include "framework/ui/ToolBar.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QStyle>
 
 namespace orvik {
+
+// The style's `glyph` (GUI thread only).
+QIcon IconePadrao(QStyle *style, QStyle::StandardPixmap glyph);
 
 // A button named `name` on `bar` with the style's `glyph`, clicking `onClick`
 // when one is given.
@@ -20,7 +24,7 @@ inline SpeedButton *BotaoPadrao(ToolBar *bar, const char *name, QStyle::Standard
                                 ClickHandler onClick = {})
 {
     SpeedButton *b = bar->AddButton(name);
-    b->setIcon(bar->style()->standardIcon(glyph));
+    b->setIcon(IconePadrao(bar->style(), glyph));
     b->OnClick = std::move(onClick);
     return b;
 }
