@@ -86,7 +86,14 @@ $$;
 
 -- The receivable titles of a standalone note that has none: one "DUP" title per
 -- instalment of its payment condition (parcelas_titulo), of the customer,
--- company and currency of the note, origin 'F', linked to the note.
+-- company and currency of the note, origin 'F', linked to the note, with the
+-- collection kind's commitment (the title list shows titles by it, as the
+-- invoiced notes' titles have it). A boleto
+-- collection kind ('CO') gives each title its bank and its fine and daily
+-- interest as the title editor stores them for that kind (CALCULO_MULTA
+-- METODO_C: the fine as an amount, else the kind's percentage; CALCULO_MORA
+-- METODO_C: the kind's percentage a day, else an amount a day), so the
+-- note's boleto prints them and a late receipt charges them.
 CREATE OR REPLACE FUNCTION pkg_nota_saida.gerar_titulo_nota_saida_avulsa(p_nota numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -94,6 +101,9 @@ DECLARE
   v_especie numeric;
   v_titulo  numeric;
   p         record;
+  k         record;
+  v_multa_c boolean;
+  v_mora_c  boolean;
 BEGIN
   SELECT * INTO n FROM orvik_mat.nota_saida WHERE sequencial_nota_saida = p_nota;
   IF NOT FOUND OR EXISTS (SELECT 1 FROM orvik_fin.relacionamento_titulo_receber r
@@ -102,12 +112,23 @@ BEGIN
   END IF;
   SELECT sequencial_especie_titulo INTO v_especie FROM orvik_fin.especie_titulo WHERE codigo_especie = 'DUP'
    ORDER BY sequencial_especie_titulo LIMIT 1;
+  SELECT CASE WHEN e.tipo = 'CO' THEN e.codigo_banco END AS codigo_banco, e.codigo_empenho,
+         COALESCE(e.multa, 0) AS multa, COALESCE(e.percentual_mora_diaria, 0) AS mora INTO k
+    FROM orvik_fin.especie_cobranca e WHERE e.id_especie_cobranca = n.id_especie_cobranca;
+  SELECT upper(trim(COALESCE(c.calculo_multa, ''))) = 'METODO_C', upper(trim(COALESCE(c.calculo_mora, ''))) = 'METODO_C'
+    INTO v_multa_c, v_mora_c FROM orvik.config_orvik c LIMIT 1;
   FOR p IN SELECT * FROM pkg_nota_saida.parcelas_titulo(n.valor_total, n.sequencial_condicao_pagamento,
                                                         n.data_emissao) LOOP
-    INSERT INTO orvik_fin.titulo_receber (codigo_empresa, numero_titulo, codigo_cliente, id_especie_cobranca,
+    INSERT INTO orvik_fin.titulo_receber (codigo_empresa, codigo_empresa_local, numero_titulo, codigo_cliente,
+                                          id_especie_cobranca, codigo_empenho, codigo_banco, multa, mora_diaria,
                                           data_emissao, data_vencimento, data_vencimento_original, valor,
                                           sequencial_especie_titulo, origem, codigo_indice, sequencial_nota_saida)
-    VALUES (n.codigo_empresa, n.nota_saida || '/' || p.parcela, n.codigo_cliente, n.id_especie_cobranca,
+    VALUES (n.codigo_empresa, n.codigo_empresa, n.nota_saida || '/' || p.parcela, n.codigo_cliente,
+            n.id_especie_cobranca, k.codigo_empenho, k.codigo_banco,
+            CASE WHEN k.codigo_banco IS NULL THEN NULL
+                 WHEN COALESCE(v_multa_c, false) THEN ROUND(p.valor * k.multa / 100, 2) ELSE k.multa END,
+            CASE WHEN k.codigo_banco IS NULL THEN NULL
+                 WHEN COALESCE(v_mora_c, false) THEN k.mora ELSE ROUND(p.valor * k.mora / 100, 4) END,
             n.data_emissao, p.vencimento, p.vencimento, p.valor, v_especie, 'F', n.codigo_indice, p_nota)
     RETURNING sequencial_titulo_receber INTO v_titulo;
     INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
@@ -146,7 +167,9 @@ BEGIN
 END $$;
 
 -- Cancels a standalone note on the stock and fiscal side: the note is locked,
--- must exist and not be cancelled already; its cancellation date and user are
+-- must exist and not be cancelled already, and no title of it may have been
+-- received, even in part (the refusal names the title: the money stays with a
+-- sale that stands); its cancellation date and user are
 -- recorded and its items' export links let go (their quantities count again
 -- for other exports). The caller writes the reason and the situation 'C' in
 -- the same transaction. Does not commit.
@@ -155,6 +178,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
   v_situacao varchar;
   v_numero   numeric;
+  v_titulo   numeric;
 BEGIN
   SELECT situacao, nota_saida INTO v_situacao, v_numero
     FROM orvik_mat.nota_saida WHERE sequencial_nota_saida = p_nota FOR UPDATE;
@@ -163,6 +187,18 @@ BEGIN
   END IF;
   IF v_situacao = 'C' THEN
     RAISE EXCEPTION 'A Nota de Saída % já está cancelada.', v_numero;
+  END IF;
+  -- The titles are locked first, so a receipt being stored meanwhile is seen.
+  SELECT t.sequencial_titulo_receber INTO v_titulo
+    FROM (SELECT t.sequencial_titulo_receber FROM orvik_fin.titulo_receber t
+           WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
+                                                   FROM orvik_fin.relacionamento_titulo_receber r
+                                                  WHERE r.sequencial_nota_saida = p_nota)
+           ORDER BY t.sequencial_titulo_receber FOR UPDATE) t
+   WHERE pkg_titulo_receber.possui_recebimento(t.sequencial_titulo_receber)
+   ORDER BY t.sequencial_titulo_receber LIMIT 1;
+  IF v_titulo IS NOT NULL THEN
+    PERFORM pkg_titulo_receber.recusa_titulo_recebido(v_titulo);
   END IF;
   UPDATE orvik_mat.nota_saida
      SET data_cancelamento = LOCALTIMESTAMP(0),
@@ -198,3 +234,23 @@ BEGIN
   RETURN v_existe;
 END $$;
 REVOKE ALL ON FUNCTION pkg_nota_saida.nota_entrada_destino(varchar, numeric, numeric, date) FROM PUBLIC;
+
+-- An outgoing note's destination state is its customer's unless the note was
+-- given another (the standalone list writes the rural property's state): the
+-- item form proposes the CFOP and the ICMS of that state, and the NF-e names
+-- it. A note whose customer changes takes the new customer's state, unless the
+-- same change wrote a state of its own.
+CREATE OR REPLACE FUNCTION pkg_nota_saida.uf_do_cliente_trg() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF NEW.codigo_cliente IS NOT NULL
+     AND (NEW.uf IS NULL
+          OR (TG_OP = 'UPDATE' AND NEW.codigo_cliente IS DISTINCT FROM OLD.codigo_cliente
+              AND NEW.uf IS NOT DISTINCT FROM OLD.uf)) THEN
+    NEW.uf := COALESCE((SELECT c.uf FROM orvik_fin.cliente c WHERE c.codigo_cliente = NEW.codigo_cliente), NEW.uf);
+  END IF;
+  RETURN NEW;
+END $$;
+DROP TRIGGER IF EXISTS nota_saida_uf_cliente ON orvik_mat.nota_saida;
+CREATE TRIGGER nota_saida_uf_cliente BEFORE INSERT OR UPDATE OF codigo_cliente, uf ON orvik_mat.nota_saida
+  FOR EACH ROW EXECUTE FUNCTION pkg_nota_saida.uf_do_cliente_trg();

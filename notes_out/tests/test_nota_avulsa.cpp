@@ -759,6 +759,75 @@ TEST_F(NotaAvulsa, ChangingTabNeedsTheCustomerAndTheTitlesTabGeneratesTheTitles)
     });
 }
 
+// The titles the "Títulos" tab generates are the receivables' own: the
+// collection kind's commitment (the title list shows a title by it) and, for a
+// boleto kind, its bank with the fine and daily interest stored as the title
+// editor stores them, so the note's boleto prints them.
+TEST_F(NotaAvulsa, TheTitlesOfABoletoKindCarryItsBankFineInterestAndCommitment)
+{
+    exec("INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+         "VALUES (1, 'DUP', 'Duplicata');"
+         "INSERT INTO orvik_ven.condicao_pagamento VALUES (1, '30/60', '30 e 60 dias', 1);"
+         "INSERT INTO orvik_ven.parcela_condicao (sequencial_condicao_pagamento, parcela, quantidade_dias) "
+         "VALUES (1, 1, 30), (1, 2, 60);"
+         "INSERT INTO orvik_fin.banco (codigo_banco, descricao, nome) VALUES (1, 'Banco do Brasil', 'BB');"
+         "INSERT INTO orvik_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (1, 'Receitas', 'R');"
+         "INSERT INTO orvik_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES (100, 'Vendas', 1);"
+         "INSERT INTO orvik_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_banco, multa, "
+         "percentual_mora_diaria, codigo_empenho) VALUES (5, 'Boleto', 'CO', 1, 2, 0.05, 100), "
+         "(6, 'Carteira', 'CA', 1, 2, 0.05, 100)");
+    const struct {
+        const char *nome;
+        int especie;
+        const char *multa, *mora;   // CALCULO_MULTA, CALCULO_MORA
+        const char *esperado;       // bank|fine|interest|commitment|local company of each title
+    } casos[] = {
+        // 2 % of the value; 0,05 % of 50,00 a day.
+        {"boleto, percentages", 5, "NULL", "NULL", "1|2.00|0.0250|100|7 1|2.00|0.0250|100|7"},
+        // METODO_C: the fine as an amount; the daily percentage as it is.
+        {"boleto, METODO_C", 5, "'METODO_C'", "'metodo_c'", "1|1.00|0.0500|100|7 1|1.00|0.0500|100|7"},
+        {"wallet: no bank, fine or interest", 6, "NULL", "NULL", "-|-|-|100|7 -|-|-|100|7"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("DELETE FROM orvik_fin.relacionamento_titulo_receber; DELETE FROM orvik_fin.titulo_receber;"
+                            "DELETE FROM orvik_mat.nota_saida;"
+                            "UPDATE orvik.config_orvik SET calculo_multa = %1, calculo_mora = %2")
+                 .arg(QLatin1String(c.multa), QLatin1String(c.mora)));
+        Nota(2, 2, {}, QStringLiteral("valor_total = 100.01, sequencial_condicao_pagamento = 1, id_especie_cobranca = %1")
+                           .arg(c.especie));
+        if (lista)
+            lista->ReabreMantendoPosicao();
+        Mostra(Lista(), 2, [&](TF_Nota_Avulsa_Detalhe &e) { e.PageControl1->setCurrentWidget(e.TabSheetTitulos); });
+        EXPECT_EQ(scalar("SELECT string_agg(concat_ws('|', COALESCE(codigo_banco::text, '-'), COALESCE(multa::text, '-'), "
+                         "COALESCE(mora_diaria::text, '-'), codigo_empenho, codigo_empresa_local), ' ' "
+                         "ORDER BY data_vencimento) FROM orvik_fin.titulo_receber"),
+                  QLatin1String(c.esperado));
+    }
+}
+
+// The note's destination state (which the item form's CFOP and ICMS and the
+// NF-e read) is its customer's, unless the note is written with one.
+TEST_F(NotaAvulsa, TheNotesStateIsItsCustomersUnlessTheNoteGivesOne)
+{
+    exec("UPDATE orvik_fin.cliente SET uf = 'SP' WHERE codigo_cliente = 20;"
+         "UPDATE orvik_fin.cliente SET uf = 'PR' WHERE codigo_cliente = 22");
+    const auto uf = [this] { return scalar("SELECT COALESCE(uf, '-') FROM orvik_mat.nota_saida WHERE sequencial_nota_saida = 1"); };
+    Nota(1, 1);
+    EXPECT_EQ(uf(), "SP") << "a new note of customer 20";
+    exec("UPDATE orvik_mat.nota_saida SET codigo_cliente = 22");
+    EXPECT_EQ(uf(), "PR") << "another customer";
+    exec("UPDATE orvik_mat.nota_saida SET codigo_cliente = 20, uf = 'MS'");
+    EXPECT_EQ(uf(), "MS") << "a change that writes its own state (the rural property's)";
+    exec("UPDATE orvik_mat.nota_saida SET observacoes_corpo = 'x', uf = uf");
+    EXPECT_EQ(uf(), "MS") << "a change of something else";
+    exec("DELETE FROM orvik_mat.nota_saida;"
+         "INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, codigo_cliente, uf) VALUES (1, 7, 20, 'RJ')");
+    EXPECT_EQ(uf(), "RJ") << "a note written with its state";
+    exec("UPDATE orvik_mat.nota_saida SET codigo_cliente = NULL, uf = NULL");
+    EXPECT_EQ(uf(), "-") << "no customer";
+}
+
 TEST_F(NotaAvulsa, ClosingANoteWithoutTitlesOffersThemAndCancelAsksNothingMore)
 {
     exec("INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "

@@ -41,7 +41,7 @@ INSERT INTO orvik_mat.item_nota_servico (sequencial_item_nota_servico, sequencia
                                          situacao_anterior, observacao_local_bem_anterior)
   VALUES (11, 1, 1, 70, 100, 10, 'João', 'A', 'no almoxarifado');
 INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, valor, valor_recebido)
-  VALUES (501, 7, 60, 10), (502, 7, 40, 0), (503, 7, 5, 0);
+  VALUES (501, 7, 60, 0), (502, 7, 40, 0), (503, 7, 5, 0);
 INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
   VALUES (501, 1), (502, 1);
 INSERT INTO orvik_fin.instrucao_titulo (codigo_instrucao_cobranca, sequencial_titulo_receber) VALUES (1, 501), (1, 503);
@@ -149,6 +149,35 @@ TEST_F(NotaAvulsaCancela, TheNoteItsAssetsAndItsInstructedTitlesAreCancelledToge
     exec("UPDATE orvik_mat.nota_saida SET situacao = 'C'");
     MessageScript outra;
     EXPECT_EQ(Cancela(1, QStringLiteral("de novo"), outra), "A Nota de Saída 55 já está cancelada.");
+}
+
+// Money received on a title keeps the sale standing: a title received in full,
+// in part or settled by a receipt row refuses the whole cancellation, naming it.
+TEST_F(NotaAvulsaCancela, ANoteWithAReceivedTitleIsNotCancelled)
+{
+    const struct {
+        const char *nome;
+        const char *recebimento;   // how title 502 was received
+    } casos[] = {
+        {"in part", "UPDATE orvik_fin.titulo_receber SET valor_recebido = 10 WHERE sequencial_titulo_receber = 502"},
+        {"settled", "UPDATE orvik_fin.titulo_receber SET data_baixa = CURRENT_DATE WHERE sequencial_titulo_receber = 502"},
+        {"by a bank row",
+         "INSERT INTO orvik_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber, valor_bruto, "
+         "valor_liquido, data) VALUES (1, 502, 5, 5, CURRENT_DATE)"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        NotaComBensETitulos();
+        exec(QString::fromUtf8(c.recebimento));
+        const QString antes = Estado();
+        MessageScript messages;
+        EXPECT_EQ(Cancela(1, QStringLiteral("Cliente desistiu"), messages),
+                  "Operação não permitida! O Título 502 já foi baixado.");
+        EXPECT_EQ(Estado(), antes);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_mat.nota_saida WHERE data_cancelamento IS NOT NULL"), "0");
+    }
 }
 
 TEST_F(NotaAvulsaCancela, AFaultInTheLastTitleLeavesNoteAssetsAndTitlesAsTheyWere)
