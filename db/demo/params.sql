@@ -183,7 +183,7 @@ INSERT INTO orvik_pec.propriedade_rural (id_propriedade_rural, descricao, id_ent
   (1, 'Fazenda Boa Esperança - Ribas do Rio Pardo/MS', 5001),
   (2, 'Fazenda Santa Luzia - Nova Crixás/GO', 5003);
 INSERT INTO orvik_pec.tipificacao_gado (id_tipificacao_gado, descricao, graxaria) VALUES
-  (1, 'Abate Normal', 0), (2, 'Condenado - Graxaria', 1), (3, 'Sequestro Sanitário', 0);
+  (1, 'Abate Normal', 0), (2, 'Condenado - Graxaria', 1), (3, 'Sequestro Sanitário', 0), (4, 'Morte em Viagem', 0);
 INSERT INTO orvik_pec.qualidade_carcaca (id_qualidade_carcaca, descricao) VALUES
   (1, 'Carcaça Normal'), (2, 'Carcaça com Contusão'), (3, 'Carcaça Condenada');
 INSERT INTO orvik_pec.motivo_desclassificacao (sigla, descricao, ativo) VALUES
@@ -432,10 +432,10 @@ ALTER SEQUENCE orvik_pec.sq_acerto_forma_pagamento RESTART WITH 4;
 -- Daily purchase limits; bought and invoiced as the limit window computes them.
 INSERT INTO orvik_pec.alcada_compra_diaria (id_alcada_compra_diaria, codigo_empresa, data, caixa_previsto)
 SELECT row_number() OVER (ORDER BY e.codigo_empresa, d.dia), e.codigo_empresa, d.dia,
-       CASE WHEN e.codigo_empresa = 1 THEN 250000.00 ELSE 150000.00 END
+       CASE WHEN e.codigo_empresa = 1 THEN 1500000.00 ELSE 150000.00 END
 FROM (VALUES (1), (2)) AS e (codigo_empresa)
 CROSS JOIN LATERAL (SELECT CAST(CURRENT_DATE + n AS date) AS dia
-                    FROM generate_series(-2, CASE WHEN e.codigo_empresa = 1 THEN 12 ELSE 5 END) AS n) d;
+                    FROM generate_series(-2, CASE WHEN e.codigo_empresa = 1 THEN 31 ELSE 5 END) AS n) d;
 DO $$ BEGIN
   PERFORM setval('orvik_pec.sq_alcada_compra_diaria',
                  (SELECT CAST(MAX(id_alcada_compra_diaria) AS bigint) FROM orvik_pec.alcada_compra_diaria));

@@ -162,10 +162,15 @@ INSERT INTO orvik_pec.raca (id_raca, codigo_raca, descricao) VALUES
 ALTER SEQUENCE orvik_pec.sq_raca RESTART WITH 5;
 UPDATE orvik_pec.item_ordem_compra_gado SET id_raca = CASE WHEN id_especie_gado IN (1, 4) THEN 1 ELSE 3 END,
   usuario_criacao = 'comprador', data_criacao = LOCALTIMESTAMP(0) - INTERVAL '7 days';
-INSERT INTO orvik_pec.classificacao_pesagem (id_classificacao_pesagem, codigo_empresa, id_especie_gado, descricao)
-  SELECT e.codigo_empresa * 10 + g.id_especie_gado, e.codigo_empresa, g.id_especie_gado, g.descricao
+INSERT INTO orvik_pec.classificacao_pesagem (id_classificacao_pesagem, codigo_empresa, id_especie_gado, descricao,
+       peso_inicial, peso_final)
+  SELECT e.codigo_empresa * 10 + g.id_especie_gado, e.codigo_empresa, g.id_especie_gado, g.descricao, 0, 999.99
   FROM orvik_fis.empresa e CROSS JOIN orvik_pec.especie_gado g WHERE e.codigo_empresa IN (1, 2) AND g.ativo = 1;
 ALTER SEQUENCE orvik_pec.sq_classificacao_pesagem RESTART WITH 100;
+-- Weighings made by the lots tab's generator are a normal slaughter of normal carcasses; heads dead on the
+-- way are typified apart.
+UPDATE orvik_pec.parametros SET tipificacao_pesagem_gerada = 1, qualidade_pesagem_gerada = 1;
+UPDATE orvik_pec.parametros SET tipificacao_mortos = 4 WHERE codigo_empresa = 1;
 INSERT INTO orvik_pec.cota_compra_gado (id_cota_compra_gado, data, codigo_empresa) VALUES (1, CURRENT_DATE, 1);
 INSERT INTO orvik_pec.item_cota_compra_gado (id_cota_compra_gado, id_especie_gado, uf, preco_avista, preco_aprazo)
   SELECT 1, g.id_especie_gado, u.uf, 300 + g.id_especie_gado * 5, 305 + g.id_especie_gado * 5

@@ -1,89 +1,15 @@
--- Incoming invoicing: received orders of company 1 whose lots were released to
--- invoicing, slaughtered today (the search's default period), and one without a producer note, shown only with
--- "Visualiza Todos". Orders 302-304 are settled by the settlement editor itself (db/demo/generate writes what it
--- saved into db/demo/generated/settlement.sql): 302 and 303 invoiced, 304 with its note and the reprint note
--- cancelled.
+-- Incoming invoicing: what orders 301-306 need besides the documents. The orders themselves, their lots,
+-- weighings and settlements are produced by db/demo/generate (db/demo/generated/settlement.sql): the purchase
+-- windows buy and release them, db/demo/generator/gate.sql gives them the documents of the cattle's arrival, and the
+-- settlement editor settles orders 302-304 (302 and 303 invoiced, 304 with its note and the reprint note cancelled).
 INSERT INTO orvik_mat.parametro_materiais (codigo_empresa, devolucao_mt_prima_default) VALUES (1, 'SD'), (2, 'SD')
   ON CONFLICT (codigo_empresa) DO UPDATE SET devolucao_mt_prima_default = EXCLUDED.devolucao_mt_prima_default;
 INSERT INTO orvik_pec.classificacao_pesagem (id_classificacao_pesagem, sigla, descricao) VALUES
   (1, 'A', 'Classe A'), (2, 'B', 'Classe B'), (3, 'C', 'Classe C');
 
-INSERT INTO orvik_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, situacao, data_abate, data_compra,
-       data_emissao, id_entidade_proprietario, id_entidade_acessor, id_propriedade_rural, id_linha_producao,
-       usuario, codigo_indice, data_fechamento, usuario_fechamento) VALUES
-  (301, 1, 'RE', CURRENT_DATE, CURRENT_DATE - 9, CURRENT_DATE - 9, 5001, 6101, 1, 1, 'comprador', 1,
-   CURRENT_DATE - 8, 'comprador'),
-  (302, 1, 'RE', CURRENT_DATE, CURRENT_DATE - 9, CURRENT_DATE - 9, 5002, 6101, 3, 1, 'comprador', 1,
-   CURRENT_DATE - 8, 'comprador'),
-  (303, 1, 'RE', CURRENT_DATE, CURRENT_DATE - 8, CURRENT_DATE - 8, 5004, 6101, 4, 1, 'comprador', 1,
-   CURRENT_DATE - 7, 'comprador'),
-  (304, 1, 'RE', CURRENT_DATE, CURRENT_DATE - 8, CURRENT_DATE - 8, 5001, 6101, 1, 1, 'comprador', 1,
-   CURRENT_DATE - 7, 'comprador'),
-  (305, 1, 'RE', CURRENT_DATE, CURRENT_DATE - 7, CURRENT_DATE - 7, 5002, 6101, 3, 1, 'comprador', 1,
-   CURRENT_DATE - 6, 'comprador');
-INSERT INTO orvik_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado, id_especie_gado,
-       quantidade, peso_medio, valor_arroba, valor_pauta) VALUES
-  (301, 301, 1, 40, 18.000, 310.00, 4200.00), (302, 302, 2, 30, 14.000, 290.00, 3100.00),
-  (303, 303, 1, 25, 17.500, 308.00, 4200.00), (304, 304, 1, 20, 18.200, 311.00, 4200.00),
-  (305, 305, 2, 35, 13.800, 288.00, 3100.00);
-UPDATE orvik_pec.ordem_compra_gado o SET cabeca = t.cabecas, valor_total = t.valor
-FROM (SELECT id_ordem_compra_gado, SUM(quantidade) AS cabecas,
-             ROUND(SUM(peso_medio * valor_arroba * quantidade), 2) AS valor
-      FROM orvik_pec.item_ordem_compra_gado GROUP BY id_ordem_compra_gado) t
-WHERE t.id_ordem_compra_gado = o.id_ordem_compra_gado AND o.id_ordem_compra_gado BETWEEN 301 AND 305;
-ALTER SEQUENCE orvik_pec.sq_ordem_compra_gado RESTART WITH 306;
-ALTER SEQUENCE orvik_pec.sq_item_ordem_compra_gado RESTART WITH 306;
 
-INSERT INTO orvik_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa, id_linha_producao, data_abate,
-       sequencia, data_fechamento, data_liberacao_fat, usuario_liberacao_fat)
-SELECT 3000 + o.id_ordem_compra_gado - 300, o.id_ordem_compra_gado, 1, 1, o.data_abate, o.id_ordem_compra_gado - 300,
-       o.data_abate, o.data_abate, 'faturamento'
-  FROM orvik_pec.ordem_compra_gado o WHERE o.id_ordem_compra_gado BETWEEN 301 AND 305;
-INSERT INTO orvik_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, quantidade, peso, peso_liquido, desconto,
-       valor_unitario, id_especie_gado_nota)
-SELECT 3000 + i.id_ordem_compra_gado - 300, 3000 + i.id_ordem_compra_gado - 300, i.quantidade,
-       i.peso_medio * 15 * i.quantidade, i.peso_medio * 15 * i.quantidade, 0, i.valor_arroba, i.id_especie_gado
-  FROM orvik_pec.item_ordem_compra_gado i WHERE i.id_ordem_compra_gado BETWEEN 301 AND 305;
-INSERT INTO orvik_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, sequencia, id_especie_gado,
-       id_classificacao_pesagem, numero_carcaca1, numero_carcaca2, peso1, peso2, modificado) VALUES
-  (3001, 3001, 1, 1, 1, 1, 2, 135.2, 134.8, 0), (3002, 3001, 2, 1, 2, 3, 4, 128.4, 129.0, 1),
-  (3003, 3002, 1, 2, 3, 1, 2, 101.5, 102.1, 1), (3004, 3003, 1, 1, 1, 1, 2, 131.0, 130.6, 0),
-  (3005, 3004, 1, 1, 1, 1, 2, 133.3, 132.9, 0), (3006, 3005, 1, 2, 2, 1, 2, 99.8, 100.2, 0);
-SELECT setval('orvik_pec.sq_lote_abate', 3006, false);
-SELECT setval('orvik_pec.sq_lote_abate_preco', 3006, false);
-SELECT setval('orvik_pec.sq_carcaca_pesagem', 3007, false);
-
-INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_lote_abate,
-       id_propriedade_rural, id_entidade, numero_nota, serie, data_emissao) VALUES
-  (3001, 301, 3001, 1, 5001, '10451', '1', CURRENT_DATE - 3),
-  (3002, 302, 3002, 3, 5002, '2210', '1', CURRENT_DATE - 3),
-  (3003, 303, 3003, 4, 5004, '884', '1', CURRENT_DATE - 2),
-  (3004, 304, 3004, 1, 5001, '10452', '1', CURRENT_DATE - 2);
-SELECT setval('orvik_pec.sq_nota_fiscal_produtor', 3005, false);
-
--- The lots are priced and their heads were received from the order's property
--- into pens, so the settlement editor lists them and prices order 301's lot
--- when a settlement is added to it.
-UPDATE orvik_pec.lote_abate SET situacao_lote = 'C' WHERE id_lote_abate BETWEEN 3001 AND 3005;
-UPDATE orvik_pec.lote_abate_preco SET quantidade_acerto = quantidade
- WHERE id_lote_abate BETWEEN 3001 AND 3005;
-INSERT INTO orvik_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_propriedade_rural,
-       id_entidade_proprietario, data_recebimento)
-SELECT 3000 + o.id_ordem_compra_gado - 300, o.id_ordem_compra_gado, o.id_propriedade_rural, o.id_entidade_proprietario,
-       o.data_abate - 1
-  FROM orvik_pec.ordem_compra_gado o WHERE o.id_ordem_compra_gado BETWEEN 301 AND 305;
-INSERT INTO orvik_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado, quantidade)
-SELECT 3000 + i.id_ordem_compra_gado - 300, 3000 + i.id_ordem_compra_gado - 300, i.id_especie_gado, i.quantidade
-  FROM orvik_pec.item_ordem_compra_gado i WHERE i.id_ordem_compra_gado BETWEEN 301 AND 305;
-INSERT INTO orvik_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, id_item_recebimento_gado, numero_curral,
-       quantidade)
-SELECT 3000 + i.id_ordem_compra_gado - 300, 3000 + i.id_ordem_compra_gado - 300, 3000 + i.id_ordem_compra_gado - 300,
-       'C' || (i.id_ordem_compra_gado - 300), i.quantidade
-  FROM orvik_pec.item_ordem_compra_gado i WHERE i.id_ordem_compra_gado BETWEEN 301 AND 305;
-SELECT setval('orvik_pec.sq_recebimento_gado', 3006, false);
-SELECT setval('orvik_pec.sq_item_recebimento_gado', 3006, false);
-SELECT setval('orvik_pec.sq_lote_abate_curral', 3006, false);
-
+-- Order 306 of a legal entity is still written by hand: the order editor consults the rancher's CNPJ at the
+-- e-document manager, which the demo does not run.
 -- A legal entity's settlement (order 306 of Agropecuária Rio Verde, property 2): its lot priced into the
 -- settlement, the company's NF-e (the rancher's note) and an own note with its item, each with the incoming
 -- note the server made for it.
@@ -142,21 +68,6 @@ CALL pkg_acerto.gera_acerto_nota_fiscal(3061, 3061);
 CALL pkg_acerto.gera_acerto_nota_fiscal(3061, 3062);
 SELECT setval('orvik_pec.sq_acerto', 3070, false);
 SELECT setval('orvik_pec.sq_acerto_lote', 3070, false);
-
--- The commitment of the settlements' payment lines, the payment terms of orders 302 (half in cash, half at 30
--- days), 303 (in cash) and 304 (at 30 days), each instalment its share of the order's value, and an occurrence
--- the clerk may type into a settlement.
-UPDATE orvik.config_orvik SET empenho_a_vista = 2101001, empenho_a_prazo = 2101001;
-INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,
-       codigo_forma_pagamento, sequencial_especie_titulo, forma_pagamento, porcentagem, data, valor_parcela)
-SELECT f.id, f.ordem, f.forma, 2, f.tipo, f.porcentagem, f.data, ROUND(o.valor_total * f.porcentagem / 100, 2)
-  FROM (VALUES (3021, 302, 1, 'VI', 50, CURRENT_DATE - 1), (3022, 302, 3, 'PR', 50, CURRENT_DATE + 29),
-               (3031, 303, 1, 'VI', 100, CURRENT_DATE), (3041, 304, 3, 'PR', 100, CURRENT_DATE + 30))
-       AS f (id, ordem, forma, tipo, porcentagem, data)
-  JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = f.ordem;
-INSERT INTO orvik_pec.ocorrencia (codigo_ocorrencia, descricao, tipo) VALUES (3001, 'Frete por conta do frigorífico', 'M')
-  ON CONFLICT (codigo_ocorrencia) DO NOTHING;
-
 -- Settlement 3061 of the legal entity: the order's term (in cash) and the line of the rancher's NF-e.
 INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,
        codigo_forma_pagamento, sequencial_especie_titulo, forma_pagamento, porcentagem, data, valor_parcela) VALUES
@@ -167,9 +78,15 @@ INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acer
 SELECT 3061, 3061, 1, 2, CURRENT_DATE, 100, af.valor, 0, 0, 2101001, 'C', af.sequencial_nota_entrada
   FROM orvik_pec.acerto_nota_fiscal af WHERE af.id_acerto_nota_fiscal = 3061;
 
--- Advances of rancher 5001 (now also a supplier) from each source the settlement parameters dialog lists for order
--- 301: the order's own paid advance, a paid advance of his order 304, and a paid supplier advance; and a real
--- settlement of order 301 with its line, reached through the invoicing shortcuts.
+
+-- The commitment of the settlements' payment lines and an occurrence the clerk may type into a settlement.
+UPDATE orvik.config_orvik SET empenho_a_vista = 2101001, empenho_a_prazo = 2101001;
+INSERT INTO orvik_pec.ocorrencia (codigo_ocorrencia, descricao, tipo) VALUES (3001, 'Frete por conta do frigorífico', 'M')
+  ON CONFLICT (codigo_ocorrencia) DO NOTHING;
+
+-- Rancher 5001 is a supplier with paid titles of advances (those of orders 301 and 304 come with the orders'
+-- documents in db/demo/generator/gate.sql) and a paid supplier advance, which the settlement parameters dialog lists
+-- for order 301.
 INSERT INTO orvik_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES (3, 3, 'Fornecedor de Gado')
   ON CONFLICT DO NOTHING;
 -- Ranchers 5002 and 5004 are suppliers too: a settlement's note is the supplier's.
@@ -182,39 +99,8 @@ INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, ori
   (3071, 1, 'M', 5001, CURRENT_DATE - 8, CURRENT_DATE - 8, CURRENT_DATE - 8, 5000.00, 1106001),
   (3072, 1, 'M', 5001, CURRENT_DATE - 7, CURRENT_DATE - 7, CURRENT_DATE - 7, 1500.00, 1106001),
   (3073, 1, 'A', 5001, CURRENT_DATE - 5, CURRENT_DATE - 5, CURRENT_DATE - 5, 3000.00, 1106001);
-INSERT INTO orvik_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, data_pagamento,
-       tipo, favorecido, valor, deduz_acerto_final, sequencial_titulo_pagar, codigo_empenho) VALUES
-  (3011, 301, CURRENT_DATE - 8, 'COMPRA', 'João Batista de Oliveira', 5000.00, 1, 3071, 1106001),
-  (3041, 304, CURRENT_DATE - 7, 'COMPRA', 'João Batista de Oliveira', 1500.00, 1, 3072, 1106001);
 INSERT INTO orvik_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, codigo_empresa, codigo_fornecedor,
        sequencial_titulo_pagar, data, valor) VALUES (3051, 1, 5001, 3073, CURRENT_DATE - 5, 3000.00);
-INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, data, usuario, id_propriedade_rural, valor_bruto,
-       icms_origem, aliquota_funrural, valor_funrural, valor_adiantamento, valor_liquido, valor_despesas,
-       adiantamento_compra, situacao_acerto, encerrado) VALUES
-  (3071, 301, CURRENT_DATE, 'faturamento', 1, 12000.00, 0, 0, 0, 0, 12000.00, 0, 0, 'R', 0);
-INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, codigo_forma_pagamento,
-       sequencial_especie_titulo, data, percentagem, valor, valor_adiantamento, valor_ocorrencia, codigo_empenho,
-       situacao_pagamento) VALUES
-  (3071, 3071, 1, 5, CURRENT_DATE, 100, 12000.00, 0, 0, 2101001, 'R');
-
--- The pauta recalculation: the priced lots of orders 301-305 on the state's
--- pauta of their note species, and the producer notes' 12 % ICMS with their
--- heads, so the recalculation of a settlement shows its pauta values.
-UPDATE orvik_pec.lote_abate_preco SET especie_pauta = id_especie_gado_nota
- WHERE id_lote_abate BETWEEN 3001 AND 3005 AND especie_pauta IS NULL;
-UPDATE orvik_pec.nota_fiscal_produtor SET aliquota_icms = 12
- WHERE id_nota_fiscal_produtor BETWEEN 3001 AND 3004 AND aliquota_icms IS NULL;
-INSERT INTO orvik_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor,
-       id_especie_gado, quantidade)
-SELECT n.id_nota_fiscal_produtor * 10 + ROW_NUMBER() OVER (PARTITION BY n.id_nota_fiscal_produtor
-                                                           ORDER BY p.id_especie_gado_nota),
-       n.id_nota_fiscal_produtor, p.id_especie_gado_nota, SUM(p.quantidade)
-  FROM orvik_pec.nota_fiscal_produtor n
-  JOIN orvik_pec.lote_abate_preco p ON p.id_lote_abate = n.id_lote_abate
- WHERE n.id_nota_fiscal_produtor BETWEEN 3001 AND 3004
-   AND NOT EXISTS (SELECT 1 FROM orvik_pec.item_nota_fiscal_produtor i
-                    WHERE i.id_nota_fiscal_produtor = n.id_nota_fiscal_produtor)
- GROUP BY n.id_nota_fiscal_produtor, p.id_especie_gado_nota;
 
 -- The settlement's ERP resource under the (switched off) ERP service: closing and release queue the settlement for it.
 INSERT INTO orvik_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) VALUES

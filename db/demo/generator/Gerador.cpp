@@ -1,8 +1,11 @@
-// Produces the demo's settlements the way the invoicing clerk does: on a
-// database holding the demo's master data (db/demo/generate prepares it), each
-// released order is settled through the invoicing window and the settlement
-// editor, offscreen. What the windows write is what db/demo/generate dumps.
-//   demo_generator CONNINFO
+// Produces the demo's orders and settlements the way the plant's clerks do, on
+// a database holding the demo's master data (db/demo/generate prepares it),
+// offscreen: "compras" buys orders 301-305 through the purchase windows and
+// releases their lots for billing; "acertos" (after the cattle's documents of
+// gate.sql) settles orders 302-304 through the invoicing window and the
+// settlement editor and cancels 304's notes in the incoming note list. What
+// the windows write is what db/demo/generate dumps.
+//   demo_generator CONNINFO compras|acertos
 #include "framework/db/Database.h"
 #include "framework/db/Errors.h"
 #include "framework/db/Field.h"
@@ -15,12 +18,19 @@
 #include "framework/ui/GridModel.h"
 #include "framework/ui/Modal.h"
 #include "notes_in/U_NotaEntrada.h"
+#include "flows/PurchaseToPayment.h"
+#include "purchase/U_OrdemCompra.h"
+#include "purchase/U_OrdemCompraDetalhe.h"
+#include "purchase/abate/U_LoteAbateQuantidadeMortos.h"
+#include "purchase/abate/U_ReclassificacaoPesagens.h"
 #include "settlement/U_FaturamentoDetalhe.h"
 #include "settlement/U_FaturamentoEntrada.h"
 #include "settlement/U_ItemFaturamentoDetalhe.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
+#include <QList>
 #include <QItemSelectionModel>
 #include <QRadioButton>
 #include <QString>
@@ -136,6 +146,75 @@ int CancelaNotaAcerto(int nota, bool reimpressao)
     return depois > antes ? depois : 0;
 }
 
+// The lot's close through the reclassification window of the order editor's
+// lots tab, with the dead heads the plant's parameters ask for (none).
+void EncerraLote(int ordem, int lote)
+{
+    const QString passo = QStringLiteral("encerramento do lote %1").arg(lote);
+    TF_OrdemCompra *lista = CreateForm<TF_OrdemCompra>();
+    struct Fecha {
+        TF_OrdemCompra *w;
+        ~Fecha() { w->Free(); }
+    } fecha{lista};
+    lista->show();
+    flows::Assenta();
+    if (!lista->MainTable->Locate("ID_ORDEM_COMPRA_GADO", ordem)) {
+        lista->B_Localiza->Click();
+        if (!lista->MainTable->Locate("ID_ORDEM_COMPRA_GADO", ordem))
+            throw flows::Recusa(passo, QStringLiteral("a ordem %1 não está na lista").arg(ordem));
+    }
+    flows::Respostas r;
+    flows::NaJanela<TF_OrdemCompraDetalhe>(
+        passo, [&] { lista->B_Altera->Click(); },
+        [&](TF_OrdemCompraDetalhe &e) {
+            e.PageControl2->setCurrentWidget(e.TabSheet12);
+            flows::Assenta();
+            if (!e.Q_LoteAbate->Locate("ID_LOTE_ABATE", lote))
+                throw flows::Recusa(passo, QStringLiteral("o lote não está na aba de lotes"));
+            flows::NaJanela<TF_ReclassificacaoPesagens>(passo, [&] { e.SpeedButton4->Click(); },
+                                                        [&](TF_ReclassificacaoPesagens &w) {
+                flows::NaJanela<TF_LoteAbateQuantidadeMortos>(
+                    passo, [&] { flows::Executa(passo, r, [&] { w.B_Encerrar->Click(); }); },
+                    [&](TF_LoteAbateQuantidadeMortos &m) { flows::Executa(passo, r, [&] { m.B_Grava->Click(); }); });
+            });
+        },
+        [](TF_OrdemCompraDetalhe &e) { e.Cancela(); });
+    if (SelectValue(QStringLiteral("SELECT data_encerramento FROM orvik_pec.lote_abate WHERE id_lote_abate = :L"),
+                    {{"L", lote}})
+            .isNull())
+        throw flows::Recusa(passo, QStringLiteral("o lote não foi encerrado"), r.Textos());
+}
+
+// A bought order of the demo: rancher, property, adviser, one item and its terms.
+struct Compra {
+    int ordem, pecuarista, propriedade, assessor, especie, cabecas;
+    double pesoMedio, arroba;
+    QList<flows::ParcelaCompra> parcelas;
+};
+
+// The order through the purchase windows, closed and approved, its lot on the
+// schedule and weighed. Gives the lot's key.
+int CompraOrdem(const Compra &c)
+{
+    flows::OrdemCompra o;
+    o.assessor = c.assessor;
+    o.pecuarista = c.pecuarista;
+    o.propriedade = c.propriedade;
+    o.abate = QDate::currentDate();
+    o.itens = {{c.especie, QStringLiteral("NEL"), c.cabecas, c.pesoMedio, c.arroba}};
+    o.parcelas = c.parcelas;
+    const int ordem = flows::LancaOrdemCompra(o);
+    if (ordem != c.ordem)
+        throw std::runtime_error(QStringLiteral("a ordem %1 saiu com o número %2").arg(c.ordem).arg(ordem).toStdString());
+    flows::FechaOrdemCompra(ordem);
+    flows::AprovaOrdemCompra(ordem, QStringLiteral("gerente"), QStringLiteral("gerente123"));
+    const int lote = flows::LancaLoteAbate(ordem);
+    // Half carcasses of the bought weight (in arrobas of 15 kg).
+    flows::GeraPesagens(ordem, lote, c.especie, c.cabecas, c.pesoMedio * 15 / 2);
+    diz(QStringLiteral("ordem %1: lote %2").arg(ordem).arg(lote));
+    return lote;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -143,8 +222,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ORVIK_UNATTENDED", "1");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        diz(QStringLiteral("usage: demo_generator CONNINFO"));
+    const QString fase = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (fase != QLatin1String("compras") && fase != QLatin1String("acertos")) {
+        diz(QStringLiteral("usage: demo_generator CONNINFO compras|acertos"));
         return 2;
     }
     try {
@@ -155,6 +235,32 @@ int main(int argc, char **argv)
         banco.Execute(QStringLiteral("SELECT pkg_orvik.set_empresa($1)"), {1});
         std::unique_ptr<TF_PesquisaGlobal5> pesquisa(CreateForm<TF_PesquisaGlobal5>());
         F_PesquisaGlobal5 = pesquisa.get();
+
+        if (fase == QLatin1String("compras")) {
+        // The demo's orders and lots are numbered from 301 and 3001.
+        banco.Execute(QStringLiteral("SELECT setval('orvik_pec.sq_ordem_compra_gado', 300), "
+                                     "setval('orvik_pec.sq_lote_abate', 3000)"));
+        // Terms of 7 and 30 days: the company's finance parameters refuse a due date within 3 days.
+        const QList<flows::ParcelaCompra> vista{{2, QStringLiteral("NPR"), 100}};
+        const QList<Compra> compras{
+            {301, 5001, 1, 6101, 1, 40, 18.0, 310, vista},
+            {302, 5002, 3, 6101, 2, 30, 14.0, 290, {{2, QStringLiteral("NPR"), 50}, {3, QStringLiteral("NPR"), 50}}},
+            {303, 5004, 4, 6101, 1, 25, 17.5, 308, vista},
+            {304, 5001, 1, 6101, 1, 20, 18.2, 311, {{3, QStringLiteral("NPR"), 100}}},
+            {305, 5002, 3, 6101, 2, 35, 13.8, 288, vista},
+        };
+        for (const Compra &c : compras)
+            CompraOrdem(c);
+        } else {
+        // The cattle arrived (gate.sql): each lot closed and released for billing.
+        for (int ordem = 301; ordem <= 305; ++ordem) {
+            const int lote = SelectValue(QStringLiteral("SELECT MIN(id_lote_abate) FROM orvik_pec.lote_abate "
+                                                        "WHERE id_ordem_compra_gado = :O"),
+                                         {{"O", ordem}})
+                                 .toInt();
+            EncerraLote(ordem, lote);
+            flows::LiberaFaturamento(ordem, lote);
+        }
 
         // The released orders of company 1 slaughtered today: individuals'
         // settlements, each with its incoming note; order 304's note was
@@ -168,8 +274,12 @@ int main(int argc, char **argv)
                                 .toInt();
         if (const int reimpressa = CancelaNotaAcerto(nota304, true))
             CancelaNotaAcerto(reimpressa, false);
+        }
 
         F_PesquisaGlobal5 = nullptr;
+    } catch (const flows::Recusa &r) {
+        diz(r.Texto());
+        return 1;
     } catch (const std::exception &e) {
         diz(QString::fromUtf8(e.what()));
         return 1;
