@@ -1,8 +1,10 @@
 #pragma once
-// A title query over 100,000 titles of one company (every row calling its
-// server functions), read through Query with its before-open rule and the same
-// statement read through raw libpq. The payable and the receivable benchmarks
-// share this body; each names its rows, statement, rule and selection.
+// A title query over 100,000 titles of one company (every row computing its
+// values), read through Query with its before-open rule, the same statement
+// read through raw libpq, and its floor: the same rows and stored columns read
+// through raw libpq over the plain joins, without the values the statement
+// computes per row. The payable and the receivable benchmarks share this body;
+// each names its rows, statement, rule, selection and floor.
 #include "BenchMain.h"
 
 #include <QRegularExpression>
@@ -19,8 +21,13 @@ struct TitulosBench {
     void (*seleciona)(orvik::Query &);       // the parameters' values
     // The same values as written into the raw statement (HOJE and USUARIO come from the rule).
     std::vector<std::pair<const char *, QString>> valores;
+    // The floor: the statement's stored columns (its select list up to `fimColunas`) followed by `piso`
+    // (the plain joins' columns, FROM, WHERE and ORDER BY, its values written in).
+    const char *fimColunas;
+    const char *piso;
     const char *nomeRaw;                     // the benchmarks' names
     const char *nomeQuery;
+    const char *nomePiso;
 };
 
 namespace detail {
@@ -62,6 +69,19 @@ inline void RawTitulos(benchmark::State &state, const TitulosBench &b)
     LeRaw(state, {StatementText(b)}, {.esperadas = 100000, .contador = nullptr});
 }
 
+inline void PisoTitulos(benchmark::State &state, const TitulosBench &b)
+{
+    const QByteArray sql = StatementText(b);
+    const qsizetype inicio = sql.indexOf(' ', sql.indexOf("*/")) + 1;
+    const qsizetype fim = sql.indexOf(b.fimColunas);
+    if (fim < 0) {
+        state.SkipWithError("the statement's stored columns were not found");
+        return;
+    }
+    LeRaw(state, {"SELECT " + sql.mid(inicio, fim - inicio) + b.piso},
+          {.esperadas = 100000, .contador = nullptr});
+}
+
 inline void QueryTitulos(benchmark::State &state, const TitulosBench &b)
 {
     Banco banco;
@@ -84,9 +104,12 @@ inline void QueryTitulos(benchmark::State &state, const TitulosBench &b)
 
 } // namespace detail
 
-// The benchmark program's body: the rows, then both benchmarks.
+// The benchmark program's body: the rows, then the three benchmarks.
 inline int RunTitulos(const TitulosBench &b, int argc, char **argv)
 {
+    benchmark::RegisterBenchmark(b.nomePiso, [&b](benchmark::State &s) { detail::PisoTitulos(s, b); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     benchmark::RegisterBenchmark(b.nomeRaw, [&b](benchmark::State &s) { detail::RawTitulos(s, b); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);

@@ -1,12 +1,21 @@
 -- Package ORVIK_FIN.PKG_TITULO_PAGAR: amounts of a payable title.
 
--- Open amount of a title: its value less abatement and what was paid, never
--- below 0; null for an unknown title. The date form answers the same amount
--- (payments are not dated here).
+-- The amounts of a title are plain expressions over its row (LANGUAGE sql,
+-- no table read): the lists inline them into their statement instead of
+-- calling a function per row. The forms by key read the row and call them.
+
+-- Open amount of a title row: its value less abatement and what was paid,
+-- never below 0.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_aberto_titulo(t orvik_fin.titulo_pagar)
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT CAST(GREATEST(t.valor - COALESCE(t.abatimento, 0) - COALESCE(t.valor_pago, 0), 0) AS numeric(15,2));
+$$;
+
+-- Open amount of a title by key; null for an unknown title. The date form
+-- answers the same amount (payments are not dated here).
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_aberto(p_titulo numeric, p_data timestamp DEFAULT NULL)
 RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT CAST(GREATEST(t.valor - COALESCE(t.abatimento, 0) - COALESCE(t.valor_pago, 0), 0) AS numeric(15,2))
-  FROM orvik_fin.titulo_pagar t
+  SELECT pkg_titulo_pagar.valor_aberto_titulo(t) FROM orvik_fin.titulo_pagar t
   WHERE t.sequencial_titulo_pagar = p_titulo;
 $$;
 
@@ -27,32 +36,35 @@ $$;
 
 -- A payment converted to another currency: the payment's own currency (null:
 -- national) at its rate VALOR_COTACAO to the national one, then the target
--- currency's index on the payment date (1 when it has none).
+-- currency's index on the payment date (1 when it has none). p_nacional is the
+-- national currency (ORVIK.CONFIG_ORVIK.MOEDA_NACIONAL, 1 when none).
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_na_moeda(
+  p_valor numeric, p_moeda_pagamento numeric, p_cotacao numeric, p_data date, p_moeda numeric, p_nacional numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN p_valor IS NULL THEN 0
+              WHEN COALESCE(p_moeda_pagamento, p_nacional) = COALESCE(p_moeda, p_nacional) THEN p_valor
+              WHEN COALESCE(p_moeda, p_nacional) = p_nacional
+              THEN p_valor * COALESCE(NULLIF(p_cotacao, 0), orvik_fin.valor_indice(p_moeda_pagamento, p_data), 1)
+              WHEN COALESCE(p_moeda_pagamento, p_nacional) = p_nacional
+              THEN p_valor / COALESCE(NULLIF(orvik_fin.valor_indice(p_moeda, p_data), 0), 1)
+              ELSE p_valor * COALESCE(NULLIF(p_cotacao, 0), orvik_fin.valor_indice(p_moeda_pagamento, p_data), 1)
+                   / COALESCE(NULLIF(orvik_fin.valor_indice(p_moeda, p_data), 0), 1) END;
+$$;
+
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_na_moeda(
   p_valor numeric, p_moeda_pagamento numeric, p_cotacao numeric, p_data date, p_moeda numeric)
-RETURNS numeric LANGUAGE plpgsql STABLE AS $$
-DECLARE
-  v_nacional numeric := COALESCE((SELECT moeda_nacional FROM orvik.config_orvik LIMIT 1), 1);
-  v_moeda_pagamento numeric := COALESCE(p_moeda_pagamento, v_nacional);
-  v_em_reais numeric;
-BEGIN
-  IF p_valor IS NULL THEN RETURN 0; END IF;
-  IF v_moeda_pagamento = COALESCE(p_moeda, v_nacional) THEN RETURN p_valor; END IF;
-  IF v_moeda_pagamento = v_nacional THEN
-    v_em_reais := p_valor;
-  ELSE
-    v_em_reais := p_valor * COALESCE(NULLIF(p_cotacao, 0), orvik_fin.valor_indice(v_moeda_pagamento, p_data), 1);
-  END IF;
-  IF COALESCE(p_moeda, v_nacional) = v_nacional THEN RETURN v_em_reais; END IF;
-  RETURN v_em_reais / COALESCE(NULLIF(orvik_fin.valor_indice(p_moeda, p_data), 0), 1);
-END $$;
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT pkg_titulo_pagar.valor_na_moeda(p_valor, p_moeda_pagamento, p_cotacao, p_data, p_moeda,
+                                         COALESCE((SELECT moeda_nacional FROM orvik.config_orvik LIMIT 1), 1));
+$$;
 
 -- Amount settled by the title's payments up to a date, in the given currency.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_liquidado(p_titulo numeric, p_data timestamp, p_moeda numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT COALESCE(SUM(pkg_titulo_pagar.valor_na_moeda(p.valor_pago, p.moeda_pagamento, p.valor_cotacao,
-                                                       p.data, p_moeda)), 0)
+                                                       p.data, p_moeda, c.nacional)), 0)
   FROM orvik_fin.pagamento_titulo p
+  CROSS JOIN (SELECT COALESCE((SELECT moeda_nacional FROM orvik.config_orvik LIMIT 1), 1) nacional) c
   WHERE p.sequencial_titulo_pagar = p_titulo AND p.data <= CAST(p_data AS date);
 $$;
 
@@ -62,55 +74,65 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT COALESCE(t.valor_pago, 0) FROM orvik_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_titulo;
 $$;
 
--- Amount to pay for the title on a date: the value less abatement, with the
--- fine and the daily interest once past due (a due date on the weekend is not
--- late on the Monday after), the fixed interest, the discount up to its date or
--- else the daily discount for paying early (with an abatement only one of the
--- two), the boleto fee, less what was already paid. 0 for a settled title,
--- never below 0; null for an unknown title.
+-- The due date a title row's fine and interest run from on a day: its
+-- original due date (else its due date); on a Monday a due date on the
+-- weekend before is not late.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.vencimento_multa(t orvik_fin.titulo_pagar, p_dia date)
+RETURNS date LANGUAGE sql IMMUTABLE AS $$
+  SELECT COALESCE(t.data_vencimento_original, t.data_vencimento)
+         + CASE WHEN EXTRACT(ISODOW FROM p_dia) = 1
+                THEN CASE EXTRACT(ISODOW FROM COALESCE(t.data_vencimento_original, t.data_vencimento))
+                     WHEN 6 THEN 2 WHEN 7 THEN 1 ELSE 0 END
+                ELSE 0 END;
+$$;
+
+-- The discount of a title row paid on a day up to its discount date
+-- (TIPO_DESCONTO 'P': a percentage of the value), else 0.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.desconto_no_dia(t orvik_fin.titulo_pagar, p_dia date)
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN t.data_desconto IS NOT NULL AND p_dia <= t.data_desconto AND COALESCE(t.desconto, 0) > 0
+              THEN CASE WHEN t.tipo_desconto = 'P' THEN t.desconto / 100 * t.valor ELSE t.desconto END
+              ELSE 0 END;
+$$;
+
+-- The daily discount of a title row paid a number of days before its
+-- (original) due date, else 0.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.desconto_diario_no_dia(t orvik_fin.titulo_pagar, p_dia date)
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN COALESCE(t.data_vencimento_original, t.data_vencimento) > p_dia
+                   AND COALESCE(t.desconto_diario, 0) > 0
+              THEN t.desconto_diario * (COALESCE(t.data_vencimento_original, t.data_vencimento) - p_dia)
+              ELSE 0 END;
+$$;
+
+-- Amount to pay for a title row on a day: the value less abatement, with the
+-- fine and the daily interest once past due (vencimento_multa), the fixed
+-- interest, the discount up to its date or else the daily discount for paying
+-- early (with an abatement only one of the two), the boleto fee, less what was
+-- already paid. 0 for a settled title, never below 0.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_atualizado_titulo(t orvik_fin.titulo_pagar, p_dia date)
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0.00 ELSE ROUND(GREATEST(
+           t.valor - GREATEST(COALESCE(t.abatimento, 0), 0)
+           + CASE WHEN p_dia > pkg_titulo_pagar.vencimento_multa(t, p_dia)
+                  THEN GREATEST(COALESCE(t.multa, 0), 0)
+                       + (p_dia - pkg_titulo_pagar.vencimento_multa(t, p_dia))
+                         * GREATEST(COALESCE(t.mora_diaria, 0), 0)
+                  ELSE 0 END
+           + GREATEST(COALESCE(t.valor_juros, 0), 0)
+           - CASE WHEN COALESCE(t.abatimento, 0) <= 0 OR pkg_titulo_pagar.desconto_no_dia(t, p_dia) > 0
+                  THEN pkg_titulo_pagar.desconto_no_dia(t, p_dia) ELSE 0 END
+           - CASE WHEN COALESCE(t.abatimento, 0) <= 0 OR NOT pkg_titulo_pagar.desconto_no_dia(t, p_dia) > 0
+                  THEN pkg_titulo_pagar.desconto_diario_no_dia(t, p_dia) ELSE 0 END
+           + COALESCE(t.taxa_boleto, 0) - COALESCE(t.valor_pago, 0), 0), 2) END;
+$$;
+
+-- Amount to pay for a title by key on a date; null for an unknown title.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_atualizado(p_titulo numeric, p_data timestamp)
-RETURNS numeric LANGUAGE plpgsql STABLE AS $$
-DECLARE
-  t orvik_fin.titulo_pagar%ROWTYPE;
-  v_dia date := CAST(p_data AS date);
-  v_ref date;
-  v_bruto numeric;
-  v_desconto numeric := 0;
-  v_diario numeric := 0;
-  v_liquido numeric;
-BEGIN
-  SELECT * INTO t FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_titulo;
-  IF NOT FOUND THEN RETURN NULL; END IF;
-  IF t.data_baixa IS NOT NULL THEN RETURN 0.00; END IF;
-  v_bruto := t.valor - GREATEST(COALESCE(t.abatimento, 0), 0);
-  v_ref := COALESCE(t.data_vencimento_original, t.data_vencimento);
-  IF EXTRACT(ISODOW FROM v_dia) = 1 THEN
-    IF EXTRACT(ISODOW FROM v_ref) = 6 THEN v_ref := v_ref + 2;
-    ELSIF EXTRACT(ISODOW FROM v_ref) = 7 THEN v_ref := v_ref + 1;
-    END IF;
-  END IF;
-  IF v_dia > v_ref THEN
-    v_bruto := v_bruto + GREATEST(COALESCE(t.multa, 0), 0)
-                       + (v_dia - v_ref) * GREATEST(COALESCE(t.mora_diaria, 0), 0);
-  END IF;
-  v_bruto := v_bruto + GREATEST(COALESCE(t.valor_juros, 0), 0);
-  IF t.data_desconto IS NOT NULL AND v_dia <= t.data_desconto AND COALESCE(t.desconto, 0) > 0 THEN
-    v_desconto := CASE WHEN t.tipo_desconto = 'P' THEN t.desconto / 100 * t.valor ELSE t.desconto END;
-  END IF;
-  v_ref := COALESCE(t.data_vencimento_original, t.data_vencimento);
-  IF v_ref > v_dia AND COALESCE(t.desconto_diario, 0) > 0 THEN
-    v_diario := t.desconto_diario * (v_ref - v_dia);
-  END IF;
-  IF COALESCE(t.abatimento, 0) <= 0 THEN
-    v_liquido := v_bruto - v_desconto - v_diario;
-  ELSIF v_desconto > 0 THEN
-    v_liquido := v_bruto - v_desconto;
-  ELSE
-    v_liquido := v_bruto - v_diario;
-  END IF;
-  v_liquido := v_liquido + COALESCE(t.taxa_boleto, 0) - COALESCE(t.valor_pago, 0);
-  RETURN ROUND(GREATEST(v_liquido, 0), 2);
-END $$;
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT pkg_titulo_pagar.valor_atualizado_titulo(t, CAST(p_data AS date)) FROM orvik_fin.titulo_pagar t
+  WHERE t.sequencial_titulo_pagar = p_titulo;
+$$;
 
 -- A title its payments and invoice payments pay in full is settled on the
 -- date of the last of them; one that a removed or changed payment leaves

@@ -860,7 +860,8 @@ CREATE TABLE orvik_fin.contrato_cambio (
   data                     date,
   valor_cambio             numeric(15,6) NOT NULL
 );
-CREATE INDEX contrato_cambio_titulo ON orvik_fin.contrato_cambio (sequencial_titulo_pagar);
+-- The title lists read a title's latest contract from it without a sort.
+CREATE INDEX contrato_cambio_titulo ON orvik_fin.contrato_cambio (sequencial_titulo_pagar, id_contrato_cambio);
 
 -- Supplier advances and the payable each was paid with.
 CREATE SEQUENCE orvik_fin.sq_adiantamento_fornecedor;
