@@ -1,7 +1,8 @@
 // The settlement workbench's open-title list over 100,000 open titles of one
-// company (every row calling the fine, interest and updated-value functions
-// at the base date), read through Query, and the same statement read through
-// raw libpq.
+// company (every row with its fine, interest and updated value at the base
+// date), read through Query, the same statement read through raw libpq, and
+// its floor: the same rows and columns over the plain joins, each computed
+// value read as the title's value.
 #include "receivables/settlement/C_Recebimento_Titulo.h"
 #include "BenchMain.h"
 
@@ -20,6 +21,24 @@ void Raw(benchmark::State &state)
     sql.replace(QStringLiteral(":EMPRESA"), QStringLiteral("1"));
     sql.replace(QStringLiteral(":LOCAL"), QStringLiteral("1"));
     bench::LeRaw(state, {sql.toUtf8()}, {.esperadas = 100000, .contador = nullptr});
+}
+
+constexpr const char *kPiso = R"SQL(
+SELECT T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL, E.CODIGO_ESPECIE, T.NUMERO_TITULO,
+       C.RAZAO_SOCIAL DESCRICAO, T.DATA_VENCIMENTO, T.VALOR, T.VALOR VALOR_ABERTO, T.VALOR_RECEBIDO,
+       T.VALOR ACRESCIMO1, T.VALOR DESCONTO1, T.VALOR DIAS_ATRASO, T.DATA_DESCONTO, T.DESCONTO, T.ABATIMENTO,
+       T.CODIGO_CLIENTE, T.CODIGO_REPRESENTANTE, T.ID_ESPECIE_COBRANCA, T.NUMERO_TITULO_BANCO,
+       T.VALOR VALOR_MULTA, T.VALOR VALOR_MORA, T.VALOR VALOR_ATUALIZADO
+  FROM ORVIK_FIN.TITULO_RECEBER T
+  LEFT JOIN ORVIK_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+  LEFT JOIN ORVIK_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE
+ WHERE T.DATA_BAIXA IS NULL AND T.CODIGO_EMPRESA = 1 AND T.CODIGO_EMPRESA_LOCAL = 1
+   AND T.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM ORVIK.EMPRESAS_PERMITIDAS EP)
+ ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER)SQL";
+
+void Piso(benchmark::State &state)
+{
+    bench::LeRaw(state, {QByteArray(kPiso)}, {.esperadas = 100000, .contador = nullptr});
 }
 
 void PelaQuery(benchmark::State &state)
@@ -49,6 +68,7 @@ void PelaQuery(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
+    benchmark::RegisterBenchmark("BM_PisoTitulosAbertos", Piso)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("BM_RawTitulosAbertos", Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("BM_QueryTitulosAbertos", PelaQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
     return bench::Main(argc, argv, "orvik_bench_liquidacao", [](PGconn *c) {

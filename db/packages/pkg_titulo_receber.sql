@@ -18,20 +18,35 @@ RETURNS text LANGUAGE sql STABLE AS $$
     CROSS JOIN LATERAL (SELECT COALESCE(NULLIF(p_formato, ''), NULLIF(p.formato_sufixo_parcela, '')) AS formato) f;
 $$;
 
--- Amount of a title received up to a day, in the title's currency: the
+-- The values of a title are plain expressions over its row (the *_titulo
+-- forms, LANGUAGE sql without a table read): the lists inline them into their
+-- statement instead of calling a function per row. The forms by key read the
+-- row (and ORVIK.CONFIG_ORVIK's first row) and call them.
+
+-- Amount of a title row received up to a day, in the title's currency: the
 -- title's received amount (kept by the settlement rows, see
 -- baixa_titulo_receber below), from its settlement day on when it has one.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_liquidado_titulo(t orvik_fin.titulo_receber, p_dia date)
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN t.data_baixa IS NULL OR t.data_baixa <= p_dia THEN COALESCE(t.valor_recebido, 0) ELSE 0 END;
+$$;
+
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_liquidado(p_titulo numeric, p_data timestamp, p_moeda numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT COALESCE(SUM(CASE WHEN t.data_baixa IS NULL OR t.data_baixa <= CAST(p_data AS date)
-                           THEN COALESCE(t.valor_recebido, 0) ELSE 0 END), 0)
+  SELECT COALESCE(SUM(pkg_titulo_receber.valor_liquidado_titulo(t, CAST(p_data AS date))), 0)
     FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
 $$;
 
 -- Amount of a title written off by cancellation settlements (none are kept yet).
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_cancelado_titulo(t orvik_fin.titulo_receber)
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT CAST(0 AS numeric);
+$$;
+
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_cancelado(p_titulo numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT CAST(0 AS numeric) FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+  SELECT pkg_titulo_receber.valor_cancelado_titulo(t) FROM orvik_fin.titulo_receber t
+   WHERE t.sequencial_titulo_receber = p_titulo;
 $$;
 
 -- The transaction that settled a title by a settlement type (TIPO): the
@@ -46,11 +61,16 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
 $$;
 
 -- What is still owed: value less rebate and what was received; 0 once settled.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_aberto_titulo(t orvik_fin.titulo_receber)
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0
+              ELSE ROUND(GREATEST(t.valor - COALESCE(t.abatimento, 0) - COALESCE(t.valor_recebido, 0), 0), 2) END;
+$$;
+
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_aberto(p_titulo numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0
-              ELSE ROUND(GREATEST(t.valor - COALESCE(t.abatimento, 0) - COALESCE(t.valor_recebido, 0), 0), 2) END
-    FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+  SELECT pkg_titulo_receber.valor_aberto_titulo(t) FROM orvik_fin.titulo_receber t
+   WHERE t.sequencial_titulo_receber = p_titulo;
 $$;
 
 -- Everything received on a title, interest and fines included.
@@ -74,68 +94,102 @@ $$;
 -- CALCULO_MULTA "METODO_C" stores the fine as an amount, any other value (or
 -- none) as a percentage of the title's value; CALCULO_MORA "METODO_C" stores
 -- the daily interest as a percentage of the value, any other value as an
--- amount a day. Both keys are read without case.
-CREATE OR REPLACE FUNCTION pkg_titulo_receber.multa_em_valor(p_valor numeric, p_multa numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT ROUND(CASE WHEN (SELECT UPPER(TRIM(c.calculo_multa)) FROM orvik.config_orvik c LIMIT 1) = 'METODO_C'
+-- amount a day. Both keys are read without case. The three-argument forms
+-- take the key (a list reads the configuration once, not once a row); the
+-- two-argument forms read it from the configuration's first row.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.multa_em_valor(p_valor numeric, p_multa numeric, p_calculo varchar)
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT ROUND(CASE WHEN UPPER(TRIM(p_calculo)) = 'METODO_C'
                     THEN COALESCE(p_multa, 0)
                     ELSE COALESCE(p_valor, 0) * COALESCE(p_multa, 0) / 100 END, 2);
 $$;
 
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.multa_em_valor(p_valor numeric, p_multa numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT pkg_titulo_receber.multa_em_valor(p_valor, p_multa,
+                                           (SELECT c.calculo_multa FROM orvik.config_orvik c LIMIT 1));
+$$;
+
 -- The daily interest of a title as an amount a day (not rounded: the days
 -- are multiplied first).
-CREATE OR REPLACE FUNCTION pkg_titulo_receber.mora_diaria_em_valor(p_valor numeric, p_mora numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN (SELECT UPPER(TRIM(c.calculo_mora)) FROM orvik.config_orvik c LIMIT 1) = 'METODO_C'
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.mora_diaria_em_valor(p_valor numeric, p_mora numeric, p_calculo varchar)
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN UPPER(TRIM(p_calculo)) = 'METODO_C'
               THEN COALESCE(p_valor, 0) * COALESCE(p_mora, 0) / 100
               ELSE COALESCE(p_mora, 0) END;
 $$;
 
--- The fine of an open title on a day (its amount, above) once the day is past
--- the due date, else 0 (0 once settled).
-CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_multa(p_titulo numeric, p_dia date)
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.mora_diaria_em_valor(p_valor numeric, p_mora numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT pkg_titulo_receber.mora_diaria_em_valor(p_valor, p_mora,
+                                                 (SELECT c.calculo_mora FROM orvik.config_orvik c LIMIT 1));
+$$;
+
+-- The fine of an open title row on a day (its amount, above) once the day is
+-- past the due date, else 0 (0 once settled).
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_multa_titulo(
+  t orvik_fin.titulo_receber, p_dia date, p_calculo_multa varchar)
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN t.data_baixa IS NULL AND t.data_vencimento IS NOT NULL
                    AND COALESCE(p_dia, CURRENT_DATE) > t.data_vencimento
-              THEN pkg_titulo_receber.multa_em_valor(t.valor, t.multa) ELSE 0 END
-    FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+              THEN pkg_titulo_receber.multa_em_valor(t.valor, t.multa, p_calculo_multa) ELSE 0 END;
 $$;
 
--- The late interest of an open title on a day: the daily amount (above) for
--- each day past the due date, else 0 (0 once settled).
-CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_mora(p_titulo numeric, p_dia date)
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_multa(p_titulo numeric, p_dia date)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT pkg_titulo_receber.valor_multa_titulo(t, p_dia, c.calculo_multa)
+    FROM orvik_fin.titulo_receber t
+    LEFT JOIN (SELECT calculo_multa FROM orvik.config_orvik LIMIT 1) c ON TRUE
+   WHERE t.sequencial_titulo_receber = p_titulo;
+$$;
+
+-- The late interest of an open title row on a day: the daily amount (above)
+-- for each day past the due date, else 0 (0 once settled).
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_mora_titulo(
+  t orvik_fin.titulo_receber, p_dia date, p_calculo_mora varchar)
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN t.data_baixa IS NULL AND t.data_vencimento IS NOT NULL
                    AND COALESCE(p_dia, CURRENT_DATE) > t.data_vencimento
               THEN ROUND((COALESCE(p_dia, CURRENT_DATE) - t.data_vencimento)
-                         * pkg_titulo_receber.mora_diaria_em_valor(t.valor, t.mora_diaria), 2)
-              ELSE 0 END
-    FROM orvik_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+                         * pkg_titulo_receber.mora_diaria_em_valor(t.valor, t.mora_diaria, p_calculo_mora), 2)
+              ELSE 0 END;
 $$;
 
--- The open amount on a day (today when none is given) with the fine and the
--- late interest after the due date (valor_multa and valor_mora), less the
--- discount (DESCONTO is a percentage of the open amount) up to its date; 0
--- once settled.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_mora(p_titulo numeric, p_dia date)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT pkg_titulo_receber.valor_mora_titulo(t, p_dia, c.calculo_mora)
+    FROM orvik_fin.titulo_receber t
+    LEFT JOIN (SELECT calculo_mora FROM orvik.config_orvik LIMIT 1) c ON TRUE
+   WHERE t.sequencial_titulo_receber = p_titulo;
+$$;
+
+-- The open amount of a title row on a day (today when none is given) with
+-- the fine and the late interest after the due date (valor_multa_titulo and
+-- valor_mora_titulo), less the discount (DESCONTO is a percentage of the open
+-- amount) up to its date; 0 once settled.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_atualizado_titulo(
+  t orvik_fin.titulo_receber, p_dia date, p_calculo_multa varchar, p_calculo_mora varchar)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0 ELSE ROUND(GREATEST(
+           CASE WHEN t.data_vencimento IS NOT NULL AND COALESCE(p_dia, CURRENT_DATE) > t.data_vencimento
+                THEN t.valor - COALESCE(t.abatimento, 0) - COALESCE(t.valor_recebido, 0)
+                     + pkg_titulo_receber.valor_multa_titulo(t, p_dia, p_calculo_multa)
+                     + pkg_titulo_receber.valor_mora_titulo(t, p_dia, p_calculo_mora)
+                WHEN t.data_desconto IS NOT NULL AND COALESCE(p_dia, CURRENT_DATE) <= t.data_desconto
+                THEN t.valor - COALESCE(t.abatimento, 0) - COALESCE(t.valor_recebido, 0)
+                     - ROUND((t.valor - COALESCE(t.abatimento, 0) - COALESCE(t.valor_recebido, 0))
+                             * COALESCE(t.desconto, 0) / 100, 2)
+                ELSE t.valor - COALESCE(t.abatimento, 0) - COALESCE(t.valor_recebido, 0) END, 0), 2) END;
+$$;
+
+-- The updated value of a title by key on a day; null for an unknown title.
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_atualizado(p_titulo numeric, p_dia date)
-RETURNS numeric LANGUAGE plpgsql STABLE AS $$
-DECLARE
-  t orvik_fin.titulo_receber%ROWTYPE;
-  v_dia date := COALESCE(p_dia, CURRENT_DATE);
-  v numeric;
-BEGIN
-  SELECT * INTO t FROM orvik_fin.titulo_receber WHERE sequencial_titulo_receber = p_titulo;
-  IF NOT FOUND THEN RETURN NULL; END IF;
-  IF t.data_baixa IS NOT NULL THEN RETURN 0; END IF;
-  v := t.valor - COALESCE(t.abatimento, 0) - COALESCE(t.valor_recebido, 0);
-  IF t.data_vencimento IS NOT NULL AND v_dia > t.data_vencimento THEN
-    v := v + pkg_titulo_receber.multa_em_valor(t.valor, t.multa)
-           + ROUND((v_dia - t.data_vencimento) * pkg_titulo_receber.mora_diaria_em_valor(t.valor, t.mora_diaria), 2);
-  ELSIF t.data_desconto IS NOT NULL AND v_dia <= t.data_desconto THEN
-    v := v - ROUND(v * COALESCE(t.desconto, 0) / 100, 2);
-  END IF;
-  RETURN ROUND(GREATEST(v, 0), 2);
-END $$;
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT pkg_titulo_receber.valor_atualizado_titulo(t, p_dia, c.calculo_multa, c.calculo_mora)
+    FROM orvik_fin.titulo_receber t
+    LEFT JOIN (SELECT calculo_multa, calculo_mora FROM orvik.config_orvik LIMIT 1) c ON TRUE
+   WHERE t.sequencial_titulo_receber = p_titulo;
+$$;
 
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_atualizado(p_titulo numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
@@ -257,10 +311,7 @@ $$;
 CREATE OR REPLACE VIEW orvik_fin.v_titulo_receber_aberto AS
   SELECT x.sequencial_titulo_receber, x.codigo_empresa, x.codigo_empresa_local, x.codigo_especie,
          x.numero_titulo, x.descricao, x.data_vencimento, x.valor, x.valor_aberto, x.valor_recebido,
-         CASE WHEN x.dias_atraso > 0
-              THEN pkg_titulo_receber.multa_em_valor(x.valor, x.multa)
-                   + ROUND(x.dias_atraso * pkg_titulo_receber.mora_diaria_em_valor(x.valor, x.mora_diaria), 2)
-              ELSE 0 END AS acrescimo1,
+         x.acrescimo1,
          CASE WHEN x.data_desconto >= CURRENT_DATE THEN ROUND(x.valor_aberto * x.desconto / 100, 2) ELSE 0 END
            AS desconto1,
          x.dias_atraso, x.data_desconto, x.desconto, x.abatimento, x.codigo_cliente, x.codigo_representante,
@@ -272,12 +323,14 @@ CREATE OR REPLACE VIEW orvik_fin.v_titulo_receber_aberto AS
                    AS valor_aberto,
                  COALESCE(t.valor_recebido, 0) AS valor_recebido,
                  GREATEST(CURRENT_DATE - t.data_vencimento, 0) AS dias_atraso,
-                 COALESCE(t.multa, 0) AS multa, COALESCE(t.mora_diaria, 0) AS mora_diaria,
+                 pkg_titulo_receber.valor_multa_titulo(t, CURRENT_DATE, cm.calculo_multa)
+                   + pkg_titulo_receber.valor_mora_titulo(t, CURRENT_DATE, cm.calculo_mora) AS acrescimo1,
                  t.data_desconto, COALESCE(t.desconto, 0) AS desconto, COALESCE(t.abatimento, 0) AS abatimento,
                  t.codigo_cliente, t.codigo_representante, t.id_especie_cobranca, t.numero_titulo_banco
             FROM orvik_fin.titulo_receber t
             LEFT JOIN orvik_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
             LEFT JOIN orvik_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+            LEFT JOIN (SELECT calculo_multa, calculo_mora FROM orvik.config_orvik LIMIT 1) cm ON TRUE
            WHERE t.data_baixa IS NULL) x;
 
 -- Post-dated cheques with their species and the amount their receipts settled.
