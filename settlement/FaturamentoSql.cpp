@@ -23,17 +23,67 @@ const char *const kCondicoes = R"SQL(WHERE C.CODIGO_EMPRESA = :EMPRESA
                WHERE LL.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO AND LL.DATA_LIBERACAO_FAT IS NOT NULL)
 /*FILTRO*/)SQL";
 
-// The order's settlement value; the second marker's condition names the
-// settlement "a", which inside this sub-select hides the list's adviser.
-const char *const kValorAcerto = R"SQL((SELECT SUM(A.VALOR_BRUTO + NVL(A.VALOR_FUNRURAL, 0) + NVL(A.VALOR_FUNDEPEC, 0)
-                    + NVL(A.VALOR_FUNDEINFRA, 0))
-     FROM ORVIK_PEC.ACERTO A
-    WHERE A.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO AND A.CANCELADO = 0
-      AND EXISTS (SELECT 1 FROM ORVIK_PEC.ACERTO_LOTE AL2 WHERE AL2.ID_ACERTO = A.ID_ACERTO)
-      /*FILTRO2*/))SQL";
+// The keys of the listed orders, read once. The orders' rows and each value
+// below join them, so every value is grouped once per statement and not read
+// once per order; the list joins the orders table to the keys, which keeps its
+// statistics (each value's outer join is then estimated at one row per order).
+QString Ordens(const char *extra = "")
+{
+    return QStringLiteral("L AS (SELECT C.ID_ORDEM_COMPRA_GADO FROM ORVIK_PEC.ORDEM_COMPRA_GADO C\n") +
+           QString::fromUtf8(kCondicoes) + QString::fromUtf8(extra) + QStringLiteral(")");
+}
 
-const char *const kValorCompra = R"SQL((SELECT ROUND(SUM(I2.PESO_MEDIO * I2.VALOR_ARROBA * I2.QUANTIDADE), 2)
-     FROM ORVIK_PEC.ITEM_ORDEM_COMPRA_GADO I2 WHERE I2.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO))SQL";
+// The listed orders' values, one row per order that has any: grouped sets of
+// ID_ORDEM_COMPRA_GADO and their value columns.
+
+// The settlement value; the second marker's condition names the settlement "a".
+const char *const kValorAcerto = R"SQL(SELECT A.ID_ORDEM_COMPRA_GADO,
+                  SUM(A.VALOR_BRUTO + NVL(A.VALOR_FUNRURAL, 0) + NVL(A.VALOR_FUNDEPEC, 0)
+                      + NVL(A.VALOR_FUNDEINFRA, 0)) AS VALOR
+             FROM L JOIN ORVIK_PEC.ACERTO A ON A.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
+            WHERE A.CANCELADO = 0
+              AND EXISTS (SELECT 1 FROM ORVIK_PEC.ACERTO_LOTE AL2 WHERE AL2.ID_ACERTO = A.ID_ACERTO)
+              /*FILTRO2*/
+            GROUP BY A.ID_ORDEM_COMPRA_GADO)SQL";
+
+const char *const kValorCompra = R"SQL(SELECT I2.ID_ORDEM_COMPRA_GADO,
+                  ROUND(SUM(I2.PESO_MEDIO * I2.VALOR_ARROBA * I2.QUANTIDADE), 2) AS VALOR
+             FROM L JOIN ORVIK_PEC.ITEM_ORDEM_COMPRA_GADO I2 ON I2.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
+            GROUP BY I2.ID_ORDEM_COMPRA_GADO)SQL";
+
+const char *const kNotasProdutor = R"SQL(SELECT NP.ID_ORDEM_COMPRA_GADO, COUNT(*) AS QUANTIDADE
+             FROM L JOIN ORVIK_PEC.NOTA_FISCAL_PRODUTOR NP ON NP.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
+            GROUP BY NP.ID_ORDEM_COMPRA_GADO)SQL";
+
+const char *const kCarcacas = R"SQL(SELECT LC.ID_ORDEM_COMPRA_GADO, COUNT(*) AS QUANTIDADE
+             FROM L JOIN ORVIK_PEC.LOTE_ABATE LC ON LC.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
+             JOIN ORVIK_PEC.CARCACA_PESAGEM CP ON CP.ID_LOTE_ABATE = LC.ID_LOTE_ABATE
+            WHERE CP.MODIFICADO = 1
+            GROUP BY LC.ID_ORDEM_COMPRA_GADO)SQL";
+
+// All the order's settlements, those whose note is printed for internal use
+// and those whose note is cancelled.
+const char *const kAcertos = R"SQL(SELECT AC.ID_ORDEM_COMPRA_GADO, COUNT(*) AS ACERTOS,
+                  COUNT(*) FILTER (WHERE NI.USO_INTERNO = 'I') AS IMPRESSA,
+                  COUNT(*) FILTER (WHERE NI.SITUACAO = 'C') AS CANCELADA
+             FROM L JOIN ORVIK_PEC.ACERTO AC ON AC.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
+             LEFT JOIN ORVIK_MAT.NOTA_ENTRADA NI ON NI.SEQUENCIAL_NOTA_ENTRADA = AC.SEQUENCIAL_NOTA_ENTRADA
+            GROUP BY AC.ID_ORDEM_COMPRA_GADO)SQL";
+
+// The net value of the order's settlements, once per lot of the order each is linked to.
+const char *const kValorLiquido = R"SQL(SELECT LV.ID_ORDEM_COMPRA_GADO, SUM(AV.VALOR_LIQUIDO) AS VALOR
+             FROM L JOIN ORVIK_PEC.LOTE_ABATE LV ON LV.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
+             JOIN ORVIK_PEC.ACERTO_LOTE ALV ON ALV.ID_LOTE_ABATE = LV.ID_LOTE_ABATE
+             JOIN ORVIK_PEC.ACERTO AV ON AV.ID_ACERTO = ALV.ID_ACERTO AND AV.ID_ORDEM_COMPRA_GADO = LV.ID_ORDEM_COMPRA_GADO
+            GROUP BY LV.ID_ORDEM_COMPRA_GADO)SQL";
+
+// Released lots with a settlement and a pen.
+const char *const kLotesAbate = R"SQL(SELECT LQ.ID_ORDEM_COMPRA_GADO, COUNT(*) AS QUANTIDADE
+             FROM L JOIN ORVIK_PEC.LOTE_ABATE LQ ON LQ.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
+            WHERE LQ.DATA_LIBERACAO_FAT IS NOT NULL
+              AND EXISTS (SELECT 1 FROM ORVIK_PEC.ACERTO_LOTE ALQ WHERE ALQ.ID_LOTE_ABATE = LQ.ID_LOTE_ABATE)
+              AND EXISTS (SELECT 1 FROM ORVIK_PEC.LOTE_ABATE_CURRAL LCQ WHERE LCQ.ID_LOTE_ABATE = LQ.ID_LOTE_ABATE)
+            GROUP BY LQ.ID_ORDEM_COMPRA_GADO)SQL";
 
 // Orders with at least one lot price line whose unit value, species of the
 // note, discount and net weight are all filled.
@@ -44,12 +94,20 @@ const char *const kPrecoCompleto = R"SQL(
                  AND P.VALOR_UNITARIO IS NOT NULL AND P.ID_ESPECIE_GADO_NOTA IS NOT NULL
                  AND P.DESCONTO IS NOT NULL AND P.PESO_LIQUIDO IS NOT NULL))SQL";
 
+// A grouped set joined to the order C as `nome`.
+QString Junta(const char *valores, const char *nome)
+{
+    return QStringLiteral("\n  LEFT JOIN (%1) %2 ON %2.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO")
+        .arg(QString::fromUtf8(valores), QLatin1String(nome));
+}
+
 } // namespace
 
 QString SqlFaturamentoLista()
 {
     return QString::fromUtf8(R"SQL(SELECT * FROM (
 SELECT /*3320*/ O.*, CASE WHEN O.QUANTIA_NOTAS > 0 THEN 'C' ELSE 'R' END AS SITUACAO_OC FROM (
+WITH )SQL") + Ordens() + QString::fromUtf8(R"SQL(
 SELECT C.ID_ORDEM_COMPRA_GADO AS "Número Ordem Compra",
        C.DATA_COMPRA AS "Data",
        C.DATA_ABATE AS "Data Abate",
@@ -60,8 +118,8 @@ SELECT C.ID_ORDEM_COMPRA_GADO AS "Número Ordem Compra",
        C.USUARIO AS "Comprador",
        PR.DISTANCIA_TERRA AS "Distância Terra", PR.DISTANCIA_ASFALTO AS "Distância Asfalto",
        PR.DISTANCIA_TERRA + PR.DISTANCIA_ASFALTO AS "Distância Total",
-       )SQL") + QString::fromUtf8(kValorCompra) + QString::fromUtf8(R"SQL( AS "Valor Total Compra",
-       )SQL") + QString::fromUtf8(kValorAcerto) + QString::fromUtf8(R"SQL( AS "Valor Total Acerto",
+       VC.VALOR AS "Valor Total Compra",
+       VA.VALOR AS "Valor Total Acerto",
        C.SITUACAO AS "Situação",
        SUBSTR(PKG_ORDEM_COMPRA_GADO.DESCRICAO_SITUACAO(C.SITUACAO), 1, 10) AS "Descrição Situação",
        C.CODIGO_EMPRESA AS "Empresa",
@@ -77,34 +135,19 @@ SELECT C.ID_ORDEM_COMPRA_GADO AS "Número Ordem Compra",
        C.PORCENTAGEM_COMISSAO, C.VALOR_COMISSAO, C.KM_FRETE, C.VALOR_TOTAL_FRETE, C.TOTAL_PAUTA, C.CABECA,
        C.ID_LINHA_PRODUCAO,
        CASE C.TIPO_FRETE WHEN 'C' THEN 'F' WHEN 'P' THEN 'C' END AS TIPO_FRETE,
-       (SELECT COUNT(*) FROM ORVIK_PEC.NOTA_FISCAL_PRODUTOR NP
-         WHERE NP.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO) AS QUANTIA_NOTAS,
-       (SELECT COUNT(*) FROM ORVIK_PEC.CARCACA_PESAGEM CP JOIN ORVIK_PEC.LOTE_ABATE LC
-            ON LC.ID_LOTE_ABATE = CP.ID_LOTE_ABATE
-         WHERE LC.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO AND CP.MODIFICADO = 1) AS QUANTIDADE_CARCACAS,
+       COALESCE(NP.QUANTIDADE, 0) AS QUANTIA_NOTAS,
+       COALESCE(CC.QUANTIDADE, 0) AS QUANTIDADE_CARCACAS,
        C.COMPRA_TRANSFERENCIA,
-       (SELECT COUNT(*) FROM ORVIK_PEC.ACERTO AC
-         WHERE AC.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO) AS ORDENS_COMPRA,
-       (SELECT NVL(SUM(AV.VALOR_LIQUIDO), 0)
-          FROM ORVIK_PEC.LOTE_ABATE LV
-          JOIN ORVIK_PEC.ACERTO_LOTE ALV ON ALV.ID_LOTE_ABATE = LV.ID_LOTE_ABATE
-          JOIN ORVIK_PEC.ACERTO AV ON AV.ID_ACERTO = ALV.ID_ACERTO
-                                  AND AV.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO
-         WHERE LV.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO) AS VL_LIQUIDO,
-       (SELECT COUNT(*) FROM ORVIK_PEC.LOTE_ABATE LQ
-         WHERE LQ.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO AND LQ.DATA_LIBERACAO_FAT IS NOT NULL
-           AND EXISTS (SELECT 1 FROM ORVIK_PEC.ACERTO_LOTE ALQ WHERE ALQ.ID_LOTE_ABATE = LQ.ID_LOTE_ABATE)
-           AND EXISTS (SELECT 1 FROM ORVIK_PEC.LOTE_ABATE_CURRAL LCQ
-                        WHERE LCQ.ID_LOTE_ABATE = LQ.ID_LOTE_ABATE)) AS QTD_LT_ABATE,
-       (SELECT COUNT(*) FROM ORVIK_PEC.ACERTO AI JOIN ORVIK_MAT.NOTA_ENTRADA NI
-            ON NI.SEQUENCIAL_NOTA_ENTRADA = AI.SEQUENCIAL_NOTA_ENTRADA
-         WHERE AI.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO AND NI.USO_INTERNO = 'I') AS IMPRESSA,
-       (SELECT COUNT(*) FROM ORVIK_PEC.ACERTO AN JOIN ORVIK_MAT.NOTA_ENTRADA NN
-            ON NN.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA
-         WHERE AN.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO AND NN.SITUACAO = 'C') AS CANCELADA,
+       COALESCE(AN.ACERTOS, 0) AS ORDENS_COMPRA,
+       NVL(VL.VALOR, 0) AS VL_LIQUIDO,
+       COALESCE(LQ.QUANTIDADE, 0) AS QTD_LT_ABATE,
+       COALESCE(AN.IMPRESSA, 0) AS IMPRESSA,
+       COALESCE(AN.CANCELADA, 0) AS CANCELADA,
        C.PARTICIPA_PROGRAMA_BONUS, C.CODIGO_INDICE,
        P.ID_ENTIDADE AS ID_PECUARISTA
-  FROM ORVIK_PEC.ORDEM_COMPRA_GADO C
+  FROM L JOIN ORVIK_PEC.ORDEM_COMPRA_GADO C ON C.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO)SQL") +
+           Junta(kValorCompra, "VC") + Junta(kValorAcerto, "VA") + Junta(kNotasProdutor, "NP") + Junta(kCarcacas, "CC") +
+           Junta(kAcertos, "AN") + Junta(kValorLiquido, "VL") + Junta(kLotesAbate, "LQ") + QString::fromUtf8(R"SQL(
   LEFT JOIN ORVIK_VEN.ENTIDADE A ON A.ID_ENTIDADE = C.ID_ENTIDADE_ACESSOR
   LEFT JOIN ORVIK_VEN.ENTIDADE P ON P.ID_ENTIDADE = C.ID_ENTIDADE_PROPRIETARIO
   LEFT JOIN LATERAL (SELECT PC1.PREVIDENCIA_CONTRIBUICAO FROM ORVIK_PEC.PECUARISTA PC1
@@ -112,8 +155,6 @@ SELECT C.ID_ORDEM_COMPRA_GADO AS "Número Ordem Compra",
   LEFT JOIN ORVIK_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = C.ID_PROPRIEDADE_RURAL
   LEFT JOIN ORVIK_FIN.CEP CE ON CE.CEP = PR.CEP
   LEFT JOIN ORVIK_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE
-)SQL") + QString::fromUtf8(kCondicoes) +
-           QString::fromUtf8(R"SQL(
 ) O
 ) X
 /* Clausula WHERE */
@@ -125,10 +166,11 @@ QString SqlFaturamentoTotalOrdemCompra()
 {
     // Each item of a listed order counts once (the species filter keeps only
     // that species' items), whatever the number of its lots and price lines.
+    // Every listed order is of :EMPRESA, so its purchase unit is read once.
     return QString::fromUtf8(R"SQL(SELECT /*3320*/ COUNT(DISTINCT C.ID_ORDEM_COMPRA_GADO) AS QUANTIDADE,
        SUM(CASE WHEN E.SEXO = 'M' THEN I.QUANTIDADE END) AS "TOTAL BOI",
        SUM(CASE WHEN E.SEXO = 'F' THEN I.QUANTIDADE END) AS "TOTAL VACA",
-       ROUND(SUM(CASE WHEN PKG_PARAM_ORDEM_COMPRA_GADO.UNIDADE_COMPRA(C.CODIGO_EMPRESA) = '@'
+       ROUND(SUM(CASE WHEN (SELECT PKG_PARAM_ORDEM_COMPRA_GADO.UNIDADE_COMPRA(:EMPRESA)) = '@'
                       THEN I.PESO_MEDIO / 15 ELSE I.PESO_MEDIO END * I.VALOR_ARROBA * I.QUANTIDADE), 2)
          AS "TOTAL REAIS"
   FROM ORVIK_PEC.ORDEM_COMPRA_GADO C
@@ -140,13 +182,12 @@ QString SqlFaturamentoTotalOrdemCompra()
 
 QString SqlFaturamentoTotalGeral()
 {
-    return QString::fromUtf8(R"SQL(SELECT /*3320*/ SUM(T.VALOR_TOTAL_COMPRA) AS VALOR_TOTAL_COMPRA,
-       SUM(T.VALOR_TOTAL_ACERTO) AS VALOR_TOTAL_ACERTO
-  FROM (
-SELECT )SQL") + QString::fromUtf8(kValorCompra) + " AS VALOR_TOTAL_COMPRA,\n       " +
-           QString::fromUtf8(kValorAcerto) + QString::fromUtf8(R"SQL( AS VALOR_TOTAL_ACERTO
-  FROM ORVIK_PEC.ORDEM_COMPRA_GADO C
-)SQL") + QString::fromUtf8(kCondicoes) + QString::fromUtf8(kPrecoCompleto) + "\n) T";
+    // The sums over the orders are the sums of the grouped values (an order
+    // without items or settlements adds nothing).
+    return QStringLiteral("WITH ") + Ordens(kPrecoCompleto) +
+           QStringLiteral("\nSELECT /*3320*/ (SELECT SUM(VC.VALOR) FROM (%1) VC) AS VALOR_TOTAL_COMPRA,\n"
+                          "       (SELECT SUM(VA.VALOR) FROM (%2) VA) AS VALOR_TOTAL_ACERTO")
+               .arg(QString::fromUtf8(kValorCompra), QString::fromUtf8(kValorAcerto));
 }
 
 QString FiltroNotasProdutor()
