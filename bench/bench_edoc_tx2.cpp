@@ -1,7 +1,8 @@
 // The NF-e TX2 of a 50-note batch with 30 items each, as the send builds it
 // (gerarTX2NFe for every note: the group queries, the checks and lookups, the
 // text stored on the note), against the group statements of every note read
-// through raw libpq with the note's values written in.
+// through raw libpq with the note's values written in, and against their
+// floor (the rows the TX2 views format read through plain joins).
 #include "edoc/window/ConsultasTX2NFe.h"
 #include "edoc/window/U_eDoc.h"
 #include "BenchMain.h"
@@ -104,12 +105,55 @@ std::vector<QByteArray> declaracoes(int nota)
     return s;
 }
 
-void BM_RawTX2(benchmark::State &state)
+// The floor of a note's statements: the header, item, invoice and tax-code
+// groups, which read the TX2 views, read instead as every column of the rows
+// those views take, through plain joins of their tables; the other groups as
+// they are (plain joins already).
+std::vector<QByteArray> piso(int nota)
+{
+    using namespace orvik::edoc::tx2;
+    const QByteArray id = QByteArray::number(nota);
+    const std::map<const char *, QByteArray> planos = {
+        {kQ_existeCST, "SELECT I.CST_ICMS FROM ORVIK_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = " + id},
+        {kQ_TagsNFe,
+         "SELECT NF.*, EMP.*, EST.*, PV.*, PN.*, ENT.*, EC.*, T.*, NS.*, ROM.*\n"
+         "  FROM ORVIK_NFE.NOTA_FISCAL NF\n"
+         "  LEFT JOIN ORVIK_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
+         "  LEFT JOIN ORVIK_MAT.ESTADO EST ON EST.UF = EMP.UF\n"
+         "  LEFT JOIN ORVIK_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
+         "  LEFT JOIN ORVIK_NFE.PARAMETROS PN ON PN.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
+         "  LEFT JOIN ORVIK_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = NF.ID_ENTIDADE\n"
+         "  LEFT JOIN ORVIK_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = NF.ID_ESPECIE_COBRANCA\n"
+         "  LEFT JOIN ORVIK_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = NF.SEQUENCIAL_TRANSPORTADORA\n"
+         "  LEFT JOIN ORVIK_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA\n"
+         "  LEFT JOIN ORVIK_VEN.ROMANEIO ROM ON ROM.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
+         " WHERE NF.ID_NOTA_FISCAL = " + id},
+        {kQ_TagsNFeItem,
+         "SELECT I.*, IP.*, PR.* FROM ORVIK_NFE.ITEM_NOTA I\n"
+         "  JOIN ORVIK_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL\n"
+         "  LEFT JOIN ORVIK_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
+         "  LEFT JOIN ORVIK_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = I.CODIGO_PRODUTO\n"
+         " WHERE I.ID_NOTA_FISCAL = " + id + " ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA"},
+        {kQ_TagsNFeFatura, ""},
+        {kQ_TagsNFeDuplicatas, ""}};
+    const QByteArray titulos = "SELECT NF.NUMERO_DOCUMENTO, T.* FROM ORVIK_NFE.NOTA_FISCAL NF\n"
+                               "  JOIN ORVIK_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA\n"
+                               "  JOIN ORVIK_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+                               " WHERE NF.ID_NOTA_FISCAL = " + id + " AND T.VALOR > 0 ORDER BY T.NUMERO_TITULO";
+    std::vector<QByteArray> s = declaracoes(nota);
+    for (std::size_t i = 0; i < consultas().size(); ++i)
+        if (const auto p = planos.find(consultas()[i]); p != planos.end())
+            s[i] = p->second.isEmpty() ? titulos : p->second;
+    return s;
+}
+
+// Every statement of every note of the batch through raw libpq, each value read.
+void LeLote(benchmark::State &state, std::vector<QByteArray> (*deUmaNota)(int))
 {
     PGconn *c = PQconnectdb(bench::g_conninfo.toUtf8().constData());
     std::vector<std::vector<QByteArray>> lote;
     for (int n = 1; n <= kNotas; ++n)
-        lote.push_back(declaracoes(n));
+        lote.push_back(deUmaNota(n));
     const auto indiceItens = std::size_t(
         std::find(consultas().begin(), consultas().end(), orvik::edoc::tx2::kQ_TagsNFeItem) - consultas().begin());
     int itens = 0;
@@ -135,6 +179,11 @@ void BM_RawTX2(benchmark::State &state)
     state.counters["items"] = itens;
     PQfinish(c);
 }
+
+void BM_PisoTX2(benchmark::State &state) { LeLote(state, piso); }
+BENCHMARK(BM_PisoTX2)->Unit(benchmark::kMillisecond);
+
+void BM_RawTX2(benchmark::State &state) { LeLote(state, declaracoes); }
 BENCHMARK(BM_RawTX2)->Unit(benchmark::kMillisecond);
 
 void BM_JanelaTX2(benchmark::State &state)

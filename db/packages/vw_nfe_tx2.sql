@@ -102,7 +102,7 @@ WITH plant AS (
          CASE WHEN p.dest_estrangeiro THEN 3 WHEN p.dest_uf_ent = p.emp_uf THEN 1 ELSE 2 END id_dest
     FROM plant p
 )
-SELECT COALESCE(e.id_nota_fiscal, x.id_nota_fiscal) id_nota_fiscal,
+SELECT k.id_nota_fiscal,
        -- the emitter's columns (the conference print)
        COALESCE(e.tp_nf, x.tipo_documento) tp_nf,
        COALESCE(e.n_nf, CAST(NULLIF(orvik_nfe.tx2_digitos(x.numero_documento), '') AS numeric)) n_nf,
@@ -238,8 +238,12 @@ SELECT COALESCE(e.id_nota_fiscal, x.id_nota_fiscal) id_nota_fiscal,
             THEN CAST(x.codigo_municipio_transporte AS varchar) END cmunfg_x17,
        x.resp_tecnico_cnpj cnpj_zd02, x.resp_tecnico_contato xcontato_zd04, x.resp_tecnico_email email_zd05,
        x.resp_tecnico_fone fone_zd06
-  FROM tx2 x
-  FULL JOIN orvik_nfe.nfe_emissor e ON e.id_nota_fiscal = x.id_nota_fiscal;
+  -- every note of the plant or of the emitter once: a condition on the note
+  -- reaches both tables (a full join would read every note for one)
+  FROM (SELECT n.id_nota_fiscal FROM orvik_nfe.nota_fiscal n
+        UNION SELECT m.id_nota_fiscal FROM orvik_nfe.nfe_emissor m) k
+  LEFT JOIN tx2 x ON x.id_nota_fiscal = k.id_nota_fiscal
+  LEFT JOIN orvik_nfe.nfe_emissor e ON e.id_nota_fiscal = k.id_nota_fiscal;
 
 -- Items: the emitter's rows; a plant note without emitter items gives its own
 -- (the description preceded by the customer's code of the product when the

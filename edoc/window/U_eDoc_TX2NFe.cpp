@@ -25,7 +25,7 @@ namespace orvik::edoc::tx2 {
 
 // The header: one row of the note; :V3 chooses the layout-3 variant.
 const char *const kQ_TagsNFe = R"SQL(
-WITH p AS (SELECT CAST(:ID_NOTA AS NUMERIC) id_nota, CAST(:EXISTECST900 AS INTEGER) cst900,
+WITH p AS NOT MATERIALIZED (SELECT CAST(:ID_NOTA AS NUMERIC) id_nota, CAST(:EXISTECST900 AS INTEGER) cst900,
                   CAST(:EXISTECST51 AS INTEGER) cst51, CAST(:EXISTECSTMONOFASICA AS INTEGER) mono,
                   CAST(:IMPRESSORA_EDOC AS VARCHAR) impressora, CAST(:NAO_ENVIA_TRANSP AS INTEGER) nao_envia_transp,
                   CAST(:V3 AS INTEGER) v3, CAST(:INTERMEDIADOR_VIGENTE AS INTEGER) intermed,
@@ -315,7 +315,7 @@ SELECT CASE WHEN length(D.DOC) = 14 THEN D.DOC END CNPJ_GA02, CASE WHEN length(D
 // The items in the current layout (:V3 = 1 the layout-3 variant), by item number.
 // :VENDA_CAIXA 1: the database sells a product packed several to a box by the box.
 const char *const kQ_TagsNFeItem = R"SQL(
-WITH p AS (SELECT CAST(:ID_NOTA_FISCAL AS NUMERIC) id, CAST(:V3 AS INTEGER) v3,
+WITH p AS NOT MATERIALIZED (SELECT CAST(:ID_NOTA_FISCAL AS NUMERIC) id, CAST(:V3 AS INTEGER) v3,
                   CAST(:CODIGO_BARRA_VIGENTE AS INTEGER) barra, CAST(:VENDA_CAIXA AS INTEGER) venda_caixa),
 n AS (SELECT v.regime_tributario, v.ind_ie_dest, v.id_dest, v.uf_e12 FROM orvik_nfe.vw_nfe2 v, p
        WHERE v.id_nota_fiscal = p.id),
@@ -478,7 +478,7 @@ SELECT CAST(rn AS VARCHAR) nItem_H02, c_prod cProd_I02,
 // collection kind for a normal exit note, "99" for an entry note, "90" for
 // another purpose of issue.
 const char *const kQ_ParteNFe = R"SQL(
-WITH p AS (SELECT CAST(:ID_NOTA_FISCAL AS NUMERIC) id, CAST(:DESCRICAO_99 AS INTEGER) descricao_99),
+WITH p AS NOT MATERIALIZED (SELECT CAST(:ID_NOTA_FISCAL AS NUMERIC) id, CAST(:DESCRICAO_99 AS INTEGER) descricao_99),
 x AS (SELECT NF.*, EC.TIPO TIPO_COBRANCA, EC.DESCRICAO DESCRICAO_COBRANCA, p.descricao_99,
              CASE WHEN NVL(NF.FINALIDADE_EMISSAO, 1) <> 1 THEN '90'
                   WHEN NF.FORMA_PGTO_SEFAZ IS NOT NULL THEN NF.FORMA_PGTO_SEFAZ
@@ -497,7 +497,7 @@ SELECT CODIGO TPAG_YA02, CASE WHEN CODIGO = '99' AND descricao_99 = 1 THEN DESCR
 
 // A card sale: the note's order collected by card ("CT") with its last card transaction.
 const char *const kQ_TagsNFePagamentoCartao = R"SQL(
-WITH p AS (SELECT CAST(:ID_NOTA_FISCAL AS NUMERIC) id, CAST(:ENVIOU_B25C AS INTEGER) enviou,
+WITH p AS NOT MATERIALIZED (SELECT CAST(:ID_NOTA_FISCAL AS NUMERIC) id, CAST(:ENVIOU_B25C AS INTEGER) enviou,
                   CAST(:CNPJ_INTERMED AS VARCHAR) cnpj_intermed, CAST(:DESCRICAO_99 AS INTEGER) descricao_99,
                   CAST(:CNPJ_CARTAO AS INTEGER) cnpj_cartao)
 SELECT COALESCE(NF.FORMA_PGTO_SEFAZ, '03') TPAG_YA02,
