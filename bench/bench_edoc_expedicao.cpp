@@ -1,7 +1,9 @@
 // The e-document window's expedition file of one note with 2,000 weighed boxes
 // in a fixed-width layout of 12 fields (11 of them formatted by the database,
-// one statement per field and row), against the same statements (the data, the
-// layout's formats and every formatting call) through raw libpq.
+// one statement per field for every row), against the same statements (the
+// data, the layout's formats and the formatting of each column) through raw
+// libpq, and against their floor: the layout's formats and the data read, no
+// value formatted.
 #include "edoc/vendas/ExpedicaoEdoc.h"
 #include "edoc/window/U_eDoc.h"
 #include "BenchMain.h"
@@ -56,9 +58,12 @@ const char *const kFormato =
     "SELECT X.FORMATO FROM (SELECT A.FORMATO, ROW_NUMBER() OVER (ORDER BY A.ORDEM) POSICAO\n"
     " FROM ORVIK_VEN.V_ARQUIVO_EXPEDICAO A WHERE A.ID_LAYOUT_ARQUIVO_EXP_REC = $1) X WHERE X.POSICAO = $2";
 const char *const kNumero =
-    "SELECT TRIM(LPAD(TO_CHAR(CAST($1 AS NUMERIC), 'FM' || $2), LENGTH($2))) AS RESULTADO FROM DUAL";
-const char *const kHora = "SELECT TO_CHAR(TO_TIMESTAMP($1, 'DD/MM/YYYY HH24:MI:SS'), $2) AS RESULTADO FROM DUAL";
-const char *const kTexto = " SELECT  RPAD($1, CAST($2 AS INTEGER)) as RESULTADO FROM DUAL ";
+    "SELECT TRIM(LPAD(TO_CHAR(CAST(X.VALOR AS NUMERIC), 'FM' || $2), LENGTH($2))) AS RESULTADO\n"
+    "  FROM UNNEST(CAST($1 AS TEXT[])) WITH ORDINALITY AS X (VALOR, POSICAO) ORDER BY X.POSICAO";
+const char *const kHora = "SELECT TO_CHAR(TO_TIMESTAMP(X.VALOR, 'DD/MM/YYYY HH24:MI:SS'), $2) AS RESULTADO\n"
+                          "  FROM UNNEST(CAST($1 AS TEXT[])) WITH ORDINALITY AS X (VALOR, POSICAO) ORDER BY X.POSICAO";
+const char *const kTexto = "SELECT RPAD(X.VALOR, CAST($2 AS INTEGER)) AS RESULTADO\n"
+                           "  FROM UNNEST(CAST($1 AS TEXT[])) WITH ORDINALITY AS X (VALOR, POSICAO) ORDER BY X.POSICAO";
 
 // The statement each column costs in the fixed width (none: the date, written as it reads).
 enum class Chamada { Numero, Texto, Hora, Nenhuma };
@@ -85,7 +90,9 @@ bool consulta(PGconn *c, const char *sql, std::vector<QByteArray> valores, bench
     return true;
 }
 
-void BM_RawExpedicao(benchmark::State &state)
+// The layout's formats and the note's data, and with `formata` every column
+// formatted by one statement over its values, the file written.
+void LeExpedicao(benchmark::State &state, bool formata)
 {
     PGconn *c = PQconnectdb(bench::g_conninfo.toUtf8().constData());
     for (auto _ : state) {
@@ -101,36 +108,45 @@ void BM_RawExpedicao(benchmark::State &state)
         if (formatos.size() != 12 || !consulta(c, kDados, {"1"}, state, &dados))
             break;
         const int linhas = PQntuples(dados);
-        QByteArray arquivo;
+        std::vector<std::vector<QByteArray>> colunas(12);
         bool falhou = false;
-        for (int row = 0; row < linhas && !falhou; ++row) {
-            for (int col = 0; col < 12; ++col) {
-                const QByteArray valor(PQgetvalue(dados, row, col));
-                const char *sql = kChamadas[col] == Chamada::Numero ? kNumero
-                                  : kChamadas[col] == Chamada::Hora ? kHora
-                                  : kChamadas[col] == Chamada::Texto ? kTexto
-                                                                     : nullptr;
-                if (!sql) {
-                    arquivo += valor;
-                    continue;
-                }
-                const QByteArray segundo = kChamadas[col] == Chamada::Texto
-                                               ? QByteArray::number(formatos[size_t(col)].size())
-                                               : formatos[size_t(col)];
-                PGresult *r = nullptr;
-                if (!consulta(c, sql, {valor.isEmpty() ? QByteArray("0") : valor, segundo}, state, &r)) {
-                    falhou = true;
-                    break;
-                }
-                arquivo += PQgetvalue(r, 0, 0);
-                PQclear(r);
+        for (int col = 0; col < 12 && !falhou; ++col) {
+            const char *sql = kChamadas[col] == Chamada::Numero ? kNumero
+                              : kChamadas[col] == Chamada::Hora ? kHora
+                              : kChamadas[col] == Chamada::Texto ? kTexto
+                                                                 : nullptr;
+            if (!sql || !formata) {
+                for (int row = 0; row < linhas; ++row)
+                    colunas[size_t(col)].emplace_back(PQgetvalue(dados, row, col));
+                continue;
             }
-            arquivo += "\r\n";
+            QByteArray valores = "{";
+            for (int row = 0; row < linhas; ++row) {
+                const QByteArray valor(PQgetvalue(dados, row, col));
+                valores += (row ? ",\"" : "\"") + (valor.isEmpty() ? QByteArray("0") : valor) + '"';
+            }
+            valores += '}';
+            const QByteArray segundo = kChamadas[col] == Chamada::Texto ? QByteArray::number(formatos[size_t(col)].size())
+                                                                        : formatos[size_t(col)];
+            PGresult *r = nullptr;
+            if (!consulta(c, sql, {valores, segundo}, state, &r)) {
+                falhou = true;
+                break;
+            }
+            for (int row = 0; row < PQntuples(r); ++row)
+                colunas[size_t(col)].emplace_back(PQgetvalue(r, row, 0));
+            PQclear(r);
         }
         PQclear(dados);
         if (falhou)
             break;
-        if (linhas != kCaixas) {
+        QByteArray arquivo;
+        for (int row = 0; row < linhas; ++row) {
+            for (const auto &coluna : colunas)
+                arquivo += coluna[size_t(row)];
+            arquivo += "\r\n";
+        }
+        if (linhas != kCaixas || colunas[0].size() != size_t(kCaixas)) {
             state.SkipWithError("the note lost boxes");
             break;
         }
@@ -139,6 +155,11 @@ void BM_RawExpedicao(benchmark::State &state)
     state.counters["rows"] = kCaixas;
     PQfinish(c);
 }
+
+void BM_PisoExpedicao(benchmark::State &state) { LeExpedicao(state, false); }
+BENCHMARK(BM_PisoExpedicao)->Unit(benchmark::kMillisecond);
+
+void BM_RawExpedicao(benchmark::State &state) { LeExpedicao(state, true); }
 BENCHMARK(BM_RawExpedicao)->Unit(benchmark::kMillisecond);
 
 void BM_JanelaExpedicao(benchmark::State &state)

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <charconv>
+
 using namespace orvik;
 
 namespace orvik::edoc::vendas {
@@ -26,6 +28,37 @@ bool numerico(FieldType t)
 QString entreAspas(const QString &nome) { return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
 
 const QString kFimLinha = QStringLiteral("\r\n");
+
+// A text array literal of the values (a null value a NULL element).
+QString literalArray(const QStringList &valores)
+{
+    QStringList elementos;
+    elementos.reserve(valores.size());
+    for (const QString &v : valores)
+        elementos << (v.isNull() ? QStringLiteral("NULL")
+                                 : u'"' + QString(v).replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + u'"');
+    return u'{' + elementos.join(u',') + u'}';
+}
+
+// A number as the server reads it: a fraction in its shortest exact form.
+QString textoNumero(const QVariant &valor)
+{
+    if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, valor.toDouble());
+        return QString::fromLatin1(buf, int(r.ptr - buf));
+    }
+    return valor.toString();
+}
+
+// Every row of `q` (one per value given, in order), each as its first column's text.
+QStringList resultados(Query &q)
+{
+    QStringList r;
+    for (q.First(); !q.Eof(); q.Next())
+        r << q.Fields(0).AsString();
+    return r;
+}
 
 } // namespace
 
@@ -64,12 +97,16 @@ ExpedicaoEdoc::ExpedicaoEdoc(TF_eDoc &janela) : QObject(&janela), m_janela(janel
     Q_ColunasDados.SQL.SetText(QStringLiteral(
         "SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS\n"
         " WHERE TABLE_SCHEMA = 'orvik_ven' AND TABLE_NAME = 'v_dados_layout_arquivo_exp_rec'"));
+    // The formatters take every value of a column at once, in order.
     Q_FormatarNumero.SQL.SetText(QStringLiteral(
-        "SELECT TRIM(LPAD(TO_CHAR(CAST(:VALOR AS NUMERIC), 'FM' || :MASCARA), LENGTH(:MASCARA))) AS RESULTADO FROM DUAL"));
+        "SELECT TRIM(LPAD(TO_CHAR(CAST(X.VALOR AS NUMERIC), 'FM' || :MASCARA), LENGTH(:MASCARA))) AS RESULTADO\n"
+        "  FROM UNNEST(CAST(:VALORES AS TEXT[])) WITH ORDINALITY AS X (VALOR, POSICAO) ORDER BY X.POSICAO"));
     Q_FormatarHora.SQL.SetText(QStringLiteral(
-        "SELECT TO_CHAR(TO_TIMESTAMP(:VALOR, 'DD/MM/YYYY HH24:MI:SS'), :MASCARA) AS RESULTADO FROM DUAL"));
-    Q_CompletarTexto.SQL.SetText(
-        QStringLiteral(" SELECT  RPAD(:VALOR, CAST(:TAMANHO AS INTEGER)) as RESULTADO FROM DUAL "));
+        "SELECT TO_CHAR(TO_TIMESTAMP(X.VALOR, 'DD/MM/YYYY HH24:MI:SS'), :MASCARA) AS RESULTADO\n"
+        "  FROM UNNEST(CAST(:VALORES AS TEXT[])) WITH ORDINALITY AS X (VALOR, POSICAO) ORDER BY X.POSICAO"));
+    Q_CompletarTexto.SQL.SetText(QStringLiteral(
+        "SELECT RPAD(X.VALOR, CAST(:TAMANHO AS INTEGER)) AS RESULTADO\n"
+        "  FROM UNNEST(CAST(:VALORES AS TEXT[])) WITH ORDINALITY AS X (VALOR, POSICAO) ORDER BY X.POSICAO"));
 }
 
 QString ExpedicaoEdoc::extensaoArquivo(const QString &tipo)
@@ -266,7 +303,7 @@ bool ExpedicaoEdoc::reformatarData(QString &texto, const QString &formato)
     return true;
 }
 
-QString ExpedicaoEdoc::valorCampo(Query &dados, int i, QChar tipo, const QString &formato)
+QStringList ExpedicaoEdoc::valoresColuna(Query &dados, int i, QChar tipo, const QString &formato)
 {
     const Field &campo = dados.Fields(i);
     campoEmEscrita(i + 1, campo.FieldName);
@@ -277,52 +314,92 @@ QString ExpedicaoEdoc::valorCampo(Query &dados, int i, QChar tipo, const QString
     const Regra regra = tipo == u'T'                                  ? Regra::Virgula
                         : (tipo == u'F' || tipo == u'E' || i == 0) ? Regra::Fixa
                                                                      : Regra::Delimitada;
-    QString texto;
-    if (numerico(campo.DataType)) {
-        if (campo.IsNull() && formato.startsWith(u'9'))
-            texto = QStringLiteral(" ");
-        else
-            formatarNumeroLayout(formato, campo.IsNull() ? QVariant(0.0) : campo.Value(), texto);
-        return texto;
-    }
+    // The column's texts, and those the database formats: the formatter, the
+    // rows it formats and their values.
+    enum class Chamada { Nenhuma, Numero, Hora, Texto };
+    Chamada chamada = Chamada::Nenhuma;
+    QStringList textos;
+    QList<int> linhas;
+    QStringList valores;
+    QVariantList numeros;
+    const bool numero = numerico(campo.DataType);
     const QString nome = campo.FieldName;
-    const QString valor = campo.AsString();
-    const bool textoFixo = nome.startsWith(QLatin1String("Texto Fixo"));
-    if (textoFixo) {
-        texto = formato;
-        if (regra == Regra::Delimitada)
-            texto.replace(tipo == u'P' ? u';' : u'|', u' ');
-    } else if (nome.startsWith(QLatin1String("Data")) && regra == Regra::Fixa) {
-        texto = valor;
-    } else if (nome.toUpper().contains(QLatin1String("HORA"))) {
-        formatarHoraLayout(formato, valor, texto);
-    } else if (nome.startsWith(QLatin1String("Zeros")) && regra != Regra::Fixa) {
-        texto = formato;
-    } else if (regra != Regra::Fixa) {
-        texto = QString(valor).replace(u',', u'.');
-    } else if (formato.startsWith(u'0') || formato.startsWith(u'9')) {
-        double numero = 0;
-        if (!valor.trimmed().isEmpty() && !TryStrToFloat(valor.trimmed(), numero))
-            throw Error(tr("'%1' não é um número.").arg(valor));
-        formatarNumeroLayout(formato, numero, texto);
-    } else {
-        completarTextoRPAD(formato, valor, texto);
+    const bool textoFixo = !numero && nome.startsWith(QLatin1String("Texto Fixo"));
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        const int linha = int(textos.size());
+        textos << QString();
+        if (numero) {
+            if (campo.IsNull() && formato.startsWith(u'9')) {
+                textos.last() = QStringLiteral(" ");
+            } else {
+                chamada = Chamada::Numero;
+                linhas << linha;
+                numeros << (campo.IsNull() ? QVariant(0.0) : campo.Value());
+            }
+            continue;
+        }
+        const QString valor = campo.AsString();
+        if (textoFixo) {
+            textos.last() = formato;
+            if (regra == Regra::Delimitada)
+                textos.last().replace(tipo == u'P' ? u';' : u'|', u' ');
+        } else if (nome.startsWith(QLatin1String("Data")) && regra == Regra::Fixa) {
+            textos.last() = valor;
+        } else if (nome.toUpper().contains(QLatin1String("HORA"))) {
+            chamada = Chamada::Hora;
+            linhas << linha;
+            valores << valor;
+        } else if (nome.startsWith(QLatin1String("Zeros")) && regra != Regra::Fixa) {
+            textos.last() = formato;
+        } else if (regra != Regra::Fixa) {
+            textos.last() = QString(valor).replace(u',', u'.');
+        } else if (formato.startsWith(u'0') || formato.startsWith(u'9')) {
+            double n = 0;
+            if (!valor.trimmed().isEmpty() && !TryStrToFloat(valor.trimmed(), n))
+                throw Error(tr("'%1' não é um número.").arg(valor));
+            chamada = Chamada::Numero;
+            linhas << linha;
+            numeros << n;
+        } else {
+            chamada = Chamada::Texto;
+            linhas << linha;
+            valores << valor;
+        }
     }
-    if (!reformatarData(texto, formato) && tipo != u'T' && !textoFixo && formato.contains(u'9'))
-        texto = FormatMaskText(formato + QStringLiteral(";1; "), texto);
-    return texto;
+    if (!linhas.isEmpty()) {
+        const QStringList formatados = chamada == Chamada::Numero ? formatarNumerosLayout(formato, numeros)
+                                       : chamada == Chamada::Hora ? formatarHorasLayout(formato, valores)
+                                                                  : completarTextosRPAD(formato, valores);
+        for (qsizetype k = 0; k < linhas.size(); ++k)
+            textos[linhas[k]] = formatados[k];
+    }
+    if (!numero)
+        for (QString &texto : textos)
+            if (!reformatarData(texto, formato) && tipo != u'T' && !textoFixo && formato.contains(u'9'))
+                texto = FormatMaskText(formato + QStringLiteral(";1; "), texto);
+    return textos;
+}
+
+std::vector<QStringList> ExpedicaoEdoc::valoresColunas(Query &dados, QChar tipo, double id_layout)
+{
+    const int n = dados.FieldCount();
+    const std::vector<CampoLayout> formatos = formatosCampos(id_layout, n);
+    std::vector<QStringList> colunas;
+    for (int i = 0; i < n; ++i)
+        colunas.push_back(valoresColuna(dados, i, tipo, formatos[size_t(i)].formato));
+    return colunas;
 }
 
 void ExpedicaoEdoc::gerarArquivoLayoutTexto(Query &dados, const QString &tipo, double id_layout, const QString &arquivo)
 {
     const QChar letra = tipo.isEmpty() ? QChar() : tipo.at(0);
-    const int n = dados.FieldCount();
-    const std::vector<CampoLayout> formatos = formatosCampos(id_layout, n);
+    const std::vector<QStringList> colunas = valoresColunas(dados, letra, id_layout);
     const QString separador = letra == u'P' ? QStringLiteral(";") : letra == u'I' ? QStringLiteral("|") : QString();
     QString conteudo;
-    for (dados.First(); !dados.Eof(); dados.Next()) {
-        for (int i = 0; i < n; ++i) {
-            QString texto = valorCampo(dados, i, letra, formatos[size_t(i)].formato);
+    const qsizetype linhas = colunas.empty() ? 0 : colunas.front().size();
+    for (qsizetype linha = 0; linha < linhas; ++linha) {
+        for (size_t i = 0; i < colunas.size(); ++i) {
+            QString texto = colunas[i][linha];
             if (letra == u'P' || letra == u'I') {
                 texto = texto.trimmed();
                 if (i > 0)
@@ -344,14 +421,15 @@ void ExpedicaoEdoc::gerarArquivoLayoutTexto(Query &dados, const QString &tipo, d
 void ExpedicaoEdoc::gerarArquivoLayoutCSV(Query &dados, double id_layout, const QString &arquivo)
 {
     const int n = dados.FieldCount();
-    const std::vector<CampoLayout> formatos = formatosCampos(id_layout, n);
+    const std::vector<QStringList> colunas = valoresColunas(dados, u'E', id_layout);
     QStringList cabecalho;
     for (int i = 0; i < n; ++i)
         cabecalho << dados.Fields(i).FieldName;
     QString conteudo = cabecalho.join(u';') + kFimLinha;
-    for (dados.First(); !dados.Eof(); dados.Next()) {
+    const qsizetype linhas = colunas.empty() ? 0 : colunas.front().size();
+    for (qsizetype linha = 0; linha < linhas; ++linha) {
         for (int i = 0; i < n; ++i) {
-            conteudo += valorCampo(dados, i, u'E', formatos[size_t(i)].formato).trimmed();
+            conteudo += colunas[size_t(i)][linha].trimmed();
             if (i < n - 1)
                 conteudo += u';';
         }
@@ -386,34 +464,61 @@ void ExpedicaoEdoc::gerarArquivoLayoutJSON(Query &dados, double id_layout, const
 
 // --- the database formatters ------------------------------------------------------------
 
-void ExpedicaoEdoc::formatarNumeroLayout(const QString &formato, const QVariant &valor, QString &texto)
+QStringList ExpedicaoEdoc::formatarNumerosLayout(const QString &formato, const QVariantList &valores)
 {
     const QString mascara = QString(formato).replace(u',', u'.').remove(QStringLiteral("FM"), Qt::CaseInsensitive);
+    QStringList textos;
+    for (const QVariant &v : valores)
+        textos << textoNumero(v);
     Q_FormatarNumero.Close();
-    Q_FormatarNumero.ParamByName(QStringLiteral("VALOR")).SetValue(valor);
+    Q_FormatarNumero.ParamByName(QStringLiteral("VALORES")).SetAsString(literalArray(textos));
     Q_FormatarNumero.ParamByName(QStringLiteral("MASCARA")).SetAsString(mascara);
     Q_FormatarNumero.Open();
-    texto = Q_FormatarNumero.FieldByName(QStringLiteral("RESULTADO")).AsString();
+    QStringList r = resultados(Q_FormatarNumero);
     if (formato.contains(u','))
-        texto.replace(u'.', u',');
+        for (QString &t : r)
+            t.replace(u'.', u',');
+    return r;
+}
+
+QStringList ExpedicaoEdoc::formatarHorasLayout(const QString &formato, const QStringList &valores)
+{
+    // An empty hour is none, as an empty text parameter is.
+    QStringList v;
+    for (const QString &x : valores)
+        v << (x.isEmpty() ? QString() : x);
+    Q_FormatarHora.Close();
+    Q_FormatarHora.ParamByName(QStringLiteral("VALORES")).SetAsString(literalArray(v));
+    Q_FormatarHora.ParamByName(QStringLiteral("MASCARA")).SetAsString(QString(formato).replace(u',', u'.'));
+    Q_FormatarHora.Open();
+    return resultados(Q_FormatarHora);
+}
+
+QStringList ExpedicaoEdoc::completarTextosRPAD(const QString &formato, const QStringList &valores)
+{
+    QStringList v;
+    for (const QString &x : valores)
+        v << (x.isEmpty() ? QStringLiteral(" ") : x);
+    Q_CompletarTexto.Close();
+    Q_CompletarTexto.ParamByName(QStringLiteral("VALORES")).SetAsString(literalArray(v));
+    Q_CompletarTexto.ParamByName(QStringLiteral("TAMANHO")).SetAsInteger(formato.length());
+    Q_CompletarTexto.Open();
+    return resultados(Q_CompletarTexto);
+}
+
+void ExpedicaoEdoc::formatarNumeroLayout(const QString &formato, const QVariant &valor, QString &texto)
+{
+    texto = formatarNumerosLayout(formato, {valor}).constFirst();
 }
 
 void ExpedicaoEdoc::formatarHoraLayout(const QString &formato, const QString &valor, QString &texto)
 {
-    Q_FormatarHora.Close();
-    Q_FormatarHora.ParamByName(QStringLiteral("VALOR")).SetAsString(valor);
-    Q_FormatarHora.ParamByName(QStringLiteral("MASCARA")).SetAsString(QString(formato).replace(u',', u'.'));
-    Q_FormatarHora.Open();
-    texto = Q_FormatarHora.FieldByName(QStringLiteral("RESULTADO")).AsString();
+    texto = formatarHorasLayout(formato, {valor}).constFirst();
 }
 
 void ExpedicaoEdoc::completarTextoRPAD(const QString &formato, const QString &valor, QString &texto)
 {
-    Q_CompletarTexto.Close();
-    Q_CompletarTexto.ParamByName(QStringLiteral("VALOR")).SetAsString(valor.isEmpty() ? QStringLiteral(" ") : valor);
-    Q_CompletarTexto.ParamByName(QStringLiteral("TAMANHO")).SetAsInteger(formato.length());
-    Q_CompletarTexto.Open();
-    texto = Q_CompletarTexto.FieldByName(QStringLiteral("RESULTADO")).AsString();
+    texto = completarTextosRPAD(formato, {valor}).constFirst();
 }
 
 } // namespace orvik::edoc::vendas

@@ -4,11 +4,12 @@
 // layout (delimited or fixed-width text, CSV or JSON), queued as an e-mail with
 // the file attached to each of the customer's billing addresses. The layout
 // names the fields, their order and format; every value is formatted by the
-// database, field by field, as the layouts' formats are database masks.
+// database, one statement per column, as the layouts' formats are database masks.
 #include "framework/db/Query.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <vector>
 
@@ -42,7 +43,11 @@ public:
     // The database formatters: a number by a number mask ("," the decimal
     // separator of the result when the format has one), an hour
     // ("DD/MM/YYYY HH24:MI:SS" text) by a date mask, a text cut or padded with
-    // blanks to the format's length.
+    // blanks to the format's length. Each formats a column's values in one
+    // statement; the single forms format one value.
+    QStringList formatarNumerosLayout(const QString &formato, const QVariantList &valores);
+    QStringList formatarHorasLayout(const QString &formato, const QStringList &valores);
+    QStringList completarTextosRPAD(const QString &formato, const QStringList &valores);
     void formatarNumeroLayout(const QString &formato, const QVariant &valor, QString &texto);
     void formatarHoraLayout(const QString &formato, const QString &valor, QString &texto);
     void completarTextoRPAD(const QString &formato, const QString &valor, QString &texto);
@@ -60,8 +65,10 @@ private:
     std::vector<CampoLayout> formatosCampos(double id_layout, int quantidade);
     // Names the field being written in the format message.
     void campoEmEscrita(int posicao, const QString &nome);
-    // The value of column `i` of the current row of `dados` in kind `tipo`.
-    QString valorCampo(orvik::Query &dados, int i, QChar tipo, const QString &formato);
+    // The values of column `i` of every row of `dados` in kind `tipo`, the
+    // database's formats read once for the column; every column of the layout.
+    QStringList valoresColuna(orvik::Query &dados, int i, QChar tipo, const QString &formato);
+    std::vector<QStringList> valoresColunas(orvik::Query &dados, QChar tipo, double id_layout);
     // A text that reads as a date ("dd/mm/yyyy") written again with the
     // format as a date format; false when it is no date.
     static bool reformatarData(QString &texto, const QString &formato);

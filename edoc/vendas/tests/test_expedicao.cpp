@@ -277,3 +277,59 @@ TEST_F(ExpedicaoTest, TheDatabaseFormattersCutPadAndMaskAsTheLayoutAsks)
     expedicao->formatarHoraLayout("HH24:MI:SS", "18/12/2026 07:05:09", texto);
     EXPECT_EQ(texto, "07:05:09");
 }
+
+// The formatters read a column's values in one statement; each value reads as
+// it did through the earlier statement of one value, kept here as it was.
+TEST_F(ExpedicaoTest, AColumnFormattedAtOnceReadsAsEachValueFormattedAlone)
+{
+    auto *expedicao = w->findChild<ExpedicaoEdoc *>();
+    ASSERT_NE(expedicao, nullptr);
+    auto umAUm = [](const char *sql, const QString &mascara, const QVariantList &valores, const char *segundo) {
+        QStringList r;
+        for (const QVariant &v : valores) {
+            Query q;
+            q.SQL.SetText(QString::fromLatin1(sql));
+            q.ParamByName("VALOR").SetValue(v);
+            if (QByteArray(segundo) == "TAMANHO")
+                q.ParamByName(segundo).SetAsInteger(int(mascara.length()));
+            else
+                q.ParamByName(segundo).SetAsString(mascara);
+            q.Open();
+            r << q.Fields(0).AsString();
+        }
+        return r;
+    };
+    const char *kNumero =
+        "SELECT TRIM(LPAD(TO_CHAR(CAST(:VALOR AS NUMERIC), 'FM' || :MASCARA), LENGTH(:MASCARA))) AS RESULTADO FROM DUAL";
+    const char *kHora = "SELECT TO_CHAR(TO_TIMESTAMP(:VALOR, 'DD/MM/YYYY HH24:MI:SS'), :MASCARA) AS RESULTADO FROM DUAL";
+    const char *kTexto = " SELECT  RPAD(:VALOR, CAST(:TAMANHO AS INTEGER)) as RESULTADO FROM DUAL ";
+
+    const QVariantList numeros = {0.0, 42.0, 3.5, -7.25, 2.675, 0.125, 1234567.891, 1e15, 0.1, 99999.995, 12.0};
+    for (const char *formato : {"000000", "9999,99", "0000,00", "FM000", "000000,000", "999", ""}) {
+        SCOPED_TRACE(formato);
+        const QString mascara = QString(formato).replace(u',', u'.').remove(QStringLiteral("FM"), Qt::CaseInsensitive);
+        QStringList antes = umAUm(kNumero, mascara, numeros, "MASCARA");
+        if (QString(formato).contains(u','))
+            for (QString &t : antes)
+                t.replace(u'.', u',');
+        EXPECT_EQ(expedicao->formatarNumerosLayout(formato, numeros), antes);
+    }
+    const QStringList horas = {"18/12/2026 07:05:09", "01/01/2027 23:59:59", "", "29/02/2028 00:00:00"};
+    QVariantList vh;
+    for (const QString &h : horas)
+        vh << (h.isEmpty() ? QVariant() : QVariant(h));
+    for (const char *formato : {"HH24MI", "HH24:MI:SS", "ddmmyyyy"}) {
+        SCOPED_TRACE(formato);
+        EXPECT_EQ(expedicao->formatarHorasLayout(formato, horas), umAUm(kHora, formato, vh, "MASCARA"));
+    }
+    // Texts a literal of an array must carry as they are.
+    const QStringList textos = {"Picanha, Resfriada", "ab", "", "  espaços  ", "com \"aspas\"", "barra \\ invertida",
+                                "{chaves}", "NULL", "ação à vista", "x"};
+    QVariantList vt;
+    for (const QString &t : textos)
+        vt << QVariant(t.isEmpty() ? QStringLiteral(" ") : t);
+    for (const char *formato : {"XXXXX", "XXXXXXXXXXXXXXXXXXXX", "X"}) {
+        SCOPED_TRACE(formato);
+        EXPECT_EQ(expedicao->completarTextosRPAD(formato, textos), umAUm(kTexto, formato, vt, "TAMANHO"));
+    }
+}
