@@ -1,11 +1,15 @@
 // The box transfer: ">>" moving 2,000 boxes between two orders of this
 // database in one click (and "<<" back), and both grids opened over orders of
-// 5,000 boxes, through the window and through the same statements on raw libpq.
+// 5,000 boxes, through the window and through the same statements on raw libpq,
+// and against the floor of the click: the same reads and writes with the
+// boxes' list and the target items read through plain joins (no box's SIF, no
+// item found through a composition).
 #include "BenchMain.h"
 #include "framework/ui/GridView.h"
 #include "framework/ui/NumEdit.h"
 #include "logistics/returns/U_ExportacaoProdutosExpedidos.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <vector>
 
@@ -124,8 +128,29 @@ struct Raw {
     }
 };
 
-// One click: every box of `origem` to the items of `destino`.
-void MoveTodas(Raw &raw, const QByteArray &sqlCaixas, const QByteArray &origem, const QByteArray &destino)
+// The boxes' list without the SIF of their entry lots, and the target item of
+// each product without compositions: the floor's reads.
+const char *const kCaixasPiso =
+    "SELECT 'LOCAL' AS tipo, il.sequencial_item_pedido_lote, il.sequencial_item_pedido, il.numero_caixa,\n"
+    "  il.sequencial_produto, SUBSTR(TO_CHAR(pr.codigo_produto, 'FM00000000') || ' - ' || pr.descricao, 1, 250),\n"
+    "  il.peso, il.data_producao, il.quantidade, i.sequencial_produto, il.sequencial_produto, CAST(NULL AS varchar)\n"
+    "FROM orvik_ven.item_pedido_lote il\n"
+    "JOIN orvik_ven.item_pedido i ON i.sequencial_item_pedido = il.sequencial_item_pedido\n"
+    "JOIN orvik_ven.produto pr ON pr.sequencial_produto = il.sequencial_produto\n"
+    "JOIN orvik_ven.produto pi ON pi.sequencial_produto = i.sequencial_produto\n"
+    "WHERE i.sequencial_pedido = $1::numeric AND ($2::numeric = 0 OR pi.codigo_produto = $2::numeric)\n"
+    "ORDER BY il.numero_caixa, il.sequencial_item_pedido_lote";
+const char *const kAlvosPiso =
+    "SELECT DISTINCT ON (x.produto) x.produto, i.sequencial_item_pedido\n"
+    "FROM UNNEST(CAST($3 AS numeric[])) AS x (produto)\n"
+    "JOIN orvik_ven.item_pedido i ON i.sequencial_pedido = $1::numeric\n"
+    "  AND ($2::numeric = 0 OR i.sequencial_item_pedido = $2::numeric) AND i.sequencial_produto = x.produto\n"
+    "ORDER BY x.produto, i.sequencial_item_pedido";
+
+// One click: every box of `origem` to the items of `destino`, the target items
+// of the boxes' products read by `sqlAlvos` in one statement.
+void MoveTodas(Raw &raw, const QByteArray &sqlCaixas, const QByteArray &origem, const QByteArray &destino,
+               const QByteArray &sqlAlvos)
 {
     raw.run("DELETE FROM orvik.clausula_in WHERE chave = $1", {"1"});
     raw.run("DELETE FROM orvik.clausula_in WHERE chave = $1", {"2"});
@@ -134,20 +159,21 @@ void MoveTodas(Raw &raw, const QByteArray &sqlCaixas, const QByteArray &origem, 
                                      "JOIN orvik_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = "
                                      "p.sequencial_categoria_pedido WHERE p.sequencial_pedido = $1",
                                      {origem}) == "1";
+    QList<QByteArray> produtos;
+    for (int i = 0; i < PQntuples(caixas); ++i)
+        if (!produtos.contains(QByteArray(PQgetvalue(caixas, i, 10))))
+            produtos << QByteArray(PQgetvalue(caixas, i, 10));
+    QHash<QByteArray, QByteArray> alvoDoProduto;
+    PGresult *itens = raw.exec(sqlAlvos.constData(), {destino, "0", '{' + produtos.join(',') + '}'});
+    for (int i = 0; i < PQntuples(itens); ++i)
+        alvoDoProduto.insert(PQgetvalue(itens, i, 0), PQgetvalue(itens, i, 1));
+    PQclear(itens);
     raw.run("BEGIN");
     QList<QByteArray> itensOrigem, itensDestino, movidas;
     for (int i = 0; i < PQntuples(caixas); ++i) {
         const QByteArray id = PQgetvalue(caixas, i, 1), item = PQgetvalue(caixas, i, 2),
                          numero = PQgetvalue(caixas, i, 3), produto = PQgetvalue(caixas, i, 10);
-        const QByteArray alvo = raw.um(
-            "SELECT i.sequencial_item_pedido FROM orvik_ven.item_pedido i WHERE i.sequencial_pedido = $1 "
-            "AND ($2 = 0 OR i.sequencial_item_pedido = $2) AND (i.sequencial_produto = $3 "
-            "OR EXISTS (SELECT 1 FROM orvik_ven.composicao c WHERE c.sequencial_produto = i.sequencial_produto "
-            "AND c.sequencial_produto_filho = $3) OR EXISTS (SELECT 1 FROM orvik_ven.composicao c1 "
-            "JOIN orvik_ven.composicao c2 ON c2.sequencial_produto = c1.sequencial_produto_filho "
-            "WHERE c1.sequencial_produto = i.sequencial_produto AND c2.sequencial_produto_filho = $3)) "
-            "ORDER BY i.sequencial_item_pedido",
-            {destino, "0", produto});
+        const QByteArray alvo = alvoDoProduto.value(produto);
         raw.run("UPDATE orvik_ven.item_pedido_lote SET sequencial_item_pedido = $1 WHERE sequencial_item_pedido_lote = $2",
                 {alvo, id});
         raw.run("SELECT pkg_item_pedido_lote.atualiza_consist_item_recepcao($1)", {id});
@@ -200,12 +226,24 @@ void BM_RawTodas(benchmark::State &state)
         Janela j(3, 4);
         sql = j.f->Q_Origem->SQL.Text().toUtf8();
     }
-    // The window's statement with positional parameters.
+    // The window's statements with positional parameters.
     sql.replace(":sequencial_pedido", "$1::numeric").replace(":codigo_produto", "$2::numeric");
+    QByteArray alvos = TF_ExportacaoProdutosExpedidos::SqlItensDestino();
+    alvos.replace(":sequencial_pedido", "$1::numeric").replace(":sequencial_item_pedido", "$2::numeric")
+        .replace(":produtos", "$3");
     Raw raw;
     for (auto _ : state) {
-        MoveTodas(raw, sql, "3", "4");
-        MoveTodas(raw, sql, "4", "3");
+        MoveTodas(raw, sql, "3", "4", alvos);
+        MoveTodas(raw, sql, "4", "3", alvos);
+    }
+}
+
+void BM_PisoTodas(benchmark::State &state)
+{
+    Raw raw;
+    for (auto _ : state) {
+        MoveTodas(raw, kCaixasPiso, "3", "4", kAlvosPiso);
+        MoveTodas(raw, kCaixasPiso, "4", "3", kAlvosPiso);
     }
 }
 
@@ -213,6 +251,7 @@ void BM_RawTodas(benchmark::State &state)
 
 BENCHMARK(BM_RawGrades)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_JanelaGrades)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PisoTodas)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawTodas)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_JanelaTodas)->Unit(benchmark::kMillisecond)->Iterations(3);
 

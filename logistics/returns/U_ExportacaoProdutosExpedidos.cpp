@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <memory>
 
@@ -99,7 +100,9 @@ const char *const kItemDestinoLocal =
     "WHERE p.sequencial_pedido = :pedido AND (:codigo = 0 OR pr.codigo_produto = :codigo)\n"
     "ORDER BY i.sequencial_item_pedido";
 
-// The boxes of an order (or of its items of one product code, 0 every item).
+// The boxes of an order (or of its items of one product code, 0 every item),
+// each with the highest SIF of its entry lots, grouped once over the order's
+// box numbers.
 QString SqlCaixas(const QString &link)
 {
     return QStringLiteral(
@@ -107,34 +110,41 @@ QString SqlCaixas(const QString &link)
                "  il.sequencial_item_pedido, il.numero_caixa, il.sequencial_produto,\n"
                "  SUBSTR(TO_CHAR(pr.codigo_produto, 'FM00000000') || ' - ' || pr.descricao, 1, 250) AS produto,\n"
                "  il.peso, il.data_producao, il.quantidade, i.sequencial_produto AS produto_pedido,\n"
-               "  il.sequencial_produto AS produto_expedido,\n"
-               "  (SELECT MAX(COALESCE(itp.sif, le.codigo_sif)) FROM orvik_pcp.lote_entrada le\n"
-               "     LEFT JOIN orvik_pcp.item_tabela_pcp itp ON itp.id_item_tabela_pcp = le.id_item_tabela_pcp\n"
-               "    WHERE le.numero_caixa = il.numero_caixa) AS codigo_sif\n"
+               "  il.sequencial_produto AS produto_expedido, sif.codigo_sif\n"
                "FROM orvik_ven.item_pedido_lote il\n"
                "JOIN orvik_ven.item_pedido i ON i.sequencial_item_pedido = il.sequencial_item_pedido\n"
                "JOIN orvik_ven.produto pr ON pr.sequencial_produto = il.sequencial_produto\n"
                "JOIN orvik_ven.produto pi ON pi.sequencial_produto = i.sequencial_produto\n"
+               "LEFT JOIN (SELECT le.numero_caixa, MAX(COALESCE(itp.sif, le.codigo_sif)) AS codigo_sif\n"
+               "             FROM orvik_pcp.lote_entrada le\n"
+               "             LEFT JOIN orvik_pcp.item_tabela_pcp itp ON itp.id_item_tabela_pcp = le.id_item_tabela_pcp\n"
+               "            WHERE le.numero_caixa IN (SELECT cl.numero_caixa FROM orvik_ven.item_pedido_lote cl\n"
+               "                                        JOIN orvik_ven.item_pedido ci\n"
+               "                                          ON ci.sequencial_item_pedido = cl.sequencial_item_pedido\n"
+               "                                       WHERE ci.sequencial_pedido = :sequencial_pedido)\n"
+               "            GROUP BY le.numero_caixa) sif ON sif.numero_caixa = il.numero_caixa\n"
                "WHERE i.sequencial_pedido = :sequencial_pedido\n"
                "  AND (:codigo_produto = 0 OR pi.codigo_produto = :codigo_produto)\n"
                "ORDER BY il.numero_caixa, il.sequencial_item_pedido_lote")
         .arg(link == kRemoto ? kRemoto : kLocal);
 }
 
-// The target order's items that take a box of a product: the same product, or
-// a composition holding it at the first or second level.
+// The target order's first item that takes a box of each product: the same
+// product, or a composition holding it at the first or second level; read
+// once for the products of a click (a product no item takes has no row).
 const char *const kItemPedidoDestino =
-    "SELECT /*PRG #6174*/ i.sequencial_item_pedido FROM orvik_ven.item_pedido i\n"
-    "WHERE i.sequencial_pedido = :sequencial_pedido\n"
+    "SELECT /*PRG #6174*/ DISTINCT ON (x.produto) x.produto, i.sequencial_item_pedido\n"
+    "FROM UNNEST(CAST(:produtos AS numeric[])) AS x (produto)\n"
+    "JOIN orvik_ven.item_pedido i ON i.sequencial_pedido = :sequencial_pedido\n"
     "  AND (:sequencial_item_pedido = 0 OR i.sequencial_item_pedido = :sequencial_item_pedido)\n"
-    "  AND (i.sequencial_produto = :sequencial_produto_expedido\n"
+    "  AND (i.sequencial_produto = x.produto\n"
     "       OR EXISTS (SELECT 1 FROM orvik_ven.composicao c WHERE c.sequencial_produto = i.sequencial_produto\n"
-    "                    AND c.sequencial_produto_filho = :sequencial_produto_expedido)\n"
+    "                    AND c.sequencial_produto_filho = x.produto)\n"
     "       OR EXISTS (SELECT 1 FROM orvik_ven.composicao c1\n"
     "                    JOIN orvik_ven.composicao c2 ON c2.sequencial_produto = c1.sequencial_produto_filho\n"
     "                   WHERE c1.sequencial_produto = i.sequencial_produto\n"
-    "                     AND c2.sequencial_produto_filho = :sequencial_produto_expedido))\n"
-    "ORDER BY i.sequencial_item_pedido";
+    "                     AND c2.sequencial_produto_filho = x.produto))\n"
+    "ORDER BY x.produto, i.sequencial_item_pedido";
 
 const char *const kVerificaComposto =
     "SELECT /*PRG #6174*/ COALESCE(pr.romaneio_composicao, 0) AS romaneio_composicao,\n"
@@ -238,6 +248,8 @@ QList<QVariant> ChavesClausula(int chave)
 }
 
 } // namespace
+
+const char *TF_ExportacaoProdutosExpedidos::SqlItensDestino() { return kItemPedidoDestino; }
 
 TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(QWidget *owner) : TCF_ExportacaoProdutosExpedidos(owner)
 {
@@ -736,17 +748,27 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridTableView *origem, T
         else
             so = std::make_unique<Transaction>(local);
 
+        // The target item of every product of the boxes, in one statement.
+        const auto chave = [](double produto) { return QString::number(produto, 'g', 17); };
+        QStringList produtos;
+        for (const Caixa &c : caixas)
+            if (!c.produto.isNull() && !produtos.contains(chave(c.produto.toDouble())))
+                produtos << chave(c.produto.toDouble());
         Query alvo;
         Prepara(alvo, linkDestino, QString::fromLatin1(kItemPedidoDestino),
-                {{"sequencial_pedido", pedidoDestino}, {"sequencial_item_pedido", itemDestino}});
+                {{"sequencial_pedido", pedidoDestino}, {"sequencial_item_pedido", itemDestino},
+                 {"produtos", u'{' + produtos.join(u',') + u'}'}});
+        alvo.Open();
+        QHash<QString, QVariant> itemDoProduto;
+        for (alvo.First(); !alvo.Eof(); alvo.Next())
+            itemDoProduto.insert(chave(alvo.Fields(0).AsFloat()), alvo.Fields(1).Value());
         QString ultimoRelatado;
         QStringList movidas;
         QList<QVariant> itensOrigem, itensDestino;
         for (const Caixa &c : caixas) {
-            alvo.Close();
-            alvo.ParamByName("sequencial_produto_expedido").SetValue(c.produto);
-            alvo.Open();
-            if (alvo.IsEmpty()) {
+            const auto achado =
+                c.produto.isNull() ? itemDoProduto.cend() : itemDoProduto.constFind(chave(c.produto.toDouble()));
+            if (achado == itemDoProduto.cend()) {
                 if (relatorio.isEmpty())
                     relatorio = tr("Os seguintes produtos não estão cadastrados no pedido destino e não puderam ser "
                                       "transferidos.") +
@@ -756,7 +778,7 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridTableView *origem, T
                 ultimoRelatado = c.texto;
                 continue;
             }
-            const QVariant item = alvo.Fields(0).Value();
+            const QVariant item = *achado;
             MoveCaixa(linkOrigem, linkDestino, c.id, item);
             if (!itensOrigem.contains(c.item)) {
                 itensOrigem << c.item;

@@ -18,6 +18,10 @@ class TF_ExportacaoProdutosExpedidos : public TCF_ExportacaoProdutosExpedidos {
 public:
     explicit TF_ExportacaoProdutosExpedidos(QWidget *owner = nullptr);
 
+    // The target order's first item for each product of a move (:produtos an
+    // array of product keys, :sequencial_pedido, :sequencial_item_pedido 0 any item).
+    static const char *SqlItensDestino();
+
     bool executandoDevolucao = false;        // opened by the returns wizard
     bool executandoCancelamentoNFe = false;  // opened by the e-document cancellation
     bool vFinalizadaTransferencia = false;   // after the close: the origin order has no box left

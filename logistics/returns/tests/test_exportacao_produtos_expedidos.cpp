@@ -354,3 +354,110 @@ TEST_F(TransferenciaCaixasTest, TheCancellationReachesTheWindowThroughItsInterfa
 }
 
 } // namespace
+
+// The grids' boxes and the target items of a move against their earlier
+// per-box sub-selects, kept here as they were: the highest SIF of a box's
+// entry lots (a production table's SIF before the lot's own, none without
+// lots), and the first item taking each product (itself, in a composition, in
+// a composition of a composition, none), for every item or one item.
+TEST_F(TransferenciaCaixasTest, BoxesAndTargetItemsReadAsTheirPerBoxSubSelects)
+{
+    exec(R"SQL(
+INSERT INTO orvik_pcp.item_tabela_pcp (id_item_tabela_pcp, sif) VALUES (1, '9999'), (2, NULL);
+INSERT INTO orvik_pcp.lote_entrada (id_lote_entrada, numero_caixa, codigo_sif, id_item_tabela_pcp) VALUES
+  (1, 'CX1', '1234', NULL), (2, 'CX1', '0456', 2), (3, 'CX3', '1234', 1), (4, 'CX4', NULL, NULL), (5, 'CXX', '7777', NULL);
+INSERT INTO orvik_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES
+  (403, 403, 'Maminha'), (404, 404, 'Kit Festa'), (405, 405, 'Fraldinha');
+INSERT INTO orvik_ven.composicao (sequencial_produto, sequencial_produto_filho) VALUES
+  (402, 400), (402, 403), (404, 402), (404, 401);
+INSERT INTO orvik_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES
+  (8, 504, 404), (9, 504, 400), (10, 503, 405);
+)SQL");
+    const char *kCaixasAntes =
+        "SELECT /*PRG #6174*/ 'LOCAL' AS tipo, il.sequencial_item_pedido_lote AS id_item_pedido_lote,\n"
+        "  il.sequencial_item_pedido, il.numero_caixa, il.sequencial_produto,\n"
+        "  SUBSTR(TO_CHAR(pr.codigo_produto, 'FM00000000') || ' - ' || pr.descricao, 1, 250) AS produto,\n"
+        "  il.peso, il.data_producao, il.quantidade, i.sequencial_produto AS produto_pedido,\n"
+        "  il.sequencial_produto AS produto_expedido,\n"
+        "  (SELECT MAX(COALESCE(itp.sif, le.codigo_sif)) FROM orvik_pcp.lote_entrada le\n"
+        "     LEFT JOIN orvik_pcp.item_tabela_pcp itp ON itp.id_item_tabela_pcp = le.id_item_tabela_pcp\n"
+        "    WHERE le.numero_caixa = il.numero_caixa) AS codigo_sif\n"
+        "FROM orvik_ven.item_pedido_lote il\n"
+        "JOIN orvik_ven.item_pedido i ON i.sequencial_item_pedido = il.sequencial_item_pedido\n"
+        "JOIN orvik_ven.produto pr ON pr.sequencial_produto = il.sequencial_produto\n"
+        "JOIN orvik_ven.produto pi ON pi.sequencial_produto = i.sequencial_produto\n"
+        "WHERE i.sequencial_pedido = :sequencial_pedido\n"
+        "  AND (:codigo_produto = 0 OR pi.codigo_produto = :codigo_produto)\n"
+        "ORDER BY il.numero_caixa, il.sequencial_item_pedido_lote";
+    const char *kItemAntes =
+        "SELECT /*PRG #6174*/ i.sequencial_item_pedido FROM orvik_ven.item_pedido i\n"
+        "WHERE i.sequencial_pedido = :sequencial_pedido\n"
+        "  AND (:sequencial_item_pedido = 0 OR i.sequencial_item_pedido = :sequencial_item_pedido)\n"
+        "  AND (i.sequencial_produto = :sequencial_produto_expedido\n"
+        "       OR EXISTS (SELECT 1 FROM orvik_ven.composicao c WHERE c.sequencial_produto = i.sequencial_produto\n"
+        "                    AND c.sequencial_produto_filho = :sequencial_produto_expedido)\n"
+        "       OR EXISTS (SELECT 1 FROM orvik_ven.composicao c1\n"
+        "                    JOIN orvik_ven.composicao c2 ON c2.sequencial_produto = c1.sequencial_produto_filho\n"
+        "                   WHERE c1.sequencial_produto = i.sequencial_produto\n"
+        "                     AND c2.sequencial_produto_filho = :sequencial_produto_expedido))\n"
+        "ORDER BY i.sequencial_item_pedido";
+    auto linhas = [](Query &q) {
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList l;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                l << (q.Fields(i).IsNull() ? QStringLiteral("<null>") : q.Fields(i).AsString());
+            r << l.join(u'|');
+        }
+        return r;
+    };
+
+    abre(500, 501);
+    const QString caixas = f->Q_Origem->SQL.Text();
+    const struct {
+        int pedido, codigo;
+    } grades[] = {{500, 0}, {500, 400}, {502, 0}, {503, 0}, {504, 0}};
+    for (const auto &g : grades) {
+        SCOPED_TRACE(QString("%1/%2").arg(g.pedido).arg(g.codigo).toStdString());
+        Query antes, agora;
+        antes.SQL.SetText(QString::fromLatin1(kCaixasAntes));
+        agora.SQL.SetText(caixas);
+        for (Query *q : {&antes, &agora}) {
+            q->ParamByName("sequencial_pedido").SetAsFloat(g.pedido);
+            q->ParamByName("codigo_produto").SetAsFloat(g.codigo);
+            q->Open();
+        }
+        EXPECT_EQ(linhas(agora), linhas(antes));
+    }
+    // The fixture reaches the cases: CX1 the higher of its lots, CX2 none, CX3 its table's.
+    QStringList sifs;
+    for (f->Q_Origem->First(); !f->Q_Origem->Eof(); f->Q_Origem->Next())
+        sifs << f->Q_Origem->FieldByName("CODIGO_SIF").AsString();
+    EXPECT_EQ(sifs, QStringList({"1234", "", "9999"}));
+
+    const double produtos[] = {400, 401, 402, 403, 405, 999};
+    const struct {
+        int pedido, item;
+    } alvos[] = {{501, 0}, {503, 0}, {504, 0}, {504, 9}, {503, 6}, {500, 0}};
+    for (const auto &a : alvos) {
+        SCOPED_TRACE(QString("%1/%2").arg(a.pedido).arg(a.item).toStdString());
+        QStringList antes;
+        for (double produto : produtos) {
+            Query q;
+            q.SQL.SetText(QString::fromLatin1(kItemAntes));
+            q.ParamByName("sequencial_pedido").SetAsFloat(a.pedido);
+            q.ParamByName("sequencial_item_pedido").SetAsFloat(a.item);
+            q.ParamByName("sequencial_produto_expedido").SetAsFloat(produto);
+            q.Open();
+            if (!q.IsEmpty())
+                antes << QString("%1|%2").arg(produto).arg(q.Fields(0).AsString());
+        }
+        Query agora;
+        agora.SQL.SetText(QString::fromLatin1(TF_ExportacaoProdutosExpedidos::SqlItensDestino()));
+        agora.ParamByName("sequencial_pedido").SetAsFloat(a.pedido);
+        agora.ParamByName("sequencial_item_pedido").SetAsFloat(a.item);
+        agora.ParamByName("produtos").SetAsString("{400,401,402,403,405,999}");
+        agora.Open();
+        EXPECT_EQ(linhas(agora), antes);
+    }
+}
