@@ -92,18 +92,26 @@ QString centavos(const QVariant &v) { return QString::number(v.toDouble(), 'f', 
 
 bool difere(const QVariant &a, const QVariant &b) { return qAbs(a.toDouble() - b.toDouble()) >= 0.005; }
 
+// A settlement "a" with what its payment lines pay (LINHAS) and how many they
+// are (QUANTAS); `colunas` and `mais` add to it.
+QVariantMap acertoComLinhas(int acerto, const QString &colunas, const QString &mais = {})
+{
+    return SelectRow(QStringLiteral("SELECT a.valor_liquido, ") + colunas +
+                         QStringLiteral(", (SELECT COALESCE(SUM(f.valor), 0) FROM orvik_pec.acerto_forma_pagamento f "
+                                        "WHERE f.id_acerto = a.id_acerto) AS linhas, "
+                                        "(SELECT COUNT(*) FROM orvik_pec.acerto_forma_pagamento f "
+                                        "WHERE f.id_acerto = a.id_acerto) AS quantas") +
+                         mais + QStringLiteral(" FROM orvik_pec.acerto a WHERE a.id_acerto = :ACERTO"),
+                     {{"ACERTO", acerto}});
+}
+
 } // namespace
 
 QString Acerto(int acerto)
 {
     const QString nome = QStringLiteral("acerto %1").arg(acerto);
-    const QVariantMap a = SelectRow(
-        "SELECT a.valor_bruto, a.valor_liquido, COALESCE(a.valor_adiantamento, 0) AS adiantamento, "
-        "  (SELECT COALESCE(SUM(f.valor), 0) FROM orvik_pec.acerto_forma_pagamento f WHERE f.id_acerto = a.id_acerto) "
-        "    AS linhas, "
-        "  (SELECT COUNT(*) FROM orvik_pec.acerto_forma_pagamento f WHERE f.id_acerto = a.id_acerto) AS quantas "
-        "FROM orvik_pec.acerto a WHERE a.id_acerto = :ACERTO",
-        {{"ACERTO", acerto}});
+    const QVariantMap a =
+        acertoComLinhas(acerto, QStringLiteral("a.valor_bruto, COALESCE(a.valor_adiantamento, 0) AS adiantamento"));
     if (a.isEmpty())
         return nome + QStringLiteral(": não existe");
     if (a.value("VALOR_BRUTO").toDouble() <= 0)
@@ -145,6 +153,26 @@ QString ItensDaNota(int nota)
     if (n.value("CABECAS").toInt() != n.value("RECEBIDAS").toInt())
         return nome + QStringLiteral(": %1 cabeças nos itens, %2 nos lotes do acerto")
                           .arg(n.value("CABECAS").toString(), n.value("RECEBIDAS").toString());
+    return {};
+}
+
+QString TitulosDaNota(int acerto)
+{
+    const QString nome = QStringLiteral("títulos da nota do acerto %1").arg(acerto);
+    const QVariantMap a = acertoComLinhas(
+        acerto, QStringLiteral("a.sequencial_nota_entrada"),
+        QStringLiteral(", (SELECT COALESCE(SUM(t.valor), 0) FROM orvik_fin.titulo_pagar t "
+                       "WHERE t.sequencial_nota_entrada = a.sequencial_nota_entrada AND COALESCE(t.origem, ' ') <> 'A') "
+                       "AS titulos, (SELECT COUNT(*) FROM orvik_fin.titulo_pagar t "
+                       "WHERE t.sequencial_nota_entrada = a.sequencial_nota_entrada AND COALESCE(t.origem, ' ') <> 'A') "
+                       "AS quantos"));
+    if (a.value("SEQUENCIAL_NOTA_ENTRADA").isNull())
+        return nome + QStringLiteral(": o acerto não tem nota");
+    if (a.value("QUANTOS").toInt() == 0 || difere(a.value("TITULOS"), a.value("VALOR_LIQUIDO")) ||
+        difere(a.value("TITULOS"), a.value("LINHAS")))
+        return nome + QStringLiteral(": %1 títulos somam %2; líquido %3, linhas de pagamento %4")
+                          .arg(a.value("QUANTOS").toString(), centavos(a.value("TITULOS")),
+                               centavos(a.value("VALOR_LIQUIDO")), centavos(a.value("LINHAS")));
     return {};
 }
 

@@ -27,6 +27,11 @@ QString Acerto(int acerto);
 // heads to the heads of the settlements' lots that issued it.
 QString ItensDaNota(int nota);
 
+// The payables of a settlement's note: the note's own titles (its advance
+// titles aside) add up to the settlement's net, which is what its payment
+// lines pay.
+QString TitulosDaNota(int acerto);
+
 // The advances a settlement deducts: each of these payable titles is linked
 // once to the settlement's note, for what the settlement deducts of it, and
 // the links add up to the settlement's advance.

@@ -13,9 +13,13 @@
 #include "settlement/U_FaturamentoEntrada.h"
 #include "settlement/U_ItemFaturamentoDetalhe.h"
 #include "settlement/U_FaturamentoDetalheDesconto.h"
+#include "notes_in/U_NotaEntrada.h"
+#include "notes_in/U_NotaEntradaDetalhe.h"
+#include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "purchase/U_OrdemCompraAdiantamento.h"
 #include "framework/ui/DBGrid.h"
+#include "framework/ui/GridModel.h"
 #include <QItemSelectionModel>
 #include "purchase/U_AlcadaCompraDiaria.h"
 #include "purchase/U_AlcadaCompraDiariaDetalhe.h"
@@ -30,6 +34,7 @@
 #include "framework/ui/ToolBar.h"
 
 #include <QDialog>
+#include <QRadioButton>
 #include <QLocale>
 #include <QTest>
 #include <memory>
@@ -138,6 +143,42 @@ void noCabecalho(const QString &passo, int ordem, const std::function<void(TF_Fa
         c.ConsultaCNPJ = [](const QString &, const QString &, double) { return 0; };
         acao(c);
     });
+}
+
+// The incoming note list as the invoicing clerk opens it, on the note (a
+// settlement's note is listed among the automatic ones).
+struct ListaNotas {
+    Pesquisa pesquisa;
+    TF_NotaEntrada *w = CreateForm<TF_NotaEntrada>();
+    ListaNotas(const QString &passo, int nota)
+    {
+        w->show();
+        Assenta();
+        if (!w->MainTable->Locate("SEQUENCIAL_NOTA_ENTRADA", nota)) {
+            w->RadioButton2->click();
+            Assenta();
+        }
+        if (!w->MainTable->Locate("SEQUENCIAL_NOTA_ENTRADA", nota))
+            throw Recusa(passo, QStringLiteral("a nota %1 não está na lista de notas de entrada").arg(nota));
+        w->DBGrid1->clearSelection();
+        const int linha = w->DBGrid1->Model()->RowOfRecNo(w->MainTable->RecNo());
+        w->DBGrid1->selectionModel()->select(w->DBGrid1->model()->index(linha, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    ~ListaNotas() { w->Free(); }
+};
+
+// What a step the windows should refuse said: the error or the last text
+// shown; empty when it went through.
+QString recusaDe(Respostas &r, const std::function<void()> &acao)
+{
+    r.Limpa();
+    try {
+        acao();
+    } catch (const Recusa &x) {
+        return x.Motivo() == QLatin1String("recusado") && !x.Mensagens().isEmpty() ? x.Mensagens().last() : x.Motivo();
+    }
+    return {};
 }
 
 // The settlement parameters dialog: the advances of these payable titles are
@@ -422,6 +463,71 @@ int LancaAcerto(int ordem, const QList<int> &adiantamentos)
     if (!acerto)
         throw Recusa(passo, QStringLiteral("o acerto não foi gravado"), r.Textos());
     return acerto;
+}
+
+QList<int> LancaTitulosNota(int nota, const QList<TituloNota> &titulos)
+{
+    const QString passo = QStringLiteral("títulos da nota");
+    Respostas r;
+    ListaNotas lista(passo, nota);
+    QList<int> chaves;
+    NaJanela<TF_NotaEntradaDetalhe>(passo, [&] { Executa(passo, r, [&] { lista.w->B_Altera->Click(); }); },
+                                    [&](TF_NotaEntradaDetalhe &ed) {
+        for (const TituloNota &t : titulos)
+            NaJanela<TF_Titulo_Pagar_Detalhe>(
+                passo, [&] { Executa(passo, r, [&] { ed.SpeedButton10->Click(); }); },
+                [&](TF_Titulo_Pagar_Detalhe &editor) {
+                    Query &q = *F_Titulo_Pagar->Q_TituloPagar;
+                    if (t.vencimento.isValid())
+                        Preenche(passo, editor.DBDate_Vencimento, t.vencimento.toString(QStringLiteral("dd/MM/yyyy")));
+                    if (t.valor > 0)
+                        Preenche(passo, editor.DBEdit7, numero(t.valor));
+                    const int chave = q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger();
+                    Executa(passo, r, [&] { editor.B_Grava->Click(); });
+                    if (editor.isVisible())
+                        throw Recusa(passo, QStringLiteral("o editor de títulos não gravou"), r.Textos());
+                    chaves << chave;
+                },
+                [](TF_Titulo_Pagar_Detalhe &editor) {
+                    orvik::MessageScript nao;
+                    nao.answer(mrNo);
+                    editor.done(mrCancel);
+                });
+    });
+    return chaves;
+}
+
+QString TentaExcluirNota(int nota)
+{
+    const QString passo = QStringLiteral("exclusão da nota");
+    Respostas r({QStringLiteral("Deseja")});
+    ListaNotas lista(passo, nota);
+    return recusaDe(r, [&] { Executa(passo, r, [&] { lista.w->B_Exclui->Click(); }); });
+}
+
+QString TentaCancelarNota(int nota)
+{
+    const QString passo = QStringLiteral("cancelamento da nota");
+    // No reprint note: the cancellation itself is what is tried.
+    Respostas r({QStringLiteral("Deseja")}, {QStringLiteral("Gerar uma nova nota")});
+    ListaNotas lista(passo, nota);
+    return recusaDe(r, [&] { Executa(passo, r, [&] { lista.w->SpeedButton2->Click(); }); });
+}
+
+QString TentaExcluirTituloDaNota(int nota, int titulo)
+{
+    const QString passo = QStringLiteral("exclusão do título");
+    Respostas r({QStringLiteral("Deseja")});
+    ListaNotas lista(passo, nota);
+    return recusaDe(r, [&] {
+        NaJanela<TF_NotaEntradaDetalhe>(passo, [&] { Executa(passo, r, [&] { lista.w->B_Altera->Click(); }); },
+                                        [&](TF_NotaEntradaDetalhe &ed) {
+                                            if (!ed.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", titulo))
+                                                throw Recusa(passo, QStringLiteral("o título %1 não está na nota")
+                                                                        .arg(titulo));
+                                            Executa(passo, r, [&] { ed.SpeedButton12->Click(); });
+                                        });
+    });
 }
 
 void LiberaFaturamento(int ordem, int lote)

@@ -95,4 +95,26 @@ void LiberaFaturamento(int ordem, int lote);
 // Gives the settlement's key.
 int LancaAcerto(int ordem, const QList<int> &adiantamentos = {});
 
+// One payable of an incoming note: its due date and value (0: what is left of
+// the note, as the editor proposes it).
+struct TituloNota {
+    QDate vencimento;
+    double valor = 0;
+};
+
+// The payables of an incoming note through the incoming note list's editor:
+// "Inclui Vencimento" once for each, saved in the payable title editor. Gives
+// the titles' keys.
+QList<int> LancaTitulosNota(int nota, const QList<TituloNota> &titulos);
+
+// What a clerk tries that the windows should refuse: each answers the
+// window's questions Yes and gives the refusal shown (the error, or the last
+// text), empty when the step went through.
+// The incoming note list's delete on the note.
+QString TentaExcluirNota(int nota);
+// The incoming note list's "Cancela Nota" on the note (no reprint note).
+QString TentaCancelarNota(int nota);
+// "Exclui Vencimento" of the note editor on one of the note's titles.
+QString TentaExcluirTituloDaNota(int nota, int titulo);
+
 } // namespace flows

@@ -76,6 +76,8 @@ INSERT INTO orvik_mat.parametro_materiais (codigo_empresa, devolucao_mt_prima_de
 INSERT INTO orvik_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada) VALUES
   (1, 'ICMS', 1), (2, 'IPI', 1), (9, 'Funrural', 1);
 INSERT INTO orvik_ven.parametros (codigo_empresa, serie_materia_prima, especie_materia_prima) VALUES (1, '2', 'NFe');
+INSERT INTO orvik_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms, descricao) VALUES (1, 1, 'Gado');
+UPDATE orvik_pec.parametros SET sequencial_grupo_icms = 1 WHERE codigo_empresa = 1;
 )SQL"));
         database().Execute("SELECT pkg_orvik.set_empresa($1)", {1});
     }

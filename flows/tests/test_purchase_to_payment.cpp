@@ -144,6 +144,52 @@ TEST_F(CompraAoPagamento, DaOrdemAoPagamento)
     EXPECT_EQ(scalar(QString("SELECT valor_adiantamento FROM orvik_pec.acerto WHERE id_acerto = %1").arg(acerto)),
               "8000.00");
     LIVRO(livros::Pagamentos(pagamentos));
+
+    // The note's payables from its editor: the cash line's value due on the
+    // cash day, the rest on the term day.
+    const double linhaVista = scalar(QString("SELECT valor FROM orvik_pec.acerto_forma_pagamento WHERE id_acerto = %1 "
+                                             "AND codigo_forma_pagamento = 1")
+                                         .arg(acerto))
+                                  .toDouble();
+    QList<int> titulos;
+    PASSO(titulos = LancaTitulosNota(nota, {{vista, linhaVista}, {prazo, 0}}));
+    ASSERT_EQ(titulos.size(), 2);
+    LIVRO(livros::TitulosDaNota(acerto));
+    LIVRO(livros::Acerto(acerto));
+    LIVRO(livros::AdiantamentosLigados(acerto, {tituloAdiantamento, tituloGrupo}));
+
+    // The treasury pays the cash title in full and 10,000.00 of the other.
+    PASSO(pagamentos << RegistraPagamento(titulos[0], linhaVista, vista));
+    PASSO(pagamentos << RegistraPagamento(titulos[1], 10000, QDate::currentDate()));
+    LIVRO(livros::Pagamentos(pagamentos));
+    EXPECT_EQ(scalar(QString("SELECT string_agg(COALESCE(CAST(data_baixa AS text), 'aberto'), ' ' ORDER BY "
+                             "sequencial_titulo_pagar) FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar IN "
+                             "(%1, %2)")
+                         .arg(titulos[0])
+                         .arg(titulos[1])),
+              vista.toString(Qt::ISODate) + " aberto");
+
+    // Nothing that holds a payment may go: the note, its cancellation, the
+    // paid title; each refusal names the paid title.
+    const QString pago = QString("O Título %1 (").arg(titulos[0]);
+    QString recusa;
+    PASSO(recusa = TentaExcluirNota(nota));
+    EXPECT_TRUE(recusa.contains(pago)) << "exclusão da nota: " << recusa.toStdString();
+    PASSO(recusa = TentaCancelarNota(nota));
+    EXPECT_TRUE(recusa.contains(pago)) << "cancelamento da nota: " << recusa.toStdString();
+    PASSO(recusa = TentaExcluirTituloDaNota(nota, titulos[0]));
+    EXPECT_TRUE(recusa.contains(pago)) << "exclusão do título: " << recusa.toStdString();
+    EXPECT_EQ(scalar(QString("SELECT situacao || '/' || (SELECT COUNT(*) FROM orvik_fin.titulo_pagar t "
+                             "WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada) FROM orvik_mat.nota_entrada n "
+                             "WHERE n.sequencial_nota_entrada = %1")
+                         .arg(nota)),
+              "F/4");
+    LIVRO(livros::Pagamentos(pagamentos));
+    LIVRO(livros::TitulosDaNota(acerto));
+    LIVRO(livros::Acerto(acerto));
+    LIVRO(livros::ItensDaNota(nota));
+    LIVRO(livros::AdiantamentosLigados(acerto, {tituloAdiantamento, tituloGrupo}));
+    LIVRO(livros::PrecosDoLote(lote));
 }
 
 } // namespace
