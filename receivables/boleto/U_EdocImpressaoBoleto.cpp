@@ -346,6 +346,12 @@ TF_eDocImpressaoBoleto::Geracao TF_eDocImpressaoBoleto::GeraTitulo(const QVarian
     const double titulo = numero(l, "SEQUENCIAL_TITULO_RECEBER");
     // G1
     AbreDadosAgencia(l);
+    // A bank without a layout is refused before a nosso número is spent on it
+    // (the component path lays boletos out on its own).
+    if (inteiro(l, "UTILIZA_COBREBEMX") != 1) {
+        const int banco = inteiro(l, "CODIGO_BANCO");
+        receivables::boleto::RegraDoBanco(banco == 107 || banco == 741 ? 237 : banco);
+    }
     // G2
     QString nossoNumero = receivables::GeraNossoNumero(*Q_Boleto->GetDatabase(), qint64(titulo));
     // G3
