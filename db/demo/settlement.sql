@@ -84,9 +84,8 @@ UPDATE orvik.config_orvik SET empenho_a_vista = 2101001, empenho_a_prazo = 21010
 INSERT INTO orvik_pec.ocorrencia (codigo_ocorrencia, descricao, tipo) VALUES (3001, 'Frete por conta do frigorífico', 'M')
   ON CONFLICT (codigo_ocorrencia) DO NOTHING;
 
--- Rancher 5001 is a supplier with paid titles of advances (those of orders 301 and 304 come with the orders'
--- documents in db/demo/generator/gate.sql) and a paid supplier advance, which the settlement parameters dialog lists
--- for order 301.
+-- Rancher 5001 is a supplier with a paid supplier advance, which the settlement parameters dialog lists for order
+-- 301 beside the paid advances of his orders 301 and 304 (those are produced by db/demo/generate).
 INSERT INTO orvik_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES (3, 3, 'Fornecedor de Gado')
   ON CONFLICT DO NOTHING;
 -- Ranchers 5002 and 5004 are suppliers too: a settlement's note is the supplier's.
@@ -96,8 +95,6 @@ INSERT INTO orvik_mat.fornecedor (codigo_fornecedor, razao_social, situacao, id_
   (5004, 'Antônio Carlos Ferreira', 'A', 5004);
 INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, origem, codigo_fornecedor, data_emissao,
        data_vencimento, data_baixa, valor, codigo_empenho) VALUES
-  (3071, 1, 'M', 5001, CURRENT_DATE - 8, CURRENT_DATE - 8, CURRENT_DATE - 8, 5000.00, 1106001),
-  (3072, 1, 'M', 5001, CURRENT_DATE - 7, CURRENT_DATE - 7, CURRENT_DATE - 7, 1500.00, 1106001),
   (3073, 1, 'A', 5001, CURRENT_DATE - 5, CURRENT_DATE - 5, CURRENT_DATE - 5, 3000.00, 1106001);
 INSERT INTO orvik_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, codigo_empresa, codigo_fornecedor,
        sequencial_titulo_pagar, data, valor) VALUES (3051, 1, 5001, 3073, CURRENT_DATE - 5, 3000.00);

@@ -1,14 +1,14 @@
 // Produces the demo's orders and settlements the way the plant's clerks do, on
 // a database holding the demo's master data (db/demo/generate prepares it),
-// offscreen: "compras" buys orders 301-305 through the purchase windows and
-// releases their lots for billing; "acertos" (after the cattle's documents of
-// gate.sql) settles orders 302-304 through the invoicing window and the
-// settlement editor and cancels 304's notes in the incoming note list. What
-// the windows write is what db/demo/generate dumps.
+// offscreen, with the flows' steps: "compras" buys orders 301-305 through the
+// purchase windows (with the paid advances of 301 and 304 and their titles)
+// and weighs their lots; "acertos" (after gate.sql) receives the cattle at the
+// yard, closes and releases each lot, settles orders 302-304 through the
+// invoicing window and the settlement editor (304 deducting its advance) and
+// cancels 304's notes in the incoming note list. What the windows write is
+// what db/demo/generate dumps.
 //   demo_generator CONNINFO compras|acertos
 #include "framework/db/Database.h"
-#include "framework/db/Errors.h"
-#include "framework/db/Field.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/dialogs/U_PesquisaGlobal5.h"
@@ -16,20 +16,16 @@
 #include "framework/ui/Messages.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/GridModel.h"
-#include "framework/ui/Modal.h"
 #include "notes_in/U_NotaEntrada.h"
+#include "flows/Externos.h"
 #include "flows/PurchaseToPayment.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
 #include "purchase/abate/U_LoteAbateQuantidadeMortos.h"
 #include "purchase/abate/U_ReclassificacaoPesagens.h"
-#include "settlement/U_FaturamentoDetalhe.h"
-#include "settlement/U_FaturamentoEntrada.h"
-#include "settlement/U_ItemFaturamentoDetalhe.h"
 
 #include <QApplication>
 #include <QDate>
-#include <QDialog>
 #include <QList>
 #include <QItemSelectionModel>
 #include <QRadioButton>
@@ -38,6 +34,7 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 using namespace orvik;
 
@@ -51,56 +48,6 @@ void diz(const QString &texto) { std::fprintf(stderr, "%s\n", texto.toUtf8().con
     throw std::runtime_error((passo + QStringLiteral(": ") + motivo + QStringLiteral(" [") +
                               mensagens.texts().join(QStringLiteral(" | ")) + QStringLiteral("]"))
                                  .toStdString());
-}
-
-// A new settlement of the order through the invoicing list, its header and
-// the editor, as the clerk adds one: the editor prices the order's only lot
-// and the save writes the settlement's incoming note. Gives the settlement's key.
-int LiquidaOrdem(int ordem)
-{
-    const QString passo = QStringLiteral("acerto da ordem %1").arg(ordem);
-    TF_FaturamentoEntrada *lista = CreateForm<TF_FaturamentoEntrada>();
-    orvik::testing::ativa(lista);
-    struct Fecha {
-        TF_FaturamentoEntrada *lista;
-        TF_FaturamentoDetalhe *cabecalho = nullptr;
-        ~Fecha()
-        {
-            if (cabecalho)
-                cabecalho->Free();
-            lista->Free();
-        }
-    } fecha{lista};
-    MessageScript mensagens;
-    mensagens.answerDefaults();
-    if (!lista->MainTable->Locate(QString::fromUtf8("Número Ordem Compra"), ordem))
-        recusa(passo, QStringLiteral("a ordem não está na lista de faturamento"), mensagens);
-    fecha.cabecalho = CreateForm<TF_FaturamentoDetalhe>(nullptr, lista);
-    TF_FaturamentoDetalhe *cabecalho = fecha.cabecalho;
-    // No outside service is asked about the rancher's CNPJ.
-    cabecalho->ConsultaCNPJ = [](const QString &, const QString &, double) { return 0; };
-    orvik::testing::ativa(cabecalho);
-    orvik::testing::settle();
-    const int antes = SelectValue(QStringLiteral("SELECT COALESCE(MAX(id_acerto), 0) FROM orvik_pec.acerto "
-                                                 "WHERE id_ordem_compra_gado = :O"),
-                                  {{"O", ordem}})
-                          .toInt();
-    ModalScript modal;
-    modal.fallback = [](QDialog &d) { d.done(mrCancel); };
-    modal.then([](QDialog &d) {
-        orvik::testing::settle();
-        if (d.isVisible())
-            d.done(mrCancel);
-    });
-    cabecalho->SpeedButton4->Click();
-    const int acerto = SelectValue(QStringLiteral("SELECT COALESCE(MAX(id_acerto), 0) FROM orvik_pec.acerto "
-                                                  "WHERE id_ordem_compra_gado = :O"),
-                                   {{"O", ordem}})
-                           .toInt();
-    if (acerto <= antes)
-        recusa(passo, QStringLiteral("o editor não gravou o acerto"), mensagens);
-    diz(passo + QStringLiteral(": acerto %1 [").arg(acerto) + mensagens.texts().join(QStringLiteral(" | ")) + "]");
-    return acerto;
 }
 
 // "Cancela Nota" of the incoming note list on the settlement's note, asking
@@ -190,6 +137,7 @@ struct Compra {
     int ordem, pecuarista, propriedade, assessor, especie, cabecas;
     double pesoMedio, arroba;
     QList<flows::ParcelaCompra> parcelas;
+    double adiantamento = 0;
 };
 
 // The order through the purchase windows, closed and approved, its lot on the
@@ -206,6 +154,18 @@ int CompraOrdem(const Compra &c)
     const int ordem = flows::LancaOrdemCompra(o);
     if (ordem != c.ordem)
         throw std::runtime_error(QStringLiteral("a ordem %1 saiu com o número %2").arg(c.ordem).arg(ordem).toStdString());
+    // A paid advance of the pending order, with its payable title.
+    if (c.adiantamento > 0) {
+        flows::AdiantamentoCompra adiantamento;
+        adiantamento.pagamento = QDate::currentDate();
+        adiantamento.valor = c.adiantamento;
+        adiantamento.banco = 1;
+        adiantamento.agencia = QStringLiteral("1234-5");
+        adiantamento.conta = QStringLiteral("56789-0");
+        const int id = flows::LancaAdiantamento(ordem, adiantamento);
+        const int titulo = flows::GeraTituloAdiantamento(ordem, id);
+        flows::RegistraPagamento(titulo, c.adiantamento, QDate::currentDate());
+    }
     flows::FechaOrdemCompra(ordem);
     flows::AprovaOrdemCompra(ordem, QStringLiteral("gerente"), QStringLiteral("gerente123"));
     const int lote = flows::LancaLoteAbate(ordem);
@@ -236,44 +196,59 @@ int main(int argc, char **argv)
         std::unique_ptr<TF_PesquisaGlobal5> pesquisa(CreateForm<TF_PesquisaGlobal5>());
         F_PesquisaGlobal5 = pesquisa.get();
 
-        if (fase == QLatin1String("compras")) {
-        // The demo's orders and lots are numbered from 301 and 3001.
-        banco.Execute(QStringLiteral("SELECT setval('orvik_pec.sq_ordem_compra_gado', 300), "
-                                     "setval('orvik_pec.sq_lote_abate', 3000)"));
         // Terms of 7 and 30 days: the company's finance parameters refuse a due date within 3 days.
         const QList<flows::ParcelaCompra> vista{{2, QStringLiteral("NPR"), 100}};
         const QList<Compra> compras{
-            {301, 5001, 1, 6101, 1, 40, 18.0, 310, vista},
+            {301, 5001, 1, 6101, 1, 40, 18.0, 310, vista, 5000},
             {302, 5002, 3, 6101, 2, 30, 14.0, 290, {{2, QStringLiteral("NPR"), 50}, {3, QStringLiteral("NPR"), 50}}},
             {303, 5004, 4, 6101, 1, 25, 17.5, 308, vista},
-            {304, 5001, 1, 6101, 1, 20, 18.2, 311, {{3, QStringLiteral("NPR"), 100}}},
+            {304, 5001, 1, 6101, 1, 20, 18.2, 311, {{3, QStringLiteral("NPR"), 100}}, 1500},
             {305, 5002, 3, 6101, 2, 35, 13.8, 288, vista},
         };
-        for (const Compra &c : compras)
-            CompraOrdem(c);
+        auto loteDa = [](int ordem) {
+            return SelectValue(QStringLiteral("SELECT MIN(id_lote_abate) FROM orvik_pec.lote_abate "
+                                              "WHERE id_ordem_compra_gado = :O"),
+                               {{"O", ordem}})
+                .toInt();
+        };
+        auto tituloDoAdiantamento = [](int ordem) {
+            return SelectValue(QStringLiteral("SELECT MIN(sequencial_titulo_pagar) FROM orvik_pec.adiantamento_compra_gado "
+                                              "WHERE id_ordem_compra_gado = :O"),
+                               {{"O", ordem}})
+                .toInt();
+        };
+        if (fase == QLatin1String("compras")) {
+            // The demo's orders and lots are numbered from 301 and 3001.
+            banco.Execute(QStringLiteral("SELECT setval('orvik_pec.sq_ordem_compra_gado', 300), "
+                                         "setval('orvik_pec.sq_lote_abate', 3000)"));
+            for (const Compra &c : compras)
+                CompraOrdem(c);
         } else {
-        // The cattle arrived (gate.sql): each lot closed and released for billing.
-        for (int ordem = 301; ordem <= 305; ++ordem) {
-            const int lote = SelectValue(QStringLiteral("SELECT MIN(id_lote_abate) FROM orvik_pec.lote_abate "
-                                                        "WHERE id_ordem_compra_gado = :O"),
-                                         {{"O", ordem}})
-                                 .toInt();
-            EncerraLote(ordem, lote);
-            flows::LiberaFaturamento(ordem, lote);
-        }
-
-        // The released orders of company 1 slaughtered today: individuals'
-        // settlements, each with its incoming note; order 304's note was
-        // cancelled with a note for reprint, and that one cancelled too.
-        for (int ordem : {302, 303})
-            LiquidaOrdem(ordem);
-        const int acerto304 = LiquidaOrdem(304);
-        const int nota304 = SelectValue(QStringLiteral("SELECT sequencial_nota_entrada FROM orvik_pec.acerto "
-                                                       "WHERE id_acerto = :A"),
-                                        {{"A", acerto304}})
-                                .toInt();
-        if (const int reimpressa = CancelaNotaAcerto(nota304, true))
-            CancelaNotaAcerto(reimpressa, false);
+            // The cattle of orders 301-304 arrive at the yard with their producer notes (305's came with
+            // gate.sql, without a note); each lot is closed and released for billing.
+            for (const Compra &c : compras) {
+                const int lote = loteDa(c.ordem);
+                if (c.ordem != 305)
+                    flows::RegistraRecebimentoGado(c.ordem, lote, {{c.especie, c.cabecas}},
+                                                   QStringLiteral("C%1").arg(c.ordem - 300),
+                                                   QString::number(10450 + c.ordem - 300),
+                                                   c.cabecas * c.pesoMedio * c.arroba);
+                EncerraLote(c.ordem, lote);
+                flows::LiberaFaturamento(c.ordem, lote);
+            }
+            // The released orders of company 1 slaughtered today: individuals'
+            // settlements, each with its incoming note; 304's deducts its advance,
+            // and its note was cancelled with a note for reprint, and that one
+            // cancelled too.
+            for (int ordem : {302, 303})
+                flows::LancaAcerto(ordem);
+            const int acerto304 = flows::LancaAcerto(304, {tituloDoAdiantamento(304)});
+            const int nota304 = SelectValue(QStringLiteral("SELECT sequencial_nota_entrada FROM orvik_pec.acerto "
+                                                           "WHERE id_acerto = :A"),
+                                            {{"A", acerto304}})
+                                    .toInt();
+            if (const int reimpressa = CancelaNotaAcerto(nota304, true))
+                CancelaNotaAcerto(reimpressa, false);
         }
 
         F_PesquisaGlobal5 = nullptr;

@@ -1,38 +1,25 @@
--- The documents of the demo orders' cattle that no window of this system writes, typed between the purchase and the
--- settlement steps of db/demo/generate (the purchase windows have made orders 301-305 and lots 3001-3005):
--- the producers' notes, the cattle's arrival into pens, and what is still written by hand (the advances of orders 301
--- and 304 and order 301's real settlement).
-INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_lote_abate,
-       id_propriedade_rural, id_entidade, numero_nota, serie, data_emissao) VALUES
-  (3001, 301, 3001, 1, 5001, '10451', '1', CURRENT_DATE - 3),
-  (3002, 302, 3002, 3, 5002, '2210', '1', CURRENT_DATE - 3),
-  (3003, 303, 3003, 4, 5004, '884', '1', CURRENT_DATE - 2),
-  (3004, 304, 3004, 1, 5001, '10452', '1', CURRENT_DATE - 2);
-
--- The heads were received from the order's property into pens (the reception marks the orders received), so the
--- invoicing list shows the orders and the settlement editor lists their lots.
-UPDATE orvik_pec.ordem_compra_gado SET situacao = 'RE' WHERE id_ordem_compra_gado BETWEEN 301 AND 305;
+-- Typed between the purchase and the settlement steps of db/demo/generate (the purchase windows have made orders
+-- 301-305 and lots 3001-3005): order 305's cattle arriving without a producer note, and what is still written by
+-- hand (order 301's real settlement and the pauta of the producer notes).
+-- Order 305's heads were received into a pen without a producer note (the invoicing list shows it only with
+-- "Visualiza Todos"); the reception marks the order received. The other orders' cattle arrive through the flows'
+-- yard step.
+UPDATE orvik_pec.ordem_compra_gado SET situacao = 'RE' WHERE id_ordem_compra_gado = 305;
 INSERT INTO orvik_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_propriedade_rural,
        id_entidade_proprietario, data_recebimento)
 SELECT 3000 + o.id_ordem_compra_gado - 300, o.id_ordem_compra_gado, o.id_propriedade_rural, o.id_entidade_proprietario,
        o.data_abate - 1
-  FROM orvik_pec.ordem_compra_gado o WHERE o.id_ordem_compra_gado BETWEEN 301 AND 305;
+  FROM orvik_pec.ordem_compra_gado o WHERE o.id_ordem_compra_gado = 305;
 INSERT INTO orvik_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado, quantidade)
 SELECT 3000 + i.id_ordem_compra_gado - 300, 3000 + i.id_ordem_compra_gado - 300, i.id_especie_gado, i.quantidade
-  FROM orvik_pec.item_ordem_compra_gado i WHERE i.id_ordem_compra_gado BETWEEN 301 AND 305;
+  FROM orvik_pec.item_ordem_compra_gado i WHERE i.id_ordem_compra_gado = 305;
 INSERT INTO orvik_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, id_item_recebimento_gado, numero_curral,
        quantidade)
 SELECT 3000 + i.id_ordem_compra_gado - 300, 3000 + i.id_ordem_compra_gado - 300, 3000 + i.id_ordem_compra_gado - 300,
        'C' || (i.id_ordem_compra_gado - 300), i.quantidade
-  FROM orvik_pec.item_ordem_compra_gado i WHERE i.id_ordem_compra_gado BETWEEN 301 AND 305;
+  FROM orvik_pec.item_ordem_compra_gado i WHERE i.id_ordem_compra_gado = 305;
 
--- Advances of rancher 5001 (now also a supplier) from each source the settlement parameters dialog lists for order
--- 301: the order's own paid advance, a paid advance of his order 304, and a paid supplier advance; and a real
--- settlement of order 301 with its line, reached through the invoicing shortcuts.
-INSERT INTO orvik_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, data_pagamento,
-       tipo, favorecido, valor, deduz_acerto_final, sequencial_titulo_pagar, codigo_empenho) VALUES
-  (3011, 301, CURRENT_DATE - 8, 'COMPRA', 'João Batista de Oliveira', 5000.00, 1, 3071, 1106001),
-  (3041, 304, CURRENT_DATE - 7, 'COMPRA', 'João Batista de Oliveira', 1500.00, 1, 3072, 1106001);
+-- A real settlement of order 301 with its line, reached through the invoicing shortcuts.
 INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, data, usuario, id_propriedade_rural, valor_bruto,
        icms_origem, aliquota_funrural, valor_funrural, valor_adiantamento, valor_liquido, valor_despesas,
        adiantamento_compra, situacao_acerto, encerrado) VALUES
@@ -46,9 +33,10 @@ INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acer
 -- pauta of their note species, and the producer notes' 12 % ICMS with their
 -- heads, so the recalculation of a settlement shows its pauta values.
 UPDATE orvik_pec.lote_abate_preco SET especie_pauta = id_especie_gado_nota
- WHERE id_lote_abate BETWEEN 3001 AND 3005 AND especie_pauta IS NULL;
+ WHERE id_lote_abate IN (SELECT id_lote_abate FROM orvik_pec.lote_abate WHERE id_ordem_compra_gado BETWEEN 301 AND 305)
+   AND especie_pauta IS NULL;
 UPDATE orvik_pec.nota_fiscal_produtor SET aliquota_icms = 12
- WHERE id_nota_fiscal_produtor BETWEEN 3001 AND 3004 AND aliquota_icms IS NULL;
+ WHERE id_ordem_compra_gado BETWEEN 301 AND 304 AND aliquota_icms IS NULL;
 INSERT INTO orvik_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor,
        id_especie_gado, quantidade)
 SELECT n.id_nota_fiscal_produtor * 10 + ROW_NUMBER() OVER (PARTITION BY n.id_nota_fiscal_produtor
@@ -56,7 +44,7 @@ SELECT n.id_nota_fiscal_produtor * 10 + ROW_NUMBER() OVER (PARTITION BY n.id_not
        n.id_nota_fiscal_produtor, p.id_especie_gado_nota, SUM(p.quantidade)
   FROM orvik_pec.nota_fiscal_produtor n
   JOIN orvik_pec.lote_abate_preco p ON p.id_lote_abate = n.id_lote_abate
- WHERE n.id_nota_fiscal_produtor BETWEEN 3001 AND 3004
+ WHERE n.id_ordem_compra_gado BETWEEN 301 AND 304
    AND NOT EXISTS (SELECT 1 FROM orvik_pec.item_nota_fiscal_produtor i
                     WHERE i.id_nota_fiscal_produtor = n.id_nota_fiscal_produtor)
  GROUP BY n.id_nota_fiscal_produtor, p.id_especie_gado_nota;
