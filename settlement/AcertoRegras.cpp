@@ -54,7 +54,7 @@ Database &banco()
 
 } // namespace
 
-void TRegrasAcerto::VerificaAntesGravar(const Lancamento &l)
+void TRegrasAcerto::VerificaAntesGravar(const Lancamento &l, const std::function<void()> &completa)
 {
     if (RetornaConfiguracao(QStringLiteral("EMPENHO_A_VISTA")).isNull())
         erro(tr("Por favor parametrize no orvik.config_orvik o campo EMPENHO_A_VISTA! Processo interrompido."));
@@ -62,6 +62,8 @@ void TRegrasAcerto::VerificaAntesGravar(const Lancamento &l)
         erro(tr("Por favor parametrize no orvik.config_orvik o campo EMPENHO_A_PRAZO! Processo interrompido."));
     if (TituloBaixadoAcerto(1, l.idAcerto))
         Abort();
+    if (completa)
+        completa();
 
     const QDate hoje = RetornaDataHoraServidor().date();
     if (l.dataEmissao != hoje && l.pessoaJuridica == 0) {

@@ -10,6 +10,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace settlement {
 
 // 10^casas × valor rounded to the nearest whole number, ties to even, divided
@@ -33,9 +35,10 @@ public:
     };
 
     // The checks that stop a post, in their order: the commitments of the
-    // configuration, settled payables, the billing date against later own
-    // notes, and an advance above the gross value while lots are left.
-    static void VerificaAntesGravar(const Lancamento &l);
+    // configuration, settled payables, then `completa` (the caller's
+    // completions of the row), the billing date against later own notes, and
+    // an advance above the gross value while lots are left.
+    static void VerificaAntesGravar(const Lancamento &l, const std::function<void()> &completa = {});
 
     // The rancher's Funrural rate (percent) for a company; 0 without a
     // rancher record.

@@ -12,6 +12,7 @@
 #include "framework/ui/DBControls.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/DateEdit.h"
+#include "framework/ui/Edit.h"
 #include "framework/ui/GridModel.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/Modal.h"
@@ -581,18 +582,50 @@ void TF_FaturamentoDetalhe::Q_AcertoBeforePost(Query &q)
     l.liquido = q.FieldByName("VALOR_LIQUIDO").AsFloat();
     l.adiantamento = q.FieldByName("VALOR_ADIANTAMENTO").AsFloat();
     l.despesas = q.FieldByName("VALOR_DESPESAS").AsFloat();
-    TRegrasAcerto::VerificaAntesGravar(l);
-    const bool somaDevolucao = !Q_Parametros->IsEmpty() &&
-                               Q_Parametros->FieldByName("SOMA_DEVOLUCAO_NOTA_ENTRADA").AsInteger() != 0;
-    Field &devolucao = q.FieldByName("DEVOLUCAO_FINANCEIRA");
-    if (l.pessoaJuridica != 0 || somaDevolucao) {
-        if (devolucao.IsNull() && Faturamento && !Faturamento->Q_ParametrosMateriais->IsEmpty())
-            devolucao.SetValue(Faturamento->Q_ParametrosMateriais->FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").Value());
-    } else {
-        devolucao.SetAsString(QStringLiteral("SD"));
+    // The row is completed before the date and advance checks, so a refused
+    // post keeps what was typed and completed.
+    TRegrasAcerto::VerificaAntesGravar(l, [&] {
+        if (l.pessoaJuridica == 1)
+            CopiaNotaTerceiros(q);
+        const bool somaDevolucao = !Q_Parametros->IsEmpty() &&
+                                   Q_Parametros->FieldByName("SOMA_DEVOLUCAO_NOTA_ENTRADA").AsInteger() != 0;
+        Field &devolucao = q.FieldByName("DEVOLUCAO_FINANCEIRA");
+        if (l.pessoaJuridica != 0 || somaDevolucao) {
+            if (devolucao.IsNull() && Faturamento && !Faturamento->Q_ParametrosMateriais->IsEmpty())
+                devolucao.SetValue(
+                    Faturamento->Q_ParametrosMateriais->FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").Value());
+        } else {
+            devolucao.SetAsString(QStringLiteral("SD"));
+        }
+        if (situacao_acerto == QLatin1String("A") && nota_entrada == 0)
+            nota_entrada = q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+    });
+}
+
+void TF_FaturamentoDetalhe::CopiaNotaTerceiros(Query &q)
+{
+    // The note the rancher issued, as typed in the editor: each field only
+    // when it is not blank, the complement's number, species and series only
+    // when "Complemento" is ticked.
+    TF_ItemFaturamentoDetalhe *e = F_ItemFaturamentoDetalhe;
+    if (!e)
+        return;
+    const auto copia = [&q](const char *campo, const QString &texto) {
+        if (!texto.trimmed().isEmpty())
+            q.FieldByName(campo).SetAsString(texto);
+    };
+    copia("NOTA_ENTRADA", e->edtNumeroNota->text());
+    copia("ESPECIE_NOTA_ENTRADA", e->edtEspecieNota->text());
+    copia("SERIE_NOTA_ENTRADA", e->edtSerieNota->text());
+    if (!e->edtValorNota->text().trimmed().isEmpty())
+        q.FieldByName("VALOR_TOTAL_NOTA_ENTRADA").SetAsFloat(e->edtValorNota->Value());
+    if (!e->edtValorComplemento->text().trimmed().isEmpty())
+        q.FieldByName("VALOR_TOTAL_NOTA_COMPLEMENTO").SetAsFloat(e->edtValorComplemento->Value());
+    if (e->CheckBox2->Checked()) {
+        copia("NOTA_ENTRADA_COMPLEMENTO", e->edtNumeroComplemento->text());
+        copia("ESPECIE_NOTA_COMPLEMENTO", e->edtEspecieComplemento->text());
+        copia("SERIE_NOTA_COMPLEMENTO", e->edtSerieComplemento->text());
     }
-    if (situacao_acerto == QLatin1String("A") && nota_entrada == 0)
-        nota_entrada = q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
 }
 
 void TF_FaturamentoDetalhe::Q_AcertoBeforeDelete(Query &q)
@@ -937,7 +970,10 @@ void TF_FaturamentoDetalhe::GravaItens(Query &a, double nota, double aliquota, b
     const double lote = NumeroLote;
     NumeroLote = 0;
     const double empresa = Empresa();
-    const QVariantMap p = SelectRow(QStringLiteral("SELECT NVL(AGRUPAR_ITENS_VALOR_UNITARIO, 0) AS AGRUPAR,\n"
+    // Items grouped by unit price only on a note in kilograms.
+    const QVariantMap p = SelectRow(QStringLiteral("SELECT CASE WHEN NVL(AGRUPAR_ITENS_VALOR_UNITARIO, 0) <> 0\n"
+                                                   "             AND UPPER(UNIDADE_MEDIDA_NOTA_ENTRADA) = 'KG'\n"
+                                                   "            THEN 1 ELSE 0 END AS AGRUPAR,\n"
                                                    "       NVL(DESTACA_FUNRURAL_NOTA, 0) AS DESTACA\n"
                                                    "  FROM ORVIK_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"),
                                     {{"EMPRESA", empresa}});

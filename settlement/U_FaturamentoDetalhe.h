@@ -72,6 +72,9 @@ public:
     virtual void Q_AcertoAfterScroll(orvik::Query &DataSet);
     virtual void Q_AcertoNewRecord(orvik::Query &DataSet);
     virtual void Q_AcertoBeforePost(orvik::Query &DataSet);
+    // In terceiros mode, the note typed in the editor's legacy fields into
+    // the row's note columns.
+    void CopiaNotaTerceiros(orvik::Query &q);
     virtual void Q_AcertoBeforeDelete(orvik::Query &DataSet);
     virtual void DBGrid_AcertoDrawColumnCell(QObject *Sender, orvik::CellDraw &cell);
     virtual void DBGrid_NFDrawColumnCell(QObject *Sender, orvik::CellDraw &cell);

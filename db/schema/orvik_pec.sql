@@ -1022,6 +1022,14 @@ CREATE TABLE orvik_pec.registro_abate (
 );
 CREATE INDEX registro_abate_lote ON orvik_pec.registro_abate (id_lote_abate);
 CREATE INDEX registro_abate_carcaca ON orvik_pec.registro_abate (id_carcaca_pesagem);
+-- Registers whose halves were graded apart from each other: with one half
+-- accounted alone (carcaca_pesagem) they count half a head of rendering.
+CREATE SEQUENCE orvik_pec.sq_registro_abate_dif;
+CREATE TABLE orvik_pec.registro_abate_dif (
+  id_registro_abate_dif  numeric(10) PRIMARY KEY DEFAULT nextval('orvik_pec.sq_registro_abate_dif'),
+  id_registro_abate      numeric(10) NOT NULL REFERENCES orvik_pec.registro_abate ON DELETE CASCADE
+);
+CREATE INDEX registro_abate_dif_registro ON orvik_pec.registro_abate_dif (id_registro_abate);
 -- Quality occurrences a carcass can show, with the weight (kg) each takes off.
 CREATE TABLE orvik_pec.ocorrencia_qualidade (
   id_ocorrencia_qualidade  numeric(10) PRIMARY KEY,
@@ -1155,7 +1163,10 @@ CREATE TABLE orvik_pec.carcaca_pesagem (
   origem                  varchar(1),
   id_carcaca_pesagem_geracao  numeric(12),
   -- weight discount (%) of the carcass on the slaughter romaneio
-  percentual_desconto_peso  numeric(9,4) DEFAULT 0
+  percentual_desconto_peso  numeric(9,4) DEFAULT 0,
+  -- the account each half was charged to when the halves are accounted apart
+  sequencial_conta_corrente1  numeric(10),
+  sequencial_conta_corrente2  numeric(10)
 );
 CREATE INDEX carcaca_pesagem_lote ON orvik_pec.carcaca_pesagem (id_lote_abate);
 -- Animals of a lot condemned in sanitary slaughter: no carcass weighing, a
@@ -1669,7 +1680,7 @@ CREATE TABLE orvik_pec.item_descricao_nota (
   situacao_tributaria_icms        varchar(3),
   icms_diferido                   numeric(9,4),
   codigo_unidade_medida           varchar(6),
-  quantidade                      numeric(15,3) DEFAULT 0,
+  quantidade                      numeric DEFAULT 0,
   peso                            numeric(15,3) DEFAULT 0,
   valor_unitario                  numeric(15,4) DEFAULT 0,
   valor_total_item                numeric(15,2),
@@ -1706,7 +1717,8 @@ CREATE TABLE orvik_pec.item_especie_nota (
   id_item_especie_nota            numeric(12) PRIMARY KEY,
   sequencial_nota_entrada         numeric(12) NOT NULL REFERENCES orvik_mat.nota_entrada ON DELETE CASCADE,
   id_especie_gado                 numeric(10) REFERENCES orvik_pec.especie_gado,
-  quantidade                      numeric(10) DEFAULT 0,
+  -- in the note's unit: kilograms, or heads (rendering can count half a head)
+  quantidade                      numeric DEFAULT 0,
   valor_unitario                  numeric(15,2) DEFAULT 0,
   valor_total                     numeric(15,2) DEFAULT 0,
   codigo_unidade_medida           varchar(6),

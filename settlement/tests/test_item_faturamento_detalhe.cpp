@@ -14,6 +14,7 @@
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/DBText.h"
+#include "framework/ui/Edit.h"
 #include "framework/ui/NumEdit.h"
 #include "settlement/U_FaturamentoDetalhe.h"
 #include "settlement/U_FaturamentoDetalheDesconto.h"
@@ -484,6 +485,72 @@ TEST_F(ItemFaturamentoDetalheTest, TheNoteAddsUpHoweverTheFunruralAndTheIcmsOfOr
     }
 }
 
+TEST_F(ItemFaturamentoDetalheTest, RenderingHeadsOnTheNoteAndItemsGroupedByUnitPrice)
+{
+    // Two rendering males (species 3) in the lot; three slaughter registers:
+    // one of species 3 graded for rendering on side B only (carcass 11), two
+    // of species 1 graded for rendering on side A, the last of them not on B.
+    exec("INSERT INTO orvik_pec.especie_gado (id_especie_gado, descricao, sexo) VALUES (3, 'Graxaria Macho', 'M');"
+         "INSERT INTO orvik_pec.tipificacao_gado (id_tipificacao_gado, descricao, graxaria) VALUES (2, 'Graxaria', 1);"
+         "UPDATE orvik_pec.lote_abate SET qtde_graxa_boi = 2, id_especie_graxa_macho = 3 WHERE id_lote_abate = 1;"
+         "INSERT INTO orvik_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate) VALUES (11, 1), (12, 1);"
+         "INSERT INTO orvik_pec.registro_abate (id_registro_abate, id_lote_abate, id_carcaca_pesagem, id_especie,"
+         "  id_tipificacao, id_tipificacao_b) VALUES (1, 1, 11, 3, 1, 2), (2, 1, 12, 1, 2, NULL), (3, 1, 1, 1, 2, 1)");
+    const char *umaMetade = "INSERT INTO orvik_pec.registro_abate_dif (id_registro_abate) VALUES (1);"
+                            "UPDATE orvik_pec.carcaca_pesagem SET sequencial_conta_corrente1 = 5 WHERE id_carcaca_pesagem = 11";
+    const struct {
+        const char *caso;
+        const char *unidade;
+        int agrupar, pesoMorto;
+        const char *preparo;
+        double graxa;   // the rendering item's heads; -1 none
+        int cabecas;    // heads of the lot's item; -1 none
+    } casos[] = {
+        {"a note in heads counts every rendering head", "CB", 0, 0, "", 2, -1},
+        {"kilograms on dead weight", "KG", 0, 1, "", 2, -1},
+        {"kilograms on live weight: half a head per rendering grading", "KG", 0, 0, "", 1, -1},
+        {"a half graded apart and accounted alone", "KG", 0, 0, umaMetade, 1.5, -1},
+        {"both halves accounted: the gradings again", "KG", 0, 0,
+         "INSERT INTO orvik_pec.registro_abate_dif (id_registro_abate) VALUES (1);"
+         "UPDATE orvik_pec.carcaca_pesagem SET sequencial_conta_corrente1 = 5, sequencial_conta_corrente2 = 6"
+         " WHERE id_carcaca_pesagem = 11",
+         1, -1},
+        {"a difference of another species", "KG", 0, 0,
+         "INSERT INTO orvik_pec.registro_abate_dif (id_registro_abate) VALUES (2);"
+         "UPDATE orvik_pec.carcaca_pesagem SET sequencial_conta_corrente2 = 6 WHERE id_carcaca_pesagem = 12",
+         1, -1},
+        {"grouped by unit price in kilograms", "KG", 1, 0, "", -1, 10},
+        {"grouping asked on a note in heads", "CB", 1, 0, "", 2, -1},
+    };
+    for (const auto &c : casos) {
+        exec(QString("DELETE FROM orvik_pec.registro_abate_dif;"
+                     "UPDATE orvik_pec.carcaca_pesagem SET sequencial_conta_corrente1 = NULL,"
+                     "  sequencial_conta_corrente2 = NULL;"
+                     "UPDATE orvik_pec.parametros SET unidade_medida_nota_entrada = '%1',"
+                     "  agrupar_itens_valor_unitario = %2 WHERE codigo_empresa = 1;"
+                     "UPDATE orvik_pec.ordem_compra_gado SET peso_morto = %3;"
+                     "UPDATE orvik_pec.lote_abate_preco SET tipo_peso = '%4';")
+                 .arg(c.unidade)
+                 .arg(c.agrupar)
+                 .arg(c.pesoMorto)
+                 .arg(c.pesoMorto == 1 ? "M" : "V"));
+        if (*c.preparo)
+            exec(c.preparo);
+        abre();
+        novo([&](TF_ItemFaturamentoDetalhe &) {});
+        const QString nota = "(SELECT a.sequencial_nota_entrada FROM orvik_pec.acerto a"
+                             "  WHERE a.id_acerto = (SELECT MAX(id_acerto) FROM orvik_pec.acerto))";
+        ASSERT_FALSE(SelectValue("SELECT " + nota).isNull()) << c.caso;
+        const QVariant graxa = SelectValue("SELECT SUM(quantidade) FROM orvik_pec.item_especie_nota"
+                                           " WHERE id_especie_gado = 3 AND sequencial_nota_entrada = " + nota);
+        const QVariant cabecas = SelectValue("SELECT SUM(quantidade_cabecas) FROM orvik_pec.item_especie_nota"
+                                             " WHERE id_especie_gado = 1 AND sequencial_nota_entrada = " + nota);
+        EXPECT_EQ(graxa.isNull() ? -1 : graxa.toDouble(), c.graxa) << c.caso;
+        EXPECT_EQ(cabecas.isNull() ? -1 : cabecas.toInt(), c.cabecas) << c.caso;
+        exec("DELETE FROM orvik_pec.acerto_lote; UPDATE orvik_pec.nota_fiscal_produtor SET id_acerto = NULL");
+    }
+}
+
 TEST_F(ItemFaturamentoDetalheTest, AnIndividualTakesAnAdvanceRightAfterPricing)
 {
     // A paid purchase advance of 500 of the order.
@@ -697,6 +764,76 @@ TEST_F(NotasAcertoTest, NotesAreRemovedOnlyWhenNeitherAuthorisedNorNeededAndChec
             q.CancelUpdates();
         }
     });
+}
+
+TEST_F(NotasAcertoTest, TheTypedNoteIsCopiedIntoTheRowBeforeTheDateAndAdvanceChecks)
+{
+    // A second priced lot of the order is left unsettled.
+    exec("INSERT INTO orvik_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa, situacao_lote)"
+         "  VALUES (2, 1, 1, 'C')");
+    auto coluna = [](Query &a, const char *c) { return a.FieldByName(c).AsString(); };
+    QStringList recusa;
+    bool parou = false, emEdicao = false;
+    QStringList recusado, gravado;
+    auto colunas = [&](Query &a) {
+        return QStringList{coluna(a, "NOTA_ENTRADA"), coluna(a, "ESPECIE_NOTA_ENTRADA"), coluna(a, "SERIE_NOTA_ENTRADA"),
+                           QString::number(a.FieldByName("VALOR_TOTAL_NOTA_ENTRADA").AsFloat()),
+                           coluna(a, "NOTA_ENTRADA_COMPLEMENTO"), coluna(a, "ESPECIE_NOTA_COMPLEMENTO"),
+                           coluna(a, "SERIE_NOTA_COMPLEMENTO"),
+                           QString::number(a.FieldByName("VALOR_TOTAL_NOTA_COMPLEMENTO").AsFloat()),
+                           coluna(a, "DEVOLUCAO_FINANCEIRA")};
+    };
+    editor([&](TF_ItemFaturamentoDetalhe &e) {
+        Query &a = *cabecalho->Q_Acerto;
+        e.edtNumeroNota->SetText("777");
+        e.edtEspecieNota->SetText("NFe");
+        e.edtSerieNota->SetText("3");
+        e.edtValorNota->SetValue(3256.67);
+        // "Complemento" unticked: its number stays out, its value goes in.
+        e.edtNumeroComplemento->SetText("778");
+        e.edtValorComplemento->SetValue(120);
+        // An advance above the gross value while a lot is left stops the post,
+        // with the row already completed.
+        if (a.State() == DataSetState::Browse)
+            a.Edit();
+        a.FieldByName("VALOR_LIQUIDO").SetAsFloat(0);
+        a.FieldByName("VALOR_ADIANTAMENTO").SetAsFloat(5000);
+        {
+            MessageScript m;
+            m.answerDefaults();
+            try {
+                e.B_Grava->Click();
+            } catch (const AbortException &) {
+                parou = true;
+            }
+            recusa = m.texts();
+        }
+        emEdicao = a.State() != DataSetState::Browse;
+        recusado = colunas(a);
+        // Ticked, with a blank series: number and species go in.
+        a.FieldByName("VALOR_LIQUIDO").SetAsFloat(3256.67);
+        a.FieldByName("VALOR_ADIANTAMENTO").SetAsFloat(0);
+        e.CheckBox2->SetChecked(true);
+        e.edtNumeroComplemento->SetText("778");
+        e.edtEspecieComplemento->SetText("NFe");
+        auto antes = a.AfterPost;
+        a.AfterPost = [&](Query &q) {
+            gravado = colunas(q);
+            if (antes)
+                antes(q);
+        };
+        MessageScript m;
+        m.answerDefaults();
+        e.B_Grava->Click();
+        a.AfterPost = antes;
+    });
+    EXPECT_TRUE(parou);
+    EXPECT_EQ(recusa, QStringList{QString::fromUtf8("Operação não permitida! O Valor do Adiantamento (5.000,00) é maior "
+                                                    "que o Valor Bruto do Acerto (3.256,67)!")});
+    EXPECT_TRUE(emEdicao);
+    EXPECT_EQ(recusado, (QStringList{"777", "NFe", "3", "3256.67", "0", "", "", "120", "OC"}));
+    EXPECT_EQ(gravado, (QStringList{"777", "NFe", "3", "3256.67", "778", "NFe", "", "120", "OC"}));
+    EXPECT_EQ(SelectValue("SELECT devolucao_financeira FROM orvik_pec.acerto WHERE id_acerto = 50").toString(), "OC");
 }
 
 TEST_F(NotasAcertoTest, RancherNoteFromAFreeProducerNoteGetsItsIncomingNoteInTheSave)
