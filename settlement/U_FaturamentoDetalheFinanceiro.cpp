@@ -167,6 +167,9 @@ void TF_FaturamentoDetalhe::GeraFormaPagamento(Query &a, int financeiro)
         });
         acerto_forma_pagamento = chave;
     }
+    // Each line is stored in cents: the last one takes the rounding, so the
+    // lines pay the net exactly.
+    settlement::Executa(QStringLiteral("CALL PKG_ACERTO.FECHA_LINHAS(:ID_ACERTO)"), {{"ID_ACERTO", id_acerto}});
 }
 
 void TF_FaturamentoDetalhe::AjustaArredondamento(Query &a, int financeiro)

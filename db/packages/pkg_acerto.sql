@@ -48,6 +48,32 @@ LANGUAGE sql STABLE AS $$
     FROM orvik_pec.acerto WHERE id_acerto = p_acerto;
 $$;
 
+-- The own note's lines not yet bound to a payable that share the whole net
+-- (their percentages make 100) add up to it in cents: the last line by key
+-- takes what the others' rounded values leave.
+CREATE OR REPLACE PROCEDURE pkg_acerto.fecha_linhas(p_acerto numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_ultima numeric;
+  v_percentagem numeric;
+BEGIN
+  SELECT MAX(id_acerto_forma_pagamento), SUM(NVL(percentagem, 0)) INTO v_ultima, v_percentagem
+    FROM orvik_pec.acerto_forma_pagamento
+   WHERE id_acerto = p_acerto AND situacao_pagamento = 'C' AND NVL(nota_ocorrencia_complemento, 0) = 0
+     AND sequencial_titulo_pagar IS NULL;
+  IF v_ultima IS NULL OR ROUND(v_percentagem, 2) <> 100 THEN
+    RETURN;
+  END IF;
+  UPDATE orvik_pec.acerto_forma_pagamento
+     SET valor = (SELECT NVL(a.valor_liquido, 0) FROM orvik_pec.acerto a WHERE a.id_acerto = p_acerto)
+               - (SELECT NVL(SUM(f.valor), 0) FROM orvik_pec.acerto_forma_pagamento f
+                   WHERE f.id_acerto = p_acerto AND f.situacao_pagamento = 'C'
+                     AND NVL(f.nota_ocorrencia_complemento, 0) = 0 AND f.sequencial_titulo_pagar IS NULL
+                     AND f.id_acerto_forma_pagamento <> v_ultima)
+   WHERE id_acerto_forma_pagamento = v_ultima;
+END;
+$$;
+
 CREATE OR REPLACE PROCEDURE pkg_acerto.retem_fundos(p_acerto numeric, p_antes numeric)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -60,6 +86,7 @@ BEGIN
   UPDATE orvik_pec.acerto_forma_pagamento
      SET valor = NVL(valor, 0) - v_diferenca * NVL(percentagem, 0) / 100
    WHERE id_acerto = p_acerto AND situacao_pagamento = 'C' AND NVL(nota_ocorrencia_complemento, 0) = 0;
+  CALL pkg_acerto.fecha_linhas(p_acerto);
 END;
 $$;
 

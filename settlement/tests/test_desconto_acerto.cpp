@@ -361,6 +361,38 @@ TEST_F(DescontoAcertoTest, TheStateFundsAreWithheldFromTheNetAndThePaymentLines)
     EXPECT_EQ(desfeitos.value("LINHAS").toString(), "1654.00 1102.67");
 }
 
+TEST_F(DescontoAcertoTest, ThePaymentLinesPayTheNetToTheCent)
+{
+    // Halves of a net whose half has a third decimal: 2,756.67 after the
+    // advance of 500, 2,702.93 after FUNDEINFRA 1.65 % (53.74).
+    exec("UPDATE orvik_pec.parametros SET descontar_fundeinfra = 1, aliquota_fundeinfra = 1.65 WHERE codigo_empresa = 1;"
+         "INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (1, 'DP', 'D');"
+         "INSERT INTO orvik_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, tipo) VALUES"
+         "  (30, '30 dias', 30, 'PR'), (1, 'A vista', 0, 'VI');"
+         "INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,"
+         "  codigo_forma_pagamento, sequencial_especie_titulo, forma_pagamento, porcentagem, data) VALUES"
+         "  (1, 1, 30, 1, 'PR', 50, CURRENT_DATE), (2, 1, 1, 1, 'VI', 50, CURRENT_DATE)");
+    auto confere = [](const char *passo, double liquido) {
+        const QVariantMap r = SelectRow("SELECT a.valor_liquido, (SELECT SUM(f.valor) FROM orvik_pec.acerto_forma_pagamento f"
+                                        "  WHERE f.id_acerto = a.id_acerto) AS linhas,"
+                                        " (SELECT COUNT(*) FROM orvik_pec.acerto_forma_pagamento f"
+                                        "  WHERE f.id_acerto = a.id_acerto) AS quantas"
+                                        " FROM orvik_pec.acerto a WHERE a.id_acerto = 41");
+        EXPECT_DOUBLE_EQ(r.value("VALOR_LIQUIDO").toDouble(), liquido) << passo;
+        EXPECT_DOUBLE_EQ(r.value("LINHAS").toDouble(), liquido) << passo;
+        EXPECT_EQ(r.value("QUANTAS").toInt(), 2) << passo;
+    };
+    parametros([&](TF_FaturamentoDetalheDesconto &p) {
+        adiciona(p, {900});
+        p.B_Ok->Click();
+    });
+    confere("lines made by the save", 2756.67);
+    settlement::CalculaFundo(settlement::Fundo::Fundeinfra, 41, 1);
+    confere("the fund withheld", 2702.93);
+    settlement::DesfazFundo(settlement::Fundo::Fundeinfra, 41, 1);
+    confere("the fund undone", 2756.67);
+}
+
 TEST_F(DescontoAcertoTest, ClosingUnconfirmedClearsOnlyThisConnectionsChoices)
 {
     exec("INSERT INTO orvik_pec.temp_adiantamento_nota_entrada_dados (sessao, id_ordem_compra_gado,"
