@@ -242,6 +242,9 @@ void TF_FaturamentoDetalhe::Q_AcertoAfterOpen(Query &q)
     q.FieldByName("ALIQUOTA_FUNDEPEC").DisplayFormat = QStringLiteral("##,###,##0.0000");
     for (const char *campo : {"VALOR_DESPESAS", "VALOR_IRRF", "VALOR_CSLL", "BONUS_FIDELIDADE", "BONUS_QUALIDADE"})
         q.FieldByName(campo).DisplayFormat = QStringLiteral("##,###,##0.00");
+    // The bound controls (the editor's totals) read the row as it opened,
+    // before these formats: they read it again with them.
+    DS_Acerto->notifyDataChanged(nullptr);
     CheckBox_Terceiros->SetChecked(!q.IsEmpty() && q.FieldByName("ACERTO_PESSOA_JURIDICA").AsInteger() == 1);
     const bool livre = q.IsEmpty();
     DBLKPgtoSEFAZ->setEnabled(livre);

@@ -274,6 +274,8 @@ void TF_FaturamentoDetalheSituacao::Q_OutroAcertoAfterOpen(Query &q)
     for (const char *c : {"VALOR_BRUTO", "ICMS_ORIGEM", "VALOR_ADIANTAMENTO", "VALOR_LIQUIDO", "VALOR_DESPESAS"})
         q.FieldByName(QString::fromLatin1(c)).DisplayFormat = QStringLiteral("##,###,##0.00");
     q.FieldByName("ALIQUOTA_FUNRURAL").DisplayFormat = QStringLiteral("##,###,##0.0000");
+    // The bound controls read the row as it opened, before these formats.
+    DS_OutroAcerto->notifyDataChanged(nullptr);
 }
 
 void TF_FaturamentoDetalheSituacao::Q_OutroAcertoAfterScroll(Query &q)

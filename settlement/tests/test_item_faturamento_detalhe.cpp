@@ -627,6 +627,39 @@ TEST_F(ItemFaturamentoDetalheTest, TotalsShowTheirWholeValueInALargerFont)
     EXPECT_TRUE(cortados.isEmpty()) << cortados.join(" | ").toStdString();
 }
 
+TEST_F(ItemFaturamentoDetalheTest, AnExistingSettlementsTotalsShowFormatted)
+{
+    // A lot of 121,800.00 (2,500 kg at 730.80 the arroba).
+    exec("UPDATE orvik_pec.lote_abate_preco SET valor_unitario = 730.8");
+    abre();
+    auto totais = [](TF_ItemFaturamentoDetalhe &e) {
+        QStringList textos;
+        for (TDBText *t : e.GroupBox_Totais->findChildren<TDBText *>())
+            textos << t->objectName() + ": " + t->text();
+        textos.sort();
+        return textos;
+    };
+    QStringList novos;
+    novo([&](TF_ItemFaturamentoDetalhe &e) { novos = totais(e); });
+    ASSERT_TRUE(novos.contains("txtValorNegociado: R$ 121.800,00")) << novos.join(" | ").toStdString();
+    // The header opened on the saved settlement: the editor's totals are bound
+    // to its row from the first read, and "Modifica" shows them.
+    abre();
+    EXPECT_EQ(totais(*cabecalho->F_ItemFaturamentoDetalhe), novos);
+    ASSERT_TRUE(cabecalho->Q_Acerto->Locate("ID_ACERTO", 41));
+    QStringList alterados;
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        alterados = totais(static_cast<TF_ItemFaturamentoDetalhe &>(d));
+        SavePicture(&d, "editor-acerto-modifica");
+        d.done(mrCancel);
+    });
+    MessageScript mensagens;
+    mensagens.answerDefaults();
+    cabecalho->SpeedButton5->Click();
+    EXPECT_EQ(alterados, novos);
+}
+
 TEST_F(ItemFaturamentoDetalheTest, IncomingNoteNumberedBySeriesAndAFailedTaxLeavesNoNote)
 {
     // METODO_C without NF-e: series "1" takes the next number of the series.
