@@ -25,6 +25,8 @@ using namespace orvik;
 
 TF_Nota_Avulsa_Detalhe_Item *F_Nota_Avulsa_Detalhe_Item = nullptr;
 
+TF_Nota_Avulsa_Detalhe_Item::~TF_Nota_Avulsa_Detalhe_Item() { disconnect(m_focoAplicacao); }
+
 TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe *editor)
     : TCF_Nota_Avulsa_Detalhe_Item(editor)
 {
@@ -617,7 +619,7 @@ void TF_Nota_Avulsa_Detalhe_Item::LigaAbas()
             campo->setFocus();
     });
     // Leaving the second tax tab's inner tabs recomputes the item.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
+    m_focoAplicacao = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
         if (antes && PageControlComplemento->isAncestorOf(antes) && !(agora && PageControlComplemento->isAncestorOf(agora)) &&
             isVisible())
             Guard(this, [this] { Recalcula(true); });

@@ -16,6 +16,7 @@
 
 #include "framework/ui/Messages.h"
 
+#include <QMetaObject>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -35,6 +36,7 @@ class TF_Nota_Avulsa_Detalhe_Item : public TCF_Nota_Avulsa_Detalhe_Item {
     Q_OBJECT
 public:
     explicit TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe *editor);
+    ~TF_Nota_Avulsa_Detalhe_Item() override;
 
     void FormCreate(QObject *Sender) override;
     void FormShow(QObject *Sender) override;
@@ -212,6 +214,9 @@ protected:
     [[noreturn]] void Recusa(const QString &mensagem, orvik::MsgDlgType tipo, QWidget *campo);
 
 private:
+    // The application's focus changes reach the form only while it is whole:
+    // its destruction moves the focus off its fields.
+    QMetaObject::Connection m_focoAplicacao;
     void criarAbaExportacao();
     bool AbaVisivel(QTabWidget *tabs, QWidget *pagina) const;
     void LigaEventos();
