@@ -652,8 +652,11 @@ bool parseDate(const QString &text, QDate &out)
         return false;
     const int day = m.captured(1).toInt();
     const int month = m.captured(2).toInt();
-    int year = QDate::currentDate().year();
-    if (!m.captured(3).isEmpty()) {
+    // Today is asked only when the text needs it: the clock reads the time zone each time.
+    int year = 0;
+    if (m.captured(3).isEmpty()) {
+        year = QDate::currentDate().year();
+    } else {
         year = m.captured(3).toInt();
         if (m.captured(3).size() <= 2) {
             // Two-digit years fall within 50 years of today.
