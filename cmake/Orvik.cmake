@@ -12,6 +12,16 @@ function(orvik_reuse_pch TARGET)
   target_precompile_headers(${TARGET} REUSE_FROM orvik_framework)
 endfunction()
 
+# orvik_test_environment(<test> <out-var>): what every test executable runs
+# with. The files the windows write to the temporary folder (merged PDFs,
+# exports) land in the build tree, one folder per executable, instead of
+# piling up in /tmp run after run.
+function(orvik_test_environment TEST OUT)
+  set(_tmp "${CMAKE_BINARY_DIR}/test-tmp/${TEST}")
+  file(MAKE_DIRECTORY "${_tmp}")
+  set(${OUT} "QT_QPA_PLATFORM=offscreen;ORVIK_TEST_PGDIR=${ORVIK_TEST_PGDIR};LC_ALL=C.UTF-8;ORVIK_UNATTENDED=1;TMPDIR=${_tmp}" PARENT_SCOPE)
+endfunction()
+
 # orvik_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>])
 # One test executable per folder; CTest runs the executables in parallel, each
 # test of a database fixture on its own database cloned from the template.
@@ -24,8 +34,9 @@ function(orvik_add_test)
   # every unit would keep work trees from sharing the compiler cache.
   target_compile_definitions(${T_NAME} PRIVATE ORVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  orvik_test_environment(${T_NAME} _env)
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVIK_TEST_PGDIR=${ORVIK_TEST_PGDIR};LC_ALL=C.UTF-8;ORVIK_UNATTENDED=1"
+    ENVIRONMENT "${_env}"
     FIXTURES_REQUIRED orvik_db
     TIMEOUT 900)
 endfunction()
