@@ -246,11 +246,15 @@ END $$;
 
 -- Cancels a settlement's incoming note: the note becomes 'C' and the
 -- settlement keeps it. P_RESPOSTA 0: the note's payables are deleted (a title
--- with payments is refused by the database and nothing changes). P_RESPOSTA 1:
--- a copy of the note for reprinting, numbered next in its species and series
--- under the company's numbering lock (the NF-e counter when the company issues
--- NF-e in production), takes the note's items, taxation lines, payables,
--- advances and settlement links. Runs in the caller's transaction.
+-- with payments is refused by the database and nothing changes) and its
+-- advance links go, so that the advances are free for another settlement.
+-- P_RESPOSTA 1: a copy of the note for reprinting, numbered next in its
+-- species and series under the company's numbering lock (the NF-e counter
+-- when the company issues NF-e in production), takes the note's items,
+-- taxation lines, payables, advances, payment lines and settlement links; each
+-- settlement records the cancelled note among its cancelled notes, which its
+-- notes list and the e-document window still show. Runs in the caller's
+-- transaction.
 CREATE OR REPLACE PROCEDURE pkg_acerto.cancelar_nota(p_sequencial_nota_entrada numeric, p_resposta numeric)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -305,11 +309,31 @@ BEGIN
      WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
     UPDATE orvik_pec.adiantamento_nota_entrada SET sequencial_nota_entrada = v_nova
      WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
+    UPDATE orvik_pec.acerto_forma_pagamento SET sequencial_nota_entrada = v_nova
+     WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
+    INSERT INTO orvik_pec.acerto_nota_cancelada (id_acerto, sequencial_nota_entrada)
+    SELECT a.id_acerto, p_sequencial_nota_entrada FROM orvik_pec.acerto a
+     WHERE a.sequencial_nota_entrada = p_sequencial_nota_entrada
+        OR a.sequencial_nota_complemento = p_sequencial_nota_entrada
+        OR EXISTS (SELECT 1 FROM orvik_pec.acerto_nota_fiscal f
+                    WHERE f.id_acerto = a.id_acerto AND f.sequencial_nota_entrada = p_sequencial_nota_entrada)
+    ON CONFLICT DO NOTHING;
     UPDATE orvik_pec.acerto SET sequencial_nota_entrada = v_nova
      WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
+    UPDATE orvik_pec.acerto SET sequencial_nota_complemento = v_nova
+     WHERE sequencial_nota_complemento = p_sequencial_nota_entrada;
     UPDATE orvik_pec.acerto_nota_fiscal SET sequencial_nota_entrada = v_nova
      WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
   ELSE
+    -- the payables of the note's advances are only detached, whatever their origin
+    DELETE FROM orvik_mat.vencimentos_nota v
+     USING orvik_pec.adiantamento_nota_entrada l
+     WHERE l.sequencial_nota_entrada = p_sequencial_nota_entrada AND v.sequencial_nota_entrada = p_sequencial_nota_entrada
+       AND v.sequencial_titulo_pagar = l.sequencial_titulo_pagar;
+    UPDATE orvik_fin.titulo_pagar t SET sequencial_nota_entrada = NULL
+      FROM orvik_pec.adiantamento_nota_entrada l
+     WHERE l.sequencial_nota_entrada = p_sequencial_nota_entrada AND t.sequencial_nota_entrada = p_sequencial_nota_entrada
+       AND t.sequencial_titulo_pagar = l.sequencial_titulo_pagar;
     -- the settlement's payment lines no longer name the deleted titles (advance
     -- and contract titles are only detached from the note)
     UPDATE orvik_pec.acerto_forma_pagamento SET sequencial_titulo_pagar = NULL
@@ -317,6 +341,7 @@ BEGIN
                                         WHERE sequencial_nota_entrada = p_sequencial_nota_entrada
                                           AND COALESCE(origem, ' ') NOT IN ('A', 'T'));
     PERFORM pkg_titulo_pagar.exclui_titulos_nota_entrada(p_sequencial_nota_entrada);
+    DELETE FROM orvik_pec.adiantamento_nota_entrada WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
   END IF;
 
   UPDATE orvik_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;

@@ -38,7 +38,7 @@ protected:
         exec("INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, sequencial_nota_entrada) VALUES (5, 7, 10)");
         exec("INSERT INTO orvik_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada) VALUES (5, 10)");
         exec("INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, data, valor, "
-             "sequencial_titulo_pagar) VALUES (1, 5, DATE '2026-12-30', 900, 20)");
+             "sequencial_titulo_pagar, sequencial_nota_entrada) VALUES (1, 5, DATE '2026-12-30', 900, 20, 10)");
     }
 
     // The server's error message of a statement, empty when it succeeded.
@@ -74,6 +74,8 @@ TEST_F(CancelarNotaTest, WithoutReprintDeletesThePayables)
 // case of the species, either origin) and everything the old note carried.
 TEST_F(CancelarNotaTest, ReprintCopiesTheNoteUnderTheNextNumber)
 {
+    // Settlement 6 has the note as its complement note.
+    exec("INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, sequencial_nota_complemento) VALUES (6, 7, 10)");
     exec("CALL pkg_acerto.cancelar_nota(10, 1)");
     EXPECT_EQ(situacao(10), "C");
     const QString nova = scalar("SELECT sequencial_nota_entrada FROM orvik_mat.nota_entrada "
@@ -91,12 +93,19 @@ TEST_F(CancelarNotaTest, ReprintCopiesTheNoteUnderTheNextNumber)
         {"SELECT count(*) FROM orvik_mat.vencimentos_nota WHERE sequencial_nota_entrada = ", "1"},
         {"SELECT count(*) FROM orvik_pec.acerto WHERE sequencial_nota_entrada = ", "1"},
         {"SELECT count(*) FROM orvik_pec.acerto_nota_fiscal WHERE sequencial_nota_entrada = ", "1"},
+        {"SELECT count(*) FROM orvik_pec.acerto_forma_pagamento WHERE sequencial_nota_entrada = ", "1"},
+        {"SELECT string_agg(CAST(id_acerto AS text), ' ') FROM orvik_pec.acerto WHERE sequencial_nota_complemento = ",
+         "6"},
     };
     for (const auto &c : casos)
         EXPECT_EQ(scalar(QString(c.sql) + nova), c.esperado) << c.sql;
     // The cancelled note keeps its own items; the settlement's payment line still names the payable.
     EXPECT_EQ(scalar("SELECT count(*) FROM orvik_pec.item_especie_nota WHERE sequencial_nota_entrada = 10"), "1");
     EXPECT_EQ(scalar("SELECT sequencial_titulo_pagar FROM orvik_pec.acerto_forma_pagamento"), "20");
+    // Both settlements keep the cancelled note among their cancelled notes.
+    EXPECT_EQ(scalar("SELECT string_agg(id_acerto || ':' || sequencial_nota_entrada, ' ' ORDER BY id_acerto) "
+                     "FROM orvik_pec.acerto_nota_cancelada"),
+              "5:10 6:10");
 }
 
 // A payable with payments, even in part, cannot go: the database refuses

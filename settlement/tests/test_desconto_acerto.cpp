@@ -393,6 +393,68 @@ TEST_F(DescontoAcertoTest, ThePaymentLinesPayTheNetToTheCent)
     confere("the fund undone", 2756.67);
 }
 
+// "Cancela Nota" of the incoming note list: with a reprint note the
+// settlement's payment lines and advance links go to the new note and the
+// settlement keeps the cancelled one among its cancelled notes; when the
+// reprint note is cancelled in turn without another, its advance is free and
+// offered again for the order.
+TEST_F(DescontoAcertoTest, ACancelledNotesLinesAndAdvancesFollowTheReprintOrAreFreed)
+{
+    exec(kDuasParcelas);
+    parametros([&](TF_FaturamentoDetalheDesconto &p) {
+        adiciona(p, {900});
+        p.B_Ok->Click();
+    });
+    auto estado = [](int notaDoAcerto) {
+        const QString n = QString::number(notaDoAcerto);
+        return SelectRow("SELECT (SELECT sequencial_nota_entrada FROM orvik_pec.acerto WHERE id_acerto = 41) AS acerto,"
+                         " (SELECT STRING_AGG(DISTINCT CAST(sequencial_nota_entrada AS text), ' ')"
+                         "    FROM orvik_pec.acerto_forma_pagamento WHERE id_acerto = 41) AS linhas,"
+                         " (SELECT COUNT(*) FROM orvik_pec.acerto_forma_pagamento WHERE id_acerto = 41) AS quantas,"
+                         " (SELECT STRING_AGG(sequencial_titulo_pagar || ':' || valor, ' ')"
+                         "    FROM orvik_pec.adiantamento_nota_entrada WHERE sequencial_nota_entrada = " + n + ") AS ligados,"
+                         " (SELECT COUNT(*) FROM orvik_pec.adiantamento_nota_entrada) AS ligacoes,"
+                         " (SELECT COALESCE(CAST(sequencial_nota_entrada AS text), '-') FROM orvik_fin.titulo_pagar"
+                         "   WHERE sequencial_titulo_pagar = 900) AS titulo,"
+                         " (SELECT STRING_AGG(CAST(sequencial_nota_entrada AS text), ' ')"
+                         "    FROM orvik_pec.acerto_nota_cancelada WHERE id_acerto = 41) AS canceladas");
+    };
+    auto oferecido900 = [&] {
+        QString valor;
+        parametros([&](TF_FaturamentoDetalheDesconto &p) {
+            Query &q = *p.Q_Adiantamento;
+            for (q.First(); !q.Eof(); q.Next())
+                if (q.FieldByName("ID_ADIANTAMENTO_COMPRA_GADO").AsInteger() == 900)
+                    valor = QString::number(q.FieldByName("VALOR").AsFloat(), 'f', 2);
+        });
+        return valor;
+    };
+    QVariantMap e = estado(nota);
+    ASSERT_EQ(e.value("LINHAS").toInt(), nota);
+    ASSERT_EQ(e.value("LIGADOS").toString(), "900:500.00");
+
+    exec(QString("CALL pkg_acerto.cancelar_nota(%1, 1)").arg(nota));
+    const int reimpressa = SelectValue("SELECT sequencial_nota_entrada FROM orvik_pec.acerto WHERE id_acerto = 41").toInt();
+    ASSERT_NE(reimpressa, nota);
+    e = estado(reimpressa);
+    EXPECT_EQ(e.value("LINHAS").toInt(), reimpressa);
+    EXPECT_EQ(e.value("QUANTAS").toInt(), 2);
+    EXPECT_EQ(e.value("LIGADOS").toString(), "900:500.00");
+    EXPECT_EQ(e.value("LIGACOES").toInt(), 1);
+    EXPECT_EQ(e.value("TITULO").toInt(), reimpressa);
+    EXPECT_EQ(e.value("CANCELADAS").toInt(), nota);
+    EXPECT_EQ(oferecido900(), "");
+
+    exec(QString("CALL pkg_acerto.cancelar_nota(%1, 0)").arg(reimpressa));
+    e = estado(reimpressa);
+    EXPECT_EQ(e.value("ACERTO").toInt(), reimpressa);
+    EXPECT_EQ(e.value("LINHAS").toInt(), reimpressa);
+    EXPECT_EQ(e.value("LIGACOES").toInt(), 0);
+    EXPECT_EQ(e.value("TITULO").toString(), "-");
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = 900").toInt(), 1);
+    EXPECT_EQ(oferecido900(), "500.00");
+}
+
 TEST_F(DescontoAcertoTest, ClosingUnconfirmedClearsOnlyThisConnectionsChoices)
 {
     exec("INSERT INTO orvik_pec.temp_adiantamento_nota_entrada_dados (sessao, id_ordem_compra_gado,"
