@@ -583,18 +583,19 @@ void TF_Recebimento_Titulo::PropoeRecebimento(const QVariantMap &p, bool direta)
         campo("VALOR_BRUTO").SetAsFloat(bruto);
         for (const char *nome : {"CONTA_CA1", "CONTA_CA2", "CONTA_CD1", "CONTA_CD2"})
             campo(nome).SetAsFloat(p.value(QLatin1String(nome)).toDouble());
+        // The fine and interest of the base date, as the net value holds
+        // them (0 when the title is not late on that date; DIAS_ATRASO counts
+        // to today).
         double acrescimo1 = 0, acrescimo2 = 0;
-        if (titulo("DIAS_ATRASO") > 0) {
-            const double multa = titulo("VALOR_MULTA"), mora = titulo("VALOR_MORA");
-            if (flag("REC_ACRESCIMO1_MULTA"))
-                acrescimo1 += multa;
-            if (flag("REC_ACRESCIMO1_MORA"))
-                acrescimo1 += mora;
-            if (flag("REC_ACRESCIMO2_MULTA"))
-                acrescimo2 += multa;
-            if (flag("REC_ACRESCIMO2_MORA"))
-                acrescimo2 += mora;
-        }
+        const double multa = titulo("VALOR_MULTA"), mora = titulo("VALOR_MORA");
+        if (flag("REC_ACRESCIMO1_MULTA"))
+            acrescimo1 += multa;
+        if (flag("REC_ACRESCIMO1_MORA"))
+            acrescimo1 += mora;
+        if (flag("REC_ACRESCIMO2_MULTA"))
+            acrescimo2 += multa;
+        if (flag("REC_ACRESCIMO2_MORA"))
+            acrescimo2 += mora;
         double desconto1 = 0, desconto2 = 0;
         const Field &dataDesconto = t.FieldByName(QStringLiteral("DATA_DESCONTO"));
         if (!dataDesconto.IsNull() && DataBase->Date() <= dataDesconto.AsDate()) {

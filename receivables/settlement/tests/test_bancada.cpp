@@ -77,6 +77,10 @@ TEST_F(Bancada, ProposalTakesFineInterestDiscountAndRebateAsTheParametersSay)
         {3, 1, 1000, 1000, 0, 0, 0},
         // The rebate is added whatever the date; the net value stays the database's.
         {4, 1, 995, 995, 0, 0, 5},
+        // The base date, not today, decides the days late: 5 days past the
+        // due date at a base 10 days ahead, none at a base before it.
+        {2, 10, 100, 102.25, 2.00, 0.25, 0},
+        {1, -15, 100, 100, 0, 0, 0},
     };
     for (const auto &c : casos) {
         const QVariantMap l = Proposta(c.chave, hoje.addDays(c.dias));

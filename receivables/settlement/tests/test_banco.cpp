@@ -177,4 +177,24 @@ TEST_F(Banco, ATitleSettledMeanwhileRefusesTheMovement)
     EXPECT_EQ(ValorTitulo(2, "valor_recebido"), 50);
 }
 
+// A base date after today: the days late are counted to it, so the proposed
+// fine and interest stand in their columns beside the net that holds them,
+// and the movement and its row store the same.
+TEST_F(Banco, ABaseDateAfterTodayProposesTheFineAndInterestTheNetHolds)
+{
+    exec("UPDATE orvik_fin.parametros SET rec_acrescimo1_multa = 1, rec_acrescimo2_mora = 1 WHERE codigo_empresa = 1");
+    // Due today, settled on a base 10 days ahead: fine 2 % of 100, interest 10 x 0,05.
+    Titulo(3, 1, "900-3", hoje, "multa = 2, mora_diaria = 0.05");
+    Bancada(hoje.addDays(10));
+    Baixa({3}, [&](TF_Recebimento_Titulo_Banco &f) {
+        EXPECT_EQ(f.Label9->text(), "102,50");
+        f.B_OK->Click();
+    });
+    EXPECT_EQ(scalar("SELECT CONCAT_WS('|', valor_bruto, acrescimo1, acrescimo2, valor_liquido, data - CURRENT_DATE) "
+                     "FROM orvik_fin.recebimento_titulo WHERE sequencial_titulo_receber = 3"),
+              "100.00|2.00|0.50|102.50|10");
+    EXPECT_EQ(scalar("SELECT valor FROM orvik_fin.movimento_bancario"), "102.50");
+    EXPECT_EQ(ValorTitulo(3, "valor_recebido"), 100);
+}
+
 } // namespace
