@@ -227,9 +227,94 @@ TEST(LayoutBoleto, CaixaSicrediBanrisulAndBanksWithoutLayout)
     }
 }
 
+// The worked examples the banks publish, each boleto laid out from the data
+// of its example and checked against the values the example prints (a null
+// value: the example does not give it). Sources:
+// - 001: the example of Banco do Brasil's "Especificações Técnicas para
+//   Confecção de Boleto de Cobrança do Banco do Brasil" (agreement 050094,
+//   nosso número 05009401448-1, agency 1606, account 06809350, portfolio 31,
+//   R$ 1,00 due 31/12/2007), as its barcode and line are quoted in public
+//   boleto-reader fixtures;
+// - 033: Santander's "Código de Barras - Cobrança" (v34 to v36): beneficiary
+//   code 0282033, nosso número 566612457800-2, portfolio 101, R$ 273,71 due
+//   15/05/2003 (factor 2046), its barcode and the check digits of the three
+//   line fields;
+// - 237: Bradesco's "Layout da Cobrança" (4008-524-0121): the line of agency
+//   0031, portfolio 04, nosso número 00317720028, account 95279, factor 1001
+//   and no value;
+// - 341: Itaú's "Cobrança CNAB 400" annexes 2 and 4: agency 0057, account
+//   12345, portfolio 110, nosso número 12345678 (DAC 8), R$ 123,45 factor 1667;
+// - 104: Caixa's SIGCB specification (67.119) annex III: beneficiary 005507-7,
+//   nosso número 14 222333777777777, R$ 321,12 factor 3242;
+// - 748: Sicredi's developer documentation: the nosso-número digit of
+//   cooperative 0165, post 02, beneficiary 00623, 07/2/00003 (1), the free
+//   field of item 10.4 (digit 8), and the barcode and line of the collection
+//   service's sample reply (cooperative 0512, post 03, beneficiary 15335,
+//   nosso número 25/1/00614-2, R$ 99,90 factor 8864);
+// - 756: Sicoob's "Especificações do Boleto": the nosso-número digit of
+//   cooperative 0001, client 0000000019, number 0000021 (constant 3197: 8).
+// Lines the example does not print are not made up here.
+TEST(LayoutBoleto, PublishedExamplesOfEachBank)
+{
+    const struct {
+        const char *fonte, *banco, *agencia, *conta, *codigo, *digitoCodigo, *convenio, *posto, *carteira, *numero;
+        QDate vencimento;
+        double valor;
+        const char *digito, *livre, *barras, *linha;
+    } casos[] = {
+        {"Banco do Brasil, agreement of 6", "001", "1606", "06809350", "", "", "050094", "", "31", "1448",
+         QDate(2007, 12, 31), 1.00, "1", "0500940144816060680935031", "00193373700000001000500940144816060680935031",
+         "00190500954014481606906809350314337370000000100"},
+        {"Santander", "033", "", "", "0282033", "", "", "", "101", "566612457800", QDate(2003, 5, 15), 273.71, "2",
+         "9028203356661245780020101", "03398204600000273719028203356661245780020101",
+         "03399028270335666124357800201014820460000027371"},
+        {"Bradesco", "237", "0031", "95279", "", "", "", "", "04", "00317720028", QDate(2000, 7, 4), 0, nullptr,
+         "0031040031772002800952790", nullptr, "23790031024003177200328009527905710010000000000"},
+        {"Itaú", "341", "0057", "12345", "", "", "", "", "110", "12345678", QDate(2002, 5, 1), 123.45, "8",
+         "1101234567880057123457000", "34196166700000123451101234567880057123457000",
+         "34191101213456788005871234570001616670000012345"},
+        {"Caixa", "104", "", "", "005507", "7", "", "", "", "14222333777777777", QDate(2006, 8, 23), 321.12, nullptr,
+         "0055077222133347777777771", "10494324200000321120055077222133347777777771", nullptr},
+        {"Sicredi, digit", "748", "0165", "", "00623", "", "", "02", "", "07200003", QDate(2027, 3, 15), 10, "1",
+         "1107200003101650200623108", nullptr, nullptr},
+        {"Sicredi, service reply", "748", "0512", "", "15335", "", "", "03", "", "25100614", QDate(2022, 1, 13),
+         99.90, "2", "1125100614205120315335103", "74891886400000099901125100614205120315335103",
+         "74891125110061420512803153351030188640000009990"},
+        {"Sicoob", "756", "0001", "", "1", "9", "", "", "1", "21", QDate(2027, 3, 15), 10, "8", nullptr, nullptr,
+         nullptr},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.fonte);
+        TLayoutBoleto b = boleto(c.banco);
+        b.Cedente.ContaBancaria.CodigoAgencia = c.agencia;
+        b.Cedente.ContaBancaria.NumeroConta = c.conta;
+        b.Cedente.ContaBancaria.PostoAgencia = c.posto;
+        b.Cedente.CodigoCedente = c.codigo;
+        b.Cedente.DigitoCodigoCedente = c.digitoCodigo;
+        b.Cedente.CodigoConvenio = c.convenio;
+        b.Carteira = c.carteira;
+        b.NossoNumero = c.numero;
+        b.DataVencimento = c.vencimento;
+        b.ValorDocumento = c.valor;
+        if (c.digito) {
+            EXPECT_EQ(b.DigitoNossoNumero(), c.digito);
+        }
+        if (c.livre) {
+            EXPECT_EQ(b.CampoLivre(), c.livre);
+        }
+        if (c.barras) {
+            EXPECT_EQ(b.CodigoBarras(), c.barras);
+        }
+        if (c.linha) {
+            EXPECT_EQ(b.LinhaDigitavel(), c.linha);
+        }
+    }
+}
+
 TEST(LayoutBoleto, NossoNumeroCheckDigits)
 {
-    // Bradesco's modulo 11 base 7 over portfolio and number: 0 is "0", 1 is "P".
+    // Bradesco's modulo 11 base 7 over portfolio and number: 0 is "0", 1 is
+    // "P" (the three examples of Bradesco's "Layout da Cobrança").
     TLayoutBoleto b = boleto("237");
     b.Carteira = "19";
     b.NossoNumero = "00000000002";
