@@ -2207,6 +2207,30 @@ and untick the option &quot;Exibir aviso de término da faixa&quot;.</translatio
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
+    <message>
+        <source>A conta</source>
+        <translation>The account</translation>
+    </message>
+    <message>
+        <source>A carteira</source>
+        <translation>The portfolio</translation>
+    </message>
+    <message>
+        <source>A operação</source>
+        <translation>The operation</translation>
+    </message>
+    <message>
+        <source>A operação do beneficiário com o banco %1 não está informada na conta.</source>
+        <translation>The beneficiary's operation with bank %1 is not set in the account.</translation>
+    </message>
+    <message>
+        <source>O leiaute de boleto do banco Safra é só de cobrança registrada: a espécie de cobrança do título não é registrada.</source>
+        <translation>Banco Safra's boleto layout is for registered collection only: the title's collection kind is not registered.</translation>
+    </message>
+    <message>
+        <source>O nosso número do HSBC ligado ao vencimento pede a data de vencimento.</source>
+        <translation>An HSBC nosso número tied to the due date needs the due date.</translation>
+    </message>
 </context>
 <context>
     <name>TF_eDocImpressaoBoleto</name>

@@ -2207,6 +2207,30 @@ y desmarque la opción &quot;Exibir aviso de término da faixa&quot;.</translati
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
+    <message>
+        <source>A conta</source>
+        <translation>La cuenta</translation>
+    </message>
+    <message>
+        <source>A carteira</source>
+        <translation>La cartera</translation>
+    </message>
+    <message>
+        <source>A operação</source>
+        <translation>La operación</translation>
+    </message>
+    <message>
+        <source>A operação do beneficiário com o banco %1 não está informada na conta.</source>
+        <translation>La operación del beneficiario con el banco %1 no está informada en la cuenta.</translation>
+    </message>
+    <message>
+        <source>O leiaute de boleto do banco Safra é só de cobrança registrada: a espécie de cobrança do título não é registrada.</source>
+        <translation>El diseño de boleto del banco Safra es solo de cobranza registrada: la especie de cobranza del título no es registrada.</translation>
+    </message>
+    <message>
+        <source>O nosso número do HSBC ligado ao vencimento pede a data de vencimento.</source>
+        <translation>El nosso número del HSBC ligado al vencimiento pide la fecha de vencimiento.</translation>
+    </message>
 </context>
 <context>
     <name>TF_eDocImpressaoBoleto</name>

@@ -282,6 +282,116 @@ QString livreBanrisul(const TLayoutBoleto &b)
     return campo + duploDigitoBanrisul(campo);
 }
 
+// Safra (registered collection): "7", agency 4 with its digit, account 8
+// with its digit, nosso número 8 with its digit and "2". The digit: modulo
+// 11, weights 2 to 9, 11 less the remainder; a remainder of 1 gives 0 and
+// one of 0 gives 1. The bank reads no unregistered boleto of this layout.
+QString dvSafra(const TLayoutBoleto &b)
+{
+    const int r = resto11(cabe(b.NossoNumero, 8, tr("O nosso número"), "Safra"), 9);
+    return QString::number(r == 0 ? 1 : r == 1 ? 0 : 11 - r);
+}
+QString livreSafra(const TLayoutBoleto &b)
+{
+    if (b.CobrancaRegistrada == 0)
+        throw orvik::Error(tr("O leiaute de boleto do banco Safra é só de cobrança registrada: a espécie de cobrança do "
+                              "título não é registrada."));
+    const TContaBancaria &c = b.Cedente.ContaBancaria;
+    return QStringLiteral("7") + cabe(c.CodigoAgencia, 4, tr("A agência"), "Safra") + num(c.DigitoAgencia, 1) +
+           cabe(c.NumeroConta, 8, tr("A conta"), "Safra") + num(c.DigitoConta, 1) +
+           cabe(b.NossoNumero, 8, tr("O nosso número"), "Safra") + dvSafra(b) + QStringLiteral("2");
+}
+
+// HSBC. Registered collection (CSB): nosso número 10 with a modulo-11 digit
+// (weights 2 to 7); free field nosso número and digit, agency 4, account 5
+// with its two-digit check, portfolio "00" and product "1". Unregistered
+// collection (CNR): free field beneficiary code 7, nosso número 13, the due
+// date as day of the year and last digit of the year, product "2"; the
+// printed nosso número carries three digits: the modulo-11 digit of the
+// number, the identifier ("4" tied to the due date, "5" not) and the
+// modulo-11 digit of the sum of number-digit-identifier, the beneficiary code
+// and, with identifier 4, the due date as DDMMYY.
+QString numeroHSBC(const TLayoutBoleto &b)
+{
+    return b.CobrancaRegistrada == 0 ? cabe(b.NossoNumero, 13, tr("O nosso número"), "HSBC")
+                                     : cabe(b.NossoNumero, 10, tr("O nosso número"), "HSBC");
+}
+QString codigoHSBC(const TLayoutBoleto &b)
+{
+    return cabe(b.Cedente.CodigoCedente, 7, tr("O código do beneficiário"), "HSBC");
+}
+QString identificadorHSBC(const TLayoutBoleto &b)
+{
+    return b.TipoIdentificadorBoleto.trimmed() == QLatin1String("5") ? QStringLiteral("5") : QStringLiteral("4");
+}
+QString dvHSBC(const TLayoutBoleto &b)
+{
+    const QString n = numeroHSBC(b);
+    if (b.CobrancaRegistrada != 0) {
+        const int d = 11 - resto11(n, 7);
+        return QString::number(d > 9 ? 0 : d);
+    }
+    const QString id = identificadorHSBC(b);
+    const QString parte = n + dv11(n) + id;
+    qint64 soma = parte.toLongLong() + codigoHSBC(b).toLongLong();
+    if (id == QLatin1String("4")) {
+        if (!b.DataVencimento.isValid())
+            throw orvik::Error(tr("O nosso número do HSBC ligado ao vencimento pede a data de vencimento."));
+        soma += b.DataVencimento.toString(QStringLiteral("ddMMyy")).toLongLong();
+    }
+    return parte.mid(13) + dv11(QString::number(soma));
+}
+QString livreHSBC(const TLayoutBoleto &b)
+{
+    const TContaBancaria &c = b.Cedente.ContaBancaria;
+    if (b.CobrancaRegistrada != 0)
+        return numeroHSBC(b) + dvHSBC(b) + cabe(c.CodigoAgencia, 4, tr("A agência"), "HSBC") +
+               cabe(c.NumeroConta, 5, tr("A conta"), "HSBC") + num(c.DigitoConta, 2) + QStringLiteral("001");
+    const QDate v = b.DataVencimento;
+    const QString juliana = v.isValid() ? num(QString::number(v.dayOfYear()), 3) + QString::number(v.year() % 10)
+                                        : QStringLiteral("0000");
+    return codigoHSBC(b) + numeroHSBC(b) + juliana + QStringLiteral("2");
+}
+
+// BRB: the state banks' key ("chave ASBACE"): "000", agency 3, account 6 with
+// its digit, the collection category (the portfolio: 1 unregistered, 2
+// registered), sequence 6, the bank "070" and the key's two control digits
+// (the same "número de controle" as Banrisul's). The nosso número is the
+// key's positions 14 to 25: category, sequence, "070" and the two digits.
+QString chaveBRB(const TLayoutBoleto &b)
+{
+    const TContaBancaria &c = b.Cedente.ContaBancaria;
+    const QString chave = QStringLiteral("000") + cabe(c.CodigoAgencia, 3, tr("A agência"), "BRB") +
+                          cabe(c.NumeroConta, 6, tr("A conta"), "BRB") + num(c.DigitoConta, 1) +
+                          cabe(b.Carteira, 1, tr("A carteira"), "BRB") +
+                          cabe(b.NossoNumero, 6, tr("O nosso número"), "BRB") + QStringLiteral("070");
+    return chave + duploDigitoBanrisul(chave);
+}
+QString numeroBRB(const TLayoutBoleto &b) { return chaveBRB(b).mid(13); }
+QString dvBRB(const TLayoutBoleto &) { return {}; }   // the two digits are part of the nosso número
+
+// Daycoval, Fibra, ABC Brasil, Industrial and Pine share one layout: agency 4,
+// portfolio 3, the beneficiary's operation with the bank (7: the account's
+// operation or payment agreement), nosso número 10 and its digit, modulo 10
+// of agency, portfolio and nosso número.
+QString agenciaCarteiraNumero(const TLayoutBoleto &b, const char *banco)
+{
+    return cabe(b.Cedente.ContaBancaria.CodigoAgencia, 4, tr("A agência"), banco) +
+           cabe(b.Carteira, 3, tr("A carteira"), banco) + cabe(b.NossoNumero, 10, tr("O nosso número"), banco);
+}
+QString livreOperacao(const TLayoutBoleto &b, const char *banco)
+{
+    if (digitos(b.Cedente.CodigoConvenio).isEmpty())
+        throw orvik::Error(tr("A operação do beneficiário com o banco %1 não está informada na conta.")
+                               .arg(QString::fromUtf8(banco)));
+    const QString n = agenciaCarteiraNumero(b, banco);
+    return n.left(7) + cabe(b.Cedente.CodigoConvenio, 7, tr("A operação"), banco) + n.mid(7) + mod10(n);
+}
+template <const char *Banco> QString livreOperacaoDe(const TLayoutBoleto &b) { return livreOperacao(b, Banco); }
+template <const char *Banco> QString dvOperacaoDe(const TLayoutBoleto &b) { return mod10(agenciaCarteiraNumero(b, Banco)); }
+constexpr char kDaycoval[] = "Daycoval", kFibra[] = "Fibra", kABC[] = "ABC Brasil", kIndustrial[] = "Industrial",
+               kPine[] = "Pine";
+
 const RegraBanco kRegras[] = {
     {1, "Banco do Brasil", livreBB, dvBB, numeroBB},
     {33, "Santander", livreSantander, dvSantander, nullptr},
@@ -291,6 +401,14 @@ const RegraBanco kRegras[] = {
     {104, "Caixa", livreCaixa, dvCaixa, numeroCaixa},
     {748, "Sicredi", livreSicredi, dvSicredi, numeroSicredi},
     {41, "Banrisul", livreBanrisul, dvBanrisul, nullptr},
+    {422, "Safra", livreSafra, dvSafra, nullptr},
+    {399, "HSBC", livreHSBC, dvHSBC, numeroHSBC},
+    {70, "BRB", chaveBRB, dvBRB, numeroBRB},
+    {707, kDaycoval, livreOperacaoDe<kDaycoval>, dvOperacaoDe<kDaycoval>, nullptr},
+    {224, kFibra, livreOperacaoDe<kFibra>, dvOperacaoDe<kFibra>, nullptr},
+    {246, kABC, livreOperacaoDe<kABC>, dvOperacaoDe<kABC>, nullptr},
+    {604, kIndustrial, livreOperacaoDe<kIndustrial>, dvOperacaoDe<kIndustrial>, nullptr},
+    {643, kPine, livreOperacaoDe<kPine>, dvOperacaoDe<kPine>, nullptr},
 };
 
 QString dinheiro(double v) { return orvik::FormatFloat(QStringLiteral("#,##0.00"), v); }
@@ -391,13 +509,12 @@ QString TLayoutBoleto::LinhaDigitavelFormatada() const
 QString TLayoutBoleto::BancoComDigito() const
 {
     const QString banco = num(Cedente.CodigoBanco, 3);
-    // Banks whose printed digit is not the modulo-11 rule's.
+    // Modulo 11, weights 2 to 9: 11 less the remainder, 0 for 10 and 11;
+    // Sicredi prints its 10 as "X".
     if (banco == QLatin1String("748"))
         return QStringLiteral("748-X");
-    if (banco == QLatin1String("070"))
-        return QStringLiteral("070-1");
-    const int r = resto11(banco, 9);
-    return banco + u'-' + (r == 10 ? QStringLiteral("X") : QString::number(r > 1 ? 11 - r : 0));
+    const int d = 11 - resto11(banco, 9);
+    return banco + u'-' + QString::number(d > 9 ? 0 : d);
 }
 
 QStringList TLayoutBoleto::LinhasInstrucao() const

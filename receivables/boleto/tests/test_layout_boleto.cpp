@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 using receivables::boleto::TLayoutBoleto;
 
@@ -215,7 +216,7 @@ TEST(LayoutBoleto, CaixaSicrediBanrisulAndBanksWithoutLayout)
         b.Cedente.CodigoCedente = codigo;
         EXPECT_THROW(b.CampoLivre(), std::exception) << banco;
     }
-    for (const char *banco : {"422", "399", "070", "707", "224", "246", "453", "604", "643"}) {
+    for (const char *banco : {"453", "999"}) {
         TLayoutBoleto b = boleto(banco);
         try {
             b.CodigoBarras();
@@ -308,6 +309,145 @@ TEST(LayoutBoleto, PublishedExamplesOfEachBank)
         if (c.linha) {
             EXPECT_EQ(b.LinhaDigitavel(), c.linha);
         }
+    }
+}
+
+// Safra, HSBC (CSB and CNR), BRB, and the one layout of Daycoval, Fibra, ABC
+// Brasil, Industrial and Pine. Sources of the positions: Safra's registered
+// collection barcode ("7", agency 5, account 9, nosso número 9, "2"), HSBC's
+// CSB (nosso número 11, agency 4, account 7, "00", "1") and CNR layouts
+// (beneficiary 7, number 13, Julian due date 4, "2"; nosso número digits
+// modulo 11, identifier 4, modulo 11 of the sum with the code and DDMMYY),
+// BRB's "chave ASBACE" ("000", agency 3, account 7, category 1, sequence 6,
+// "070", two control digits) and the operation banks' field (agency 4,
+// portfolio 3, operation 7, nosso número 10, modulo-10 digit of agency,
+// portfolio and nosso número), as the open-source boleto libraries ACBr and
+// brcobranca lay them out. The published examples below are those of
+// brcobranca's test suite (its inputs restated here); no bank's own worked
+// example could be reached. The rest were worked out by hand from the
+// positions for 15/03/2027 (factor 1751) and 1.234,56, and checked with a
+// separate script that reproduces the published examples.
+TEST(LayoutBoleto, SafraHsbcBrbAndTheOperationBanks)
+{
+    struct Caso {
+        const char *banco;
+        int registrada;
+        const char *agencia, *digitoAgencia, *conta, *digitoConta, *codigo, *convenio, *carteira, *numero;
+        QDate vencimento;
+        double valor;
+        const char *nossoNumero, *livre, *barras, *linha;
+    };
+    const Caso publicados[] = {
+        {"422", 1, "0040", "0", "00027824", "7", "", "", "", "26173001", QDate(2025, 2, 23), 180.84, "26173001-1",
+         "7004000002782472617300112", "42296100100000180847004000002782472617300112",
+         "42297004080000278247226173001129610010000018084"},
+        {"422", 1, "1150", "0", "00627672", "9", "", "", "", "50153004", QDate(2016, 3, 30), 5543.05, "50153004-5",
+         "7115000062767295015300452", "42291674900005543057115000062767295015300452",
+         "42297115040006276729850153004523167490000554305"},
+        {"399", 0, "4042", "", "", "", "1122334", "", "CNR", "12345678", QDate(2009, 4, 8), 2952.95, nullptr,
+         "1122334000001234567809892", "39998420100002952951122334000001234567809892",
+         "39991122323400000123945678098927842010000295295"},
+        {"399", 0, "1234", "", "", "", "0016324", "", "CNR", "07778899", QDate(2004, 9, 3), 934.23, nullptr,
+         "0016324000000777889924742", "39993252300000934230016324000000777889924742",
+         "39990016332400000077878899247429325230000093423"},
+        {"399", 0, "4042", "", "", "", "351202", "", "CNR", "39104766", QDate(2000, 7, 4), 0, "0000039104766-340",
+         nullptr, nullptr, nullptr},
+        {"399", 0, "4042", "", "", "", "351202", "", "CNR", "39104766", QDate(2009, 4, 3), 0, "0000039104766-346",
+         nullptr, nullptr, nullptr},
+        {"399", 0, "4042", "", "", "", "1122334", "", "CNR", "12345678", QDate(2000, 7, 9), 0, "0000012345678-942",
+         nullptr, nullptr, nullptr},
+        {"070", 1, "082", "", "000052", "8", "", "", "2", "1", QDate(2015, 4, 30), 10.00, "200000107013",
+         "0000820000528200000107013", nullptr, "07090000872000052820600001070135964140000001000"},
+    };
+    const QDate v(2027, 3, 15);
+    const Caso aMao[] = {
+        {"422", 1, "1234", "5", "56789", "0", "", "", "", "123", v, 1234.56, "123-6", "7123450005678900000012362",
+         nullptr, "42297123465000567890400000123620217510000123456"},
+        {"399", 1, "1234", "", "56789", "05", "", "", "CSB", "1234500001", v, 1234.56, "1234500001-0",
+         "1234500001012345678905001", nullptr, "39991234520000101234356789050012417510000123456"},
+        {"399", 0, "1234", "", "", "", "1234567", "", "CNR", "123", v, 1234.56, "0000000000123-648",
+         "1234567000000000012307472", nullptr, "39991234526700000000900123074726617510000123456"},
+        {"070", 1, "123", "", "56789", "0", "", "", "2", "123", v, 1234.56, "200012307043",
+         "0001230567890200012307043", nullptr, "07090001293056789020400123070435817510000123456"},
+        {"707", 1, "1234", "", "", "", "", "7654321", "121", "123", v, 1234.56, "123-0", "1234121765432100000001230",
+         "70798175100001234561234121765432100000001230", "70791234152176543210500000012302817510000123456"},
+        {"224", 1, "1234", "", "", "", "", "7654321", "110", "123", v, 1234.56, "123-3", "1234110765432100000001233",
+         "22499175100001234561234110765432100000001233", "22491234111076543210800000012336917510000123456"},
+        {"246", 1, "0001", "", "", "", "", "1234567", "121", "9876543210", v, 1234.56, "9876543210-6",
+         "0001121123456798765432106", "24696175100001234560001121123456798765432106",
+         "24690001172112345679687654321063617510000123456"},
+        {"604", 1, "1234", "", "", "", "", "7654321", "121", "123", v, 1234.56, "123-0", "1234121765432100000001230",
+         "60497175100001234561234121765432100000001230", "60491234142176543210500000012302717510000123456"},
+        {"643", 1, "0001", "", "", "", "", "1234567", "121", "9876543210", v, 1234.56, "9876543210-6",
+         "0001121123456798765432106", "64397175100001234560001121123456798765432106",
+         "64390001152112345679687654321063717510000123456"},
+    };
+    const std::map<QString, QString> impresso{{"422", "422-7"}, {"399", "399-9"}, {"070", "070-1"},
+                                              {"707", "707-2"}, {"224", "224-0"}, {"246", "246-1"},
+                                              {"604", "604-1"}, {"643", "643-2"}};
+    auto monta = [](const Caso &c) {
+        TLayoutBoleto b = boleto(c.banco);
+        b.CobrancaRegistrada = c.registrada;
+        b.Cedente.ContaBancaria.CodigoAgencia = c.agencia;
+        b.Cedente.ContaBancaria.DigitoAgencia = c.digitoAgencia;
+        b.Cedente.ContaBancaria.NumeroConta = c.conta;
+        b.Cedente.ContaBancaria.DigitoConta = c.digitoConta;
+        b.Cedente.CodigoCedente = c.codigo;
+        b.Cedente.CodigoConvenio = c.convenio;
+        b.Carteira = c.carteira;
+        b.NossoNumero = c.numero;
+        b.DataVencimento = c.vencimento;
+        b.ValorDocumento = c.valor;
+        return b;
+    };
+    auto confere = [&](const Caso &c) {
+        SCOPED_TRACE(std::string(c.banco) + " " + c.numero + " " + c.vencimento.toString().toStdString());
+        const TLayoutBoleto b = monta(c);
+        if (c.nossoNumero) {
+            EXPECT_EQ(b.NossoNumeroImpresso(), c.nossoNumero);
+        }
+        if (!c.livre)
+            return;
+        EXPECT_EQ(b.CampoLivre(), c.livre);
+        if (c.barras) {
+            EXPECT_EQ(b.CodigoBarras(), c.barras);
+        }
+        EXPECT_EQ(b.LinhaDigitavel(), c.linha);
+        EXPECT_TRUE(::ValidaCodigoBarrasBoleto(b.CodigoBarras()));
+        EXPECT_TRUE(::ValidaLinhaDigitavel(b.LinhaDigitavel()));
+        EXPECT_EQ(b.BancoComDigito(), impresso.at(c.banco));
+    };
+    for (const Caso &c : publicados)
+        confere(c);
+    for (const Caso &c : aMao)
+        confere(c);
+
+    // HSBC CNR with identifier 5 (not tied to the due date): the second digit
+    // leaves the date out.
+    TLayoutBoleto cnr = monta(aMao[2]);
+    cnr.TipoIdentificadorBoleto = "5";
+    EXPECT_EQ(cnr.NossoNumeroImpresso(), "0000000000123-657");
+
+    // What the bank cannot read is refused, not cut or made up: an
+    // unregistered Safra boleto, an operation bank without operation, and
+    // codes longer than their positions.
+    const struct {
+        const char *oque;
+        int base;
+        void (*muda)(Caso &);
+    } recusas[] = {
+        {"Safra sem registro", 0, [](Caso &c) { c.registrada = 0; }},
+        {"número CSB de 11 dígitos", 1, [](Caso &c) { c.numero = "12345678901"; }},
+        {"código HSBC de 8 dígitos", 2, [](Caso &c) { c.codigo = "12345678"; }},
+        {"agência BRB de 4 dígitos", 3, [](Caso &c) { c.agencia = "1234"; }},
+        {"sequência BRB de 7 dígitos", 3, [](Caso &c) { c.numero = "1234567"; }},
+        {"sem operação", 4, [](Caso &c) { c.convenio = ""; }},
+        {"operação de 8 dígitos", 5, [](Caso &c) { c.convenio = "12345678"; }},
+    };
+    for (const auto &r : recusas) {
+        Caso c = aMao[r.base];
+        r.muda(c);
+        EXPECT_THROW(monta(c).CampoLivre(), std::exception) << r.oque;
     }
 }
 

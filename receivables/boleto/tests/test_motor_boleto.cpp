@@ -375,11 +375,11 @@ TEST_F(MotorBoleto, MessagesAreRaisedForTheReceivablesWindowsAndShownOtherwise)
 TEST_F(MotorBoleto, ABankWithoutLayoutIsRefusedByNameBeforeANossoNumeroIsDrawn)
 {
     exec("INSERT INTO orvik_fin.banco (codigo_banco, descricao, tipo_numeracao_boleto, numero_boleto, "
-         "codigo_empresa_banco) VALUES (422, 'Safra', 'B', 500, '1234567');"
+         "codigo_empresa_banco) VALUES (453, 'Rural', 'B', 500, '1234567');"
          "INSERT INTO orvik_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_conta, digito, "
-         "codigo_agencia, codigo_empresa, nome_cedente) VALUES (60, 422, '7788', '1', '0100', 1, 'Frigorífico Um');"
-         "UPDATE orvik_fin.banco SET sequencial_conta_corrente = 60 WHERE codigo_banco = 422");
-    Titulo(3, "500-3", 100, "codigo_banco = 422, sequencial_conta_corrente = 60");
+         "codigo_agencia, codigo_empresa, nome_cedente) VALUES (60, 453, '7788', '1', '0100', 1, 'Frigorífico Um');"
+         "UPDATE orvik_fin.banco SET sequencial_conta_corrente = 60 WHERE codigo_banco = 453");
+    Titulo(3, "500-3", 100, "codigo_banco = 453, sequencial_conta_corrente = 60");
     Titulos({3});
     TF_eDocImpressaoBoleto &m = Motor();
     m.ImpressaoBoletoPelaTelaTituloReceber = true;
@@ -389,7 +389,7 @@ TEST_F(MotorBoleto, ABankWithoutLayoutIsRefusedByNameBeforeANossoNumeroIsDrawn)
     } catch (const Error &e) {
         erro = e.Message();
     }
-    EXPECT_EQ(erro, "O banco 422 não tem leiaute de boleto: não é possível gerar o código de barras.");
+    EXPECT_EQ(erro, "O banco 453 não tem leiaute de boleto: não é possível gerar o código de barras.");
     EXPECT_EQ(scalar("SELECT COALESCE(t.numero_titulo_banco, '-') || ':' || b.numero_boleto FROM orvik_fin.titulo_receber t "
                      "JOIN orvik_fin.banco b USING (codigo_banco) WHERE t.sequencial_titulo_receber = 3"),
               ".:500");   // "." is a title without nosso número
