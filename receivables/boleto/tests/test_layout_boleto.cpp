@@ -197,6 +197,38 @@ TEST(LayoutBoleto, CaixaSicrediBanrisulAndBanksWithoutLayout)
         {"0100", "0012345", "12345678", "25", "2101000012345123456784074",
          "04192101090001234512034567840748617510000123456"},
     };
+    // Published examples of brcobranca's test suite (agency, beneficiary code,
+    // nosso número, due date and value as it states them; no Banrisul worked
+    // example with real digits could be reached).
+    const struct {
+        const char *agencia, *codigo, *numero;
+        QDate vencimento;
+        double valor;
+        const char *nossoNumero, *barras, *linha;
+    } publicados[] = {
+        {"1102", "9000150", "22832563", QDate(2015, 6, 26), 1278.90, "22832563-51",
+         "04191647100001278902111029000150228325634059", "04192111072900015022683256340593164710000127890"},
+        {"1102", "9000150", "00009274", QDate(2000, 7, 4), 550.00, "00009274-22",
+         "04194100100000550002111029000150000092744028", "04192111072900015000200927440289410010000055000"},
+        {"1102", "9000150", "00009194", QDate(2000, 7, 4), 550.00, "00009194-38",
+         "04198100100000550002111029000150000091944023", "04192111072900015000200919440230810010000055000"},
+        {"0016", "0164640", "03408099", QDate(2017, 1, 12), 1216.00, nullptr,
+         "04192703700001216002100160164640034080994027", "04192100186016464003340809940279270370000121600"},
+    };
+    for (const auto &c : publicados) {
+        SCOPED_TRACE(c.numero);
+        TLayoutBoleto b = boleto("041");
+        b.Cedente.ContaBancaria.CodigoAgencia = c.agencia;
+        b.Cedente.CodigoCedente = c.codigo;
+        b.NossoNumero = c.numero;
+        b.DataVencimento = c.vencimento;
+        b.ValorDocumento = c.valor;
+        if (c.nossoNumero) {
+            EXPECT_EQ(b.NossoNumeroImpresso(), c.nossoNumero);
+        }
+        EXPECT_EQ(b.CodigoBarras(), c.barras);
+        EXPECT_EQ(b.LinhaDigitavel(), c.linha);
+    }
     for (const auto &c : banrisul) {
         SCOPED_TRACE(c.numero);
         TLayoutBoleto b = boleto("041");

@@ -372,6 +372,48 @@ TEST_F(MotorBoleto, MessagesAreRaisedForTheReceivablesWindowsAndShownOtherwise)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_receber_boleto"), "1");
 }
 
+// The operation the account holds reaches the free field of the banks that
+// lay it out: Daycoval's (and Fibra's) "Operação DAYCOVAL", Pine's (and ABC
+// Brasil's) payment agreement.
+TEST_F(MotorBoleto, TheAccountsOperationReachesTheFreeFieldOfTheOperationBanks)
+{
+    const struct {
+        int banco, conta;
+        const char *coluna, *operacao, *impresso;
+    } casos[] = {
+        {707, 61, "operacao_daycoval", "7654321", "707-2"},
+        {643, 62, "codigo_convenio_pagamento", "1234567", "643-2"},
+    };
+    int titulo = 10;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.banco);
+        exec(QStringLiteral("INSERT INTO orvik_fin.banco (codigo_banco, descricao, tipo_numeracao_boleto, numero_boleto) "
+                            "VALUES (%1, 'Banco %1', 'B', 700);"
+                            "INSERT INTO orvik_fin.agencia (codigo_banco, codigo_agencia, digito) VALUES (%1, '0321', '0');"
+                            "INSERT INTO orvik_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_conta, "
+                            "digito, codigo_agencia, codigo_empresa, nome_cedente, %3) VALUES (%2, %1, '7788', '1', "
+                            "'0321', 1, 'Frigorífico Um', '%4');"
+                            "UPDATE orvik_fin.banco SET sequencial_conta_corrente = %2 WHERE codigo_banco = %1;"
+                            "UPDATE orvik_fin.carteira SET carteira = '121'")
+                 .arg(c.banco)
+                 .arg(c.conta)
+                 .arg(QString::fromLatin1(c.coluna), QString::fromLatin1(c.operacao)));
+        ++titulo;
+        Titulo(titulo, QStringLiteral("600-%1").arg(titulo), 100,
+               QStringLiteral("codigo_banco = %1, sequencial_conta_corrente = %2").arg(c.banco).arg(c.conta));
+        ASSERT_TRUE(Gera({titulo}));
+        const receivables::boleto::TLayoutBoleto &b = motor->Boleto;
+        // Agency 4, portfolio 3, operation 7, nosso número 10 and its digit.
+        EXPECT_EQ(b.CampoLivre().left(14), QStringLiteral("0321121") + c.operacao);
+        EXPECT_EQ(b.CampoLivre().mid(14, 10), "0000000701");
+        EXPECT_EQ(b.BancoComDigito(), c.impresso);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT linha_digitavel_boleto FROM orvik_fin.titulo_receber WHERE "
+                                        "sequencial_titulo_receber = %1")
+                             .arg(titulo)),
+                  b.LinhaDigitavel());
+    }
+}
+
 TEST_F(MotorBoleto, ABankWithoutLayoutIsRefusedByNameBeforeANossoNumeroIsDrawn)
 {
     exec("INSERT INTO orvik_fin.banco (codigo_banco, descricao, tipo_numeracao_boleto, numero_boleto, "
