@@ -189,33 +189,31 @@ TEST(LayoutBoleto, CaixaSicrediBanrisulAndBanksWithoutLayout)
     // control digits here were worked out by hand by the bank's "número de
     // controle" rule (modulo 10, then modulo 11 weights 2 to 7 over the number
     // and the first digit, a remainder of 1 moving the first digit on).
-    const struct {
-        const char *agencia, *codigo, *numero, *digito, *livre, *linha;
-    } banrisul[] = {
-        {"1234", "1234567", "123", "00", "2112341234567000001234013",
-         "04192112304123456700000012340139217510000123456"},
-        {"0100", "0012345", "12345678", "25", "2101000012345123456784074",
-         "04192101090001234512034567840748617510000123456"},
-    };
-    // Published examples of brcobranca's test suite (agency, beneficiary code,
-    // nosso número, due date and value as it states them; no Banrisul worked
-    // example with real digits could be reached).
+    // The last four are published examples of brcobranca's test suite
+    // (agency, beneficiary code, nosso número, due date and value as it
+    // states them; no Banrisul worked example with real digits could be
+    // reached); a null value: the example does not give it.
+    const QDate v(2027, 3, 15);
     const struct {
         const char *agencia, *codigo, *numero;
         QDate vencimento;
         double valor;
-        const char *nossoNumero, *barras, *linha;
-    } publicados[] = {
-        {"1102", "9000150", "22832563", QDate(2015, 6, 26), 1278.90, "22832563-51",
+        const char *digito, *livre, *barras, *linha;
+    } banrisul[] = {
+        {"1234", "1234567", "123", v, 1234.56, "00", "2112341234567000001234013", nullptr,
+         "04192112304123456700000012340139217510000123456"},
+        {"0100", "0012345", "12345678", v, 1234.56, "25", "2101000012345123456784074", nullptr,
+         "04192101090001234512034567840748617510000123456"},
+        {"1102", "9000150", "22832563", QDate(2015, 6, 26), 1278.90, "51", nullptr,
          "04191647100001278902111029000150228325634059", "04192111072900015022683256340593164710000127890"},
-        {"1102", "9000150", "00009274", QDate(2000, 7, 4), 550.00, "00009274-22",
+        {"1102", "9000150", "00009274", QDate(2000, 7, 4), 550.00, "22", nullptr,
          "04194100100000550002111029000150000092744028", "04192111072900015000200927440289410010000055000"},
-        {"1102", "9000150", "00009194", QDate(2000, 7, 4), 550.00, "00009194-38",
+        {"1102", "9000150", "00009194", QDate(2000, 7, 4), 550.00, "38", nullptr,
          "04198100100000550002111029000150000091944023", "04192111072900015000200919440230810010000055000"},
-        {"0016", "0164640", "03408099", QDate(2017, 1, 12), 1216.00, nullptr,
+        {"0016", "0164640", "03408099", QDate(2017, 1, 12), 1216.00, nullptr, nullptr,
          "04192703700001216002100160164640034080994027", "04192100186016464003340809940279270370000121600"},
     };
-    for (const auto &c : publicados) {
+    for (const auto &c : banrisul) {
         SCOPED_TRACE(c.numero);
         TLayoutBoleto b = boleto("041");
         b.Cedente.ContaBancaria.CodigoAgencia = c.agencia;
@@ -223,20 +221,15 @@ TEST(LayoutBoleto, CaixaSicrediBanrisulAndBanksWithoutLayout)
         b.NossoNumero = c.numero;
         b.DataVencimento = c.vencimento;
         b.ValorDocumento = c.valor;
-        if (c.nossoNumero) {
-            EXPECT_EQ(b.NossoNumeroImpresso(), c.nossoNumero);
+        if (c.digito) {
+            EXPECT_EQ(b.DigitoNossoNumero(), c.digito);
         }
-        EXPECT_EQ(b.CodigoBarras(), c.barras);
-        EXPECT_EQ(b.LinhaDigitavel(), c.linha);
-    }
-    for (const auto &c : banrisul) {
-        SCOPED_TRACE(c.numero);
-        TLayoutBoleto b = boleto("041");
-        b.Cedente.ContaBancaria.CodigoAgencia = c.agencia;
-        b.Cedente.CodigoCedente = c.codigo;
-        b.NossoNumero = c.numero;
-        EXPECT_EQ(b.DigitoNossoNumero(), c.digito);
-        EXPECT_EQ(b.CampoLivre(), c.livre);
+        if (c.livre) {
+            EXPECT_EQ(b.CampoLivre(), c.livre);
+        }
+        if (c.barras) {
+            EXPECT_EQ(b.CodigoBarras(), c.barras);
+        }
         EXPECT_EQ(b.LinhaDigitavel(), c.linha);
         EXPECT_TRUE(::ValidaCodigoBarrasBoleto(b.CodigoBarras()));
         EXPECT_EQ(b.BancoComDigito(), "041-8");
