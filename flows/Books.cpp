@@ -165,14 +165,55 @@ QString TitulosDaNota(int acerto)
                        "WHERE t.sequencial_nota_entrada = a.sequencial_nota_entrada AND COALESCE(t.origem, ' ') <> 'A') "
                        "AS titulos, (SELECT COUNT(*) FROM orvik_fin.titulo_pagar t "
                        "WHERE t.sequencial_nota_entrada = a.sequencial_nota_entrada AND COALESCE(t.origem, ' ') <> 'A') "
-                       "AS quantos"));
+                       "AS quantos, (SELECT n.valor_total FROM orvik_mat.nota_entrada n "
+                       "WHERE n.sequencial_nota_entrada = a.sequencial_nota_entrada) AS valor_nota, "
+                       "(SELECT COALESCE(SUM(x.valor), 0) FROM orvik_pec.adiantamento_nota_entrada x "
+                       "WHERE x.sequencial_nota_entrada = a.sequencial_nota_entrada) AS retido"));
     if (a.value("SEQUENCIAL_NOTA_ENTRADA").isNull())
         return nome + QStringLiteral(": o acerto não tem nota");
+    // Line by line: each payment line of the note has its own title, of the
+    // line's value and day, and the note has no title that no line made.
+    const QString linhas = orvik::SelectValue(R"SQL(
+SELECT string_agg('linha ' || f.id_acerto_forma_pagamento || ' ' || f.valor || ' em ' || f.data || ': ' ||
+                  CASE WHEN f.sequencial_titulo_pagar IS NULL THEN 'sem título'
+                       WHEN t.sequencial_titulo_pagar IS NULL THEN 'título ' || f.sequencial_titulo_pagar || ' sumiu'
+                       ELSE 'título ' || t.sequencial_titulo_pagar || ' ' || t.valor || ' em ' ||
+                            CAST(t.data_vencimento AS date) || ' da nota ' ||
+                            COALESCE(CAST(t.sequencial_nota_entrada AS text), 'nenhuma') END, '; '
+                  ORDER BY f.id_acerto_forma_pagamento)
+  FROM orvik_pec.acerto_forma_pagamento f
+  JOIN orvik_pec.acerto a ON a.id_acerto = f.id_acerto
+  LEFT JOIN orvik_fin.titulo_pagar t ON t.sequencial_titulo_pagar = f.sequencial_titulo_pagar
+ WHERE f.id_acerto = :ACERTO AND f.situacao_pagamento = 'C'
+   AND (t.sequencial_titulo_pagar IS NULL OR t.valor <> f.valor OR CAST(t.data_vencimento AS date) <> f.data
+        OR t.sequencial_nota_entrada IS DISTINCT FROM a.sequencial_nota_entrada
+        OR (SELECT COUNT(*) FROM orvik_pec.acerto_forma_pagamento g
+             WHERE g.sequencial_titulo_pagar = f.sequencial_titulo_pagar) <> 1))SQL",
+                                              {{"ACERTO", acerto}})
+                               .toString();
+    if (!linhas.isEmpty())
+        return nome + QStringLiteral(": linhas que não são os seus títulos: ") + linhas;
+    const QString avulsos = orvik::SelectValue(
+        "SELECT string_agg(CAST(t.sequencial_titulo_pagar AS text), ', ' ORDER BY t.sequencial_titulo_pagar) "
+        "FROM orvik_fin.titulo_pagar t JOIN orvik_pec.acerto a ON a.sequencial_nota_entrada = t.sequencial_nota_entrada "
+        "WHERE a.id_acerto = :ACERTO AND COALESCE(t.origem, ' ') <> 'A' AND NOT EXISTS (SELECT 1 FROM "
+        "orvik_pec.acerto_forma_pagamento f WHERE f.id_acerto = a.id_acerto AND f.sequencial_titulo_pagar = "
+        "t.sequencial_titulo_pagar)",
+        {{"ACERTO", acerto}})
+                                .toString();
+    if (!avulsos.isEmpty())
+        return nome + QStringLiteral(": títulos da nota sem linha de pagamento: ") + avulsos;
     if (a.value("QUANTOS").toInt() == 0 || difere(a.value("TITULOS"), a.value("VALOR_LIQUIDO")) ||
         difere(a.value("TITULOS"), a.value("LINHAS")))
         return nome + QStringLiteral(": %1 títulos somam %2; líquido %3, linhas de pagamento %4")
                           .arg(a.value("QUANTOS").toString(), centavos(a.value("TITULOS")),
                                centavos(a.value("VALOR_LIQUIDO")), centavos(a.value("LINHAS")));
+    // What the note does not pay in titles it withholds (the advances and
+    // the entries its settlement deducts).
+    if (difere(a.value("TITULOS"), a.value("VALOR_NOTA").toDouble() - a.value("RETIDO").toDouble()))
+        return nome + QStringLiteral(": títulos %1, mas a nota vale %2 e retém %3")
+                          .arg(centavos(a.value("TITULOS")), centavos(a.value("VALOR_NOTA")),
+                               centavos(a.value("RETIDO")));
     return {};
 }
 

@@ -27,9 +27,11 @@ QString Acerto(int acerto);
 // heads to the heads of the settlements' lots that issued it.
 QString ItensDaNota(int nota);
 
-// The payables of a settlement's note: the note's own titles (its advance
-// titles aside) add up to the settlement's net, which is what its payment
-// lines pay.
+// The payables of a settlement's note: each payment line has a title of its
+// own, of the note and of the line's value and day; the note's own titles
+// (its advance titles aside) are those of its lines and add up to the
+// settlement's net, which is what its payment lines pay, and the note's value
+// less what it withholds (its advance entries).
 QString TitulosDaNota(int acerto);
 
 // The advances a settlement deducts: each of these payable titles is linked

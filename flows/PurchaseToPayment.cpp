@@ -465,36 +465,30 @@ int LancaAcerto(int ordem, const QList<int> &adiantamentos)
     return acerto;
 }
 
-QList<int> LancaTitulosNota(int nota, const QList<TituloNota> &titulos)
+QList<int> EncerraAcerto(int ordem, int acerto)
 {
-    const QString passo = QStringLiteral("títulos da nota");
+    const QString passo = QStringLiteral("encerramento do acerto");
     Respostas r;
-    ListaNotas lista(passo, nota);
-    QList<int> chaves;
-    NaJanela<TF_NotaEntradaDetalhe>(passo, [&] { Executa(passo, r, [&] { lista.w->B_Altera->Click(); }); },
-                                    [&](TF_NotaEntradaDetalhe &ed) {
-        for (const TituloNota &t : titulos)
-            NaJanela<TF_Titulo_Pagar_Detalhe>(
-                passo, [&] { Executa(passo, r, [&] { ed.SpeedButton10->Click(); }); },
-                [&](TF_Titulo_Pagar_Detalhe &editor) {
-                    Query &q = *F_Titulo_Pagar->Q_TituloPagar;
-                    if (t.vencimento.isValid())
-                        Preenche(passo, editor.DBDate_Vencimento, t.vencimento.toString(QStringLiteral("dd/MM/yyyy")));
-                    if (t.valor > 0)
-                        Preenche(passo, editor.DBEdit7, numero(t.valor));
-                    const int chave = q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger();
-                    Executa(passo, r, [&] { editor.B_Grava->Click(); });
-                    if (editor.isVisible())
-                        throw Recusa(passo, QStringLiteral("o editor de títulos não gravou"), r.Textos());
-                    chaves << chave;
-                },
-                [](TF_Titulo_Pagar_Detalhe &editor) {
-                    orvik::MessageScript nao;
-                    nao.answer(mrNo);
-                    editor.done(mrCancel);
-                });
+    noCabecalho(passo, ordem, [&](TF_FaturamentoDetalhe &c) {
+        if (!c.Q_Acerto->Locate("ID_ACERTO", acerto))
+            throw Recusa(passo, QStringLiteral("o acerto %1 não está no cabeçalho").arg(acerto));
+        // On a closed settlement the same button releases it.
+        if (c.Q_Acerto->FieldByName("ENCERRADO").AsInteger() == 1)
+            throw Recusa(passo, QStringLiteral("o acerto %1 já está encerrado").arg(acerto));
+        Executa(passo, r, [&] { c.B_Encerrar->Click(); });
     });
-    return chaves;
+    if (orvik::SelectValue("SELECT encerrado FROM orvik_pec.acerto WHERE id_acerto = :A", {{"A", acerto}}).toInt() != 1)
+        throw Recusa(passo, QStringLiteral("o acerto não foi encerrado"), r.Textos());
+    Query q;
+    q.SQL.SetText(QStringLiteral("SELECT sequencial_titulo_pagar FROM orvik_pec.acerto_forma_pagamento "
+                                 "WHERE id_acerto = :A AND sequencial_titulo_pagar IS NOT NULL "
+                                 "ORDER BY data, id_acerto_forma_pagamento"));
+    q.ParamByName("A").SetAsInteger(acerto);
+    q.Open();
+    QList<int> titulos;
+    for (q.First(); !q.Eof(); q.Next())
+        titulos << q.Fields(0).AsInteger();
+    return titulos;
 }
 
 QString TentaExcluirNota(int nota)

@@ -95,17 +95,10 @@ void LiberaFaturamento(int ordem, int lote);
 // Gives the settlement's key.
 int LancaAcerto(int ordem, const QList<int> &adiantamentos = {});
 
-// One payable of an incoming note: its due date and value (0: what is left of
-// the note, as the editor proposes it).
-struct TituloNota {
-    QDate vencimento;
-    double valor = 0;
-};
-
-// The payables of an incoming note through the incoming note list's editor:
-// "Inclui Vencimento" once for each, saved in the payable title editor. Gives
-// the titles' keys.
-QList<int> LancaTitulosNota(int nota, const QList<TituloNota> &titulos);
+// The settlement header's close ("Encerra Acerto") of a settlement of the
+// order: the settlement is closed and its payment lines become the payables
+// of its note. Gives the lines' titles in due-date order.
+QList<int> EncerraAcerto(int ordem, int acerto);
 
 // What a clerk tries that the windows should refuse: each answers the
 // window's questions Yes and gives the refusal shown (the error, or the last

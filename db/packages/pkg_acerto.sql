@@ -548,3 +548,62 @@ BEGIN
   VALUES (nextval('orvik_mat.sq_integracao_log'), v_recurso, LOCALTIMESTAMP(0), p_chave, 'PENDENTE',
           json_build_object('id_acerto', CAST(p_chave AS numeric), 'operacao', p_operacao)::text, 1);
 END $$;
+
+-- A settlement's close makes its payment lines the payables of the note each
+-- pays: one title per line still without one (the line's value, due date,
+-- species and commitment; the note's company, supplier, issue and currency;
+-- the note's next title number), linked back to the line. Lines of a return
+-- occurrence, of the real settlement's pauta difference and of no value get
+-- none; a line already linked keeps its title, so closing again after a
+-- release adds nothing.
+CREATE OR REPLACE PROCEDURE pkg_acerto.gera_titulos_linhas(p_acerto numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  r record;
+  v_titulo numeric;
+BEGIN
+  FOR r IN SELECT f.id_acerto_forma_pagamento, f.data, f.valor, f.sequencial_especie_titulo, f.codigo_empenho,
+                  n.sequencial_nota_entrada, n.codigo_empresa, n.codigo_fornecedor, n.numero_complemento,
+                  COALESCE(n.data_entrada, n.data_emissao, CURRENT_DATE) AS emissao,
+                  COALESCE(n.codigo_indice, e.codigo_indice, 1) AS indice,
+                  COALESCE(p.codigo_empresa_local_tit_pagar, n.codigo_empresa) AS local,
+                  m.complemento_titulo
+             FROM orvik_pec.acerto_forma_pagamento f
+             JOIN orvik_pec.acerto a ON a.id_acerto = f.id_acerto
+             JOIN orvik_mat.nota_entrada n
+               ON n.sequencial_nota_entrada = COALESCE(f.sequencial_nota_entrada, a.sequencial_nota_entrada)
+             LEFT JOIN orvik_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+             LEFT JOIN orvik_fin.parametros p ON p.codigo_empresa = n.codigo_empresa
+             LEFT JOIN orvik_mat.parametro_materiais m ON m.codigo_empresa = n.codigo_empresa
+            WHERE f.id_acerto = p_acerto AND f.situacao_pagamento = 'C' AND f.sequencial_titulo_pagar IS NULL
+              AND f.id_historico_ocorrencia_dev IS NULL AND ROUND(NVL(f.valor, 0), 2) > 0
+            ORDER BY f.data, f.id_acerto_forma_pagamento
+              FOR UPDATE OF f LOOP
+    INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,
+                                        sequencial_especie_titulo, numero_titulo, numero_titulo_banco, origem,
+                                        codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento,
+                                        valor, codigo_indice, codigo_empenho, sequencial_nota_entrada,
+                                        usuario_criacao)
+    VALUES (nextval('orvik_fin.sq_titulo_pagar'), r.codigo_empresa, r.local, r.sequencial_especie_titulo,
+            orvik_fin.complemento_titulo(r.sequencial_nota_entrada, r.complemento_titulo, r.numero_complemento),
+            '.', 'M', r.codigo_fornecedor, r.emissao, r.data, r.data, ROUND(r.valor, 2), r.indice,
+            r.codigo_empenho, r.sequencial_nota_entrada, session_user)
+    RETURNING sequencial_titulo_pagar INTO v_titulo;
+    UPDATE orvik_pec.acerto_forma_pagamento
+       SET sequencial_titulo_pagar = v_titulo, sequencial_nota_entrada = r.sequencial_nota_entrada
+     WHERE id_acerto_forma_pagamento = r.id_acerto_forma_pagamento;
+  END LOOP;
+END $$;
+
+CREATE OR REPLACE FUNCTION pkg_acerto.acerto_encerrado_trg() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  CALL pkg_acerto.gera_titulos_linhas(NEW.id_acerto);
+  RETURN NULL;
+END $$;
+-- Named to fire before the day's cash of the close (acerto_saldo_alcada),
+-- which counts these titles.
+DROP TRIGGER IF EXISTS acerto_gera_titulos ON orvik_pec.acerto;
+CREATE TRIGGER acerto_gera_titulos AFTER UPDATE OF encerrado ON orvik_pec.acerto
+  FOR EACH ROW WHEN (NEW.encerrado = 1 AND OLD.encerrado IS DISTINCT FROM 1)
+  EXECUTE FUNCTION pkg_acerto.acerto_encerrado_trg();

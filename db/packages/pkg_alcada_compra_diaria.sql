@@ -83,3 +83,50 @@ CREATE TRIGGER forma_pagamento_ordem_compra_alcada
   AFTER INSERT OR DELETE OR UPDATE OF data, valor_parcela, id_ordem_compra_gado
   ON orvik_pec.forma_pagamento_ordem_compra
   FOR EACH ROW EXECUTE FUNCTION pkg_alcada_compra_diaria.parcela_alterada();
+
+-- A settlement's close moves its order's days from the instalments to the
+-- open amount of the titles of its lines, and a release moves them back.
+CREATE OR REPLACE FUNCTION pkg_alcada_compra_diaria.acerto_encerrado()
+RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE r record;
+BEGIN
+  CALL pkg_alcada_compra_diaria.ajusta_saldo_ordem(NEW.id_ordem_compra_gado);
+  FOR r IN SELECT DISTINCT o.codigo_empresa, CAST(t.data_vencimento AS date) AS dia
+             FROM orvik_pec.acerto_forma_pagamento fp
+             JOIN orvik_fin.titulo_pagar t ON t.sequencial_titulo_pagar = fp.sequencial_titulo_pagar
+             JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = NEW.id_ordem_compra_gado
+            WHERE fp.id_acerto = NEW.id_acerto LOOP
+    CALL pkg_alcada_compra_diaria.ajusta_saldo_na_data(r.codigo_empresa, r.dia);
+  END LOOP;
+  RETURN NULL;
+END $$;
+
+DROP TRIGGER IF EXISTS acerto_saldo_alcada ON orvik_pec.acerto;
+CREATE TRIGGER acerto_saldo_alcada AFTER UPDATE OF encerrado ON orvik_pec.acerto
+  FOR EACH ROW WHEN ((OLD.encerrado = 1) IS DISTINCT FROM (NEW.encerrado = 1))
+  EXECUTE FUNCTION pkg_alcada_compra_diaria.acerto_encerrado();
+
+-- A payment, a change of value or of due date of a title of a closed
+-- settlement's line changes what its days still owe (the old day and the new).
+CREATE OR REPLACE FUNCTION pkg_alcada_compra_diaria.titulo_alterado()
+RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE r record;
+BEGIN
+  FOR r IN SELECT DISTINCT o.codigo_empresa, x.dia
+             FROM (SELECT CAST(OLD.data_vencimento AS date) AS dia
+                   UNION ALL SELECT CAST(NEW.data_vencimento AS date)) x
+             JOIN orvik_pec.acerto_forma_pagamento fp ON fp.sequencial_titulo_pagar = NEW.sequencial_titulo_pagar
+             JOIN orvik_pec.acerto a ON a.id_acerto = fp.id_acerto AND a.encerrado = 1
+             JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado
+            WHERE fp.situacao_pagamento = 'C' LOOP
+    CALL pkg_alcada_compra_diaria.ajusta_saldo_na_data(r.codigo_empresa, r.dia);
+  END LOOP;
+  RETURN NULL;
+END $$;
+
+DROP TRIGGER IF EXISTS titulo_pagar_alcada ON orvik_fin.titulo_pagar;
+CREATE TRIGGER titulo_pagar_alcada
+  AFTER UPDATE OF valor, abatimento, valor_pago, data_vencimento ON orvik_fin.titulo_pagar
+  FOR EACH ROW WHEN ((OLD.valor, OLD.abatimento, OLD.valor_pago, OLD.data_vencimento)
+                     IS DISTINCT FROM (NEW.valor, NEW.abatimento, NEW.valor_pago, NEW.data_vencimento))
+  EXECUTE FUNCTION pkg_alcada_compra_diaria.titulo_alterado();

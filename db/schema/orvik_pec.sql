@@ -1648,7 +1648,9 @@ CREATE TABLE orvik_pec.acerto_forma_pagamento (
   percentagem                numeric(9,4),
   valor                      numeric(15,2),
   situacao_pagamento         varchar(1) DEFAULT 'C',
-  sequencial_titulo_pagar    numeric(12) REFERENCES orvik_fin.titulo_pagar,
+  -- the payable the settlement's close made of the line; a line whose payable
+  -- is deleted waits for the next close again
+  sequencial_titulo_pagar    numeric(12) REFERENCES orvik_fin.titulo_pagar ON DELETE SET NULL,
   -- set on a line paid by a return occurrence
   id_historico_ocorrencia_dev  numeric(10),
   -- payment form of ORVIK_MAT.FORMA_PAGAMENTO (its days)

@@ -145,23 +145,45 @@ TEST_F(CompraAoPagamento, DaOrdemAoPagamento)
               "8000.00");
     LIVRO(livros::Pagamentos(pagamentos));
 
-    // The note's payables from its editor: the cash line's value due on the
-    // cash day, the rest on the term day.
-    const double linhaVista = scalar(QString("SELECT valor FROM orvik_pec.acerto_forma_pagamento WHERE id_acerto = %1 "
-                                             "AND codigo_forma_pagamento = 1")
-                                         .arg(acerto))
-                                  .toDouble();
+    // The settlement closed from its header: each payment line becomes its
+    // note's payable, due on the line's day; the days of the limits now owe
+    // the titles instead of the order's instalments.
     QList<int> titulos;
-    PASSO(titulos = LancaTitulosNota(nota, {{vista, linhaVista}, {prazo, 0}}));
-    ASSERT_EQ(titulos.size(), 2);
+    PASSO(titulos = EncerraAcerto(ordem, acerto));
     LIVRO(livros::TitulosDaNota(acerto));
     LIVRO(livros::Acerto(acerto));
     LIVRO(livros::AdiantamentosLigados(acerto, {tituloAdiantamento, tituloGrupo}));
+    LIVRO(livros::CaixaDoDia(1, vista));
+    LIVRO(livros::CaixaDoDia(1, prazo));
+    ASSERT_EQ(titulos.size(), 2);
+    // Each day owes its title now (the weighings, and so the values, vary
+    // from run to run).
+    const auto valor = [&](int titulo) {
+        return scalar(QString("SELECT valor FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(titulo))
+            .toDouble();
+    };
+    const auto caixa = [&](const QDate &dia) {
+        return scalar(QString("SELECT caixa_disponivel FROM orvik_pec.alcada_compra_diaria WHERE data = '%1'")
+                          .arg(dia.toString(Qt::ISODate)))
+            .toDouble();
+    };
+    const double linhaVista = valor(titulos[0]), linhaPrazo = valor(titulos[1]);
+    EXPECT_EQ(scalar(QString("SELECT string_agg(CAST(data_vencimento AS date) || '', ' ' ORDER BY data_vencimento) "
+                             "FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (%1, %2)")
+                         .arg(titulos[0])
+                         .arg(titulos[1])),
+              vista.toString(Qt::ISODate) + " " + prazo.toString(Qt::ISODate));
+    EXPECT_NEAR(caixa(vista), 50000 - linhaVista, 0.001);
+    EXPECT_NEAR(caixa(prazo), 50000 - linhaPrazo, 0.001);
 
     // The treasury pays the cash title in full and 10,000.00 of the other.
     PASSO(pagamentos << RegistraPagamento(titulos[0], linhaVista, vista));
     PASSO(pagamentos << RegistraPagamento(titulos[1], 10000, QDate::currentDate()));
     LIVRO(livros::Pagamentos(pagamentos));
+    LIVRO(livros::CaixaDoDia(1, vista));
+    LIVRO(livros::CaixaDoDia(1, prazo));
+    EXPECT_NEAR(caixa(vista), 50000, 0.001);
+    EXPECT_NEAR(caixa(prazo), 50000 - (linhaPrazo - 10000), 0.001);
     EXPECT_EQ(scalar(QString("SELECT string_agg(COALESCE(CAST(data_baixa AS text), 'aberto'), ' ' ORDER BY "
                              "sequencial_titulo_pagar) FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar IN "
                              "(%1, %2)")

@@ -343,6 +343,65 @@ TEST_F(EncerramentoTest, CashOfTheDayLimitsTheClosingButton)
     EXPECT_EQ(cabecalho->B_Encerrar->text(), "&Liberar");
 }
 
+// The close makes each payment line its note's payable, and the days of the
+// limits move from the order's instalments to what those titles still owe.
+TEST_F(EncerramentoTest, TheCloseMakesEachPaymentLineAPayableOfTheNote)
+{
+    exec("INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+         "  VALUES (5, 'NPR', 'Nota promissória rural');"
+         "UPDATE orvik_pec.acerto_forma_pagamento SET sequencial_especie_titulo = 5, codigo_empenho = 77;"
+         // A line of a return occurrence and a line of the pauta difference are not the note's payables.
+         "INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, data, valor, "
+         "  situacao_pagamento, id_historico_ocorrencia_dev) VALUES (3, 60, DATE '2027-01-05', 50, 'C', 1), "
+         "  (4, 60, DATE '2027-01-05', 40, 'R', NULL);"
+         "INSERT INTO orvik_pec.alcada_compra_diaria (id_alcada_compra_diaria, codigo_empresa, data, caixa_previsto,"
+         "  caixa_disponivel) VALUES (1, 1, DATE '2027-01-05', 5000, 4500), (2, 1, DATE '2027-02-05', 5000, 5000);"
+         "INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,"
+         "  codigo_forma_pagamento, data, valor_parcela) VALUES (1, 1, 30, DATE '2027-01-05', 500)");
+    const auto titulos = [&] {
+        return scalar("SELECT string_agg(f.id_acerto_forma_pagamento || ':' || COALESCE(t.numero_titulo, '-') || ' ' "
+                      "|| COALESCE(t.origem || ' ' || t.codigo_fornecedor || ' ' || t.sequencial_especie_titulo || ' ' "
+                      "|| t.codigo_empenho || ' ' || t.sequencial_nota_entrada || ' ' || t.data_vencimento || ' ' "
+                      "|| t.valor, 'sem título'), ', ' ORDER BY f.id_acerto_forma_pagamento) "
+                      "FROM orvik_pec.acerto_forma_pagamento f "
+                      "LEFT JOIN orvik_fin.titulo_pagar t ON t.sequencial_titulo_pagar = f.sequencial_titulo_pagar");
+    };
+    const auto caixa = [&] {
+        return scalar("SELECT string_agg(caixa_disponivel::text, ' ' ORDER BY data) FROM orvik_pec.alcada_compra_diaria");
+    };
+    EXPECT_EQ(titulos(), "1:- sem título, 2:- sem título, 3:- sem título, 4:- sem título");
+    abre();
+    ASSERT_TRUE(cabecalho->Q_Acerto->Locate("ID_ACERTO", 60));
+    {
+        MessageScript m;
+        m.answerDefaults();
+        cabecalho->B_Encerrar->Click();
+        EXPECT_TRUE(m.texts().isEmpty()) << m.texts().join('|').toStdString();
+    }
+    ASSERT_EQ(encerrado(), 1);
+    EXPECT_EQ(titulos(), "1:4321-1 M 700 5 77 900 2027-01-05 2000.00, 2:4321-2 M 700 5 77 900 2027-02-05 1000.00, "
+                         "3:- sem título, 4:- sem título");
+    EXPECT_EQ(caixa(), "3000.00 4000.00");
+
+    // A payment frees its day; the release gives the days back to the
+    // instalments, and closing again makes no second title.
+    const QString primeiro = scalar("SELECT sequencial_titulo_pagar FROM orvik_pec.acerto_forma_pagamento "
+                                    "WHERE id_acerto_forma_pagamento = 1");
+    exec("INSERT INTO orvik_fin.pagamento_titulo (sequencial_titulo_pagar, data, valor_pago) VALUES (" + primeiro +
+         ", CURRENT_DATE, 500)");
+    EXPECT_EQ(caixa(), "3500.00 4000.00");
+    exec("UPDATE orvik_pec.acerto SET encerrado = 0 WHERE id_acerto = 60");
+    EXPECT_EQ(caixa(), "4500.00 5000.00");
+    exec("UPDATE orvik_pec.acerto SET encerrado = 1 WHERE id_acerto = 60");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_fin.titulo_pagar WHERE sequencial_nota_entrada = 900"), "2");
+    EXPECT_EQ(caixa(), "3500.00 4000.00");
+
+    // An unpaid title deleted leaves its line waiting for the next close.
+    exec("DELETE FROM orvik_fin.titulo_pagar WHERE numero_titulo = '4321-2'");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM orvik_pec.acerto_forma_pagamento WHERE sequencial_titulo_pagar IS NULL"),
+              "3");
+}
+
 TEST_F(EncerramentoTest, ReleaseChecksTheDayTheNotesAndTheTypedUsersRight)
 {
     exec("UPDATE orvik_pec.acerto SET encerrado = 1 WHERE id_acerto = 60;"
