@@ -262,6 +262,19 @@ QString Pagamentos(const QList<int> &pagamentos)
         "WHERE COALESCE(t.valor_pago, 0) <> p.pago").toString();
     if (!divergentes.isEmpty())
         return QStringLiteral("pagamentos: valor pago do título diverge das suas linhas: ") + divergentes;
+    // A payment by instruction pays the instruction's own title, never above it.
+    const QString instrucoes = orvik::SelectValue(
+        "SELECT string_agg('instrução ' || m.id_titulo_pagar_modalidade || ' do título ' || m.sequencial_titulo_pagar "
+        "|| ' de ' || m.valor || ': pagamentos ' || p.pago || ' dos títulos ' || p.titulos, '; ') "
+        "FROM orvik_fin.titulo_pagar_modalidade m JOIN (SELECT id_titulo_pagar_modalidade, SUM(valor_pago) AS pago, "
+        "string_agg(DISTINCT CAST(sequencial_titulo_pagar AS text), ',') AS titulos, "
+        "bool_and(sequencial_titulo_pagar IS NOT DISTINCT FROM (SELECT x.sequencial_titulo_pagar FROM "
+        "orvik_fin.titulo_pagar_modalidade x WHERE x.id_titulo_pagar_modalidade = q.id_titulo_pagar_modalidade)) AS "
+        "mesmo FROM orvik_fin.pagamento_titulo q WHERE id_titulo_pagar_modalidade IS NOT NULL GROUP BY 1) p "
+        "ON p.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade WHERE NOT p.mesmo OR p.pago > m.valor")
+                                   .toString();
+    if (!instrucoes.isEmpty())
+        return QStringLiteral("pagamentos: pagos por instruções que não são as do título: ") + instrucoes;
     return {};
 }
 

@@ -39,8 +39,9 @@ QString TitulosDaNota(int acerto);
 // the links add up to the settlement's advance.
 QString AdiantamentosLigados(int acerto, const QList<int> &titulos);
 
-// Payments: every one of these payment rows is still there, and each paid
-// title's paid value is what its payment rows paid.
+// Payments: every one of these payment rows is still there, each paid
+// title's paid value is what its payment rows paid, and what was paid by a
+// payment instruction is of that instruction's title and within it.
 QString Pagamentos(const QList<int> &pagamentos);
 
 } // namespace flows::livros

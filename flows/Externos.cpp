@@ -64,13 +64,14 @@ int RegistraRecebimentoGado(int ordem, int lote, const QList<CabecasRecebidas> &
     return recebimento;
 }
 
-int RegistraPagamento(int titulo, double valor, const QDate &data)
+int RegistraPagamento(int titulo, double valor, const QDate &data, int instrucao)
 {
     orvik::Transaction tx(biblioteca());
     const int pagamento = SelectValue("INSERT INTO orvik_fin.pagamento_titulo (sequencial_titulo_pagar, data, usuario, "
-                                      "valor_pago) VALUES (:TITULO, :DATA, session_user, :VALOR) "
-                                      "RETURNING id_pagamento_titulo",
-                                      {{"TITULO", titulo}, {"DATA", data}, {"VALOR", valor}})
+                                      "valor_pago, id_titulo_pagar_modalidade) VALUES (:TITULO, :DATA, session_user, "
+                                      ":VALOR, :INSTRUCAO) RETURNING id_pagamento_titulo",
+                                      {{"TITULO", titulo}, {"DATA", data}, {"VALOR", valor},
+                                       {"INSTRUCAO", instrucao ? QVariant(instrucao) : QVariant()}})
                               .toInt();
     tx.Commit();
     return pagamento;

@@ -22,8 +22,9 @@ struct CabecasRecebidas {
 int RegistraRecebimentoGado(int ordem, int lote, const QList<CabecasRecebidas> &cabecas, const QString &curral,
                             const QString &notaProdutor, double valorNota);
 
-// The treasury's payment of `valor` of payable title `titulo` on `data`.
-// Gives the payment row's key.
-int RegistraPagamento(int titulo, double valor, const QDate &data);
+// The treasury's payment of `valor` of payable title `titulo` on `data`, by
+// the title's payment instruction `instrucao` when given (0: none). Gives the
+// payment row's key.
+int RegistraPagamento(int titulo, double valor, const QDate &data, int instrucao = 0);
 
 } // namespace flows

@@ -17,6 +17,7 @@
 #include "notes_in/U_NotaEntradaDetalhe.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "purchase/U_OrdemCompraAdiantamento.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/GridModel.h"
@@ -489,6 +490,54 @@ QList<int> EncerraAcerto(int ordem, int acerto)
     for (q.First(); !q.Eof(); q.Next())
         titulos << q.Fields(0).AsInteger();
     return titulos;
+}
+
+int LancaInstrucaoPagamento(int titulo, int banco)
+{
+    const QString passo = QStringLiteral("instrução de pagamento");
+    Respostas r({QStringLiteral("Deseja"), QStringLiteral("Dados alterados")});
+    Pesquisa pesquisa;
+    struct Lista {
+        TF_Titulo_Pagar *anterior = F_Titulo_Pagar;
+        TF_Titulo_Pagar *w = CreateForm<TF_Titulo_Pagar>();
+        Lista() { F_Titulo_Pagar = w; }
+        ~Lista()
+        {
+            F_Titulo_Pagar = anterior;
+            w->Free();
+        }
+    } lista;
+    lista.w->show();
+    Assenta();
+    lista.w->AbreTitulos(titulo, 0, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
+    if (lista.w->Q_TituloPagar->IsEmpty())
+        throw Recusa(passo, QStringLiteral("o título %1 não está na lista de títulos a pagar").arg(titulo));
+    int instrucao = 0;
+    NaJanela<TF_Titulo_Pagar_Detalhe>(
+        passo, [&] { Executa(passo, r, [&] { lista.w->B_Altera->Click(); }); },
+        [&](TF_Titulo_Pagar_Detalhe &e) {
+            e.PageControl1->setCurrentWidget(e.TS_Modalidade);
+            Assenta();
+            if (!e.b_adiciona_modalidade->isEnabled())
+                throw Recusa(passo, QStringLiteral("a aba de modalidades não oferece \"Adiciona\""), r.Textos());
+            NaJanela<TF_Titulo_Pagar_Detalhe_Modalidade>(
+                passo, [&] { Executa(passo, r, [&] { e.b_adiciona_modalidade->Click(); }); },
+                [&](TF_Titulo_Pagar_Detalhe_Modalidade &m) {
+                    Preenche(passo, m.DBEdit2, QString::number(banco));
+                    instrucao = m.MainTable->FieldByName("ID_TITULO_PAGAR_MODALIDADE").AsInteger();
+                    Executa(passo, r, [&] { m.B_Grava->Click(); });
+                    if (m.isVisible())
+                        throw Recusa(passo, QStringLiteral("a instrução não foi gravada"), r.Textos());
+                });
+            if (e.MainTable->State() != DataSetState::Browse)
+                Executa(passo, r, [&] { e.B_Grava->Click(); });
+        });
+    if (!instrucao || orvik::SelectValue("SELECT COUNT(*) FROM orvik_fin.titulo_pagar_modalidade "
+                                         "WHERE id_titulo_pagar_modalidade = :I AND sequencial_titulo_pagar = :T",
+                                         {{"I", instrucao}, {"T", titulo}})
+                              .toInt() != 1)
+        throw Recusa(passo, QStringLiteral("o título ficou sem a instrução"), r.Textos());
+    return instrucao;
 }
 
 QString TentaExcluirNota(int nota)

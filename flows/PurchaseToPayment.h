@@ -100,6 +100,13 @@ int LancaAcerto(int ordem, const QList<int> &adiantamentos = {});
 // of its note. Gives the lines' titles in due-date order.
 QList<int> EncerraAcerto(int ordem, int acerto);
 
+// A payment instruction of a payable title, as the treasury gives it: the
+// payables list on the title, its editor's "Modalidade Pagamento" tab and
+// "Adiciona", the paying bank `banco` typed in the instruction editor over
+// what it proposes (credit to the supplier's account of what no instruction
+// covers yet), saved, then the title. Gives the instruction's key.
+int LancaInstrucaoPagamento(int titulo, int banco);
+
 // What a clerk tries that the windows should refuse: each answers the
 // window's questions Yes and gives the refusal shown (the error, or the last
 // text), empty when the step went through.

@@ -2,7 +2,7 @@
 // The master data a plant's flows start from, and nothing else: companies,
 // the rancher group (a rancher and a company of the same group), their
 // properties, the adviser, species, breeds, weighing classes, payment forms,
-// title species, the approver and the company's parameters. Every order,
+// title species, the paying bank, the approver and the company's parameters. Every order,
 // lot, settlement, note, title and payment after it comes from the windows.
 #include "framework/db/Database.h"
 #include "framework/testing/FormTest.h"
@@ -42,9 +42,10 @@ INSERT INTO orvik_pec.propriedade_rural (id_propriedade_rural, descricao, id_ent
   distancia_asfalto, distancia_terra) VALUES
   (100, 'Fazenda Cem', 10, 'CAR-100', '76520-000', 120, 30),
   (101, 'Fazenda Cento e Um', 11, 'CAR-101', '76520-000', 80, 10);
-INSERT INTO orvik_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade, cgc, cgc_matriz) VALUES
-  (700, 'João Pecuarista', 10, '12345678909', '11222333000181'),
-  (701, 'Agropecuária do João Ltda', 11, '11222333000181', '11222333000181');
+INSERT INTO orvik_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade, cgc, cgc_matriz, codigo_banco,
+  codigo_agencia, conta_corrente_fornecedor, digito_conta_corrente, tipo_conta) VALUES
+  (700, 'João Pecuarista', 10, '12345678909', '11222333000181', 1, '100', '999', '7', '1'),
+  (701, 'Agropecuária do João Ltda', 11, '11222333000181', '11222333000181', 1, '200', '888', '3', '1');
 INSERT INTO orvik_pec.especie_gado (id_especie_gado, descricao, sexo, ativo) VALUES
   (71, 'Boi', 'M', 1), (72, 'Vaca', 'F', 1);
 INSERT INTO orvik_pec.raca (id_raca, codigo_raca, descricao) VALUES (1, 'NEL', 'Nelore');
@@ -60,7 +61,8 @@ INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie,
 INSERT INTO orvik.config_orvik (empenho_a_vista, empenho_a_prazo, moeda_nacional, aprovacao_pagamento)
   VALUES (1, 2, 1, 0);
 INSERT INTO orvik_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, 1);
-INSERT INTO orvik_fin.banco (codigo_banco, descricao, nome) VALUES (1, 'Banco Um', 'Banco Um');
+INSERT INTO orvik_fin.banco (codigo_banco, descricao, nome, remessa_pagamento_eletronico, leiaute_pagfor)
+  VALUES (1, 'Banco Um', 'Banco Um', 'CNAB', 'CNAB 240');
 INSERT INTO orvik_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES
   (7, 'ADT', 'Adiantamento');
 INSERT INTO orvik_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES

@@ -176,8 +176,18 @@ TEST_F(CompraAoPagamento, DaOrdemAoPagamento)
     EXPECT_NEAR(caixa(vista), 50000 - linhaVista, 0.001);
     EXPECT_NEAR(caixa(prazo), 50000 - linhaPrazo, 0.001);
 
-    // The treasury pays the cash title in full and 10,000.00 of the other.
-    PASSO(pagamentos << RegistraPagamento(titulos[0], linhaVista, vista));
+    // The treasury instructs the cash title's payment by credit to the
+    // rancher's account and pays it in full by that instruction, then
+    // 10,000.00 of the other title.
+    int instrucao = 0;
+    PASSO(instrucao = LancaInstrucaoPagamento(titulos[0], 1));
+    EXPECT_EQ(scalar(QString("SELECT codigo_banco_modalidade || ' ' || modalidade_pagamento || ' ' || valor || ' ' || "
+                             "codigo_banco_fornecedor || '/' || codigo_agencia_fornecedor || '/' || "
+                             "conta_corrente_fornecedor FROM orvik_fin.titulo_pagar_modalidade "
+                             "WHERE id_titulo_pagar_modalidade = %1")
+                         .arg(instrucao)),
+              QString("1 01 %1 1/100/999").arg(linhaVista, 0, 'f', 2));
+    PASSO(pagamentos << RegistraPagamento(titulos[0], linhaVista, vista, instrucao));
     PASSO(pagamentos << RegistraPagamento(titulos[1], 10000, QDate::currentDate()));
     LIVRO(livros::Pagamentos(pagamentos));
     LIVRO(livros::CaixaDoDia(1, vista));
