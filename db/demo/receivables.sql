@@ -28,40 +28,25 @@ UPDATE orvik_rh.funcionario SET visualizar_titulo_receber = 1;
 INSERT INTO orvik_fin.feriado (id_feriado, codigo_empresa, data, descricao) VALUES
   (1, NULL, DATE '2026-12-25', 'Natal'), (2, NULL, DATE '2027-01-01', 'Confraternização Universal');
 
--- MULTA is the fine as a percentage of the value: the demo sets no CALCULO_MULTA method, so the
--- collection instructions and the boleto engine both read it that way.
+-- Titles typed in the title editor (the sales' titles are produced, db/demo/generated/sales.sql): a manual
+-- title of company 2 awaiting approval, an export title in dollars and a manual title not approved.
 INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local,
        sequencial_especie_titulo, numero_titulo, origem, manual, codigo_cliente, codigo_representante,
        codigo_empenho, id_especie_cobranca, codigo_banco, sequencial_conta_corrente, data_emissao,
        data_vencimento_original, data_vencimento, valor, multa, mora_diaria, codigo_indice, data_baixa,
        valor_recebido, codigo_tipo_baixa, usuario_criacao, situacao_aprovacao) VALUES
-  (1, 1, 1, 1, '10450-1', 'F', 0, 3001, 41, 3101001, 11, 1, 101, CURRENT_DATE - 20, CURRENT_DATE + 10,
-   CURRENT_DATE + 10, 18450.00, 2.00, 6.1500, 1, NULL, 0, NULL, 'orvik', NULL),
-  (2, 1, 1, 1, '10450-2', 'F', 0, 3001, 41, 3101001, 11, 1, 101, CURRENT_DATE - 20, CURRENT_DATE + 40,
-   CURRENT_DATE + 40, 18450.00, 2.00, 6.1500, 1, NULL, 0, NULL, 'orvik', NULL),
-  (3, 1, 1, 1, '10388-1', 'F', 0, 3002, NULL, 3101001, 12, NULL, NULL, CURRENT_DATE - 60, CURRENT_DATE - 15,
-   CURRENT_DATE - 15, 42310.75, 2.00, 14.1036, 1, NULL, 0, NULL, 'orvik', NULL),
-  (4, 1, 1, 1, '10201-1', 'F', 0, 3002, NULL, 3101001, 11, 1, 101, CURRENT_DATE - 90, CURRENT_DATE - 45,
-   CURRENT_DATE - 45, 9870.40, 0, 0, 1, CURRENT_DATE - 44, 9870.40, 'B', 'orvik', NULL),
-  (5, 2, 2, 1, 'D-77', 'D', 1, 3003, NULL, 3101002, 12, NULL, NULL, CURRENT_DATE - 3, CURRENT_DATE + 27,
+  (55, 2, 2, 1, 'D-77', 'D', 1, 3003, NULL, 3101002, 12, NULL, NULL, CURRENT_DATE - 3, CURRENT_DATE + 27,
    CURRENT_DATE + 27, 5600.00, 0, 0, 1, NULL, 0, NULL, 'gerente', 'P'),
-  (6, 2, 2, 1, 'EXP-2026-14', 'F', 0, 3004, NULL, 3101001, 13, 237, 102, CURRENT_DATE - 10, CURRENT_DATE + 50,
+  (56, 2, 2, 1, 'EXP-2026-14', 'F', 0, 3004, NULL, 3101001, 13, 237, 102, CURRENT_DATE - 10, CURRENT_DATE + 50,
    CURRENT_DATE + 50, 64800.00, 0, 0, 2, NULL, 0, NULL, 'orvik', NULL),
-  (7, 1, 1, 1, 'SUC-3', 'D', 1, 3003, NULL, 3901002, 12, NULL, NULL, CURRENT_DATE - 5, CURRENT_DATE + 25,
+  (57, 1, 1, 1, 'SUC-3', 'D', 1, 3003, NULL, 3901002, 12, NULL, NULL, CURRENT_DATE - 5, CURRENT_DATE + 25,
    CURRENT_DATE + 25, 1250.00, 0, 0, 1, NULL, 0, NULL, 'comprador', 'N');
 ALTER SEQUENCE orvik_fin.sq_titulo_receber RESTART WITH 100;
 
--- Settlement types, the bank receipt of the settled title 4, and instruction kinds
--- of every complement form and field code.
+-- Settlement types and instruction kinds of every complement form and field code.
 INSERT INTO orvik_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES
   (1, 'Banco', 'B', 1), (2, 'A Vista', 'D', 1), (3, 'Cheque Pré-Datado', 'C', 1), (4, 'Cancelamento', 'N', 1),
   (5, 'Desconto Folha', 'F', 1), (6, 'Conversão', 'V', 1);
-INSERT INTO orvik_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,
-       codigo_especie_movimento, documento, data, valor, situacao) VALUES
-  (90001, 101, 'TED', '445566', CURRENT_DATE - 44, 9870.40, 'C');
-INSERT INTO orvik_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber,
-       codigo_tipo_baixa, valor_bruto, valor_liquido, data, moeda_recebimento, usuario) VALUES
-  (90001, 4, 1, 9870.40, 9870.40, CURRENT_DATE - 44, 1, 'orvik');
 INSERT INTO orvik_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, complemento, tipo_complemento,
        visivel_titulo_receber, campo_modificacao, necessita_aprovacao, gera_remessa, atualiza_titulo) VALUES
   (1, 'Pedido de Baixa', 0, NULL, 1, NULL, 0, 1, 0),
@@ -73,22 +58,6 @@ INSERT INTO orvik_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, 
   (12, 'Alteração da Espécie de Cobrança', 0, NULL, 1, 'I', 0, 0, 1),
   (20, 'Observação ao Cliente', 1, 'C', 1, NULL, 0, 0, 0),
   (21, 'Juros Calculados', 1, 'V', 1, NULL, 0, 0, 0);
-INSERT INTO orvik_fin.instrucao_titulo (codigo_instrucao_cobranca, sequencial_titulo_receber, data, usuario,
-       usuario_criacao, data_criacao, complemento, observacao) VALUES
-  (10, 1, CURRENT_DATE - 19, 1, 'orvik', CURRENT_DATE - 19, '.', 'Cliente sem desconto por pontualidade');
--- A remittance that carried a write-off request of title 2 (which can no
--- longer be deleted), and collection follow-up comments of title 3.
-INSERT INTO orvik_fin.remessa (sequencial_remessa, numero_remessa, data) VALUES (1, 1, CURRENT_DATE - 18);
-ALTER SEQUENCE orvik_fin.sq_remessa RESTART WITH 2;
-INSERT INTO orvik_fin.instrucao_titulo (codigo_instrucao_cobranca, sequencial_titulo_receber, data, usuario,
-       usuario_criacao, data_criacao, complemento, observacao, sequencial_remessa) VALUES
-  (1, 2, CURRENT_DATE - 18, 1, 'orvik', CURRENT_DATE - 18, '.', 'Baixa solicitada ao banco', 1);
-INSERT INTO orvik_fin.comentario_titulo_receber (sequencial_titulo_receber, comentario, data_ocorrencia, usuario,
-       data_prox_ocorrencia) VALUES
-  (3, '**Ligação** ao financeiro: pagamento prometido para a próxima semana.', CURRENT_DATE - 10, 'orvik',
-   CURRENT_DATE - 3),
-  (3, 'Promessa não cumprida; enviado lembrete por e-mail.', CURRENT_DATE - 2, 'gerente', CURRENT_DATE + 5);
-
 -- Boletos: portfolios of both collecting banks, the bank collection kind on
 -- Banco do Brasil's portfolio 17, each account with its range of nosso
 -- números (Bradesco's about to end, with the warning on) and Banco do
@@ -138,21 +107,21 @@ UPDATE orvik_fin.parametros SET rec_acrescimo1 = 9501, rec_acrescimo2 = 9502, re
        rec_desconto2_permite_conta = 1, rec_desconto1_permite_valor = 1, rec_desconto2_permite_valor = 1
  WHERE codigo_empresa = 1;
 
--- Post-dated cheques and a conversion of Supermercados Serra Azul: title 8
+-- Post-dated cheques and a conversion of Supermercados Serra Azul: title 58
 -- taken by two cheques (one cheque settlement row, both cheques linked to it),
--- titles 9 and 10 converted into the promissory note 11 (the origin items
+-- titles 59 and 60 converted into the promissory note 61 (the origin items
 -- settle them).
 INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local,
        sequencial_especie_titulo, numero_titulo, origem, manual, codigo_cliente, codigo_empenho, id_especie_cobranca,
        data_emissao, data_vencimento_original, data_vencimento, valor, multa, mora_diaria, codigo_indice,
        usuario_criacao) VALUES
-  (8, 1, 1, 1, '10512-1', 'F', 0, 3002, 3101001, 12, CURRENT_DATE - 30, CURRENT_DATE - 2, CURRENT_DATE - 2,
+  (58, 1, 1, 1, '10512-1', 'F', 0, 3002, 3101001, 12, CURRENT_DATE - 30, CURRENT_DATE - 2, CURRENT_DATE - 2,
    3000.00, 0, 0, 1, 'orvik'),
-  (9, 1, 1, 1, '10530-1', 'F', 0, 3002, 3101001, 12, CURRENT_DATE - 40, CURRENT_DATE - 10, CURRENT_DATE - 10,
+  (59, 1, 1, 1, '10530-1', 'F', 0, 3002, 3101001, 12, CURRENT_DATE - 40, CURRENT_DATE - 10, CURRENT_DATE - 10,
    1500.00, 0, 0, 1, 'orvik'),
-  (10, 1, 1, 1, '10530-2', 'F', 0, 3002, 3101001, 12, CURRENT_DATE - 40, CURRENT_DATE - 5, CURRENT_DATE - 5,
+  (60, 1, 1, 1, '10530-2', 'F', 0, 3002, 3101001, 12, CURRENT_DATE - 40, CURRENT_DATE - 5, CURRENT_DATE - 5,
    1500.00, 0, 0, 1, 'orvik'),
-  (11, 1, 1, 2, '11', 'D', 1, 3002, 3101001, 12, CURRENT_DATE - 1, CURRENT_DATE + 60, CURRENT_DATE + 60,
+  (61, 1, 1, 2, '61', 'D', 1, 3002, 3101001, 12, CURRENT_DATE - 1, CURRENT_DATE + 60, CURRENT_DATE + 60,
    3000.00, 0, 0, 1, 'orvik');
 INSERT INTO orvik_fin.cheque_pre (codigo_banco, codigo_agencia, numero_conta, numero_cheque, data, valor,
        codigo_cliente, codigo_empenho, tipo_pessoa, vencimento_original, vencimento, codigo_empresa,
@@ -162,15 +131,15 @@ INSERT INTO orvik_fin.cheque_pre (codigo_banco, codigo_agencia, numero_conta, nu
   (237, '0001', '345678', 123457, CURRENT_DATE - 1, 1200.00, 3002, 3101001, 'F', CURRENT_DATE + 45,
    CURRENT_DATE + 45, 1, 1, 101, 'Supermercados Serra Azul', '237000190121234577690123456783');
 INSERT INTO orvik_fin.recebimento_titulo_cheque (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto,
-       valor_liquido, data) VALUES (8, 3, 3000.00, 3000.00, CURRENT_DATE - 1);
+       valor_liquido, data) VALUES (58, 3, 3000.00, 3000.00, CURRENT_DATE - 1);
 INSERT INTO orvik_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre)
 SELECT r.id_recebimento_titulo_cheque, c.sequencial_cheque_pre
   FROM orvik_fin.recebimento_titulo_cheque r
   JOIN orvik_fin.cheque_pre c ON c.numero_cheque IN ('123456', '123457')
- WHERE r.sequencial_titulo_receber = 8;
+ WHERE r.sequencial_titulo_receber = 58;
 INSERT INTO orvik_fin.conversao_titulo_receber (data, codigo_cliente) VALUES (CURRENT_DATE - 1, 3002);
 INSERT INTO orvik_fin.item_conversao_receber (sequencial_conversao, sequencial_titulo_origem)
-SELECT MAX(sequencial_conversao), t.chave FROM orvik_fin.conversao_titulo_receber, (VALUES (9), (10)) t(chave)
+SELECT MAX(sequencial_conversao), t.chave FROM orvik_fin.conversao_titulo_receber, (VALUES (59), (60)) t(chave)
  GROUP BY t.chave;
 INSERT INTO orvik_fin.item_conversao_receber (sequencial_conversao, sequencial_titulo_destino)
-SELECT MAX(sequencial_conversao), 11 FROM orvik_fin.conversao_titulo_receber;
+SELECT MAX(sequencial_conversao), 61 FROM orvik_fin.conversao_titulo_receber;

@@ -1,5 +1,28 @@
--- Standalone outgoing notes of company 1 in every status (the settlement's
--- return notes open the list on one of them), with their category.
+-- What the invoicing clerks sell with (the notes in emission, their titles, boletos and receipt are
+-- produced: db/demo/generated/sales.sql): the series of company 1's notes, the states'
+-- regions of the ICMS groups (the plant is in MS), the cuts sold by weight with their fiscal classification
+-- and stock item, the payment conditions' instalments, the collection kinds' commitment and the laser boletos.
+UPDATE orvik_ven.parametros SET serie = '1', especie = 'NFE' WHERE codigo_empresa = 1;
+INSERT INTO orvik_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, descricao, unidade_tributavel,
+                                            codigo_ncm, codigo_situacao_ipi, aliquota_ipi)
+  VALUES (201, '0201', 'Carnes bovinas frescas ou refrigeradas', 'KG', '02013000', '99', 0);
+INSERT INTO orvik_mat.material (codigo_material, descricao, nome, tipo_material, codigo_unidade_medida,
+                                id_classificacao_fiscal, codigo_almoxarifado)
+  VALUES (10002, 'Traseiro Bovino Resfriado', 'Traseiro Bovino', 'P', 'KG', 201, 3),
+         (10003, 'Dianteiro Bovino Resfriado', 'Dianteiro Bovino', 'P', 'KG', 201, 3);
+INSERT INTO orvik_mat.estoque (codigo_almoxarifado, codigo_material) VALUES (3, 10002), (3, 10003);
+UPDATE orvik_ven.produto SET codigo_unidade_medida = 'KG', id_classificacao_fiscal = 201, codigo_material = codigo_produto,
+       quantidade_caixa = 1, natureza = 'P', tributa_ipi = 0
+ WHERE sequencial_produto IN (2, 3);
+UPDATE orvik_mat.estado SET codigo_regiao_uf = CASE uf WHEN 'MS' THEN 'DE' ELSE 'FE' END;
+UPDATE orvik_ven.condicao_pagamento SET tipo_condicao = 1 WHERE sequencial_condicao_pagamento IN (1, 2);
+INSERT INTO orvik_ven.parcela_condicao (sequencial_condicao_pagamento, parcela, quantidade_dias) VALUES
+  (1, 1, 30), (2, 1, 30), (2, 2, 60);
+UPDATE orvik_fin.especie_cobranca SET codigo_empenho = 3101001 WHERE id_especie_cobranca IN (11, 12, 13);
+UPDATE orvik_fin.parametros SET imprime_boleto_laser = 1 WHERE codigo_empresa = 1;
+
+-- Standalone outgoing notes of company 1 in the statuses no produced note has (in typing, divergent,
+-- issued, cancelled, denied; the settlement's return notes open the list on one of them), with their category.
 UPDATE orvik_ven.categoria_pedido SET permite_nota_avulsa = 1, operacao = 'V' WHERE sequencial_categoria_pedido IN (1, 2);
 UPDATE orvik_ven.categoria_pedido SET permite_nota_avulsa = 1, operacao = 'D' WHERE sequencial_categoria_pedido = 3;
 INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, nota_saida, especie, serie,
@@ -9,8 +32,6 @@ INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem,
    NULL, 'Venda de miúdos'),
   (95002, 1, 'M', 1202, 'NF', '1', CURRENT_DATE - 2, CURRENT_DATE - 2, 950.00, 950.00, 1, 1, 3002, 'C', '1', 0,
    NULL, 'Divergência de CFOP'),
-  (95003, 1, 'M', 1203, 'NF', '1', CURRENT_DATE - 3, CURRENT_DATE - 3, 12400.00, 12400.00, 1, 2, 3002, 'C', '1', 0,
-   'G', 'Em emissão'),
   (95004, 1, 'M', 1204, 'NF', '1', CURRENT_DATE - 4, CURRENT_DATE - 4, 3100.00, 3100.00, 1, 3, 3003, 'C', '1', 1,
    'I', 'Devolução de compra de gado (impressa manualmente)'),
   (95005, 1, 'M', 1205, 'NF', '1', CURRENT_DATE - 5, CURRENT_DATE - 5, 700.00, 700.00, 1, 1, 3001, 'C', '1', 0,
@@ -54,10 +75,10 @@ SELECT n.sequencial_nota_saida, i.descricao, i.quantidade, i.peso, ROUND(n.total
   FROM orvik_mat.nota_saida n
  CROSS JOIN (VALUES ('Traseiro bovino resfriado', 4, 400.0, 0.75), ('Dianteiro bovino resfriado', 2, 250.0, 0.25))
        AS i(descricao, quantidade, peso, parte)
- WHERE n.sequencial_nota_saida IN (95001, 95002, 95003, 95004, 95011, 95012, 95013, 95014);
+ WHERE n.sequencial_nota_saida IN (95001, 95002, 95004, 95011, 95012, 95013, 95014);
 -- The generated tax summary of those notes, and a hand-made line.
 SELECT pkg_tributacao_saida.gera_tributacao_nota_avulsa(sequencial_nota_saida)
-  FROM orvik_mat.nota_saida WHERE sequencial_nota_saida IN (95001, 95002, 95003, 95004, 95011, 95012, 95013, 95014);
+  FROM orvik_mat.nota_saida WHERE sequencial_nota_saida IN (95001, 95002, 95004, 95011, 95012, 95013, 95014);
 INSERT INTO orvik_fis.tributacao_saida (sequencial_nota_saida, codigo_natureza_operacao, codigo_tipo_imposto,
        codigo_tipo_tributacao, base_calculo, aliquota, imposto_debitado, observacoes)
   VALUES (95011, 5.101, 20, 1, 2000.00, 2, 40.00, 'FECP da operação');

@@ -151,4 +151,60 @@ TEST_F(DemoTest, ProducedSettlementsKeepTheirBooks)
               QStringList{});
 }
 
+// The sales db/demo/generate has the invoicing and finance windows make: each
+// note's items add up to its products total and its titles to its total, each
+// receipt's net is its gross plus its surcharges less its discounts and is the
+// bank movement it made, each title's received value is what its receipts
+// took, and a boleto title carries the nosso número its print gave it. Each
+// row printed is a broken book.
+TEST_F(DemoTest, ProducedSalesKeepTheirBooks)
+{
+    const QString notas = QStringLiteral("SELECT n.sequencial_nota_saida FROM orvik_mat.nota_saida n "
+                                         " WHERE EXISTS (SELECT 1 FROM orvik_fin.relacionamento_titulo_receber r "
+                                         "                WHERE r.sequencial_nota_saida = n.sequencial_nota_saida) "
+                                         "   AND n.situacao = 'G'");
+    // Three notes in emission with four titles: two on Banco do Brasil's boletos, one in the portfolio
+    // overdue, one received at the bank.
+    EXPECT_EQ(linhas("SELECT COUNT(DISTINCT r.sequencial_nota_saida) || ' notes ' || COUNT(*) || ' titles' "
+                     "  FROM orvik_fin.relacionamento_titulo_receber r WHERE r.sequencial_nota_saida IN (" + notas + ")"),
+              QStringList{QStringLiteral("3 notes 4 titles")});
+    EXPECT_EQ(linhas("SELECT 'note ' || n.sequencial_nota_saida || ' products ' || n.total_produtos || ' items ' || "
+                     "       COALESCE(i.soma, 0) || ' total ' || n.valor_total || ' titles ' || COALESCE(t.soma, 0) "
+                     "  FROM orvik_mat.nota_saida n "
+                     "  LEFT JOIN (SELECT sequencial_nota_saida, SUM(valor_total) AS soma FROM orvik_mat.item_nota_servico "
+                     "              GROUP BY sequencial_nota_saida) i ON i.sequencial_nota_saida = n.sequencial_nota_saida "
+                     "  LEFT JOIN (SELECT r.sequencial_nota_saida, SUM(x.valor) AS soma "
+                     "               FROM orvik_fin.relacionamento_titulo_receber r "
+                     "               JOIN orvik_fin.titulo_receber x ON x.sequencial_titulo_receber = r.sequencial_titulo_receber "
+                     "              GROUP BY r.sequencial_nota_saida) t ON t.sequencial_nota_saida = n.sequencial_nota_saida "
+                     " WHERE n.sequencial_nota_saida IN (" + notas + ") "
+                     "   AND (n.total_produtos <> COALESCE(i.soma, 0) OR n.valor_total <> COALESCE(t.soma, 0))"),
+              QStringList{});
+    EXPECT_EQ(linhas("SELECT 'receipt of title ' || r.sequencial_titulo_receber || ' net ' || r.valor_liquido || "
+                     "       ' gross and surcharges ' || (r.valor_bruto + COALESCE(r.acrescimo1, 0) + COALESCE(r.acrescimo2, 0) "
+                     "                                    - COALESCE(r.desconto1, 0) - COALESCE(r.desconto2, 0)) || "
+                     "       ' movement ' || COALESCE(m.valor, 0) "
+                     "  FROM orvik_fin.recebimento_titulo r "
+                     "  LEFT JOIN orvik_fin.movimento_bancario m ON m.sequencial_movimento_bancario = r.sequencial_movimento_bancario "
+                     " WHERE r.valor_liquido <> r.valor_bruto + COALESCE(r.acrescimo1, 0) + COALESCE(r.acrescimo2, 0) "
+                     "                         - COALESCE(r.desconto1, 0) - COALESCE(r.desconto2, 0) "
+                     "    OR r.valor_liquido <> COALESCE(m.valor, 0)"),
+              QStringList{});
+    EXPECT_EQ(linhas("SELECT 'title ' || t.sequencial_titulo_receber || ' received ' || t.valor_recebido || ' receipts ' || "
+                     "       COALESCE(SUM(r.valor_bruto), 0) "
+                     "  FROM orvik_fin.titulo_receber t "
+                     "  LEFT JOIN orvik_fin.recebimento_titulo r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber "
+                     " WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber "
+                     "          FROM orvik_fin.relacionamento_titulo_receber r WHERE r.sequencial_nota_saida IN (" + notas + ")) "
+                     " GROUP BY t.sequencial_titulo_receber, t.valor_recebido "
+                     "HAVING t.valor_recebido <> COALESCE(SUM(r.valor_bruto), 0)"),
+              QStringList{});
+    EXPECT_EQ(linhas("SELECT 'boleto title ' || t.sequencial_titulo_receber || ' without its nosso número' "
+                     "  FROM orvik_fin.titulo_receber t "
+                     " WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber "
+                     "          FROM orvik_fin.relacionamento_titulo_receber r WHERE r.sequencial_nota_saida IN (" + notas + ")) "
+                     "   AND t.codigo_banco IS NOT NULL AND COALESCE(TRIM(t.numero_titulo_banco), '.') IN ('', '.')"),
+              QStringList{});
+}
+
 } // namespace

@@ -5,9 +5,10 @@
 // and weighs their lots; "acertos" (after gate.sql) receives the cattle at the
 // yard, closes and releases each lot, settles orders 302-304 through the
 // invoicing window and the settlement editor (304 deducting its advance) and
-// cancels 304's notes in the incoming note list. What the windows write is
-// what db/demo/generate dumps.
-//   demo_generator CONNINFO compras|acertos
+// cancels 304's notes in the incoming note list; "vendas" (Vendas.cpp) sells
+// and receives through the invoicing and finance windows. What the windows
+// write is what db/demo/generate dumps.
+//   demo_generator CONNINFO compras|acertos|vendas
 #include "framework/db/Database.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
@@ -17,6 +18,7 @@
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/GridModel.h"
 #include "notes_in/U_NotaEntrada.h"
+#include "db/demo/generator/Vendas.h"
 #include "flows/Externos.h"
 #include "flows/PurchaseToPayment.h"
 #include "purchase/U_OrdemCompra.h"
@@ -183,8 +185,8 @@ int main(int argc, char **argv)
     qputenv("ORVIK_UNATTENDED", "1");
     QApplication app(argc, argv);
     const QString fase = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
-    if (fase != QLatin1String("compras") && fase != QLatin1String("acertos")) {
-        diz(QStringLiteral("usage: demo_generator CONNINFO compras|acertos"));
+    if (fase != QLatin1String("compras") && fase != QLatin1String("acertos") && fase != QLatin1String("vendas")) {
+        diz(QStringLiteral("usage: demo_generator CONNINFO compras|acertos|vendas"));
         return 2;
     }
     try {
@@ -217,7 +219,9 @@ int main(int argc, char **argv)
                                {{"O", ordem}})
                 .toInt();
         };
-        if (fase == QLatin1String("compras")) {
+        if (fase == QLatin1String("vendas")) {
+            demo::Vende();
+        } else if (fase == QLatin1String("compras")) {
             // The demo's orders and lots are numbered from 301 and 3001.
             banco.Execute(QStringLiteral("SELECT setval('orvik_pec.sq_ordem_compra_gado', 300), "
                                          "setval('orvik_pec.sq_lote_abate', 3000)"));
