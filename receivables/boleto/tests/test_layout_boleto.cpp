@@ -271,7 +271,8 @@ TEST(LayoutBoleto, CaixaSicrediBanrisulAndBanksWithoutLayout)
 // - 341: Itaú's "Cobrança CNAB 400" annexes 2 and 4: agency 0057, account
 //   12345, portfolio 110, nosso número 12345678 (DAC 8), R$ 123,45 factor 1667;
 // - 104: Caixa's SIGCB specification (67.119) annex III: beneficiary 005507-7,
-//   nosso número 14 222333777777777, R$ 321,12 factor 3242;
+//   nosso número 14 222333777777777, R$ 321,12 factor 3242; annex IV: the
+//   digit of nosso número 14000000000000019 (7);
 // - 748: Sicredi's developer documentation: the nosso-número digit of
 //   cooperative 0165, post 02, beneficiary 00623, 07/2/00003 (1), the free
 //   field of item 10.4 (digit 8), and the barcode and line of the collection
@@ -301,6 +302,8 @@ TEST(LayoutBoleto, PublishedExamplesOfEachBank)
          "34191101213456788005871234570001616670000012345"},
         {"Caixa", "104", "", "", "005507", "7", "", "", "", "14222333777777777", QDate(2006, 8, 23), 321.12, nullptr,
          "0055077222133347777777771", "10494324200000321120055077222133347777777771", nullptr},
+        {"Caixa, digit", "104", "", "", "005507", "7", "", "", "", "14000000000000019", QDate(2027, 3, 15), 10, "7",
+         nullptr, nullptr, nullptr},
         {"Sicredi, digit", "748", "0165", "", "00623", "", "", "02", "", "07200003", QDate(2027, 3, 15), 10, "1",
          "1107200003101650200623108", nullptr, nullptr},
         {"Sicredi, service reply", "748", "0512", "", "15335", "", "", "03", "", "25100614", QDate(2022, 1, 13),
