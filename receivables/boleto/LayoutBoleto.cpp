@@ -157,8 +157,12 @@ QString livreItau(const TLayoutBoleto &b)
            QStringLiteral("000");
 }
 
-// Sicoob: portfolio (1), agency (4), modality "01", beneficiary (7), nosso
-// número (7) with its digit, instalment (3).
+QString cabe(const QString &s, int n, const QString &oque, const char *banco);
+
+// Sicoob: portfolio (1), agency (4), modality "01", beneficiary (7, its
+// digit included), nosso número (7) with its digit, instalment (3). A longer
+// beneficiary code does not fit this layout (the bank moves such codes to its
+// contract layout): refused, not cut.
 QString dvSicoob(const TLayoutBoleto &b)
 {
     const QString base = num(b.Cedente.ContaBancaria.CodigoAgencia, 4) +
@@ -173,7 +177,8 @@ QString dvSicoob(const TLayoutBoleto &b)
 QString livreSicoob(const TLayoutBoleto &b)
 {
     return num(b.Carteira, 1) + num(b.Cedente.ContaBancaria.CodigoAgencia, 4) + QStringLiteral("01") +
-           num(b.Cedente.CodigoCedente + b.Cedente.DigitoCodigoCedente, 7) + num(b.NossoNumero, 7) + dvSicoob(b) +
+           cabe(b.Cedente.CodigoCedente + b.Cedente.DigitoCodigoCedente, 7, tr("O código do beneficiário"), "Sicoob") +
+           num(b.NossoNumero, 7) + dvSicoob(b) +
            num(b.Parcela.isEmpty() ? QStringLiteral("1") : b.Parcela, 3);
 }
 

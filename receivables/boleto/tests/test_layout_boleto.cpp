@@ -64,6 +64,8 @@ TEST(LayoutBoleto, EveryBankRuleGivesACheckedBarcodeAndItsTypeableLine)
         TLayoutBoleto b = boleto(c.banco);
         b.Cedente.CodigoConvenio = c.convenio;
         b.NossoNumero = c.nossoNumero;
+        if (QString::fromLatin1(c.banco) == "756")
+            b.Cedente.CodigoCedente = "123456";   // with its digit, the 7 the layout has
         EXPECT_STREQ(b.Regra().Nome, c.regra);
         const QString barras = b.CodigoBarras();
         const QString linha = b.LinhaDigitavel();
@@ -234,9 +236,11 @@ TEST(LayoutBoleto, CaixaSicrediBanrisulAndBanksWithoutLayout)
         EXPECT_TRUE(::ValidaCodigoBarrasBoleto(b.CodigoBarras()));
         EXPECT_EQ(b.BancoComDigito(), "041-8");
     }
-    // A code the field has no room for is refused, not cut into another beneficiary's.
-    for (const auto &[banco, codigo] :
-         {std::pair{"104", "1234567"}, std::pair{"748", "123456"}, std::pair{"041", "12345678"}}) {
+    // A code the field has no room for is refused, not cut into another
+    // beneficiary's (Sicoob: the code with its digit in 7; the bank moves
+    // longer codes to another layout).
+    for (const auto &[banco, codigo] : {std::pair{"104", "1234567"}, std::pair{"748", "123456"},
+                                        std::pair{"041", "12345678"}, std::pair{"756", "1234567"}}) {
         TLayoutBoleto b = boleto(banco);
         b.Cedente.CodigoCedente = codigo;
         EXPECT_THROW(b.CampoLivre(), std::exception) << banco;
