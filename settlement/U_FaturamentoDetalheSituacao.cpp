@@ -441,6 +441,9 @@ void TF_FaturamentoDetalheSituacao::GravaOutroAcerto(Query &a)
                                            "                WHERE E.CODIGO_EMPENHO = FP.CODIGO_EMPENHO)"),
                             {{"LIQUIDO", a.FieldByName("VALOR_LIQUIDO").AsFloat()}, {"ID_ACERTO", acerto}});
     }
+    // Each line is stored in cents: the last one takes the rounding, so the
+    // lines pay the net exactly.
+    settlement::Executa(QStringLiteral("CALL PKG_ACERTO.FECHA_LINHAS(:ID_ACERTO)"), {{"ID_ACERTO", acerto}});
 }
 
 void TF_FaturamentoDetalheSituacao::GeraFormaPagamentoReal(Query &a)

@@ -48,28 +48,36 @@ LANGUAGE sql STABLE AS $$
     FROM orvik_pec.acerto WHERE id_acerto = p_acerto;
 $$;
 
--- The own note's lines not yet bound to a payable that share the whole net
+-- The settlement's lines not yet bound to a payable that share the whole net
 -- (their percentages make 100) add up to it in cents: the last line by key
--- takes what the others' rounded values leave.
+-- takes what the others' rounded values leave. The lines are the own note's
+-- ("C") of an ordinary settlement and the "R" lines of a real one. Only a
+-- rounding difference (up to half a cent a line) is closed: a line left out of
+-- a recomputation keeps its value and the lines are left as they are.
 CREATE OR REPLACE PROCEDURE pkg_acerto.fecha_linhas(p_acerto numeric)
 LANGUAGE plpgsql AS $$
 DECLARE
   v_ultima numeric;
   v_percentagem numeric;
+  v_linhas numeric;
+  v_diferenca numeric;
 BEGIN
-  SELECT MAX(id_acerto_forma_pagamento), SUM(NVL(percentagem, 0)) INTO v_ultima, v_percentagem
-    FROM orvik_pec.acerto_forma_pagamento
-   WHERE id_acerto = p_acerto AND situacao_pagamento = 'C' AND NVL(nota_ocorrencia_complemento, 0) = 0
-     AND sequencial_titulo_pagar IS NULL;
-  IF v_ultima IS NULL OR ROUND(v_percentagem, 2) <> 100 THEN
+  WITH l AS (
+    SELECT f.id_acerto_forma_pagamento, f.percentagem, f.valor
+      FROM orvik_pec.acerto_forma_pagamento f
+      JOIN orvik_pec.acerto a ON a.id_acerto = f.id_acerto
+     WHERE f.id_acerto = p_acerto AND NVL(f.nota_ocorrencia_complemento, 0) = 0
+       AND f.sequencial_titulo_pagar IS NULL
+       AND f.situacao_pagamento = CASE WHEN a.situacao_acerto = 'R' THEN 'R' ELSE 'C' END)
+  SELECT MAX(l.id_acerto_forma_pagamento), SUM(NVL(l.percentagem, 0)), COUNT(*),
+         (SELECT NVL(a.valor_liquido, 0) FROM orvik_pec.acerto a WHERE a.id_acerto = p_acerto) - SUM(NVL(l.valor, 0))
+    INTO v_ultima, v_percentagem, v_linhas, v_diferenca
+    FROM l;
+  IF v_ultima IS NULL OR ROUND(v_percentagem, 2) <> 100 OR v_diferenca = 0
+     OR ABS(v_diferenca) > 0.005 * v_linhas THEN
     RETURN;
   END IF;
-  UPDATE orvik_pec.acerto_forma_pagamento
-     SET valor = (SELECT NVL(a.valor_liquido, 0) FROM orvik_pec.acerto a WHERE a.id_acerto = p_acerto)
-               - (SELECT NVL(SUM(f.valor), 0) FROM orvik_pec.acerto_forma_pagamento f
-                   WHERE f.id_acerto = p_acerto AND f.situacao_pagamento = 'C'
-                     AND NVL(f.nota_ocorrencia_complemento, 0) = 0 AND f.sequencial_titulo_pagar IS NULL
-                     AND f.id_acerto_forma_pagamento <> v_ultima)
+  UPDATE orvik_pec.acerto_forma_pagamento SET valor = valor + v_diferenca
    WHERE id_acerto_forma_pagamento = v_ultima;
 END;
 $$;

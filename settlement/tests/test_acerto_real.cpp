@@ -143,6 +143,27 @@ TEST_F(AcertoRealTest, TheFirstSaveMakesTheLinesOfTheTermsAndLaterSavesValueThem
     EXPECT_EQ(SelectValue("SELECT integral FROM orvik_pec.lote_abate WHERE id_lote_abate = 1").toInt(), 1);
 }
 
+// Halves of a net with an odd cent: the lines the first save makes and the
+// lines a later save values again pay the net, the last one taking the cent.
+TEST_F(AcertoRealTest, TheRealLinesPayTheNetToTheCent)
+{
+    exec("UPDATE orvik_pec.forma_pagamento_ordem_compra SET porcentagem = 50;"
+         "UPDATE orvik_pec.lote_abate_preco SET valor_unitario = 20.0002 WHERE id_lote_abate = 1");
+    abreReais();
+    QString primeiras;
+    editor(0, [&](TF_ItemFaturamentoDetalheSituacao &e) {
+        primeiras = linhas(41);
+        Query &a = e.Acerto();
+        if (a.State() == DataSetState::Browse)
+            a.Edit();
+        a.FieldByName("VALOR_LIQUIDO").SetAsFloat(1200.03);
+        e.B_Grava->Click();
+    });
+    EXPECT_EQ(primeiras, "30:30:500.01:2:2 1:0:500.00:2:1");
+    EXPECT_EQ(linhas(41), "30:30:600.02:2:2 1:0:600.01:2:1");
+    EXPECT_DOUBLE_EQ(acerto(41).value("VALOR_LIQUIDO").toDouble(), 1200.03);
+}
+
 TEST_F(AcertoRealTest, LotsWaitForTheAdvancesToGoAndTheOnlyLotRemovedValuesItAtZero)
 {
     exec(kAcerto60);
