@@ -328,6 +328,7 @@ void TF_ItemFaturamentoDetalheSituacao::FormShow(QObject *Sender)
     total_liquido = novo ? 0 : a.FieldByName("VALOR_LIQUIDO").AsFloat();
     valor_bruto = 0;
     adiantamento = 0;
+    despesa_no_liquido = !novo && lotes_na_criacao > 0;
     if (novo)
         Lista->exclusao = 0;
     AbreLotes();
@@ -502,7 +503,10 @@ void TF_ItemFaturamentoDetalheSituacao::AdicionaLote()
     Query &a = Acerto();
     DBGrid_Lotes->setFocus();
     const bool exclusao = Lista->exclusao != 0;
-    auto zera = [this] { subtotal = total_liquido = valor_bruto = adiantamento = 0; };
+    auto zera = [this] {
+        subtotal = total_liquido = valor_bruto = adiantamento = 0;
+        despesa_no_liquido = false;
+    };
     double lote = 0;
     if (exclusao) {
         lote = Q_LotesAbatidos->IsEmpty() ? 0 : Q_LotesAbatidos->FieldByName("ID_LOTE_ABATE").AsFloat();
@@ -567,8 +571,12 @@ void TF_ItemFaturamentoDetalheSituacao::AdicionaLote()
                     {{"ORDEM", Lista->Ordem()}})
             .toInt() != 0;
     total_liquido += bruto - (deduz ? adiantamento : 0);
-    if (lotes_na_criacao == 0)
+    // The expense comes off a net valued from nothing, once: a removal values
+    // the lots left again, and a later lot only adds its value.
+    if (!despesa_no_liquido && lote != 0) {
         total_liquido -= Lista->desconto_pf;
+        despesa_no_liquido = true;
+    }
     const QString tipoEntidade =
         SelectValue(QStringLiteral("SELECT TIPO_ENTIDADE FROM ORVIK_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :CODIGO"),
                     {{"CODIGO", a.FieldByName("CODIGO_ENTIDADE").AsFloat()}})

@@ -3,6 +3,7 @@
 #include "DescontoFixture.h"
 #include "EditorAcertoFixture.h"
 
+#include "framework/dialogs/U_PesquisaGlobal5.h"
 #include "framework/report/ReportPages.h"
 #include "framework/report/ReportViewer.h"
 #include "framework/report/U_Preview.h"
@@ -18,6 +19,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <memory>
 
 using namespace orvik;
 using namespace orvik::testing;
@@ -218,6 +221,51 @@ TEST_F(AcertoRealTest, RemovingOneOfThreeLotsValuesEveryLotLeft)
     EXPECT_EQ(a.value("LOTES").toInt(), 2);
     EXPECT_DOUBLE_EQ(a.value("VALOR_BRUTO").toDouble(), 750);
     EXPECT_DOUBLE_EQ(a.value("VALOR_LIQUIDO").toDouble(), 750);
+}
+
+// A settlement of lots worth 1,000.00 and 500.00 with an expense of 100.00:
+// removing the first lot values the one left less the expense, and adding
+// the first lot back in the same editor takes the expense off only once.
+TEST_F(AcertoRealTest, TheExpenseStaysOffTheNetWhenLotsLeaveAndComeBack)
+{
+    exec(kAcerto60);
+    exec("INSERT INTO orvik_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa, data_abate,"
+         "  data_liberacao_fat, situacao_lote) VALUES (2, 1, 1, CURRENT_DATE, LOCALTIMESTAMP(0), 'R');"
+         "INSERT INTO orvik_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, quantidade,"
+         "  quantidade_acerto, peso, peso_liquido, valor_unitario, id_especie_gado_nota) VALUES"
+         "  (2, 2, 'M', 5, 5, 375, 375, 20, 1);"
+         "INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (61, 60, 2);"
+         "UPDATE orvik_pec.acerto SET valor_bruto = 1500, valor_liquido = 1400, valor_despesas = 100"
+         " WHERE id_acerto = 60");
+    F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>();
+    std::unique_ptr<TF_PesquisaGlobal5> pesquisa(F_PesquisaGlobal5);
+    abreReais();
+    ASSERT_TRUE(reais->Q_OutroAcerto->Locate("ID_ACERTO", 60));
+    QVariantMap semOPrimeiro;
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &e = static_cast<TF_ItemFaturamentoDetalheSituacao &>(d);
+        ASSERT_EQ(e.Q_LotesAbatidos->FieldByName("ID_LOTE_ABATE").AsInteger(), 1);
+        e.SpeedButton6->Click();
+        semOPrimeiro = acerto(60);
+        e.SpeedButton4->Click();
+        d.done(mrCancel);
+    });
+    modal.then([&](QDialog &d) {
+        auto &p = dynamic_cast<TF_PesquisaGlobal5 &>(d);
+        p.done(p.Query->Locate("Lote", 1) ? mrOk : mrCancel);
+    });
+    MessageScript mensagens;
+    mensagens.answerDefaults();
+    reais->SpeedButton5->Click();
+    EXPECT_EQ(modal.pendingHooks(), 0);
+    F_PesquisaGlobal5 = nullptr;
+    EXPECT_EQ(semOPrimeiro.value("LOTES").toInt(), 1);
+    EXPECT_DOUBLE_EQ(semOPrimeiro.value("VALOR_LIQUIDO").toDouble(), 400);
+    const QVariantMap a = acerto(60);
+    EXPECT_EQ(a.value("LOTES").toInt(), 2);
+    EXPECT_DOUBLE_EQ(a.value("VALOR_LIQUIDO").toDouble(), 1400);
+    EXPECT_DOUBLE_EQ(SelectValue("SELECT valor_despesas FROM orvik_pec.acerto WHERE id_acerto = 60").toDouble(), 100);
 }
 
 TEST_F(AcertoRealTest, AdvancesChosenForARealSettlementAreLinkedToIt)
