@@ -192,7 +192,8 @@ void Query::Impl::notifyState()
         pendingState = true;
         return;
     }
-    for (DataSource *ds : QList<DataSource *>(sources))
+    const QList<DataSource *> fontes = sources;   // a source may leave while told: a copy, const so it stays shared
+    for (DataSource *ds : fontes)
         if (ds->Enabled)
             ds->notifyStateChanged();
 }
@@ -203,7 +204,8 @@ void Query::Impl::notifyData(Field *f)
         pendingData = true;
         return;
     }
-    for (DataSource *ds : QList<DataSource *>(sources))
+    const QList<DataSource *> fontes = sources;   // a source may leave while told: a copy, const so it stays shared
+    for (DataSource *ds : fontes)
         if (ds->Enabled)
             ds->notifyDataChanged(f);
 }
@@ -214,7 +216,8 @@ void Query::Impl::notifyLayout()
         pendingLayout = true;
         return;
     }
-    for (DataSource *ds : QList<DataSource *>(sources))
+    const QList<DataSource *> fontes = sources;   // a source may leave while told: a copy, const so it stays shared
+    for (DataSource *ds : fontes)
         if (ds->Enabled)
             ds->notifyLayoutChanged();
 }
@@ -404,7 +407,8 @@ void Query::Impl::checkDetailsBeforeMove(Row *target)
 
 void Query::Impl::discardDetails()
 {
-    for (DataSource *ds : QList<DataSource *>(sources))
+    const QList<DataSource *> fontes = sources;   // a source may leave while told: a copy, const so it stays shared
+    for (DataSource *ds : fontes)
         for (Query *detail : QList<Query *>(ds->details()))
             if (detail->Active())
                 detail->CancelUpdates();
