@@ -1,15 +1,16 @@
 // The e-document window's expedition file of one note with 2,000 weighed boxes
 // in a fixed-width layout of 12 fields (11 of them formatted by the database,
-// one statement per field for every row), against the same statements (the
-// data, the layout's formats and the formatting of each column) through raw
-// libpq, and against their floor: the layout's formats and the data read, no
-// value formatted.
+// one statement per field over its distinct values), against the same
+// statements (the data, the layout's formats and the formatting of each
+// column) through raw libpq, and against their floor: the layout's formats and
+// the data read, no value formatted.
 #include "edoc/vendas/ExpedicaoEdoc.h"
 #include "edoc/window/U_eDoc.h"
 #include "BenchMain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <vector>
 
 namespace {
@@ -120,10 +121,20 @@ void LeExpedicao(benchmark::State &state, bool formata)
                     colunas[size_t(col)].emplace_back(PQgetvalue(dados, row, col));
                 continue;
             }
+            // Each distinct value once, as the window sends them; every row takes its value's text.
+            QHash<QByteArray, int> vistos;
+            std::vector<int> indice;
             QByteArray valores = "{";
             for (int row = 0; row < linhas; ++row) {
-                const QByteArray valor(PQgetvalue(dados, row, col));
-                valores += (row ? ",\"" : "\"") + (valor.isEmpty() ? QByteArray("0") : valor) + '"';
+                QByteArray valor(PQgetvalue(dados, row, col));
+                if (valor.isEmpty())
+                    valor = "0";
+                auto it = vistos.constFind(valor);
+                if (it == vistos.constEnd()) {
+                    valores += (vistos.isEmpty() ? "\"" : ",\"") + valor + '"';
+                    it = vistos.insert(valor, int(vistos.size()));
+                }
+                indice.push_back(*it);
             }
             valores += '}';
             const QByteArray segundo = kChamadas[col] == Chamada::Texto ? QByteArray::number(formatos[size_t(col)].size())
@@ -133,8 +144,8 @@ void LeExpedicao(benchmark::State &state, bool formata)
                 falhou = true;
                 break;
             }
-            for (int row = 0; row < PQntuples(r); ++row)
-                colunas[size_t(col)].emplace_back(PQgetvalue(r, row, 0));
+            for (const int k : indice)
+                colunas[size_t(col)].emplace_back(PQgetvalue(r, k, 0));
             PQclear(r);
         }
         PQclear(dados);

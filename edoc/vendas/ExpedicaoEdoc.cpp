@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHash>
 #include <QSet>
 
 #include <charconv>
@@ -299,7 +300,9 @@ bool ExpedicaoEdoc::reformatarData(QString &texto, const QString &formato)
     QDate data;
     if (!TryStrToDate(texto.trimmed(), data) || !data.isValid())
         return false;
-    texto = FormatDateTime(formato, QDateTime(data, QTime(0, 0)));
+    // A plain date: its midnight in UTC, which always exists. In local time a
+    // day the clocks went forward at midnight had none, and the date was lost.
+    texto = FormatDateTime(formato, QDateTime(data, QTime(0, 0), Qt::UTC));
     return true;
 }
 
@@ -314,42 +317,83 @@ QStringList ExpedicaoEdoc::valoresColuna(Query &dados, int i, QChar tipo, const 
     const Regra regra = tipo == u'T'                                  ? Regra::Virgula
                         : (tipo == u'F' || tipo == u'E' || i == 0) ? Regra::Fixa
                                                                      : Regra::Delimitada;
-    // The column's texts, and those the database formats: the formatter, the
-    // rows it formats and their values.
-    enum class Chamada { Nenhuma, Numero, Hora, Texto };
-    Chamada chamada = Chamada::Nenhuma;
-    QStringList textos;
-    QList<int> linhas;
-    QStringList valores;
-    QVariantList numeros;
     const bool numero = numerico(campo.DataType);
     const QString nome = campo.FieldName;
     const bool textoFixo = !numero && nome.startsWith(QLatin1String("Texto Fixo"));
-    for (dados.First(); !dados.Eof(); dados.Next()) {
-        const int linha = int(textos.size());
+    const bool data = nome.startsWith(QLatin1String("Data"));
+    const bool hora = nome.toUpper().contains(QLatin1String("HORA"));
+    const bool zeros = nome.startsWith(QLatin1String("Zeros"));
+
+    // A text is a function of its value only, and a note's boxes repeat the
+    // note's and the item's values: each distinct value is formatted once, in
+    // the order it first appears, and every row takes its value's text.
+    QList<int> indice;
+    QStringList distintos;   // the texts' values; for numbers, the values as the server reads them
+    QVariantList numerosDistintos;
+    int nulo = -1;           // the index of a null number
+    {
+        QHash<QString, int> vistos;
+        QString anterior;
+        int indiceAnterior = -1;
+        for (dados.First(); !dados.Eof(); dados.Next()) {
+            if (numero && campo.IsNull()) {
+                if (nulo < 0) {
+                    nulo = int(numerosDistintos.size());
+                    numerosDistintos << QVariant();
+                    distintos << QString();
+                }
+                indice << nulo;
+                continue;
+            }
+            const QVariant v = numero ? campo.Value() : QVariant();
+            const QString chave = numero ? textoNumero(v) : campo.AsString();
+            if (indiceAnterior < 0 || chave != anterior) {
+                auto it = vistos.constFind(chave);
+                if (it == vistos.constEnd()) {
+                    it = vistos.insert(chave, int(distintos.size()));
+                    distintos << chave;
+                    numerosDistintos << v;
+                }
+                anterior = chave;
+                indiceAnterior = *it;
+            }
+            indice << indiceAnterior;
+        }
+    }
+
+    // The distinct values' texts, and those the database formats: the formatter,
+    // the values it formats and where their texts go.
+    enum class Chamada { Nenhuma, Numero, Hora, Texto };
+    Chamada chamada = Chamada::Nenhuma;
+    QStringList textos;
+    QList<int> posicoes;
+    QStringList valores;
+    QVariantList numeros;
+    for (qsizetype k = 0; k < distintos.size(); ++k) {
+        const int posicao = int(textos.size());
         textos << QString();
         if (numero) {
-            if (campo.IsNull() && formato.startsWith(u'9')) {
+            if (int(k) == nulo && formato.startsWith(u'9')) {
                 textos.last() = QStringLiteral(" ");
             } else {
                 chamada = Chamada::Numero;
-                linhas << linha;
-                numeros << (campo.IsNull() ? QVariant(0.0) : campo.Value());
+                posicoes << posicao;
+                numeros << (int(k) == nulo ? QVariant(0.0) : numerosDistintos[k]);
             }
             continue;
         }
-        const QString valor = campo.AsString();
+        const QString &valor = distintos[k];
         if (textoFixo) {
             textos.last() = formato;
             if (regra == Regra::Delimitada)
                 textos.last().replace(tipo == u'P' ? u';' : u'|', u' ');
-        } else if (nome.startsWith(QLatin1String("Data")) && regra == Regra::Fixa) {
+        } else if (data && regra == Regra::Fixa) {
             textos.last() = valor;
-        } else if (nome.toUpper().contains(QLatin1String("HORA"))) {
+        } else if (hora) {
             chamada = Chamada::Hora;
-            linhas << linha;
+            posicoes << posicao;
             valores << valor;
-        } else if (nome.startsWith(QLatin1String("Zeros")) && regra != Regra::Fixa) {
+        } else if (zeros && regra != Regra::Fixa) {
             textos.last() = formato;
         } else if (regra != Regra::Fixa) {
             textos.last() = QString(valor).replace(u',', u'.');
@@ -358,26 +402,31 @@ QStringList ExpedicaoEdoc::valoresColuna(Query &dados, int i, QChar tipo, const 
             if (!valor.trimmed().isEmpty() && !TryStrToFloat(valor.trimmed(), n))
                 throw Error(tr("'%1' não é um número.").arg(valor));
             chamada = Chamada::Numero;
-            linhas << linha;
+            posicoes << posicao;
             numeros << n;
         } else {
             chamada = Chamada::Texto;
-            linhas << linha;
+            posicoes << posicao;
             valores << valor;
         }
     }
-    if (!linhas.isEmpty()) {
+    if (!posicoes.isEmpty()) {
         const QStringList formatados = chamada == Chamada::Numero ? formatarNumerosLayout(formato, numeros)
                                        : chamada == Chamada::Hora ? formatarHorasLayout(formato, valores)
                                                                   : completarTextosRPAD(formato, valores);
-        for (qsizetype k = 0; k < linhas.size(); ++k)
-            textos[linhas[k]] = formatados[k];
+        for (qsizetype k = 0; k < posicoes.size(); ++k)
+            textos[posicoes[k]] = formatados[k];
     }
     if (!numero)
         for (QString &texto : textos)
             if (!reformatarData(texto, formato) && tipo != u'T' && !textoFixo && formato.contains(u'9'))
                 texto = FormatMaskText(formato + QStringLiteral(";1; "), texto);
-    return textos;
+
+    QStringList linhas;
+    linhas.reserve(indice.size());
+    for (const int k : indice)
+        linhas << textos[k];
+    return linhas;
 }
 
 std::vector<QStringList> ExpedicaoEdoc::valoresColunas(Query &dados, QChar tipo, double id_layout)

@@ -3,8 +3,9 @@
 // customer who asks for it, the boxes shipped on the note in the customer's
 // layout (delimited or fixed-width text, CSV or JSON), queued as an e-mail with
 // the file attached to each of the customer's billing addresses. The layout
-// names the fields, their order and format; every value is formatted by the
-// database, one statement per column, as the layouts' formats are database masks.
+// names the fields, their order and format; the values are formatted by the
+// database, one statement per column over its distinct values, as the layouts'
+// formats are database masks.
 #include "framework/db/Query.h"
 
 #include <QObject>
@@ -65,8 +66,8 @@ private:
     std::vector<CampoLayout> formatosCampos(double id_layout, int quantidade);
     // Names the field being written in the format message.
     void campoEmEscrita(int posicao, const QString &nome);
-    // The values of column `i` of every row of `dados` in kind `tipo`, the
-    // database's formats read once for the column; every column of the layout.
+    // The values of column `i` of every row of `dados` in kind `tipo`, each
+    // distinct value formatted once for the column; every column of the layout.
     QStringList valoresColuna(orvik::Query &dados, int i, QChar tipo, const QString &formato);
     std::vector<QStringList> valoresColunas(orvik::Query &dados, QChar tipo, double id_layout);
     // A text that reads as a date ("dd/mm/yyyy") written again with the

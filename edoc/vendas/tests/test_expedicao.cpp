@@ -333,3 +333,74 @@ TEST_F(ExpedicaoTest, AColumnFormattedAtOnceReadsAsEachValueFormattedAlone)
         EXPECT_EQ(expedicao->completarTextosRPAD(formato, textos), umAUm(kTexto, formato, vt, "TAMANHO"));
     }
 }
+
+// A note's boxes repeat the note's and the item's values, and each distinct
+// value of a field is formatted once: rows whose values differ only by case, a
+// trailing blank or a null against a zero keep their own texts, a value seen
+// again far apart takes its first text, and a text lot read as a number keeps
+// the plant's thousands and decimal marks. The production dates include the
+// day the plant's clocks went forward at midnight (4 November 2018): a date
+// read as its local midnight, which that day lacks, was written empty.
+TEST_F(ExpedicaoTest, RepeatedAndNearlyEqualValuesOfTheBoxesKeepTheirOwnTexts)
+{
+    setEnv("TZ", "America/Sao_Paulo");
+    exec("DELETE FROM orvik_ven.item_saida_produto_lote");
+    exec("INSERT INTO orvik_ven.item_saida_produto_lote (id_item_saida_produto_lote, sequencial_item_saida_produto, "
+         "lote, peso, numero_caixa, data_producao) VALUES "
+         "(1, 1001, 'L-01', 12.5, 501, DATE '2026-12-10'), (2, 1002, 'L-01 ', 8.25, NULL, DATE '2018-11-04'), "
+         "(3, 1001, 'l-01', 8.250, 0, DATE '2026-12-10'), (4, 1002, 'L-01', -3.5, 501, DATE '2018-11-03'), "
+         "(5, 1001, ' ', NULL, NULL, NULL), (6, 1001, '', 0, 502, DATE '2026-12-11'), "
+         "(7, 1002, 'L-01', 12.5, 0, DATE '2026-12-10')");
+    layout(11, "F", {{"LOTE", "XXXXX"}, {"PESO_LIQUIDO", "0000,000"}, {"NUMERO_CAIXA", "99999"},
+                     {"DATA_PRODUCAO", "ddmmyyyy"}, {"DESCRICAO_PRODUTO", "XXXXXXX"}});
+    layout(12, "F", {{"LOTE", "000000,00"}, {"NUMERO_CAIXA", "0000"}});
+    layout(13, "P", {{"NUMERO_CAIXA", "0000"}, {"LOTE", "XXXXX"}, {"PESO_LIQUIDO", "9999,99"},
+                     {"DATA_PRODUCAO", "dd/mm/yy"}});
+    const char *kLotes = "UPDATE orvik_ven.item_saida_produto_lote SET lote = (ARRAY['L-01', 'L-01 ', 'l-01', "
+                         "'L-01', ' ', '', 'L-01'])[id_item_saida_produto_lote]";
+    const struct {
+        const char *caso;
+        int layout;
+        const char *lotes;   // the boxes' lots for the case
+        const char *arquivo;
+    } casos[] = {
+        {"fixed width", 11, kLotes,
+         "L-01 0012,50050110122026Picanha\r\n"
+         "l-01 0008,250010122026Picanha\r\n"
+         "     0000,000 Picanha\r\n"
+         "     0000,00050211122026Picanha\r\n"
+         "L-01 0008,250 04112018Alcatra\r\n"
+         "L-01 -0003,5050103112018Alcatra\r\n"
+         "L-01 0012,500010122026Alcatra\r\n"},
+        {"text lots read as numbers", 12,
+         "UPDATE orvik_ven.item_saida_produto_lote SET lote = (ARRAY['1.234,5', '12,5', ' ', '', '1.234', '-7', "
+         "'1.234,5'])[id_item_saida_produto_lote]",
+         "001234,500501\r\n"
+         "000000,000000\r\n"
+         "001234,000000\r\n"
+         "-000007,00502\r\n"
+         "000012,500000\r\n"
+         "000000,000501\r\n"
+         "001234,500000\r\n"},
+        {"delimited", 13, kLotes,
+         "0501;L-01;12,5;10/12/26\r\n"
+         "0000;l-01;8,25;10/12/26\r\n"
+         "0000;;;\r\n"
+         "0502;;0,;11/12/26\r\n"
+         "0000;L-01;8,25;04/11/18\r\n"
+         "0501;L-01;-3,5;03/11/18\r\n"
+         "0000;L-01;12,5;10/12/26\r\n"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        exec("DELETE FROM orvik.notificacao");
+        exec(c.lotes);
+        usarLayout(c.layout);
+        enviar();
+        EXPECT_EQ(linhaVermelha(), QString());
+        Query anexo;
+        anexo.SQL.SetText("SELECT anexo FROM orvik.notificacao_anexo");
+        anexo.Open();
+        EXPECT_EQ(anexo.Fields(0).AsBytes(), QByteArray(c.arquivo));
+    }
+}
