@@ -276,6 +276,15 @@ bool TRegrasAcerto::ExisteTituloNota(double nota)
                 .isNull();
 }
 
+// A deleted settlement keeps its payables: its lines let go of them first,
+// or the line's delete would take each title the close made with it.
+void TRegrasAcerto::DesligaTitulosLinhas(double idAcerto)
+{
+    Executa(QStringLiteral("UPDATE /*PRG# 3321*/ ORVIK_PEC.ACERTO_FORMA_PAGAMENTO SET SEQUENCIAL_TITULO_PAGAR = NULL\n"
+                           " WHERE ID_ACERTO = :ID_ACERTO AND SEQUENCIAL_TITULO_PAGAR IS NOT NULL"),
+            {{"ID_ACERTO", idAcerto}});
+}
+
 void TRegrasAcerto::ExcluiTitulosNota(double nota)
 {
     const QVariantMap n{{"NOTA", nota}};
@@ -304,6 +313,7 @@ bool TRegrasAcerto::ExcluiAcertoSelecionado(double idAcerto)
     const QVariantMap n{{"NOTA", nota}};
     try {
         Transaction t(banco());
+        DesligaTitulosLinhas(idAcerto);
         Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO_FORMA_PAGAMENTO WHERE ID_ACERTO = :ID_ACERTO"), a);
         Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO WHERE ID_ACERTO = :ID_ACERTO"), a);
         Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = :ID_ACERTO"), a);
@@ -362,6 +372,7 @@ bool TRegrasAcerto::ExcluiAcerto(double ordem)
         const QVariantMap a{{"ID_ACERTO", acertos.FieldByName("ID_ACERTO").Value()}};
         const QVariantMap n{{"NOTA", acertos.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}};
         Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO_LOTE WHERE ID_ACERTO = :ID_ACERTO"), a);
+        DesligaTitulosLinhas(acertos.FieldByName("ID_ACERTO").AsFloat());
         Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ACERTO_FORMA_PAGAMENTO WHERE ID_ACERTO = :ID_ACERTO"), a);
         Executa(QStringLiteral("DELETE /*PRG# 3321*/ FROM ORVIK_PEC.ADIANTAMENTO_NOTA_ENTRADA\n"
                                " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"), n);

@@ -80,6 +80,9 @@ public:
     // The note's payables and the payment lines bound to them, in one
     // transaction (the caller's, when one is open).
     static void ExcluiTitulosNota(double nota);
+
+private:
+    static void DesligaTitulosLinhas(double idAcerto);
 };
 
 } // namespace settlement

@@ -615,3 +615,36 @@ DROP TRIGGER IF EXISTS acerto_gera_titulos ON orvik_pec.acerto;
 CREATE TRIGGER acerto_gera_titulos AFTER UPDATE OF encerrado ON orvik_pec.acerto
   FOR EACH ROW WHEN (NEW.encerrado = 1 AND OLD.encerrado IS DISTINCT FROM 1)
   EXECUTE FUNCTION pkg_acerto.acerto_encerrado_trg();
+
+-- A payment line goes with the payable the close made of it (a title of the
+-- line's own note that no other line holds): a released settlement whose lines
+-- are made again, or a line deleted in its payment tab, leaves no title behind
+-- for the next close to double. A title with any payment refuses the delete
+-- of its line, naming it. The settlement's delete keeps its payables: it
+-- unlinks its lines before deleting them.
+CREATE OR REPLACE FUNCTION pkg_acerto.linha_excluida_trg() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_nota numeric;
+BEGIN
+  v_nota := COALESCE(OLD.sequencial_nota_entrada,
+                     (SELECT a.sequencial_nota_entrada FROM orvik_pec.acerto a WHERE a.id_acerto = OLD.id_acerto));
+  IF NOT EXISTS (SELECT 1 FROM orvik_fin.titulo_pagar t
+                  WHERE t.sequencial_titulo_pagar = OLD.sequencial_titulo_pagar
+                    AND t.sequencial_nota_entrada = v_nota AND COALESCE(t.origem, ' ') NOT IN ('A', 'T'))
+     OR EXISTS (SELECT 1 FROM orvik_pec.acerto_forma_pagamento f
+                 WHERE f.sequencial_titulo_pagar = OLD.sequencial_titulo_pagar)
+     OR EXISTS (SELECT 1 FROM orvik_mat.vencimentos_nota v
+                 WHERE v.sequencial_titulo_pagar = OLD.sequencial_titulo_pagar
+                   AND v.sequencial_nota_entrada <> v_nota) THEN
+    RETURN NULL;
+  END IF;
+  DELETE FROM orvik_mat.vencimentos_nota
+   WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar AND sequencial_nota_entrada = v_nota;
+  DELETE FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar;
+  RETURN NULL;
+END $$;
+DROP TRIGGER IF EXISTS acerto_forma_pagamento_titulo ON orvik_pec.acerto_forma_pagamento;
+CREATE TRIGGER acerto_forma_pagamento_titulo AFTER DELETE ON orvik_pec.acerto_forma_pagamento
+  FOR EACH ROW WHEN (OLD.sequencial_titulo_pagar IS NOT NULL)
+  EXECUTE FUNCTION pkg_acerto.linha_excluida_trg();

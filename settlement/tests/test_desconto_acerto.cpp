@@ -6,6 +6,7 @@
 #include "EditorAcertoFixture.h"
 
 #include "framework/db/Errors.h"
+#include "framework/dialogs/U_LoginOrdemCompra.h"
 #include "framework/testing/Pictures.h"
 #include "framework/ui/DBGrid.h"
 #include "framework/ui/NumEdit.h"
@@ -453,6 +454,94 @@ TEST_F(DescontoAcertoTest, ACancelledNotesLinesAndAdvancesFollowTheReprintOrAreF
     EXPECT_EQ(e.value("TITULO").toString(), "-");
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM orvik_fin.titulo_pagar WHERE sequencial_titulo_pagar = 900").toInt(), 1);
     EXPECT_EQ(oferecido900(), "500.00");
+}
+
+// A released settlement saved again gets new payment lines: the titles the
+// first close made of the old lines go with them, so the second close leaves
+// the note one title per line; a title already paid in part refuses the new
+// lines, naming it, and the save leaves lines and titles as they were.
+TEST_F(DescontoAcertoTest, NewLinesOfAReleasedSettlementReplaceTheTitlesOfTheOldOnes)
+{
+    exec(kDuasParcelas);
+    exec("INSERT INTO orvik_rh.funcionario (id_funcionario, nome, username, situacao, liberar_acerto)"
+         "  VALUES (1, 'Liberador', 'liberador', 'A', 1)");
+    // The note's titles (its advance 900 aside) and the settlement's lines,
+    // each as "value due-date".
+    const QString daNota = " FROM orvik_fin.titulo_pagar WHERE sequencial_nota_entrada = " + QString::number(nota) +
+                           " AND sequencial_titulo_pagar <> 900";
+    const auto titulos = [&] {
+        return SelectValue("SELECT STRING_AGG(valor || ' ' || CAST(data_vencimento AS date), ', '"
+                           " ORDER BY data_vencimento, valor)" + daNota).toString();
+    };
+    const auto linhas = [&] {
+        return SelectValue("SELECT STRING_AGG(valor || ' ' || data, ', ' ORDER BY data, valor)"
+                           " FROM orvik_pec.acerto_forma_pagamento WHERE id_acerto = 41").toString();
+    };
+    const auto encerra = [&] {
+        MessageScript m;
+        m.answerDefaults();
+        cabecalho->B_Encerrar->Click();
+        return m.texts();
+    };
+    const auto libera = [&] {
+        ModalScript modal;
+        modal.then([&](QDialog &d) {
+            auto &login = static_cast<TF_LoginOrdemCompra &>(d);
+            login.conectou = true;
+            login.current_user = QStringLiteral("liberador");
+            d.done(mrOk);
+        });
+        MessageScript m;
+        m.responder = [](const ShownMessage &) -> std::optional<int> { return mrYes; };
+        cabecalho->B_Encerrar->Click();
+        return m.texts();
+    };
+    const auto encerrado = [] {
+        return SelectValue("SELECT encerrado FROM orvik_pec.acerto WHERE id_acerto = 41").toInt();
+    };
+    const QStringList liberado{QString::fromUtf8("Deseja liberar o Acerto selecionado? "),
+                               QString::fromUtf8("Acerto Liberado! ")};
+    const QStringList semAdiantamento{
+        QString::fromUtf8("Não foi selecionado adiantamentos para a Nota Fiscal. Deseja continuar?")};
+    parametros([&](TF_FaturamentoDetalheDesconto &p) {
+        adiciona(p, {900});
+        p.B_Ok->Click();
+    });
+    EXPECT_EQ(encerra(), QStringList{});
+    ASSERT_EQ(encerrado(), 1);
+    ASSERT_EQ(titulos(), linhas());
+
+    // Released, the order's terms changed, the parameters confirmed again.
+    EXPECT_EQ(libera(), liberado);
+    ASSERT_EQ(encerrado(), 0);
+    exec("UPDATE orvik_pec.forma_pagamento_ordem_compra SET porcentagem = porcentagem * 2 - 50");
+    EXPECT_EQ(parametros([](TF_FaturamentoDetalheDesconto &p) { p.B_Ok->Click(); }), semAdiantamento);
+    EXPECT_EQ(titulos(), "");
+    EXPECT_EQ(encerra(), QStringList{});
+    ASSERT_EQ(encerrado(), 1);
+    EXPECT_EQ(titulos(), linhas());
+    EXPECT_EQ(SelectValue("SELECT COUNT(*)" + daNota).toInt(), 2);
+
+    // A title paid in part is not replaced by new lines.
+    const QVariantMap pago = SelectRow("SELECT t.sequencial_titulo_pagar, t.numero_titulo FROM orvik_fin.titulo_pagar t"
+                                       " WHERE t.sequencial_nota_entrada = " + QString::number(nota) +
+                                       " AND t.sequencial_titulo_pagar <> 900 ORDER BY t.data_vencimento LIMIT 1");
+    exec("INSERT INTO orvik_fin.pagamento_titulo (sequencial_titulo_pagar, data, valor_pago) VALUES (" +
+         pago.value("SEQUENCIAL_TITULO_PAGAR").toString() + ", CURRENT_DATE, 100)");
+    EXPECT_EQ(libera(), liberado);
+    ASSERT_EQ(encerrado(), 0);
+    const QString antes = titulos(), linhasAntes = linhas();
+    exec("UPDATE orvik_pec.forma_pagamento_ordem_compra SET porcentagem = 100 - porcentagem");
+    QString recusa;
+    parametros([&](TF_FaturamentoDetalheDesconto &p) { recusa = erro([&] { p.B_Ok->Click(); }); });
+    EXPECT_TRUE(recusa.contains(QString::fromUtf8("O Título %1 (%2) já foi baixado.")
+                                    .arg(pago.value("SEQUENCIAL_TITULO_PAGAR").toString(),
+                                         pago.value("NUMERO_TITULO").toString())))
+        << recusa.toStdString();
+    EXPECT_EQ(linhas(), linhasAntes);
+    EXPECT_EQ(titulos(), antes);
+    EXPECT_EQ(encerra(), QStringList{});
+    EXPECT_EQ(titulos(), linhas());
 }
 
 TEST_F(DescontoAcertoTest, ClosingUnconfirmedClearsOnlyThisConnectionsChoices)

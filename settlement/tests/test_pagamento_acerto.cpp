@@ -286,7 +286,9 @@ TEST_F(SalvarAcertoTest, RoundingGoesToOneLineOfTheLowestPayableOfTheOwnNote)
     };
     abre();
     for (const auto &c : casos) {
-        exec(QString("DELETE FROM orvik_pec.acerto_forma_pagamento; DELETE FROM orvik_pec.ocorrencia_acerto;"
+        // The lines let go of the titles first, which the next case links again.
+        exec(QString("UPDATE orvik_pec.acerto_forma_pagamento SET sequencial_titulo_pagar = NULL;"
+                     "DELETE FROM orvik_pec.acerto_forma_pagamento; DELETE FROM orvik_pec.ocorrencia_acerto;"
                      "INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, data, valor,"
                      "  sequencial_titulo_pagar) VALUES (11, 70, CURRENT_DATE, 500, 802), (12, 70, CURRENT_DATE, 300.01, 801),"
                      "  (13, 70, CURRENT_DATE, 200.01, 801), (14, 70, CURRENT_DATE, 50, NULL), (15, 70, CURRENT_DATE, 7, 803);"
