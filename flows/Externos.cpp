@@ -7,6 +7,8 @@
 
 #include <QVariantMap>
 
+#include <cmath>
+
 using orvik::SelectValue;
 
 namespace flows {
@@ -32,7 +34,7 @@ orvik::Database &biblioteca() { return *orvik::Database::Find(QStringLiteral("Da
 } // namespace
 
 int RegistraRecebimentoGado(int ordem, int lote, const QList<CabecasRecebidas> &cabecas, const QString &curral,
-                            const QString &notaProdutor, double valorNota)
+                            const QString &notaProdutor, double valorNota, const QString &chaveAcesso)
 {
     orvik::Transaction tx(biblioteca());
     const int recebimento = proximo("orvik_pec.sq_recebimento_gado");
@@ -51,13 +53,36 @@ int RegistraRecebimentoGado(int ordem, int lote, const QList<CabecasRecebidas> &
                 ":CABECAS)",
                 {{"LOTE", lote}, {"ITEM", item}, {"CURRAL", curral}, {"CABECAS", c.cabecas}});
     }
+    const int notaProdutorId = proximo("orvik_pec.sq_nota_fiscal_produtor");
     executa("INSERT INTO orvik_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_lote_abate, "
             "id_propriedade_rural, id_entidade, numero_nota, serie, data_emissao, data_entrada, valor_total, especie, "
-            "modelo_documento_fiscal) "
-            "SELECT nextval('orvik_pec.sq_nota_fiscal_produtor'), o.id_ordem_compra_gado, :LOTE, o.id_propriedade_rural, "
-            "o.id_entidade_proprietario, :NUMERO, '1', CURRENT_DATE, CURRENT_DATE, :VALOR, 'NFP', 4 "
+            "modelo_documento_fiscal, chave_acesso) "
+            "SELECT :NOTA, o.id_ordem_compra_gado, :LOTE, o.id_propriedade_rural, "
+            "o.id_entidade_proprietario, :NUMERO, '1', CURRENT_DATE, CURRENT_DATE, :VALOR, :ESPECIE, :MODELO, :CHAVE "
             "FROM orvik_pec.ordem_compra_gado o WHERE o.id_ordem_compra_gado = :ORDEM",
-            {{"LOTE", lote}, {"NUMERO", notaProdutor}, {"VALOR", valorNota}, {"ORDEM", ordem}});
+            {{"NOTA", notaProdutorId},
+             {"LOTE", lote},
+             {"NUMERO", notaProdutor},
+             {"VALOR", valorNota},
+             {"ESPECIE", chaveAcesso.isEmpty() ? QStringLiteral("NFP") : QStringLiteral("NFe")},
+             {"MODELO", chaveAcesso.isEmpty() ? 4 : 5},
+             {"CHAVE", chaveAcesso.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(chaveAcesso)},
+             {"ORDEM", ordem}});
+    // The note's items: its heads by species, its value shared by heads (the last item takes the cents).
+    int cabecasNota = 0;
+    for (const CabecasRecebidas &c : cabecas)
+        cabecasNota += c.cabecas;
+    double restante = valorNota;
+    for (qsizetype i = 0; i < cabecas.size(); ++i) {
+        const double valor =
+            i + 1 == cabecas.size() ? restante : std::round(valorNota * cabecas[i].cabecas / cabecasNota * 100) / 100;
+        restante -= valor;
+        executa("INSERT INTO orvik_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor, "
+                "id_especie_gado, quantidade, valor_total) VALUES (nextval('orvik_pec.sq_item_nota_fiscal_produtor'), "
+                ":NOTA, :ESPECIE, :CABECAS, ROUND(CAST(:VALOR AS numeric), 2))",
+                {{"NOTA", notaProdutorId}, {"ESPECIE", cabecas[i].especie}, {"CABECAS", cabecas[i].cabecas},
+                 {"VALOR", valor}});
+    }
     // The received order is the yard's to mark.
     executa("UPDATE orvik_pec.ordem_compra_gado SET situacao = 'RE' WHERE id_ordem_compra_gado = :ORDEM", {{"ORDEM", ordem}});
     tx.Commit();

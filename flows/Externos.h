@@ -17,10 +17,12 @@ struct CabecasRecebidas {
 };
 
 // The yard's receiving of `ordem` from its property into one pen of `lote`,
-// with the rancher's producer note `notaProdutor` of `valorNota`; the order
-// becomes received ("RE"). Gives the receiving's key.
+// with the rancher's producer note `notaProdutor` of `valorNota` (a legal
+// entity's NF-e when `chaveAcesso` is given, else a producer's paper note)
+// and its items, the heads of each species; the order becomes received
+// ("RE"). Gives the receiving's key.
 int RegistraRecebimentoGado(int ordem, int lote, const QList<CabecasRecebidas> &cabecas, const QString &curral,
-                            const QString &notaProdutor, double valorNota);
+                            const QString &notaProdutor, double valorNota, const QString &chaveAcesso = {});
 
 // The treasury's payment of `valor` of payable title `titulo` on `data`, by
 // the title's payment instruction `instrucao` when given (0: none). Gives the

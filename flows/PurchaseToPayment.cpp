@@ -7,11 +7,13 @@
 #include "framework/dialogs/U_LoginOrdemCompra.h"
 #include "framework/dialogs/U_PesquisaGlobal5.h"
 #include "framework/testing/FormTest.h"
+#include "framework/ui/CheckBox.h"
 #include "framework/ui/DBControls.h"
 #include "framework/ui/Modal.h"
 #include "settlement/U_FaturamentoDetalhe.h"
 #include "settlement/U_FaturamentoEntrada.h"
 #include "settlement/U_ItemFaturamentoDetalhe.h"
+#include "settlement/U_ItemFaturamentoDetalheNotasFiscais.h"
 #include "settlement/U_FaturamentoDetalheDesconto.h"
 #include "notes_in/U_NotaEntrada.h"
 #include "notes_in/U_NotaEntradaDetalhe.h"
@@ -466,6 +468,55 @@ int LancaAcerto(int ordem, const QList<int> &adiantamentos)
     return acerto;
 }
 
+int LancaAcertoTerceiros(int ordem, int notaProdutor)
+{
+    const QString passo = QStringLiteral("acerto de pessoa jurídica");
+    Respostas r;
+    int acerto = 0;
+    // The lookup that a button of the editor opens: the row whose `coluna` is `chave`.
+    auto escolhe = [&](SpeedButton *botao, const QString &coluna, int chave) {
+        NaJanela<TF_PesquisaGlobal5>(passo, [&] { Executa(passo, r, [&] { botao->Click(); }); },
+                                     [&](TF_PesquisaGlobal5 &p) {
+                                         if (!p.Query->Locate(coluna, chave))
+                                             throw Recusa(passo, QStringLiteral("%1 %2 não é oferecido").arg(coluna).arg(chave),
+                                                          r.Textos());
+                                         p.done(mrOk);
+                                     });
+    };
+    noCabecalho(passo, ordem, [&](TF_FaturamentoDetalhe &c) {
+        c.CheckBox_Terceiros->SetChecked(true);
+        NaJanela<TF_ItemFaturamentoDetalhe>(
+            passo, [&] { Executa(passo, r, [&] { c.SpeedButton4->Click(); }); },
+            [&](TF_ItemFaturamentoDetalhe &e) {
+                const int lote = SelectValue("SELECT MIN(id_lote_abate) FROM orvik_pec.lote_abate "
+                                             "WHERE id_ordem_compra_gado = :O AND data_liberacao_fat IS NOT NULL",
+                                             {{"O", ordem}})
+                                     .toInt();
+                escolhe(e.SpeedButton4, QStringLiteral("Lote"), lote);
+                if (e.Q_LotesAbatidos->IsEmpty())
+                    throw Recusa(passo, QStringLiteral("o acerto não tomou lote"), r.Textos());
+                NaJanela<TF_ItemFaturamentoDetalheNotasFiscais>(
+                    passo, [&] { Executa(passo, r, [&] { e.SpeedButton17->Click(); }); },
+                    [&](TF_ItemFaturamentoDetalheNotasFiscais &n) {
+                        escolhe(n.b_NumeroNota, QStringLiteral("ID"), notaProdutor);
+                        Executa(passo, r, [&] { n.B_Grava->Click(); });
+                        if (n.isVisible())
+                            throw Recusa(passo, QStringLiteral("a nota do pecuarista não foi gravada"), r.Textos());
+                    });
+            });
+        c.AtivaQueryAcerto();
+        c.Q_Acerto->Last();
+        if (!c.Q_Acerto->IsEmpty())
+            acerto = c.Q_Acerto->FieldByName("ID_ACERTO").AsInteger();
+    });
+    if (!acerto || SelectValue("SELECT COUNT(*) FROM orvik_pec.acerto_nota_fiscal WHERE id_acerto = :A "
+                               "AND sequencial_nota_entrada IS NOT NULL",
+                               {{"A", acerto}})
+                           .toInt() == 0)
+        throw Recusa(passo, QStringLiteral("o acerto ou a sua nota não foi gravado"), r.Textos());
+    return acerto;
+}
+
 QList<int> EncerraAcerto(int ordem, int acerto)
 {
     const QString passo = QStringLiteral("encerramento do acerto");
@@ -582,6 +633,10 @@ void LiberaFaturamento(int ordem, int lote)
             throw Recusa(passo, QStringLiteral("o lote não oferece a liberação"));
         Executa(passo, r, [&] { e.b_LiberaFaturamento->Click(); });
     });
+    // The release stops with a message when the order lacks what it needs (a fixed commission's value).
+    if (SelectValue("SELECT data_liberacao_fat FROM orvik_pec.lote_abate WHERE id_lote_abate = :L", {{"L", lote}})
+            .isNull())
+        throw Recusa(passo, QStringLiteral("o lote não foi liberado"), r.Textos());
 }
 
 } // namespace flows

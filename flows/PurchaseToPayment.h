@@ -95,6 +95,13 @@ void LiberaFaturamento(int ordem, int lote);
 // Gives the settlement's key.
 int LancaAcerto(int ordem, const QList<int> &adiantamentos = {});
 
+// A legal entity's settlement of the order's released lot: the settlement
+// header with "NF de Terceiros" ticked, the lot taken through the editor's
+// lookup and priced, and the rancher's note, the order's producer note
+// `notaProdutor`, added in the editor's "NF PJ / NFe" group, whose save makes
+// its incoming note. Gives the settlement's key.
+int LancaAcertoTerceiros(int ordem, int notaProdutor);
+
 // The settlement header's close ("Encerra Acerto") of a settlement of the
 // order: the settlement is closed and its payment lines become the payables
 // of its note. Gives the lines' titles in due-date order.

@@ -145,10 +145,10 @@ INSERT INTO orvik_mat.fornecedor (codigo_fornecedor, razao_social, situacao) VAL
   (1003, 'Transportadora Boiadeira Rio Pardo Ltda', 'A'), (1004, 'Comercial Agrícola Extinta S/A', 'I'),
   (9001, 'Secretaria de Estado de Fazenda de Mato Grosso do Sul', 'A'),
   (9002, 'Secretaria de Estado da Economia de Goiás', 'A');
-INSERT INTO orvik_mat.estado (uf, nome, imprime_gta_nota) VALUES
-  ('BA', 'Bahia', 0), ('GO', 'Goiás', 1), ('MG', 'Minas Gerais', 0), ('MS', 'Mato Grosso do Sul', 1),
-  ('MT', 'Mato Grosso', 1), ('PA', 'Pará', 0), ('PR', 'Paraná', 0), ('RO', 'Rondônia', 0),
-  ('SP', 'São Paulo', 0), ('TO', 'Tocantins', 1);
+INSERT INTO orvik_mat.estado (uf, nome, imprime_gta_nota, codigo_orgao_sefaz) VALUES
+  ('BA', 'Bahia', 0, 29), ('GO', 'Goiás', 1, 52), ('MG', 'Minas Gerais', 0, 31), ('MS', 'Mato Grosso do Sul', 1, 50),
+  ('MT', 'Mato Grosso', 1, 51), ('PA', 'Pará', 0, 15), ('PR', 'Paraná', 0, 41), ('RO', 'Rondônia', 0, 11),
+  ('SP', 'São Paulo', 0, 35), ('TO', 'Tocantins', 1, 17);
 INSERT INTO orvik_mat.integracao_api (id_integracao_api, nome, url) VALUES
   (1, 'CLASSIFICACAO CARCACA VISAO', 'http://classificador.boavista.local/api/v2'),
   (2, 'PROTHEUS', NULL);

@@ -50,7 +50,8 @@ INSERT INTO orvik_ven.transportadora (sequencial_transportadora, razao_social, c
 UPDATE orvik_pec.propriedade_rural SET inscricao_produtor = '28.111.222-3', numero_car = 'MS-5007208-A1B2C3D4',
        endereco = 'Rodovia MS-340, km 45', numero = 's/n', cep = '79180-000',
        latitude = '-20.4431', longitude = '-53.7589' WHERE id_propriedade_rural = 1;
-UPDATE orvik_pec.propriedade_rural SET cnpj_propriedade = '11.222.333/0002-62', inscricao_produtor = '10.987.654-3',
+-- The property's CNPJ as the NF-e keys carry it (the settlement compares the issuer of its rancher's NF-e).
+UPDATE orvik_pec.propriedade_rural SET cnpj_propriedade = '11222333000262', inscricao_produtor = '10.987.654-3',
        numero_car = 'GO-5214838-E5F6A7B8', endereco = 'Estrada Vicinal GO-156, km 18', numero = 's/n',
        cep = '76520-000', latitude = '-13.8462', longitude = '-50.6504' WHERE id_propriedade_rural = 2;
 INSERT INTO orvik_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, inscricao_produtor, numero_car,

@@ -207,4 +207,22 @@ TEST_F(DemoTest, ProducedSalesKeepTheirBooks)
               QStringList{});
 }
 
+// The legal entity's settlement (order 306) on the rancher's NF-e: its note is
+// the incoming note that the NF-e's row made, carrying the key and the value
+// the yard received with the cattle.
+TEST_F(DemoTest, TheLegalEntitysSettlementTakesTheRanchersNfe)
+{
+    EXPECT_EQ(linhas("SELECT a.id_ordem_compra_gado || ' ' || f.tipo_nota || ' ' || "
+                     "       (e.chave_acesso IS NOT NULL AND e.chave_acesso = p.chave_acesso) || ' ' || "
+                     "       (n.valor_total = p.valor_total AND n.total_produtos = p.valor_total) "
+                     "  FROM orvik_pec.acerto a "
+                     "  JOIN orvik_pec.acerto_nota_fiscal f ON f.id_acerto = a.id_acerto "
+                     "  JOIN orvik_pec.nota_fiscal_produtor p ON p.id_nota_fiscal_produtor = f.id_nota_fiscal_produtor "
+                     "  JOIN orvik_mat.nota_entrada n ON n.sequencial_nota_entrada = f.sequencial_nota_entrada "
+                     "  LEFT JOIN orvik_nfe.nota_fiscal e ON e.id_nota_fiscal = n.id_nota_fiscal "
+                     " WHERE a.acerto_pessoa_juridica = 1 "
+                     "   AND EXISTS (SELECT 1 FROM orvik_pec.acerto_lote l WHERE l.id_acerto = a.id_acerto)"),
+              QStringList{QStringLiteral("306 J true true")});
+}
+
 } // namespace

@@ -1,18 +1,20 @@
 // Produces the demo's orders and settlements the way the plant's clerks do, on
 // a database holding the demo's master data (db/demo/generate prepares it),
-// offscreen, with the flows' steps: "compras" buys orders 301-305 through the
+// offscreen, with the flows' steps: "compras" buys orders 301-306 through the
 // purchase windows (with the paid advances of 301 and 304 and their titles)
 // and weighs their lots; "acertos" (after gate.sql) receives the cattle at the
 // yard, closes and releases each lot, settles orders 302-304 through the
-// invoicing window and the settlement editor (304 deducting its advance) and
-// cancels 304's notes in the incoming note list; "vendas" (Vendas.cpp) sells
-// and receives through the invoicing and finance windows. What the windows
-// write is what db/demo/generate dumps.
+// invoicing window and the settlement editor (304 deducting its advance),
+// cancels 304's notes in the incoming note list and settles the legal
+// entity's order 306 on its NF-e; "vendas" (Vendas.cpp) sells and receives
+// through the invoicing and finance windows. What the windows write is what
+// db/demo/generate dumps.
 //   demo_generator CONNINFO compras|acertos|vendas
 #include "framework/db/Database.h"
 #include "framework/db/Query.h"
 #include "framework/db/QueryKit.h"
 #include "framework/dialogs/U_PesquisaGlobal5.h"
+#include "framework/routines/Rotinas.h"
 #include "framework/testing/FormTest.h"
 #include "framework/ui/Messages.h"
 #include "framework/ui/DBGrid.h"
@@ -134,6 +136,18 @@ void EncerraLote(int ordem, int lote)
         throw flows::Recusa(passo, QStringLiteral("o lote não foi encerrado"), r.Textos());
 }
 
+// Property 2's CNPJ, the issuer of Agropecuária Rio Verde's NF-e.
+const QString kCnpjPropriedade2 = QStringLiteral("11222333000262");
+
+// The access key of an NF-e of Goiás issued this month by `cnpj`, model 55, series 1, number `numero`.
+QString ChaveNFe(const QString &cnpj, int numero)
+{
+    const QString base = QStringLiteral("52") + QDate::currentDate().toString(QStringLiteral("yyMM")) + cnpj +
+                         QStringLiteral("55001") + QStringLiteral("%1").arg(numero, 9, 10, QLatin1Char('0')) +
+                         QStringLiteral("112345678");
+    return base + DigitoModulo11(base, 9, false);
+}
+
 // A bought order of the demo: rancher, property, adviser, one item and its terms.
 struct Compra {
     int ordem, pecuarista, propriedade, assessor, especie, cabecas;
@@ -206,6 +220,8 @@ int main(int argc, char **argv)
             {303, 5004, 4, 6101, 1, 25, 17.5, 308, vista},
             {304, 5001, 1, 6101, 1, 20, 18.2, 311, {{3, QStringLiteral("NPR"), 100}}, 1500},
             {305, 5002, 3, 6101, 2, 35, 13.8, 288, vista},
+            // A legal entity's order: Agropecuária Rio Verde's property in Goiás.
+            {306, 5003, 2, 6101, 1, 20, 18.0, 300, vista},
         };
         auto loteDa = [](int ordem) {
             return SelectValue(QStringLiteral("SELECT MIN(id_lote_abate) FROM orvik_pec.lote_abate "
@@ -228,11 +244,15 @@ int main(int argc, char **argv)
             for (const Compra &c : compras)
                 CompraOrdem(c);
         } else {
-            // The cattle of orders 301-304 arrive at the yard with their producer notes (305's came with
-            // gate.sql, without a note); each lot is closed and released for billing.
+            // The cattle of orders 301-304 arrive at the yard with their producer notes, 306's with the
+            // legal entity's NF-e of 100,000.00 (305's came with gate.sql, without a note); each lot is
+            // closed and released for billing.
             for (const Compra &c : compras) {
                 const int lote = loteDa(c.ordem);
-                if (c.ordem != 305)
+                if (c.ordem == 306)
+                    flows::RegistraRecebimentoGado(c.ordem, lote, {{c.especie, c.cabecas}}, QStringLiteral("C6"),
+                                                   QStringLiteral("5120"), 100000, ChaveNFe(kCnpjPropriedade2, 5120));
+                else if (c.ordem != 305)
                     flows::RegistraRecebimentoGado(c.ordem, lote, {{c.especie, c.cabecas}},
                                                    QStringLiteral("C%1").arg(c.ordem - 300),
                                                    QString::number(10450 + c.ordem - 300),
@@ -253,6 +273,11 @@ int main(int argc, char **argv)
                                     .toInt();
             if (const int reimpressa = CancelaNotaAcerto(nota304, true))
                 CancelaNotaAcerto(reimpressa, false);
+            // The legal entity's settlement of 306 on its NF-e.
+            flows::LancaAcertoTerceiros(306, SelectValue(QStringLiteral("SELECT MIN(id_nota_fiscal_produtor) FROM "
+                                                                        "orvik_pec.nota_fiscal_produtor "
+                                                                        "WHERE id_ordem_compra_gado = 306"))
+                                                 .toInt());
         }
 
         F_PesquisaGlobal5 = nullptr;

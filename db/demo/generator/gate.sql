@@ -1,6 +1,6 @@
 -- Typed between the purchase and the settlement steps of db/demo/generate (the purchase windows have made orders
--- 301-305 and lots 3001-3005): order 305's cattle arriving without a producer note, and what is still written by
--- hand (order 301's real settlement and the pauta of the producer notes).
+-- 301-306 and lots 3001-3006): order 305's cattle arriving without a producer note, and what is still written by
+-- hand (order 301's real settlement and the pauta species of the lots' price lines).
 -- Order 305's heads were received into a pen without a producer note (the invoicing list shows it only with
 -- "Visualiza Todos"); the reception marks the order received. The other orders' cattle arrive through the flows'
 -- yard step.
@@ -30,21 +30,7 @@ INSERT INTO orvik_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acer
   (3071, 3071, 1, 5, CURRENT_DATE, 100, 12000.00, 0, 0, 2101001, 'R');
 
 -- The pauta recalculation: the priced lots of orders 301-305 on the state's
--- pauta of their note species, and the producer notes' 12 % ICMS with their
--- heads, so the recalculation of a settlement shows its pauta values.
+-- pauta of their note species.
 UPDATE orvik_pec.lote_abate_preco SET especie_pauta = id_especie_gado_nota
  WHERE id_lote_abate IN (SELECT id_lote_abate FROM orvik_pec.lote_abate WHERE id_ordem_compra_gado BETWEEN 301 AND 305)
    AND especie_pauta IS NULL;
-UPDATE orvik_pec.nota_fiscal_produtor SET aliquota_icms = 12
- WHERE id_ordem_compra_gado BETWEEN 301 AND 304 AND aliquota_icms IS NULL;
-INSERT INTO orvik_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor,
-       id_especie_gado, quantidade)
-SELECT n.id_nota_fiscal_produtor * 10 + ROW_NUMBER() OVER (PARTITION BY n.id_nota_fiscal_produtor
-                                                           ORDER BY p.id_especie_gado_nota),
-       n.id_nota_fiscal_produtor, p.id_especie_gado_nota, SUM(p.quantidade)
-  FROM orvik_pec.nota_fiscal_produtor n
-  JOIN orvik_pec.lote_abate_preco p ON p.id_lote_abate = n.id_lote_abate
- WHERE n.id_ordem_compra_gado BETWEEN 301 AND 304
-   AND NOT EXISTS (SELECT 1 FROM orvik_pec.item_nota_fiscal_produtor i
-                    WHERE i.id_nota_fiscal_produtor = n.id_nota_fiscal_produtor)
- GROUP BY n.id_nota_fiscal_produtor, p.id_especie_gado_nota;
