@@ -12,6 +12,9 @@
 #include "framework/ui/Modal.h"
 #include "settlement/U_FaturamentoDetalhe.h"
 #include "settlement/U_FaturamentoEntrada.h"
+#include "settlement/U_FaturamentoEntradaAtalhos.h"
+#include "settlement/U_FaturamentoDetalheSituacao.h"
+#include "settlement/U_ItemFaturamentoDetalheSituacao.h"
 #include "settlement/U_ItemFaturamentoDetalhe.h"
 #include "settlement/U_ItemFaturamentoDetalheNotasFiscais.h"
 #include "settlement/U_FaturamentoDetalheDesconto.h"
@@ -514,6 +517,31 @@ int LancaAcertoTerceiros(int ordem, int notaProdutor)
                                {{"A", acerto}})
                            .toInt() == 0)
         throw Recusa(passo, QStringLiteral("o acerto ou a sua nota não foi gravado"), r.Textos());
+    return acerto;
+}
+
+int LancaAcertoReal(int ordem)
+{
+    const QString passo = QStringLiteral("acerto real");
+    Respostas r;
+    ListaFaturamento lista(passo, ordem);
+    NaJanela<TF_FaturamentoDetalheSituacao>(
+        passo, [&] { Executa(passo, r, [&] { lista.w->F_FaturamentoEntradaAtalhos->B_InsereAcertoReal->Click(); }); },
+        [&](TF_FaturamentoDetalheSituacao &reais) {
+            NaJanela<TF_ItemFaturamentoDetalheSituacao>(
+                passo, [&] { Executa(passo, r, [&] { reais.SpeedButton4->Click(); }); },
+                [&](TF_ItemFaturamentoDetalheSituacao &e) {
+                    if (e.Q_LotesAbatidos->IsEmpty())
+                        throw Recusa(passo, QStringLiteral("o acerto real não tomou lote"), r.Textos());
+                });
+        });
+    const int acerto = SelectValue("SELECT MAX(a.id_acerto) FROM orvik_pec.acerto a WHERE a.id_ordem_compra_gado = :O "
+                                   "AND a.situacao_acerto = 'R' "
+                                   "AND EXISTS (SELECT 1 FROM orvik_pec.acerto_lote l WHERE l.id_acerto = a.id_acerto)",
+                                   {{"O", ordem}})
+                           .toInt();
+    if (!acerto)
+        throw Recusa(passo, QStringLiteral("o acerto real não foi gravado"), r.Textos());
     return acerto;
 }
 

@@ -102,6 +102,13 @@ int LancaAcerto(int ordem, const QList<int> &adiantamentos = {});
 // its incoming note. Gives the settlement's key.
 int LancaAcertoTerceiros(int ordem, int notaProdutor);
 
+// A real settlement of the order's released real lot (no note), from the
+// invoicing list's shortcuts ("Insere Acerto Real"): the real list's new
+// settlement, whose editor takes the only eligible lot, values it from its
+// prices and saves it with the payment lines of the order's terms. Gives the
+// settlement's key.
+int LancaAcertoReal(int ordem);
+
 // The settlement header's close ("Encerra Acerto") of a settlement of the
 // order: the settlement is closed and its payment lines become the payables
 // of its note. Gives the lines' titles in due-date order.

@@ -225,4 +225,22 @@ TEST_F(DemoTest, TheLegalEntitysSettlementTakesTheRanchersNfe)
               QStringList{QStringLiteral("306 J true true")});
 }
 
+// The real settlement of order 301's real lot: no note, its payment lines pay
+// its net, each of the title species the purchase parameters keep out of the
+// books.
+TEST_F(DemoTest, TheRealSettlementPaysItsNetWithoutANote)
+{
+    EXPECT_EQ(linhas("SELECT a.id_ordem_compra_gado || ' ' || (a.sequencial_nota_entrada IS NULL) || ' ' || "
+                     "       (a.valor_liquido > 0 AND a.valor_liquido = SUM(f.valor)) || ' ' || "
+                     "       BOOL_AND(f.situacao_pagamento = 'R' AND f.sequencial_especie_titulo = p.especie_nao_contabilizar) "
+                     "  FROM orvik_pec.acerto a "
+                     "  JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado "
+                     "  JOIN orvik_pec.parametros p ON p.codigo_empresa = o.codigo_empresa "
+                     "  LEFT JOIN orvik_pec.acerto_forma_pagamento f ON f.id_acerto = a.id_acerto "
+                     " WHERE a.situacao_acerto = 'R' "
+                     "   AND EXISTS (SELECT 1 FROM orvik_pec.acerto_lote l WHERE l.id_acerto = a.id_acerto) "
+                     " GROUP BY a.id_acerto, a.id_ordem_compra_gado, a.sequencial_nota_entrada, a.valor_liquido"),
+              QStringList{QStringLiteral("301 true true true")});
+}
+
 } // namespace

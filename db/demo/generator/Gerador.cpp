@@ -5,9 +5,10 @@
 // and weighs their lots; "acertos" (after gate.sql) receives the cattle at the
 // yard, closes and releases each lot, settles orders 302-304 through the
 // invoicing window and the settlement editor (304 deducting its advance),
-// cancels 304's notes in the incoming note list and settles the legal
-// entity's order 306 on its NF-e; "vendas" (Vendas.cpp) sells and receives
-// through the invoicing and finance windows. What the windows write is what
+// cancels 304's notes in the incoming note list, settles order 301's real
+// lot through the real settlements and the legal entity's order 306 on its
+// NF-e; "vendas" (Vendas.cpp) sells and receives through the invoicing and
+// finance windows. What the windows write is what
 // db/demo/generate dumps.
 //   demo_generator CONNINFO compras|acertos|vendas
 #include "framework/db/Database.h"
@@ -273,6 +274,8 @@ int main(int argc, char **argv)
                                     .toInt();
             if (const int reimpressa = CancelaNotaAcerto(nota304, true))
                 CancelaNotaAcerto(reimpressa, false);
+            // Order 301's real lot through the real settlements.
+            flows::LancaAcertoReal(301);
             // The legal entity's settlement of 306 on its NF-e.
             flows::LancaAcertoTerceiros(306, SelectValue(QStringLiteral("SELECT MIN(id_nota_fiscal_produtor) FROM "
                                                                         "orvik_pec.nota_fiscal_produtor "
