@@ -388,32 +388,25 @@ INSERT INTO orvik_pec.tara_grupo_especie (id_tara_grupo_especie, id_grupo_especi
 ALTER SEQUENCE orvik_pec.sq_tara_grupo_especie RESTART WITH 3;
 
 -- Purchase orders, their instalments, closed settlements and the payables of
--- the settlements, around today.
+-- the settlements, around today (orders 101, 103, 105 and 107 are bought
+-- through the windows by db/demo/generate).
 INSERT INTO orvik_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, situacao, data_abate,
        id_entidade_proprietario) VALUES
-  (101, 1, 'AP', CURRENT_DATE - 1, 5001),
   (102, 1, 'AC', CURRENT_DATE - 6, 5002),
-  (103, 1, 'PE', CURRENT_DATE + 5, 5004),
   (104, 1, 'CA', CURRENT_DATE + 2, 5001),
-  (105, 1, 'AP', CURRENT_DATE + 2, 5003),
   (106, 1, 'AC', CURRENT_DATE - 8, 5004),
   (201, 2, 'AP', CURRENT_DATE, 5003);
 ALTER SEQUENCE orvik_pec.sq_ordem_compra_gado RESTART WITH 202;
 INSERT INTO orvik_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,
        codigo_forma_pagamento, porcentagem, data, valor_parcela) VALUES
-  (1, 101, 1, 50, CURRENT_DATE, 92750.00),
-  (2, 101, 2, 50, CURRENT_DATE + 7, 92750.00),
-  (3, 103, 1, 100, CURRENT_DATE + 3, 48600.00),
   (4, 104, 1, 100, CURRENT_DATE + 3, 61200.00),
-  (5, 105, 1, 30, CURRENT_DATE + 3, 38430.00),
-  (6, 105, 2, 70, CURRENT_DATE + 10, 89670.00),
   (7, 106, 1, 100, CURRENT_DATE + 4, 74300.00),
   (8, 201, 1, 100, CURRENT_DATE + 1, 112480.00);
 UPDATE orvik_pec.forma_pagamento_ordem_compra
   SET forma_pagamento = CASE codigo_forma_pagamento WHEN 1 THEN 'VI' ELSE 'PR' END;
 ALTER SEQUENCE orvik_pec.sq_forma_pagamento_compra RESTART WITH 9;
 INSERT INTO orvik_pec.acerto (id_acerto, id_ordem_compra_gado, data_acerto, encerrado, situacao_acerto) VALUES
-  (1, 102, CURRENT_DATE - 4, 1, 'C'), (2, 106, CURRENT_DATE - 6, 1, 'C'), (3, 101, NULL, 0, 'C');
+  (1, 102, CURRENT_DATE - 4, 1, 'C'), (2, 106, CURRENT_DATE - 6, 1, 'C');
 ALTER SEQUENCE orvik_pec.sq_acerto RESTART WITH 4;
 INSERT INTO orvik_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,
        sequencial_especie_titulo, numero_titulo, codigo_fornecedor, data_emissao, data_vencimento,

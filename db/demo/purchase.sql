@@ -106,29 +106,23 @@ UPDATE orvik_pec.ordem_compra_gado o SET
   data_aprovacao = CASE WHEN o.situacao IN ('AP', 'AC') THEN o.data_abate - 5 END,
   usuario_aprovacao = CASE WHEN o.situacao IN ('AP', 'AC') THEN 'gerente' END;
 
--- Further pending and closed orders of the planner, two on one day and one of
--- a future-market negotiation waiting for the rancher's answer.
+-- A closed order of the planner of a future-market negotiation waiting for
+-- the rancher's answer.
 INSERT INTO orvik_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, situacao, data_abate,
        id_entidade_proprietario, id_linha_producao, data_compra, data_emissao, data_embarque, usuario,
        codigo_funcionario, codigo_indice, id_entidade_acessor, id_propriedade_rural, sequencial_transportadora,
        quantidade_caminhao, tipo_frete, tipo_abate, id_destino_abate, id_preco_originacao,
        negociacao_mercado_futuro, situacao_negociacao_m_futuro, data_fechamento, usuario_fechamento) VALUES
-  (107, 1, 'PE', CURRENT_DATE + 2, 5002, 1, CURRENT_DATE, CURRENT_DATE, CURRENT_DATE + 1, 'comprador', 2, 1,
-   6101, 3, 1, 1, 'C', 'P', 1, 1, 0, NULL, NULL, NULL),
   (108, 1, 'FE', CURRENT_DATE + 9, 5001, 1, CURRENT_DATE, CURRENT_DATE, CURRENT_DATE + 8, 'comprador', 2, 1,
    6101, 1, 1, 2, 'P', 'P', 1, 1, 1, 'P', CURRENT_DATE, 'comprador');
 UPDATE orvik_pec.ordem_compra_gado SET cabeca = 0 WHERE cabeca IS NULL;
 
 INSERT INTO orvik_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado, id_especie_gado,
        quantidade, peso_medio, valor_arroba, valor_pauta) VALUES
-  (1, 101, 1, 60, 18.000, 310.00, 4200.00), (2, 101, 2, 30, 14.000, 290.00, 3100.00),
   (3, 102, 2, 45, 14.300, 288.00, 3100.00),
-  (4, 103, 1, 30, 17.300, 308.00, 4200.00),
   (5, 104, 3, 40, 12.700, 292.00, 2900.00),
-  (6, 105, 1, 45, 17.700, 309.00, 4100.00),
   (7, 106, 4, 50, 16.000, 312.00, 4000.00),
   (8, 201, 1, 70, 17.800, 300.00, 4100.00),
-  (9, 107, 2, 25, 13.700, 286.00, 3100.00),
   (10, 108, 1, 40, 18.200, 311.00, 4200.00), (11, 108, 4, 20, 15.700, 313.00, 4000.00);
 ALTER SEQUENCE orvik_pec.sq_item_ordem_compra_gado RESTART WITH 12;
 UPDATE orvik_pec.ordem_compra_gado o SET
@@ -140,24 +134,12 @@ FROM (SELECT id_ordem_compra_gado, SUM(quantidade) AS cabecas,
 WHERE t.id_ordem_compra_gado = o.id_ordem_compra_gado;
 ALTER SEQUENCE orvik_pec.sq_ordem_compra_gado RESTART WITH 202;
 
-INSERT INTO orvik_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, data_pagamento,
-       tipo, favorecido, codigo_banco, agencia, conta_corrente, valor, deduz_acerto_final) VALUES
-  (1, 101, CURRENT_DATE - 3, 'Depósito', 'João Batista de Oliveira', 1, '1234-5', '56789-0', 20000.00, 1),
-  (2, 105, CURRENT_DATE - 1, 'TED', 'Agropecuária Rio Verde Ltda', 237, '0456', '123456-7', 15000.00, 0);
-ALTER SEQUENCE orvik_pec.sq_adiantamento_compra_gado RESTART WITH 3;
-
-INSERT INTO orvik_pec.ordem_compra_monitoramento (id_ordem_compra_monitoramento, id_ordem_compra_gado,
-       id_propriedade_rural, id_solicitacao, data_solicitacao, situacao_solicitacao, situacao_monitoramento) VALUES
-  (1, 101, 1, '88121', CURRENT_DATE - 6, '2', '1'),
-  (2, 105, 2, '88122', CURRENT_DATE - 4, '1', NULL),
-  (3, 103, 4, '88130', CURRENT_DATE - 2, '2', '3');
-ALTER SEQUENCE orvik_pec.sq_ordem_compra_monitoramento RESTART WITH 4;
 INSERT INTO orvik_pec.previsao_escala_abate (id_linha_producao, data_abate, situacao, usuario) VALUES
   (1, CURRENT_DATE - 1, 'F', 'gerente'), (1, CURRENT_DATE - 6, 'F', 'gerente');
 
 -- Breeds, the weighing classifications of the bought species, today's quota
--- of company 1, a price release of order 107, the advisers' commission types,
--- the reclassification motives and a sale contract linked to order 101.
+-- of company 1, the advisers' commission types, the reclassification motives
+-- and a sale contract (order 101's, linked by db/demo/generator/gate.sql).
 INSERT INTO orvik_pec.raca (id_raca, codigo_raca, descricao) VALUES
   (1, 'NEL', 'Nelore'), (2, 'ANG', 'Angus'), (3, 'CRU', 'Cruzamento Industrial'), (4, 'BRA', 'Brahman');
 ALTER SEQUENCE orvik_pec.sq_raca RESTART WITH 5;
@@ -177,8 +159,6 @@ INSERT INTO orvik_pec.item_cota_compra_gado (id_cota_compra_gado, id_especie_gad
   SELECT 1, g.id_especie_gado, u.uf, 300 + g.id_especie_gado * 5, 305 + g.id_especie_gado * 5
   FROM orvik_pec.especie_gado g CROSS JOIN (VALUES ('MS'), ('GO')) u(uf) WHERE g.ativo = 1;
 ALTER SEQUENCE orvik_pec.sq_cota_compra_gado RESTART WITH 2;
-INSERT INTO orvik_pec.liberacao_cota (codigo_empresa, id_ordem_compra_gado, id_especie_gado, forma_pagamento,
-       data_vencimento, valor_arroba_liberado, usuario) VALUES (1, 107, 2, 'VI', CURRENT_DATE, 320.00, 'gerente');
 INSERT INTO orvik_pec.tipo_comissao (id_tipo_comissao, descricao, metodo_calculo, tipo_valor_percentual,
        utiliza_especie, alterar_aliquota_negociacao) VALUES
   (1, 'Percentual por Espécie', 'P', 'E', 1, 1), (2, 'Valor Fixo por Ordem', 'F', NULL, 0, 0);
@@ -194,7 +174,6 @@ INSERT INTO orvik_pec.motivo_reclassificacao (id_motivo_reclassificacao, descric
 INSERT INTO orvik_fin.representante (codigo_representante, razao_social) VALUES (1, 'Trading Boi Exportação Ltda');
 INSERT INTO orvik_pcp.contrato (id_contrato, descricao, data_contrato, valor, situacao, tipo, trader, codigo_indice)
   VALUES (1, 'Cortes Traseiros - Exportação', CURRENT_DATE - 20, 1250000.00, 2, 'E', 1, 1);
-INSERT INTO orvik_pec.ordem_compra_gado_contrato (id_ordem_compra_gado, id_contrato) VALUES (101, 1);
 INSERT INTO orvik_pec.pauta_compra_gado (id_pauta_compra_gado, uf, id_especie_gado, valor, desconto_icms)
   SELECT ROW_NUMBER() OVER (ORDER BY u.uf, g.id_especie_gado), u.uf, g.id_especie_gado,
          CASE g.id_especie_gado WHEN 1 THEN 4200 WHEN 2 THEN 3100 WHEN 3 THEN 2900 ELSE 4000 END, 0

@@ -243,4 +243,27 @@ TEST_F(DemoTest, TheRealSettlementPaysItsNetWithoutANote)
               QStringList{QStringLiteral("301 true true true")});
 }
 
+// The planner's orders the purchase windows bought: approved or pending as
+// the cash report shows them, their terms paying the order's value, and each
+// instalment of an approved one counted in its day's purchase limit.
+TEST_F(DemoTest, ThePlannersOrdersPayTheirValueWithinTheDaysCash)
+{
+    const QString ordens = QStringLiteral("101, 103, 105, 107");
+    EXPECT_EQ(linhas("SELECT string_agg(o.id_ordem_compra_gado || ' ' || o.situacao || ' ' || "
+                     "       ((SELECT SUM(f.valor_parcela) FROM orvik_pec.forma_pagamento_ordem_compra f "
+                     "          WHERE f.id_ordem_compra_gado = o.id_ordem_compra_gado) = o.valor_total), ', ' "
+                     "       ORDER BY o.id_ordem_compra_gado) "
+                     "  FROM orvik_pec.ordem_compra_gado o WHERE o.id_ordem_compra_gado IN (" + ordens + ")"),
+              QStringList{QStringLiteral("101 AP true, 103 PE true, 105 AP true, 107 PE true")});
+    EXPECT_EQ(linhas("SELECT 'instalment of ' || f.id_ordem_compra_gado || ' on ' || f.data || ' outside the limits' "
+                     "  FROM orvik_pec.forma_pagamento_ordem_compra f "
+                     "  JOIN orvik_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = f.id_ordem_compra_gado "
+                     " WHERE o.id_ordem_compra_gado IN (" + ordens + ") AND o.situacao = 'AP' "
+                     "   AND NOT EXISTS (SELECT 1 FROM orvik_pec.alcada_compra_diaria a "
+                     "                    WHERE a.codigo_empresa = o.codigo_empresa AND a.data = f.data "
+                     "                      AND a.valor_comprado >= f.valor_parcela "
+                     "                      AND a.caixa_disponivel = a.caixa_previsto - a.valor_comprado - a.valor_faturado)"),
+              QStringList{});
+}
+
 } // namespace

@@ -192,6 +192,45 @@ int CompraOrdem(const Compra &c)
     return lote;
 }
 
+// An order of the planner: bought and, when `aprova`, closed and approved,
+// with an unpaid advance of `adiantamento`; no lot yet.
+struct OrdemDoPlano {
+    int ordem, pecuarista, propriedade, diasAbate;
+    QList<flows::ItemCompra> itens;
+    QList<flows::ParcelaCompra> parcelas;
+    double adiantamento;
+    bool aprova;
+};
+
+void CompraDoPlano(Database &banco, const OrdemDoPlano &p)
+{
+    banco.Execute(QStringLiteral("SELECT setval('orvik_pec.sq_ordem_compra_gado', $1)"), {p.ordem - 1});
+    flows::OrdemCompra o;
+    o.assessor = 6101;
+    o.pecuarista = p.pecuarista;
+    o.propriedade = p.propriedade;
+    o.abate = QDate::currentDate().addDays(p.diasAbate);
+    o.itens = p.itens;
+    o.parcelas = p.parcelas;
+    const int ordem = flows::LancaOrdemCompra(o);
+    if (ordem != p.ordem)
+        throw std::runtime_error(QStringLiteral("a ordem %1 saiu com o número %2").arg(p.ordem).arg(ordem).toStdString());
+    if (p.adiantamento > 0) {
+        flows::AdiantamentoCompra a;
+        a.pagamento = QDate::currentDate();
+        a.valor = p.adiantamento;
+        a.banco = 1;
+        a.agencia = QStringLiteral("1234-5");
+        a.conta = QStringLiteral("56789-0");
+        flows::LancaAdiantamento(ordem, a);
+    }
+    if (p.aprova) {
+        flows::FechaOrdemCompra(ordem);
+        flows::AprovaOrdemCompra(ordem, QStringLiteral("gerente"), QStringLiteral("gerente123"));
+    }
+    diz(QStringLiteral("ordem %1 do plano").arg(ordem));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -239,6 +278,18 @@ int main(int argc, char **argv)
         if (fase == QLatin1String("vendas")) {
             demo::Vende();
         } else if (fase == QLatin1String("compras")) {
+            // The orders around today of the cash report and the order planner, numbered between the typed
+            // ones (102, 104, 106, 108 and company 2's 201): 101 and 105 approved with an advance each, 103
+            // and 107 pending.
+            const QList<OrdemDoPlano> plano{
+                {101, 5001, 1, -1, {{1, QStringLiteral("NEL"), 60, 18.0, 310}, {2, QStringLiteral("NEL"), 30, 14.0, 290}},
+                 {{2, QStringLiteral("NPR"), 50}, {3, QStringLiteral("NPR"), 50}}, 20000, true},
+                {103, 5004, 4, 5, {{1, QStringLiteral("NEL"), 30, 17.3, 308}}, vista, 0, false},
+                {105, 5003, 2, 2, {{1, QStringLiteral("NEL"), 45, 17.7, 309}}, vista, 15000, true},
+                {107, 5002, 3, 2, {{2, QStringLiteral("NEL"), 25, 13.7, 286}}, vista, 0, false},
+            };
+            for (const OrdemDoPlano &o : plano)
+                CompraDoPlano(banco, o);
             // The demo's orders and lots are numbered from 301 and 3001.
             banco.Execute(QStringLiteral("SELECT setval('orvik_pec.sq_ordem_compra_gado', 300), "
                                          "setval('orvik_pec.sq_lote_abate', 3000)"));

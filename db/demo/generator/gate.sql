@@ -28,3 +28,15 @@ UPDATE orvik_pec.lote_abate SET situacao_lote = 'R' WHERE id_ordem_compra_gado =
 UPDATE orvik_pec.lote_abate_preco SET especie_pauta = id_especie_gado_nota
  WHERE id_lote_abate IN (SELECT id_lote_abate FROM orvik_pec.lote_abate WHERE id_ordem_compra_gado BETWEEN 301 AND 305)
    AND especie_pauta IS NULL;
+
+-- Around the orders of the planner the purchase windows made: the property monitoring service's requests (an
+-- outside service's answers), order 107's price release and order 101's sale contract.
+INSERT INTO orvik_pec.ordem_compra_monitoramento (id_ordem_compra_monitoramento, id_ordem_compra_gado,
+       id_propriedade_rural, id_solicitacao, data_solicitacao, situacao_solicitacao, situacao_monitoramento) VALUES
+  (1, 101, 1, '88121', CURRENT_DATE - 6, '2', '1'),
+  (2, 105, 2, '88122', CURRENT_DATE - 4, '1', NULL),
+  (3, 103, 4, '88130', CURRENT_DATE - 2, '2', '3');
+ALTER SEQUENCE orvik_pec.sq_ordem_compra_monitoramento RESTART WITH 4;
+INSERT INTO orvik_pec.liberacao_cota (codigo_empresa, id_ordem_compra_gado, id_especie_gado, forma_pagamento,
+       data_vencimento, valor_arroba_liberado, usuario) VALUES (1, 107, 2, 'VI', CURRENT_DATE, 320.00, 'gerente');
+INSERT INTO orvik_pec.ordem_compra_gado_contrato (id_ordem_compra_gado, id_contrato) VALUES (101, 1);
