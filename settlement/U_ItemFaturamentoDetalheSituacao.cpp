@@ -328,7 +328,7 @@ void TF_ItemFaturamentoDetalheSituacao::FormShow(QObject *Sender)
     total_liquido = novo ? 0 : a.FieldByName("VALOR_LIQUIDO").AsFloat();
     valor_bruto = 0;
     adiantamento = 0;
-    despesa_no_liquido = !novo && lotes_na_criacao > 0;
+    despesa_no_liquido = !novo && lotes_na_criacao > 0 ? a.FieldByName("VALOR_DESPESAS").AsFloat() : 0;
     if (novo)
         Lista->exclusao = 0;
     AbreLotes();
@@ -505,7 +505,7 @@ void TF_ItemFaturamentoDetalheSituacao::AdicionaLote()
     const bool exclusao = Lista->exclusao != 0;
     auto zera = [this] {
         subtotal = total_liquido = valor_bruto = adiantamento = 0;
-        despesa_no_liquido = false;
+        despesa_no_liquido = 0;
     };
     double lote = 0;
     if (exclusao) {
@@ -571,11 +571,12 @@ void TF_ItemFaturamentoDetalheSituacao::AdicionaLote()
                     {{"ORDEM", Lista->Ordem()}})
             .toInt() != 0;
     total_liquido += bruto - (deduz ? adiantamento : 0);
-    // The expense comes off a net valued from nothing, once: a removal values
-    // the lots left again, and a later lot only adds its value.
-    if (!despesa_no_liquido && lote != 0) {
-        total_liquido -= Lista->desconto_pf;
-        despesa_no_liquido = true;
+    // The net has the expense written with it off, once: a net valued from
+    // nothing (a removal values the lots left again) takes it off whole, a
+    // later lot only what the expense changed since.
+    if (lote != 0) {
+        total_liquido -= Lista->desconto_pf - despesa_no_liquido;
+        despesa_no_liquido = Lista->desconto_pf;
     }
     const QString tipoEntidade =
         SelectValue(QStringLiteral("SELECT TIPO_ENTIDADE FROM ORVIK_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :CODIGO"),

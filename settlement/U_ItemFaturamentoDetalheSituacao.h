@@ -30,8 +30,8 @@ public:
     double adiantamento = 0;
     // Real lots of the settlement when the editor was created.
     int lotes_na_criacao = 0;
-    // The running net already has the list window's expense taken off.
-    bool despesa_no_liquido = false;
+    // The expense the running net has taken off.
+    double despesa_no_liquido = 0;
     // The last count of lots the settlement may take.
     int qtde_lotes = 0;
     // "N" while the line dialog adds a line, "A" while it alters one.

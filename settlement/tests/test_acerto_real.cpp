@@ -51,6 +51,15 @@ const char *const kAcerto60 =
     "  situacao_acerto, id_propriedade_rural, encerrado) VALUES (60, 1, CURRENT_DATE, 1000, 1000, 'R', 100, 0);"
     "INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (60, 60, 1)";
 
+// Lots 2 and 3 of the order, real ones worth 500.00 and 250.00.
+const char *const kLotes2e3 =
+    "INSERT INTO orvik_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa, data_abate,"
+    "  data_liberacao_fat, situacao_lote) VALUES (2, 1, 1, CURRENT_DATE, LOCALTIMESTAMP(0), 'R'),"
+    "  (3, 1, 1, CURRENT_DATE, LOCALTIMESTAMP(0), 'R');"
+    "INSERT INTO orvik_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, quantidade,"
+    "  quantidade_acerto, peso, peso_liquido, valor_unitario, id_especie_gado_nota) VALUES"
+    "  (2, 2, 'M', 5, 5, 375, 375, 20, 1), (3, 3, 'M', 2, 2, 187.5, 187.5, 20, 1)";
+
 class AcertoRealTest : public settlement::testing::ItemFaturamentoDetalheTest {
 protected:
     void SetUp() override
@@ -204,13 +213,8 @@ TEST_F(AcertoRealTest, RemovingOneOfThreeLotsValuesEveryLotLeft)
 {
     // Lots 2 and 3 of the order, worth 500.00 and 250.00, in settlement 60 too.
     exec(kAcerto60);
-    exec("INSERT INTO orvik_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa, data_abate,"
-         "  data_liberacao_fat, situacao_lote) VALUES (2, 1, 1, CURRENT_DATE, LOCALTIMESTAMP(0), 'R'),"
-         "  (3, 1, 1, CURRENT_DATE, LOCALTIMESTAMP(0), 'R');"
-         "INSERT INTO orvik_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, quantidade,"
-         "  quantidade_acerto, peso, peso_liquido, valor_unitario, id_especie_gado_nota) VALUES"
-         "  (2, 2, 'M', 5, 5, 375, 375, 20, 1), (3, 3, 'M', 2, 2, 187.5, 187.5, 20, 1);"
-         "INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (61, 60, 2), (62, 60, 3);"
+    exec(kLotes2e3);
+    exec("INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (61, 60, 2), (62, 60, 3);"
          "UPDATE orvik_pec.acerto SET valor_bruto = 1750, valor_liquido = 1750 WHERE id_acerto = 60");
     abreReais();
     editor(60, [&](TF_ItemFaturamentoDetalheSituacao &e) {
@@ -223,18 +227,14 @@ TEST_F(AcertoRealTest, RemovingOneOfThreeLotsValuesEveryLotLeft)
     EXPECT_DOUBLE_EQ(a.value("VALOR_LIQUIDO").toDouble(), 750);
 }
 
-// A settlement of lots worth 1,000.00 and 500.00 with an expense of 100.00:
+// A settlement of lots 1 and 2 (1,000.00 and 500.00) with an expense of 100.00:
 // removing the first lot values the one left less the expense, and adding
 // the first lot back in the same editor takes the expense off only once.
 TEST_F(AcertoRealTest, TheExpenseStaysOffTheNetWhenLotsLeaveAndComeBack)
 {
     exec(kAcerto60);
-    exec("INSERT INTO orvik_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa, data_abate,"
-         "  data_liberacao_fat, situacao_lote) VALUES (2, 1, 1, CURRENT_DATE, LOCALTIMESTAMP(0), 'R');"
-         "INSERT INTO orvik_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, quantidade,"
-         "  quantidade_acerto, peso, peso_liquido, valor_unitario, id_especie_gado_nota) VALUES"
-         "  (2, 2, 'M', 5, 5, 375, 375, 20, 1);"
-         "INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (61, 60, 2);"
+    exec(kLotes2e3);
+    exec("INSERT INTO orvik_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (61, 60, 2);"
          "UPDATE orvik_pec.acerto SET valor_bruto = 1500, valor_liquido = 1400, valor_despesas = 100"
          " WHERE id_acerto = 60");
     F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>();
@@ -266,6 +266,54 @@ TEST_F(AcertoRealTest, TheExpenseStaysOffTheNetWhenLotsLeaveAndComeBack)
     EXPECT_EQ(a.value("LOTES").toInt(), 2);
     EXPECT_DOUBLE_EQ(a.value("VALOR_LIQUIDO").toDouble(), 1400);
     EXPECT_DOUBLE_EQ(SelectValue("SELECT valor_despesas FROM orvik_pec.acerto WHERE id_acerto = 60").toDouble(), 100);
+}
+
+// A new settlement: lot 1 (1,000.00), an expense of 100.00 through the
+// parameters dialog, then lots 2 (500.00) and 3 (250.00): the net has the
+// expense off once.
+TEST_F(AcertoRealTest, AnExpenseChosenBetweenLotsComesOffTheNetOnce)
+{
+    exec(kLotes2e3);
+    F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>();
+    std::unique_ptr<TF_PesquisaGlobal5> pesquisa(F_PesquisaGlobal5);
+    abreReais();
+    auto escolhe = [](int lote) {
+        return [lote](QDialog &d) {
+            auto &p = dynamic_cast<TF_PesquisaGlobal5 &>(d);
+            p.done(p.Query->Locate("Lote", lote) ? mrOk : mrCancel);
+        };
+    };
+    double aposDespesa = 0;
+    ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &e = static_cast<TF_ItemFaturamentoDetalheSituacao &>(d);
+        e.SpeedButton4->Click();
+        e.SpeedButton3->Click();
+        aposDespesa = acerto(41).value("VALOR_LIQUIDO").toDouble();
+        e.SpeedButton4->Click();
+        e.SpeedButton4->Click();
+        d.done(mrCancel);
+    });
+    modal.then(escolhe(1));
+    modal.then([](QDialog &d) {
+        auto &p = dynamic_cast<TF_FaturamentoDetalheDesconto &>(d);
+        p.edtDespesa->SetValue(100);
+        p.B_Ok->Click();
+        if (d.isVisible())
+            d.done(mrCancel);
+    });
+    modal.then(escolhe(2));
+    modal.then(escolhe(3));
+    MessageScript mensagens;
+    mensagens.answerDefaults();
+    reais->SpeedButton4->Click();
+    EXPECT_EQ(modal.pendingHooks(), 0);
+    F_PesquisaGlobal5 = nullptr;
+    EXPECT_DOUBLE_EQ(aposDespesa, 900);
+    const QVariantMap a = acerto(41);
+    EXPECT_EQ(a.value("LOTES").toInt(), 3);
+    EXPECT_DOUBLE_EQ(a.value("VALOR_LIQUIDO").toDouble(), 1650);
+    EXPECT_DOUBLE_EQ(SelectValue("SELECT valor_despesas FROM orvik_pec.acerto WHERE id_acerto = 41").toDouble(), 100);
 }
 
 TEST_F(AcertoRealTest, AdvancesChosenForARealSettlementAreLinkedToIt)
