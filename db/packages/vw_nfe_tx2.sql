@@ -38,6 +38,21 @@ LANGUAGE sql STABLE AS $$
   SELECT to_char(CAST(p_momento AS timestamptz), 'YYYY-MM-DD"T"HH24:MI:SSTZH:TZM')
 $$;
 
+-- The recipient's registration indicator: 9 abroad or without a registration,
+-- 2 exempt, 1 a contributor.
+CREATE OR REPLACE FUNCTION orvik_nfe.tx2_ind_ie_dest(p_uf varchar, p_ie varchar) RETURNS integer
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN COALESCE(p_uf, '') = 'EX' THEN 9
+              WHEN COALESCE(upper(trim(p_ie)), '') = '' THEN 9
+              WHEN upper(trim(p_ie)) = 'ISENTO' THEN 2
+              ELSE 1 END
+$$;
+-- Where the operation goes: 3 abroad, 1 inside the issuer's state, 2 another state.
+CREATE OR REPLACE FUNCTION orvik_nfe.tx2_id_dest(p_uf varchar, p_uf_emitente varchar) RETURNS integer
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN COALESCE(p_uf, '') = 'EX' THEN 3 WHEN p_uf = p_uf_emitente THEN 1 ELSE 2 END
+$$;
+
 -- PIS and COFINS send base and rate for CST 01 and 02 and any CST outside
 -- 01 to 04 and 06 to 09.
 CREATE OR REPLACE FUNCTION orvik_nfe.pis_cofins_com_base(p_cst varchar) RETURNS boolean
@@ -94,12 +109,8 @@ WITH plant AS (
     LEFT JOIN orvik_mat.nota_saida ns ON ns.sequencial_nota_saida = nf.sequencial_nota_saida
     LEFT JOIN orvik_ven.romaneio rom ON rom.sequencial_romaneio = ns.sequencial_romaneio
 ), tx2 AS (
-  SELECT p.*,
-         CASE WHEN p.dest_estrangeiro THEN 9
-              WHEN COALESCE(p.dest_ie_texto, '') = '' THEN 9
-              WHEN p.dest_ie_texto = 'ISENTO' THEN 2
-              ELSE 1 END ind_ie_dest,
-         CASE WHEN p.dest_estrangeiro THEN 3 WHEN p.dest_uf_ent = p.emp_uf THEN 1 ELSE 2 END id_dest
+  SELECT p.*, orvik_nfe.tx2_ind_ie_dest(p.dest_uf_ent, p.dest_ie_texto) ind_ie_dest,
+         orvik_nfe.tx2_id_dest(p.dest_uf_ent, p.emp_uf) id_dest
     FROM plant p
 )
 SELECT k.id_nota_fiscal,

@@ -1,8 +1,9 @@
 // The NF-e header view of the TX2 against its earlier text, kept here as it
 // was (the plant's notes full-joined to the emitter's rows): the same rows and
 // values, to the cent, for an outgoing note with items and monophasic fuel
-// totals, an incoming note without items, a plant note the emitter also holds
-// and a note only the emitter holds, read whole and note by note.
+// totals, an incoming note without items, a plant note the emitter also holds,
+// a note only the emitter holds, and notes to recipients of every registration
+// indicator and destination, read whole and note by note.
 #include "framework/testing/DbTest.h"
 
 #include <QString>
@@ -245,6 +246,17 @@ VALUES (10, 1, 'D', 1, 10, '10', '1', 'NFE', '5026121234567800019055001000000010
         NULL, NULL, 120.1, 120.1),
        (12, 1, 'A', 1, 12, '12', '1', 'NFE', NULL, DATE '2026-12-03', TIMESTAMP '2026-12-03 09:00:00', 'VENDA', 1,
         500, 1, NULL, 1, 50, 6, 50, 50);
+-- recipients abroad, exempt in another state, without and with a blank registration, and none
+INSERT INTO orvik_ven.entidade (id_entidade, nome, cpf_cnpj, rg_inscricao, uf, cidade) VALUES
+  (501, 'Importadora del Sur', 'P-778899', NULL, 'EX', 'Assunção'),
+  (502, 'Mercado Paulista', '55.666.777/0001-88', ' isento ', 'SP', 'São Paulo'),
+  (503, 'João Pecuarista', '123.456.789-09', NULL, 'MS', 'Dourados'),
+  (504, 'Casa de Carnes', '66.777.888/0001-99', '  ', 'MS', 'Campo Grande');
+INSERT INTO orvik_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, numero_documento, serie,
+       data_emissao, id_entidade, valor_total)
+VALUES (13, 1, 'D', 1, '13', '1', DATE '2026-12-04', 501, 10), (14, 1, 'D', 1, '14', '1', DATE '2026-12-04', 502, 10),
+       (15, 1, 'D', 1, '15', '1', DATE '2026-12-04', 503, 10), (16, 1, 'D', 1, '16', '1', DATE '2026-12-04', 504, 10),
+       (17, 1, 'D', 1, '17', '1', DATE '2026-12-04', NULL, 10);
 INSERT INTO orvik_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, descricao, cfop, quantidade_comercial,
        valor_unitario_comercial, total_item, cst_icms, qbcmono, vicmsmono, qbcmonoret, vicmsmonoret)
 VALUES (101, 10, 1, 'Corte bovino', '5101', 10, 100.05, 1000.5, '00', NULL, NULL, NULL, NULL),
@@ -272,10 +284,12 @@ VALUES (12, 1, 12, '1', '50261212345678000190550010000000121123456780', 'VENDA E
 TEST_F(VistaNFeTest, ReadsAsTheFullJoinOfPlantAndEmitterNotes)
 {
     const QString todas = linhas("vw_nfe2_antes");
-    EXPECT_EQ(todas.count(u'\n'), 3);   // four notes
+    EXPECT_EQ(todas.count(u'\n'), 8);   // nine notes
     EXPECT_EQ(linhas("vw_nfe2"), todas);
     for (const char *nota : {"v.id_nota_fiscal = 10", "v.id_nota_fiscal = 11", "v.id_nota_fiscal = 12",
-                             "v.id_nota_fiscal = 20", "v.id_nota_fiscal = 99"}) {
+                             "v.id_nota_fiscal = 13", "v.id_nota_fiscal = 14", "v.id_nota_fiscal = 15",
+                             "v.id_nota_fiscal = 16", "v.id_nota_fiscal = 17", "v.id_nota_fiscal = 20",
+                             "v.id_nota_fiscal = 99"}) {
         SCOPED_TRACE(nota);
         EXPECT_EQ(linhas("vw_nfe2", nota), linhas("vw_nfe2_antes", nota));
     }

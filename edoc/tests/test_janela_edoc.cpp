@@ -7,6 +7,7 @@
 #include "FalhasManager.h"
 #include "edoc/vendas/ServicosVendas.h"
 #include "edoc/window/AbridoresEdoc.h"
+#include "edoc/window/ConsultasTX2NFe.h"
 #include "edoc/window/GerenciadorEdoc.h"
 #include "edoc/window/U_eDoc.h"
 #include "framework/db/Errors.h"
@@ -1549,6 +1550,62 @@ TEST_F(Tx2NFeTest, AnOutgoingNoteIsWrittenAsTheGoldenFileAndStored)
     EXPECT_EQ(linhas, esperado);
     EXPECT_EQ(m_chave, "50261212345678000190550010000001231314159266");
     EXPECT_EQ(scalar("SELECT arquivo_tx2 FROM orvik_nfe.nota_fiscal WHERE id_nota_fiscal = 10"), linhas.join("\r\n"));
+}
+
+// The item group against its earlier text, which took the recipient's values
+// (regime, registration indicator, destination, state) from the header view:
+// the same rows and values, with an FCP item and a fuel item, for recipients
+// registered in the state, in another state without a registration or exempt,
+// abroad, with a blank registration, without an entity, and under the simple
+// regime or none.
+TEST_F(Tx2NFeTest, TheItemGroupReadsTheRecipientAsTheHeaderViewDoes)
+{
+    const QString novo = QString::fromUtf8(orvik::edoc::tx2::kQ_TagsNFeItem);
+    const QRegularExpression cteN(QStringLiteral(R"(\nn AS .*?\),\ni AS \()"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    ASSERT_TRUE(cteN.match(novo).hasMatch());
+    QString antigo = novo;
+    antigo.replace(cteN, QStringLiteral(
+        "\nn AS (SELECT v.regime_tributario, v.ind_ie_dest, v.id_dest, v.uf_e12 FROM orvik_nfe.vw_nfe2 v, p\n"
+        "       WHERE v.id_nota_fiscal = p.id),\ni AS ("));
+    const auto linhas = [this](QString sql) {
+        sql.replace(QStringLiteral(":ID_NOTA_FISCAL"), QStringLiteral("10"))
+            .replace(QStringLiteral(":V3"), QStringLiteral("0"))
+            .replace(QStringLiteral(":CODIGO_BARRA_VIGENTE"), QStringLiteral("0"))
+            .replace(QStringLiteral(":VENDA_CAIXA"), QStringLiteral("0"));
+        return scalar("SELECT string_agg(row_to_json(t)::text, E'\\n' ORDER BY t.id_item_nota) FROM (" + sql + ") t");
+    };
+    exec(R"SQL(
+UPDATE orvik_nfe.item_nota SET aliquota_fcp = 2, base_fcp = 20510.25, valor_fcp = 410.21 WHERE id_item_nota = 101;
+UPDATE orvik_nfe.item_nota SET codigo_produto_anp = '820101034', descricao_produto_anp = 'OLEO DIESEL',
+       percentual_indice_mistura = 14 WHERE id_item_nota = 102;
+)SQL");
+    const struct {
+        const char *nome;
+        const char *sql;
+    } casos[] = {
+        {"registered, same state", ""},
+        {"another state, no registration",
+         "UPDATE orvik_ven.entidade SET uf = 'SP', cidade = 'São Paulo', rg_inscricao = NULL WHERE id_entidade = 500"},
+        {"another state, exempt",
+         "UPDATE orvik_ven.entidade SET uf = 'SP', cidade = 'São Paulo', rg_inscricao = ' isento ' WHERE id_entidade = 500"},
+        {"abroad", "UPDATE orvik_ven.entidade SET uf = 'EX', cidade = 'Assunção', rg_inscricao = NULL WHERE id_entidade = 500"},
+        {"blank registration", "UPDATE orvik_ven.entidade SET uf = 'MS', cidade = 'Dourados', rg_inscricao = '  ' "
+                               "WHERE id_entidade = 500"},
+        {"simple regime", "UPDATE orvik_ven.entidade SET rg_inscricao = '28.999.888-1' WHERE id_entidade = 500; "
+                          "UPDATE orvik_nfe.parametros SET regime_tributario = 1; "
+                          "UPDATE orvik_nfe.item_nota SET cst_icms = '102' WHERE id_item_nota = 102"},
+        {"no regime", "UPDATE orvik_nfe.parametros SET regime_tributario = NULL"},
+        {"no recipient", "UPDATE orvik_nfe.nota_fiscal SET id_entidade = NULL WHERE id_nota_fiscal = 10"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.sql)
+            exec(c.sql);
+        const QString esperado = linhas(antigo);
+        EXPECT_EQ(esperado.count(u'\n'), 1);   // both items
+        EXPECT_EQ(linhas(novo), esperado);
+    }
 }
 
 struct CasoCampo {

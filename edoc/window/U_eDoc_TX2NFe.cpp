@@ -317,8 +317,16 @@ SELECT CASE WHEN length(D.DOC) = 14 THEN D.DOC END CNPJ_GA02, CASE WHEN length(D
 const char *const kQ_TagsNFeItem = R"SQL(
 WITH p AS NOT MATERIALIZED (SELECT CAST(:ID_NOTA_FISCAL AS NUMERIC) id, CAST(:V3 AS INTEGER) v3,
                   CAST(:CODIGO_BARRA_VIGENTE AS INTEGER) barra, CAST(:VENDA_CAIXA AS INTEGER) venda_caixa),
-n AS (SELECT v.regime_tributario, v.ind_ie_dest, v.id_dest, v.uf_e12 FROM orvik_nfe.vw_nfe2 v, p
-       WHERE v.id_nota_fiscal = p.id),
+-- the recipient's values the item rules read, from the note's own rows and planned apart: read from the
+-- header view, joined to the items' view, they cost more to plan than the items themselves (uf_e12 is the
+-- recipient's state, "EX" abroad)
+n AS MATERIALIZED (SELECT pn.regime_tributario, orvik_nfe.tx2_ind_ie_dest(ent.uf, ent.rg_inscricao) ind_ie_dest,
+                          orvik_nfe.tx2_id_dest(ent.uf, emp.uf) id_dest, ent.uf uf_e12
+                     FROM orvik_nfe.nota_fiscal nf CROSS JOIN p
+                     LEFT JOIN orvik_fis.empresa emp ON emp.codigo_empresa = nf.codigo_empresa
+                     LEFT JOIN orvik_nfe.parametros pn ON pn.codigo_empresa = nf.codigo_empresa
+                     LEFT JOIN orvik_ven.entidade ent ON ent.id_entidade = nf.id_entidade
+                    WHERE nf.id_nota_fiscal = p.id),
 i AS (SELECT it.*, p.*, n.*,
              row_number() OVER (ORDER BY it.n_item, it.id_item_nota) rn,
              CASE WHEN length(it.cst_icms) = 3 THEN NULL ELSE it.cst_icms END cst2,
