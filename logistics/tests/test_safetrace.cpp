@@ -306,7 +306,8 @@ TEST_F(SafeTraceLink, ALinkNotConfiguredStopsTheFillNamingIt)
 // values that need escaping as for plain ones.
 TEST(SafeTraceXml, TextWrittenDirectlyEqualsTheDocumentsSave)
 {
-    st::pedido p;
+    auto pedido = std::make_unique<st::pedido>();
+    st::pedido &p = *pedido;
     p.tipoProteina = "BOVINO";
     p.numeroPedido = "500";
     p.emailRetorno = "a&b <q@x.test>";
@@ -351,4 +352,26 @@ TEST(SafeTraceXml, TextWrittenDirectlyEqualsTheDocumentsSave)
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(arquivo.readAll()),
               "<?xml version=\"1.0\"?>\n<Envelope><Body>" + salvo.trimmed() + "</Body></Envelope>\n");
+    arquivo.close();
+
+    // A load goes as its orders, without its own element; its copy keeps that element inside the envelope.
+    st::romaneio r;
+    std::vector<std::unique_ptr<st::pedido>> pedidos;
+    pedidos.push_back(std::move(pedido));
+    r.SetPedidos(std::move(pedidos));
+    QDomDocument docCarga;
+    QDomElement raizCarga = docCarga.createElement("Raiz");
+    docCarga.appendChild(raizCarga);
+    st::SerializaObjetoXML(raizCarga, r);
+    QString carga;
+    QTextStream sc(&carga);
+    raizCarga.firstChildElement().save(sc, -1);
+    carga = carga.trimmed();
+    ASSERT_TRUE(carga.startsWith("<romaneio><pedidos><pedido>"));
+    ASSERT_TRUE(carga.endsWith("</pedido></pedidos></romaneio>"));
+    st::GeraXMLRomaneio(r, pasta.path(), xml);
+    EXPECT_EQ(xml, "<?xml version=\"1.0\"?>\n" + carga.mid(10).chopped(11) + "\n");
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(arquivo.readAll()),
+              "<?xml version=\"1.0\"?>\n<Envelope><Body>" + carga + "</Body></Envelope>\n");
 }

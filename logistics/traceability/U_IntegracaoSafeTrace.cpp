@@ -615,52 +615,63 @@ void Serializa(Xml &x, const pedido &p)
 }
 
 template <class Xml>
-void Serializa(Xml &x, const romaneio &r)
+void SerializaPedidos(Xml &x, const romaneio &r)
 {
-    x.abre(QLatin1String("romaneio"));
     x.abre(QLatin1String("pedidos"));
     for (const auto &p : r.pedidos())
         Serializa(x, *p);
     x.fecha();
+}
+
+template <class Xml>
+void Serializa(Xml &x, const romaneio &r)
+{
+    x.abre(QLatin1String("romaneio"));
+    SerializaPedidos(x, r);
     x.fecha();
+}
+
+// What the service takes: an order whole, a load as its orders alone (without its own element); and the
+// envelope around it in the folder's copy.
+void SerializaEnviado(TextoXml &x, const pedido &p) { Serializa(x, p); }
+void SerializaEnviado(TextoXml &x, const romaneio &r) { SerializaPedidos(x, r); }
+std::pair<QLatin1String, QLatin1String> Envelope(const pedido &)
+{
+    return {QLatin1String("<Envelope><Body>"), QLatin1String("</Body></Envelope>")};
+}
+std::pair<QLatin1String, QLatin1String> Envelope(const romaneio &)
+{
+    return {QLatin1String("<Envelope><Body><romaneio>"), QLatin1String("</romaneio></Body></Envelope>")};
 }
 
 template <class Objeto>
 void GeraXML(const Objeto &objeto, const QString &arquivo, QString &xml)
 {
-    QString corpo;
-    TextoXml x(corpo);
-    x.abre(QLatin1String("Envelope"));
-    x.abre(QLatin1String("Body"));
-    Serializa(x, objeto);
-    x.fecha();
-    x.fecha();
+    // Written straight into the caller's text: a load of thousands of boxes makes megabytes of it, and a copy
+    // to strip an envelope cost as much as writing it.
     const QLatin1String prologo("<?xml version=\"1.0\"?>\n");
-    // A copy in the folder named, when it exists.
+    xml.clear();
+    xml += prologo;
+    TextoXml x(xml);
+    SerializaEnviado(x, objeto);
+    xml += QLatin1Char('\n');
+    // A copy in the folder named, when it exists, in its envelope.
     if (!arquivo.isEmpty()) {
         const QFileInfo destino(arquivo);
         const bool pasta = destino.isDir();
         if (pasta || destino.absoluteDir().exists()) {
             QFile f(pasta ? QDir(arquivo).filePath("XMLEnvioSafeTrace.xml") : arquivo);
-            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                f.write(QString(prologo + corpo + QLatin1Char('\n')).toUtf8());
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                const auto [abre, fecha] = Envelope(objeto);
+                QString copia = prologo;
+                copia += abre;
+                copia += QStringView(xml).mid(prologo.size()).chopped(1);
+                copia += fecha;
+                copia += QLatin1Char('\n');
+                f.write(copia.toUtf8());
+            }
         }
     }
-    // The service takes the document without its envelope (and a load without its own element). Those tags
-    // open and close the text, and a text value never holds a '<', so they are looked for at its ends only.
-    QStringView dentro(corpo);
-    for (const auto &[abre, fecha] : {std::pair{"<Envelope><Body><romaneio>", "</romaneio></Body></Envelope>"},
-                                      std::pair{"<Envelope><Body>", "</Body></Envelope>"}}) {
-        if (dentro.startsWith(QLatin1String(abre)))
-            dentro = dentro.mid(qstrlen(abre));
-        if (dentro.endsWith(QLatin1String(fecha)))
-            dentro.chop(qstrlen(fecha));
-    }
-    xml.clear();
-    xml.reserve(prologo.size() + dentro.size() + 1);
-    xml += prologo;
-    xml += dentro;
-    xml += QLatin1Char('\n');
 }
 
 } // namespace
@@ -724,6 +735,8 @@ void PreencheDadosRomaneio(romaneio &r, double sequencialPedido, double sequenci
         const Field &palete = caixas.FieldByName("PALETE");
         const Field &cnpjDestino = caixas.FieldByName("CNPJ_DESTINO");
         const Field &tabelaPcp = caixas.FieldByName("ID_TABELA_PCP");
+        const Field &inter = caixas.FieldByName("INTER");
+        const Field &sifFrigorifico = caixas.FieldByName("SIF_FRIGORIFICO");
         for (caixas.First(); !caixas.Eof(); caixas.Next()) {
             auto c = std::make_unique<caixa>();
             c->codigoArquivo = codigoArquivo.AsInteger();
@@ -735,8 +748,8 @@ void PreencheDadosRomaneio(romaneio &r, double sequencialPedido, double sequenci
             c->dataDesossa = dataDesossa.AsString();
             c->loteDesossa = std::make_unique<loteDesossa>();
             if (abate) {
-                c->loteDesossa->inter = Txt(caixas, "INTER");
-                c->sifFrigorifico = Txt(caixas, "SIF_FRIGORIFICO");
+                c->loteDesossa->inter = inter.AsString();
+                c->sifFrigorifico = sifFrigorifico.AsString();
             } else {
                 materiaPrima.Close();
                 materiaPrima.ParamByName("LOTE").SetValue(caixas.FieldByName("ID_LOTE_ENTRADA").Value());
