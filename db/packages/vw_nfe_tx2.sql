@@ -256,11 +256,57 @@ SELECT k.id_nota_fiscal,
   LEFT JOIN tx2 x ON x.id_nota_fiscal = k.id_nota_fiscal
   LEFT JOIN orvik_nfe.nfe_emissor e ON e.id_nota_fiscal = k.id_nota_fiscal;
 
--- Items: the emitter's rows; a plant note without emitter items gives its own
--- (the description preceded by the customer's code of the product when the
--- order item has one); its product gives the packaging and box counts, the
--- valid GTIN of standard "14" of the note's company and the monophasic flag.
+-- The plant's own items of a note without emitter items (the description
+-- preceded by the customer's code of the product when the order item has
+-- one); its product gives the packaging and box counts, the valid GTIN of
+-- standard "14" of the note's company and the monophasic flag. The TX2's item
+-- groups read it alone: through the emitter's rows too, a note's items cost
+-- more to plan than to read.
 DROP VIEW IF EXISTS orvik_nfe.vw_item_nfe2;
+DROP VIEW IF EXISTS orvik_nfe.vw_item_nota2;
+CREATE VIEW orvik_nfe.vw_item_nota2 AS
+SELECT i.id_nota_fiscal,
+       COALESCE(i.numero_item, row_number() OVER (PARTITION BY i.id_nota_fiscal ORDER BY i.id_item_nota)) n_item,
+       COALESCE(i.codigo_produto_nfe, CAST(i.codigo_produto AS varchar)) c_prod,
+       CASE WHEN NVL(trim(ip.codigo_produto_cliente), ' ') <> ' ' THEN trim(ip.codigo_produto_cliente) || ' - ' || i.descricao
+            ELSE i.descricao END x_prod, i.ncm,
+       CAST(i.origem AS varchar) || i.cst_icms cst, i.cfop, COALESCE(i.unidade_comercial, i.unidade_medida) u_com,
+       COALESCE(i.quantidade_comercial, i.quantidade) q_com,
+       trim(to_char(COALESCE(i.valor_unitario_comercial, i.valor_unitario), 'FM99999999990.0000000000')) v_un_com,
+       i.total_item v_prod, i.base_icms v_bc, i.valor_icms v_icms, i.aliquota_icms p_icms, i.valor_ipi v_ipi,
+       i.aliquota_ipi p_ipi, i.id_item_nota,
+       CASE WHEN length(i.cst_icms) = 3 THEN i.cst_icms ELSE CAST(COALESCE(i.origem, 0) AS varchar) || i.cst_icms END tag_icms,
+       i.origem, i.cst_icms, i.ean, i.dun14, i.cest, i.codigo_beneficio, i.unidade_tributavel, i.quantidade,
+       i.valor_unitario, i.modalidade_base_icms, i.base_icms, i.aliquota_icms, i.valor_icms, i.reducao_base_icms,
+       i.base_fcp, i.aliquota_fcp, i.valor_fcp, i.modalidade_base_st, i.mva_st, i.reducao_base_st, i.base_st,
+       i.aliquota_st, i.valor_st, i.base_fcp_st, i.aliquota_fcp_st, i.valor_fcp_st, i.valor_icms_desonerado,
+       i.motivo_desoneracao, i.aliquota_credito_sn, i.valor_credito_sn, i.enquadramento_ipi, i.tag_ipi, i.cst_ipi,
+       i.base_ipi, i.aliquota_ipi, i.cst_pis, i.base_pis, i.aliquota_pis, i.valor_pis, i.cst_cofins, i.base_cofins,
+       i.aliquota_cofins, i.valor_cofins, i.valor_tributos, i.valor_frete, i.valor_seguro, i.valor_desconto,
+       i.valor_outros, i.informacoes_adicionais, i.pedido_cliente, i.item_pedido_cliente,
+       i.tipo_devolucao, pr.quantidade_embalagem, pr.quantidade_caixa,
+       (SELECT pe.codigo_ean FROM orvik_ven.produto_ean pe
+         WHERE pe.sequencial_produto = pr.sequencial_produto AND pe.codigo_empresa = nf.codigo_empresa
+           AND pe.padrao = '14' AND orvik.valida_gtin(pe.codigo_ean) = 1) gtin14,
+       CASE WHEN pr.sequencial_produto IS NULL THEN 0
+            ELSE pkg_produto_origem_combustivel.produto_tributacao_monofasica(pr.sequencial_produto, 'P')
+       END tributacao_monofasica,
+       i.qbcmono, i.adremicms, i.vicmsmono, i.qbcmonoreten, i.adremicmsreten, i.vicmsmonoreten, i.motredadrem,
+       i.vicmsmonoop, i.icms_diferido, i.vicmsmonodif, i.qbcmonoret, i.adremicmsret, i.vicmsmonoret,
+       i.valor_icms_operacao, i.valor_icms_diferido, i.base_st_retido, i.aliquota_st_retido, i.valor_st_retido,
+       i.valor_icms_substituto, i.base_fcp_st_retido, i.aliquota_fcp_st_retido, i.valor_fcp_st_retido,
+       COALESCE(NULLIF(trim(i.codigo_produto_anp), ''), NULLIF(trim(pr.codigo_produto_anp), '')) codigo_produto_anp,
+       i.descricao_produto_anp, COALESCE(i.percentual_indice_mistura, pr.indice_mistura) percentual_indice_mistura,
+       i.uf_consumo, i.base_ii, i.despesas_aduaneiras, i.valor_ii, i.valor_iof, i.base_icms_uf_destino,
+       i.percentual_fcp_uf_destino, i.valor_fcp_uf_destino, i.aliq_icms_interna_uf_destino, i.aliquota_icms_inter,
+       i.percentual_icms_inter_part, i.valor_icms_uf_destino, i.valor_icms_uf_remetente, i.numero_recopi
+  FROM orvik_nfe.item_nota i
+  JOIN orvik_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
+  LEFT JOIN orvik_ven.item_pedido ip ON ip.sequencial_item_pedido = i.sequencial_item_pedido
+  LEFT JOIN orvik_ven.produto pr ON pr.codigo_produto = i.codigo_produto
+ WHERE NOT EXISTS (SELECT 1 FROM orvik_nfe.nfe_emissor_item e WHERE e.id_nota_fiscal = i.id_nota_fiscal);
+
+-- Items: the emitter's rows, then the plant's own.
 CREATE VIEW orvik_nfe.vw_item_nfe2 AS
 SELECT e.id_nota_fiscal, e.n_item, e.c_prod, e.x_prod, e.ncm, e.cst, e.cfop, e.u_com, e.q_com, e.v_un_com, e.v_prod,
        e.v_bc, e.v_icms, e.p_icms, e.v_ipi, e.p_ipi, CAST(NULL AS numeric) id_item_nota,
@@ -304,46 +350,7 @@ SELECT e.id_nota_fiscal, e.n_item, e.c_prod, e.x_prod, e.ncm, e.cst, e.cfop, e.u
        CAST(NULL AS numeric) valor_icms_uf_remetente, CAST(NULL AS varchar) numero_recopi
   FROM orvik_nfe.nfe_emissor_item e
 UNION ALL
-SELECT i.id_nota_fiscal,
-       COALESCE(i.numero_item, row_number() OVER (PARTITION BY i.id_nota_fiscal ORDER BY i.id_item_nota)) n_item,
-       COALESCE(i.codigo_produto_nfe, CAST(i.codigo_produto AS varchar)) c_prod,
-       CASE WHEN NVL(trim(ip.codigo_produto_cliente), ' ') <> ' ' THEN trim(ip.codigo_produto_cliente) || ' - ' || i.descricao
-            ELSE i.descricao END x_prod, i.ncm,
-       CAST(i.origem AS varchar) || i.cst_icms cst, i.cfop, COALESCE(i.unidade_comercial, i.unidade_medida) u_com,
-       COALESCE(i.quantidade_comercial, i.quantidade) q_com,
-       trim(to_char(COALESCE(i.valor_unitario_comercial, i.valor_unitario), 'FM99999999990.0000000000')) v_un_com,
-       i.total_item v_prod, i.base_icms v_bc, i.valor_icms v_icms, i.aliquota_icms p_icms, i.valor_ipi v_ipi,
-       i.aliquota_ipi p_ipi, i.id_item_nota,
-       CASE WHEN length(i.cst_icms) = 3 THEN i.cst_icms ELSE CAST(COALESCE(i.origem, 0) AS varchar) || i.cst_icms END tag_icms,
-       i.origem, i.cst_icms, i.ean, i.dun14, i.cest, i.codigo_beneficio, i.unidade_tributavel, i.quantidade,
-       i.valor_unitario, i.modalidade_base_icms, i.base_icms, i.aliquota_icms, i.valor_icms, i.reducao_base_icms,
-       i.base_fcp, i.aliquota_fcp, i.valor_fcp, i.modalidade_base_st, i.mva_st, i.reducao_base_st, i.base_st,
-       i.aliquota_st, i.valor_st, i.base_fcp_st, i.aliquota_fcp_st, i.valor_fcp_st, i.valor_icms_desonerado,
-       i.motivo_desoneracao, i.aliquota_credito_sn, i.valor_credito_sn, i.enquadramento_ipi, i.tag_ipi, i.cst_ipi,
-       i.base_ipi, i.aliquota_ipi, i.cst_pis, i.base_pis, i.aliquota_pis, i.valor_pis, i.cst_cofins, i.base_cofins,
-       i.aliquota_cofins, i.valor_cofins, i.valor_tributos, i.valor_frete, i.valor_seguro, i.valor_desconto,
-       i.valor_outros, i.informacoes_adicionais, i.pedido_cliente, i.item_pedido_cliente,
-       i.tipo_devolucao, pr.quantidade_embalagem, pr.quantidade_caixa,
-       (SELECT pe.codigo_ean FROM orvik_ven.produto_ean pe
-         WHERE pe.sequencial_produto = pr.sequencial_produto AND pe.codigo_empresa = nf.codigo_empresa
-           AND pe.padrao = '14' AND orvik.valida_gtin(pe.codigo_ean) = 1) gtin14,
-       CASE WHEN pr.sequencial_produto IS NULL THEN 0
-            ELSE pkg_produto_origem_combustivel.produto_tributacao_monofasica(pr.sequencial_produto, 'P')
-       END tributacao_monofasica,
-       i.qbcmono, i.adremicms, i.vicmsmono, i.qbcmonoreten, i.adremicmsreten, i.vicmsmonoreten, i.motredadrem,
-       i.vicmsmonoop, i.icms_diferido, i.vicmsmonodif, i.qbcmonoret, i.adremicmsret, i.vicmsmonoret,
-       i.valor_icms_operacao, i.valor_icms_diferido, i.base_st_retido, i.aliquota_st_retido, i.valor_st_retido,
-       i.valor_icms_substituto, i.base_fcp_st_retido, i.aliquota_fcp_st_retido, i.valor_fcp_st_retido,
-       COALESCE(NULLIF(trim(i.codigo_produto_anp), ''), NULLIF(trim(pr.codigo_produto_anp), '')) codigo_produto_anp,
-       i.descricao_produto_anp, COALESCE(i.percentual_indice_mistura, pr.indice_mistura) percentual_indice_mistura,
-       i.uf_consumo, i.base_ii, i.despesas_aduaneiras, i.valor_ii, i.valor_iof, i.base_icms_uf_destino,
-       i.percentual_fcp_uf_destino, i.valor_fcp_uf_destino, i.aliq_icms_interna_uf_destino, i.aliquota_icms_inter,
-       i.percentual_icms_inter_part, i.valor_icms_uf_destino, i.valor_icms_uf_remetente, i.numero_recopi
-  FROM orvik_nfe.item_nota i
-  JOIN orvik_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
-  LEFT JOIN orvik_ven.item_pedido ip ON ip.sequencial_item_pedido = i.sequencial_item_pedido
-  LEFT JOIN orvik_ven.produto pr ON pr.codigo_produto = i.codigo_produto
- WHERE NOT EXISTS (SELECT 1 FROM orvik_nfe.nfe_emissor_item e WHERE e.id_nota_fiscal = i.id_nota_fiscal);
+SELECT * FROM orvik_nfe.vw_item_nota2;
 
 -- Invoices: the emitter's rows; a plant note without them gives the
 -- receivable titles of its outgoing note.

@@ -1,6 +1,6 @@
 // TF_eDoc: the NF-e TX2 document — the header, referenced documents, billing,
 // authorised readers, items and payments, each group one query whose column
-// aliases are the manager's field names (the views VW_NFE2, VW_ITEM_NFE2 and
+// aliases are the manager's field names (the views VW_NFE2, VW_ITEM_NOTA2 and
 // VW_FATURA2 deliver the values already formatted), written by gerarTX2Campos.
 #include "edoc/window/U_eDoc.h"
 
@@ -91,7 +91,7 @@ const char *const kQ_existeCST = R"SQL(
 SELECT COALESCE(MAX(CASE WHEN cst_icms = '900' THEN 1 ELSE 0 END), 0) cst900,
        COALESCE(MAX(CASE WHEN cst_icms = '51' THEN 1 ELSE 0 END), 0) cst51,
        COALESCE(MAX(CASE WHEN cst_icms IN ('02', '15', '53') THEN 1 ELSE 0 END), 0) mono
-  FROM orvik_nfe.vw_item_nfe2 WHERE id_nota_fiscal = :ID_NOTA AND id_item_nota IS NOT NULL
+  FROM orvik_nfe.vw_item_nota2 WHERE id_nota_fiscal = :ID_NOTA
 )SQL";
 
 // The note an incoming complementary note complements (same company and
@@ -333,8 +333,8 @@ i AS (SELECT it.*, p.*, n.*,
              COALESCE(length(it.cst_icms) = 3
                       AND it.cst_icms IN ('101', '102', '103', '201', '202', '203', '300', '400', '500', '900'),
                       FALSE) codigo_sn
-        FROM orvik_nfe.vw_item_nfe2 it CROSS JOIN p CROSS JOIN n
-       WHERE it.id_nota_fiscal = p.id AND it.id_item_nota IS NOT NULL),
+        FROM orvik_nfe.vw_item_nota2 it CROSS JOIN p CROSS JOIN n
+       WHERE it.id_nota_fiscal = p.id),
 j AS (SELECT i.*,
              codigo_sn AND COALESCE(regime_tributario, 3) = 1 simples,
              (cst2 IN ('00', '10', '20', '51', '70', '90') AND NOT codigo_sn) OR cst_icms = '900' tributado,
