@@ -168,6 +168,27 @@ void NoEditor(ListaNotas &lista, qint64 nota, const std::function<void(TF_Nota_A
         Desiste<TF_Nota_Avulsa_Detalhe>);
 }
 
+// The receivable titles' list, the current one while the step runs; freed with it.
+class ListaTitulos {
+public:
+    ListaTitulos() : m_lista(CreateForm<TF_Titulo_Receber_Novo>()), m_anterior(F_Titulo_Receber_Novo)
+    {
+        F_Titulo_Receber_Novo = m_lista;
+    }
+    ~ListaTitulos()
+    {
+        m_lista->Free();
+        F_Titulo_Receber_Novo = m_anterior;
+    }
+    ListaTitulos(const ListaTitulos &) = delete;
+    ListaTitulos &operator=(const ListaTitulos &) = delete;
+    TF_Titulo_Receber_Novo *operator->() const { return m_lista; }
+    TF_Titulo_Receber_Novo *get() const { return m_lista; }
+
+private:
+    TF_Titulo_Receber_Novo *m_lista, *m_anterior;
+};
+
 void DigitaItem(TF_Nota_Avulsa_Detalhe &e, const ItemVenda &item)
 {
     const QString passo = QStringLiteral("item do produto %1").arg(item.produto);
@@ -258,6 +279,10 @@ qint64 EmiteNotaAvulsa(const Venda &venda)
             }
             para(QStringLiteral("títulos da nota"));
             e.PageControl1->setCurrentWidget(e.TabSheetTitulos);
+            if (!venda.fecha) {
+                para(passo);
+                return;
+            }
             para(QStringLiteral("fechamento da nota"));
             e.b_conferir_nota->Click();
             para(passo);
@@ -290,17 +315,7 @@ void CobrancaDoTitulo(qint64 titulo, int especieCobranca, int banco)
 {
     const QString passo = QStringLiteral("cobrança do título %1").arg(titulo);
     Respostas r = Balcao();
-    auto *lista = CreateForm<TF_Titulo_Receber_Novo>();
-    TF_Titulo_Receber_Novo *anterior = F_Titulo_Receber_Novo;
-    F_Titulo_Receber_Novo = lista;
-    struct Libera {
-        TF_Titulo_Receber_Novo *l, *anterior;
-        ~Libera()
-        {
-            l->Free();
-            F_Titulo_Receber_Novo = anterior;
-        }
-    } libera{lista, anterior};
+    ListaTitulos lista;
     lista->AbreTitulos(titulo, 0, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
     if (!lista->Q_Titulo_Receber->Active() || lista->Q_Titulo_Receber->IsEmpty())
         throw Recusa(passo, QStringLiteral("o título não está na lista de títulos a receber"), r.Textos());
@@ -320,6 +335,56 @@ void CobrancaDoTitulo(qint64 titulo, int especieCobranca, int banco)
     });
     if (!gravou)
         throw Recusa(passo, QStringLiteral("o título não foi gravado"), r.Textos());
+}
+
+qint64 LancaTituloReceber(const TituloManual &titulo)
+{
+    const QString passo = QStringLiteral("título %1").arg(titulo.numero);
+    Database::Find(QStringLiteral("Data_Base"))->Execute(QStringLiteral("SELECT pkg_orvik.set_empresa($1)"),
+                                                          {titulo.empresa});
+    Respostas r = Balcao();
+    ListaTitulos lista;
+    const auto dia = [](const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
+    Executa(passo, r, [&] {
+        // Opened as the clerk opens it: its search runs.
+        Ativa(lista.get());
+        NaJanela<TF_Titulo_Receber_Novo_Detalhe>(
+            passo, [&] { lista->B_Novo->Click(); },
+            [&](TF_Titulo_Receber_Novo_Detalhe &t) {
+                Ativa(&t);
+                std::size_t vistos = 0;
+                Preenche(passo, t.DBEdit_Empresa, QString::number(titulo.empresa));
+                Preenche(passo, t.DBEdit_Especie, titulo.especie);
+                Preenche(passo, t.DBEdit_Numero, titulo.numero);
+                Preenche(passo, t.DBEdit_Cliente, QString::number(titulo.cliente));
+                Preenche(passo, t.DBEdit_Empenho, QString::number(titulo.empenho));
+                Preenche(passo, t.DBEdit_EspecieCobranca, QString::number(titulo.especieCobranca));
+                Preenche(passo, t.DBDate_Emissao, dia(titulo.emissao));
+                Preenche(passo, t.DBDate_VencimentoOriginal, dia(titulo.vencimento));
+                Preenche(passo, t.DBDate_Vencimento, dia(titulo.vencimento));
+                Preenche(passo, t.DBEdit_Moeda, QString::number(titulo.moeda));
+                Preenche(passo, t.DBEdit_Valor, Numero(titulo.valor));
+                Para(passo, r, vistos);
+                if (titulo.enviaAprovacao) {
+                    t.b_aprovacao->Click();
+                    Assenta();
+                    Para(passo, r, vistos);
+                }
+                if (t.isVisible()) {
+                    t.B_Grava->Click();
+                    Assenta();
+                }
+                Para(passo, r, vistos);
+            },
+            Desiste<TF_Titulo_Receber_Novo_Detalhe>);
+    });
+    const qint64 chave = SelectValue(QStringLiteral("SELECT MAX(sequencial_titulo_receber) FROM orvik_fin.titulo_receber "
+                                                    "WHERE codigo_empresa = :E AND numero_titulo = :N"),
+                                     {{QStringLiteral("E"), titulo.empresa}, {QStringLiteral("N"), titulo.numero}})
+                             .toLongLong();
+    if (chave == 0)
+        throw Recusa(passo, QStringLiteral("o título não foi gravado"), r.Textos());
+    return chave;
 }
 
 QList<Boleto> ImprimeBoletos(int empresa, qint64 nota, int banco)

@@ -53,12 +53,14 @@ struct Venda {
     int especieCobranca = 0;       // collection kind of the titles
     QDate emissao;                 // issue and exit date (null: the editor's default, today)
     QList<ItemVenda> itens;
+    bool fecha = true;             // false: left in typing after its titles, not closed
 };
 
 // The note typed in a new editor of the list "Nota Fiscal de Saída Manual":
 // header, then each item through "Itens", then "Títulos" (the instalments of
-// the payment condition) and "Fec&har", which sends it to emission. Returns
-// the note's key. A refusal of the editor, or a note left divergent, is a Recusa.
+// the payment condition) and "Fec&har", which sends it to emission (unless
+// the sale says to leave it in typing). Returns the note's key. A refusal of
+// the editor, or a note left divergent, is a Recusa.
 qint64 EmiteNotaAvulsa(const Venda &venda);
 
 // The note's receivable titles, by due date.
@@ -67,6 +69,24 @@ QList<qint64> TitulosDaNota(qint64 nota);
 // A title moved to another bank's collection in the receivable titles' list
 // ("Altera" in the title editor): collection kind and bank typed, saved.
 void CobrancaDoTitulo(qint64 titulo, int especieCobranca, int banco);
+
+// A title typed in the receivable titles' list ("Novo"), of no note.
+struct TituloManual {
+    int empresa = 0;
+    QString especie;            // the title species's code ("DP")
+    QString numero;
+    int cliente = 0;
+    int empenho = 0;            // commitment
+    int especieCobranca = 0;
+    QDate emissao;
+    QDate vencimento;
+    double valor = 0;
+    int moeda = 1;              // index of the value's currency
+    bool enviaAprovacao = false; // "Enviar Aprovação" once saved
+};
+// The title typed in a new title editor and saved ("&Grava"), sent for
+// approval when asked. Returns its key.
+qint64 LancaTituloReceber(const TituloManual &titulo);
 
 // A boleto as it was laid out for the printer.
 struct Boleto {

@@ -28,19 +28,15 @@ UPDATE orvik_rh.funcionario SET visualizar_titulo_receber = 1;
 INSERT INTO orvik_fin.feriado (id_feriado, codigo_empresa, data, descricao) VALUES
   (1, NULL, DATE '2026-12-25', 'Natal'), (2, NULL, DATE '2027-01-01', 'Confraternização Universal');
 
--- Titles typed in the title editor (the sales' titles are produced, db/demo/generated/sales.sql): a manual
--- title of company 2 awaiting approval, an export title in dollars and a manual title not approved.
+-- An export title in dollars of company 2 (the sales' titles and the manual ones are produced,
+-- db/demo/generated/sales.sql).
 INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local,
        sequencial_especie_titulo, numero_titulo, origem, manual, codigo_cliente, codigo_representante,
        codigo_empenho, id_especie_cobranca, codigo_banco, sequencial_conta_corrente, data_emissao,
        data_vencimento_original, data_vencimento, valor, multa, mora_diaria, codigo_indice, data_baixa,
        valor_recebido, codigo_tipo_baixa, usuario_criacao, situacao_aprovacao) VALUES
-  (55, 2, 2, 1, 'D-77', 'D', 1, 3003, NULL, 3101002, 12, NULL, NULL, CURRENT_DATE - 3, CURRENT_DATE + 27,
-   CURRENT_DATE + 27, 5600.00, 0, 0, 1, NULL, 0, NULL, 'gerente', 'P'),
   (56, 2, 2, 1, 'EXP-2026-14', 'F', 0, 3004, NULL, 3101001, 13, 237, 102, CURRENT_DATE - 10, CURRENT_DATE + 50,
-   CURRENT_DATE + 50, 64800.00, 0, 0, 2, NULL, 0, NULL, 'orvik', NULL),
-  (57, 1, 1, 1, 'SUC-3', 'D', 1, 3003, NULL, 3901002, 12, NULL, NULL, CURRENT_DATE - 5, CURRENT_DATE + 25,
-   CURRENT_DATE + 25, 1250.00, 0, 0, 1, NULL, 0, NULL, 'comprador', 'N');
+   CURRENT_DATE + 50, 64800.00, 0, 0, 2, NULL, 0, NULL, 'orvik', NULL);
 ALTER SEQUENCE orvik_fin.sq_titulo_receber RESTART WITH 100;
 
 -- Settlement types and instruction kinds of every complement form and field code.

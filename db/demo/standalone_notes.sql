@@ -1,19 +1,25 @@
--- What the invoicing clerks sell with (the notes in emission, their titles, boletos and receipt are
--- produced: db/demo/generated/sales.sql): the series of company 1's notes, the states'
--- regions of the ICMS groups (the plant is in MS), the cuts sold by weight with their fiscal classification
--- and stock item, the payment conditions' instalments, the collection kinds' commitment and the laser boletos.
+-- What the invoicing clerks sell with (the notes in emission and in typing, their titles, boletos and receipt
+-- are produced: db/demo/generated/sales.sql): the series of company 1's notes, the states' regions of the ICMS
+-- groups (the plant is in MS), the cuts and offal sold by weight with their fiscal classification and stock
+-- item, the payment conditions' instalments, the collection kinds' commitment and the laser boletos.
 UPDATE orvik_ven.parametros SET serie = '1', especie = 'NFE' WHERE codigo_empresa = 1;
 INSERT INTO orvik_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, descricao, unidade_tributavel,
-                                            codigo_ncm, codigo_situacao_ipi, aliquota_ipi)
-  VALUES (201, '0201', 'Carnes bovinas frescas ou refrigeradas', 'KG', '02013000', '99', 0);
+                                            codigo_ncm, codigo_situacao_ipi, aliquota_ipi) VALUES
+  (201, '0201', 'Carnes bovinas frescas ou refrigeradas', 'KG', '02013000', '99', 0),
+  (202, '0206', 'Miudezas comestíveis de bovinos, congeladas', 'KG', '02062200', '99', 0);
+-- The cuts leave from the shipping chamber, the offal from its own.
 INSERT INTO orvik_mat.material (codigo_material, descricao, nome, tipo_material, codigo_unidade_medida,
-                                id_classificacao_fiscal, codigo_almoxarifado)
-  VALUES (10002, 'Traseiro Bovino Resfriado', 'Traseiro Bovino', 'P', 'KG', 201, 3),
-         (10003, 'Dianteiro Bovino Resfriado', 'Dianteiro Bovino', 'P', 'KG', 201, 3);
-INSERT INTO orvik_mat.estoque (codigo_almoxarifado, codigo_material) VALUES (3, 10002), (3, 10003);
-UPDATE orvik_ven.produto SET codigo_unidade_medida = 'KG', id_classificacao_fiscal = 201, codigo_material = codigo_produto,
+                                id_classificacao_fiscal, codigo_almoxarifado) VALUES
+  (10002, 'Traseiro Bovino Resfriado', 'Traseiro Bovino', 'P', 'KG', 201, 3),
+  (10003, 'Dianteiro Bovino Resfriado', 'Dianteiro Bovino', 'P', 'KG', 201, 3),
+  (20001, 'Fígado Bovino Congelado', 'Fígado Bovino', 'P', 'KG', 202, 2),
+  (20002, 'Língua Bovina Congelada', 'Língua Bovina', 'P', 'KG', 202, 2);
+INSERT INTO orvik_mat.estoque (codigo_almoxarifado, codigo_material)
+  SELECT codigo_almoxarifado, codigo_material FROM orvik_mat.material WHERE codigo_material IN (10002, 10003, 20001, 20002);
+UPDATE orvik_ven.produto p SET codigo_unidade_medida = m.codigo_unidade_medida,
+       id_classificacao_fiscal = m.id_classificacao_fiscal, codigo_material = m.codigo_material,
        quantidade_caixa = 1, natureza = 'P', tributa_ipi = 0
- WHERE sequencial_produto IN (2, 3);
+  FROM orvik_mat.material m WHERE m.codigo_material = p.codigo_produto AND p.sequencial_produto IN (2, 3, 6, 7);
 UPDATE orvik_mat.estado SET codigo_regiao_uf = CASE uf WHEN 'MS' THEN 'DE' ELSE 'FE' END;
 UPDATE orvik_ven.condicao_pagamento SET tipo_condicao = 1 WHERE sequencial_condicao_pagamento IN (1, 2);
 INSERT INTO orvik_ven.parcela_condicao (sequencial_condicao_pagamento, parcela, quantidade_dias) VALUES
@@ -21,15 +27,13 @@ INSERT INTO orvik_ven.parcela_condicao (sequencial_condicao_pagamento, parcela, 
 UPDATE orvik_fin.especie_cobranca SET codigo_empenho = 3101001 WHERE id_especie_cobranca IN (11, 12, 13);
 UPDATE orvik_fin.parametros SET imprime_boleto_laser = 1 WHERE codigo_empresa = 1;
 
--- Standalone outgoing notes of company 1 in the statuses no produced note has (in typing, divergent,
--- issued, cancelled, denied; the settlement's return notes open the list on one of them), with their category.
+-- Standalone outgoing notes of company 1 in the statuses no produced note has (divergent, issued,
+-- cancelled, denied; the settlement's return notes open the list on one of them), with their category.
 UPDATE orvik_ven.categoria_pedido SET permite_nota_avulsa = 1, operacao = 'V' WHERE sequencial_categoria_pedido IN (1, 2);
 UPDATE orvik_ven.categoria_pedido SET permite_nota_avulsa = 1, operacao = 'D' WHERE sequencial_categoria_pedido = 3;
 INSERT INTO orvik_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, nota_saida, especie, serie,
        data_emissao, data_saida, total_produtos, valor_total, codigo_indice, sequencial_categoria_pedido,
        codigo_cliente, tipo_frete, finalidade_emissao, nota_manual, situacao, observacoes_corpo) VALUES
-  (95001, 1, 'M', 1201, 'NF', '1', CURRENT_DATE - 1, CURRENT_DATE - 1, 1800.00, 1800.00, 1, 1, 3001, 'C', '1', 0,
-   NULL, 'Venda de miúdos'),
   (95002, 1, 'M', 1202, 'NF', '1', CURRENT_DATE - 2, CURRENT_DATE - 2, 950.00, 950.00, 1, 1, 3002, 'C', '1', 0,
    NULL, 'Divergência de CFOP'),
   (95004, 1, 'M', 1204, 'NF', '1', CURRENT_DATE - 4, CURRENT_DATE - 4, 3100.00, 3100.00, 1, 3, 3003, 'C', '1', 1,
@@ -75,25 +79,25 @@ SELECT n.sequencial_nota_saida, i.descricao, i.quantidade, i.peso, ROUND(n.total
   FROM orvik_mat.nota_saida n
  CROSS JOIN (VALUES ('Traseiro bovino resfriado', 4, 400.0, 0.75), ('Dianteiro bovino resfriado', 2, 250.0, 0.25))
        AS i(descricao, quantidade, peso, parte)
- WHERE n.sequencial_nota_saida IN (95001, 95002, 95004, 95011, 95012, 95013, 95014);
+ WHERE n.sequencial_nota_saida IN (95002, 95004, 95011, 95012, 95013, 95014);
 -- The generated tax summary of those notes, and a hand-made line.
 SELECT pkg_tributacao_saida.gera_tributacao_nota_avulsa(sequencial_nota_saida)
-  FROM orvik_mat.nota_saida WHERE sequencial_nota_saida IN (95001, 95002, 95004, 95011, 95012, 95013, 95014);
+  FROM orvik_mat.nota_saida WHERE sequencial_nota_saida IN (95002, 95004, 95011, 95012, 95013, 95014);
 INSERT INTO orvik_fis.tributacao_saida (sequencial_nota_saida, codigo_natureza_operacao, codigo_tipo_imposto,
        codigo_tipo_tributacao, base_calculo, aliquota, imposto_debitado, observacoes)
   VALUES (95011, 5.101, 20, 1, 2000.00, 2, 40.00, 'FECP da operação');
--- Titles: one of the note's total, and two instalments of another.
+-- Titles: two instalments of a note, and one of another's total.
 INSERT INTO orvik_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo, valor,
        sequencial_especie_titulo, data_emissao, data_vencimento, data_vencimento_original, origem, codigo_indice,
        sequencial_nota_saida)
 SELECT t.chave, n.codigo_empresa, n.codigo_cliente, n.nota_saida || '/' || t.parcela, t.valor,
        (SELECT MIN(sequencial_especie_titulo) FROM orvik_fin.especie_titulo WHERE codigo_especie = 'DUP'),
        n.data_emissao, n.data_emissao + 30 * t.parcela, n.data_emissao + 30 * t.parcela, 'F', 1, n.sequencial_nota_saida
-  FROM (VALUES (95101, 95001, 1, 1800.00), (95102, 95011, 1, 1000.00), (95103, 95011, 2, 1000.00),
+  FROM (VALUES (95102, 95011, 1, 1000.00), (95103, 95011, 2, 1000.00),
                (95104, 95014, 1, 880.00)) AS t(chave, nota, parcela, valor)
   JOIN orvik_mat.nota_saida n ON n.sequencial_nota_saida = t.nota;
 INSERT INTO orvik_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES
-  (95101, 95001), (95102, 95011), (95103, 95011), (95104, 95014);
+  (95102, 95011), (95103, 95011), (95104, 95014);
 -- A container and the referenced documents: an issued note of the system and another issuer's key.
 INSERT INTO orvik_mat.nota_saida_ordem_servico (sequencial_nota_saida, numero_os, numero_container, tipo_container)
   VALUES (95011, 'OS-2024-118', 'MSCU4471203', '40RF');

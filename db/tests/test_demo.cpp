@@ -151,8 +151,9 @@ TEST_F(DemoTest, ProducedSettlementsKeepTheirBooks)
               QStringList{});
 }
 
-// The sales db/demo/generate has the invoicing and finance windows make: each
-// note's items add up to its products total and its titles to its total, each
+// The sales db/demo/generate has the invoicing and finance windows make, and
+// every other standalone note with titles: each note's items add up to its
+// products total and its titles to its total, each
 // receipt's net is its gross plus its surcharges less its discounts and is the
 // bank movement it made, each title's received value is what its receipts
 // took, and a boleto title carries the nosso número its print gave it. Each
@@ -162,12 +163,18 @@ TEST_F(DemoTest, ProducedSalesKeepTheirBooks)
     const QString notas = QStringLiteral("SELECT n.sequencial_nota_saida FROM orvik_mat.nota_saida n "
                                          " WHERE EXISTS (SELECT 1 FROM orvik_fin.relacionamento_titulo_receber r "
                                          "                WHERE r.sequencial_nota_saida = n.sequencial_nota_saida) "
-                                         "   AND n.situacao = 'G'");
-    // Three notes in emission with four titles: two on Banco do Brasil's boletos, one in the portfolio
-    // overdue, one received at the bank.
-    EXPECT_EQ(linhas("SELECT COUNT(DISTINCT r.sequencial_nota_saida) || ' notes ' || COUNT(*) || ' titles' "
-                     "  FROM orvik_fin.relacionamento_titulo_receber r WHERE r.sequencial_nota_saida IN (" + notas + ")"),
-              QStringList{QStringLiteral("3 notes 4 titles")});
+                                         "   AND COALESCE(n.situacao, ' ') <> 'C'");
+    // The produced titles, numbered from 1: four of notes in emission (two on Banco do Brasil's boletos, one in
+    // the portfolio overdue, one received at the bank), one of a note still in typing, and two typed in the
+    // title list, one pending and one sent for approval.
+    EXPECT_EQ(linhas("SELECT string_agg(t.sequencial_titulo_receber || CASE WHEN n.sequencial_nota_saida IS NULL "
+                     "         THEN ' manual ' || COALESCE(t.situacao_aprovacao, '-') "
+                     "         ELSE ' note ' || COALESCE(n.situacao, 'typing') END, ', ' ORDER BY t.sequencial_titulo_receber) "
+                     "  FROM orvik_fin.titulo_receber t "
+                     "  LEFT JOIN orvik_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber "
+                     "  LEFT JOIN orvik_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida "
+                     " WHERE t.sequencial_titulo_receber < 50"),
+              QStringList{QStringLiteral("1 note G, 2 note G, 3 note G, 4 note G, 5 note typing, 6 manual P, 7 manual N")});
     EXPECT_EQ(linhas("SELECT 'note ' || n.sequencial_nota_saida || ' products ' || n.total_produtos || ' items ' || "
                      "       COALESCE(i.soma, 0) || ' total ' || n.valor_total || ' titles ' || COALESCE(t.soma, 0) "
                      "  FROM orvik_mat.nota_saida n "

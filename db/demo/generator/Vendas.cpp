@@ -36,7 +36,7 @@ void Vende()
         ->Execute(QStringLiteral("SELECT setval('orvik_fin.sq_titulo_receber', 1, false)"));
 
     auto venda = [](int cliente, int categoria, const QString &condicao, int especieCobranca, const QDate &emissao,
-                    const QList<flows::ItemVenda> &itens) {
+                    const QList<flows::ItemVenda> &itens, bool fecha = true) {
         flows::Venda v;
         v.empresa = 1;
         v.categoria = categoria;
@@ -45,6 +45,7 @@ void Vende()
         v.especieCobranca = especieCobranca;
         v.emissao = emissao;
         v.itens = itens;
+        v.fecha = fecha;
         const qint64 nota = flows::EmiteNotaAvulsa(v);
         diz(QStringLiteral("nota %1 do cliente %2: títulos %3").arg(nota).arg(cliente).arg(lista(flows::TitulosDaNota(nota))));
         return nota;
@@ -63,6 +64,31 @@ void Vende()
     const QDate pagamento = hoje.addDays(-44);
     flows::BaixaBanco({flows::TitulosDaNota(recebida).value(0), pagamento, QStringLiteral("45120"), 10,
                        QStringLiteral("DEP"), QStringLiteral("445566")});
+    // Yesterday's offal for Pantanal, still being typed (not closed).
+    venda(3001, 1, QStringLiteral("30"), 12, hoje.addDays(-1), {{20001, 6, 60, 18.00}, {20002, 3, 30, 24.00}}, false);
+
+    // Titles typed in the title list: the Três Lagoas tannery's leather of
+    // company 2, pending approval, and its scrap, sent for approval.
+    flows::TituloManual couro;
+    couro.empresa = 2;
+    couro.especie = QStringLiteral("DP");
+    couro.numero = QStringLiteral("D-77");
+    couro.cliente = 3003;
+    couro.empenho = 3101002;
+    couro.especieCobranca = 12;
+    couro.emissao = hoje.addDays(-3);
+    couro.vencimento = hoje.addDays(27);
+    couro.valor = 5600;
+    diz(QStringLiteral("título %1").arg(flows::LancaTituloReceber(couro)));
+    flows::TituloManual sucata = couro;
+    sucata.empresa = 1;
+    sucata.numero = QStringLiteral("SUC-3");
+    sucata.empenho = 3901002;
+    sucata.emissao = hoje.addDays(-5);
+    sucata.vencimento = hoje.addDays(25);
+    sucata.valor = 1250;
+    sucata.enviaAprovacao = true;
+    diz(QStringLiteral("título %1").arg(flows::LancaTituloReceber(sucata)));
 }
 
 } // namespace demo

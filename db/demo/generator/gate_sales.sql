@@ -1,4 +1,4 @@
--- Typed after the sales phase of db/demo/generate (the invoicing and finance windows have made titles 1-4):
+-- Typed after the sales phase of db/demo/generate (the invoicing and finance windows have made titles 1-7):
 -- the collection follow-up of the titles, which no step of the producer writes yet. Title 1 is not to get
 -- the punctuality discount; title 2's write-off was asked of the bank in a remittance (so it can no longer
 -- be deleted); title 3, overdue, has the collection clerks' comments.
