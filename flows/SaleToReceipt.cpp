@@ -33,6 +33,7 @@
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "settlement/JanelasNotas.h"
 
 #include <QTabWidget>
@@ -188,6 +189,17 @@ public:
 private:
     TF_Titulo_Receber_Novo *m_lista, *m_anterior;
 };
+
+// The title editor's "&Grava" once what was typed stood: a refusal shown stops the step.
+void GravaTitulo(const QString &passo, TF_Titulo_Receber_Novo_Detalhe &t, Respostas &r, std::size_t &vistos)
+{
+    Para(passo, r, vistos);
+    if (t.isVisible()) {
+        t.B_Grava->Click();
+        Assenta();
+    }
+    Para(passo, r, vistos);
+}
 
 void DigitaItem(TF_Nota_Avulsa_Detalhe &e, const ItemVenda &item)
 {
@@ -368,13 +380,8 @@ qint64 LancaTituloReceber(const TituloManual &titulo)
                 if (titulo.enviaAprovacao) {
                     t.b_aprovacao->Click();
                     Assenta();
-                    Para(passo, r, vistos);
                 }
-                if (t.isVisible()) {
-                    t.B_Grava->Click();
-                    Assenta();
-                }
-                Para(passo, r, vistos);
+                GravaTitulo(passo, t, r, vistos);
             },
             Desiste<TF_Titulo_Receber_Novo_Detalhe>);
     });
@@ -385,6 +392,45 @@ qint64 LancaTituloReceber(const TituloManual &titulo)
     if (chave == 0)
         throw Recusa(passo, QStringLiteral("o título não foi gravado"), r.Textos());
     return chave;
+}
+
+void InstrucaoDoTitulo(qint64 titulo, int instrucao, const QString &observacao)
+{
+    const QString passo = QStringLiteral("instrução %1 do título %2").arg(instrucao).arg(titulo);
+    Respostas r = Balcao();
+    ListaTitulos lista;
+    lista->AbreTitulos(titulo, 0, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
+    if (!lista->Q_Titulo_Receber->Active() || lista->Q_Titulo_Receber->IsEmpty())
+        throw Recusa(passo, QStringLiteral("o título não está na lista de títulos a receber"), r.Textos());
+    const auto instrucoes = [&] {
+        return SelectValue(QStringLiteral("SELECT COUNT(*) FROM orvik_fin.instrucao_titulo "
+                                          "WHERE sequencial_titulo_receber = :T AND codigo_instrucao_cobranca = :I"),
+                           {{QStringLiteral("T"), titulo}, {QStringLiteral("I"), instrucao}})
+            .toInt();
+    };
+    const int antes = instrucoes();
+    Executa(passo, r, [&] {
+        NaJanela<TF_Titulo_Receber_Novo_Detalhe>(
+            passo, [&] { lista->B_Altera->Click(); },
+            [&](TF_Titulo_Receber_Novo_Detalhe &t) {
+                Ativa(&t);
+                std::size_t vistos = 0;
+                NaJanela<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(
+                    passo, [&] { t.B_AdicionaInstrucao->Click(); },
+                    [&](TF_Titulo_Receber_Novo_Detalhe_Instrucao &i) {
+                        Ativa(&i);
+                        Preenche(passo, i.DBEdit_Instrucao, QString::number(instrucao));
+                        Preenche(passo, i.DBMemo_Observacao, observacao);
+                        i.B_Grava->Click();
+                        Assenta();
+                    },
+                    [](TF_Titulo_Receber_Novo_Detalhe_Instrucao &i) { i.MainTable->Cancel(); });
+                GravaTitulo(passo, t, r, vistos);
+            },
+            Desiste<TF_Titulo_Receber_Novo_Detalhe>);
+    });
+    if (instrucoes() == antes)
+        throw Recusa(passo, QStringLiteral("a instrução não foi gravada"), r.Textos());
 }
 
 QList<Boleto> ImprimeBoletos(int empresa, qint64 nota, int banco)

@@ -88,6 +88,11 @@ struct TituloManual {
 // approval when asked. Returns its key.
 qint64 LancaTituloReceber(const TituloManual &titulo);
 
+// A collection instruction added to a title in its editor ("Altera", the
+// instruction tab's add, the instruction's code and observation typed), the
+// title saved.
+void InstrucaoDoTitulo(qint64 titulo, int instrucao, const QString &observacao);
+
 // A boleto as it was laid out for the printer.
 struct Boleto {
     qint64 titulo = 0;

@@ -56,6 +56,9 @@ void Vende()
     const qint64 pantanal = venda(3001, 1, QStringLiteral("30/60"), 11, hoje.addDays(-20),
                                   {{10002, 40, 600, 38.50}, {10003, 20, 400, 34.50}});
     flows::ImprimeBoletos(1, pantanal, 1);
+    // Pantanal is not to get the punctuality discount on the first instalment.
+    flows::InstrucaoDoTitulo(flows::TitulosDaNota(pantanal).value(0), 10,
+                             QStringLiteral("Cliente sem desconto por pontualidade"));
     // Supermercados Serra Azul (GO): a sale in the portfolio now 15 days overdue,
     // and an older one collected by boleto and received at the bank a day late.
     venda(3002, 2, QStringLiteral("30"), 12, hoje.addDays(-45), {{10002, 30, 420, 39.90}});

@@ -1,10 +1,7 @@
 -- Typed after the sales phase of db/demo/generate (the invoicing and finance windows have made titles 1-7):
--- the collection follow-up of the titles, which no step of the producer writes yet. Title 1 is not to get
--- the punctuality discount; title 2's write-off was asked of the bank in a remittance (so it can no longer
--- be deleted); title 3, overdue, has the collection clerks' comments.
-INSERT INTO orvik_fin.instrucao_titulo (codigo_instrucao_cobranca, sequencial_titulo_receber, data, usuario,
-       usuario_criacao, data_criacao, complemento, observacao) VALUES
-  (10, 1, CURRENT_DATE - 19, 1, 'orvik', CURRENT_DATE - 19, '.', 'Cliente sem desconto por pontualidade');
+-- the collection follow-up of the titles, which no step of the producer writes yet. Title 2's write-off was
+-- asked of the bank in a remittance (so it can no longer be deleted); title 3, overdue, has the collection
+-- clerks' comments.
 INSERT INTO orvik_fin.remessa (sequencial_remessa, numero_remessa, data) VALUES (1, 1, CURRENT_DATE - 18);
 INSERT INTO orvik_fin.instrucao_titulo (codigo_instrucao_cobranca, sequencial_titulo_receber, data, usuario,
        usuario_criacao, data_criacao, complemento, observacao, sequencial_remessa) VALUES
