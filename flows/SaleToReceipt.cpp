@@ -13,6 +13,7 @@
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/DBEdit.h"
 #include "framework/ui/DBGrid.h"
+#include "framework/ui/DBRichEdit.h"
 #include "framework/ui/DateEdit.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/Messages.h"
@@ -31,6 +32,7 @@
 #include "receivables/boleto/LayoutBoleto.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
+#include "receivables/titles/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
@@ -39,6 +41,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 using namespace orvik;
@@ -394,43 +397,94 @@ qint64 LancaTituloReceber(const TituloManual &titulo)
     return chave;
 }
 
-void InstrucaoDoTitulo(qint64 titulo, int instrucao, const QString &observacao)
+namespace {
+
+// Runs `passo` in the editor of title `titulo` opened from the receivable
+// titles' list ("Altera"), then saves the title; `linhas` counts what the step
+// adds, and a step that added nothing is a Recusa.
+void NoEditorDoTitulo(const QString &passo, qint64 titulo, const std::function<int()> &linhas,
+                      const std::function<void(TF_Titulo_Receber_Novo_Detalhe &)> &acao)
 {
-    const QString passo = QStringLiteral("instrução %1 do título %2").arg(instrucao).arg(titulo);
     Respostas r = Balcao();
     ListaTitulos lista;
     lista->AbreTitulos(titulo, 0, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
     if (!lista->Q_Titulo_Receber->Active() || lista->Q_Titulo_Receber->IsEmpty())
         throw Recusa(passo, QStringLiteral("o título não está na lista de títulos a receber"), r.Textos());
-    const auto instrucoes = [&] {
-        return SelectValue(QStringLiteral("SELECT COUNT(*) FROM orvik_fin.instrucao_titulo "
-                                          "WHERE sequencial_titulo_receber = :T AND codigo_instrucao_cobranca = :I"),
-                           {{QStringLiteral("T"), titulo}, {QStringLiteral("I"), instrucao}})
-            .toInt();
-    };
-    const int antes = instrucoes();
+    const int antes = linhas();
     Executa(passo, r, [&] {
         NaJanela<TF_Titulo_Receber_Novo_Detalhe>(
             passo, [&] { lista->B_Altera->Click(); },
             [&](TF_Titulo_Receber_Novo_Detalhe &t) {
                 Ativa(&t);
                 std::size_t vistos = 0;
-                NaJanela<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(
-                    passo, [&] { t.B_AdicionaInstrucao->Click(); },
-                    [&](TF_Titulo_Receber_Novo_Detalhe_Instrucao &i) {
-                        Ativa(&i);
-                        Preenche(passo, i.DBEdit_Instrucao, QString::number(instrucao));
-                        Preenche(passo, i.DBMemo_Observacao, observacao);
-                        i.B_Grava->Click();
-                        Assenta();
-                    },
-                    [](TF_Titulo_Receber_Novo_Detalhe_Instrucao &i) { i.MainTable->Cancel(); });
+                acao(t);
                 GravaTitulo(passo, t, r, vistos);
             },
             Desiste<TF_Titulo_Receber_Novo_Detalhe>);
     });
-    if (instrucoes() == antes)
-        throw Recusa(passo, QStringLiteral("a instrução não foi gravada"), r.Textos());
+    if (linhas() == antes)
+        throw Recusa(passo, QStringLiteral("nada foi gravado"), r.Textos());
+}
+
+int Conta(const QString &sql, qint64 titulo)
+{
+    return SelectValue(sql, {{QStringLiteral("T"), titulo}}).toInt();
+}
+
+} // namespace
+
+void InstrucaoDoTitulo(qint64 titulo, int instrucao, const QString &observacao)
+{
+    const QString passo = QStringLiteral("instrução %1 do título %2").arg(instrucao).arg(titulo);
+    NoEditorDoTitulo(
+        passo, titulo,
+        [&] {
+            return Conta(QStringLiteral("SELECT COUNT(*) FROM orvik_fin.instrucao_titulo "
+                                        "WHERE sequencial_titulo_receber = :T AND codigo_instrucao_cobranca = %1")
+                             .arg(instrucao),
+                         titulo);
+        },
+        [&](TF_Titulo_Receber_Novo_Detalhe &t) {
+            NaJanela<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(
+                passo, [&] { t.B_AdicionaInstrucao->Click(); },
+                [&](TF_Titulo_Receber_Novo_Detalhe_Instrucao &i) {
+                    Ativa(&i);
+                    Preenche(passo, i.DBEdit_Instrucao, QString::number(instrucao));
+                    Preenche(passo, i.DBMemo_Observacao, observacao);
+                    i.B_Grava->Click();
+                    Assenta();
+                },
+                [](TF_Titulo_Receber_Novo_Detalhe_Instrucao &i) { i.MainTable->Cancel(); });
+        });
+}
+
+void ComentaTitulo(qint64 titulo, const QString &comentario, const QDate &proximo)
+{
+    const QString passo = QStringLiteral("comentário do título %1").arg(titulo);
+    NoEditorDoTitulo(
+        passo, titulo,
+        [&] {
+            return Conta(QStringLiteral("SELECT COUNT(*) FROM orvik_fin.comentario_titulo_receber "
+                                        "WHERE sequencial_titulo_receber = :T"),
+                         titulo);
+        },
+        [&](TF_Titulo_Receber_Novo_Detalhe &t) {
+            t.PageControl1->setCurrentWidget(t.TS_Comentarios);
+            Assenta();
+            NaJanela<TF_Acompanhamento_Titulo_Receber>(
+                passo, [&] { t.B_AdicionaComentario->Click(); },
+                [&](TF_Acompanhamento_Titulo_Receber &c) {
+                    Ativa(&c);
+                    orvik::testing::digita(c.DBRichEdit_Comentario, comentario);
+                    if (proximo.isValid()) {
+                        orvik::testing::clickButton(c.cbProximoAcompanhamento);
+                        Preenche(passo, c.DBDate_ProximoAcompanhamento, proximo.toString(QStringLiteral("dd/MM/yyyy")));
+                    }
+                    c.B_Grava->Click();
+                    Assenta();
+                },
+                [](TF_Acompanhamento_Titulo_Receber &c) { c.MainTable->Cancel(); });
+        });
 }
 
 QList<Boleto> ImprimeBoletos(int empresa, qint64 nota, int banco)

@@ -93,6 +93,10 @@ qint64 LancaTituloReceber(const TituloManual &titulo);
 // title saved.
 void InstrucaoDoTitulo(qint64 titulo, int instrucao, const QString &observacao);
 
+// A collection follow-up comment added in the title's editor ("Comentários"),
+// with the day of the next follow-up when given; the title saved.
+void ComentaTitulo(qint64 titulo, const QString &comentario, const QDate &proximo = {});
+
 // A boleto as it was laid out for the printer.
 struct Boleto {
     qint64 titulo = 0;

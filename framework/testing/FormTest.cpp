@@ -78,7 +78,13 @@ void digita(QWidget *edit, const QString &text)
 {
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
+    // Key clicks know only ASCII: an accented letter goes as the key event's text, as a keyboard sends it.
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void clica(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }

@@ -61,7 +61,11 @@ void Vende()
                              QStringLiteral("Cliente sem desconto por pontualidade"));
     // Supermercados Serra Azul (GO): a sale in the portfolio now 15 days overdue,
     // and an older one collected by boleto and received at the bank a day late.
-    venda(3002, 2, QStringLiteral("30"), 12, hoje.addDays(-45), {{10002, 30, 420, 39.90}});
+    const qint64 vencida = venda(3002, 2, QStringLiteral("30"), 12, hoje.addDays(-45), {{10002, 30, 420, 39.90}});
+    // The collection clerks' follow-up of the overdue title.
+    const qint64 atrasado = flows::TitulosDaNota(vencida).value(0);
+    flows::ComentaTitulo(atrasado, QStringLiteral("Ligação ao financeiro: pagamento prometido para a próxima semana."));
+    flows::ComentaTitulo(atrasado, QStringLiteral("Promessa não cumprida; enviado lembrete por e-mail."), hoje.addDays(5));
     const qint64 recebida = venda(3002, 2, QStringLiteral("30"), 11, hoje.addDays(-75), {{10003, 25, 410, 24.07}});
     flows::ImprimeBoletos(1, recebida, 1);
     const QDate pagamento = hoje.addDays(-44);
