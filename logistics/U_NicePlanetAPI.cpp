@@ -1,4 +1,5 @@
 #include "logistics/U_NicePlanetAPI.h"
+#include "framework/db/Format.h"
 
 #include "framework/db/Errors.h"
 #include "framework/db/Field.h"
@@ -63,7 +64,7 @@ QDateTime data(const QString &convertida)
 {
     QDateTime d = QDateTime::fromString(convertida, "dd/MM/yyyy HH:mm:ss");
     if (!d.isValid())
-        d = QDateTime(QDate::fromString(convertida, "dd/MM/yyyy"), QTime(0, 0));
+        d = DateToDateTime(QDate::fromString(convertida, "dd/MM/yyyy"));
     return d;
 }
 

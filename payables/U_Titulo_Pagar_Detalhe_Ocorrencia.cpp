@@ -202,7 +202,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::Q_HistoricoOcorrenciaAfterInsert(Query 
     q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
         .SetValue(Editor->MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
     q.FieldByName(QStringLiteral("USUARIO")).SetAsString(RetornaUsuarioBanco());
-    q.FieldByName(QStringLiteral("DATA")).SetAsDateTime(QDateTime(agora.date(), QTime(0, 0)));
+    q.FieldByName(QStringLiteral("DATA")).SetAsDateTime(DateToDateTime(agora.date()));
     q.FieldByName(QStringLiteral("DATA_CRIACAO")).SetAsDateTime(agora);
 }
 

@@ -35,7 +35,7 @@ QDateTime fromSerial(double v)
 {
     const double days = std::floor(v);
     const qint64 ms = qint64(std::llround((v - days) * 86400000.0));
-    return QDateTime(kSerialDateEpoch.addDays(qint64(days)), QTime(0, 0)).addMSecs(ms);
+    return DateToDateTime(kSerialDateEpoch.addDays(qint64(days))).addMSecs(ms);
 }
 
 bool textToBool(const QString &s)
@@ -134,7 +134,7 @@ QVariant coerce(const QVariant &v, FieldType type, const QString &fieldName)
         if (text)
             return StrToDateTime(v.toString());
         if (v.typeId() == QMetaType::QDate)
-            return QDateTime(v.toDate(), QTime(0, 0));
+            return DateToDateTime(v.toDate());
         if (v.typeId() == QMetaType::Double)
             return fromSerial(v.toDouble());
         return v.toDateTime();
@@ -337,7 +337,7 @@ double Field::AsFloat() const
         return 0;
     switch (v.typeId()) {
     case QMetaType::QString: return StrToFloat(v.toString());
-    case QMetaType::QDate: return serialOf(v.toDate().startOfDay());
+    case QMetaType::QDate: return serialOf(DateToDateTime(v.toDate()));
     case QMetaType::QDateTime: return serialOf(v.toDateTime());
     case QMetaType::Bool: return v.toBool() ? 1 : 0;
     default: return v.toDouble();
@@ -402,7 +402,7 @@ QDateTime Field::AsDateTime() const
     if (v.isNull() || !v.isValid())
         return {};
     switch (v.typeId()) {
-    case QMetaType::QDate: return QDateTime(v.toDate(), QTime(0, 0));
+    case QMetaType::QDate: return DateToDateTime(v.toDate());
     case QMetaType::QString: return StrToDateTime(v.toString());
     case QMetaType::Double: return fromSerial(v.toDouble());
     case QMetaType::QTime: return QDateTime(kSerialDateEpoch, v.toTime());

@@ -157,7 +157,7 @@ struct Compare : FilterNode {
         case FieldType::Date:
         case FieldType::DateTime: {
             const QDateTime other = fromText ? StrToDateTime(v.toString())
-                                    : v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+                                    : v.typeId() == QMetaType::QDate ? DateToDateTime(v.toDate()) : v.toDateTime();
             const QDateTime mine = f.AsDateTime();
             return mine < other ? -1 : mine > other ? 1 : 0;
         }

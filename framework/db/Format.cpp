@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 namespace orvik {
 
@@ -568,6 +569,16 @@ QString DateToStr(const QDate &d)
 QString DateTimeToStr(const QDateTime &dt)
 {
     return FormatDateTime(QStringLiteral("c"), dt);
+}
+
+QDateTime DateToDateTime(const QDate &d)
+{
+    QDateTime midnight(d, QTime(0, 0));
+    if (midnight.isValid() || !d.isValid())
+        return midnight;
+    const QDateTime first = d.startOfDay();
+    const int skipped = first.time().msecsSinceStartOfDay() / 1000;
+    return QDateTime(d, QTime(0, 0), QTimeZone(first.offsetFromUtc() - skipped));
 }
 
 // ------------------------------------------------------------------ parsing

@@ -35,6 +35,11 @@ QDate StrToDate(const QString &text);        // dd/mm/yyyy, dd/mm/yy
 bool TryStrToDate(const QString &text, QDate &out);   // false (no exception) for text that is no date
 QDateTime StrToDateTime(const QString &text);
 
+// A plain date as a date-time: its local midnight. Where the clocks went forward
+// at midnight that day has no local 00:00, so it is the day's first moment, kept
+// at 00:00 in the offset before the change: still valid and on its own day.
+QDateTime DateToDateTime(const QDate &d);
+
 // Edit masks: "mask;saveLiterals;blank". FormatMaskText applies the mask to raw text.
 QString FormatMaskText(const QString &editMask, const QString &value);
 

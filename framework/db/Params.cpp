@@ -93,7 +93,7 @@ QDateTime Param::AsDateTime() const
     if (m_value.typeId() == QMetaType::QString)
         return StrToDateTime(m_value.toString());
     if (m_value.typeId() == QMetaType::QDate)
-        return m_value.toDate().startOfDay();
+        return DateToDateTime(m_value.toDate());
     return m_value.toDateTime();
 }
 

@@ -958,7 +958,7 @@ bool Query::Impl::matches(Row &r, const QList<Field *> &fields, const QVariantLi
             break;
         case FieldType::DateTime:
             if (f.AsDateTime() != (key.typeId() == QMetaType::QString ? StrToDateTime(key.toString())
-                                   : key.typeId() == QMetaType::QDate ? key.toDate().startOfDay()
+                                   : key.typeId() == QMetaType::QDate ? DateToDateTime(key.toDate())
                                                                       : key.toDateTime()))
                 return false;
             break;

@@ -1,4 +1,5 @@
 #include "framework/dialogs/Criterio.h"
+#include "framework/db/Format.h"
 
 #include "framework/db/Database.h"
 #include "framework/db/Query.h"
@@ -38,7 +39,7 @@ ValorCriterio tipado(const Field &campo, const QString &texto)
             throw DataInvalida(t);
         if (campo.DataType == FieldType::Date)
             return {{}, *data, FieldType::Date};
-        return {{}, QDateTime(*data, QTime(0, 0)), FieldType::DateTime};
+        return {{}, DateToDateTime(*data), FieldType::DateTime};
     }
     // Numbers are bound as such: text that is no number is refused by the server.
     return {{}, t, FieldType::Numeric};

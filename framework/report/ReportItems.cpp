@@ -66,7 +66,7 @@ QString FormatValue(const QVariant &v, FieldType type, const QString &format, co
     if (number)
         return FormatFloat(format, v.toDouble());
     if (mt == QMetaType::QDate)
-        return FormatDateTime(format, QDateTime(v.toDate(), QTime(0, 0)));
+        return FormatDateTime(format, DateToDateTime(v.toDate()));
     if (mt == QMetaType::QTime)
         return FormatDateTime(format, QDateTime(kSerialDateEpoch, v.toTime()));
     if (mt == QMetaType::QDateTime || IsDateTimeType(type))

@@ -1,4 +1,5 @@
 #include "framework/report/XlsExport.h"
+#include "framework/db/Format.h"
 
 #include "framework/db/Errors.h"
 
@@ -223,7 +224,7 @@ QString DateText(const QVariant &v, FieldType type)
         const QTime t = v.toTime();
         return t.isValid() ? t.toString(QStringLiteral("hh:mm:ss")) : QString();
     }
-    const QDateTime dt = v.metaType().id() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+    const QDateTime dt = v.metaType().id() == QMetaType::QDate ? DateToDateTime(v.toDate()) : v.toDateTime();
     if (!dt.isValid())
         return {};
     const bool dateOnly = type == FieldType::Date || dt.time() == QTime(0, 0);

@@ -1,4 +1,5 @@
 #include "framework/report/XlsxExport.h"
+#include "framework/db/Format.h"
 
 #include "framework/db/Errors.h"
 
@@ -55,7 +56,7 @@ lxw_datetime ToLxw(const QDateTime &dt)
 QDateTime ToDateTime(const QVariant &v)
 {
     switch (v.metaType().id()) {
-    case QMetaType::QDate: return QDateTime(v.toDate(), QTime(0, 0));
+    case QMetaType::QDate: return DateToDateTime(v.toDate());
     case QMetaType::QTime: return QDateTime(QDate(1899, 12, 31), v.toTime());
     default: return v.toDateTime();
     }

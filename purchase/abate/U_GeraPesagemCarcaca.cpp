@@ -71,7 +71,7 @@ void TF_GeraPesagemCarcaca::FormShow(QObject *Sender)
     lblDataAbate->setText(abate.toString("dd/MM/yyyy"));
     lblLote->setText(QString::number(qint64(m_lote)));
     NumEdit1->SetValue(m_previstas);
-    cxDateEdit1->setDateTime(QDateTime(abate, QTime(0, 0)));
+    cxDateEdit1->setDateTime(DateToDateTime(abate));
     B_Desfazer->setEnabled(false);
 }
 

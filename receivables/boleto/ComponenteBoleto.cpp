@@ -1,4 +1,5 @@
 #include "receivables/boleto/ComponenteBoleto.h"
+#include "framework/db/Format.h"
 
 #include "framework/net/Secret.h"
 #include "framework/routines/U_ORVIK.h"
@@ -75,7 +76,7 @@ public:
             b.Sacado.Endereco.CEP = d.CepSacado;
             const QString formato = QStringLiteral("dd/MM/yyyy");
             b.DataDocumento = QDate::fromString(d.DataDocumento, formato);
-            b.DataProcessamento = QDateTime(QDate::fromString(d.DataProcessamento, formato), QTime(0, 0));
+            b.DataProcessamento = orvik::DateToDateTime(QDate::fromString(d.DataProcessamento, formato));
             b.DataVencimento = QDate::fromString(d.DataVencimento, formato);
             b.NumeroDocumento = d.NumeroDocumento;
             b.NossoNumero = d.NossoNumero;

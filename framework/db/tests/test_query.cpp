@@ -1,9 +1,12 @@
 // Query: statements, parameters, fields and navigation over a buffered result.
 #include "framework/db/Database.h"
 #include "framework/db/Errors.h"
+#include "framework/db/Format.h"
 #include "framework/db/Query.h"
 #include "framework/testing/DbTest.h"
 #include "QtPrint.h"
+
+#include <ctime>
 
 using namespace orvik;
 
@@ -179,6 +182,56 @@ TEST_F(QueryTest, ParametersByNameAndNumber)
     EXPECT_DOUBLE_EQ(q->FieldByName("v").AsFloat(), 2.25);
     EXPECT_EQ(q->FieldByName("d").AsDate(), QDate(2024, 1, 31));
     EXPECT_THROW(q->ParamByName("absent"), Error);
+}
+
+// Brazil's clocks went forward at midnight until 2019: those days have no local
+// 00:00. A date column must still read as its own day, valid, at 00:00.
+TEST_F(QueryTest, DatesOfDaysWithoutALocalMidnightReadWhole)
+{
+    const QByteArray oldTz = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    struct Restore {
+        QByteArray tz;
+        bool had;
+        ~Restore()
+        {
+            if (had)
+                qputenv("TZ", tz);
+            else
+                qunsetenv("TZ");
+            tzset();
+        }
+    } restore{oldTz, hadTz};
+
+    const struct {
+        QDate day;
+        bool midnightExists;
+    } cases[] = {{QDate(2018, 11, 4), false}, {QDate(2017, 10, 15), false}, {QDate(2018, 11, 5), true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString());
+        auto q = query("select cast(:dia as date) d");
+        q->ParamByName("dia").SetAsDate(c.day);
+        q->Open();
+        const Field &f = q->FieldByName("d");
+        const QString text = c.day.toString("dd/MM/yyyy");
+        EXPECT_EQ(f.AsDate(), c.day);
+        EXPECT_EQ(f.AsString(), text);
+        const QDateTime dt = f.AsDateTime();
+        ASSERT_TRUE(dt.isValid());
+        EXPECT_EQ(dt.date(), c.day);
+        EXPECT_EQ(dt.time(), QTime(0, 0));
+        EXPECT_EQ(DateTimeToStr(dt), text);
+        EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn", dt), text + " 00:00");
+        // The day's first moment; on an ordinary day exactly the local midnight as before.
+        EXPECT_EQ(dt, c.day.startOfDay());
+        if (c.midnightExists) {
+            EXPECT_EQ(dt, QDateTime(c.day, QTime(0, 0)));
+        }
+        EXPECT_DOUBLE_EQ(f.AsFloat(), double(QDate(1899, 12, 30).daysTo(c.day)));
+        EXPECT_EQ(q->ParamByName("dia").AsDateTime(), dt);
+    }
 }
 
 TEST_F(QueryTest, ColonsCommentsAndStrings)
