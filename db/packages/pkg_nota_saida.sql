@@ -171,8 +171,11 @@ END $$;
 -- received, even in part (the refusal names the title: the money stays with a
 -- sale that stands); its cancellation date and user are
 -- recorded and its items' export links let go (their quantities count again
--- for other exports). The caller writes the reason and the situation 'C' in
--- the same transaction. Does not commit.
+-- for other exports). Its titles that never went to a bank (no collection
+-- instruction) are written off as cancelled here: nothing else would close them,
+-- and a cancelled sale owes nothing; the titles with an instruction are the
+-- caller's, which sends the bank its cancellation instruction. The caller writes
+-- the reason and the situation 'C' in the same transaction. Does not commit.
 CREATE OR REPLACE FUNCTION pkg_nota_saida.cancela_nota_saida_avulsa(p_nota numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -208,6 +211,15 @@ BEGIN
    USING orvik_mat.item_nota_servico i
    WHERE x.sequencial_item_nota_servico = i.sequencial_item_nota_servico
      AND i.sequencial_nota_saida = p_nota;
+  UPDATE orvik_fin.titulo_receber t
+     SET data_baixa = CURRENT_DATE, codigo_tipo_baixa = 'N',
+         usuario_baixa = COALESCE(pkg_orvik.get_usuario(), SESSION_USER)
+   WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
+                                           FROM orvik_fin.relacionamento_titulo_receber r
+                                          WHERE r.sequencial_nota_saida = p_nota)
+     AND t.data_baixa IS NULL
+     AND NOT EXISTS (SELECT 1 FROM orvik_fin.instrucao_titulo i
+                      WHERE i.sequencial_titulo_receber = t.sequencial_titulo_receber);
 END $$;
 
 -- Whether the destination company's database (foreign server p_link of this

@@ -125,10 +125,10 @@ TEST_F(NotaAvulsaCancela, TheNoteItsAssetsAndItsInstructedTitlesAreCancelledToge
         EXPECT_EQ(Cancela(1, QStringLiteral("Cliente desistiu da compra antes da entrega do lote"), messages), "");
         EXPECT_EQ(messages.texts(), QStringList{"Confirma o cancelamento da Nota de Saida!"});
     }
-    // The reason keeps its 40 characters; the asset is back where it stood; only
-    // the title with an instruction is written off, the withdrawal instruction
-    // recorded on it.
-    EXPECT_EQ(Estado(), "C Cliente desistiu da compra antes da entr | A 100 10 João true | 501N 502- 503- 1");
+    // The reason keeps its 40 characters; the asset is back where it stood; both
+    // titles of the note are written off as cancelled, the withdrawal instruction
+    // recorded on the one the bank holds (501); 503 is another note's.
+    EXPECT_EQ(Estado(), "C Cliente desistiu da compra antes da entr | A 100 10 João true | 501N 502N 503- 1");
     EXPECT_EQ(scalar("SELECT (data_cancelamento IS NOT NULL) || ' ' || COALESCE(usuario_cancelamento, '-') "
                      "FROM orvik_mat.nota_saida"),
               "true " + scalar("SELECT session_user"));
