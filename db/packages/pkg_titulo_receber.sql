@@ -307,7 +307,10 @@ $$;
 -- Open receivable titles as the settlement workbench lists them: DESCRICAO is
 -- the payee, DIAS_ATRASO the days past due today, ACRESCIMO1 the fine and
 -- interest of today, DESCONTO1 the early-payment discount of today (DESCONTO
--- is its percentage).
+-- is its percentage). TITULO (the title's row) and the configuration's
+-- CALCULO_MULTA/CALCULO_MORA come last for the row functions of a statement
+-- reading the values on another day: it reads them from the view instead of
+-- joining the title and the configuration again.
 CREATE OR REPLACE VIEW orvik_fin.v_titulo_receber_aberto AS
   SELECT x.sequencial_titulo_receber, x.codigo_empresa, x.codigo_empresa_local, x.codigo_especie,
          x.numero_titulo, x.descricao, x.data_vencimento, x.valor, x.valor_aberto, x.valor_recebido,
@@ -315,7 +318,7 @@ CREATE OR REPLACE VIEW orvik_fin.v_titulo_receber_aberto AS
          CASE WHEN x.data_desconto >= CURRENT_DATE THEN ROUND(x.valor_aberto * x.desconto / 100, 2) ELSE 0 END
            AS desconto1,
          x.dias_atraso, x.data_desconto, x.desconto, x.abatimento, x.codigo_cliente, x.codigo_representante,
-         x.id_especie_cobranca, x.numero_titulo_banco
+         x.id_especie_cobranca, x.numero_titulo_banco, x.titulo, x.calculo_multa, x.calculo_mora
     FROM (SELECT t.sequencial_titulo_receber, t.codigo_empresa, t.codigo_empresa_local, e.codigo_especie,
                  t.numero_titulo, CAST(SUBSTR(c.razao_social, 1, 40) AS varchar(40)) AS descricao,
                  t.data_vencimento, t.valor,
@@ -326,7 +329,8 @@ CREATE OR REPLACE VIEW orvik_fin.v_titulo_receber_aberto AS
                  pkg_titulo_receber.valor_multa_titulo(t, CURRENT_DATE, cm.calculo_multa)
                    + pkg_titulo_receber.valor_mora_titulo(t, CURRENT_DATE, cm.calculo_mora) AS acrescimo1,
                  t.data_desconto, COALESCE(t.desconto, 0) AS desconto, COALESCE(t.abatimento, 0) AS abatimento,
-                 t.codigo_cliente, t.codigo_representante, t.id_especie_cobranca, t.numero_titulo_banco
+                 t.codigo_cliente, t.codigo_representante, t.id_especie_cobranca, t.numero_titulo_banco,
+                 t AS titulo, cm.calculo_multa, cm.calculo_mora
             FROM orvik_fin.titulo_receber t
             LEFT JOIN orvik_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
             LEFT JOIN orvik_fin.cliente c ON c.codigo_cliente = t.codigo_cliente

@@ -349,6 +349,15 @@ TEST_F(ValoresReceberTest, ListAndWorkbenchAnswerAsBefore)
             bancada.ParamByName("EMPRESA").SetAsInteger(1);
             bancada.ParamByName("LOCAL").SetAsInteger(0);
             bancada.Open();
+            // The window's columns: the view's own, then the values on the base date.
+            QStringList nomes;
+            for (int i = 0; i < bancada.FieldCount(); ++i)
+                nomes << bancada.Fields(i).FieldName.toUpper();
+            EXPECT_EQ(nomes.join(u' ').toStdString(),
+                      "SEQUENCIAL_TITULO_RECEBER CODIGO_EMPRESA CODIGO_EMPRESA_LOCAL CODIGO_ESPECIE NUMERO_TITULO "
+                      "DESCRICAO DATA_VENCIMENTO VALOR VALOR_ABERTO VALOR_RECEBIDO ACRESCIMO1 DESCONTO1 DIAS_ATRASO "
+                      "DATA_DESCONTO DESCONTO ABATIMENTO CODIGO_CLIENTE CODIGO_REPRESENTANTE ID_ESPECIE_COBRANCA "
+                      "NUMERO_TITULO_BANCO VALOR_MULTA VALOR_MORA VALOR_ATUALIZADO");
             orvik::Query antigaBancada;
             antigaBancada.SQL.SetText(QString::fromUtf8(kBancadaAntiga));
             antigaBancada.ParamByName("DATA_BASE").SetAsDate(base);
