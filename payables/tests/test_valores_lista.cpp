@@ -103,7 +103,14 @@ SELECT T.SEQUENCIAL_TITULO_PAGAR, V.VALOR_CAMBIO, V.INDICE_HOJE COTACAO_HOJE,
        CASE WHEN V.ESTRANGEIRO THEN ROUND(T.VALOR - V.LIQUIDADO, 2)
             ELSE V.ATUALIZADO / V.INDICE_HOJE END VALOR_ATUALIZADO_DOLAR,
        ROUND(V.LIQUIDADO, 2) VALOR_LIQUIDO_DOLAR,
-       antigo.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, CURRENT_DATE) VALOR_ABERTO
+       antigo.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, CURRENT_DATE) VALOR_ABERTO,
+       TO_CHAR(CURRENT_DATE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(V.INDICE_HOJE, 'FM9990D000') COTACAO_DIA,
+       (SELECT COUNT(*) FROM ORVIK_FIN.CONTRATO_CAMBIO X
+         WHERE X.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) CONTRATO_CAMBIO,
+       CASE WHEN T.DATA_BAIXA IS NULL AND EXISTS (
+              SELECT 1 FROM ORVIK_FIN.ITEM_PAGAMENTO_ELETRONICO IPE
+               WHERE IPE.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND IPE.RETORNO IS NULL)
+            THEN 1 ELSE 0 END RETORNO
   FROM ORVIK_FIN.TITULO_PAGAR T
   LEFT JOIN LATERAL (SELECT CC.VALOR_CAMBIO FROM ORVIK_FIN.CONTRATO_CAMBIO CC
                       WHERE CC.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
@@ -121,7 +128,7 @@ SELECT T.SEQUENCIAL_TITULO_PAGAR, V.VALOR_CAMBIO, V.INDICE_HOJE COTACAO_HOJE,
 
 const char *const kColunasLista[] = {"VALOR_CAMBIO", "COTACAO_HOJE", "VALOR_TITULO", "VALOR_LIQUIDO",
                                      "VALOR_ATUALIZADO", "VALOR_ATUALIZADO_DOLAR", "VALOR_LIQUIDO_DOLAR",
-                                     "VALOR_ABERTO"};
+                                     "VALOR_ABERTO", "COTACAO_DIA", "CONTRATO_CAMBIO", "RETORNO"};
 
 // Titles of company 1 due around today and around a weekend: a title in
 // reais and one in dollars for each case, the dollar one also by contract.
@@ -192,6 +199,17 @@ protected:
              "SELECT sequencial_titulo_pagar, 5.05 FROM orvik_fin.titulo_pagar WHERE origem = 'T';"
              "INSERT INTO orvik_fin.contrato_cambio (sequencial_titulo_pagar, valor_cambio) "
              "SELECT sequencial_titulo_pagar, 5.0712 FROM orvik_fin.titulo_pagar WHERE origem = 'T'");
+        // A title in reais with one contract; electronic payments awaiting their return (counting while the
+        // title is open), returned, and both on one title.
+        exec(QStringLiteral("INSERT INTO orvik_fin.contrato_cambio (sequencial_titulo_pagar, valor_cambio) "
+                            "VALUES (%1, 5.2);"
+                            "INSERT INTO orvik_fin.item_pagamento_eletronico (sequencial_titulo_pagar, retorno) "
+                            "VALUES (%1, NULL), (%2, NULL), (%3, 'O'), (%4, 'R'), (%4, NULL), (%5, NULL)")
+                 .arg(chaves["SIMPLES1"])
+                 .arg(chaves["SIMPLES2"])
+                 .arg(chaves["ATRASO1"])
+                 .arg(chaves["ATRASO2"])
+                 .arg(chaves["QUITADO1"]));
         for (int indice : {1, 2}) {
             const QString n = QString::number(indice);
             paga("PARCIAL" + n, "CURRENT_DATE - 1", "400.10", "NULL", "NULL");
