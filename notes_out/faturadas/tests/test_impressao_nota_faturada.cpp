@@ -177,7 +177,7 @@ UPDATE orvik_ven.pedido SET sequencial_condicao_pagamento = 3 WHERE sequencial_p
         D esperada;
         const char *linhas;   // note, title number, due date, value, customer of each row
     } casos[] = {
-        {"outside the FRIG line of business only titles collected through a collection account (kind CA) print, under the note's customer, with the original due date when the kind asks for it", "OUTR", 0, D::Cobranca,
+        {"a note outside the FRIG line of business prints only its titles of collection kind CA, under the note's customer, each with its original due date where the kind keeps it", "OUTR", 0, D::Cobranca,
          "101 101-1 2024-04-03 60.00 Cliente A Ltda"},
         {"line of business FRIG prints titles of every collection kind, with the title's customer", "FRIG", 0, D::MetodoC,
          "101 101-1 2024-04-03 60.00 Cliente B SA;101 101-2 2024-05-03 40.00 Cliente B SA"},

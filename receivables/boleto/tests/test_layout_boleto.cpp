@@ -31,6 +31,24 @@ TLayoutBoleto boleto(const QString &banco)
     return b;
 }
 
+// The boleto against what a worked example prints; a null value is one the
+// example does not show.
+void confereExemplo(TLayoutBoleto &b, const char *digito, const char *livre, const char *barras, const char *linha)
+{
+    if (digito) {
+        EXPECT_EQ(b.DigitoNossoNumero(), digito);
+    }
+    if (livre) {
+        EXPECT_EQ(b.CampoLivre(), livre);
+    }
+    if (barras) {
+        EXPECT_EQ(b.CodigoBarras(), barras);
+    }
+    if (linha) {
+        EXPECT_EQ(b.LinhaDigitavel(), linha);
+    }
+}
+
 TEST(LayoutBoleto, DueDateFactor)
 {
     const struct {
@@ -223,16 +241,7 @@ TEST(LayoutBoleto, CaixaSicrediBanrisulAndBanksWithoutLayout)
         b.NossoNumero = c.numero;
         b.DataVencimento = c.vencimento;
         b.ValorDocumento = c.valor;
-        if (c.digito) {
-            EXPECT_EQ(b.DigitoNossoNumero(), c.digito);
-        }
-        if (c.livre) {
-            EXPECT_EQ(b.CampoLivre(), c.livre);
-        }
-        if (c.barras) {
-            EXPECT_EQ(b.CodigoBarras(), c.barras);
-        }
-        EXPECT_EQ(b.LinhaDigitavel(), c.linha);
+        confereExemplo(b, c.digito, c.livre, c.barras, c.linha);
         EXPECT_TRUE(::ValidaCodigoBarrasBoleto(b.CodigoBarras()));
         EXPECT_EQ(b.BancoComDigito(), "041-8");
     }
@@ -274,7 +283,7 @@ TEST(LayoutBoleto, CaixaSicrediBanrisulAndBanksWithoutLayout)
 //   and no value;
 // - 341: Itaú's "Cobrança CNAB 400" annexes 2 and 4: agency 0057, account
 //   12345, portfolio 110, nosso número 12345678 (DAC 8), R$ 123,45 factor 1667;
-// - 104: Caixa's SIGCB specification (67.119) annex III: beneficiary 005507-7,
+// - 104: Caixa's SIGCB collection layout (67.119) annex III: beneficiary 005507-7,
 //   nosso número 14 222333777777777, R$ 321,12 factor 3242; annex IV: the
 //   digit of nosso número 14000000000000019 (7);
 // - 748: Sicredi's developer documentation: the nosso-número digit of
@@ -329,18 +338,7 @@ TEST(LayoutBoleto, PublishedExamplesOfEachBank)
         b.NossoNumero = c.numero;
         b.DataVencimento = c.vencimento;
         b.ValorDocumento = c.valor;
-        if (c.digito) {
-            EXPECT_EQ(b.DigitoNossoNumero(), c.digito);
-        }
-        if (c.livre) {
-            EXPECT_EQ(b.CampoLivre(), c.livre);
-        }
-        if (c.barras) {
-            EXPECT_EQ(b.CodigoBarras(), c.barras);
-        }
-        if (c.linha) {
-            EXPECT_EQ(b.LinhaDigitavel(), c.linha);
-        }
+        confereExemplo(b, c.digito, c.livre, c.barras, c.linha);
     }
 }
 
